@@ -1,0 +1,251 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace tenacor::common {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number as digits and the exponent of its first digit: value = 0.d1d2d3... x 10^(point).
+struct Decimal {
+    bool negative = false;
+    std::string digits; // no leading zeros; empty for zero
+    int point = 0;
+};
+
+// The shortest decimal that reads back as the same double.
+Decimal shortestDecimal(double value) {
+    Decimal d;
+    d.negative = std::signbit(value);
+    if (value == 0) return d;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string text(buffer, result.ptr);
+    const auto e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (isDigit(text[i])) d.digits += text[i];
+    d.point = std::stoi(text.substr(e + 1)) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+// Keeps `decimals` digits after the point, an exact half of what is cut rounding away from zero.
+Decimal roundDecimals(Decimal d, int decimals) {
+    const int keep = d.point + decimals;
+    if (keep < 0 || d.digits.empty()) {
+        d.digits.clear();
+        return d;
+    }
+    if (keep >= static_cast<int>(d.digits.size())) return d;
+    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') d.digits[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        } else {
+            ++d.digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+// Digit at position i of the decimal (0 is the first digit after... the leading one at `point`).
+char digitAt(const Decimal& d, int index) {
+    return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)] : '0';
+}
+
+std::string integerDigits(const Decimal& d) {
+    std::string digits;
+    for (int i = 0; i < d.point; ++i) digits += digitAt(d, i);
+    return digits;
+}
+
+std::string group(const std::string& digits, char separator) {
+    std::string grouped;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) grouped += separator;
+        grouped += digits[static_cast<std::size_t>(i)];
+    }
+    return grouped;
+}
+
+std::string fixedDecimal(double value, int decimals, char decimalSeparator, std::optional<char> groupSeparator,
+                         bool leadingZero) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    const Decimal d = roundDecimals(shortestDecimal(value), decimals);
+    std::string whole = integerDigits(d);
+    if (whole.empty() && leadingZero) whole = "0";
+    if (groupSeparator) whole = group(whole, *groupSeparator);
+    std::string text = (d.negative && !d.digits.empty()) ? "-" : "";
+    text += whole;
+    if (decimals > 0) {
+        text += decimalSeparator;
+        for (int i = 0; i < decimals; ++i) text += digitAt(d, d.point + i);
+    }
+    return text;
+}
+
+// 15 significant digits, the last one rounded.
+Decimal significant15(double value) {
+    Decimal d;
+    d.negative = std::signbit(value);
+    if (value == 0) return d;
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string text(buffer, result.ptr);
+    const auto e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (isDigit(text[i])) d.digits += text[i];
+    d.point = std::stoi(text.substr(e + 1)) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+std::string generalWithSeparator(double value, char separator, bool leadingZero) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    const Decimal d = significant15(value);
+    if (d.digits.empty()) return "0";
+    std::string text = d.negative ? "-" : "";
+    const int exponent = d.point - 1;
+    if (exponent < -4 || exponent >= 15) {
+        text += d.digits[0];
+        if (d.digits.size() > 1) text += separator + d.digits.substr(1);
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return text + buffer;
+    }
+    std::string whole = integerDigits(d);
+    if (whole.empty() && leadingZero) whole = "0";
+    text += whole;
+    if (static_cast<int>(d.digits.size()) > d.point) {
+        text += separator;
+        for (int i = d.point; i < static_cast<int>(d.digits.size()); ++i) text += digitAt(d, i);
+    }
+    return text;
+}
+
+// Reads an optional exponent (E or D, optional sign, digits) at `i`, skipping blanks as `skip` says.
+template <typename Skip>
+std::string exponentPart(std::string_view text, std::size_t& i, Skip skip) {
+    std::size_t j = i;
+    skip(j);
+    if (j >= text.size() || (text[j] != 'E' && text[j] != 'e' && text[j] != 'D' && text[j] != 'd')) return {};
+    ++j;
+    skip(j);
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+        exponent += text[j++];
+        skip(j);
+    }
+    bool any = false;
+    while (j < text.size() && isDigit(text[j])) {
+        exponent += text[j++];
+        any = true;
+        skip(j);
+    }
+    if (!any) return {};
+    i = j;
+    return exponent;
+}
+
+} // namespace
+
+double pointValue(std::string_view text) {
+    std::size_t i = 0;
+    const auto skip = [&](std::size_t& at) {
+        while (at < text.size() && isBlank(text[at])) ++at;
+    };
+    skip(i);
+    std::string number;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        number += text[i++];
+        skip(i);
+    }
+    bool digits = false;
+    bool point = false;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            number += c;
+            digits = true;
+        } else if (c == '.' && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+        ++i;
+        skip(i);
+    }
+    if (!digits) return 0;
+    number += exponentPart(text, i, skip);
+    return std::strtod(number.c_str(), nullptr);
+}
+
+std::optional<double> regionalValue(std::string_view text, const RegionalFormat& format) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    const std::string_view body = text.substr(begin, end - begin);
+    std::size_t i = 0;
+    std::string number;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) number += body[i++];
+    bool digits = false;
+    // Thousands separators may stand among the digits of the whole part, not first.
+    while (i < body.size() && (isDigit(body[i]) || (body[i] == format.groupSeparator && digits))) {
+        if (isDigit(body[i])) {
+            number += body[i];
+            digits = true;
+        }
+        ++i;
+    }
+    if (i < body.size() && body[i] == format.decimalSeparator) {
+        number += '.';
+        ++i;
+        while (i < body.size() && isDigit(body[i])) {
+            number += body[i++];
+            digits = true;
+        }
+    }
+    if (!digits) return std::nullopt;
+    number += exponentPart(body, i, [](std::size_t&) {});
+    if (i != body.size()) return std::nullopt;
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string fixedText(double value, int decimals, const RegionalFormat& format, bool grouping) {
+    return fixedDecimal(value, decimals, format.decimalSeparator,
+                        grouping ? std::optional<char>(format.groupSeparator) : std::nullopt, true);
+}
+
+std::string decimalsWithoutLeadingZero(double value, int decimals) {
+    return fixedDecimal(value, decimals, '.', std::nullopt, false);
+}
+
+std::string generalText(double value, const RegionalFormat& format) {
+    return generalWithSeparator(value, format.decimalSeparator, true);
+}
+
+std::string pointText(double value) { return generalWithSeparator(value, '.', true); }
+
+std::string printedNumber(double value) {
+    std::string text = generalWithSeparator(value, '.', false);
+    if (text.empty() || text[0] != '-') text.insert(text.begin(), ' ');
+    return text + ' ';
+}
+
+} // namespace tenacor::common

@@ -1,0 +1,177 @@
+#include "control.h"
+
+#include "form.h"
+
+#include <cstdio>
+
+namespace tenacor::forms {
+
+std::string_view kindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Label: return "Label";
+    case ControlKind::TextBox: return "TextBox";
+    case ControlKind::ComboBox: return "ComboBox";
+    case ControlKind::ListBox: return "ListBox";
+    case ControlKind::CheckBox: return "CheckBox";
+    case ControlKind::OptionButton: return "OptionButton";
+    case ControlKind::Frame: return "Frame";
+    case ControlKind::CommandButton: return "CommandButton";
+    case ControlKind::PictureBox: return "PictureBox";
+    case ControlKind::Image: return "Image";
+    case ControlKind::Line: return "Line";
+    case ControlKind::Shape: return "Shape";
+    case ControlKind::Grid: return "Grid";
+    case ControlKind::MenuItem: return "MenuItem";
+    case ControlKind::Document: return "Document";
+    }
+    return "Control";
+}
+
+std::string colorText(Color c) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "&H%08X&", static_cast<unsigned>(c));
+    return buffer;
+}
+
+std::string boolText(bool value) { return value ? "True" : "False"; }
+
+Control::Control(Form& form, ControlKind kind, std::string name, Control* container)
+    : form_(form), kind_(kind), name_(std::move(name)), container_(container) {}
+
+std::string Control::baseName() const {
+    const auto open = name_.find('(');
+    return open == std::string::npos ? name_ : name_.substr(0, open);
+}
+
+std::optional<int> Control::arrayIndex() const {
+    const auto open = name_.find('(');
+    if (open == std::string::npos) return std::nullopt;
+    return std::stoi(name_.substr(open + 1));
+}
+
+void Control::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    notify(Property::Text);
+    Change();
+}
+
+void Control::setTextQuietly(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    notify(Property::Text);
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    // A control that disappears gives up the focus, as on screen.
+    if (!visible_ && hasFocus()) form_.dropFocus();
+    notify(Property::Visible);
+}
+
+bool Control::shown() const {
+    for (const Control* c = this; c != nullptr; c = c->container_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (!enabled_ && hasFocus()) form_.dropFocus();
+    notify(Property::Enabled);
+}
+
+bool Control::usable() const {
+    for (const Control* c = this; c != nullptr; c = c->container_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
+void Control::setLocked(bool locked) {
+    if (locked == locked_) return;
+    locked_ = locked;
+    notify(Property::Locked);
+}
+
+void Control::setBackColor(Color color) {
+    if (color == backColor_) return;
+    backColor_ = color;
+    notify(Property::BackColor);
+}
+
+void Control::setForeColor(Color color) {
+    if (color == foreColor_) return;
+    foreColor_ = color;
+    notify(Property::ForeColor);
+}
+
+void Control::setFont(Font font) {
+    if (font == font_) return;
+    font_ = std::move(font);
+    notify(Property::Font);
+}
+
+void Control::setAlignment(Alignment alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    notify(Property::Alignment);
+}
+
+void Control::move(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    notify(Property::Geometry);
+}
+
+bool Control::hasFocus() const { return form_.activeControl() == this; }
+
+bool Control::setFocus() {
+    if (!canTakeFocus() || !shown() || !usable()) return false;
+    form_.moveFocus(this);
+    return true;
+}
+
+std::optional<std::string> Control::property(std::string_view name) const {
+    if (name == "Text" || name == "Caption") return text_;
+    if (name == "Visible") return boolText(visible_);
+    if (name == "Enabled") return boolText(enabled_);
+    if (name == "Locked") return boolText(locked_);
+    if (name == "BackColor") return colorText(backColor_);
+    if (name == "ForeColor") return colorText(foreColor_);
+    if (name == "Left") return std::to_string(left_);
+    if (name == "Top") return std::to_string(top_);
+    if (name == "Width") return std::to_string(width_);
+    if (name == "Height") return std::to_string(height_);
+    if (name == "TabIndex") return std::to_string(tabIndex_);
+    if (name == "Alignment") return std::to_string(static_cast<int>(alignment_));
+    if (name == "FontName") return font_.name;
+    if (name == "FontBold") return boolText(font_.bold);
+    if (name == "HasFocus") return boolText(hasFocus());
+    return std::nullopt;
+}
+
+void Control::userClick() {
+    if (canTakeFocus()) setFocus();
+    Click();
+}
+
+void Control::userKey(KeyEvent key, char ascii) {
+    if (form_.keyPreview()) form_.KeyDown(key);
+    KeyDown(key);
+    if (ascii != 0) {
+        int code = static_cast<unsigned char>(ascii);
+        if (form_.keyPreview()) form_.KeyPress(code);
+        if (code != 0) KeyPress(code);
+        if (code != 0) acceptKey(static_cast<char>(code));
+    }
+    KeyUp(key);
+}
+
+void Control::acceptKey(char) {}
+
+} // namespace tenacor::forms

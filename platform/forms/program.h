@@ -1,0 +1,89 @@
+// A window program: the registry of its windows and the services it runs on. A window comes into
+// being the first time code touches it and lives until it is unloaded; touching it again after
+// that loads a new one.
+#pragma once
+
+#include "appearance.h"
+#include "event.h"
+#include "form.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tenacor::services {
+class Services;
+}
+
+namespace tenacor::forms {
+
+class Program {
+public:
+    using Factory = std::function<std::unique_ptr<Form>(Program&)>;
+
+    explicit Program(services::Services& services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    services::Services& services() const { return services_; }
+
+    // Window classes declare `static constexpr const char* Name`.
+    template <typename F>
+    void define() {
+        define(F::Name, [](Program& p) { return std::make_unique<F>(p); });
+    }
+    void define(std::string name, Factory factory);
+    bool defined(std::string_view name) const { return factories_.contains(std::string(name)); }
+
+    // The window, loaded now if it is not (its Load runs before this returns).
+    Form& form(std::string_view name);
+    template <typename F>
+    F& form() {
+        return static_cast<F&>(form(F::Name));
+    }
+    // The window if it is loaded, without loading it.
+    Form* loaded(std::string_view name) const;
+    bool isLoaded(std::string_view name) const { return loaded(name) != nullptr; }
+    // Loaded windows, in the order they were loaded.
+    std::vector<Form*> loadedForms() const;
+
+    // QueryUnload and Unload may refuse; true when the window is gone. The multiple-document
+    // main window first unloads the windows inside it.
+    bool unload(Form& form, UnloadMode mode = UnloadMode::Code);
+    bool unload(std::string_view name, UnloadMode mode = UnloadMode::Code);
+    void unloadAll();
+
+    // The program ends (the End statement, or its last window closed).
+    void end();
+    bool ended() const { return ended_; }
+
+    // The window whose control has the focus. When the user moves to another window, the control
+    // that had the focus there loses it (its LostFocus runs, not its Validate).
+    Form* focusedForm() const { return focusedForm_; }
+    void formTakesFocus(Form& form);
+
+    // The screen's mouse pointer (hourglass while busy).
+    MousePointer screenPointer() const { return screenPointer_; }
+    void setScreenPointer(MousePointer pointer);
+
+    Event<Form&> FormLoaded;
+    Event<Form&> FormUnloaded;
+    Event<> Ended;
+    Event<> PointerChanged;
+
+private:
+    services::Services& services_;
+    std::map<std::string, Factory, std::less<>> factories_;
+    std::vector<std::unique_ptr<Form>> loaded_;
+    // Unloaded windows stay alive until the program ends, so that a routine still running in
+    // one of them after its Unload never touches freed memory.
+    std::vector<std::unique_ptr<Form>> retired_;
+    Form* focusedForm_ = nullptr;
+    bool ended_ = false;
+    MousePointer screenPointer_ = MousePointer::Default;
+};
+
+} // namespace tenacor::forms

@@ -1,0 +1,53 @@
+#include "text_box.h"
+
+#include <algorithm>
+
+namespace tenacor::forms {
+
+void TextBox::setText(std::string text) {
+    if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);
+    selStart_ = static_cast<int>(text.size());
+    selLength_ = 0;
+    Control::setText(std::move(text));
+}
+
+void TextBox::select(int start, int length) {
+    const int size = static_cast<int>(text().size());
+    selStart_ = std::clamp(start, 0, size);
+    selLength_ = std::clamp(length, 0, size - selStart_);
+}
+
+std::optional<std::string> TextBox::property(std::string_view name) const {
+    if (name == "SelStart") return std::to_string(selStart_);
+    if (name == "SelLength") return std::to_string(selLength_);
+    return Control::property(name);
+}
+
+void TextBox::userType(std::string text) {
+    if (locked()) return;
+    setText(std::move(text));
+}
+
+void TextBox::acceptKey(char ascii) {
+    if (locked()) return;
+    std::string edited = text();
+    int caret = selStart_;
+    if (ascii == '\b') {
+        if (selLength_ > 0) {
+            edited.erase(selStart_, selLength_);
+        } else if (caret > 0) {
+            edited.erase(--caret, 1);
+        }
+    } else if (static_cast<unsigned char>(ascii) >= 32 || (ascii == '\r' && multiLine_)) {
+        if (maxLength_ > 0 && static_cast<int>(edited.size()) - selLength_ >= maxLength_) return;
+        edited.replace(selStart_, selLength_, 1, ascii);
+        ++caret;
+    } else {
+        return; // other control characters do not edit the text
+    }
+    Control::setText(std::move(edited));
+    selStart_ = caret;
+    selLength_ = 0;
+}
+
+} // namespace tenacor::forms

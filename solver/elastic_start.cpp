@@ -1,0 +1,187 @@
+#include "elastic_start.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace elaboratore {
+namespace {
+
+constexpr int kMaxElasticPasses = 1000;
+
+struct EffectiveSection {
+    AreaSums sums;
+    double xg = 0.0;
+    double yg = 0.0;
+};
+
+// Sums and centroid of the compressed outline plus every steel point (n-weighted).
+EffectiveSection proprieta_parte_compressa(const std::vector<Point>& clipped, const SteelSums& steel) {
+    EffectiveSection section;
+    section.sums = polygon_sums(clipped);
+    section.sums += steel.weighted;
+    section.xg = section.sums.sx / section.sums.area;
+    section.yg = section.sums.sy / section.sums.area;
+    return section;
+}
+
+struct CentralInertia {
+    double j11 = 0.0;
+    double j12 = 0.0;
+    double j22 = 0.0;
+};
+
+CentralInertia about_centroid(const AreaSums& sums, double area, double xg, double yg) {
+    return {sums.ixx - xg * xg * area, sums.ixy - xg * yg * area, sums.iyy - yg * yg * area};
+}
+
+struct Resultants {
+    double axial = 0.0;
+    double m1 = 0.0;
+    double m2 = 0.0;
+};
+
+// Axial force and moments of the stress plane over the effective section.
+Resultants termini_asse_elastico(const EffectiveSection& section, double c0, double a, double b) {
+    const CentralInertia j = about_centroid(section.sums, section.sums.area, section.xg, section.yg);
+    Resultants r;
+    r.axial = c0 * section.sums.area;
+    r.m1 = section.yg * r.axial + j.j22 * b + j.j12 * a;
+    r.m2 = -j.j11 * a - j.j12 * b - section.xg * r.axial;
+    return r;
+}
+
+} // namespace
+
+CleanEccentricities clean_eccentricities(double ex, double ey) {
+    CleanEccentricities clean{ex, ey, false};
+    if (clean.ex != 0.0 && clean.ey != 0.0 && std::abs(clean.ex / clean.ey) > 60.0) {
+        clean.ey = 0.0;
+        clean.ey_cleared = true;
+    }
+    if (clean.ex != 0.0 && clean.ey != 0.0 && std::abs(clean.ex / clean.ey) < static_cast<double>(0.01f)) {
+        clean.ex = 0.0;
+    }
+    return clean;
+}
+
+ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeometry& geometry,
+                                       double force_tolerance, bool mend_small_moment) {
+    ElasticStart start;
+    const double n = model.axial_force;
+    start.load_x = geometry.xc + model.ex;
+    start.load_y = geometry.yc + model.ey;
+    const double m_alpha = n != 0.0 ? -n * start.load_y : -start.load_y;
+    const double m_beta = n != 0.0 ? n * start.load_x : start.load_x;
+
+    const CleanEccentricities clean = clean_eccentricities(model.ex, model.ey);
+    start.ex = clean.ex;
+    start.ey = clean.ey;
+    start.ey_cleared = clean.ey_cleared;
+    // Direction of the load. When the clean-up drops ey, the moment about axis 1 is small but not
+    // nil: the search steps on the moment about axis 2 and still aims at the true direction, so
+    // that the strain plane carries both moments.
+    const bool aim_true_direction = mend_small_moment && start.ey_cleared;
+    const double aim_ex = aim_true_direction ? model.ex : start.ex;
+    const double aim_ey = aim_true_direction ? model.ey : start.ey;
+    start.target_ratio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
+
+    // Tension positive for this step only.
+    const double elastic_axial = -n;
+
+    // First pass: the whole outline with the steel, the area taken from the fibre grid.
+    EffectiveSection section{geometry.homogenised, geometry.xg, geometry.yg};
+    double area = geometry.grid.inside_count * geometry.grid.cell_area;
+    const std::vector<Point>& outline = model.polygon;
+    const std::size_t vertex_count = outline.size() - 1;
+    std::vector<Point> clipped;
+    clipped.reserve(2 * outline.size() + 1);
+
+    double c0 = 0.0;
+    double a = 0.0;
+    double b = 0.0;
+    double plane_xg = section.xg;
+    double plane_yg = section.yg;
+    for (int pass = 1; pass <= kMaxElasticPasses; ++pass) {
+        start.passes = pass;
+        const CentralInertia j = about_centroid(section.sums, area, section.xg, section.yg);
+        const double m1 = m_alpha - section.yg * elastic_axial;
+        const double m2 = section.xg * elastic_axial + m_beta;
+        c0 = elastic_axial / area;
+        const double det = j.j11 * j.j22 - j.j12 * j.j12;
+        a = -(j.j12 * m1 + j.j22 * m2) / det;
+        b = (j.j11 * m1 + j.j12 * m2) / det;
+        plane_xg = section.xg;
+        plane_yg = section.yg;
+        auto sigma = [&](const Point& p) { return c0 + a * (p.x - plane_xg) + b * (p.y - plane_yg); };
+
+        // Keep the side of the outline that the plane compresses (sigma <= 0 here).
+        clipped.clear();
+        for (std::size_t k = 0; k < vertex_count; ++k) {
+            const Point& p = outline[k];
+            const Point& q = outline[k + 1];
+            const double s1 = sigma(p);
+            const double s2 = sigma(q);
+            if (s1 <= 0.0) clipped.push_back(p);
+            if (s1 * s2 < 0.0) {
+                const double t = s1 / (s1 - s2);
+                clipped.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+            }
+        }
+        if (!clipped.empty()) clipped.push_back(clipped.front());
+
+        section = proprieta_parte_compressa(clipped, geometry.steel);
+        area = section.sums.area;
+        const Resultants r = termini_asse_elastico(section, c0, a, b);
+        if (std::abs(r.m1 - m_alpha) < force_tolerance && std::abs(r.m2 - m_beta) < force_tolerance &&
+            std::abs(r.axial - elastic_axial) < force_tolerance) {
+            start.converged = true;
+            break;
+        }
+    }
+    start.centroid_x = section.xg;
+    start.centroid_y = section.yg;
+
+    auto sigma = [&](const Point& p) { return c0 + a * (p.x - plane_xg) + b * (p.y - plane_yg); };
+    if (!model.steel_points.empty()) {
+        const SteelPoint* tensioned = &model.steel_points.front();
+        double largest = sigma({tensioned->x, tensioned->y});
+        for (const SteelPoint& bar : model.steel_points) {
+            const double s = sigma({bar.x, bar.y});
+            if (s > largest) {
+                largest = s;
+                tensioned = &bar;
+            }
+        }
+        start.most_tensioned = {tensioned->x, tensioned->y};
+    } else {
+        // No steel: the most tensioned vertex of the outline stands in for the steel point.
+        const Point* tensioned = &outline.front();
+        for (std::size_t k = 0; k < vertex_count; ++k) {
+            if (sigma(outline[k]) > sigma(*tensioned)) tensioned = &outline[k];
+        }
+        start.most_tensioned = *tensioned;
+    }
+
+    // Reverse the plane: sigma > 0 is compression from here on.
+    c0 = -c0;
+    a = -a;
+    b = -b;
+    start.plane_a = a;
+    start.plane_b = b;
+    start.most_compressed = clipped.empty() ? outline.front() : clipped.front();
+    double largest = 0.0;
+    for (std::size_t k = 0; k + 1 < clipped.size(); ++k) {
+        const double s = sigma(clipped[k]);
+        if (s > largest) {
+            largest = s;
+            start.most_compressed = clipped[k];
+        }
+    }
+
+    constexpr double kDegrees = 180.0 / std::numbers::pi;
+    start.start_slope = aim_ex == 0.0 ? 999999.0 : -aim_ey / aim_ex;
+    start.start_angle = std::atan(start.start_slope) * kDegrees;
+    return start;
+}
+
+} // namespace elaboratore

@@ -1,0 +1,63 @@
+// The search for the plane-section state under the axial force: the axial iteration moves the
+// neutral axis parallel to itself until the axial resultant equals N, the direction search turns
+// it until the resultant moment points along the load eccentricity, and in mode 2 the curvature
+// steps from the ultimate one to the target moment.
+#pragma once
+
+#include "elastic_start.hpp"
+#include "input_model.hpp"
+#include "section_geometry.hpp"
+#include "strain_plane.hpp"
+
+#include <ostream>
+#include <vector>
+
+namespace elaboratore {
+
+struct SearchSettings {
+    double force_tolerance = 0.0;     // tolN = |tol Nu+| [N]
+    double direction_tolerance = 0.0; // tolM = 500 tol, on the moment ratio
+    // When the clean-up drops ey, step on the moment about axis 2 with the target carried over
+    // from axis 1 (see the .cpp); off reproduces the target of the clean-up as it stood.
+    bool mend_small_moment = true;
+};
+
+// Where the console lines and the two trace files go.
+struct SearchStreams {
+    std::ostream& console;
+    std::ostream& mom;
+    std::ostream& dom;
+};
+
+// One row of "mom.out" per outer pass.
+struct PassRecord {
+    double m1 = 0.0; // [Nmm] about the centroid of the bare outline
+    double m2 = 0.0;
+    double moment = 0.0; // sqrt(M1^2 + M2^2)
+    double curvature = 0.0;
+    double chi_x = 0.0;
+    double chi_y = 0.0;
+    double max_concrete_strain = 0.0;
+    double min_steel_strain = 0.0;
+};
+
+struct SearchOutcome {
+    TrialResult last;      // last evaluated trial: its stresses are the result
+    double last_angle = 0.0; // axis angle of the last evaluated trial [degrees]
+    double m1 = 0.0;       // moments of the last evaluated trial about the bare centroid [Nmm]
+    double m2 = 0.0;
+    double residual = 0.0; // N_res - N of the last evaluated trial [N]
+    bool axial_converged = false;     // |residual| < tolN
+    bool direction_converged = false; // the direction search of the last pass met tolM
+    bool passes_exhausted = false;    // mode 2: 200 passes without reaching the target moment
+    int selected_axis = 1;            // moment that mode 2 compares with the target (1 or 2)
+    double selected_target = 0.0;     // the target on that axis [Nmm]
+    int passes_run = 0;
+    std::vector<PassRecord> passes;
+};
+
+[[nodiscard]] SearchOutcome ricerca_equilibrio(const InputModel& model, const SectionGeometry& geometry,
+                                               const ElasticStart& start, FibreSection& section,
+                                               const SearchSettings& settings, SearchStreams streams);
+
+} // namespace elaboratore

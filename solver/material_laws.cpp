@@ -1,0 +1,183 @@
+#include "material_laws.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace elaboratore {
+namespace {
+
+// Law types are whole numbers stored as reals; a type matches only its exact value.
+bool is_law(const MaterialRow& law, double type) { return law.type() == type; }
+
+// Parabola of the parabola-rectangle law with its fixed coefficients (peak strain 0.002, strain in
+// per mille inside the bracket): fcd * 1000 eps (1 - 250 eps).
+double parabola(double fcd, double strain) { return fcd * 1000.0 * strain * (1.0 - 250.0 * strain); }
+
+} // namespace
+
+double legame_cls_solutore(const MaterialRow& law, double strain) {
+    const double e1 = law.entry(2);
+    const double modulus = law.entry(3);
+    if (is_law(law, 1.0)) { // linear, with a little tension
+        return (strain >= -0.0001 && strain <= e1) ? modulus * strain : 0.0;
+    }
+    if (is_law(law, 2.0)) { // linear, then constant
+        const double eu = law.entry(4);
+        if (strain >= -0.001 && strain <= e1) return modulus * strain;
+        if (strain > e1 && strain < eu) return modulus * e1;
+        return 0.0;
+    }
+    if (is_law(law, 3.0)) { // bilinear
+        const double eu = law.entry(4);
+        if (strain >= 0.0 && strain <= e1) return modulus * strain;
+        if (strain > e1 && strain <= eu) return modulus * e1 + (strain - e1) * law.entry(5);
+        return 0.0;
+    }
+    if (is_law(law, 4.0)) { // linear, constant, linear
+        const double e2 = law.entry(4);
+        const double eu = law.entry(6);
+        if (strain >= 0.00001 && strain <= e1) return modulus * strain;
+        if (strain > e1 && strain <= e2) return modulus * e1;
+        if (strain > e2 && strain <= eu) return modulus * e1 + (strain - e2) * law.entry(7);
+        return 0.0;
+    }
+    if (is_law(law, 5.0)) { // trilinear
+        const double e2 = law.entry(4);
+        const double second_modulus = law.entry(5);
+        const double eu = law.entry(6);
+        if (strain >= 0.00001 && strain <= e1) return modulus * strain;
+        if (strain > e1 && strain <= e2) return modulus * e1 + (strain - e1) * second_modulus;
+        if (strain > e2 && strain <= eu) {
+            return modulus * e1 + (e2 - e1) * second_modulus + (strain - e2) * law.entry(7);
+        }
+        return 0.0;
+    }
+    if (is_law(law, 6.0) || is_law(law, 7.0)) { // parabola-rectangle (6), parabola then linear (7)
+        const double ec2 = law.entry(2);
+        const double fcd = law.entry(3);
+        const double ecu = law.entry(4);
+        if (strain > 0.0 && strain <= ec2) return parabola(fcd, strain);
+        if (strain > ec2 && strain <= ecu) {
+            return is_law(law, 6.0) ? fcd : fcd + (strain - ec2) * law.entry(5);
+        }
+        return 0.0;
+    }
+    if (is_law(law, 8.0)) { // curved law through the peak (ec, fc) with initial modulus Ec
+        if (!(strain > 0.001)) return 0.0;
+        const double ec = law.entry(2);
+        const double fc = law.entry(3);
+        const double ec_modulus = law.entry(5);
+        const double k = ec_modulus / (ec_modulus - fc / ec);
+        const double eta = strain / ec;
+        return fc * k * eta / (k - 1.0 + std::pow(eta, k));
+    }
+    return 0.0;
+}
+
+double legame_acciaio_solutore(const MaterialRow& law, double strain) {
+    const double ey = law.entry(2);
+    const double es = law.entry(3);
+    const double fy = es * ey;
+    const double a = std::abs(strain);
+    double magnitude = 0.0;
+    if (is_law(law, 1.0)) {
+        if (a <= ey) magnitude = es * a;
+    } else if (is_law(law, 2.0)) {
+        if (a <= ey) {
+            magnitude = es * a;
+        } else if (a <= law.entry(4)) {
+            magnitude = fy;
+        }
+    } else if (is_law(law, 3.0)) {
+        if (a <= ey) {
+            magnitude = es * a;
+        } else if (a <= law.entry(4)) {
+            magnitude = fy + (a - ey) * law.entry(5);
+        }
+    } else if (is_law(law, 4.0)) {
+        const double e2 = law.entry(4);
+        if (a <= ey) {
+            magnitude = es * a;
+        } else if (a <= e2) {
+            magnitude = fy;
+        } else if (a <= law.entry(6)) {
+            magnitude = fy + (a - e2) * law.entry(5);
+        }
+    } else if (is_law(law, 5.0)) {
+        const double e2 = law.entry(4);
+        const double second_modulus = law.entry(5);
+        if (a <= ey) {
+            magnitude = es * a;
+        } else if (a <= e2) {
+            magnitude = fy + (a - ey) * second_modulus;
+        } else if (a <= law.entry(6)) {
+            magnitude = fy + (e2 - ey) * second_modulus + (a - e2) * law.entry(7);
+        }
+    }
+    return strain < 0.0 ? -magnitude : magnitude;
+}
+
+double legame_fibra(const MaterialRow& law, double strain) {
+    const double limit = law.entry(2);
+    const double modulus = law.entry(3);
+    if (is_law(law, 1.0)) return (strain >= -limit && strain < 0.0) ? modulus * strain : 0.0;
+    if (is_law(law, 3.0)) return std::abs(strain) <= limit ? modulus * strain : 0.0;
+    return 0.0;
+}
+
+StrainSupport concrete_support(const MaterialRow& law) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    auto top = [&](double a, double b) { return std::max({a, b, 0.0}); };
+    if (is_law(law, 1.0)) return {-0.0001, top(law.entry(2), 0.0)};
+    if (is_law(law, 2.0)) return {-0.001, top(law.entry(2), law.entry(4))};
+    if (is_law(law, 3.0)) return {0.0, top(law.entry(2), law.entry(4))};
+    if (is_law(law, 4.0) || is_law(law, 5.0)) {
+        return {0.0, std::max({law.entry(2), law.entry(4), law.entry(6), 0.0})};
+    }
+    if (is_law(law, 6.0) || is_law(law, 7.0)) return {0.0, top(law.entry(2), law.entry(4))};
+    if (is_law(law, 8.0)) return {0.001, kInfinity};
+    return {1.0, 0.0}; // unknown law: nothing carries stress
+}
+
+UltimatePoint ultimate_point(const MaterialRow& law, bool is_concrete) {
+    const double e1 = law.entry(2);
+    const double modulus = law.entry(3);
+    if (is_law(law, 1.0)) return {e1, modulus * e1};
+    if (is_law(law, 2.0)) return {law.entry(4), modulus * e1};
+    if (is_law(law, 3.0)) return {law.entry(4), modulus * e1 + (law.entry(4) - e1) * law.entry(5)};
+    if (is_law(law, 4.0)) {
+        // Ultimate strain where the stress law itself ends (entry 6), and the stress the law
+        // gives there: the plateau plus the last branch.
+        const double eu = law.entry(6);
+        const double last_modulus = is_concrete ? law.entry(7) : law.entry(5);
+        return {eu, modulus * e1 + (eu - law.entry(4)) * last_modulus};
+    }
+    if (is_law(law, 5.0)) {
+        const double e2 = law.entry(4);
+        const double eu = law.entry(6);
+        return {eu, modulus * e1 + (e2 - e1) * law.entry(5) + (eu - e2) * law.entry(7)};
+    }
+    const bool peak_law = is_concrete ? (is_law(law, 6.0) || is_law(law, 7.0) || is_law(law, 8.0))
+                                      : is_law(law, 6.0);
+    if (peak_law) return {law.entry(4), law.entry(3)};
+    return {};
+}
+
+UltimateValues valori_ultimi(const TabellaMateriali& table) {
+    const UltimatePoint concrete = ultimate_point(table.concrete(), true);
+    const UltimatePoint steel = ultimate_point(table.steel(), false);
+    UltimateValues values;
+    values.concrete_strain = concrete.strain;
+    values.concrete_stress = concrete.stress;
+    values.steel_strain = steel.strain;
+    values.steel_stress = steel.stress;
+    values.strain_ratio = std::abs(concrete.strain / steel.strain);
+    return values;
+}
+
+double curvature_strain_limit(const MaterialRow& law) {
+    return std::max({law.entry(2), law.entry(4), law.entry(6)});
+}
+
+} // namespace elaboratore

@@ -1,0 +1,44 @@
+// Stress-strain laws of concrete, steel and strip material, and the ultimate values taken from them.
+// Strains and stresses are positive in compression and negative in tension; stresses in N/mm2.
+#pragma once
+
+#include "input_model.hpp"
+
+namespace elaboratore {
+
+// Stress of a concrete fibre inside the section; a strain outside every branch of the law
+// (or an unknown law type) carries nothing.
+[[nodiscard]] double legame_cls_solutore(const MaterialRow& law, double strain);
+// Stress of a steel point: the law acts on |strain| and the stress takes the sign of the strain.
+[[nodiscard]] double legame_acciaio_solutore(const MaterialRow& law, double strain);
+// Stress of a strip segment: law 1 carries tension only, law 3 both signs.
+[[nodiscard]] double legame_fibra(const MaterialRow& law, double strain);
+
+// Strain range outside of which a concrete law gives zero stress; the fibre integration uses it
+// to skip the cells that carry nothing. The bounds are loose by a hair, never tight.
+struct StrainSupport {
+    double lowest = 0.0;
+    double highest = 0.0;
+};
+[[nodiscard]] StrainSupport concrete_support(const MaterialRow& law);
+
+struct UltimateValues {
+    double concrete_strain = 0.0; // eu,c
+    double concrete_stress = 0.0; // fu,c [N/mm2]
+    double steel_strain = 0.0;    // eu,s
+    double steel_stress = 0.0;    // fu,s [N/mm2]
+    double strain_ratio = 0.0;    // r_u = |eu,c / eu,s|, chooses the pivot of the ultimate curvature
+};
+
+// Ultimate strain and stress of a law, as the axial range and the pivot rule take them.
+struct UltimatePoint {
+    double strain = 0.0;
+    double stress = 0.0;
+};
+[[nodiscard]] UltimatePoint ultimate_point(const MaterialRow& law, bool is_concrete);
+[[nodiscard]] UltimateValues valori_ultimi(const TabellaMateriali& table);
+
+// Curvature limit of a material: the largest of its entries 2, 4 and 6.
+[[nodiscard]] double curvature_strain_limit(const MaterialRow& law);
+
+} // namespace elaboratore

@@ -1,0 +1,100 @@
+// Section properties and the fibre grid: polygon and steel sums, the regular grid of concrete
+// cells whose centre lies inside the outline, the strip segments and the ultimate axial range.
+// Everything here is built once per run; the search only reads it.
+#pragma once
+
+#include "input_model.hpp"
+#include "material_laws.hpp"
+
+#include <vector>
+
+namespace elaboratore {
+
+// Modular ratio of steel to concrete in the homogenised elastic section.
+inline constexpr int kModularRatio = 10;
+
+// Area integrals of a plane figure about the coordinate origin.
+struct AreaSums {
+    double area = 0.0; // [mm2]
+    double sx = 0.0;   // integral of x [mm3]
+    double sy = 0.0;   // integral of y [mm3]
+    double ixx = 0.0;  // integral of x^2 [mm4] (not the second moment about the x axis)
+    double iyy = 0.0;  // integral of y^2 [mm4]
+    double ixy = 0.0;  // integral of x y [mm4]
+
+    AreaSums& operator+=(const AreaSums& other);
+};
+
+// Sums of a closed polygon (last point repeating the first); a clockwise outline gives negative sums.
+[[nodiscard]] AreaSums polygon_sums(const std::vector<Point>& closed_polygon);
+
+struct SteelSums {
+    double plain_area = 0.0; // As [mm2]
+    AreaSums weighted;       // n As, n S, n I with the modular ratio
+};
+[[nodiscard]] SteelSums proprieta_barre(const std::vector<SteelPoint>& steel_points);
+
+struct BoundingBox {
+    double xmin = 0.0;
+    double xmax = 0.0;
+    double ymin = 0.0;
+    double ymax = 0.0;
+};
+// Box of the outline, widened so that it also holds the coordinate origin.
+[[nodiscard]] BoundingBox rettangolo_ingombro(const std::vector<Point>& closed_polygon);
+
+// Row-wise run of cells inside the outline: row j (0-based from the top edge), columns
+// first..last (0-based, inclusive).
+struct CellRun {
+    int row = 0;
+    int first = 0;
+    int last = 0;
+};
+
+// The concrete fibres: an nd x nd grid of equal cells over the bounding box, kept as runs of the
+// cells whose centre passes the inside test.
+struct FibreGrid {
+    int divisions = 0;
+    double dx = 0.0;        // [mm]
+    double dy = 0.0;        // [mm]
+    double cell_area = 0.0; // dA [mm2]
+    std::vector<double> column_x; // centre x of column i = xmin + (i + 0.5) dx
+    std::vector<double> row_y;    // centre y of row j = ymax - (j + 0.5) dy (rows count downward)
+    std::vector<CellRun> runs;
+    int inside_count = 0;          // Nc
+    bool has_outside_cells = false; // outside cells sit at distance 0 from every trial axis
+    std::vector<Point> run_ends;    // first and last centre of every run: the extremes of any linear field
+};
+
+// Inside test by the sum of the angles that the outline edges subtend at the point.
+[[nodiscard]] bool inside_outline(const std::vector<Point>& closed_polygon, double px, double py);
+[[nodiscard]] FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closed_polygon, const BoundingBox& box,
+                                                  int divisions);
+
+// Strip segments, flattened over all strips.
+struct StripSegments {
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<double> area; // [mm2] each
+};
+[[nodiscard]] StripSegments suddividi_fibre(const std::vector<Strip>& strips, int divisions);
+
+struct SectionGeometry {
+    AreaSums bare;            // the outline alone
+    double xc = 0.0;          // centroid of the bare outline [mm]: load point and reported moments
+    double yc = 0.0;
+    SteelSums steel;
+    AreaSums homogenised;     // outline + n steel
+    double xg = 0.0;          // homogenised centroid [mm]
+    double yg = 0.0;
+    BoundingBox box;
+    FibreGrid grid;
+    StripSegments segments;
+    double concrete_capacity = 0.0; // Nc,max = fu,c Ac [N]
+    double nu_plus = 0.0;           // Nu+ = fu,c Ac + As fu,s [N]
+    double nu_minus = 0.0;          // Nu- = -As fu,s [N]
+};
+
+[[nodiscard]] SectionGeometry build_geometry(const InputModel& model, const UltimateValues& ultimate);
+
+} // namespace elaboratore

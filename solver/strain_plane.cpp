@@ -1,0 +1,202 @@
+#include "strain_plane.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace elaboratore {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Parabola-rectangle law (EN 1992-1-1 shape with the parabola of a 0.002 peak strain), the
+// designer's concrete: the same expressions as legame_cls_solutore, inlined for the cell sweep.
+struct ParabolaRectangle {
+    double fcd;
+    double ec2;
+    double ecu;
+    double operator()(double strain) const {
+        if (strain > 0.0 && strain <= ec2) return fcd * 1000.0 * strain * (1.0 - 250.0 * strain);
+        if (strain > ec2 && strain <= ecu) return fcd;
+        return 0.0;
+    }
+};
+
+struct AnyConcreteLaw {
+    const MaterialRow& law;
+    double operator()(double strain) const { return legame_cls_solutore(law, strain); }
+};
+
+struct ConcreteSums {
+    double force = 0.0;    // sum of sigma over the cells
+    double first_x = 0.0;  // sum of sigma x
+    double first_y = 0.0;  // sum of sigma y
+};
+
+// Sweeps the inside cells row by row. Along a row the strain is linear in x, so only the cells
+// whose strain can lie within the law's stressed range are visited (one cell of margin each side);
+// every other cell carries zero stress whatever the law, so the sums are those of the full grid.
+template <class Law>
+ConcreteSums sweep_cells(const FibreGrid& grid, double eps0, double kx, double ky, StrainSupport support,
+                         const Law& law) {
+    ConcreteSums sums;
+    const double x0 = grid.column_x.front();
+    for (const CellRun& run : grid.runs) {
+        const double y = grid.row_y[static_cast<std::size_t>(run.row)];
+        const double row_strain = eps0 + ky * y;
+        double first = run.first;
+        double last = run.last;
+        if (kx != 0.0) {
+            double i_low = ((support.lowest - row_strain) / kx - x0) / grid.dx;
+            double i_high = ((support.highest - row_strain) / kx - x0) / grid.dx;
+            if (i_low > i_high) std::swap(i_low, i_high);
+            first = std::max(first, std::floor(i_low) - 1.0);
+            last = std::min(last, std::ceil(i_high) + 1.0);
+        } else if (row_strain < support.lowest || row_strain > support.highest) {
+            continue;
+        }
+        if (!(first <= last)) continue;
+        double row_force = 0.0;
+        double row_first_x = 0.0;
+        for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
+            const double x = grid.column_x[i];
+            const double stress = law(row_strain + kx * x);
+            row_force += stress;
+            row_first_x += stress * x;
+        }
+        sums.force += row_force;
+        sums.first_x += row_first_x;
+        sums.first_y += row_force * y;
+    }
+    return sums;
+}
+
+} // namespace
+
+TrialAxis direzione_asse(double slope, double offset) {
+    if (std::abs(slope) < 1.0) return {1.0, -slope, offset};
+    return {-1.0 / slope, 1.0, offset};
+}
+
+double scostamento_direzione_asse(double slope, double x, double y) {
+    if (std::abs(slope) < 1.0) return -x + slope * y;
+    return x / slope - y;
+}
+
+double side_sign(double slope, const Point& centroid, const Point& load, double axial_force) {
+    const TrialAxis axis = direzione_asse(slope, scostamento_direzione_asse(slope, centroid.x, centroid.y));
+    const double distance = (axis.a * load.x + axis.b * load.y + axis.c) / std::hypot(axis.a, axis.b);
+    const double oriented = axial_force != 0.0 ? distance * axial_force : distance;
+    return oriented < 0.0 ? -1.0 : 1.0;
+}
+
+FibreSection::FibreSection(const InputModel& model, const SectionGeometry& geometry, const UltimateValues& ultimate)
+    : model_(model), geometry_(geometry), concrete_(model.tabella_materiali.concrete()),
+      steel_(model.tabella_materiali.steel()), strip_(model.tabella_materiali.strip()),
+      concrete_limit_(curvature_strain_limit(model.tabella_materiali.concrete())),
+      steel_limit_(curvature_strain_limit(model.tabella_materiali.steel())), strain_ratio_(ultimate.strain_ratio),
+      steel_distance_(model.steel_points.size()), steel_stress_(model.steel_points.size()),
+      segment_distance_(geometry.segments.x.size()) {}
+
+double FibreSection::pivot_curvature(const TrialResult& t) const {
+    const double dc = t.max_concrete_distance;
+    const double ds = t.min_steel_distance;
+    const bool curved_law = concrete_.type() == 7.0 || concrete_.type() == 8.0;
+    const double concrete_strain = curved_law ? concrete_.entry(4) : concrete_limit_;
+    // A limit whose distance is zero never governs.
+    auto limit = [](double strain, double distance) {
+        return distance != 0.0 ? std::abs(strain / distance) : kInfinity;
+    };
+    const double by_concrete = limit(concrete_strain, dc);
+    const double by_steel = limit(steel_limit_, ds);
+    const bool opposite_sides = ds * dc < 0.0;
+
+    if (model_.strip_switch == 1) {
+        const double by_strip = limit(strip_.entry(2), t.min_strip_distance);
+        if (opposite_sides) return std::min({by_steel, by_concrete, by_strip});
+        if (dc > 0.0) return by_concrete;
+        return std::min(by_strip, by_steel);
+    }
+    if (!opposite_sides) return dc > 0.0 ? by_concrete : by_steel;
+    if (curved_law) return std::min(by_concrete, by_steel);
+    // Concrete governs when it reaches its ultimate strain before the steel does.
+    return std::abs(dc / ds) >= strain_ratio_ ? by_concrete : by_steel;
+}
+
+void FibreSection::integrate_concrete(TrialResult& t) const {
+    const FibreGrid& grid = geometry_.grid;
+    const StrainSupport support = concrete_support(concrete_);
+    ConcreteSums sums;
+    if (concrete_.type() == 6.0) {
+        const ParabolaRectangle law{concrete_.entry(3), concrete_.entry(2), concrete_.entry(4)};
+        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, law);
+    } else {
+        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, AnyConcreteLaw{concrete_});
+    }
+    t.axial += grid.cell_area * sums.force;
+    t.moment_x += grid.cell_area * sums.first_y;
+    t.moment_y += grid.cell_area * sums.first_x;
+}
+
+TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool apply_pivot, double& curvature) {
+    ++trial_count_;
+    TrialResult t;
+    const double scale = side / std::hypot(axis.a, axis.b);
+    auto distance = [&](double x, double y) { return scale * (axis.a * x + axis.b * y + axis.c); };
+
+    // Extremes. Cells outside the outline count with distance 0; along a run the distance is
+    // linear, so its largest value sits at a run end.
+    double dc = geometry_.grid.has_outside_cells ? 0.0 : -kInfinity;
+    for (const Point& p : geometry_.grid.run_ends) dc = std::max(dc, distance(p.x, p.y));
+    t.max_concrete_distance = dc;
+    double ds = model_.steel_points.empty() ? 0.0 : kInfinity;
+    for (std::size_t i = 0; i < model_.steel_points.size(); ++i) {
+        steel_distance_[i] = distance(model_.steel_points[i].x, model_.steel_points[i].y);
+        ds = std::min(ds, steel_distance_[i]);
+    }
+    t.min_steel_distance = ds;
+    const bool strips_on = model_.strip_switch == 1;
+    if (strips_on) {
+        double df = segment_distance_.empty() ? 0.0 : kInfinity;
+        for (std::size_t k = 0; k < segment_distance_.size(); ++k) {
+            segment_distance_[k] = distance(geometry_.segments.x[k], geometry_.segments.y[k]);
+            df = std::min(df, segment_distance_[k]);
+        }
+        t.min_strip_distance = df;
+    }
+
+    if (apply_pivot) {
+        const double pivot = pivot_curvature(t);
+        if (std::isfinite(pivot)) curvature = pivot;
+    }
+    t.curvature = curvature;
+    t.eps0 = curvature * scale * axis.c;
+    t.kx = curvature * scale * axis.a;
+    t.ky = curvature * scale * axis.b;
+    if (!std::isfinite(t.eps0) || !std::isfinite(t.kx) || !std::isfinite(t.ky)) {
+        t.axial = t.moment_x = t.moment_y = std::numeric_limits<double>::quiet_NaN();
+        return t;
+    }
+
+    integrate_concrete(t);
+    for (std::size_t i = 0; i < model_.steel_points.size(); ++i) {
+        const SteelPoint& bar = model_.steel_points[i];
+        steel_stress_[i] = legame_acciaio_solutore(steel_, curvature * steel_distance_[i]);
+        const double force = steel_stress_[i] * bar.area;
+        t.axial += force;
+        t.moment_x += force * bar.y;
+        t.moment_y += force * bar.x;
+    }
+    if (strips_on) {
+        const StripSegments& segments = geometry_.segments;
+        for (std::size_t k = 0; k < segment_distance_.size(); ++k) {
+            const double force = legame_fibra(strip_, curvature * segment_distance_[k]) * segments.area[k];
+            t.axial += force;
+            t.moment_x += force * segments.y[k];
+            t.moment_y += force * segments.x[k];
+        }
+    }
+    return t;
+}
+
+} // namespace elaboratore

@@ -1,0 +1,78 @@
+// One trial of the search: a straight neutral axis and a curvature give the strain of every
+// concrete cell, steel point and strip segment (plane sections), the laws give the stresses, and
+// the stresses integrate into the axial force and the two moments of the section.
+#pragma once
+
+#include "input_model.hpp"
+#include "material_laws.hpp"
+#include "section_geometry.hpp"
+
+#include <vector>
+
+namespace elaboratore {
+
+// Trial axis A x + B y + C = 0. The slope m is dx/dy of the axis.
+struct TrialAxis {
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+};
+[[nodiscard]] TrialAxis direzione_asse(double slope, double offset);
+// Offset C of the axis of the given slope that passes through (x, y).
+[[nodiscard]] double scostamento_direzione_asse(double slope, double x, double y);
+// +1 or -1: orients the distances so that the load's side of the axis through the centroid is
+// compressed (tensioned for a tensile axial force).
+[[nodiscard]] double side_sign(double slope, const Point& centroid, const Point& load, double axial_force);
+
+struct TrialResult {
+    double axial = 0.0;     // N_res [N], compression positive
+    double moment_x = 0.0;  // Mx = sum sigma A y about the origin [Nmm]
+    double moment_y = 0.0;  // My = sum sigma A x about the origin [Nmm]
+    double curvature = 0.0; // chi [1/mm]
+    double max_concrete_distance = 0.0; // largest cell distance from the axis [mm]
+    double min_steel_distance = 0.0;    // smallest steel-point distance [mm]
+    double min_strip_distance = 0.0;    // smallest strip-segment distance [mm]
+    // The strain plane itself: eps(x, y) = eps0 + kx x + ky y, compression positive.
+    double eps0 = 0.0;
+    double kx = 0.0;
+    double ky = 0.0;
+
+    [[nodiscard]] double max_concrete_strain() const { return curvature * max_concrete_distance; }
+    [[nodiscard]] double min_steel_strain() const { return curvature * min_steel_distance; }
+};
+
+// The fibre model of the section, with all storage made once per run: a trial allocates nothing.
+class FibreSection {
+  public:
+    FibreSection(const InputModel& model, const SectionGeometry& geometry, const UltimateValues& ultimate);
+
+    // deformazioni_fibre + scelta_legame + risultante_assiale + risultanti_momento in one sweep.
+    // With apply_pivot (first outer pass) the curvature is set by the material that first reaches
+    // its ultimate strain; otherwise the given curvature is used.
+    TrialResult evaluate(const TrialAxis& axis, double side, bool apply_pivot, double& curvature);
+
+    // Stresses of the steel points in the last evaluated trial [N/mm2].
+    [[nodiscard]] const std::vector<double>& steel_stresses() const { return steel_stress_; }
+    // The concrete law in force; laws 7 and 8 let its ultimate strain grow from pass to pass.
+    MaterialRow& concrete_law() { return concrete_; }
+    [[nodiscard]] long trial_count() const { return trial_count_; }
+
+  private:
+    double pivot_curvature(const TrialResult& extremes) const;
+    void integrate_concrete(TrialResult& result) const;
+
+    const InputModel& model_;
+    const SectionGeometry& geometry_;
+    MaterialRow concrete_;
+    const MaterialRow& steel_;
+    const MaterialRow& strip_;
+    double concrete_limit_ = 0.0; // ecu,max
+    double steel_limit_ = 0.0;    // esu,max
+    double strain_ratio_ = 0.0;   // r_u
+    std::vector<double> steel_distance_;
+    std::vector<double> steel_stress_;
+    std::vector<double> segment_distance_;
+    long trial_count_ = 0;
+};
+
+} // namespace elaboratore

@@ -1,0 +1,11 @@
+// A small window program that exercises every kind of control, for the driver's own tests and
+// for looking at the desktop view before the real windows exist.
+#pragma once
+
+#include "program_entry.h"
+
+namespace tenacor::formscript {
+
+ProgramEntry demoProgram();
+
+} // namespace tenacor::formscript

@@ -1,0 +1,97 @@
+// formscript: drives a window program's windows from a script, as a user would, and checks
+// what they show. Usage:
+//   formscript [--program designer|rebar|masonry] [--locale it|en] [--folder DIR] SCRIPT
+#include "script_runner.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace tenacor::formscript;
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: formscript [--program NAME] [--locale it|en] [--folder DIR] SCRIPT\n";
+    return 2;
+}
+
+fs::path ownFolder() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : self.parent_path();
+}
+
+// A fresh program folder with the section solver beside the windows, as the installed system has it.
+fs::path makeProgramFolder() {
+    std::string pattern = (fs::temp_directory_path() / "formscript-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary program folder");
+    return pattern;
+}
+
+void linkSolver(const fs::path& folder) {
+    const fs::path solver = ownFolder() / "elaboratore";
+    std::error_code error;
+    if (fs::exists(solver, error) && !fs::exists(folder / "elaboratore", error))
+        fs::create_symlink(solver, folder / "elaboratore", error);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string programName = "designer";
+    std::string locale = "en";
+    fs::path folder;
+    fs::path scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--program" || arg == "--locale" || arg == "--folder") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--program") programName = value;
+            if (arg == "--locale") locale = value;
+            if (arg == "--folder") folder = value;
+        } else if (arg.rfind("--", 0) == 0 || !scriptPath.empty()) {
+            return usage();
+        } else {
+            scriptPath = arg;
+        }
+    }
+    if (scriptPath.empty() || (locale != "it" && locale != "en")) return usage();
+    const ProgramEntry* entry = findProgram(programName);
+    if (entry == nullptr) {
+        std::cerr << "formscript: no program " << programName << " in this build\n";
+        return 2;
+    }
+    std::ifstream script(scriptPath);
+    if (!script) {
+        std::cerr << "formscript: cannot read " << scriptPath << "\n";
+        return 2;
+    }
+
+    const bool temporary = folder.empty();
+    try {
+        if (temporary) folder = makeProgramFolder();
+        fs::create_directories(folder);
+        linkSolver(folder);
+    } catch (const std::exception& error) {
+        std::cerr << "formscript: " << error.what() << "\n";
+        return 2;
+    }
+
+    RunOptions options;
+    options.programFolder = fs::absolute(folder);
+    options.scriptFolder = fs::absolute(scriptPath).parent_path();
+    options.italian = locale == "it";
+    int failures = 0;
+    {
+        ScriptRunner runner(*entry, options);
+        failures = runner.run(script, std::cout);
+    }
+    if (temporary) {
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,379 @@
+#include "script_runner.h"
+
+#include "platform/forms/forms.h"
+
+#include <cctype>
+#include <fstream>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tenacor::formscript {
+
+using namespace tenacor::forms;
+using services::Answer;
+using services::FileDialogKind;
+
+namespace {
+
+// A failed command: its message becomes the failure line.
+struct CommandFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Splits off the first word; a word in double quotes may hold blanks. The rest starts after the
+// single blank that follows the word, verbatim.
+std::pair<std::string, std::string> firstWord(const std::string& text) {
+    if (!text.empty() && text[0] == '"') {
+        const auto close = text.find('"', 1);
+        if (close == std::string::npos) throw CommandFailed("unclosed quote in " + quoted(text));
+        const std::string word = text.substr(1, close - 1);
+        const std::string rest = close + 1 < text.size() ? text.substr(close + 2) : std::string{};
+        return {word, rest};
+    }
+    const auto blank = text.find(' ');
+    if (blank == std::string::npos) return {text, {}};
+    return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+std::vector<std::string> fileLines(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw CommandFailed("file " + path.filename().string() + " does not exist");
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct KeySpec {
+    KeyEvent event;
+    char ascii;
+};
+
+KeySpec parseKey(const std::string& name) {
+    static const std::map<std::string, KeySpec> named = {
+        {"Enter", {{13, 0}, '\r'}},   {"Backspace", {{8, 0}, '\b'}}, {"Escape", {{27, 0}, 27}},
+        {"Space", {{32, 0}, ' '}},    {"Tab", {{9, 0}, 0}},          {"Delete", {{46, 0}, 0}},
+        {"Left", {{37, 0}, 0}},       {"Up", {{38, 0}, 0}},          {"Right", {{39, 0}, 0}},
+        {"Down", {{40, 0}, 0}},       {"PageUp", {{33, 0}, 0}},      {"PageDown", {{34, 0}, 0}},
+        {"End", {{35, 0}, 0}},        {"Home", {{36, 0}, 0}},
+    };
+    if (const auto it = named.find(name); it != named.end()) return it->second;
+    if (name.size() == 6 && name.rfind("Ctrl+", 0) == 0 && std::isalpha(static_cast<unsigned char>(name[5]))) {
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[5])));
+        return {{letter, 2}, static_cast<char>(letter - 'A' + 1)};
+    }
+    if (name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+        const int number = std::stoi(name.substr(1));
+        if (number >= 1 && number <= 12) return {{111 + number, 0}, 0};
+    }
+    if (name.size() == 1) {
+        const char c = name[0];
+        int code = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c == '.') code = 190;
+        if (c == ',') code = 188;
+        if (c == '-') code = 189;
+        if (c == '+') code = 187;
+        return {{code, 0}, c};
+    }
+    throw CommandFailed("unknown key " + quoted(name));
+}
+
+std::optional<Answer> parseAnswer(const std::string& word) {
+    static const std::map<std::string, Answer> answers = {
+        {"ok", Answer::Ok},     {"cancel", Answer::Cancel}, {"yes", Answer::Yes},       {"no", Answer::No},
+        {"abort", Answer::Abort}, {"retry", Answer::Retry}, {"ignore", Answer::Ignore},
+    };
+    const auto it = answers.find(word);
+    if (it == answers.end()) return std::nullopt;
+    return it->second;
+}
+
+} // namespace
+
+struct ScriptRunner::Target {
+    std::string window;
+    std::string control; // empty for the window itself
+    std::string property;
+    std::string spec;
+    Form* form = nullptr;
+    Control* ctl = nullptr;
+};
+
+ScriptRunner::ScriptRunner(const ProgramEntry& entry, RunOptions options)
+    : entry_(entry), options_(std::move(options)) {
+    const auto format = options_.italian ? services::RegionalFormat::italian() : services::RegionalFormat::english();
+    const int language = options_.italian ? services::languageItalian : services::languageEnglishUs;
+    services_ = std::make_unique<services::HeadlessServices>(options_.programFolder, format, language);
+    services_->onUnexpected([this](const std::string& what) { fail(what); });
+    program_ = std::make_unique<Program>(*services_);
+    entry_.defineWindows(*program_);
+    if (options_.view.attach) options_.view.attach(*program_);
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::fail(const std::string& message) {
+    ++failed_;
+    if (out_ != nullptr) *out_ << "line " << line_ << ": " << message << '\n';
+}
+
+std::filesystem::path ScriptRunner::programPath(const std::string& name) const {
+    const std::filesystem::path path(name);
+    return path.is_absolute() ? path : options_.programFolder / path;
+}
+
+ScriptRunner::Target ScriptRunner::target(const std::string& spec, bool load) {
+    Target t;
+    t.spec = spec;
+    const auto firstDot = spec.find('.');
+    if (firstDot == std::string::npos) throw CommandFailed("target " + quoted(spec) + " is not WINDOW.CONTROL");
+    t.window = spec.substr(0, firstDot);
+    std::string rest = spec.substr(firstDot + 1);
+    const auto secondDot = rest.find('.');
+    if (secondDot != std::string::npos) {
+        t.property = rest.substr(secondDot + 1);
+        rest = rest.substr(0, secondDot);
+    }
+    if (!program_->defined(t.window)) throw CommandFailed("no window " + t.window);
+    if (!load && !program_->isLoaded(t.window)) {
+        t.control = rest;
+        return t;
+    }
+    t.form = &program_->form(t.window);
+    t.ctl = t.form->find(rest);
+    if (t.ctl == nullptr) {
+        // Not a control: a property of the window itself ("Ancoraggi1.Caption").
+        if (!t.property.empty()) throw CommandFailed(t.window + " has no control " + rest);
+        t.property = rest;
+    } else {
+        t.control = rest;
+    }
+    return t;
+}
+
+std::string ScriptRunner::read(const Target& t) {
+    if (t.ctl == nullptr) {
+        const std::string& p = t.property;
+        if (p == "Loaded") return boolText(t.form != nullptr);
+        if (t.form == nullptr) throw CommandFailed("window " + t.window + " is not loaded");
+        const Form& f = *t.form;
+        if (p == "Caption") return f.caption();
+        if (p == "Visible") return boolText(f.visible());
+        if (p == "Left") return std::to_string(f.left());
+        if (p == "Top") return std::to_string(f.top());
+        if (p == "Width") return std::to_string(f.width());
+        if (p == "Height") return std::to_string(f.height());
+        if (p == "BackColor") return colorText(f.backColor());
+        if (p == "ActiveControl") return f.activeControl() ? f.activeControl()->name() : std::string{};
+        throw CommandFailed(t.window + " has no control or property " + p);
+    }
+    const std::string property = t.property.empty() ? "Text" : t.property;
+    const auto value = t.ctl->property(property);
+    if (!value) throw CommandFailed(t.spec + ": " + std::string(kindName(t.ctl->kind())) + " has no property " + property);
+    return *value;
+}
+
+int ScriptRunner::run(std::istream& script, std::ostream& out) {
+    out_ = &out;
+    std::string text;
+    while (std::getline(script, text)) {
+        ++line_;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        const auto first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') continue;
+        const auto [command, rest] = firstWord(text.substr(first));
+        try {
+            execute(command, rest);
+        } catch (const std::exception& error) {
+            fail(error.what());
+        }
+        if (options_.view.settle) options_.view.settle();
+    }
+    out << passed_ << " passed, " << failed_ << " failed\n";
+    out_ = nullptr;
+    return failed_;
+}
+
+void ScriptRunner::execute(const std::string& command, const std::string& rest) {
+    auto expectEqual = [&](const std::string& what, const std::string& expected, const std::string& actual) {
+        if (expected == actual) {
+            pass();
+        } else {
+            fail("expected " + what + " " + quoted(expected) + ", got " + quoted(actual));
+        }
+    };
+    auto usableControl = [&](const Target& t, const char* action) -> Control& {
+        if (t.ctl == nullptr) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not a control");
+        if (!t.form->visible()) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": window not shown");
+        if (!t.ctl->shown()) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not visible");
+        if (!t.ctl->usable()) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": disabled");
+        return *t.ctl;
+    };
+
+    if (command == "lang") {
+        std::ofstream file(options_.programFolder / "lang.ini", std::ios::binary | std::ios::trunc);
+        file << ' ' << std::stoi(rest) << "\r\n";
+        return;
+    }
+    if (command == "start") {
+        entry_.start(*program_);
+        return;
+    }
+    if (command == "set") {
+        const auto [spec, value] = firstWord(rest);
+        Target t = target(spec);
+        Control& c = usableControl(t, "type into");
+        auto* box = dynamic_cast<TextBox*>(&c);
+        auto* combo = dynamic_cast<ComboBox*>(&c);
+        if (box != nullptr) {
+            if (box->locked()) throw CommandFailed("cannot type into " + spec + ": locked");
+            box->setFocus();
+            box->userType(value);
+        } else if (combo != nullptr && combo->style() != ComboStyle::DropdownList) {
+            combo->setFocus();
+            combo->setText(value);
+        } else {
+            throw CommandFailed("cannot type into " + spec + ": " + std::string(kindName(c.kind())));
+        }
+        return;
+    }
+    if (command == "leave") {
+        Target t = target(rest);
+        Control& c = usableControl(t, "leave");
+        if (!c.hasFocus()) c.setFocus();
+        t.form->focusNext();
+        return;
+    }
+    if (command == "choose") {
+        const auto [spec, item] = firstWord(rest);
+        Target t = target(spec);
+        auto* list = dynamic_cast<ListControl*>(&usableControl(t, "choose in"));
+        if (list == nullptr) throw CommandFailed(spec + " is not a list");
+        const int index = list->find(item);
+        if (index < 0) throw CommandFailed(spec + " has no item " + quoted(item) + " (List: " + *list->property("List") + ")");
+        list->userChoose(index);
+        return;
+    }
+    if (command == "click") {
+        Target t = target(rest);
+        usableControl(t, "click").userClick();
+        return;
+    }
+    if (command == "key") {
+        const auto [spec, keyName] = firstWord(rest);
+        Target t = target(spec);
+        Control& c = usableControl(t, "type into");
+        const KeySpec key = parseKey(keyName);
+        if (!c.hasFocus()) c.setFocus();
+        if (key.event.keyCode == 9) {
+            t.form->focusNext();
+            return;
+        }
+        c.userKey(key.event, key.ascii);
+        return;
+    }
+    if (command == "close") {
+        if (!program_->defined(rest)) throw CommandFailed("no window " + rest);
+        if (Form* f = program_->loaded(rest)) program_->unload(*f, UnloadMode::UserClose);
+        return;
+    }
+    if (command == "answer") {
+        const auto [kind, value] = firstWord(rest);
+        if (kind == "msgbox") {
+            const auto answer = parseAnswer(value);
+            if (!answer) throw CommandFailed("unknown answer " + quoted(value));
+            services_->queueAnswer(*answer);
+        } else if (kind == "open" || kind == "save") {
+            const auto dialog = kind == "open" ? FileDialogKind::Open : FileDialogKind::Save;
+            services_->queueFile(dialog, value == "cancel" ? std::nullopt
+                                                           : std::optional<std::filesystem::path>(value));
+        } else {
+            throw CommandFailed("answer takes msgbox, open or save, not " + quoted(kind));
+        }
+        return;
+    }
+    if (command == "expect") {
+        const auto [spec, expected] = firstWord(rest);
+        const Target t = target(spec, !spec.ends_with(".Loaded"));
+        expectEqual(spec, expected, read(t));
+        return;
+    }
+    if (command == "print") {
+        const Target t = target(rest);
+        *out_ << rest << " = " << quoted(read(t)) << '\n';
+        return;
+    }
+    if (command == "expect-msgbox" || command == "expect-msgbox-title") {
+        const auto& messages = services_->messages();
+        if (messages.empty()) throw CommandFailed("expected a message box " + quoted(rest) + ", none was shown");
+        const auto& last = messages.back();
+        expectEqual(command == "expect-msgbox" ? "message box" : "message box title", rest,
+                    command == "expect-msgbox" ? last.text : last.title);
+        return;
+    }
+    if (command == "expect-shell") {
+        const auto& calls = services_->shellCalls();
+        if (calls.empty()) throw CommandFailed("expected the shell to open " + quoted(rest) + ", nothing was opened");
+        std::string target = calls.back().target;
+        const std::string folder = options_.programFolder.string() + "/";
+        if (target.rfind(folder, 0) == 0) target = target.substr(folder.size());
+        expectEqual("shell open", rest, target);
+        return;
+    }
+    if (command == "expect-started") {
+        const auto& starts = services_->starts();
+        if (starts.empty()) throw CommandFailed("expected a start of " + quoted(rest) + ", nothing was started");
+        expectEqual("started program", rest, starts.back().executable.filename().string());
+        return;
+    }
+    if (command == "expect-beeps") {
+        expectEqual("beeps", rest, std::to_string(services_->beeps()));
+        return;
+    }
+    if (command == "expect-file") {
+        const auto [name, afterName] = firstWord(rest);
+        const auto [lineText, expected] = firstWord(afterName);
+        const auto lines = fileLines(programPath(name));
+        const int number = std::stoi(lineText);
+        if (number < 1 || number > static_cast<int>(lines.size()))
+            throw CommandFailed(name + " has " + std::to_string(lines.size()) + " lines, no line " + lineText);
+        expectEqual(name + " line " + lineText, expected, lines[static_cast<std::size_t>(number - 1)]);
+        return;
+    }
+    if (command == "expect-lines") {
+        const auto [name, count] = firstWord(rest);
+        expectEqual(name + " line count", count, std::to_string(fileLines(programPath(name)).size()));
+        return;
+    }
+    if (command == "expect-nofile") {
+        const auto [name, ignored] = firstWord(rest);
+        if (std::filesystem::exists(programPath(name))) {
+            fail("expected no file " + name + ", it exists");
+        } else {
+            pass();
+        }
+        return;
+    }
+    if (command == "put") {
+        const auto [name, from] = firstWord(rest);
+        std::filesystem::path source(from);
+        if (source.is_relative()) source = options_.scriptFolder / source;
+        std::filesystem::copy_file(source, programPath(name), std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+    if (command == "shot") {
+        if (options_.view.shot) options_.view.shot(rest);
+        return;
+    }
+    throw CommandFailed("unknown command " + quoted(command));
+}
+
+} // namespace tenacor::formscript

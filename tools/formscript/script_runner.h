@@ -1,0 +1,62 @@
+// Runs a script of user actions and expectations against a program's windows. One command a
+// line; a TEXT is everything after the single blank that follows the target, verbatim.
+#pragma once
+
+#include "program_entry.h"
+
+#include "platform/headless/headless_services.h"
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace tenacor::formscript {
+
+// What a desktop view adds to a run: showing the windows and taking pictures of them.
+struct ViewHooks {
+    std::function<void(forms::Program&)> attach;
+    std::function<void()> settle;                       // let the view catch up with the model
+    std::function<void(const std::string& name)> shot; // save pictures of the visible windows
+};
+
+struct RunOptions {
+    std::filesystem::path programFolder; // made beforehand by the caller
+    std::filesystem::path scriptFolder;  // for relative paths of `put`
+    bool italian = false;
+    ViewHooks view;
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(const ProgramEntry& entry, RunOptions options);
+    ~ScriptRunner();
+
+    // Runs every line; prints a line per failure and, last, "N passed, N failed".
+    // Returns the number of failures.
+    int run(std::istream& script, std::ostream& out);
+
+    services::HeadlessServices& services() { return *services_; }
+    forms::Program& program() { return *program_; }
+
+private:
+    struct Target;
+    void execute(const std::string& command, const std::string& rest);
+    void fail(const std::string& message);
+    void pass() { ++passed_; }
+    Target target(const std::string& spec, bool load = true);
+    std::string read(const Target& t);
+    std::filesystem::path programPath(const std::string& name) const;
+
+    const ProgramEntry& entry_;
+    RunOptions options_;
+    std::unique_ptr<services::HeadlessServices> services_;
+    std::unique_ptr<forms::Program> program_;
+    std::ostream* out_ = nullptr;
+    int line_ = 0;
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+} // namespace tenacor::formscript
