@@ -9,8 +9,12 @@ namespace tenacor::common {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A decimal number as digits and the exponent of its first digit: value = 0.d1d2d3... x 10^(point).
 struct Decimal {
@@ -25,13 +29,15 @@ Decimal shortestDecimal(double value) {
     d.negative = std::signbit(value);
     if (value == 0) return d;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     const std::string text(buffer, result.ptr);
     const auto e = text.find('e');
     for (std::size_t i = 0; i < e; ++i)
         if (isDigit(text[i])) d.digits += text[i];
     d.point = std::stoi(text.substr(e + 1)) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
     return d;
 }
 
@@ -47,7 +53,8 @@ Decimal roundDecimals(Decimal d, int decimals) {
     d.digits.resize(static_cast<std::size_t>(keep));
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') d.digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+            d.digits[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) {
             d.digits.insert(d.digits.begin(), '1');
             ++d.point;
@@ -55,18 +62,21 @@ Decimal roundDecimals(Decimal d, int decimals) {
             ++d.digits[static_cast<std::size_t>(i)];
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
     return d;
 }
 
 // Digit at position i of the decimal (0 is the first digit after... the leading one at `point`).
 char digitAt(const Decimal& d, int index) {
-    return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)] : '0';
+    return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)]
+                                                                   : '0';
 }
 
 std::string integerDigits(const Decimal& d) {
     std::string digits;
-    for (int i = 0; i < d.point; ++i) digits += digitAt(d, i);
+    for (int i = 0; i < d.point; ++i)
+        digits += digitAt(d, i);
     return digits;
 }
 
@@ -80,8 +90,8 @@ std::string group(const std::string& digits, char separator) {
     return grouped;
 }
 
-std::string fixedDecimal(double value, int decimals, char decimalSeparator, std::optional<char> groupSeparator,
-                         bool leadingZero) {
+std::string fixedDecimal(double value, int decimals, char decimalSeparator,
+                         std::optional<char> groupSeparator, bool leadingZero) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     const Decimal d = roundDecimals(shortestDecimal(value), decimals);
     std::string whole = integerDigits(d);
@@ -91,7 +101,8 @@ std::string fixedDecimal(double value, int decimals, char decimalSeparator, std:
     text += whole;
     if (decimals > 0) {
         text += decimalSeparator;
-        for (int i = 0; i < decimals; ++i) text += digitAt(d, d.point + i);
+        for (int i = 0; i < decimals; ++i)
+            text += digitAt(d, d.point + i);
     }
     return text;
 }
@@ -109,7 +120,8 @@ Decimal significant15(double value) {
     for (std::size_t i = 0; i < e; ++i)
         if (isDigit(text[i])) d.digits += text[i];
     d.point = std::stoi(text.substr(e + 1)) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
     return d;
 }
 
@@ -131,7 +143,8 @@ std::string generalWithSeparator(double value, char separator, bool leadingZero)
     text += whole;
     if (static_cast<int>(d.digits.size()) > d.point) {
         text += separator;
-        for (int i = d.point; i < static_cast<int>(d.digits.size()); ++i) text += digitAt(d, i);
+        for (int i = d.point; i < static_cast<int>(d.digits.size()); ++i)
+            text += digitAt(d, i);
     }
     return text;
 }
@@ -165,7 +178,8 @@ std::string exponentPart(std::string_view text, std::size_t& i, Skip skip) {
 double pointValue(std::string_view text) {
     std::size_t i = 0;
     const auto skip = [&](std::size_t& at) {
-        while (at < text.size() && isBlank(text[at])) ++at;
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
     };
     skip(i);
     std::string number;
@@ -196,8 +210,10 @@ double pointValue(std::string_view text) {
 
 std::optional<double> regionalValue(std::string_view text, const RegionalFormat& format) {
     std::size_t begin = 0, end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
     const std::string_view body = text.substr(begin, end - begin);
     std::size_t i = 0;
     std::string number;
@@ -240,7 +256,9 @@ std::string generalText(double value, const RegionalFormat& format) {
     return generalWithSeparator(value, format.decimalSeparator, true);
 }
 
-std::string pointText(double value) { return generalWithSeparator(value, '.', true); }
+std::string pointText(double value) {
+    return generalWithSeparator(value, '.', true);
+}
 
 std::string printedNumber(double value) {
     std::string text = generalWithSeparator(value, '.', false);

@@ -14,10 +14,18 @@ constexpr Color rgb(int red, int green, int blue) {
     return static_cast<Color>(red & 0xFF) | static_cast<Color>(green & 0xFF) << 8 |
            static_cast<Color>(blue & 0xFF) << 16;
 }
-constexpr int redOf(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
-constexpr bool isSystemColor(Color c) { return (c & 0x80000000u) != 0; }
+constexpr int redOf(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+constexpr bool isSystemColor(Color c) {
+    return (c & 0x80000000u) != 0;
+}
 
 namespace colors {
 constexpr Color black = 0x000000;

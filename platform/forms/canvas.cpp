@@ -20,17 +20,23 @@ void Canvas::add(DrawnItem item) {
     if (onChanged) onChanged();
 }
 
-double Canvas::toTwipsX(double x) const { return (x - scaleLeft()) * clientSize_().first / scaleWidth(); }
-double Canvas::toTwipsY(double y) const { return (y - scaleTop()) * clientSize_().second / scaleHeight(); }
+double Canvas::toTwipsX(double x) const {
+    return (x - scaleLeft()) * clientSize_().first / scaleWidth();
+}
+double Canvas::toTwipsY(double y) const {
+    return (y - scaleTop()) * clientSize_().second / scaleHeight();
+}
 
 void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Color> color, BoxMode box) {
-    add(DrawnLine{toTwipsX(x1), toTwipsY(y1), toTwipsX(x2), toTwipsY(y2), color.value_or(foreColor), drawWidth,
-                  drawStyle, box});
+    add(DrawnLine{toTwipsX(x1), toTwipsY(y1), toTwipsX(x2), toTwipsY(y2), color.value_or(foreColor),
+                  drawWidth, drawStyle, box});
     currentX = x2;
     currentY = y2;
 }
 
-void Canvas::lineTo(double x2, double y2, std::optional<Color> color) { line(currentX, currentY, x2, y2, color); }
+void Canvas::lineTo(double x2, double y2, std::optional<Color> color) {
+    line(currentX, currentY, x2, y2, color);
+}
 
 void Canvas::circle(double x, double y, double radius, std::optional<Color> color) {
     const double radiusTwips = std::abs(radius * clientSize_().first / scaleWidth());
@@ -66,6 +72,8 @@ void Canvas::scale(double x1, double y1, double x2, double y2) {
     height_ = y2 - y1;
 }
 
-void Canvas::resetScale() { custom_ = false; }
+void Canvas::resetScale() {
+    custom_ = false;
+}
 
 } // namespace tenacor::forms

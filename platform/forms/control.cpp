@@ -8,21 +8,36 @@ namespace tenacor::forms {
 
 std::string_view kindName(ControlKind kind) {
     switch (kind) {
-    case ControlKind::Label: return "Label";
-    case ControlKind::TextBox: return "TextBox";
-    case ControlKind::ComboBox: return "ComboBox";
-    case ControlKind::ListBox: return "ListBox";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::OptionButton: return "OptionButton";
-    case ControlKind::Frame: return "Frame";
-    case ControlKind::CommandButton: return "CommandButton";
-    case ControlKind::PictureBox: return "PictureBox";
-    case ControlKind::Image: return "Image";
-    case ControlKind::Line: return "Line";
-    case ControlKind::Shape: return "Shape";
-    case ControlKind::Grid: return "Grid";
-    case ControlKind::MenuItem: return "MenuItem";
-    case ControlKind::Document: return "Document";
+    case ControlKind::Label:
+        return "Label";
+    case ControlKind::TextBox:
+        return "TextBox";
+    case ControlKind::ComboBox:
+        return "ComboBox";
+    case ControlKind::ListBox:
+        return "ListBox";
+    case ControlKind::CheckBox:
+        return "CheckBox";
+    case ControlKind::OptionButton:
+        return "OptionButton";
+    case ControlKind::Frame:
+        return "Frame";
+    case ControlKind::CommandButton:
+        return "CommandButton";
+    case ControlKind::PictureBox:
+        return "PictureBox";
+    case ControlKind::Image:
+        return "Image";
+    case ControlKind::Line:
+        return "Line";
+    case ControlKind::Shape:
+        return "Shape";
+    case ControlKind::Grid:
+        return "Grid";
+    case ControlKind::MenuItem:
+        return "MenuItem";
+    case ControlKind::Document:
+        return "Document";
     }
     return "Control";
 }
@@ -33,7 +48,9 @@ std::string colorText(Color c) {
     return buffer;
 }
 
-std::string boolText(bool value) { return value ? "True" : "False"; }
+std::string boolText(bool value) {
+    return value ? "True" : "False";
+}
 
 Control::Control(Form& form, ControlKind kind, std::string name, Control* container)
     : form_(form), kind_(kind), name_(std::move(name)), container_(container) {}
@@ -128,7 +145,9 @@ void Control::move(int left, int top, int width, int height) {
     notify(Property::Geometry);
 }
 
-bool Control::hasFocus() const { return form_.activeControl() == this; }
+bool Control::hasFocus() const {
+    return form_.activeControl() == this;
+}
 
 bool Control::setFocus() {
     if (!canTakeFocus() || !shown() || !usable()) return false;

@@ -9,8 +9,9 @@
 namespace tenacor::forms {
 
 Form::Form(Program& program, std::string name)
-    : program_(program), name_(std::move(name)),
-      canvas_([this] { return std::pair<double, double>{clientWidth_, clientHeight_}; }) {
+    : program_(program), name_(std::move(name)), canvas_([this] {
+          return std::pair<double, double>{clientWidth_, clientHeight_};
+      }) {
     caption_ = name_;
     canvas_.onChanged = [this] { Changed(Property::Drawing); };
 }
@@ -21,6 +22,8 @@ void Form::adopt(std::unique_ptr<Control> control) {
     const std::string& name = control->name();
     if (byName_.contains(name)) throw std::logic_error(name_ + " already has a control named " + name);
     byName_.emplace(name, control.get());
+    // As on the original designer, the tab order follows the order in which controls were added.
+    control->setTabIndex(static_cast<int>(order_.size()));
     order_.push_back(control.get());
     owned_.push_back(std::move(control));
 }
@@ -46,14 +49,16 @@ std::map<int, Control*> Form::controlArray(std::string_view baseName) const {
 std::vector<MenuItem*> Form::menuBar() const {
     std::vector<MenuItem*> bar;
     for (Control* c : order_)
-        if (c->kind() == ControlKind::MenuItem && c->container() == nullptr) bar.push_back(static_cast<MenuItem*>(c));
+        if (c->kind() == ControlKind::MenuItem && c->container() == nullptr)
+            bar.push_back(static_cast<MenuItem*>(c));
     return bar;
 }
 
 std::vector<MenuItem*> MenuItem::children() const {
     std::vector<MenuItem*> items;
     for (Control* c : form().controls())
-        if (c->kind() == ControlKind::MenuItem && c->container() == this) items.push_back(static_cast<MenuItem*>(c));
+        if (c->kind() == ControlKind::MenuItem && c->container() == this)
+            items.push_back(static_cast<MenuItem*>(c));
     return items;
 }
 
@@ -162,6 +167,8 @@ bool Form::focusNext() {
     return moveFocus(next);
 }
 
-void Form::dropFocus() { active_ = nullptr; }
+void Form::dropFocus() {
+    active_ = nullptr;
+}
 
 } // namespace tenacor::forms

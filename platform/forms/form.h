@@ -17,16 +17,30 @@ class Program;
 class MenuItem;
 
 // Why a window is being unloaded, as QueryUnload reports it.
-enum class UnloadMode { UserClose = 0, Code = 1, WindowsSession = 2, TaskManager = 3, MdiParent = 4, Owner = 5 };
+enum class UnloadMode {
+    UserClose = 0,
+    Code = 1,
+    WindowsSession = 2,
+    TaskManager = 3,
+    MdiParent = 4,
+    Owner = 5
+};
 
-enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4, SizableToolWindow = 5 };
+enum class BorderStyle {
+    None = 0,
+    FixedSingle = 1,
+    Sizable = 2,
+    FixedDialog = 3,
+    FixedToolWindow = 4,
+    SizableToolWindow = 5
+};
 
 enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 class Form {
-public:
+  public:
     Form(Program& program, std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -55,7 +69,8 @@ public:
     template <typename T>
     T& control(std::string_view name) const {
         auto* typed = dynamic_cast<T*>(&control(name));
-        if (typed == nullptr) throw std::out_of_range(name_ + "." + std::string(name) + " is not of the expected kind");
+        if (typed == nullptr)
+            throw std::out_of_range(name_ + "." + std::string(name) + " is not of the expected kind");
         return *typed;
     }
     // The elements of a control array, by index.
@@ -140,7 +155,7 @@ public:
     // Fired after any window property change, for views.
     Event<Property> Changed;
 
-private:
+  private:
     friend class Program;
     void adopt(std::unique_ptr<Control> control);
 

@@ -10,7 +10,7 @@
 namespace tenacor::forms {
 
 class Grid : public Control {
-public:
+  public:
     Grid(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::Grid, std::move(name), container) {
         setBackColor(colors::windowBackground);
@@ -41,16 +41,18 @@ public:
 
     bool canTakeFocus() const override { return true; }
 
-private:
+  private:
     std::size_t index(int row, int col) const {
-        if (row < 0 || row >= rows_ || col < 0 || col >= cols_) throw std::out_of_range("grid cell out of range");
+        if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+            throw std::out_of_range("grid cell out of range");
         return static_cast<std::size_t>(row * cols_ + col);
     }
     void resize(int rows, int cols) {
         std::vector<std::string> cells(static_cast<std::size_t>(rows * cols));
         for (int r = 0; r < std::min(rows, rows_); ++r)
             for (int c = 0; c < std::min(cols, cols_); ++c)
-                cells[static_cast<std::size_t>(r * cols + c)] = std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
+                cells[static_cast<std::size_t>(r * cols + c)] =
+                    std::move(cells_[static_cast<std::size_t>(r * cols_ + c)]);
         cells_ = std::move(cells);
         colWidths_.resize(static_cast<std::size_t>(cols), 960);
         rows_ = rows;

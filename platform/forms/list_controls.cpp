@@ -5,7 +5,8 @@ namespace tenacor::forms {
 const std::vector<std::string> ListControl::items() const {
     std::vector<std::string> texts;
     texts.reserve(items_.size());
-    for (const Item& item : items_) texts.push_back(item.text);
+    for (const Item& item : items_)
+        texts.push_back(item.text);
     return texts;
 }
 
@@ -61,7 +62,9 @@ void ListControl::setListIndex(int index) {
     if (select(index) && clickOnCodeSelection()) Click();
 }
 
-void ListControl::selectQuietly(int index) { select(index); }
+void ListControl::selectQuietly(int index) {
+    select(index);
+}
 
 void ListControl::userChoose(int index) {
     setFocus();
@@ -100,6 +103,8 @@ void ComboBox::selectionMoved() {
     }
 }
 
-void ListBox::selectionMoved() { setTextQuietly(listIndex() >= 0 ? list(listIndex()) : std::string{}); }
+void ListBox::selectionMoved() {
+    setTextQuietly(listIndex() >= 0 ? list(listIndex()) : std::string{});
+}
 
 } // namespace tenacor::forms

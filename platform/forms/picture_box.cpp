@@ -3,8 +3,9 @@
 namespace tenacor::forms {
 
 PictureBox::PictureBox(Form& form, std::string name, Control* container)
-    : Control(form, ControlKind::PictureBox, std::move(name), container),
-      canvas_([this] { return std::pair{clientWidth(), clientHeight()}; }) {
+    : Control(form, ControlKind::PictureBox, std::move(name), container), canvas_([this] {
+          return std::pair{clientWidth(), clientHeight()};
+      }) {
     canvas_.onChanged = [this] { notify(Property::Drawing); };
 }
 

@@ -9,7 +9,9 @@ Program::Program(services::Services& services) : services_(services) {}
 
 Program::~Program() = default;
 
-void Program::define(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+void Program::define(std::string name, Factory factory) {
+    factories_[std::move(name)] = std::move(factory);
+}
 
 Form* Program::loaded(std::string_view name) const {
     for (const auto& f : loaded_)
@@ -19,7 +21,8 @@ Form* Program::loaded(std::string_view name) const {
 
 std::vector<Form*> Program::loadedForms() const {
     std::vector<Form*> forms;
-    for (const auto& f : loaded_) forms.push_back(f.get());
+    for (const auto& f : loaded_)
+        forms.push_back(f.get());
     return forms;
 }
 
@@ -53,7 +56,8 @@ bool Program::unload(Form& form, UnloadMode mode) {
     }
     form.Unload(refuse);
     if (refuse) return false;
-    const auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& f) { return f.get() == &form; });
+    const auto it =
+        std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& f) { return f.get() == &form; });
     if (it == loaded_.end()) return true;
     form.loaded_ = false;
     form.hide();

@@ -16,9 +16,13 @@ double TextMetrics::widthTwips(std::string_view text, const Font& font) const {
     return std::round(static_cast<double>(text.size()) * font.size * 20.0 * 0.5);
 }
 
-double TextMetrics::heightTwips(const Font& font) const { return std::round(font.size * 20.0 * 1.2); }
+double TextMetrics::heightTwips(const Font& font) const {
+    return std::round(font.size * 20.0 * 1.2);
+}
 
-const TextMetrics& textMetrics() { return *current(); }
+const TextMetrics& textMetrics() {
+    return *current();
+}
 
 void setTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
     if (metrics) current() = std::move(metrics);

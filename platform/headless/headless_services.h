@@ -36,7 +36,7 @@ struct RecordedStart {
 };
 
 class HeadlessServices : public Services {
-public:
+  public:
     HeadlessServices(std::filesystem::path programFolder, RegionalFormat format, int languageId);
 
     // Answers for the next questions, in order.
@@ -59,7 +59,8 @@ public:
     void setSystemLanguageId(int id) { languageId_ = id; }
 
     Answer messageBox(const MessageRequest& request) override;
-    std::optional<std::filesystem::path> fileDialog(FileDialogKind kind, const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> fileDialog(FileDialogKind kind,
+                                                    const FileDialogRequest& request) override;
     ShellResult openDocument(const std::filesystem::path& path) override;
     ShellResult openWebAddress(const std::string& address) override;
     std::optional<ProcessId> startProgram(const std::filesystem::path& executable,
@@ -71,7 +72,7 @@ public:
     int systemLanguageId() const override { return languageId_; }
     void beep() override { ++beeps_; }
 
-private:
+  private:
     void unexpected(const std::string& what);
 
     std::filesystem::path programFolder_;

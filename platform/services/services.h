@@ -10,7 +10,14 @@
 
 namespace tenacor::services {
 
-enum class MessageButtons { Ok = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class MessageButtons {
+    Ok = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5
+};
 enum class MessageIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
@@ -55,12 +62,13 @@ enum class ShellResult { Opened, NotFound, Failed };
 using ProcessId = std::int64_t;
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     virtual Answer messageBox(const MessageRequest& request) = 0;
     // The confirmed path, or nothing when the user cancelled.
-    virtual std::optional<std::filesystem::path> fileDialog(FileDialogKind kind, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> fileDialog(FileDialogKind kind,
+                                                            const FileDialogRequest& request) = 0;
 
     // Opens a document or folder with the desktop's program for it.
     virtual ShellResult openDocument(const std::filesystem::path& path) = 0;

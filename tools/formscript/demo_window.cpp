@@ -15,7 +15,7 @@ namespace svc = tenacor::services;
 namespace {
 
 class Prova : public Form {
-public:
+  public:
     static constexpr const char* Name = "Prova";
 
     explicit Prova(Program& p) : Form(p, Name) {
@@ -45,7 +45,8 @@ public:
 
         Load += [this] {
             Combo1.addItem("Scegliere...");
-            for (const char* item : {"C20/25", "C25/30", "C30/37"}) Combo1.addItem(item);
+            for (const char* item : {"C20/25", "C25/30", "C30/37"})
+                Combo1.addItem(item);
             Combo1.setListIndex(0);
         };
         // The key filter of the number boxes: a comma becomes a point, other characters are refused.
@@ -99,7 +100,7 @@ public:
     MenuItem& mnuSave = add<MenuItem>("mnuSave", &mnuFile);
     MenuItem& mnuExit = add<MenuItem>("mnuExit", &mnuFile);
 
-private:
+  private:
     void save() {
         auto& services = program().services();
         svc::FileDialogRequest request;
@@ -111,8 +112,9 @@ private:
         const auto path = services.fileDialog(svc::FileDialogKind::Save, request);
         if (!path) return;
         std::ofstream out(*path, std::ios::binary);
-        out << Text1.text() << "\r\n" << Combo1.text() << "\r\n" << common::twoDecimals(1234.5, services.numberFormat())
-            << "\r\n";
+        out << Text1.text() << "\r\n"
+            << Combo1.text() << "\r\n"
+            << common::twoDecimals(1234.5, services.numberFormat()) << "\r\n";
     }
 };
 

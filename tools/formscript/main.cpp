@@ -27,7 +27,8 @@ fs::path ownFolder() {
 // A fresh program folder with the section solver beside the windows, as the installed system has it.
 fs::path makeProgramFolder() {
     std::string pattern = (fs::temp_directory_path() / "formscript-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary program folder");
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary program folder");
     return pattern;
 }
 

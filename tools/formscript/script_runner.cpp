@@ -23,7 +23,9 @@ struct CommandFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // Splits off the first word; a word in double quotes may hold blanks. The rest starts after the
 // single blank that follows the word, verbatim.
@@ -59,14 +61,15 @@ struct KeySpec {
 
 KeySpec parseKey(const std::string& name) {
     static const std::map<std::string, KeySpec> named = {
-        {"Enter", {{13, 0}, '\r'}},   {"Backspace", {{8, 0}, '\b'}}, {"Escape", {{27, 0}, 27}},
-        {"Space", {{32, 0}, ' '}},    {"Tab", {{9, 0}, 0}},          {"Delete", {{46, 0}, 0}},
-        {"Left", {{37, 0}, 0}},       {"Up", {{38, 0}, 0}},          {"Right", {{39, 0}, 0}},
-        {"Down", {{40, 0}, 0}},       {"PageUp", {{33, 0}, 0}},      {"PageDown", {{34, 0}, 0}},
-        {"End", {{35, 0}, 0}},        {"Home", {{36, 0}, 0}},
+        {"Enter", {{13, 0}, '\r'}}, {"Backspace", {{8, 0}, '\b'}}, {"Escape", {{27, 0}, 27}},
+        {"Space", {{32, 0}, ' '}},  {"Tab", {{9, 0}, 0}},          {"Delete", {{46, 0}, 0}},
+        {"Left", {{37, 0}, 0}},     {"Up", {{38, 0}, 0}},          {"Right", {{39, 0}, 0}},
+        {"Down", {{40, 0}, 0}},     {"PageUp", {{33, 0}, 0}},      {"PageDown", {{34, 0}, 0}},
+        {"End", {{35, 0}, 0}},      {"Home", {{36, 0}, 0}},
     };
     if (const auto it = named.find(name); it != named.end()) return it->second;
-    if (name.size() == 6 && name.rfind("Ctrl+", 0) == 0 && std::isalpha(static_cast<unsigned char>(name[5]))) {
+    if (name.size() == 6 && name.rfind("Ctrl+", 0) == 0 &&
+        std::isalpha(static_cast<unsigned char>(name[5]))) {
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[5])));
         return {{letter, 2}, static_cast<char>(letter - 'A' + 1)};
     }
@@ -88,8 +91,8 @@ KeySpec parseKey(const std::string& name) {
 
 std::optional<Answer> parseAnswer(const std::string& word) {
     static const std::map<std::string, Answer> answers = {
-        {"ok", Answer::Ok},     {"cancel", Answer::Cancel}, {"yes", Answer::Yes},       {"no", Answer::No},
-        {"abort", Answer::Abort}, {"retry", Answer::Retry}, {"ignore", Answer::Ignore},
+        {"ok", Answer::Ok},       {"cancel", Answer::Cancel}, {"yes", Answer::Yes},       {"no", Answer::No},
+        {"abort", Answer::Abort}, {"retry", Answer::Retry},   {"ignore", Answer::Ignore},
     };
     const auto it = answers.find(word);
     if (it == answers.end()) return std::nullopt;
@@ -109,7 +112,8 @@ struct ScriptRunner::Target {
 
 ScriptRunner::ScriptRunner(const ProgramEntry& entry, RunOptions options)
     : entry_(entry), options_(std::move(options)) {
-    const auto format = options_.italian ? services::RegionalFormat::italian() : services::RegionalFormat::english();
+    const auto format =
+        options_.italian ? services::RegionalFormat::italian() : services::RegionalFormat::english();
     const int language = options_.italian ? services::languageItalian : services::languageEnglishUs;
     services_ = std::make_unique<services::HeadlessServices>(options_.programFolder, format, language);
     services_->onUnexpected([this](const std::string& what) { fail(what); });
@@ -134,7 +138,8 @@ ScriptRunner::Target ScriptRunner::target(const std::string& spec, bool load) {
     Target t;
     t.spec = spec;
     const auto firstDot = spec.find('.');
-    if (firstDot == std::string::npos) throw CommandFailed("target " + quoted(spec) + " is not WINDOW.CONTROL");
+    if (firstDot == std::string::npos)
+        throw CommandFailed("target " + quoted(spec) + " is not WINDOW.CONTROL");
     t.window = spec.substr(0, firstDot);
     std::string rest = spec.substr(firstDot + 1);
     const auto secondDot = rest.find('.');
@@ -144,7 +149,7 @@ ScriptRunner::Target ScriptRunner::target(const std::string& spec, bool load) {
     }
     if (!program_->defined(t.window)) throw CommandFailed("no window " + t.window);
     if (!load && !program_->isLoaded(t.window)) {
-        t.control = rest;
+        t.property = rest;
         return t;
     }
     t.form = &program_->form(t.window);
@@ -177,7 +182,9 @@ std::string ScriptRunner::read(const Target& t) {
     }
     const std::string property = t.property.empty() ? "Text" : t.property;
     const auto value = t.ctl->property(property);
-    if (!value) throw CommandFailed(t.spec + ": " + std::string(kindName(t.ctl->kind())) + " has no property " + property);
+    if (!value)
+        throw CommandFailed(t.spec + ": " + std::string(kindName(t.ctl->kind())) + " has no property " +
+                            property);
     return *value;
 }
 
@@ -211,10 +218,14 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
         }
     };
     auto usableControl = [&](const Target& t, const char* action) -> Control& {
-        if (t.ctl == nullptr) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not a control");
-        if (!t.form->visible()) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": window not shown");
-        if (!t.ctl->shown()) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not visible");
-        if (!t.ctl->usable()) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": disabled");
+        if (t.ctl == nullptr)
+            throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not a control");
+        if (!t.form->visible())
+            throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": window not shown");
+        if (!t.ctl->shown())
+            throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not visible");
+        if (!t.ctl->usable())
+            throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": disabled");
         return *t.ctl;
     };
 
@@ -258,7 +269,9 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
         auto* list = dynamic_cast<ListControl*>(&usableControl(t, "choose in"));
         if (list == nullptr) throw CommandFailed(spec + " is not a list");
         const int index = list->find(item);
-        if (index < 0) throw CommandFailed(spec + " has no item " + quoted(item) + " (List: " + *list->property("List") + ")");
+        if (index < 0)
+            throw CommandFailed(spec + " has no item " + quoted(item) + " (List: " + *list->property("List") +
+                                ")");
         list->userChoose(index);
         return;
     }
@@ -313,7 +326,8 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
     }
     if (command == "expect-msgbox" || command == "expect-msgbox-title") {
         const auto& messages = services_->messages();
-        if (messages.empty()) throw CommandFailed("expected a message box " + quoted(rest) + ", none was shown");
+        if (messages.empty())
+            throw CommandFailed("expected a message box " + quoted(rest) + ", none was shown");
         const auto& last = messages.back();
         expectEqual(command == "expect-msgbox" ? "message box" : "message box title", rest,
                     command == "expect-msgbox" ? last.text : last.title);
@@ -321,7 +335,8 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
     }
     if (command == "expect-shell") {
         const auto& calls = services_->shellCalls();
-        if (calls.empty()) throw CommandFailed("expected the shell to open " + quoted(rest) + ", nothing was opened");
+        if (calls.empty())
+            throw CommandFailed("expected the shell to open " + quoted(rest) + ", nothing was opened");
         std::string target = calls.back().target;
         const std::string folder = options_.programFolder.string() + "/";
         if (target.rfind(folder, 0) == 0) target = target.substr(folder.size());
@@ -330,7 +345,8 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
     }
     if (command == "expect-started") {
         const auto& starts = services_->starts();
-        if (starts.empty()) throw CommandFailed("expected a start of " + quoted(rest) + ", nothing was started");
+        if (starts.empty())
+            throw CommandFailed("expected a start of " + quoted(rest) + ", nothing was started");
         expectEqual("started program", rest, starts.back().executable.filename().string());
         return;
     }
@@ -344,7 +360,8 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
         const auto lines = fileLines(programPath(name));
         const int number = std::stoi(lineText);
         if (number < 1 || number > static_cast<int>(lines.size()))
-            throw CommandFailed(name + " has " + std::to_string(lines.size()) + " lines, no line " + lineText);
+            throw CommandFailed(name + " has " + std::to_string(lines.size()) + " lines, no line " +
+                                lineText);
         expectEqual(name + " line " + lineText, expected, lines[static_cast<std::size_t>(number - 1)]);
         return;
     }
@@ -366,7 +383,8 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
         const auto [name, from] = firstWord(rest);
         std::filesystem::path source(from);
         if (source.is_relative()) source = options_.scriptFolder / source;
-        std::filesystem::copy_file(source, programPath(name), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(source, programPath(name),
+                                   std::filesystem::copy_options::overwrite_existing);
         return;
     }
     if (command == "shot") {

@@ -2,9 +2,8 @@
 // line; a TEXT is everything after the single blank that follows the target, verbatim.
 #pragma once
 
-#include "program_entry.h"
-
 #include "platform/headless/headless_services.h"
+#include "program_entry.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,7 +16,7 @@ namespace tenacor::formscript {
 // What a desktop view adds to a run: showing the windows and taking pictures of them.
 struct ViewHooks {
     std::function<void(forms::Program&)> attach;
-    std::function<void()> settle;                       // let the view catch up with the model
+    std::function<void()> settle;                      // let the view catch up with the model
     std::function<void(const std::string& name)> shot; // save pictures of the visible windows
 };
 
@@ -29,7 +28,7 @@ struct RunOptions {
 };
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(const ProgramEntry& entry, RunOptions options);
     ~ScriptRunner();
 
@@ -40,7 +39,7 @@ public:
     services::HeadlessServices& services() { return *services_; }
     forms::Program& program() { return *program_; }
 
-private:
+  private:
     struct Target;
     void execute(const std::string& command, const std::string& rest);
     void fail(const std::string& message);

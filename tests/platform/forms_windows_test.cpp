@@ -1,0 +1,97 @@
+// Lifetime of windows: loaded when first touched, unloaded on request (which they may refuse),
+// and loaded anew when touched after their unloading.
+#include "forms_test_window.h"
+
+#include <gtest/gtest.h>
+
+using namespace tenacor::forms;
+using namespace tenacor::forms::testing;
+using Log = std::vector<std::string>;
+
+namespace {
+
+TEST(FormsWindows, WindowLoadsOnceOnFirstTouch) {
+    WindowFixture f;
+    EXPECT_FALSE(f.program.isLoaded("Window"));
+    Window& first = f.window();
+    Window& again = f.window();
+    EXPECT_EQ(&first, &again);
+    EXPECT_EQ(f.log.take(), (Log{"Window.Load"}));
+    EXPECT_FALSE(first.visible()); // loading is not showing
+}
+
+TEST(FormsWindows, QueryUnloadCanRefuse) {
+    WindowFixture f;
+    f.window().refuseUnload = true;
+    f.log.take();
+    EXPECT_FALSE(f.program.unload("Window", UnloadMode::UserClose));
+    EXPECT_EQ(f.log.take(), (Log{"Window.QueryUnload"}));
+    EXPECT_TRUE(f.program.isLoaded("Window"));
+}
+
+TEST(FormsWindows, TouchedAgainAfterUnloadIsANewWindow) {
+    WindowFixture f;
+    Window& first = f.window();
+    first.Text1.setText("changed");
+    f.log.take();
+    EXPECT_TRUE(f.program.unload(first));
+    EXPECT_EQ(f.log.take(), (Log{"Window.QueryUnload", "Window.Unload"}));
+    EXPECT_FALSE(f.program.isLoaded("Window"));
+    Window& second = f.window();
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(second.Text1.text(), "");
+    EXPECT_EQ(f.log.take(), (Log{"Window.Load"}));
+}
+
+TEST(FormsWindows, MainWindowUnloadsTheWindowsInsideItFirst) {
+    WindowFixture f;
+    f.program.define("Main", [](Program& p) {
+        auto form = std::make_unique<Form>(p, "Main");
+        form->setMdiForm(true);
+        form->Unload += [](bool&) { Window::note("Main.Unload"); };
+        return form;
+    });
+    f.program.define("Child", [](Program& p) {
+        auto form = std::make_unique<Form>(p, "Child");
+        form->setMdiChild(true);
+        form->Unload += [](bool&) { Window::note("Child.Unload"); };
+        return form;
+    });
+    Form& main = f.program.form("Main");
+    EXPECT_TRUE(f.program.form("Child").visible()); // a window inside the main window shows on load
+    f.log.take();
+    EXPECT_TRUE(f.program.unload(main, UnloadMode::UserClose));
+    EXPECT_EQ(f.log.take(), (Log{"Child.Unload", "Main.Unload"}));
+    EXPECT_TRUE(f.program.loadedForms().empty());
+}
+
+TEST(FormsWindows, RoutineRunningInAnUnloadedWindowStillFindsItsControls) {
+    // "Unload Me" followed by more statements of the same routine.
+    WindowFixture f;
+    Window& w = f.window();
+    w.Command1.Click += [&] {
+        f.program.unload(w);
+        w.Text1.setText("after unload");
+    };
+    w.Command1.userClick();
+    EXPECT_FALSE(f.program.isLoaded("Window"));
+}
+
+TEST(FormsWindows, UnknownWindowIsAnError) {
+    WindowFixture f;
+    EXPECT_THROW(f.program.form("Nowhere"), std::out_of_range);
+}
+
+TEST(FormsWindows, ClientSizeAndOuterSizeMoveTogether) {
+    WindowFixture f;
+    Window& w = f.window();
+    int resized = 0;
+    w.Resize += [&] { ++resized; };
+    w.setClientSize(9000, 5475);
+    EXPECT_EQ(w.clientWidth(), 9000);
+    w.move(0, 0, w.width() + 150, w.height());
+    EXPECT_EQ(w.clientWidth(), 9150);
+    EXPECT_EQ(resized, 1);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// The scripted driver: what it reports when an expectation fails or the script does something
+// the windows do not allow.
+#include "tools/formscript/demo_window.h"
+#include "tools/formscript/script_runner.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace tenacor::formscript;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ScriptResult {
+    int failures;
+    std::string output;
+};
+
+ScriptResult runScript(const std::string& script, bool italian = false) {
+    const fs::path folder = fs::temp_directory_path() / ("formscript-test-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    RunOptions options;
+    options.programFolder = folder;
+    options.scriptFolder = folder;
+    options.italian = italian;
+    const ProgramEntry demo = demoProgram();
+    ScriptRunner runner(demo, options);
+    std::istringstream in(script);
+    std::ostringstream out;
+    const int failures = runner.run(in, out);
+    fs::remove_all(folder);
+    return {failures, out.str()};
+}
+
+TEST(Formscript, FailedExpectationNamesWindowControlExpectedAndActual) {
+    const ScriptResult run =
+        runScript("start\nset Prova.Text1 42\nexpect Prova.Text1 43\nexpect Prova.Text1 42\n");
+    EXPECT_EQ(run.failures, 1);
+    EXPECT_EQ(run.output, "line 3: expected Prova.Text1 \"43\", got \"42\"\n1 passed, 1 failed\n");
+}
+
+TEST(Formscript, TextKeepsItsLeadingAndTrailingBlanks) {
+    const ScriptResult run =
+        runScript("start\nset Prova.Text2   Attenzione! \nexpect Prova.Text2   Attenzione! \n"
+                  "set Prova.Text2 \nexpect Prova.Text2 \n");
+    EXPECT_EQ(run.output, "2 passed, 0 failed\n");
+}
+
+TEST(Formscript, ActionsTheWindowsDoNotAllowAreFailures) {
+    const ScriptResult run = runScript("start\n"
+                                       "choose Prova.Combo1 C99\n"     // not in the list
+                                       "click Prova.Command2\n"        // asks a question nobody answered
+                                       "expect Prova.Text9 x\n"        // no such control
+                                       "expect-msgbox Confermare?\n"); // the question was still shown
+    EXPECT_EQ(run.failures, 3);
+    EXPECT_NE(
+        run.output.find("line 2: Prova.Combo1 has no item \"C99\" (List: Scegliere... | C20/25 | C25/30 | "
+                        "C30/37)\n"),
+        std::string::npos);
+    EXPECT_NE(run.output.find("line 3: unexpected message box \"Confermare?\" (title \"Domanda\")\n"),
+              std::string::npos);
+    EXPECT_NE(run.output.find("line 4: Prova has no control or property Text9\n"), std::string::npos);
+    EXPECT_NE(run.output.find("1 passed, 3 failed"), std::string::npos);
+}
+
+TEST(Formscript, OnlyBoxesTakeTyping) {
+    const ScriptResult run = runScript("start\nset Prova.Label1 x\n");
+    EXPECT_EQ(run.output, "line 2: cannot type into Prova.Label1: Label\n0 passed, 1 failed\n");
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+# One expectation that does not hold.
+start
+expect Prova.Text1 not what it shows
