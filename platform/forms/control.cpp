@@ -8,36 +8,22 @@ namespace tenacor::forms {
 
 std::string_view kindName(ControlKind kind) {
     switch (kind) {
-    case ControlKind::Label:
-        return "Label";
-    case ControlKind::TextBox:
-        return "TextBox";
-    case ControlKind::ComboBox:
-        return "ComboBox";
-    case ControlKind::ListBox:
-        return "ListBox";
-    case ControlKind::CheckBox:
-        return "CheckBox";
-    case ControlKind::OptionButton:
-        return "OptionButton";
-    case ControlKind::Frame:
-        return "Frame";
-    case ControlKind::CommandButton:
-        return "CommandButton";
-    case ControlKind::PictureBox:
-        return "PictureBox";
-    case ControlKind::Image:
-        return "Image";
-    case ControlKind::Line:
-        return "Line";
-    case ControlKind::Shape:
-        return "Shape";
-    case ControlKind::Grid:
-        return "Grid";
-    case ControlKind::MenuItem:
-        return "MenuItem";
-    case ControlKind::Document:
-        return "Document";
+    case ControlKind::Label: return "Label";
+    case ControlKind::TextBox: return "TextBox";
+    case ControlKind::ComboBox: return "ComboBox";
+    case ControlKind::ListBox: return "ListBox";
+    case ControlKind::CheckBox: return "CheckBox";
+    case ControlKind::OptionButton: return "OptionButton";
+    case ControlKind::Frame: return "Frame";
+    case ControlKind::CommandButton: return "CommandButton";
+    case ControlKind::PictureBox: return "PictureBox";
+    case ControlKind::Image: return "Image";
+    case ControlKind::Line: return "Line";
+    case ControlKind::Shape: return "Shape";
+    case ControlKind::Grid: return "Grid";
+    case ControlKind::MenuItem: return "MenuItem";
+    case ControlKind::Document: return "Document";
+    case ControlKind::ScrollBar: return "ScrollBar";
     }
     return "Control";
 }

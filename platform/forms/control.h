@@ -30,6 +30,7 @@ enum class ControlKind {
     Grid,
     MenuItem,
     Document,
+    ScrollBar,
 };
 
 std::string_view kindName(ControlKind kind);

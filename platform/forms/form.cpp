@@ -26,6 +26,7 @@ void Form::adopt(std::unique_ptr<Control> control) {
     control->setTabIndex(static_cast<int>(order_.size()));
     order_.push_back(control.get());
     owned_.push_back(std::move(control));
+    ControlAdded(*order_.back());
 }
 
 Control* Form::find(std::string_view name) const {

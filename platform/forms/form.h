@@ -152,8 +152,17 @@ class Form {
     Event<KeyEvent&> KeyDown;
     Event<int&> KeyPress;
 
+    // The multiple-document main window asks its document area to scroll, as the scroll bars
+    // would: a line or a page up, down, left or right. The view carries it out.
+    enum class ScrollStep { LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3 };
+    void scrollDocumentArea(bool vertical, ScrollStep step) { DocumentScroll(vertical, step); }
+    Event<bool, ScrollStep> DocumentScroll;
+
     // Fired after any window property change, for views.
     Event<Property> Changed;
+    // Fired after a control joins the window once it exists (an element of a control array
+    // loaded at run time), for views.
+    Event<Control&> ControlAdded;
 
   private:
     friend class Program;

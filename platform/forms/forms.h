@@ -10,6 +10,7 @@
 #include "menu_item.h"
 #include "picture_box.h"
 #include "program.h"
+#include "scroll_bar.h"
 #include "simple_controls.h"
 #include "text_box.h"
 #include "text_metrics.h"

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace tenacor::services {
@@ -60,6 +61,15 @@ class Program {
     void end();
     bool ended() const { return ended_; }
 
+    // Program-wide variables of a kind (a module's globals), created on first use and kept for
+    // the life of the program.
+    template <typename T>
+    T& globals() {
+        std::shared_ptr<void>& slot = globals_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // The window whose control has the focus. When the user moves to another window, the control
     // that had the focus there loses it (its LostFocus runs, not its Validate).
     Form* focusedForm() const { return focusedForm_; }
@@ -81,6 +91,7 @@ class Program {
     // Unloaded windows stay alive until the program ends, so that a routine still running in
     // one of them after its Unload never touches freed memory.
     std::vector<std::unique_ptr<Form>> retired_;
+    std::map<std::type_index, std::shared_ptr<void>> globals_;
     Form* focusedForm_ = nullptr;
     bool ended_ = false;
     MousePointer screenPointer_ = MousePointer::Default;

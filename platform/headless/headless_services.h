@@ -71,6 +71,8 @@ class HeadlessServices : public Services {
     RegionalFormat numberFormat() const override { return format_; }
     int systemLanguageId() const override { return languageId_; }
     void beep() override { ++beeps_; }
+    ScreenMetrics screen() const override { return screen_; }
+    void setScreen(ScreenMetrics screen) { screen_ = screen; }
 
   private:
     void unexpected(const std::string& what);
@@ -86,6 +88,7 @@ class HeadlessServices : public Services {
     std::vector<RecordedShellCall> shellCalls_;
     std::vector<RecordedStart> starts_;
     int beeps_ = 0;
+    ScreenMetrics screen_;
     ProcessRunner processes_;
 };
 

@@ -59,6 +59,14 @@ constexpr int languageEnglishUs = 1033;
 
 enum class ShellResult { Opened, NotFound, Failed };
 
+// The screen the windows are shown on, in twips.
+struct ScreenMetrics {
+    int widthTwips = 1920 * 15;
+    int heightTwips = 1080 * 15;
+    int twipsPerPixelX = 15;
+    int twipsPerPixelY = 15;
+};
+
 using ProcessId = std::int64_t;
 
 class Services {
@@ -86,6 +94,7 @@ class Services {
     virtual RegionalFormat numberFormat() const = 0;
     virtual int systemLanguageId() const = 0;
     virtual void beep() = 0;
+    virtual ScreenMetrics screen() const { return {}; }
 };
 
 // Executables of the system, as named in the program folder of this platform.

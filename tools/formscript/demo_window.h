@@ -2,7 +2,7 @@
 // for looking at the desktop view before the real windows exist.
 #pragma once
 
-#include "program_entry.h"
+#include "known_programs.h"
 
 namespace tenacor::formscript {
 

@@ -1,10 +1,20 @@
+#include "known_programs.h"
+
 #include "demo_window.h"
-#include "program_entry.h"
+
+#ifdef TENACOR_HAS_designer
+#include "designer/designer_program.h"
+#endif
 
 namespace tenacor::formscript {
 
 const std::vector<ProgramEntry>& knownPrograms() {
-    static const std::vector<ProgramEntry> programs = {demoProgram()};
+    static const std::vector<ProgramEntry> programs = {
+        demoProgram(),
+#ifdef TENACOR_HAS_designer
+        designer::programEntry(),
+#endif
+    };
     return programs;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/headless/headless_services.h"
-#include "program_entry.h"
+#include "known_programs.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,0 +1,70 @@
+#include "language.h"
+
+#include "platform/services/services.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace tenacor::common {
+
+namespace {
+struct LanguageSetting {
+    int lingua = 0;
+};
+} // namespace
+
+int& lingua(forms::Program& program) {
+    return program.globals<LanguageSetting>().lingua;
+}
+
+std::optional<int> readLanguageFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+        ++i;
+    std::size_t end = i;
+    if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
+    const std::size_t digits = end;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    if (end == digits || end - digits > 5) return std::nullopt;
+    const int value = std::stoi(text.substr(i, end - i));
+    if (value < -32768 || value > 32767) return std::nullopt;
+    return value;
+}
+
+bool writeLanguageFile(const std::filesystem::path& file, int code) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << ' ' << code << "\r\n";
+    out.close();
+    return static_cast<bool>(out);
+}
+
+std::filesystem::path languageFilePath(forms::Program& program) {
+    return program.services().programFolder() / "lang.ini";
+}
+
+int establishLanguage(forms::Program& program) {
+    const auto file = languageFilePath(program);
+    std::error_code error;
+    const bool exists = std::filesystem::is_regular_file(file, error);
+    const auto code = exists ? readLanguageFile(file) : std::nullopt;
+    int& current = lingua(program);
+    if (code == English || code == Italian) {
+        current = *code;
+        return current;
+    }
+    if (!exists && program.services().systemLanguageId() == services::languageItalian) {
+        current = Italian;
+    } else {
+        current = English;
+    }
+    writeLanguageFile(file, current);
+    return current;
+}
+
+} // namespace tenacor::common
