@@ -55,6 +55,15 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+inline Font fontOf(std::string name, double size, bool bold = false, bool underline = false) {
+    Font f;
+    f.name = std::move(name);
+    f.size = size;
+    f.bold = bold;
+    f.underline = underline;
+    return f;
+}
+
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
 enum class MousePointer { Default = 0, Arrow = 1, Hourglass = 11, Hand = 99 };

@@ -9,6 +9,7 @@
 #include "list_controls.h"
 #include "menu_item.h"
 #include "picture_box.h"
+#include "platform/services/services.h"
 #include "program.h"
 #include "scroll_bar.h"
 #include "simple_controls.h"

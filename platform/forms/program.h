@@ -59,6 +59,11 @@ class Program {
 
     // The program ends (the End statement, or its last window closed).
     void end();
+    // Called by the event loop when a user event has been handled: with no window left loaded,
+    // the program ends. A routine may unload every window and load another before it returns.
+    void endIfNoWindows() {
+        if (loaded_.empty()) end();
+    }
     bool ended() const { return ended_; }
 
     // Program-wide variables of a kind (a module's globals), created on first use and kept for

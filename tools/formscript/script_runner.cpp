@@ -7,6 +7,7 @@
 #include <istream>
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -199,6 +200,10 @@ int ScriptRunner::run(std::istream& script, std::ostream& out) {
         const auto [command, rest] = firstWord(text.substr(first));
         try {
             execute(command, rest);
+            // After a user action, as the event loop does: no window left, the program ends.
+            static const std::set<std::string> userActions = {"set",   "leave", "choose",
+                                                              "click", "key",   "close"};
+            if (userActions.contains(command)) program_->endIfNoWindows();
         } catch (const std::exception& error) {
             fail(error.what());
         }
@@ -348,6 +353,10 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
         if (starts.empty())
             throw CommandFailed("expected a start of " + quoted(rest) + ", nothing was started");
         expectEqual("started program", rest, starts.back().executable.filename().string());
+        return;
+    }
+    if (command == "expect-ended") {
+        expectEqual("program ended", rest.empty() ? "True" : rest, boolText(program_->ended()));
         return;
     }
     if (command == "expect-beeps") {

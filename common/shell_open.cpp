@@ -1,0 +1,34 @@
+#include "shell_open.h"
+
+#include "language.h"
+#include "platform/services/services.h"
+
+namespace tenacor::common {
+
+namespace svc = tenacor::services;
+
+bool openDocument(forms::Program& program, const std::filesystem::path& path) {
+    svc::Services& services = program.services();
+    const svc::ShellResult result = services.openDocument(path);
+    if (result == svc::ShellResult::Opened) return true;
+    const int code = lingua(program);
+    const std::string text =
+        result == svc::ShellResult::NotFound
+            ? byLanguage(code, "Documento non trovato:\n", "Document not found:\n") + path.string()
+            : byLanguage(code, "Impossibile aprire il documento:\n", "The document cannot be opened:\n") +
+                  path.string();
+    services.messageBox({text, byLanguage(code, "Attenzione", "Caution"), svc::MessageButtons::Ok,
+                         svc::MessageIcon::Exclamation});
+    return false;
+}
+
+bool openWebAddress(forms::Program& program, const std::string& address) {
+    svc::Services& services = program.services();
+    if (services.openWebAddress(address) == svc::ShellResult::Opened) return true;
+    // The web links speak English in both languages.
+    services.messageBox({"Unable to open the web page " + address, "Tenacor Software Design 3.0",
+                         svc::MessageButtons::Ok, svc::MessageIcon::Exclamation});
+    return false;
+}
+
+} // namespace tenacor::common

@@ -1,0 +1,17 @@
+#include "designer_program.h"
+
+#include "shell/shell_windows.h"
+
+namespace tenacor::designer {
+
+forms::ProgramEntry programEntry() {
+    return {"designer",
+            [](forms::Program& program) {
+                // Windows of subsystems still to come first, so that the real ones replace them.
+                shell::definePlaceholderWindows(program);
+                shell::defineWindows(program);
+            },
+            [](forms::Program& program) { shell::start(program); }};
+}
+
+} // namespace tenacor::designer

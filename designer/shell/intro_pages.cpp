@@ -1,0 +1,247 @@
+#include "intro_pages.h"
+
+#include "common/language.h"
+#include "common/looks.h"
+#include "common/shell_open.h"
+#include "platform/services/services.h"
+#include "shell_settings.h"
+
+namespace tenacor::designer::shell {
+
+using namespace tenacor::forms;
+using common::byLanguage;
+using common::lingua;
+namespace svc = tenacor::services;
+
+namespace {
+
+struct Place {
+    int left, top;
+};
+
+void placeBy(int code, Label& label, Place italian, Place english) {
+    if (code == common::Italian) label.move(italian.left, italian.top);
+    if (code == common::English) label.move(english.left, english.top);
+}
+
+} // namespace
+
+IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(program, std::move(name)) {
+    for (Label* l : {&Label13, &Label20, &Label1, &Label9, &Label10, &Label6}) {
+        l->setBackColor(common::blu_pagine);
+        l->setForeColor(colors::white);
+        l->setTransparent(true);
+    }
+    for (Label* paragraph : {&Label13, &Label20}) {
+        paragraph->setFont(fontOf("Calibri", 11.25, false, false));
+        paragraph->setWordWrap(true);
+    }
+    Label20.setVisible(false);
+    Check3.setBackColor(common::blu_pagine);
+    Label10.setCaption("Letto");
+    Label10.setFont(fontOf("Calibri", 12, false, true));
+    choice(Label6);
+    // On the intro pages the e-mail line of the English panel leads to the maker's Italian page.
+    Label17.Click += [this] { common::openWebAddress(this->program(), settings().indirizzo_sito_italiano); };
+}
+
+void IntroPage::link(Label& label, const char* caption, const char* relativePath) {
+    label.setCaption(caption);
+    label.setFont(fontOf("Calibri", 9.75, false, true));
+    label.setMousePointer(MousePointer::Hand);
+    const std::string path = relativePath;
+    label.Click +=
+        [this, path] { common::openDocument(program(), program().services().programFolder() / path); };
+}
+
+void IntroPage::choice(Label& label) {
+    label.setFont(fontOf("Times New Roman", 14.25, true, false));
+    label.setMousePointer(MousePointer::Hand);
+}
+
+bool IntroPage::lettoSpuntato() {
+    if (Check3.value() != 0) return true;
+    const int code = lingua(program());
+    if (code == common::Italian || code == common::English) {
+        program().services().messageBox(
+            {byLanguage(code, "Spuntare la casella ''Letto''", "Check ''I read''"),
+             byLanguage(code, "Attenzione", "Caution"), svc::MessageButtons::Ok,
+             svc::MessageIcon::Exclamation});
+    }
+    return false;
+}
+
+void IntroPage::applyLanguage(int code) {
+    if (code != common::Italian && code != common::English) return;
+    applyCredits(code);
+    Label10.setCaption(byLanguage(code, "Letto", "I read"));
+    Label13.setVisible(code == common::Italian);
+    Label20.setVisible(code == common::English);
+}
+
+frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
+    Label6.move(120, 1320, 4215, 495);
+    Label7.move(120, 2280, 4215, 495);
+    Label13.move(5160, 840, 3720, 3375);
+    Label20.move(5160, 1080, 3720, 3135);
+    Label1.move(6840, 1280, 1560, 255);
+    Label3.move(6600, 1750, 600, 255);
+    Label4.move(8160, 1960, 600, 255);
+    Label9.move(7680, 3760, 360, 255);
+    Check3.move(5880, 4250, 255, 255);
+    Label10.move(5160, 4200, 600, 375);
+    for (Label* l : {&Label7, &Label3, &Label4}) {
+        l->setBackColor(common::blu_pagine);
+        l->setForeColor(colors::white);
+        l->setTransparent(true);
+    }
+    choice(Label7);
+    Label6.setCaption(" Ancoraggi con barre di armatura");
+    Label7.setCaption("    Ancoraggi con barre filettate");
+    // The gaps of blanks leave room for the links laid over them.
+    Label13.setCaption(
+        "Il calcolo segue le indicazioni della                   \"Design methods for "
+        "anchorages\", del Technical Report               \"Design of bonded anchors\" e del "
+        "Technical Report        \"Design of metal anchors for use in concrete under seismic "
+        "action\". Le classi di calcestruzzo e le geometrie di fissaggio ammesse sono quelle di "
+        "questi documenti; i tipi di barra e le loro resistenze sono quelli della certificazione "
+        "      del prodotto scelto.");
+    Label20.setCaption(
+        "The calculation follows the                   \"Design methods for anchorages\", the "
+        "Technical Report          \"Design of bonded anchors\" and the Technical Report          "
+        "\"Design of metal anchors for use in concrete under seismic action\". The admitted "
+        "concrete classes and fixing geometries are those of these documents; the bar types and "
+        "their strengths are those of the certification        of the product chosen.");
+    link(Label1, "ETAG 001-Annex C ", "Norme/Annex C.pdf");
+    link(Label3, "TR029", "Norme/TR029.pdf");
+    link(Label4, "TR045", "Norme/TR045.pdf");
+    link(Label9, "ETA", "Certificazioni");
+
+    Load += [this] {
+        Program& p = this->program();
+        p.setScreenPointer(MousePointer::Hourglass);
+        p.setScreenPointer(MousePointer::Default);
+        const int code = lingua(p);
+        if (code == common::Italian) {
+            Label6.setCaption(" Ancoraggi con barre di armatura");
+            Label7.setCaption("    Ancoraggi con barre filettate");
+        }
+        if (code == common::English) {
+            Label6.setCaption("        Anchorages with rebars");
+            Label7.setCaption("   Anchorages with threaded rod");
+        }
+        applyLanguage(code);
+        placeBy(code, Label1, {5730, 1280}, {7000, 1280});
+        placeBy(code, Label3, {8355, 1520}, {6600, 1750});
+        placeBy(code, Label4, {5775, 1940}, {8160, 1960});
+        placeBy(code, Label9, {6840, 3750}, {8400, 3760});
+    };
+    Label6.Click += [this] { scegliFamiglia(Family::Bars); };
+    Label7.Click += [this] { scegliFamiglia(Family::Rods); };
+    imgClose.Click += [this] { backToStartPage(); };
+}
+
+void frmIntro::scegliFamiglia(Family family) {
+    if (!lettoSpuntato()) return;
+    Program& p = program();
+    const bool bars = family == Family::Bars;
+    p.form("MDIForm1").show();
+    Form& input = p.form(bars ? "Barre1" : "Ancoraggi1");
+    input.show();
+    input.move(0, 0);
+    Form& verification = p.form(bars ? "Barre3" : "Ancoraggi3");
+    verification.show();
+    verification.move(0, 6880, 19000, bars ? 6765 : 7230);
+    p.unload(*this);
+    static const char* const hiddenWithBars[] = {"Barre8",     "Ancoraggi1", "Ancoraggi2",
+                                                 "Ancoraggi3", "Ancoraggi4", "Ancoraggi6",
+                                                 "Ancoraggi7", "Ancoraggi8", "Soll"};
+    static const char* const hiddenWithRods[] = {"Ancoraggi8", "Barre1", "Barre2", "Barre3", "Barre4",
+                                                 "Barre6",     "Barre7", "Barre8", "Sollbar"};
+    for (const char* name : bars ? hiddenWithBars : hiddenWithRods)
+        p.form(name).hide();
+}
+
+HandOverPage::HandOverPage(Program& program, std::string name, const char* executable)
+    : IntroPage(program, std::move(name)), executable_(executable) {
+    Check3.move(5880, 3765, 255, 255);
+    Label10.move(5160, 3720, 600, 375);
+    Label6.move(240, 1800, 4095, 495);
+    Label6.Click += [this] { handOver(); };
+    imgClose.Click += [this] { backToStartPage(); };
+}
+
+void HandOverPage::handOver() {
+    if (!lettoSpuntato()) return;
+    Program& p = program();
+    svc::Services& services = p.services();
+    const auto executable = services.programFolder() / svc::executableName(executable_);
+    // The designer closes only once the other program has started; otherwise the user stays here.
+    if (!services.startProgram(executable, services.programFolder())) {
+        const int code = lingua(p);
+        services.messageBox(
+            {byLanguage(code, "Impossibile avviare il programma:\n", "The program cannot be started:\n") +
+                 executable.string(),
+             byLanguage(code, "Attenzione", "Caution"), svc::MessageButtons::Ok,
+             svc::MessageIcon::Exclamation});
+        return;
+    }
+    p.unload(*this);
+}
+
+frmIntro2::frmIntro2(Program& program) : HandOverPage(program, Name, "tenacor-rebar") {
+    Label13.move(5160, 1080, 3720, 3375);
+    Label20.move(5160, 1310, 3720, 3135);
+    Label1.move(6840, 1515, 555, 225);
+    Label9.move(6240, 3315, 285, 225);
+    Label6.setCaption("              Riprese di getto");
+    Label13.setCaption("Il calcolo segue le indicazioni del Technical Report        \"Assessment of "
+                       "post-installed rebar connections\". I tipi di barra e le loro resistenze sono quelli "
+                       "della certificazione      del prodotto scelto.");
+    Label20.setCaption("The calculation follows the Technical Report        \"Assessment of post-installed "
+                       "rebar connections\". The bar types and their strengths are those of the "
+                       "certification      of the product chosen.");
+    link(Label1, "TR023 ", "Norme/TR023.pdf");
+    link(Label9, "ETA", "CertificazioniRebar");
+    Load += [this] {
+        const int code = lingua(this->program());
+        if (code == common::Italian) Label6.setCaption("              Riprese di getto");
+        if (code == common::English) Label6.setCaption(" Post-installed rebar connections");
+        applyLanguage(code);
+        placeBy(code, Label1, {5640, 1515}, {7000, 1515});
+        placeBy(code, Label9, {5160, 3315}, {7000, 3315});
+        this->program().setScreenPointer(MousePointer::Hourglass);
+        this->program().setScreenPointer(MousePointer::Default);
+    };
+}
+
+frmIntro3::frmIntro3(Program& program) : HandOverPage(program, Name, "tenacor-masonry") {
+    Label13.move(5160, 1080, 3720, 3375);
+    Label20.move(5160, 1080, 3720, 3135);
+    Label1.move(7080, 1320, 810, 225);
+    Label9.move(7605, 2880, 285, 225);
+    Label6.setCaption("          Ancoraggi su muratura");
+    Label13.setCaption(
+        "Il calcolo segue le indicazioni della              \"Metal Injection Anchors for use in "
+        "Masonry\". I tipi di muratura e le geometrie di fissaggio ammessi sono quelli di questo "
+        "documento; i tipi di barra e le loro resistenze sono quelli della certificazione      "
+        "del prodotto scelto.");
+    Label20.setCaption(
+        "The calculation follows the              \"Metal Injection Anchors for use in Masonry\". "
+        "The admitted masonry types and fixing geometries are those of this document; the bar "
+        "types and their strengths are those of the certification      of the product chosen.");
+    link(Label1, "ETAG 029 ", "Norme/etag-029-annex-c.pdf");
+    link(Label9, "ETA", "CertificazioniMur");
+    Load += [this] {
+        const int code = lingua(this->program());
+        if (code == common::Italian) Label6.setCaption("          Ancoraggi su muratura");
+        if (code == common::English) Label6.setCaption("         Anchorage in masonry");
+        applyLanguage(code);
+        placeBy(code, Label1, {5640, 1515}, {7000, 1300});
+        placeBy(code, Label9, {7600, 3100}, {7000, 3100});
+        this->program().setScreenPointer(MousePointer::Hourglass);
+        this->program().setScreenPointer(MousePointer::Default);
+    };
+}
+
+} // namespace tenacor::designer::shell

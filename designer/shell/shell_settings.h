@@ -1,0 +1,27 @@
+// Settings of the designer's front: the maker's web pages and contact, and the credit lines of
+// the start pages. Neutral values until the maker gives its own.
+#pragma once
+
+namespace tenacor::designer::shell {
+
+struct ShellSettings {
+    // The maker's Italian page and its international page.
+    const char* indirizzo_sito_italiano = "https://www.example.com/it";
+    const char* indirizzo_sito_internazionale = "https://www.example.com/en";
+    // The caption of the web item of the main window's menu bar.
+    const char* testo_sito_italiano = "www.example.com";
+    const char* testo_sito_inglese = "www.example.com";
+    const char* email_ufficio_tecnico = "ufficio.tecnico@example.com";
+    // Credit lines of the bottom strip of the start pages.
+    const char* crediti_italiano[3] = {"Sviluppato in collaborazione con", "Istituto partner",
+                                       "Indirizzo dell'istituto partner"};
+    const char* crediti_inglese[3] = {"Developed in partnership with", "Partner institution",
+                                      "Address of the partner institution"};
+};
+
+inline const ShellSettings& settings() {
+    static const ShellSettings values;
+    return values;
+}
+
+} // namespace tenacor::designer::shell

@@ -1,0 +1,15 @@
+// The windows of the designer's front, and its start-up.
+#pragma once
+
+#include "platform/forms/program.h"
+
+namespace tenacor::designer::shell {
+
+void defineWindows(forms::Program& program);
+// Plain stand-ins for the windows of the design subsystems that are not built yet, so that the
+// front can load, hide and unload them by name.
+void definePlaceholderWindows(forms::Program& program);
+// The start-up of the program: the start page.
+void start(forms::Program& program);
+
+} // namespace tenacor::designer::shell
