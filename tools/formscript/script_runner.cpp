@@ -392,6 +392,8 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
         const auto [name, from] = firstWord(rest);
         std::filesystem::path source(from);
         if (source.is_relative()) source = options_.scriptFolder / source;
+        const auto target = programPath(name);
+        if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
         std::filesystem::copy_file(source, programPath(name),
                                    std::filesystem::copy_options::overwrite_existing);
         return;

@@ -1,0 +1,198 @@
+// The designer's front where a table is clearer than a script: the sizes that follow the screen,
+// the language file, the keyboard scrolling rule, and the messages that name a missing file.
+#include "common/language.h"
+#include "designer/designer_program.h"
+#include "designer/shell/help_viewer.h"
+#include "designer/shell/intro_pages.h"
+#include "designer/shell/keyboard_scrolling.h"
+#include "designer/shell/main_window.h"
+#include "designer/shell/plan_redraw.h"
+#include "designer/shell/reference_documents.h"
+#include "platform/headless/headless_services.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace tenacor;
+using namespace tenacor::designer::shell;
+using services::RegionalFormat;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Designer : ::testing::Test {
+    fs::path folder =
+        fs::temp_directory_path() / ("designer-shell-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    services::HeadlessServices services{folder, RegionalFormat::english(), services::languageEnglishUs};
+    forms::Program program{services};
+
+    Designer() {
+        fs::create_directories(folder);
+        designer::programEntry().defineWindows(program);
+    }
+    ~Designer() override { fs::remove_all(folder); }
+
+    services::ScreenMetrics screen(int widthPixels, int heightPixels) {
+        return {widthPixels * 15, heightPixels * 15, 15, 15};
+    }
+};
+
+TEST_F(Designer, MainWindowFitsTheScreen) {
+    const struct {
+        int width, height; // screen, twips
+        int windowWidth, windowHeight;
+    } cases[] = {
+        {15360, 11520, 14360, 10520}, // 1024 x 768 pixels
+        {28800, 16200, 19700, 15000}, // 1920 x 1080 pixels
+        {28800, 15500, 19700, 15000}, // 15500 - 500 is not less than 15000
+        {28800, 15499, 19700, 14499},
+    };
+    for (const auto& c : cases) {
+        services.setScreen({c.width, c.height, 15, 15});
+        auto& main = program.form<MDIForm1>();
+        EXPECT_EQ(main.width(), c.windowWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(main.height(), c.windowHeight) << c.width << " x " << c.height;
+        EXPECT_FALSE(main.maxButton());
+        program.unload(main);
+    }
+}
+
+TEST_F(Designer, HelpViewerShowsScrollBarsOnlyOnASmallScreen) {
+    services.setScreen({14000 + 1000, 14000, 15, 15});
+    auto& large = program.form<Help6>();
+    EXPECT_FALSE(large.VScroll1.visible());
+    EXPECT_FALSE(large.HScroll1.visible());
+    EXPECT_EQ(large.width(), 11000);
+    EXPECT_EQ(large.height(), 13500);
+    program.unload(large);
+
+    services.setScreen(screen(1024, 768));
+    auto& small = program.form<Help6EN>();
+    EXPECT_TRUE(small.VScroll1.visible());
+    EXPECT_EQ(small.VScroll1.height(), 10520);
+    EXPECT_EQ(small.height(), 10820);
+    EXPECT_EQ(small.VScroll1.max(), 2980);
+    EXPECT_EQ(small.VScroll1.smallChange, 150);
+    EXPECT_FALSE(small.HScroll1.visible());
+
+    // Scrolling moves the page by the change of the bar; back to 0 restores the designed places.
+    const int documentTop = small.OLE1.top();
+    const int imageTop = small.Image1.top();
+    small.VScroll1.userScroll(2980);
+    EXPECT_EQ(small.OLE1.top(), documentTop - 2980);
+    EXPECT_EQ(small.VScroll1.top(), 0);
+    small.VScroll1.userScroll(2980); // the same value again moves nothing
+    EXPECT_EQ(small.Image1.top(), imageTop - 2980);
+    small.VScroll1.setValue(0);
+    EXPECT_EQ(small.OLE1.top(), documentTop);
+    EXPECT_EQ(small.Image1.top(), imageTop);
+}
+
+TEST_F(Designer, LanguageFileIsReadByItsFirstNumber) {
+    const struct {
+        const char* content;
+        std::optional<int> code;
+    } cases[] = {
+        {" 3\r\n", 3},
+        {"3", 3},
+        {" 1 and more text\r\n", 1},
+        {" 2\r\n", 2},
+        {"", std::nullopt},
+        {"italiano\r\n", std::nullopt},
+        {"99999999\r\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder / "lang.ini", std::ios::binary) << c.content;
+        EXPECT_EQ(common::readLanguageFile(folder / "lang.ini"), c.code) << '"' << c.content << '"';
+    }
+    EXPECT_EQ(common::readLanguageFile(folder / "missing.ini"), std::nullopt);
+}
+
+TEST_F(Designer, SwissItalianSystemStartsInEnglish) {
+    services.setSystemLanguageId(2064);
+    EXPECT_EQ(common::establishLanguage(program), common::English);
+    services.setSystemLanguageId(services::languageItalian);
+    fs::remove(folder / "lang.ini");
+    EXPECT_EQ(common::establishLanguage(program), common::Italian);
+}
+
+TEST_F(Designer, KeysScrollTheDocumentAreaOnlyWhenTheMainWindowWasFitted) {
+    std::vector<std::pair<bool, forms::Form::ScrollStep>> scrolls;
+    int drawings = 0;
+    program.globals<PlanDrawing>().draw = [&](forms::Program&, Family family) {
+        EXPECT_EQ(family, Family::Rods);
+        ++drawings;
+    };
+
+    services.setScreen(screen(1920, 1080));
+    program.form<MDIForm1>().DocumentScroll +=
+        [&](bool vertical, auto step) { scrolls.emplace_back(vertical, step); };
+    EXPECT_FALSE(tastiera_scorre(program));
+    program.unload("MDIForm1");
+
+    services.setScreen(screen(1024, 768));
+    auto& main = program.form<MDIForm1>();
+    main.DocumentScroll += [&](bool vertical, auto step) { scrolls.emplace_back(vertical, step); };
+    EXPECT_TRUE(tastiera_scorre(program));
+
+    auto& verification = program.form("Ancoraggi3");
+    scorrimento_tastiera(program, 40); // before any verification: scrolls, draws nothing
+    verification.control("Text42").setText("0,85");
+    scorrimento_tastiera(program, 37);
+    scorrimento_tastiera(program, 36); // Home: not a scrolling key
+    ASSERT_EQ(scrolls.size(), 2u);
+    EXPECT_EQ(scrolls[0], std::pair(true, forms::Form::ScrollStep::LineDown));
+    EXPECT_EQ(scrolls[1], std::pair(false, forms::Form::ScrollStep::LineUp));
+    EXPECT_EQ(drawings, 1);
+}
+
+TEST_F(Designer, DocumentPathsFollowTheLanguage) {
+    const struct {
+        const char* item;
+        int lingua;
+        std::optional<fs::path> path;
+    } cases[] = {
+        {"RXs", common::English, fs::path("Schede tecniche") / "S-tenacor rx-EN.pdf"},
+        {"RXs", common::Italian, fs::path("Schede tecniche") / "S-tenacor rx.pdf"},
+        {"RXs", 2, std::nullopt},
+        {"carotato", common::English, fs::path("Certificazioni") / "C-Tenacor RX foro carotato.pdf"},
+        {"TR045", 2, fs::path("Norme") / "TR045.pdf"},
+        {"GmB", common::Italian, fs::path("Schede di sicurezza") / "Tenacor GM LS" / "GM-Comp.B.pdf"},
+        {"Guida", common::English, fs::path("Design Guide Concrete.pdf")},
+    };
+    for (const auto& c : cases) {
+        const DocumentoRiferimento* row = documento(c.item);
+        ASSERT_NE(row, nullptr) << c.item;
+        EXPECT_EQ(percorso_documento(*row, c.lingua), c.path) << c.item << " " << c.lingua;
+    }
+}
+
+TEST_F(Designer, MissingDocumentGetsAMessageThatNamesIt) {
+    common::lingua(program) = common::Italian;
+    services.queueAnswer(services::Answer::Ok);
+    apri_documento(program, *documento("TR029"));
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text,
+              "Documento non trovato:\n" + (folder / "Norme" / "TR029.pdf").string());
+    EXPECT_EQ(services.messages()[0].title, "Attenzione");
+}
+
+TEST_F(Designer, HandOverStartsTheCompanionProgramAndLeaves) {
+    const fs::path rebar = folder / "tenacor-rebar";
+    std::ofstream(rebar) << "#!/bin/sh\nexit 0\n";
+    fs::permissions(rebar, fs::perms::owner_all);
+    common::lingua(program) = common::English;
+    auto& page = program.form<frmIntro2>();
+    page.show();
+    page.Check3.setValue(1);
+    page.Label6.userClick();
+    ASSERT_EQ(services.starts().size(), 1u);
+    EXPECT_TRUE(services.starts()[0].started);
+    EXPECT_EQ(services.starts()[0].executable, rebar);
+    EXPECT_FALSE(program.isLoaded("frmIntro2"));
+    program.endIfNoWindows();
+    EXPECT_TRUE(program.ended());
+}
+
+} // namespace
