@@ -102,12 +102,15 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
     double plane_xg = section.xg;
     double plane_yg = section.yg;
     for (int pass = 1; pass <= kMaxElasticPasses; ++pass) {
-        start.passes = pass;
         const CentralInertia j = about_centroid(section.sums, area, section.xg, section.yg);
+        const double det = j.j11 * j.j22 - j.j12 * j.j12;
+        // A section without bending stiffness about some axis (a lone steel point once the
+        // concrete is all in tension) gives no plane: keep the plane of the previous pass.
+        if (!(det != 0.0) || !std::isfinite(det) || !(area != 0.0)) break;
+        start.passes = pass;
         const double m1 = m_alpha - section.yg * elastic_axial;
         const double m2 = section.xg * elastic_axial + m_beta;
         c0 = elastic_axial / area;
-        const double det = j.j11 * j.j22 - j.j12 * j.j12;
         a = -(j.j12 * m1 + j.j22 * m2) / det;
         b = (j.j11 * m1 + j.j12 * m2) / det;
         plane_xg = section.xg;

@@ -10,19 +10,19 @@ namespace elaboratore {
 struct ElasticStart {
     double load_x = 0.0; // load point (xN, yN) = centroid of the bare outline + eccentricities as read [mm]
     double load_y = 0.0;
-    double ex = 0.0;     // eccentricities after the clean-up of nearly uniaxial loads
+    double ex = 0.0; // eccentricities after the clean-up of nearly uniaxial loads
     double ey = 0.0;
-    bool ey_cleared = false;  // |ex/ey| > 60 set ey to 0
+    bool ey_cleared = false;   // |ex/ey| > 60 set ey to 0
     double target_ratio = 0.0; // rho*: ey/ex, 0 when ex is 0
     // Elastic stress plane after the sign reversal: sigma = c0 + a (x - xG) + b (y - yG), > 0 compression.
     double plane_a = 0.0;
     double plane_b = 0.0;
-    Point most_compressed;  // P_c, a point of the compressed outline
-    Point most_tensioned;   // P_s, a steel point
+    Point most_compressed;   // P_c, a point of the compressed outline
+    Point most_tensioned;    // P_s, a steel point
     double centroid_x = 0.0; // centroid of the last effective (cracked, homogenised) section [mm]
     double centroid_y = 0.0;
-    double start_slope = 0.0;       // m0 = -ey/ex, 999999 when ex is 0
-    double start_angle = 0.0;       // theta0 = atan(m0) [degrees]
+    double start_slope = 0.0; // m0 = -ey/ex, 999999 when ex is 0
+    double start_angle = 0.0; // theta0 = atan(m0) [degrees]
     int passes = 0;
     bool converged = false;
 };

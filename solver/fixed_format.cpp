@@ -32,8 +32,12 @@ std::string fixed_field(double value, int width, int decimals) {
     return fit(text, width);
 }
 
-std::string integer_field(long value, int width) { return fit(std::to_string(value), width); }
+std::string integer_field(long value, int width) {
+    return fit(std::to_string(value), width);
+}
 
-std::string text_field(const std::string& text, int width) { return fit(text, width); }
+std::string text_field(const std::string& text, int width) {
+    return fit(text, width);
+}
 
 } // namespace elaboratore

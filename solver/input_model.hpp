@@ -27,7 +27,9 @@ struct MaterialRow {
 struct TabellaMateriali {
     std::array<MaterialRow, 6> rows{};
 
-    [[nodiscard]] const MaterialRow& row(int number) const { return rows[static_cast<std::size_t>(number - 1)]; }
+    [[nodiscard]] const MaterialRow& row(int number) const {
+        return rows[static_cast<std::size_t>(number - 1)];
+    }
     MaterialRow& row(int number) { return rows[static_cast<std::size_t>(number - 1)]; }
     [[nodiscard]] const MaterialRow& concrete() const { return row(1); }
     [[nodiscard]] const MaterialRow& steel() const { return row(4); }
@@ -64,9 +66,9 @@ struct InputModel {
     std::vector<SteelPoint> steel_points;
     int strip_switch = 0; // 1: the strips take part in the sums and in the curvature limit
     std::vector<Strip> strips;
-    double tolerance = 0.0; // relative tolerance
-    int grid_divisions = 0; // nd, cells per side of the fibre grid
-    int modo_analisi = 0;   // 1 resisting moment, 2 stepping to the target moment, 3 resistance domain
+    double tolerance = 0.0;     // relative tolerance
+    int grid_divisions = 0;     // nd, cells per side of the fibre grid
+    int modo_analisi = 0;       // 1 resisting moment, 2 stepping to the target moment, 3 resistance domain
     double target_moment = 0.0; // [Nmm]
 
     [[nodiscard]] int vertex_count() const { return static_cast<int>(polygon.size()) - 1; }

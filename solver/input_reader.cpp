@@ -11,8 +11,12 @@
 namespace elaboratore {
 namespace {
 
-bool is_separator(char c) { return c == ' ' || c == '\t' || c == ','; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_separator(char c) {
+    return c == ' ' || c == '\t' || c == ',';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A real in list-directed form: optional sign, digits with at most one point (".5", "250.",
 // "-.500"), optional exponent with E, D or Q, or a bare signed exponent ("1.0+5").
@@ -107,6 +111,19 @@ class LineCursor {
     }
     double real(const std::string& item) { return reals(1, item).front(); }
 
+    // One read of an integer followed by reals (a numbered row).
+    std::vector<double> numbered_row(int real_count, const std::string& item) {
+        const std::vector<std::string_view> row = tokens(1 + real_count, item);
+        if (!parse_integer(row.front())) throw bad_value("NUMERO INTERO", row.front(), item);
+        std::vector<double> values;
+        for (std::size_t k = 1; k < row.size(); ++k) {
+            const std::optional<double> value = parse_real(row[k]);
+            if (!value) throw bad_value("NUMERO REALE", row[k], item);
+            values.push_back(*value);
+        }
+        return values;
+    }
+
     long integer(const std::string& item) {
         const std::string_view token = tokens(1, item).front();
         const std::optional<long> value = parse_integer(token);
@@ -121,9 +138,11 @@ class LineCursor {
         std::vector<std::string_view> result;
         std::size_t i = 0;
         while (i < line.size()) {
-            while (i < line.size() && is_separator(line[i])) ++i;
+            while (i < line.size() && is_separator(line[i]))
+                ++i;
             const std::size_t start = i;
-            while (i < line.size() && !is_separator(line[i])) ++i;
+            while (i < line.size() && !is_separator(line[i]))
+                ++i;
             if (i > start) result.push_back(line.substr(start, i - start));
         }
         return result;
@@ -147,9 +166,7 @@ class LineCursor {
         return taken;
     }
 
-    ReadFailure end_of_file(const std::string& item) const {
-        return {"FILE 1.in INCOMPLETO: MANCA " + item};
-    }
+    ReadFailure end_of_file(const std::string& item) const { return {"FILE 1.in INCOMPLETO: MANCA " + item}; }
     ReadFailure bad_value(const char* kind, std::string_view token, const std::string& item) const {
         return {"RIGA " + std::to_string(next_) + " DEL FILE 1.in: ATTESO UN " + kind + " PER " + item +
                 ", LETTO \"" + std::string(token) + "\""};
@@ -159,7 +176,9 @@ class LineCursor {
     std::size_t next_ = 0;
 };
 
-std::string numbered(const char* name, long number) { return std::string(name) + " " + std::to_string(number); }
+std::string numbered(const char* name, long number) {
+    return std::string(name) + " " + std::to_string(number);
+}
 
 ReadFailure out_of_range(const char* what, long value, long low, long high) {
     return {std::string(what) + " " + std::to_string(value) + " FUORI DAI LIMITI (DA " + std::to_string(low) +
@@ -185,9 +204,7 @@ InputModel read_model(LineCursor& cursor) {
     }
     cursor.label("L'ETICHETTA DEI VERTICI");
     for (long i = 1; i <= vertex_count + 1; ++i) {
-        const std::string item = numbered("IL VERTICE", i);
-        (void)cursor.integer(item + " (NUMERO)");
-        const std::vector<double> xy = cursor.reals(2, item + " (X, Y)");
+        const std::vector<double> xy = cursor.numbered_row(2, numbered("IL VERTICE", i) + " (NUMERO, X, Y)");
         model.polygon.push_back({xy[0], xy[1]});
     }
     const Point& first = model.polygon.front();
@@ -234,7 +251,8 @@ InputModel read_model(LineCursor& cursor) {
         model.strips.push_back(strip);
     }
     for (int k = 1; k <= 3; ++k) {
-        model.tabella_materiali.strip().entry(k) = cursor.real(numbered("IL VALORE DEL LEGAME DELLE FIBRE", k));
+        model.tabella_materiali.strip().entry(k) =
+            cursor.real(numbered("IL VALORE DEL LEGAME DELLE FIBRE", k));
     }
 
     cursor.label("L'ETICHETTA \"Tolleranza\"");

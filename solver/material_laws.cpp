@@ -8,11 +8,15 @@ namespace elaboratore {
 namespace {
 
 // Law types are whole numbers stored as reals; a type matches only its exact value.
-bool is_law(const MaterialRow& law, double type) { return law.type() == type; }
+bool is_law(const MaterialRow& law, double type) {
+    return law.type() == type;
+}
 
 // Parabola of the parabola-rectangle law with its fixed coefficients (peak strain 0.002, strain in
 // per mille inside the bracket): fcd * 1000 eps (1 - 250 eps).
-double parabola(double fcd, double strain) { return fcd * 1000.0 * strain * (1.0 - 250.0 * strain); }
+double parabola(double fcd, double strain) {
+    return fcd * 1000.0 * strain * (1.0 - 250.0 * strain);
+}
 
 } // namespace
 
@@ -158,8 +162,8 @@ UltimatePoint ultimate_point(const MaterialRow& law, bool is_concrete) {
         const double eu = law.entry(6);
         return {eu, modulus * e1 + (e2 - e1) * law.entry(5) + (eu - e2) * law.entry(7)};
     }
-    const bool peak_law = is_concrete ? (is_law(law, 6.0) || is_law(law, 7.0) || is_law(law, 8.0))
-                                      : is_law(law, 6.0);
+    const bool peak_law =
+        is_concrete ? (is_law(law, 6.0) || is_law(law, 7.0) || is_law(law, 8.0)) : is_law(law, 6.0);
     if (peak_law) return {law.entry(4), law.entry(3)};
     return {};
 }

@@ -75,7 +75,7 @@ bool inside_outline(const std::vector<Point>& closed_polygon, double px, double 
 }
 
 FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closed_polygon, const BoundingBox& box,
-                                    int divisions) {
+                                   int divisions) {
     FibreGrid grid;
     grid.divisions = divisions;
     grid.dx = (box.xmax - box.xmin) / divisions;
@@ -83,15 +83,17 @@ FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closed_polygon, con
     grid.cell_area = grid.dx * grid.dy;
     grid.column_x.resize(static_cast<std::size_t>(divisions));
     grid.row_y.resize(static_cast<std::size_t>(divisions));
-    for (int i = 0; i < divisions; ++i) grid.column_x[static_cast<std::size_t>(i)] = box.xmin + (i + 0.5) * grid.dx;
-    for (int j = 0; j < divisions; ++j) grid.row_y[static_cast<std::size_t>(j)] = box.ymax - (j + 0.5) * grid.dy;
+    for (int i = 0; i < divisions; ++i)
+        grid.column_x[static_cast<std::size_t>(i)] = box.xmin + (i + 0.5) * grid.dx;
+    for (int j = 0; j < divisions; ++j)
+        grid.row_y[static_cast<std::size_t>(j)] = box.ymax - (j + 0.5) * grid.dy;
 
     for (int j = 0; j < divisions; ++j) {
         const double y = grid.row_y[static_cast<std::size_t>(j)];
         int run_start = -1;
         for (int i = 0; i <= divisions; ++i) {
-            const bool inside =
-                i < divisions && inside_outline(closed_polygon, grid.column_x[static_cast<std::size_t>(i)], y);
+            const bool inside = i < divisions &&
+                                inside_outline(closed_polygon, grid.column_x[static_cast<std::size_t>(i)], y);
             if (inside) {
                 ++grid.inside_count;
                 if (run_start < 0) run_start = i;

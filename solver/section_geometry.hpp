@@ -55,21 +55,21 @@ struct CellRun {
 // cells whose centre passes the inside test.
 struct FibreGrid {
     int divisions = 0;
-    double dx = 0.0;        // [mm]
-    double dy = 0.0;        // [mm]
-    double cell_area = 0.0; // dA [mm2]
+    double dx = 0.0;              // [mm]
+    double dy = 0.0;              // [mm]
+    double cell_area = 0.0;       // dA [mm2]
     std::vector<double> column_x; // centre x of column i = xmin + (i + 0.5) dx
     std::vector<double> row_y;    // centre y of row j = ymax - (j + 0.5) dy (rows count downward)
     std::vector<CellRun> runs;
-    int inside_count = 0;          // Nc
+    int inside_count = 0;           // Nc
     bool has_outside_cells = false; // outside cells sit at distance 0 from every trial axis
     std::vector<Point> run_ends;    // first and last centre of every run: the extremes of any linear field
 };
 
 // Inside test by the sum of the angles that the outline edges subtend at the point.
 [[nodiscard]] bool inside_outline(const std::vector<Point>& closed_polygon, double px, double py);
-[[nodiscard]] FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closed_polygon, const BoundingBox& box,
-                                                  int divisions);
+[[nodiscard]] FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closed_polygon,
+                                                 const BoundingBox& box, int divisions);
 
 // Strip segments, flattened over all strips.
 struct StripSegments {
@@ -80,12 +80,12 @@ struct StripSegments {
 [[nodiscard]] StripSegments suddividi_fibre(const std::vector<Strip>& strips, int divisions);
 
 struct SectionGeometry {
-    AreaSums bare;            // the outline alone
-    double xc = 0.0;          // centroid of the bare outline [mm]: load point and reported moments
+    AreaSums bare;   // the outline alone
+    double xc = 0.0; // centroid of the bare outline [mm]: load point and reported moments
     double yc = 0.0;
     SteelSums steel;
-    AreaSums homogenised;     // outline + n steel
-    double xg = 0.0;          // homogenised centroid [mm]
+    AreaSums homogenised; // outline + n steel
+    double xg = 0.0;      // homogenised centroid [mm]
     double yg = 0.0;
     BoundingBox box;
     FibreGrid grid;

@@ -28,9 +28,9 @@ struct AnyConcreteLaw {
 };
 
 struct ConcreteSums {
-    double force = 0.0;    // sum of sigma over the cells
-    double first_x = 0.0;  // sum of sigma x
-    double first_y = 0.0;  // sum of sigma y
+    double force = 0.0;   // sum of sigma over the cells
+    double first_x = 0.0; // sum of sigma x
+    double first_y = 0.0; // sum of sigma y
 };
 
 // Sweeps the inside cells row by row. Along a row the strain is linear in x, so only the cells
@@ -90,13 +90,14 @@ double side_sign(double slope, const Point& centroid, const Point& load, double 
     return oriented < 0.0 ? -1.0 : 1.0;
 }
 
-FibreSection::FibreSection(const InputModel& model, const SectionGeometry& geometry, const UltimateValues& ultimate)
+FibreSection::FibreSection(const InputModel& model, const SectionGeometry& geometry,
+                           const UltimateValues& ultimate)
     : model_(model), geometry_(geometry), concrete_(model.tabella_materiali.concrete()),
       steel_(model.tabella_materiali.steel()), strip_(model.tabella_materiali.strip()),
       concrete_limit_(curvature_strain_limit(model.tabella_materiali.concrete())),
-      steel_limit_(curvature_strain_limit(model.tabella_materiali.steel())), strain_ratio_(ultimate.strain_ratio),
-      steel_distance_(model.steel_points.size()), steel_stress_(model.steel_points.size()),
-      segment_distance_(geometry.segments.x.size()) {}
+      steel_limit_(curvature_strain_limit(model.tabella_materiali.steel())),
+      strain_ratio_(ultimate.strain_ratio), steel_distance_(model.steel_points.size()),
+      steel_stress_(model.steel_points.size()), segment_distance_(geometry.segments.x.size()) {}
 
 double FibreSection::pivot_curvature(const TrialResult& t) const {
     const double dc = t.max_concrete_distance;
@@ -147,7 +148,8 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
     // Extremes. Cells outside the outline count with distance 0; along a run the distance is
     // linear, so its largest value sits at a run end.
     double dc = geometry_.grid.has_outside_cells ? 0.0 : -kInfinity;
-    for (const Point& p : geometry_.grid.run_ends) dc = std::max(dc, distance(p.x, p.y));
+    for (const Point& p : geometry_.grid.run_ends)
+        dc = std::max(dc, distance(p.x, p.y));
     t.max_concrete_distance = dc;
     double ds = model_.steel_points.empty() ? 0.0 : kInfinity;
     for (std::size_t i = 0; i < model_.steel_points.size(); ++i) {

@@ -25,10 +25,10 @@ struct TrialAxis {
 [[nodiscard]] double side_sign(double slope, const Point& centroid, const Point& load, double axial_force);
 
 struct TrialResult {
-    double axial = 0.0;     // N_res [N], compression positive
-    double moment_x = 0.0;  // Mx = sum sigma A y about the origin [Nmm]
-    double moment_y = 0.0;  // My = sum sigma A x about the origin [Nmm]
-    double curvature = 0.0; // chi [1/mm]
+    double axial = 0.0;                 // N_res [N], compression positive
+    double moment_x = 0.0;              // Mx = sum sigma A y about the origin [Nmm]
+    double moment_y = 0.0;              // My = sum sigma A x about the origin [Nmm]
+    double curvature = 0.0;             // chi [1/mm]
     double max_concrete_distance = 0.0; // largest cell distance from the axis [mm]
     double min_steel_distance = 0.0;    // smallest steel-point distance [mm]
     double min_strip_distance = 0.0;    // smallest strip-segment distance [mm]

@@ -1,0 +1,77 @@
+// Time of one solve, as the designer waits for it inside "Calcola": write "1.in", run the solver
+// on its folder, results written. Typical base plates first, then the slowest kind of run (a
+// search that cannot meet its tolerances and ends at the trial ceiling).
+#include "base_plate_input.hpp"
+#include "solver_run.hpp"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using elaboratore::bench::BasePlate;
+
+BasePlate plate(int anchors, int diameter, double b, double h, double s1, double s2, const char* steel,
+                double fck, double axial, double m1, double m2) {
+    BasePlate p;
+    p.anchors = anchors;
+    p.diameter = diameter;
+    p.side_1 = b;
+    p.side_2 = h;
+    p.spacing_1 = s1;
+    p.spacing_2 = s2;
+    p.steel_class = steel;
+    p.embedment = 12.0 * diameter;
+    p.fck = fck;
+    p.axial = axial;
+    p.moment_1 = m1;
+    p.moment_2 = m2;
+    return p;
+}
+
+void solve(benchmark::State& state, const BasePlate& p) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("elaboratore_bench_" + std::to_string(state.thread_index()));
+    fs::create_directories(folder);
+    const std::string text = elaboratore::bench::solver_input_text(p);
+    int exit_code = 0;
+    long trials = 0;
+    for (auto _ : state) {
+        std::ofstream(folder / "1.in", std::ios::binary) << text;
+        std::ostringstream console;
+        const elaboratore::RunResult result = elaboratore::programma_principale(folder, console);
+        exit_code = result.exit_code();
+        trials = result.trials;
+        benchmark::DoNotOptimize(exit_code);
+    }
+    state.counters["exit"] = exit_code;
+    state.counters["trials"] = static_cast<double>(trials);
+    fs::remove_all(folder);
+}
+
+// Typical base plates: NSd [kN] tension positive, MSd1, MSd2 [kNm], moments within capacity.
+BENCHMARK_CAPTURE(solve, OneM16_200x200_compression,
+                  plate(1, 16, 200, 200, 0, 0, "classe 8.8", 30, -20, 2, 0));
+BENCHMARK_CAPTURE(solve, TwoM12_250x150_uniaxial, plate(2, 12, 250, 150, 150, 0, "classe 5.8", 25, -5, 0, 3));
+BENCHMARK_CAPTURE(solve, FourM16_300x300_biaxial,
+                  plate(4, 16, 300, 300, 200, 200, "classe 8.8", 30, -20, 10, 4));
+BENCHMARK_CAPTURE(solve, FourM20_400x400_tension,
+                  plate(4, 20, 400, 400, 300, 300, "classe 8.8", 30, 40, 15, 0));
+BENCHMARK_CAPTURE(solve, FourM12_200x300_A4, plate(4, 12, 200, 300, 120, 200, "A4-70", 20, -10, 4, 1));
+BENCHMARK_CAPTURE(solve, SixM20_400x500_biaxial,
+                  plate(6, 20, 400, 500, 280, 190, "classe 8.8", 30, -50, 40, 15));
+BENCHMARK_CAPTURE(solve, EightM24_500x500_biaxial,
+                  plate(8, 24, 500, 500, 200, 200, "classe 8.8", 40, -100, 60, 40));
+BENCHMARK_CAPTURE(solve, EightM30_600x600_tension,
+                  plate(8, 30, 600, 600, 250, 250, "classe 8.8", 30, 150, 120, 0));
+// Slowest kind: equilibrium out of reach (the axial iteration meets the rupture of the steel), the
+// run ends at the trial ceiling without a result.
+BENCHMARK_CAPTURE(solve, WorstCase_TrialCeiling,
+                  plate(4, 8, 400, 400, 320, 320, "classe 8.8", 30, 32, 1.189, 3.268));
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,155 @@
+// Survey of the solver over a table of realistic base plates: how often each tolerance of the
+// search fails, and the time per solve. Run by hand (it is not a test):
+//   solver_survey [cases] [--original-target]
+#include "base_plate_input.hpp"
+#include "solver_run.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using elaboratore::bench::BasePlate;
+
+namespace {
+
+elaboratore::RunResult solve(const fs::path& folder, const std::string& text,
+                             const elaboratore::RunOptions& options) {
+    std::ofstream(folder / "1.in", std::ios::binary) << text;
+    std::ostringstream console;
+    return elaboratore::programma_principale(folder, console, options);
+}
+
+std::string with_mode(std::string text, const char* mode) {
+    const std::string from = "\r\n 100 \r\n 2 \r\n";
+    text.replace(text.find(from), from.size(), std::string("\r\n 100 \r\n ") + mode + " \r\n");
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int cases = argc > 1 ? std::atoi(argv[1]) : 400;
+    elaboratore::RunOptions options;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "--original-target") options.mend_small_moment = false;
+        if (std::string(argv[i]) == "--no-budget") options.trial_budget = 20000000;
+    }
+    const fs::path folder = fs::temp_directory_path() / "elaboratore_survey";
+    fs::create_directories(folder);
+
+    std::mt19937 random(12345);
+    auto pick = [&](const auto& values) { return values[random() % values.size()]; };
+    const std::vector<int> anchors{1, 2, 3, 4, 6, 8};
+    const std::vector<int> diameters{8, 10, 12, 16, 20, 24, 27, 30};
+    const std::vector<double> sides{150, 200, 250, 300, 400, 500, 600};
+    const std::vector<std::string> classes{"classe 4.6", "classe 5.8", "classe 8.8", "A4-70"};
+    const std::vector<double> fcks{20, 30, 40, 50};
+    const std::vector<double> fractions{0.05, 0.2, 0.4, 0.6, 0.8, 0.95, 1.0};
+    const std::vector<double> angles{0, 20, 45, 70, 89.5, 90, 180, 225, 270, 300};
+    const std::vector<double> axial_shares{-0.3, -0.1, 0.0, 0.1, 0.4}; // of the rod group's tension capacity
+
+    int counts[4] = {};
+    int direction_failures = 0, axial_failures = 0, exhausted = 0, budget = 0, measured = 0;
+    long success_trials_max = 0;
+    double success_ms_max = 0.0;
+    std::vector<double> times;
+    std::vector<long> trials;
+    for (int c = 0; c < cases; ++c) {
+        BasePlate p;
+        p.anchors = pick(anchors);
+        p.diameter = pick(diameters);
+        p.side_1 = pick(sides);
+        p.side_2 = std::clamp(p.side_1 * pick(std::vector<double>{0.75, 1.0, 1.5}), 150.0, 600.0);
+        const double edge = std::max(40.0, 2.0 * p.diameter);
+        const bool three_wide = p.anchors == 8;
+        const bool three_high = p.anchors == 3 || p.anchors == 6 || p.anchors == 8;
+        p.spacing_1 = (p.side_1 - 2 * edge) / (three_wide ? 2 : 1);
+        p.spacing_2 = (p.side_2 - 2 * edge) / (three_high ? 2 : 1);
+        if (p.spacing_1 < 3 * p.diameter || p.spacing_2 < 3 * p.diameter) {
+            --c;
+            continue;
+        }
+        p.steel_class = pick(classes);
+        p.embedment = 12.0 * p.diameter;
+        p.fck = pick(fcks);
+        const double tension_capacity =
+            p.anchors * elaboratore::bench::stressed_area(p.diameter) *
+            elaboratore::bench::rod_ultimate_stress(p.steel_class, p.diameter, p.embedment) / 1000.0; // [kN]
+        p.axial = std::round(pick(axial_shares) * tension_capacity);
+        const double angle = pick(angles) * std::acos(-1.0) / 180.0;
+        // Resisting moment in the load direction (mode 1) sets the scale of the design moment.
+        p.moment_1 = std::cos(angle);
+        p.moment_2 = std::sin(angle);
+        if (std::abs(p.moment_1) < 1e-12) p.moment_1 = 0.0;
+        if (std::abs(p.moment_2) < 1e-12) p.moment_2 = 0.0;
+        const elaboratore::RunResult ultimate = solve(folder, with_mode(solver_input_text(p), "1"), options);
+        if (!ultimate.search || ultimate.search->passes.empty()) {
+            --c;
+            continue;
+        }
+        const double capacity = ultimate.search->passes.front().moment / 1e6; // [kNm]
+        const double fraction = pick(fractions);
+        p.moment_1 = std::round(1000.0 * fraction * capacity * p.moment_1) / 1000.0;
+        p.moment_2 = std::round(1000.0 * fraction * capacity * p.moment_2) / 1000.0;
+        if (p.moment_1 == 0.0 && p.moment_2 == 0.0) {
+            --c;
+            continue;
+        }
+
+        const std::string text = solver_input_text(p);
+        const auto begin = std::chrono::steady_clock::now();
+        const elaboratore::RunResult result = solve(folder, text, options);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        ++counts[result.exit_code()];
+        if (result.search) {
+            ++measured;
+            times.push_back(ms);
+            trials.push_back(result.trials);
+            direction_failures += !result.search->direction_converged;
+            axial_failures += !result.search->axial_converged;
+            exhausted += result.search->passes_exhausted;
+            budget += result.search->budget_exhausted;
+            if (result.exit_code() == 0) {
+                success_trials_max = std::max(success_trials_max, result.trials);
+                success_ms_max = std::max(success_ms_max, ms);
+            }
+        }
+        if (std::getenv("SURVEY_ALL") || (result.exit_code() != 0 && std::getenv("SURVEY_VERBOSE"))) {
+            std::printf("n=%d d=%d %gx%g s=%g/%g %s fck=%g N=%g M1=%g M2=%g -> exit %d dir=%d ax=%d exh=%d "
+                        "passes=%d trials=%ld %.1f ms\n",
+                        p.anchors, p.diameter, p.side_1, p.side_2, p.spacing_1, p.spacing_2,
+                        p.steel_class.c_str(), p.fck, p.axial, p.moment_1, p.moment_2, result.exit_code(),
+                        result.search ? result.search->direction_converged : -1,
+                        result.search ? result.search->axial_converged : -1,
+                        result.search ? result.search->passes_exhausted : -1,
+                        result.search ? result.search->passes_run : -1, result.trials, ms);
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(trials.begin(), trials.end());
+    std::printf("cases %d: success %d, input error %d, N out of range %d, no equilibrium %d\n", cases,
+                counts[0], counts[1], counts[2], counts[3]);
+    std::printf(
+        "of %d searched: direction search ran out %d (%.1f%%), axial iteration not converged %d (%.1f%%), "
+        "200 passes exhausted %d (%.1f%%)\n",
+        measured, direction_failures, 100.0 * direction_failures / measured, axial_failures,
+        100.0 * axial_failures / measured, exhausted, 100.0 * exhausted / measured);
+    std::printf("trial ceiling reached %d (%.1f%%); successful runs: at most %ld trials, %.2f ms\n", budget,
+                100.0 * budget / measured, success_trials_max, success_ms_max);
+    if (!times.empty()) {
+        std::printf("time per solve: median %.2f ms, p90 %.2f ms, max %.2f ms; trials median %ld, max %ld\n",
+                    times[times.size() / 2], times[times.size() * 9 / 10], times.back(),
+                    trials[trials.size() / 2], trials.back());
+    }
+    fs::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Result file "cur.out" and the console texts of the solver (Italian only).
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace elaboratore {
+
+inline constexpr const char* kStressFileName = "cur.out";
+inline constexpr const char* kMomentFileName = "mom.out";
+inline constexpr const char* kTraceFileName = "DOM.out";
+
+// Stress of every steel point [N/mm2, compression positive], one a line in 26 characters with 9
+// decimals, then "sigmas" in 26 characters; CRLF line ends.
+[[nodiscard]] std::string stress_file_text(const std::vector<double>& steel_stresses);
+[[nodiscard]] bool write_stress_file(const std::filesystem::path& file,
+                                     const std::vector<double>& steel_stresses);
+
+// Console lines, each with its line end.
+[[nodiscard]] std::string out_of_range_message(double nu_plus, double nu_minus);
+[[nodiscard]] std::string free_format_line(const std::string& text);
+inline constexpr const char* kStopLine = "Stop - Program terminated.\n";
+inline constexpr const char* kDirectionFailure = "SEZIONE NON VERIFICATA CON LA PRECISIONE DESIDERATA";
+
+} // namespace elaboratore

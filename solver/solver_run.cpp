@@ -1,0 +1,125 @@
+#include "solver_run.hpp"
+
+#include "fixed_format.hpp"
+#include "input_reader.hpp"
+#include "material_laws.hpp"
+#include "output_files.hpp"
+#include "section_geometry.hpp"
+#include "strain_plane.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace elaboratore {
+namespace {
+
+RunResult stop(RunResult result, std::ostream& console) {
+    console << kStopLine;
+    return result;
+}
+
+} // namespace
+
+RunResult programma_principale(const std::filesystem::path& folder, std::ostream& console,
+                               const RunOptions& options) {
+    RunResult result;
+    // A run that ends without a result must not leave an older "cur.out" behind for the caller.
+    std::error_code ignored;
+    std::filesystem::remove(folder / kStressFileName, ignored);
+    std::ofstream mom(folder / kMomentFileName, std::ios::binary | std::ios::trunc);
+    std::ofstream dom(folder / kTraceFileName, std::ios::binary | std::ios::trunc);
+
+    ReadResult read = leggi_file_input(folder / kInputFileName);
+    if (const InputError* error = std::get_if<InputError>(&read)) {
+        console << free_format_line(error->message)
+                << free_format_line("IL FILE cur.out NON E' STATO SCRITTO");
+        return stop(result, console);
+    }
+    InputModel& model = std::get<InputModel>(read);
+    if (model.modo_analisi == 3) {
+        model.ex = static_cast<double>(0.1f);
+        model.ey = static_cast<double>(0.1f);
+    }
+
+    const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
+    const SectionGeometry geometry = build_geometry(model, ultimate);
+    if (!(std::abs(geometry.bare.area) > 0.0) || !std::isfinite(geometry.bare.area)) {
+        console << free_format_line("ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA")
+                << free_format_line("IL FILE cur.out NON E' STATO SCRITTO");
+        return stop(result, console);
+    }
+    result.nu_plus = geometry.nu_plus;
+    result.nu_minus = geometry.nu_minus;
+    result.xc = geometry.xc;
+    result.yc = geometry.yc;
+
+    // A bound itself passes.
+    if (model.axial_force > geometry.nu_plus || model.axial_force < geometry.nu_minus) {
+        result.status = RunStatus::axial_force_out_of_range;
+        console << out_of_range_message(geometry.nu_plus, geometry.nu_minus);
+        return stop(result, console);
+    }
+
+    SearchSettings settings;
+    settings.force_tolerance = std::abs(model.tolerance * geometry.nu_plus);
+    settings.direction_tolerance = 500.0 * model.tolerance;
+    settings.mend_small_moment = options.mend_small_moment;
+    settings.trial_budget = options.trial_budget;
+    result.force_tolerance = settings.force_tolerance;
+    result.direction_tolerance = settings.direction_tolerance;
+
+    const ElasticStart start =
+        taglia_poligono_compresso(model, geometry, settings.force_tolerance, options.mend_small_moment);
+    result.start = start;
+    FibreSection section(model, geometry, ultimate);
+    const SearchOutcome search =
+        ricerca_equilibrio(model, geometry, start, section, settings, {console, mom, dom});
+    result.search = search;
+    result.trials = section.trial_count();
+
+    if (model.modo_analisi == 3) {
+        result.status = RunStatus::success;
+        return stop(result, console);
+    }
+
+    // The result must balance the load: an axial iteration, a direction search or a curvature
+    // stepping that ran out leaves a state that does not, and no stresses are handed on.
+    bool balanced = true;
+    if (!search.direction_converged) {
+        console << free_format_line(kDirectionFailure);
+        balanced = false;
+    }
+    if (!search.axial_converged) {
+        std::ostringstream line;
+        line << "EQUILIBRIO ALLA TRASLAZIONE NON RAGGIUNTO: SCARTO DI" << fixed_field(search.residual, 14, 1)
+             << " N";
+        console << free_format_line(line.str());
+        balanced = false;
+    }
+    if (search.budget_exhausted) {
+        console << free_format_line("RICERCA INTERROTTA DOPO " + std::to_string(settings.trial_budget) +
+                                    " TENTATIVI SENZA EQUILIBRIO");
+        balanced = false;
+    }
+    if (search.passes_exhausted) {
+        console << free_format_line("MOMENTO OBIETTIVO NON RAGGIUNTO IN 200 PASSI");
+        balanced = false;
+    }
+    if (!balanced) {
+        result.status = RunStatus::no_equilibrium;
+        console << free_format_line("EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO");
+        return stop(result, console);
+    }
+
+    if (model.modo_analisi == 2 && !write_stress_file(folder / kStressFileName, section.steel_stresses())) {
+        result.status = RunStatus::input_error;
+        console << free_format_line("ERRORE: IMPOSSIBILE SCRIVERE IL FILE cur.out");
+        return stop(result, console);
+    }
+    result.status = RunStatus::success;
+    return stop(result, console);
+}
+
+} // namespace elaboratore

@@ -1,0 +1,48 @@
+// One run of the section solver on a working folder: reads "1.in", checks the axial force against
+// the ultimate range, searches the equilibrium and writes "mom.out", "DOM.out" and, in mode 2
+// when the equilibrium is found, "cur.out".
+#pragma once
+
+#include "elastic_start.hpp"
+#include "equilibrium_search.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+namespace elaboratore {
+
+// How a run ended; the value is the exit code of the program.
+enum class RunStatus {
+    success = 0,
+    input_error = 1,              // "1.in" missing, unreadable or beyond the tables
+    axial_force_out_of_range = 2, // N outside [Nu-, Nu+]
+    no_equilibrium = 3,           // the search ended without meeting its tolerances
+};
+
+struct RunOptions {
+    bool mend_small_moment = true;
+    long trial_budget = SearchSettings{}.trial_budget;
+};
+
+struct RunResult {
+    RunStatus status = RunStatus::input_error;
+    // Filled once the input has been read and the geometry built.
+    double nu_plus = 0.0;
+    double nu_minus = 0.0;
+    double force_tolerance = 0.0;
+    double direction_tolerance = 0.0;
+    double xc = 0.0; // centroid of the bare outline [mm]
+    double yc = 0.0;
+    std::optional<ElasticStart> start;
+    std::optional<SearchOutcome> search;
+    long trials = 0;
+
+    [[nodiscard]] int exit_code() const { return static_cast<int>(status); }
+};
+
+// `programma_principale`: the whole run; console lines go to `console`.
+[[nodiscard]] RunResult programma_principale(const std::filesystem::path& folder, std::ostream& console,
+                                             const RunOptions& options = {});
+
+} // namespace elaboratore

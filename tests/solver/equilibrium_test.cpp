@@ -1,0 +1,177 @@
+// Equilibrium of the written result: from the stresses in "cur.out" and the strain plane of the
+// final state, the section's own resultants are summed again here, with the concrete law written
+// out independently, and compared with the load.
+#include "solver_run.hpp"
+#include "test_folder.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace elaboratore {
+namespace {
+
+// Parabola-rectangle of the designer's concrete, e_c2 = 0.002, e_cu = 0.0035.
+double concrete_stress(double fcd, double strain) {
+    if (strain <= 0.0 || strain > 0.0035) return 0.0;
+    if (strain <= 0.002) return fcd * (2.0 * strain / 0.002 - (strain / 0.002) * (strain / 0.002));
+    return fcd;
+}
+
+// Bilinear steel of class 8.8: e_y = 0.0021, Es = 200000, e_u = 0.08, E2 = 1370.
+double steel_stress(double strain) {
+    const double a = std::abs(strain);
+    double s = 0.0;
+    if (a <= 0.0021) {
+        s = 200000.0 * a;
+    } else if (a <= 0.08) {
+        s = 420.0 + (a - 0.0021) * 1370.0;
+    }
+    return strain < 0.0 ? -s : s;
+}
+
+std::vector<double> read_stresses(const std::string& text) {
+    std::istringstream lines(text);
+    std::vector<double> stresses;
+    std::string line;
+    while (std::getline(lines, line) && line.find("sigmas") == std::string::npos)
+        stresses.push_back(std::stod(line));
+    return stresses;
+}
+
+struct EquilibriumCase {
+    const char* name;
+    test::SectionCase section;
+};
+
+void PrintTo(const EquilibriumCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Equilibrium : public ::testing::TestWithParam<EquilibriumCase> {};
+
+TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
+    const test::SectionCase& c = GetParam().section;
+    const test::TestFolder folder;
+    folder.write("1.in", test::section_text(c));
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    ASSERT_EQ(result.status, RunStatus::success) << console.str();
+    const TrialResult& plane = result.search->last;
+    auto strain = [&](double x, double y) { return plane.eps0 + plane.kx * x + plane.ky * y; };
+
+    double n = 0.0;
+    double m1 = 0.0; // about the centroid of the outline
+    double m2 = 0.0;
+    // Concrete: the fibre grid of 100 x 100 cells over the plate, which starts at the origin.
+    constexpr int kCells = 100;
+    const double dx = c.b / kCells;
+    const double dy = c.h / kCells;
+    for (int i = 0; i < kCells; ++i) {
+        for (int j = 0; j < kCells; ++j) {
+            const double x = (i + 0.5) * dx;
+            const double y = (j + 0.5) * dy;
+            const double force = concrete_stress(c.fcd, strain(x, y)) * dx * dy;
+            n += force;
+            m1 += force * (y - c.h / 2);
+            m2 += force * (x - c.b / 2);
+        }
+    }
+    // Steel: the stresses as written, each the stress of its strain on the plane.
+    const std::vector<double> stresses = read_stresses(folder.read("cur.out"));
+    ASSERT_EQ(stresses.size(), c.bars.size());
+    for (std::size_t k = 0; k < c.bars.size(); ++k) {
+        const test::Bar& bar = c.bars[k];
+        EXPECT_NEAR(stresses[k], steel_stress(strain(bar.x, bar.y)), 1e-6) << "steel point " << k + 1;
+        const double force = stresses[k] * bar.area;
+        n += force;
+        m1 += force * (bar.y - c.h / 2);
+        m2 += force * (bar.x - c.b / 2);
+    }
+
+    // Axial force within the force tolerance |0.001 Nu+|.
+    const double nu_plus = c.fcd * c.b * c.h + 157.0 * c.bars.size() * (420.0 + (0.08 - 0.0021) * 1370.0);
+    EXPECT_NEAR(n, c.axial, 0.001 * nu_plus);
+    // The stepped moment: the curvature steps end at the first state beyond the target, one step
+    // of chi_1 / 400 or finer past it, so the moment lies between the target and 5 % above it.
+    // A load within 1/60 of axis x carries its target over to axis 2 with its own ratio.
+    const bool nearly_along_x = c.ey != 0.0 && std::abs(c.ex / c.ey) > 60.0;
+    const bool about_axis_2 = c.ey == 0.0 || nearly_along_x;
+    const double stepped = about_axis_2 ? m2 : m1;
+    const double target = nearly_along_x ? c.target * c.ex / c.ey : c.target;
+    EXPECT_GT(stepped * target, 0.0) << "the moment has the sign of the target";
+    EXPECT_GE(std::abs(stepped), std::abs(target) - 0.001 * nu_plus);
+    EXPECT_LE(std::abs(stepped), 1.05 * std::abs(target));
+    // Direction: the moment ratio within 500 x 0.001 of the load's.
+    if (c.ex != 0.0) {
+        EXPECT_NEAR(m1 / m2, c.ey / c.ex, 0.5);
+    } else {
+        EXPECT_NEAR(m2 / m1, 0.0, 0.5);
+    }
+}
+
+std::vector<test::Bar> bars(std::initializer_list<std::pair<double, double>> places) {
+    std::vector<test::Bar> result;
+    for (const auto& [x, y] : places)
+        result.push_back({x, y, 157.0});
+    return result;
+}
+
+test::SectionCase make(std::vector<test::Bar> steel, double axial, double ex, double ey, double target) {
+    test::SectionCase c;
+    c.bars = std::move(steel);
+    c.axial = axial;
+    c.ex = ex;
+    c.ey = ey;
+    c.target = target;
+    return c;
+}
+
+const auto kOne = bars({{150, 150}});
+const auto kTwo = bars({{75, 150}, {225, 150}});
+const auto kFour = bars({{50, 50}, {250, 50}, {50, 250}, {250, 250}});
+const auto kSix = bars({{50, 50}, {250, 50}, {50, 150}, {250, 150}, {50, 250}, {250, 250}});
+const auto kEight =
+    bars({{30, 30}, {150, 30}, {270, 30}, {30, 150}, {270, 150}, {30, 270}, {150, 270}, {270, 270}});
+
+// Compression positive; a moment takes the sign of N e along its axis.
+INSTANTIATE_TEST_SUITE_P(
+    Sections, Equilibrium,
+    ::testing::Values(EquilibriumCase{"OneBarUniaxial", make(kOne, 50000, 0, 0.1, 15e6)},
+                      EquilibriumCase{"TwoBarsUniaxialAboutAxis2", make(kTwo, 20000, 0.1, 0, 20e6)},
+                      EquilibriumCase{"FourBarsBiaxial", make(kFour, 20000, 0.2, -0.5, -10e6)},
+                      EquilibriumCase{"SixBarsBiaxial", make(kSix, 100000, 0.3, 0.2, 15e6)},
+                      EquilibriumCase{"EightBarsBiaxial", make(kEight, 60000, -0.25, 0.25, 25e6)},
+                      EquilibriumCase{"CompressionLargeEccentricity", make(kFour, 600000, 0.0, -0.1, -40e6)},
+                      EquilibriumCase{"TensionSmallMoment", make(kFour, -80000, 0.0, 0.05, -4e6)},
+                      // NSd = -20 kN, MSd1 = 0.2 kNm, MSd2 = 15 kNm as the designer writes them:
+                      // 0 < |M1| < |M2| / 60, so the clean-up drops ey.
+                      EquilibriumCase{"SmallMomentAboutAxis1", make(kFour, 20000, 0.75, -0.01, -0.2e6)}),
+    [](const ::testing::TestParamInfo<EquilibriumCase>& case_info) {
+        return std::string(case_info.param.name);
+    });
+
+// The same load with the clean-up's target as it stood: the moment about axis 2 is stepped down
+// towards the value of the small moment about axis 1, 0.2 kNm instead of 15 kNm, and ends far below
+// the load when the 200 passes run out.
+TEST(SmallMomentTarget, WithoutTheMendTheLargeMomentIsLost) {
+    const test::SectionCase c = make(kFour, 20000, 0.75, -0.01, -0.2e6);
+    const test::TestFolder folder;
+    folder.write("1.in", test::section_text(c));
+    std::ostringstream console;
+    RunOptions original;
+    original.mend_small_moment = false;
+    const RunResult faulty = programma_principale(folder.path(), console, original);
+    ASSERT_TRUE(faulty.search.has_value());
+    EXPECT_LT(std::abs(faulty.search->m2), 0.25 * 15e6) << "M2 [Nmm] of the state left by the original rule";
+    EXPECT_EQ(faulty.search->selected_target, -0.2e6);
+
+    const RunResult mended = programma_principale(folder.path(), console);
+    ASSERT_EQ(mended.status, RunStatus::success);
+    EXPECT_EQ(mended.search->selected_axis, 2);
+    EXPECT_DOUBLE_EQ(mended.search->selected_target, 15e6);
+    EXPECT_NEAR(mended.search->m2, 15e6, 0.05 * 15e6);
+}
+
+} // namespace
+} // namespace elaboratore

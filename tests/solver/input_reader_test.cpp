@@ -1,0 +1,188 @@
+#include "input_reader.hpp"
+#include "test_folder.hpp"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+
+namespace elaboratore {
+namespace {
+
+ReadResult read_text(const std::string& text) {
+    std::istringstream in(text);
+    return leggi_input(in);
+}
+
+std::string error_of(const ReadResult& result) {
+    const InputError* error = std::get_if<InputError>(&result);
+    return error ? error->message : std::string("(read)");
+}
+
+// The hand-written file of a designer run: 4 rods M16 class 8.8 on a 300 x 300 plate, C30/37,
+// NSd = -20 kN, MSd1 = 10 kNm, MSd2 = 4 kNm.
+TEST(InputReader, TakesEveryValueOfTheGoldenFile) {
+    const ReadResult result = read_text(test::read_fixture("golden_4xM16_8.8.in"));
+    ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << error_of(result);
+    const InputModel& m = std::get<InputModel>(result);
+
+    EXPECT_EQ(m.axial_force, 20000.0);
+    EXPECT_EQ(m.ex, 0.2);
+    EXPECT_EQ(m.ey, -0.5);
+    ASSERT_EQ(m.vertex_count(), 4);
+    const std::vector<Point> outline{{0, 0}, {300, 0}, {300, 300}, {0, 300}, {0, 0}};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        EXPECT_EQ(m.polygon[i].x, outline[i].x) << "vertex " << i + 1;
+        EXPECT_EQ(m.polygon[i].y, outline[i].y) << "vertex " << i + 1;
+    }
+    const std::array<double, 7> concrete{6, 0.002, 17, 0.0035, 0, 0, 0};
+    const std::array<double, 7> steel{3, 0.0021, 200000, 0.08, 1370, 0, 0};
+    EXPECT_EQ(m.tabella_materiali.concrete().entries, concrete);
+    EXPECT_EQ(m.tabella_materiali.steel().entries, steel);
+    for (const int unused_row : {2, 3, 5, 6}) {
+        EXPECT_EQ(m.tabella_materiali.row(unused_row).entries, (std::array<double, 7>{})) << unused_row;
+    }
+    const std::vector<SteelPoint> bars{{50, 50, 157}, {250, 50, 157}, {50, 250, 157}, {250, 250, 157}};
+    ASSERT_EQ(m.steel_points.size(), bars.size());
+    for (std::size_t j = 0; j < bars.size(); ++j) {
+        EXPECT_EQ(m.steel_points[j].x, bars[j].x);
+        EXPECT_EQ(m.steel_points[j].y, bars[j].y);
+        EXPECT_EQ(m.steel_points[j].area, bars[j].area);
+    }
+    EXPECT_EQ(m.strip_switch, 0);
+    EXPECT_TRUE(m.strips.empty());
+    EXPECT_EQ(m.tolerance, 0.001);
+    EXPECT_EQ(m.grid_divisions, 100);
+    EXPECT_EQ(m.modo_analisi, 2);
+    EXPECT_EQ(m.target_moment, -10000000.0);
+}
+
+TEST(InputReader, AcceptsLineFeedEndsAsWellAsCrLf) {
+    const std::string crlf = test::read_fixture("golden_4xM16_8.8.in");
+    const std::string lf = std::regex_replace(crlf, std::regex("\r\n"), "\n");
+    const ReadResult a = read_text(crlf);
+    const ReadResult b = read_text(lf);
+    ASSERT_TRUE(std::holds_alternative<InputModel>(b)) << error_of(b);
+    EXPECT_EQ(std::get<InputModel>(a).steel_points.back().y, std::get<InputModel>(b).steel_points.back().y);
+    EXPECT_EQ(std::get<InputModel>(a).target_moment, std::get<InputModel>(b).target_moment);
+}
+
+// List-directed reading: labels are never compared, extra values on a line are dropped, blank
+// lines are passed over, numbers may lack the leading zero or carry a D exponent, and a row may
+// go on to the next line.
+TEST(InputReader, ReadsValuesTheListDirectedWay) {
+    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    auto replace = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("\r\nex\r\n0.2\r\n", "\r\nanything at all\r\n\r\n  .2, 99 extra\r\n");
+    replace("2   300.000   .000\r\n", "2   300.000\r\n   .000   7 8\r\n");
+    replace("\r\n17\r\n", "\r\n1.7D1\r\n");
+    replace("ACCIAIO", "ACCIAIO here the line is ignored 12");
+    const ReadResult result = read_text(text);
+    ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << error_of(result);
+    const InputModel& m = std::get<InputModel>(result);
+    EXPECT_EQ(m.ex, 0.2);
+    EXPECT_EQ(m.polygon[1].x, 300.0);
+    EXPECT_EQ(m.polygon[1].y, 0.0);
+    EXPECT_EQ(m.polygon[2].x, 300.0);
+    EXPECT_DOUBLE_EQ(m.tabella_materiali.concrete().entry(3), 17.0);
+    EXPECT_EQ(m.tabella_materiali.steel().entry(1), 3.0);
+}
+
+struct BadInput {
+    const char* name;
+    std::string from; // text of the golden file to replace
+    std::string to;
+    const char* message; // part of the console text
+};
+
+void PrintTo(const BadInput& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+class InputReaderRefuses : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(InputReaderRefuses, WithAClearItalianMessage) {
+    const BadInput& bad = GetParam();
+    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    const std::size_t at = text.find(bad.from);
+    ASSERT_NE(at, std::string::npos) << bad.from;
+    text.replace(at, bad.from.size(), bad.to);
+    const ReadResult result = read_text(text);
+    ASSERT_TRUE(std::holds_alternative<InputError>(result)) << bad.name;
+    EXPECT_NE(error_of(result).find(bad.message), std::string::npos) << error_of(result);
+}
+
+std::string many_rows(int count, const std::string& row) {
+    std::string rows;
+    for (int i = 0; i < count; ++i)
+        rows += row + "\r\n";
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, InputReaderRefuses,
+    ::testing::Values(
+        BadInput{"LetterForANumber", "\r\n-0.5\r\n", "\r\n-0.5x\r\n",
+                 "RIGA 9 DEL FILE 1.in: ATTESO UN NUMERO REALE PER L'ECCENTRICITA' ey, LETTO \"-0.5x\""},
+        BadInput{"LetterInARow", "250.000   50.000   157.000000", "250.000   5O.000   157.000000",
+                 "ATTESO UN NUMERO REALE PER IL FERRO 2 (X, Y, AREA), LETTO \"5O.000\""},
+        BadInput{"DecimalCount", "\r\n 4 \r\n X", "\r\n 4.0 \r\n X",
+                 "ATTESO UN NUMERO INTERO PER IL NUMERO DI FERRI"},
+        BadInput{"TooManyVertices", "Vertici\r\n4\r\n", "Vertici\r\n100\r\n",
+                 "NUMERO DI VERTICI 100 FUORI DAI LIMITI (DA 3 A 99)"},
+        BadInput{"TooFewVertices", "Vertici\r\n4\r\n", "Vertici\r\n2\r\n",
+                 "NUMERO DI VERTICI 2 FUORI DAI LIMITI (DA 3 A 99)"},
+        BadInput{"TooManySteelPoints", "\r\n 4 \r\n X", "\r\n 101 \r\n X",
+                 "NUMERO DI FERRI 101 FUORI DAI LIMITI (DA 0 A 100)"},
+        BadInput{"NegativeSteelPoints", "\r\n 4 \r\n X", "\r\n -1 \r\n X",
+                 "NUMERO DI FERRI -1 FUORI DAI LIMITI (DA 0 A 100)"},
+        BadInput{"TooManyStrips", "FIBRA\r\n 0 \r\n 0 ", "FIBRA\r\n 0 \r\n 101 ",
+                 "NUMERO DI FIBRE 101 FUORI DAI LIMITI (DA 0 A 100)"},
+        BadInput{"GridTooFine", "nd\r\n 100 ", "nd\r\n 101 ",
+                 "NUMERO DI SUDDIVISIONI nd 101 FUORI DAI LIMITI (DA 1 A 100)"},
+        BadInput{"GridEmpty", "nd\r\n 100 ", "nd\r\n 0 ",
+                 "NUMERO DI SUDDIVISIONI nd 0 FUORI DAI LIMITI (DA 1 A 100)"},
+        BadInput{"UnknownMode", " 100 \r\n 2 ", " 100 \r\n 4 ",
+                 "MODO DI ANALISI 4 FUORI DAI LIMITI (DA 1 A 3)"},
+        BadInput{"ZeroTolerance", "Tolleranza\r\n0.001", "Tolleranza\r\n0",
+                 "LA TOLLERANZA DEVE ESSERE POSITIVA"},
+        BadInput{"OpenPolygon", "5   .000   .000", "5   10.000   .000",
+                 "POLIGONO NON CHIUSO: IL VERTICE 5 DEVE RIPETERE IL VERTICE 1"},
+        BadInput{"RowsMissing", "4   .000   300.000\r\n5   .000   .000\r\n", "",
+                 "ATTESO UN NUMERO INTERO PER IL VERTICE 4 (NUMERO, X, Y), LETTO \"CLS\""},
+        BadInput{"MoreStripsThanLines", "FIBRA\r\n 0 \r\n 0 ", "FIBRA\r\n 0 \r\n 3 ", "PER LA FIBRA"}),
+    [](const ::testing::TestParamInfo<BadInput>& case_info) { return std::string(case_info.param.name); });
+
+// A file announcing many rows reads them into tables of that size and no further.
+TEST(InputReader, TakesTheFullCapacityOfTheTables) {
+    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    const std::string bars = "FERRI\r\n 4 \r\n X      Y    AREA\r\n";
+    const std::size_t at = text.find(bars);
+    const std::size_t end = text.find("FIBRA");
+    text.replace(at, end - at, "FERRI\r\n 100 \r\n X      Y    AREA\r\n" + many_rows(100, "150   150   1"));
+    const ReadResult result = read_text(text);
+    ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << error_of(result);
+    EXPECT_EQ(std::get<InputModel>(result).steel_points.size(), 100U);
+}
+
+TEST(InputReader, ShortFileIsAnError) {
+    const std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    EXPECT_EQ(error_of(read_text(text.substr(0, text.find("CLS")))),
+              "ERRORE NEI DATI DI INGRESSO: FILE 1.in INCOMPLETO: MANCA L'ETICHETTA \"CLS\"");
+    EXPECT_EQ(error_of(read_text(text.substr(0, text.find("-10000000")))),
+              "ERRORE NEI DATI DI INGRESSO: FILE 1.in INCOMPLETO: MANCA IL MOMENTO OBIETTIVO");
+    EXPECT_EQ(error_of(read_text("")),
+              "ERRORE NEI DATI DI INGRESSO: FILE 1.in INCOMPLETO: MANCA LA RIGA DEL TITOLO");
+}
+
+TEST(InputReader, MissingFileIsAnError) {
+    const test::TestFolder folder;
+    const ReadResult result = leggi_file_input(folder.path() / kInputFileName);
+    EXPECT_EQ(error_of(result), "ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in");
+}
+
+} // namespace
+} // namespace elaboratore

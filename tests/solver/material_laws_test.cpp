@@ -1,0 +1,168 @@
+#include "material_laws.hpp"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+namespace elaboratore {
+namespace {
+
+MaterialRow row(std::initializer_list<double> entries) {
+    MaterialRow law;
+    std::size_t k = 0;
+    for (const double value : entries)
+        law.entries[k++] = value;
+    return law;
+}
+
+enum class Material { concrete, steel, strip };
+
+struct LawPoint {
+    const char* name;
+    Material material;
+    MaterialRow law;
+    double strain;
+    double stress; // worked out by hand from the law [N/mm2]
+};
+
+void PrintTo(const LawPoint& p, std::ostream* out) {
+    *out << p.name;
+}
+
+class MaterialLaw : public ::testing::TestWithParam<LawPoint> {};
+
+TEST_P(MaterialLaw, GivesTheStressWorkedOutByHand) {
+    const LawPoint& p = GetParam();
+    double stress = 0.0;
+    switch (p.material) {
+    case Material::concrete: stress = legame_cls_solutore(p.law, p.strain); break;
+    case Material::steel: stress = legame_acciaio_solutore(p.law, p.strain); break;
+    case Material::strip: stress = legame_fibra(p.law, p.strain); break;
+    }
+    EXPECT_NEAR(stress, p.stress, 1e-9 * (1.0 + std::abs(p.stress))) << p.name;
+}
+
+const MaterialRow kParabolaRectangle = row({6, 0.002, 14.17, 0.0035});
+const MaterialRow kParabolaLinear = row({7, 0.002, 20, 0.0035, -2000});
+const MaterialRow kCurved = row({8, 0.002, 30, 0.0035, 30000}); // k = 30000 / (30000 - 15000) = 2
+const MaterialRow kBilinearSteel = row({3, 0.00168, 200000, 0.006, 1000});
+
+INSTANTIATE_TEST_SUITE_P(
+    Concrete, MaterialLaw,
+    ::testing::Values(
+        // Parabola-rectangle: fcd 1000 eps (1 - 250 eps) up to e_c2, fcd up to e_cu, then nothing.
+        LawPoint{"ParabolaAtHalfPeak", Material::concrete, kParabolaRectangle, 0.001, 10.6275},
+        LawPoint{"ParabolaAtQuarterPeak", Material::concrete, kParabolaRectangle, 0.0005, 6.199375},
+        LawPoint{"ParabolaAtPeak", Material::concrete, kParabolaRectangle, 0.002, 14.17},
+        LawPoint{"Plateau", Material::concrete, kParabolaRectangle, 0.003, 14.17},
+        LawPoint{"PlateauEnd", Material::concrete, kParabolaRectangle, 0.0035, 14.17},
+        LawPoint{"BeyondUltimate", Material::concrete, kParabolaRectangle, 0.004, 0.0},
+        LawPoint{"NoTension", Material::concrete, kParabolaRectangle, -0.0005, 0.0},
+        LawPoint{"ParabolaThenLinear", Material::concrete, kParabolaLinear, 0.003, 18.0},
+        LawPoint{"LinearWithLittleTension", Material::concrete, row({1, 0.002, 10000}), -0.0001, -1.0},
+        LawPoint{"LinearBeyondTension", Material::concrete, row({1, 0.002, 10000}), -0.0002, 0.0},
+        LawPoint{"LinearTop", Material::concrete, row({1, 0.002, 10000}), 0.002, 20.0},
+        LawPoint{"LinearBeyond", Material::concrete, row({1, 0.002, 10000}), 0.0021, 0.0},
+        LawPoint{"LinearConstantTension", Material::concrete, row({2, 0.001, 20000, 0.003}), -0.001, -20.0},
+        LawPoint{"LinearConstantPlateau", Material::concrete, row({2, 0.001, 20000, 0.003}), 0.002, 20.0},
+        LawPoint{"LinearConstantEndIsOpen", Material::concrete, row({2, 0.001, 20000, 0.003}), 0.003, 0.0},
+        LawPoint{"BilinearSecond", Material::concrete, row({3, 0.001, 20000, 0.003, 1000}), 0.002, 21.0},
+        LawPoint{"BilinearEnd", Material::concrete, row({3, 0.001, 20000, 0.003, 1000}), 0.003, 22.0},
+        LawPoint{"BilinearNoTension", Material::concrete, row({3, 0.001, 20000, 0.003, 1000}), -0.0001, 0.0},
+        LawPoint{"ThreeBranchesBelowStart", Material::concrete,
+                 row({4, 0.001, 20000, 0.002, 0, 0.004, -5000}), 0.000005, 0.0},
+        LawPoint{"ThreeBranchesFirst", Material::concrete, row({4, 0.001, 20000, 0.002, 0, 0.004, -5000}),
+                 0.0005, 10.0},
+        LawPoint{"ThreeBranchesPlateau", Material::concrete, row({4, 0.001, 20000, 0.002, 0, 0.004, -5000}),
+                 0.0015, 20.0},
+        LawPoint{"ThreeBranchesLast", Material::concrete, row({4, 0.001, 20000, 0.002, 0, 0.004, -5000}),
+                 0.003, 15.0},
+        LawPoint{"TrilinearSecond", Material::concrete, row({5, 0.001, 20000, 0.002, 2000, 0.004, 1000}),
+                 0.0015, 21.0},
+        LawPoint{"TrilinearThird", Material::concrete, row({5, 0.001, 20000, 0.002, 2000, 0.004, 1000}),
+                 0.003, 23.0},
+        LawPoint{"CurvedAtPeak", Material::concrete, kCurved, 0.002, 30.0},
+        LawPoint{"CurvedRising", Material::concrete, kCurved, 0.0015, 28.8},        // 30*2*0.75/1.5625
+        LawPoint{"CurvedFalling", Material::concrete, kCurved, 0.003, 90.0 / 3.25}, // 30*2*1.5/3.25
+        LawPoint{"CurvedAtThreshold", Material::concrete, kCurved, 0.001, 0.0},
+        LawPoint{"UnknownLaw", Material::concrete, row({9, 0.002, 20, 0.0035}), 0.001, 0.0}),
+    [](const ::testing::TestParamInfo<LawPoint>& case_info) { return std::string(case_info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Steel, MaterialLaw,
+    ::testing::Values(
+        LawPoint{"BilinearElastic", Material::steel, kBilinearSteel, -0.001, -200.0},
+        LawPoint{"BilinearYield", Material::steel, kBilinearSteel, 0.00168, 336.0},
+        LawPoint{"BilinearHardening", Material::steel, kBilinearSteel, -0.004, -338.32},
+        LawPoint{"BilinearRupture", Material::steel, kBilinearSteel, -0.007, 0.0},
+        LawPoint{"Class46Hardening", Material::steel, row({3, 0.0006, 200000, 0.11, 731}), 0.05, 156.1114},
+        LawPoint{"LinearElastic", Material::steel, row({1, 0.002, 200000}), 0.001, 200.0},
+        LawPoint{"LinearLimit", Material::steel, row({1, 0.002, 200000}), -0.002, -400.0},
+        LawPoint{"LinearBeyond", Material::steel, row({1, 0.002, 200000}), 0.003, 0.0},
+        LawPoint{"PlasticPlateau", Material::steel, row({2, 0.002, 200000, 0.01}), 0.005, 400.0},
+        LawPoint{"PlasticRupture", Material::steel, row({2, 0.002, 200000, 0.01}), -0.011, 0.0},
+        LawPoint{"PlateauThenHardening", Material::steel, row({4, 0.002, 200000, 0.005, 1000, 0.02}), 0.004,
+                 400.0},
+        LawPoint{"HardeningAfterPlateau", Material::steel, row({4, 0.002, 200000, 0.005, 1000, 0.02}), 0.01,
+                 405.0},
+        LawPoint{"PlateauLawRupture", Material::steel, row({4, 0.002, 200000, 0.005, 1000, 0.02}), -0.021,
+                 0.0},
+        LawPoint{"TrilinearSecond", Material::steel, row({5, 0.002, 200000, 0.01, 1000, 0.05, 500}), 0.006,
+                 404.0},
+        LawPoint{"TrilinearThird", Material::steel, row({5, 0.002, 200000, 0.01, 1000, 0.05, 500}), -0.02,
+                 -413.0},
+        LawPoint{"NoStressLaw", Material::steel, row({6, 0.002, 400, 0.01}), 0.001, 0.0}),
+    [](const ::testing::TestParamInfo<LawPoint>& case_info) { return std::string(case_info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Strip, MaterialLaw,
+    ::testing::Values(LawPoint{"TensionOnly", Material::strip, row({1, 0.01, 1000}), -0.005, -5.0},
+                      LawPoint{"TensionOnlyNoCompression", Material::strip, row({1, 0.01, 1000}), 0.005, 0.0},
+                      LawPoint{"TensionOnlyRupture", Material::strip, row({1, 0.01, 1000}), -0.011, 0.0},
+                      LawPoint{"BothSigns", Material::strip, row({3, 0.01, 1000}), -0.005, -5.0},
+                      LawPoint{"BothSignsCompression", Material::strip, row({3, 0.01, 1000}), 0.005, 5.0},
+                      LawPoint{"BothSignsBeyond", Material::strip, row({3, 0.01, 1000}), 0.02, 0.0}),
+    [](const ::testing::TestParamInfo<LawPoint>& case_info) { return std::string(case_info.param.name); });
+
+TEST(UltimateValues, OfTheDesignerLaws) {
+    TabellaMateriali table;
+    table.concrete() = row({6, 0.002, 17, 0.0035});
+    table.steel() = row({3, 0.0006, 200000, 0.11, 731}); // class 4.6
+    const UltimateValues u = valori_ultimi(table);
+    EXPECT_DOUBLE_EQ(u.concrete_strain, 0.0035);
+    EXPECT_DOUBLE_EQ(u.concrete_stress, 17.0);
+    EXPECT_DOUBLE_EQ(u.steel_strain, 0.11);
+    EXPECT_NEAR(u.steel_stress, 120.0 + (0.11 - 0.0006) * 731.0, 1e-9); // 199.9714
+    EXPECT_DOUBLE_EQ(u.strain_ratio, 0.0035 / 0.11);
+    EXPECT_DOUBLE_EQ(curvature_strain_limit(table.steel()), 0.11);
+    EXPECT_DOUBLE_EQ(curvature_strain_limit(table.concrete()), 0.0035);
+}
+
+TEST(UltimateValues, OfEveryLawType) {
+    struct Case {
+        MaterialRow law;
+        bool concrete;
+        double strain;
+        double stress;
+    };
+    const Case cases[] = {
+        {row({1, 0.002, 200000}), false, 0.002, 400.0},
+        {row({2, 0.002, 200000, 0.01}), false, 0.01, 400.0},
+        {row({3, 0.00168, 200000, 0.006, 1000}), false, 0.006, 336.0 + 4.32},
+        // Plateau-then-hardening: the law ends at entry 6 with the stress it gives there.
+        {row({4, 0.002, 200000, 0.005, 1000, 0.02}), false, 0.02, 415.0},
+        {row({4, 0.001, 20000, 0.002, 0, 0.004, -5000}), true, 0.004, 10.0},
+        {row({5, 0.002, 200000, 0.01, 1000, 0.05, 500}), false, 0.05, 400.0 + 8.0 + 20.0},
+        {row({7, 0.002, 20, 0.0035, -2000}), true, 0.0035, 20.0},
+        {row({8, 0.002, 30, 0.0035, 30000}), true, 0.0035, 30.0},
+        {row({6, 0.002, 400, 0.01}), false, 0.01, 400.0},
+        {row({7, 0.002, 400, 0.01}), false, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        const UltimatePoint u = ultimate_point(c.law, c.concrete);
+        EXPECT_NEAR(u.strain, c.strain, 1e-12) << "law " << c.law.type();
+        EXPECT_NEAR(u.stress, c.stress, 1e-9) << "law " << c.law.type();
+    }
+}
+
+} // namespace
+} // namespace elaboratore

@@ -1,0 +1,121 @@
+#include "solver_run.hpp"
+#include "test_folder.hpp"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace elaboratore {
+namespace {
+
+struct SolverOutput {
+    RunResult result;
+    std::string console;
+};
+
+SolverOutput run_in(const test::TestFolder& folder, const RunOptions& options = {}) {
+    std::ostringstream console;
+    RunResult result = programma_principale(folder.path(), console, options);
+    return {std::move(result), console.str()};
+}
+
+// 4 rods M16 class 4.6, NSd = 130 kN of tension: beyond Nu- = -4 x 157 x 199.9714 N.
+TEST(SolverRun, AxialForceBeyondTheUltimateRangeStopsWithoutResult) {
+    const test::TestFolder folder;
+    folder.write("1.in", test::read_fixture("out_of_range_4xM16_4.6.in"));
+    folder.write("cur.out", "stale result of an earlier run\r\n");
+    const SolverOutput run = run_in(folder);
+
+    // Nu+ = 11.3333333333333 x 90000 + 125582.0392, Nu- = -125582.0392 [N]
+    EXPECT_EQ(run.console, " LO SFORZO NORMALE E' MAGGIORE DI QUELLO ULTIMO\n"
+                           " LO SFORZO NORMALE ULTIMO E' COMPRESO FRA1145582.0392 E-125582.0392\n"
+                           "Stop - Program terminated.\n");
+    EXPECT_EQ(run.result.status, RunStatus::axial_force_out_of_range);
+    EXPECT_EQ(run.result.exit_code(), 2);
+    EXPECT_FALSE(folder.exists("cur.out"));
+    EXPECT_EQ(folder.read("mom.out"), "");
+    EXPECT_EQ(folder.read("DOM.out"), "");
+}
+
+TEST(SolverRun, AxialForceOnTheBoundPasses) {
+    const test::TestFolder folder;
+    std::string text = test::read_fixture("out_of_range_4xM16_4.6.in");
+    text.replace(text.find("-130000"), 7, "-125582.0392");
+    folder.write("1.in", text);
+    const SolverOutput run = run_in(folder, {true, 2000});
+    EXPECT_NE(run.result.status, RunStatus::axial_force_out_of_range);
+    EXPECT_EQ(run.console.find("MAGGIORE DI QUELLO ULTIMO"), std::string::npos);
+}
+
+TEST(SolverRun, MissingInputEndsWithAMessageAndNoResult) {
+    const test::TestFolder folder;
+    folder.write("cur.out", "stale\r\n");
+    const SolverOutput run = run_in(folder);
+    EXPECT_EQ(run.console, " ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in\n"
+                           " IL FILE cur.out NON E' STATO SCRITTO\n"
+                           "Stop - Program terminated.\n");
+    EXPECT_EQ(run.result.exit_code(), 1);
+    EXPECT_FALSE(folder.exists("cur.out"));
+}
+
+TEST(SolverRun, UnreadableInputEndsWithAMessageAndNoResult) {
+    const test::TestFolder folder;
+    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    text.replace(text.find("Vertici\r\n4\r\n"), 12, "Vertici\r\n150\r\n");
+    folder.write("1.in", text);
+    const SolverOutput run = run_in(folder);
+    EXPECT_EQ(run.console,
+              " ERRORE NEI DATI DI INGRESSO: NUMERO DI VERTICI 150 FUORI DAI LIMITI (DA 3 A 99)\n"
+              " IL FILE cur.out NON E' STATO SCRITTO\n"
+              "Stop - Program terminated.\n");
+    EXPECT_EQ(run.result.status, RunStatus::input_error);
+    EXPECT_FALSE(folder.exists("cur.out"));
+}
+
+TEST(SolverRun, DegenerateOutlineIsRefused) {
+    const test::TestFolder folder;
+    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    text.replace(text.find("3   300.000   300.000"), 21, "3   300.000   .000");
+    text.replace(text.find("4   .000   300.000"), 18, "4   .000   .000");
+    folder.write("1.in", text);
+    const SolverOutput run = run_in(folder);
+    EXPECT_NE(run.console.find(" ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA\n"),
+              std::string::npos);
+    EXPECT_EQ(run.result.status, RunStatus::input_error);
+    EXPECT_FALSE(folder.exists("cur.out"));
+}
+
+// The designer's run of the golden file: the countdown of the passes, then the result files.
+TEST(SolverRun, GoldenRunWritesTheResultFiles) {
+    const test::TestFolder folder;
+    folder.write("1.in", test::read_fixture("golden_4xM16_8.8.in"));
+    const SolverOutput run = run_in(folder);
+    ASSERT_EQ(run.result.status, RunStatus::success) << run.console;
+    EXPECT_EQ(run.console.rfind(" 199\n 198\n", 0), 0U);
+    EXPECT_TRUE(run.console.ends_with("Stop - Program terminated.\n"));
+
+    const std::string cur = folder.read("cur.out");
+    std::istringstream lines(cur);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_TRUE(line.ends_with('\r'));
+        line.pop_back();
+        ASSERT_EQ(line.size(), 26U) << line;
+        if (++count <= 4) {
+            EXPECT_EQ(line[16], '.') << line; // 9 decimals
+        }
+    }
+    EXPECT_EQ(count, 5);
+    EXPECT_TRUE(cur.ends_with("                    sigmas\r\n"));
+
+    // One row of mom.out per pass: 8 fields of 26 and 3 of 10 characters.
+    const std::string mom = folder.read("mom.out");
+    const std::string first_row = mom.substr(0, mom.find("\r\n"));
+    EXPECT_EQ(first_row.size(), 8U * 26U + 3U * 10U);
+    EXPECT_EQ(first_row.substr(208), "  -330782.  1860782.  1530000.");
+    const auto rows = static_cast<int>(std::count(mom.begin(), mom.end(), '\n'));
+    EXPECT_EQ(rows, run.result.search->passes_run);
+}
+
+} // namespace
+} // namespace elaboratore
