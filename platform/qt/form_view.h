@@ -1,0 +1,75 @@
+// The view of one window: its frame (a top-level window, the main window with its document
+// area, or a window inside that area), its client area with the controls, and its menu bar.
+// The frame follows the model's caption, place, size, visibility and modality; the close
+// button asks the model to unload the window.
+#pragma once
+
+#include "control_view.h"
+#include "platform/forms/form.h"
+#include "view_context.h"
+#include "window_frames.h"
+
+#include <QIcon>
+#include <QMdiArea>
+#include <QObject>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tenacor::qt {
+
+class FormSurface;
+class MenuBarView;
+
+class FormView : public QObject {
+  public:
+    // A window inside the main window goes into documentArea when there is one.
+    FormView(forms::Form& form, const ViewContext& context, QMdiArea* documentArea);
+    ~FormView() override;
+
+    forms::Form& form() const { return form_; }
+    // The frame that the desktop shows.
+    QWidget* window() const;
+    // The client area, which holds the controls (none for the main window).
+    FormSurface* surface() const { return surface_; }
+    // The document area of the main window.
+    QMdiArea* documentArea() const { return area_; }
+    bool insideMainWindow() const { return document_ != nullptr; }
+    ControlView* viewOf(const forms::Control& control) const;
+
+    // The window was unloaded: hide it and stop touching the model.
+    void detach();
+    // Qt's keyboard focus to the control that has the model's focus.
+    void syncFocus();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void makeFrame(QMdiArea* documentArea);
+    QIcon windowIcon() const;
+    void addControl(forms::Control& control);
+    void apply(forms::Property what);
+    void applySize();
+    void applyVisibility();
+    void placeOnFirstShow();
+    void mouseOnClientArea(QEvent::Type type, const QMouseEvent& mouse, QPointF twips);
+    void userResized(QSize client);
+    void userAction(const std::function<void()>& action);
+
+    forms::Form& form_;
+    ViewContext context_;
+    QPointer<TopLevelFrame> topLevel_;
+    QPointer<DocumentFrame> document_;
+    QPointer<QMdiArea> area_;
+    FormSurface* surface_ = nullptr;
+    MenuBarView* menus_ = nullptr;
+    std::vector<std::unique_ptr<ControlView>> controls_;
+    std::map<const forms::Control*, ControlView*> byControl_;
+    bool shownOnce_ = false;
+    int applying_ = 0;
+    bool detached_ = false;
+};
+
+} // namespace tenacor::qt

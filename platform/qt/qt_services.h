@@ -1,0 +1,43 @@
+// The services on the desktop: Qt's message boxes and file dialogs, the desktop's programs for
+// documents and web addresses, programs started directly from the program folder, and the
+// regional settings of the system locale.
+#pragma once
+
+#include "platform/services/services.h"
+
+#include <QLocale>
+#include <set>
+
+class QWidget;
+
+namespace tenacor::qt {
+
+class QtServices : public services::Services {
+  public:
+    explicit QtServices(std::filesystem::path programFolder, QLocale locale = QLocale::system());
+
+    services::Answer messageBox(const services::MessageRequest& request) override;
+    std::optional<std::filesystem::path> fileDialog(services::FileDialogKind kind,
+                                                    const services::FileDialogRequest& request) override;
+    services::ShellResult openDocument(const std::filesystem::path& path) override;
+    services::ShellResult openWebAddress(const std::string& address) override;
+    std::optional<services::ProcessId> startProgram(const std::filesystem::path& executable,
+                                                    const std::filesystem::path& workingFolder) override;
+    bool isRunning(services::ProcessId process) override;
+    void stopProgram(services::ProcessId process) override;
+    std::filesystem::path programFolder() const override { return programFolder_; }
+    services::RegionalFormat numberFormat() const override;
+    int systemLanguageId() const override;
+    void beep() override;
+    services::ScreenMetrics screen() const override;
+
+  private:
+    QWidget* dialogParent() const;
+    void tellUser(const std::string& italian, const std::string& english);
+
+    std::filesystem::path programFolder_;
+    QLocale locale_;
+    std::set<services::ProcessId> started_;
+};
+
+} // namespace tenacor::qt

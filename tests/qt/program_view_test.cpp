@@ -1,0 +1,130 @@
+// The windows of a program on the desktop: a view for each window as it loads (the registry
+// makes them lazily) and none once it unloads, windows inside the main window where the model
+// places them, the main window's menus, borderless and modal windows.
+#include "platform/forms/forms.h"
+#include "platform/headless/headless_services.h"
+#include "platform/qt/form_surface.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/program_view.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace tenacor::qt {
+namespace {
+
+using namespace tenacor::forms;
+
+class ProgramViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program.define("Principale", [](Program& p) {
+            auto form = std::make_unique<Form>(p, "Principale");
+            form->setMdiForm(true);
+            form->setClientSize(9000, 6000);
+            MenuItem& file = form->add<MenuItem>("File");
+            file.setCaption("File");
+            form->add<MenuItem>("Esci", &file).setCaption("Esci");
+            return form;
+        });
+        program.define("Figlia", [](Program& p) {
+            auto form = std::make_unique<Form>(p, "Figlia");
+            form->setMdiChild(true);
+            form->setClientSize(3000, 1500);
+            form->move(1500, 750);
+            return form;
+        });
+        program.define("Inizio", [](Program& p) {
+            auto form = std::make_unique<Form>(p, "Inizio");
+            form->setBorderStyle(BorderStyle::None);
+            form->setClientSize(9000, 5475);
+            return form;
+        });
+        view = std::make_unique<ProgramView>(program, services.programFolder(), TwipsScale());
+    }
+    void TearDown() override { view.reset(); }
+    static void settle() {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    services::HeadlessServices services{std::filesystem::temp_directory_path(),
+                                        services::RegionalFormat::italian(), services::languageItalian};
+    Program program{services};
+    std::unique_ptr<ProgramView> view;
+};
+
+TEST_F(ProgramViewTest, ChildWindowsSitInTheMainWindowWhereTheModelPlacesThem) {
+    program.form("Principale").show();
+    Form& child = program.form("Figlia");
+    settle();
+    FormView* main = view->viewOf(program.form("Principale"));
+    FormView* inside = view->viewOf(child);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_TRUE(inside->insideMainWindow());
+    EXPECT_TRUE(
+        main->documentArea()->subWindowList().contains(static_cast<QMdiSubWindow*>(inside->window())));
+    EXPECT_EQ(inside->window()->pos(), QPoint(100, 50));
+    EXPECT_EQ(inside->surface()->size(), QSize(200, 100));
+    EXPECT_TRUE(inside->window()->isVisible());
+
+    child.move(3000, 1500);
+    EXPECT_EQ(inside->window()->pos(), QPoint(200, 100));
+    auto* frame = static_cast<QMainWindow*>(main->window());
+    ASSERT_EQ(frame->menuBar()->actions().size(), 1);
+    EXPECT_EQ(frame->menuBar()->actions().front()->text(), "File");
+    // Only the main window is on the desktop by itself.
+    EXPECT_EQ(view->visibleWindows(), std::vector<QWidget*>{frame});
+}
+
+TEST_F(ProgramViewTest, ChildWindowsLoadedBeforeTheMainWindowMoveIntoIt) {
+    Form& child = program.form("Figlia");
+    program.form("Principale").show();
+    settle();
+    ASSERT_NE(view->viewOf(child), nullptr);
+    EXPECT_TRUE(view->viewOf(child)->insideMainWindow());
+}
+
+TEST_F(ProgramViewTest, WindowsGetAViewWhenTheyLoadAndLoseItWhenTheyUnload) {
+    Form& first = program.form("Inizio");
+    first.show();
+    settle();
+    ASSERT_NE(view->viewOf(first), nullptr);
+    EXPECT_TRUE(view->viewOf(first)->window()->isVisible());
+
+    program.unload(first);
+    settle();
+    EXPECT_EQ(view->viewOf(first), nullptr);
+    EXPECT_TRUE(view->visibleWindows().empty());
+
+    // Touched again, it is a new window with a view of its own.
+    Form& again = program.form("Inizio");
+    again.show();
+    settle();
+    ASSERT_NE(&again, &first);
+    ASSERT_NE(view->viewOf(again), nullptr);
+    EXPECT_EQ(view->visibleWindows().size(), 1u);
+}
+
+TEST_F(ProgramViewTest, StartPagesAreBorderlessAndModalWindowsBlockTheOthers) {
+    Form& start = program.form("Inizio");
+    start.setStartUpPosition(StartUpPosition::CenterScreen);
+    start.show(true);
+    settle();
+    QWidget* frame = view->viewOf(start)->window();
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(frame->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(frame->size(), QSize(600, 365));
+    // Centred on the screen, and the model learns where.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((frame->geometry().center() - screen.center()).manhattanLength(), 1);
+    EXPECT_EQ(start.left(), frame->x() * 15);
+}
+
+} // namespace
+} // namespace tenacor::qt
