@@ -57,7 +57,8 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     Label8.setForeColor(colors::white);
     imgClose.setPicture("immagini/chiudi.png");
     imgClose.setMousePointer(MousePointer::Hand);
-    Image2.setPicture("immagini/ancorante.png");
+    imgClose.setStretch(true);
+    // Image2 stays empty: the choices are laid over its place.
     imgTernu.setPicture("immagini/logo.png");
     imgTernu.setStretch(true);
     Image1.setPicture("immagini/sezione.png");
@@ -74,7 +75,7 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.setCaption("Info");
     LabInfo.setFont(fontOf("Calibri", 11.25, false, true));
     LabInfo.setMousePointer(MousePointer::Hand);
-    Label2.setCaption("");
+    Label2.setCaption(settings().credito_italiano);
 
     const auto& s = settings();
     for (PictureBox* panel : {&PicInfo, &Picture2}) {
@@ -117,6 +118,7 @@ void IntroPageDesign::applyCredits(int code) {
     if (code != common::Italian && code != common::English) return;
     const auto& s = settings();
     const auto& lines = code == common::Italian ? s.crediti_italiano : s.crediti_inglese;
+    Label2.setCaption(code == common::Italian ? s.credito_italiano : s.credito_inglese);
     unilab1.setCaption(lines[0]);
     unilab2.setCaption(lines[1]);
     unilab3.setCaption(lines[2]);

@@ -20,8 +20,8 @@ class IntroPageDesign : public forms::Form {
     forms::PictureBox& Picture1 = add<forms::PictureBox>("Picture1", nullptr, 0, 4620, 9000, 855);
     forms::Label& LabInfo = add<forms::Label>("LabInfo", &Picture1, 8370, 240, 495, 315);
     forms::Label& Label2 = add<forms::Label>("Label2", &Picture1, 120, 240, 1215, 255);
-    forms::Label& unilab1 = add<forms::Label>("unilab(1)", &Picture1, 120, 480, 1215, 255);
-    forms::Label& unilab2 = add<forms::Label>("unilab(2)", &Picture1, 1350, 240, 3255, 255);
+    forms::Label& unilab1 = add<forms::Label>("unilab(1)", &Picture1, 1350, 480, 3975, 255);
+    forms::Label& unilab2 = add<forms::Label>("unilab(2)", &Picture1, 1350, 240, 3975, 255);
     forms::Label& unilab3 = add<forms::Label>("unilab(3)", &Picture1, 5400, 240, 2895, 255);
 
     // Italian information panel.

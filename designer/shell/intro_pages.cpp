@@ -33,7 +33,8 @@ IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(progr
         l->setTransparent(true);
     }
     for (Label* paragraph : {&Label13, &Label20}) {
-        paragraph->setFont(fontOf("Calibri", 11.25, false, false));
+        // Laid out line by line so that each document's link sits in the blanks left for it.
+        paragraph->setFont(fontOf("Calibri", 9.75));
         paragraph->setWordWrap(true);
     }
     Label20.setVisible(false);
@@ -99,19 +100,31 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
     Label6.setCaption(" Ancoraggi con barre di armatura");
     Label7.setCaption("    Ancoraggi con barre filettate");
     // The gaps of blanks leave room for the links laid over them.
-    Label13.setCaption(
-        "Il calcolo segue le indicazioni della                   \"Design methods for "
-        "anchorages\", del Technical Report               \"Design of bonded anchors\" e del "
-        "Technical Report        \"Design of metal anchors for use in concrete under seismic "
-        "action\". Le classi di calcestruzzo e le geometrie di fissaggio ammesse sono quelle di "
-        "questi documenti; i tipi di barra e le loro resistenze sono quelli della certificazione "
-        "      del prodotto scelto.");
-    Label20.setCaption(
-        "The calculation follows the                   \"Design methods for anchorages\", the "
-        "Technical Report          \"Design of bonded anchors\" and the Technical Report          "
-        "\"Design of metal anchors for use in concrete under seismic action\". The admitted "
-        "concrete classes and fixing geometries are those of these documents; the bar types and "
-        "their strengths are those of the certification        of the product chosen.");
+    Label13.setCaption("Il calcolo degli ancoraggi su calcestruzzo segue\n"
+                       "le indicazioni dei documenti di riferimento: la\n"
+                       "                                                \"Design methods\n"
+                       "for anchorages\", il Technical Report                      \n"
+                       "\"Design of bonded anchors\" e il Technical\n"
+                       "Report               \"Design of metal anchors for\n"
+                       "use in concrete under seismic action\". Le classi\n"
+                       "di calcestruzzo e le geometrie di fissaggio\n"
+                       "ammesse sono quelle previste da questi\n"
+                       "documenti. I tipi di barra, le loro resistenze e i\n"
+                       "parametri di posa sono quelli indicati nella\n"
+                       "certificazione europea del prodotto scelto, la\n"
+                       "                                              del prodotto.");
+    Label20.setCaption("The calculation of the anchors in concrete\n"
+                       "follows the guideline                                        \n"
+                       "\"Design methods for anchorages\", the\n"
+                       "Technical Report                \"Design of bonded\n"
+                       "anchors\" and the Technical Report                    \n"
+                       "\"Design of metal anchors for use in concrete\n"
+                       "under seismic action\". The admitted concrete\n"
+                       "classes and fixing geometries are those of\n"
+                       "these documents. The bar types, their\n"
+                       "strengths and the installation parameters are\n"
+                       "those given by the European certification of\n"
+                       "the product chosen, its                                        ");
     link(Label1, "ETAG 001-Annex C ", "Norme/Annex C.pdf");
     link(Label3, "TR029", "Norme/TR029.pdf");
     link(Label4, "TR045", "Norme/TR045.pdf");
@@ -195,12 +208,26 @@ frmIntro2::frmIntro2(Program& program) : HandOverPage(program, Name, "tenacor-re
     Label1.move(6840, 1515, 555, 225);
     Label9.move(6240, 3315, 285, 225);
     Label6.setCaption("              Riprese di getto");
-    Label13.setCaption("Il calcolo segue le indicazioni del Technical Report        \"Assessment of "
-                       "post-installed rebar connections\". I tipi di barra e le loro resistenze sono quelli "
-                       "della certificazione      del prodotto scelto.");
-    Label20.setCaption("The calculation follows the Technical Report        \"Assessment of post-installed "
-                       "rebar connections\". The bar types and their strengths are those of the "
-                       "certification      of the product chosen.");
+    Label13.setCaption("Il calcolo delle riprese di getto segue le\n"
+                       "indicazioni del Technical Report\n"
+                       "                         \"Assessment of post-installed\n"
+                       "rebar connections\". I tipi di barra, le loro\n"
+                       "resistenze, le lunghezze di ancoraggio e di\n"
+                       "sovrapposizione ammesse sono quelli dei\n"
+                       "documenti di riferimento e quelli indicati dalla\n"
+                       "certificazione europea del prodotto scelto per\n"
+                       "le riprese di getto, la\n"
+                       "        del prodotto.");
+    Label20.setCaption("The calculation follows the Technical Report\n"
+                       "                                                        \"Assessment of\n"
+                       "post-installed rebar connections\". The bar\n"
+                       "types, their strengths and the admitted\n"
+                       "anchorage and lap lengths are those of the\n"
+                       "reference documents and of the European\n"
+                       "certification of the product chosen, its\n"
+                       "\n"
+                       "                                                  for post-installed\n"
+                       "rebar connections.");
     link(Label1, "TR023 ", "Norme/TR023.pdf");
     link(Label9, "ETA", "CertificazioniRebar");
     Load += [this] {
@@ -221,15 +248,25 @@ frmIntro3::frmIntro3(Program& program) : HandOverPage(program, Name, "tenacor-ma
     Label1.move(7080, 1320, 810, 225);
     Label9.move(7605, 2880, 285, 225);
     Label6.setCaption("          Ancoraggi su muratura");
-    Label13.setCaption(
-        "Il calcolo segue le indicazioni della              \"Metal Injection Anchors for use in "
-        "Masonry\". I tipi di muratura e le geometrie di fissaggio ammessi sono quelli di questo "
-        "documento; i tipi di barra e le loro resistenze sono quelli della certificazione      "
-        "del prodotto scelto.");
-    Label20.setCaption(
-        "The calculation follows the              \"Metal Injection Anchors for use in Masonry\". "
-        "The admitted masonry types and fixing geometries are those of this document; the bar "
-        "types and their strengths are those of the certification      of the product chosen.");
+    Label13.setCaption("Il calcolo degli ancoraggi su muratura segue le\n"
+                       "indicazioni della\n"
+                       "                              \"Metal Injection Anchors for\n"
+                       "use in Masonry\". I tipi di muratura e le\n"
+                       "geometrie di fissaggio ammessi sono quelli di\n"
+                       "questo documento; i tipi di barra e le loro\n"
+                       "resistenze sono quelli della certificazione\n"
+                       "europea del prodotto scelto, la\n"
+                       "                                                               del\n"
+                       "prodotto.");
+    Label20.setCaption("The calculation of the anchors in masonry\n"
+                       "follows the                                         \"Metal\n"
+                       "Injection Anchors for use in Masonry\". The\n"
+                       "admitted masonry types and fixing geometries\n"
+                       "are those of this document; the bar types and\n"
+                       "their strengths are those of the European\n"
+                       "certification of the product chosen, its\n"
+                       "\n"
+                       "                                                  ");
     link(Label1, "ETAG 029 ", "Norme/etag-029-annex-c.pdf");
     link(Label9, "ETA", "CertificazioniMur");
     Load += [this] {

@@ -12,10 +12,13 @@ struct ShellSettings {
     const char* testo_sito_italiano = "www.example.com";
     const char* testo_sito_inglese = "www.example.com";
     const char* email_ufficio_tecnico = "ufficio.tecnico@example.com";
-    // Credit lines of the bottom strip of the start pages.
-    const char* crediti_italiano[3] = {"Sviluppato in collaborazione con", "Istituto partner",
+    // Credit lines of the bottom strip of the start pages: the partner's department, its name
+    // and its address, after the lead-in of the strip.
+    const char* credito_italiano = "Sviluppato con:";
+    const char* credito_inglese = "Developed with:";
+    const char* crediti_italiano[3] = {"Dipartimento del partner", "Istituto partner",
                                        "Indirizzo dell'istituto partner"};
-    const char* crediti_inglese[3] = {"Developed in partnership with", "Partner institution",
+    const char* crediti_inglese[3] = {"Partner department", "Partner institution",
                                       "Address of the partner institution"};
 };
 

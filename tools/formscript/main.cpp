@@ -41,11 +41,14 @@ fs::path makeProgramFolder() {
     return pattern;
 }
 
-void linkSolver(const fs::path& folder) {
-    const fs::path solver = ownFolder() / "elaboratore";
-    std::error_code error;
-    if (fs::exists(solver, error) && !fs::exists(folder / "elaboratore", error))
-        fs::create_symlink(solver, folder / "elaboratore", error);
+// The section solver and the pictures of the windows, linked from the build's program folder.
+void linkProgramFiles(const fs::path& folder) {
+    for (const char* name : {"elaboratore", "immagini"}) {
+        const fs::path source = ownFolder() / name;
+        std::error_code error;
+        if (fs::exists(source, error) && !fs::exists(folder / name, error))
+            fs::create_symlink(source, folder / name, error);
+    }
 }
 
 } // namespace
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
     try {
         if (temporary) folder = makeProgramFolder();
         fs::create_directories(folder);
-        linkSolver(folder);
+        linkProgramFiles(folder);
     } catch (const std::exception& error) {
         std::cerr << "formscript: " << error.what() << "\n";
         return 2;
