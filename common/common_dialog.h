@@ -11,7 +11,7 @@
 namespace tenacor::common {
 
 class CommonDialog {
-  public:
+public:
     explicit CommonDialog(services::Services& services) : services_(services) {}
 
     std::string DialogTitle;
@@ -29,7 +29,7 @@ class CommonDialog {
     bool ShowOpen() { return show(services::FileDialogKind::Open); }
     bool ShowSave() { return show(services::FileDialogKind::Save); }
 
-  private:
+private:
     bool show(services::FileDialogKind kind);
 
     services::Services& services_;

@@ -7,7 +7,7 @@
 namespace tenacor::designer::shell {
 
 class HelpViewer : public forms::Form {
-  public:
+public:
     forms::Document& OLE1 = add<forms::Document>("OLE1");
     forms::Image& Image1 = add<forms::Image>("Image1", nullptr, 120, 9840, 10815, 3015);
     forms::ScrollBar& VScroll1 = add<forms::ScrollBar>("VScroll1", nullptr, 10680, 0, 255, 12990);
@@ -16,11 +16,11 @@ class HelpViewer : public forms::Form {
     void scorri_verticale();
     void scorri_orizzontale();
 
-  protected:
+protected:
     HelpViewer(forms::Program& program, std::string name, int documentLeft, int documentTop,
                const char* text);
 
-  private:
+private:
     void carica();
 
     static constexpr int altezza_pagina = 13500; // twips of the scrolled content
@@ -30,13 +30,13 @@ class HelpViewer : public forms::Form {
 };
 
 class Help6 : public HelpViewer {
-  public:
+public:
     static constexpr const char* Name = "Help6";
     explicit Help6(forms::Program& program);
 };
 
 class Help6EN : public HelpViewer {
-  public:
+public:
     static constexpr const char* Name = "Help6EN";
     explicit Help6EN(forms::Program& program);
 };

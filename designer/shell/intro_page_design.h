@@ -8,7 +8,7 @@
 namespace tenacor::designer::shell {
 
 class IntroPageDesign : public forms::Form {
-  public:
+public:
     forms::Label& Label5 = add<forms::Label>("Label5", nullptr, 240, 120, 7575, 855);
     forms::Label& Label8 = add<forms::Label>("Label8", nullptr, 7320, 550, 735, 255);
     forms::Image& imgClose = add<forms::Image>("imgClose", nullptr, 8580, 120, 315, 315);
@@ -46,7 +46,7 @@ class IntroPageDesign : public forms::Form {
     forms::Label& Label14 = add<forms::Label>("Label14", &Picture2, 120, 2820, 1455, 255);
     forms::Label& Label17 = add<forms::Label>("Label17", &Picture2, 1620, 2820, 2295, 255);
 
-  protected:
+protected:
     IntroPageDesign(forms::Program& program, std::string name);
 
     // Credit lines and the places of two of them, for the language in force.

@@ -13,11 +13,11 @@ using common::byLanguage;
 using common::lingua;
 namespace svc = tenacor::services;
 
-namespace {
-
 struct Place {
     int left, top;
 };
+
+namespace {
 
 void placeBy(int code, Label& label, Place italian, Place english) {
     if (code == common::Italian) label.move(italian.left, italian.top);
@@ -175,15 +175,6 @@ void frmIntro::scegliFamiglia(Family family) {
         p.form(name).hide();
 }
 
-HandOverPage::HandOverPage(Program& program, std::string name, const char* executable)
-    : IntroPage(program, std::move(name)), executable_(executable) {
-    Check3.move(5880, 3765, 255, 255);
-    Label10.move(5160, 3720, 600, 375);
-    Label6.move(240, 1800, 4095, 495);
-    Label6.Click += [this] { handOver(); };
-    imgClose.Click += [this] { backToStartPage(); };
-}
-
 void HandOverPage::handOver() {
     if (!lettoSpuntato()) return;
     Program& p = program();
@@ -202,83 +193,128 @@ void HandOverPage::handOver() {
     p.unload(*this);
 }
 
-frmIntro2::frmIntro2(Program& program) : HandOverPage(program, Name, "tenacor-rebar") {
-    Label13.move(5160, 1080, 3720, 3375);
-    Label20.move(5160, 1310, 3720, 3135);
-    Label1.move(6840, 1515, 555, 225);
-    Label9.move(6240, 3315, 285, 225);
-    Label6.setCaption("              Riprese di getto");
-    Label13.setCaption("Il calcolo delle riprese di getto segue le\n"
-                       "indicazioni del Technical Report\n"
-                       "                         \"Assessment of post-installed\n"
-                       "rebar connections\". I tipi di barra, le loro\n"
-                       "resistenze, le lunghezze di ancoraggio e di\n"
-                       "sovrapposizione ammesse sono quelli dei\n"
-                       "documenti di riferimento e quelli indicati dalla\n"
-                       "certificazione europea del prodotto scelto per\n"
-                       "le riprese di getto, la\n"
-                       "        del prodotto.");
-    Label20.setCaption("The calculation follows the Technical Report\n"
-                       "                                                        \"Assessment of\n"
-                       "post-installed rebar connections\". The bar\n"
-                       "types, their strengths and the admitted\n"
-                       "anchorage and lap lengths are those of the\n"
-                       "reference documents and of the European\n"
-                       "certification of the product chosen, its\n"
-                       "\n"
-                       "                                                  for post-installed\n"
-                       "rebar connections.");
-    link(Label1, "TR023 ", "Norme/TR023.pdf");
-    link(Label9, "ETA", "CertificazioniRebar");
-    Load += [this] {
+// What tells the rebar-connection page from the masonry page.
+struct HandOverDesign {
+    const char* executable;
+    const char* choiceItalian;
+    const char* choiceEnglish;
+    int paragraphTopItalian, paragraphTopEnglish;
+    const char* paragraphItalian;
+    const char* paragraphEnglish;
+    const char* documentLink;
+    const char* documentPath;
+    Place documentDesigned, documentItalian, documentEnglish;
+    const char* certificationFolder;
+    Place certificationDesigned, certificationItalian, certificationEnglish;
+};
+
+namespace {
+
+const HandOverDesign rebarPage = {
+    "tenacor-rebar",
+    "              Riprese di getto",
+    " Post-installed rebar connections",
+    1080,
+    1310,
+    "Il calcolo delle riprese di getto segue le\n"
+    "indicazioni del Technical Report\n"
+    "                         \"Assessment of post-installed\n"
+    "rebar connections\". I tipi di barra, le loro\n"
+    "resistenze, le lunghezze di ancoraggio e di\n"
+    "sovrapposizione ammesse sono quelli dei\n"
+    "documenti di riferimento e quelli indicati dalla\n"
+    "certificazione europea del prodotto scelto per\n"
+    "le riprese di getto, la\n"
+    "        del prodotto.",
+    "The calculation follows the Technical Report\n"
+    "                                                        \"Assessment of\n"
+    "post-installed rebar connections\". The bar\n"
+    "types, their strengths and the admitted\n"
+    "anchorage and lap lengths are those of the\n"
+    "reference documents and of the European\n"
+    "certification of the product chosen, its\n"
+    "\n"
+    "                                                  for post-installed\n"
+    "rebar connections.",
+    "TR023 ",
+    "Norme/TR023.pdf",
+    {6840, 1515},
+    {5640, 1515},
+    {7000, 1515},
+    "CertificazioniRebar",
+    {6240, 3315},
+    {5160, 3315},
+    {7000, 3315},
+};
+
+const HandOverDesign masonryPage = {
+    "tenacor-masonry",
+    "          Ancoraggi su muratura",
+    "         Anchorage in masonry",
+    1080,
+    1080,
+    "Il calcolo degli ancoraggi su muratura segue le\n"
+    "indicazioni della\n"
+    "                              \"Metal Injection Anchors for\n"
+    "use in Masonry\". I tipi di muratura e le\n"
+    "geometrie di fissaggio ammessi sono quelli di\n"
+    "questo documento; i tipi di barra e le loro\n"
+    "resistenze sono quelli della certificazione\n"
+    "europea del prodotto scelto, la\n"
+    "                                                               del\n"
+    "prodotto.",
+    "The calculation of the anchors in masonry\n"
+    "follows the                                         \"Metal\n"
+    "Injection Anchors for use in Masonry\". The\n"
+    "admitted masonry types and fixing geometries\n"
+    "are those of this document; the bar types and\n"
+    "their strengths are those of the European\n"
+    "certification of the product chosen, its\n"
+    "\n"
+    "                                                  ",
+    "ETAG 029 ",
+    "Norme/etag-029-annex-c.pdf",
+    {7080, 1320},
+    {5640, 1515},
+    {7000, 1300},
+    "CertificazioniMur",
+    {7605, 2880},
+    {7600, 3100},
+    {7000, 3100},
+};
+
+} // namespace
+
+HandOverPage::HandOverPage(Program& program, std::string name, const HandOverDesign& design)
+    : IntroPage(program, std::move(name)), executable_(design.executable) {
+    Check3.move(5880, 3765, 255, 255);
+    Label10.move(5160, 3720, 600, 375);
+    Label6.move(240, 1800, 4095, 495);
+    Label13.move(5160, design.paragraphTopItalian, 3720, 3375);
+    Label20.move(5160, design.paragraphTopEnglish, 3720, 3135);
+    Label1.move(design.documentDesigned.left, design.documentDesigned.top, 810, 225);
+    Label9.move(design.certificationDesigned.left, design.certificationDesigned.top, 285, 225);
+    Label6.setCaption(design.choiceItalian);
+    Label13.setCaption(design.paragraphItalian);
+    Label20.setCaption(design.paragraphEnglish);
+    link(Label1, design.documentLink, design.documentPath);
+    link(Label9, "ETA", design.certificationFolder);
+    Load += [this, &design] {
         const int code = lingua(this->program());
-        if (code == common::Italian) Label6.setCaption("              Riprese di getto");
-        if (code == common::English) Label6.setCaption(" Post-installed rebar connections");
+        if (code == common::Italian) Label6.setCaption(design.choiceItalian);
+        if (code == common::English) Label6.setCaption(design.choiceEnglish);
         applyLanguage(code);
-        placeBy(code, Label1, {5640, 1515}, {7000, 1515});
-        placeBy(code, Label9, {5160, 3315}, {7000, 3315});
+        placeBy(code, Label1, design.documentItalian, design.documentEnglish);
+        placeBy(code, Label9, design.certificationItalian, design.certificationEnglish);
         this->program().setScreenPointer(MousePointer::Hourglass);
         this->program().setScreenPointer(MousePointer::Default);
     };
+    Label6.Click += [this] { handOver(); };
+    imgClose.Click += [this] { backToStartPage(); };
 }
 
-frmIntro3::frmIntro3(Program& program) : HandOverPage(program, Name, "tenacor-masonry") {
-    Label13.move(5160, 1080, 3720, 3375);
-    Label20.move(5160, 1080, 3720, 3135);
-    Label1.move(7080, 1320, 810, 225);
-    Label9.move(7605, 2880, 285, 225);
-    Label6.setCaption("          Ancoraggi su muratura");
-    Label13.setCaption("Il calcolo degli ancoraggi su muratura segue le\n"
-                       "indicazioni della\n"
-                       "                              \"Metal Injection Anchors for\n"
-                       "use in Masonry\". I tipi di muratura e le\n"
-                       "geometrie di fissaggio ammessi sono quelli di\n"
-                       "questo documento; i tipi di barra e le loro\n"
-                       "resistenze sono quelli della certificazione\n"
-                       "europea del prodotto scelto, la\n"
-                       "                                                               del\n"
-                       "prodotto.");
-    Label20.setCaption("The calculation of the anchors in masonry\n"
-                       "follows the                                         \"Metal\n"
-                       "Injection Anchors for use in Masonry\". The\n"
-                       "admitted masonry types and fixing geometries\n"
-                       "are those of this document; the bar types and\n"
-                       "their strengths are those of the European\n"
-                       "certification of the product chosen, its\n"
-                       "\n"
-                       "                                                  ");
-    link(Label1, "ETAG 029 ", "Norme/etag-029-annex-c.pdf");
-    link(Label9, "ETA", "CertificazioniMur");
-    Load += [this] {
-        const int code = lingua(this->program());
-        if (code == common::Italian) Label6.setCaption("          Ancoraggi su muratura");
-        if (code == common::English) Label6.setCaption("         Anchorage in masonry");
-        applyLanguage(code);
-        placeBy(code, Label1, {5640, 1515}, {7000, 1300});
-        placeBy(code, Label9, {7600, 3100}, {7000, 3100});
-        this->program().setScreenPointer(MousePointer::Hourglass);
-        this->program().setScreenPointer(MousePointer::Default);
-    };
-}
+frmIntro2::frmIntro2(Program& program) : HandOverPage(program, Name, rebarPage) {}
+
+frmIntro3::frmIntro3(Program& program) : HandOverPage(program, Name, masonryPage) {}
 
 } // namespace tenacor::designer::shell

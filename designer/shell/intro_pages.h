@@ -9,7 +9,7 @@ namespace tenacor::designer::shell {
 // The part common to the three pages: the "Letto" box and its caption, the paragraphs, and the
 // two links every page has (a design document and the certification folder).
 class IntroPage : public IntroPageDesign {
-  public:
+public:
     forms::Label& Label13 = add<forms::Label>("Label13");
     forms::Label& Label20 = add<forms::Label>("Label20");
     forms::Label& Label1 = add<forms::Label>("Label1");
@@ -18,7 +18,7 @@ class IntroPage : public IntroPageDesign {
     forms::Label& Label10 = add<forms::Label>("Label10");
     forms::Label& Label6 = add<forms::Label>("Label6");
 
-  protected:
+protected:
     IntroPage(forms::Program& program, std::string name);
     // The "Letto" rule: true when the box is ticked, else the warning of the language in force.
     bool lettoSpuntato();
@@ -29,7 +29,7 @@ class IntroPage : public IntroPageDesign {
 };
 
 class frmIntro : public IntroPage {
-  public:
+public:
     static constexpr const char* Name = "frmIntro";
     explicit frmIntro(forms::Program& program);
 
@@ -37,29 +37,31 @@ class frmIntro : public IntroPage {
     forms::Label& Label3 = add<forms::Label>("Label3");
     forms::Label& Label4 = add<forms::Label>("Label4");
 
-  private:
+private:
     enum class Family { Bars, Rods };
     void scegliFamiglia(Family family);
 };
 
+struct HandOverDesign;
+
 // The rebar-connection and masonry pages hand over to their own programs.
 class HandOverPage : public IntroPage {
-  protected:
-    HandOverPage(forms::Program& program, std::string name, const char* executable);
+protected:
+    HandOverPage(forms::Program& program, std::string name, const HandOverDesign& design);
     void handOver();
 
-  private:
+private:
     const char* executable_;
 };
 
 class frmIntro2 : public HandOverPage {
-  public:
+public:
     static constexpr const char* Name = "frmIntro2";
     explicit frmIntro2(forms::Program& program);
 };
 
 class frmIntro3 : public HandOverPage {
-  public:
+public:
     static constexpr const char* Name = "frmIntro3";
     explicit frmIntro3(forms::Program& program);
 };

@@ -11,7 +11,7 @@
 namespace tenacor::designer::shell {
 
 class MDIForm1 : public forms::Form {
-  public:
+public:
     static constexpr const char* Name = "MDIForm1";
     explicit MDIForm1(forms::Program& program);
 
@@ -61,7 +61,7 @@ class MDIForm1 : public forms::Form {
     Menu& Info = menu("Info");
     Menu& Ternu = menu("Ternu");
 
-  private:
+private:
     Menu& menu(const char* name, Menu* parent = nullptr) { return add<Menu>(name, parent); }
     void carica_finestra_principale();
     void commuta_info();

@@ -7,7 +7,7 @@
 namespace tenacor::designer::shell {
 
 class frmIntro1 : public IntroPageDesign {
-  public:
+public:
     static constexpr const char* Name = "frmIntro1";
     explicit frmIntro1(forms::Program& program);
 
@@ -20,13 +20,13 @@ class frmIntro1 : public IntroPageDesign {
     // Relabels the page for the language in force.
     void testi_lingua();
 
-  private:
+private:
     void scegliLingua(int code);
     void sceltaCampo(const char* tag);
 };
 
 class Resp1 : public forms::Form {
-  public:
+public:
     static constexpr const char* Name = "Resp1";
     explicit Resp1(forms::Program& program);
 

@@ -42,7 +42,7 @@ struct DrawnText {
 using DrawnItem = std::variant<DrawnLine, DrawnCircle, DrawnText>;
 
 class Canvas {
-  public:
+public:
     // The client size in twips comes from the owner, which may be resized.
     explicit Canvas(std::function<std::pair<double, double>()> clientSize);
 
@@ -80,7 +80,7 @@ class Canvas {
     double toTwipsX(double x) const;
     double toTwipsY(double y) const;
 
-  private:
+private:
     void add(DrawnItem item);
 
     std::function<std::pair<double, double>()> clientSize_;

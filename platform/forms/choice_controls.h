@@ -6,7 +6,7 @@
 namespace tenacor::forms {
 
 class CheckBox : public Control {
-  public:
+public:
     CheckBox(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::CheckBox, std::move(name), container) {}
 
@@ -19,17 +19,17 @@ class CheckBox : public Control {
     std::optional<std::string> property(std::string_view name) const override;
     void userClick() override;
 
-  protected:
+protected:
     void acceptKey(char ascii) override; // the space bar ticks and unticks
 
-  private:
+private:
     int value_ = 0;
 };
 
 // Option buttons in one container (the window, a frame or a picture box) are one group: selecting
 // one clears the others without running their routines.
 class OptionButton : public Control {
-  public:
+public:
     OptionButton(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::OptionButton, std::move(name), container) {}
 
@@ -41,7 +41,7 @@ class OptionButton : public Control {
     std::optional<std::string> property(std::string_view name) const override;
     void userClick() override;
 
-  private:
+private:
     void clearSiblings();
 
     bool value_ = false;

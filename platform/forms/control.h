@@ -60,7 +60,7 @@ struct KeyEvent {
 };
 
 class Control {
-  public:
+public:
     Control(Form& form, ControlKind kind, std::string name, Control* container);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -153,13 +153,13 @@ class Control {
     // Fired after any property change, for views.
     Event<Property> Changed;
 
-  protected:
+protected:
     // The control's reaction to a typed character that KeyPress let through.
     virtual void acceptKey(char ascii);
     void notify(Property what) { Changed(what); }
     void setTextQuietly(std::string text);
 
-  private:
+private:
     Form& form_;
     ControlKind kind_;
     std::string name_;

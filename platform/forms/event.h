@@ -10,7 +10,7 @@ namespace tenacor::forms {
 
 template <typename... Args>
 class Event {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
 
     void connect(Handler handler) { handlers_.push_back(std::move(handler)); }
@@ -30,7 +30,7 @@ class Event {
 
     bool connected() const { return !handlers_.empty(); }
 
-  private:
+private:
     std::vector<Handler> handlers_;
 };
 

@@ -40,7 +40,7 @@ enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, Wind
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 class Form {
-  public:
+public:
     Form(Program& program, std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -164,7 +164,7 @@ class Form {
     // loaded at run time), for views.
     Event<Control&> ControlAdded;
 
-  private:
+private:
     friend class Program;
     void adopt(std::unique_ptr<Control> control);
 

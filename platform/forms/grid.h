@@ -10,7 +10,7 @@
 namespace tenacor::forms {
 
 class Grid : public Control {
-  public:
+public:
     Grid(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::Grid, std::move(name), container) {
         setBackColor(colors::windowBackground);
@@ -41,7 +41,7 @@ class Grid : public Control {
 
     bool canTakeFocus() const override { return true; }
 
-  private:
+private:
     std::size_t index(int row, int col) const {
         if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
             throw std::out_of_range("grid cell out of range");

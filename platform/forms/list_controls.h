@@ -9,7 +9,7 @@ namespace tenacor::forms {
 
 // Shared item storage of combo boxes and list boxes.
 class ListControl : public Control {
-  public:
+public:
     using Control::Control;
 
     int listCount() const { return static_cast<int>(items_.size()); }
@@ -38,11 +38,11 @@ class ListControl : public Control {
     // The user picks an item: focus first, then the selection and its Click.
     void userChoose(int index);
 
-  protected:
+protected:
     virtual void selectionMoved() {}
     virtual bool clickOnCodeSelection() const { return true; }
 
-  private:
+private:
     struct Item {
         std::string text;
         std::string image;
@@ -57,7 +57,7 @@ class ListControl : public Control {
 enum class ComboStyle { DropdownCombo = 0, Simple = 1, DropdownList = 2 };
 
 class ComboBox : public ListControl {
-  public:
+public:
     ComboBox(Form& form, std::string name, Control* container)
         : ListControl(form, ControlKind::ComboBox, std::move(name), container) {
         setBackColor(colors::windowBackground);
@@ -72,23 +72,23 @@ class ComboBox : public ListControl {
     // On a drop-down list the text can only name an item: setting it selects that item.
     void setText(std::string text) override;
 
-  protected:
+protected:
     void selectionMoved() override;
     bool clickOnCodeSelection() const override { return !imageCombo_; }
 
-  private:
+private:
     ComboStyle style_ = ComboStyle::DropdownList;
     bool imageCombo_ = false;
 };
 
 class ListBox : public ListControl {
-  public:
+public:
     ListBox(Form& form, std::string name, Control* container)
         : ListControl(form, ControlKind::ListBox, std::move(name), container) {
         setBackColor(colors::windowBackground);
     }
 
-  protected:
+protected:
     void selectionMoved() override;
 };
 

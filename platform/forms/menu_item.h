@@ -9,7 +9,7 @@
 namespace tenacor::forms {
 
 class MenuItem : public Control {
-  public:
+public:
     MenuItem(Form& form, std::string name, Control* parentMenu)
         : Control(form, ControlKind::MenuItem, std::move(name), parentMenu) {}
 
@@ -35,7 +35,7 @@ class MenuItem : public Control {
         if (usable() && shown()) Click();
     }
 
-  private:
+private:
     bool checked_ = false;
     std::string shortcut_;
 };

@@ -7,7 +7,7 @@
 namespace tenacor::forms {
 
 class PictureBox : public Control {
-  public:
+public:
     PictureBox(Form& form, std::string name, Control* container);
 
     Canvas& canvas() { return canvas_; }
@@ -25,7 +25,7 @@ class PictureBox : public Control {
 
     Event<> Paint;
 
-  private:
+private:
     Canvas canvas_;
     std::string picture_;
     bool border_ = true;

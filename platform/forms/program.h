@@ -21,7 +21,7 @@ class Services;
 namespace tenacor::forms {
 
 class Program {
-  public:
+public:
     using Factory = std::function<std::unique_ptr<Form>(Program&)>;
 
     explicit Program(services::Services& services);
@@ -89,7 +89,7 @@ class Program {
     Event<> Ended;
     Event<> PointerChanged;
 
-  private:
+private:
     services::Services& services_;
     std::map<std::string, Factory, std::less<>> factories_;
     std::vector<std::unique_ptr<Form>> loaded_;

@@ -8,7 +8,7 @@
 namespace tenacor::forms {
 
 class ScrollBar : public Control {
-  public:
+public:
     enum class Orientation { Horizontal, Vertical };
 
     ScrollBar(Form& form, std::string name, Control* container)
@@ -50,7 +50,7 @@ class ScrollBar : public Control {
 
     Event<> Scroll;
 
-  private:
+private:
     int min_ = 0;
     int max_ = 32767;
     int value_ = 0;

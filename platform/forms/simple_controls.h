@@ -7,7 +7,7 @@
 namespace tenacor::forms {
 
 class Label : public Control {
-  public:
+public:
     Label(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::Label, std::move(name), container) {}
 
@@ -18,7 +18,7 @@ class Label : public Control {
     bool border() const { return border_; }
     void setBorder(bool border) { border_ = border; }
 
-  private:
+private:
     bool transparent_ = false;
     bool wordWrap_ = false;
     bool border_ = false;
@@ -26,13 +26,13 @@ class Label : public Control {
 
 // A frame groups controls: they are placed in its client area and its option buttons are a group.
 class Frame : public Control {
-  public:
+public:
     Frame(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::Frame, std::move(name), container) {}
 };
 
 class CommandButton : public Control {
-  public:
+public:
     CommandButton(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::CommandButton, std::move(name), container) {}
 
@@ -42,19 +42,19 @@ class CommandButton : public Control {
     bool isCancel() const { return cancel_; }
     void setCancel(bool isCancel) { cancel_ = isCancel; }
 
-  protected:
+protected:
     void acceptKey(char ascii) override {
         if (ascii == ' ' || ascii == '\r') Click();
     }
 
-  private:
+private:
     bool default_ = false;
     bool cancel_ = false;
 };
 
 // A picture from a file of the program's resources.
 class Image : public Control {
-  public:
+public:
     Image(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::Image, std::move(name), container) {}
 
@@ -70,7 +70,7 @@ class Image : public Control {
         return Control::property(name);
     }
 
-  private:
+private:
     std::string picture_;
     bool stretch_ = false;
 };
@@ -87,7 +87,7 @@ enum class LineStyle {
 
 // A line drawn between two points of its container, in twips.
 class LineControl : public Control {
-  public:
+public:
     LineControl(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::Line, std::move(name), container) {}
 
@@ -106,7 +106,7 @@ enum class ShapeKind {
 };
 
 class Shape : public Control {
-  public:
+public:
     Shape(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::Shape, std::move(name), container) {}
 
@@ -120,7 +120,7 @@ class Shape : public Control {
 
 // Stand-in for an embedded document: rich text (a small HTML subset) or a picture file.
 class Document : public Control {
-  public:
+public:
     Document(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::Document, std::move(name), container) {}
 
@@ -135,7 +135,7 @@ class Document : public Control {
         notify(Property::Picture);
     }
 
-  private:
+private:
     std::string richText_;
     std::string source_;
 };

@@ -6,7 +6,7 @@
 namespace tenacor::forms {
 
 class TextBox : public Control {
-  public:
+public:
     TextBox(Form& form, std::string name, Control* container)
         : Control(form, ControlKind::TextBox, std::move(name), container) {
         setBackColor(colors::windowBackground);
@@ -31,10 +31,10 @@ class TextBox : public Control {
     // The user replaces the whole text (pasting over a selection of everything): one Change.
     void userType(std::string text);
 
-  protected:
+protected:
     void acceptKey(char ascii) override;
 
-  private:
+private:
     int selStart_ = 0;
     int selLength_ = 0;
     int maxLength_ = 0; // 0: no limit

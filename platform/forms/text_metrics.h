@@ -10,7 +10,7 @@
 namespace tenacor::forms {
 
 class TextMetrics {
-  public:
+public:
     virtual ~TextMetrics() = default;
     virtual double widthTwips(std::string_view text, const Font& font) const;
     virtual double heightTwips(const Font& font) const;

@@ -8,33 +8,25 @@ namespace {
 Answer firstButton(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
-    case MessageButtons::OkCancel:
-        return Answer::Ok;
-    case MessageButtons::AbortRetryIgnore:
-        return Answer::Abort;
+    case MessageButtons::OkCancel: return Answer::Ok;
+    case MessageButtons::AbortRetryIgnore: return Answer::Abort;
     case MessageButtons::YesNoCancel:
-    case MessageButtons::YesNo:
-        return Answer::Yes;
-    case MessageButtons::RetryCancel:
-        return Answer::Retry;
+    case MessageButtons::YesNo: return Answer::Yes;
+    case MessageButtons::RetryCancel: return Answer::Retry;
     }
     return Answer::Ok;
 }
 
 bool offers(MessageButtons buttons, Answer answer) {
     switch (buttons) {
-    case MessageButtons::Ok:
-        return answer == Answer::Ok;
-    case MessageButtons::OkCancel:
-        return answer == Answer::Ok || answer == Answer::Cancel;
+    case MessageButtons::Ok: return answer == Answer::Ok;
+    case MessageButtons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
     case MessageButtons::AbortRetryIgnore:
         return answer == Answer::Abort || answer == Answer::Retry || answer == Answer::Ignore;
     case MessageButtons::YesNoCancel:
         return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
-    case MessageButtons::YesNo:
-        return answer == Answer::Yes || answer == Answer::No;
-    case MessageButtons::RetryCancel:
-        return answer == Answer::Retry || answer == Answer::Cancel;
+    case MessageButtons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+    case MessageButtons::RetryCancel: return answer == Answer::Retry || answer == Answer::Cancel;
     }
     return false;
 }
@@ -43,36 +35,24 @@ bool offers(MessageButtons buttons, Answer answer) {
 
 std::string_view answerName(Answer answer) {
     switch (answer) {
-    case Answer::Ok:
-        return "ok";
-    case Answer::Cancel:
-        return "cancel";
-    case Answer::Abort:
-        return "abort";
-    case Answer::Retry:
-        return "retry";
-    case Answer::Ignore:
-        return "ignore";
-    case Answer::Yes:
-        return "yes";
-    case Answer::No:
-        return "no";
+    case Answer::Ok: return "ok";
+    case Answer::Cancel: return "cancel";
+    case Answer::Abort: return "abort";
+    case Answer::Retry: return "retry";
+    case Answer::Ignore: return "ignore";
+    case Answer::Yes: return "yes";
+    case Answer::No: return "no";
     }
     return "?";
 }
 
 std::string_view iconName(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::None:
-        return "none";
-    case MessageIcon::Critical:
-        return "critical";
-    case MessageIcon::Question:
-        return "question";
-    case MessageIcon::Exclamation:
-        return "exclamation";
-    case MessageIcon::Information:
-        return "information";
+    case MessageIcon::None: return "none";
+    case MessageIcon::Critical: return "critical";
+    case MessageIcon::Question: return "question";
+    case MessageIcon::Exclamation: return "exclamation";
+    case MessageIcon::Information: return "information";
     }
     return "?";
 }

@@ -36,7 +36,7 @@ struct RecordedStart {
 };
 
 class HeadlessServices : public Services {
-  public:
+public:
     HeadlessServices(std::filesystem::path programFolder, RegionalFormat format, int languageId);
 
     // Answers for the next questions, in order.
@@ -74,7 +74,7 @@ class HeadlessServices : public Services {
     ScreenMetrics screen() const override { return screen_; }
     void setScreen(ScreenMetrics screen) { screen_ = screen; }
 
-  private:
+private:
     void unexpected(const std::string& what);
 
     std::filesystem::path programFolder_;

@@ -8,17 +8,17 @@
 namespace tenacor::qt {
 
 class CaptionWidget : public QFrame {
-  public:
+public:
     using QFrame::QFrame;
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
     void setHorizontalAlignment(Qt::Alignment alignment);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QString caption_;
     QString shown_;
     Qt::Alignment alignment_ = Qt::AlignLeft;

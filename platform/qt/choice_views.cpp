@@ -11,10 +11,10 @@ namespace {
 // The whole control answers a click, not only its box and caption.
 template <typename Button>
 class WholeAreaButton : public Button {
-  public:
+public:
     using Button::Button;
 
-  protected:
+protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 

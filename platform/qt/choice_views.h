@@ -12,38 +12,38 @@ class QAbstractButton;
 namespace tenacor::qt {
 
 class CheckBoxView : public ControlView {
-  public:
+public:
     CheckBoxView(forms::CheckBox& check, QWidget* parent, const ViewContext& context);
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
 
-  private:
+private:
     forms::CheckBox& check_;
     QAbstractButton* button_;
 };
 
 class OptionButtonView : public ControlView {
-  public:
+public:
     OptionButtonView(forms::OptionButton& option, QWidget* parent, const ViewContext& context);
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
 
-  private:
+private:
     forms::OptionButton& option_;
     QAbstractButton* button_;
 };
 
 class CommandButtonView : public ControlView {
-  public:
+public:
     CommandButtonView(forms::CommandButton& command, QWidget* parent, const ViewContext& context);
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     void applyColors() override {} // buttons keep the desktop's face colour
 
-  private:
+private:
     QAbstractButton* button_;
 };
 

@@ -18,7 +18,7 @@ class QMouseEvent;
 namespace tenacor::qt {
 
 class ControlView : public QObject {
-  public:
+public:
     ControlView(forms::Control& control, QWidget* widget, const ViewContext& context);
     // The widget belongs to its parent widget, which goes with the window.
     ~ControlView() override = default;
@@ -42,7 +42,7 @@ class ControlView : public QObject {
     virtual QRect placeInParent() const;
     void setContainerView(const ControlView* container) { containerView_ = container; }
 
-  protected:
+protected:
     // The kind's own properties; the common ones (place, visibility, colours, font) are done.
     virtual void applyProperty(forms::Property what) { (void)what; }
     void applyFont();
@@ -64,19 +64,19 @@ class ControlView : public QObject {
 
     // While the view changes the widget: Qt's signals are the view's own echo.
     class Applying {
-      public:
+    public:
         explicit Applying(ControlView& view) : view_(view) { ++view_.applying_; }
         ~Applying() { --view_.applying_; }
         Applying(const Applying&) = delete;
         Applying& operator=(const Applying&) = delete;
 
-      private:
+    private:
         ControlView& view_;
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void apply(forms::Property what);
     void mouseEvent(const QMouseEvent& mouse, QEvent::Type type);
     void focusTaken(Qt::FocusReason reason);

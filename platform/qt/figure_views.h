@@ -10,16 +10,16 @@ namespace tenacor::qt {
 class PaintedWidget;
 
 class LineView : public ControlView {
-  public:
+public:
     LineView(forms::LineControl& line, QWidget* parent, const ViewContext& context);
     bool graphical() const override { return true; }
     QRect placeInParent() const override;
 
-  protected:
+protected:
     void applyColors() override {}
     void applyProperty(forms::Property what) override;
 
-  private:
+private:
     void paint(QPainter& painter) const;
 
     forms::LineControl& line_;
@@ -27,15 +27,15 @@ class LineView : public ControlView {
 };
 
 class ShapeView : public ControlView {
-  public:
+public:
     ShapeView(forms::Shape& shape, QWidget* parent, const ViewContext& context);
     bool graphical() const override { return true; }
 
-  protected:
+protected:
     void applyColors() override {}
     void applyProperty(forms::Property what) override;
 
-  private:
+private:
     void paint(QPainter& painter) const;
 
     forms::Shape& shape_;

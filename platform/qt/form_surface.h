@@ -15,7 +15,7 @@ class Form;
 namespace tenacor::qt {
 
 class FormSurface : public QWidget {
-  public:
+public:
     FormSurface(forms::Form& form, const TwipsScale& scale);
 
     QSize sizeHint() const override;
@@ -25,14 +25,14 @@ class FormSurface : public QWidget {
     std::function<void(QEvent::Type, const QMouseEvent&, QPointF twips)> mouse;
     std::function<void(QSize)> resized;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void report(QEvent::Type type, QMouseEvent* event);
 
     forms::Form& form_;

@@ -23,7 +23,7 @@ class FormSurface;
 class MenuBarView;
 
 class FormView : public QObject {
-  public:
+public:
     // A window inside the main window goes into documentArea when there is one.
     FormView(forms::Form& form, const ViewContext& context, QMdiArea* documentArea);
     ~FormView() override;
@@ -43,10 +43,10 @@ class FormView : public QObject {
     // Qt's keyboard focus to the control that has the model's focus.
     void syncFocus();
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void makeFrame(QMdiArea* documentArea);
     QIcon windowIcon() const;
     void addControl(forms::Control& control);

@@ -10,14 +10,14 @@ class QTableWidget;
 namespace tenacor::qt {
 
 class GridView : public ControlView {
-  public:
+public:
     GridView(forms::Grid& grid, QWidget* parent, const ViewContext& context);
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     bool keyPressed(const QKeyEvent& key) override;
 
-  private:
+private:
     void fillCells();
 
     forms::Grid& grid_;

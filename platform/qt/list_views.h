@@ -11,16 +11,16 @@ class QListWidget;
 namespace tenacor::qt {
 
 class ComboBoxView : public ControlView {
-  public:
+public:
     ComboBoxView(forms::ComboBox& combo, QWidget* parent, const ViewContext& context);
 
     QWidget* focusWidget() const override;
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     bool keyPressed(const QKeyEvent& key) override;
 
-  private:
+private:
     void fillItems();
     void showSelection();
     void picked(int index);
@@ -30,14 +30,14 @@ class ComboBoxView : public ControlView {
 };
 
 class ListBoxView : public ControlView {
-  public:
+public:
     ListBoxView(forms::ListBox& list, QWidget* parent, const ViewContext& context);
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     bool keyPressed(const QKeyEvent& key) override;
 
-  private:
+private:
     forms::ListBox& list_;
     QListWidget* items_;
 };

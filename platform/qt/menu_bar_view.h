@@ -16,12 +16,12 @@ class QWidget;
 namespace tenacor::qt {
 
 class MenuBarView : public QObject {
-  public:
+public:
     MenuBarView(const std::vector<forms::MenuItem*>& topItems, QMenuBar& bar, UserActions& actions);
 
     void detach() { detached_ = true; }
 
-  private:
+private:
     void addItem(forms::MenuItem& item, QWidget& menu);
     void apply(forms::MenuItem& item, QAction& action);
 

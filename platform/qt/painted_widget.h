@@ -7,12 +7,12 @@
 namespace tenacor::qt {
 
 class PaintedWidget : public QFrame {
-  public:
+public:
     using QFrame::QFrame;
 
     std::function<void(QPainter&)> paintFace;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -10,16 +10,16 @@ namespace tenacor::qt {
 class PaintedWidget;
 
 class PictureBoxView : public ControlView {
-  public:
+public:
     PictureBoxView(forms::PictureBox& picture, QWidget* parent, const ViewContext& context);
     QPoint clientOrigin() const override;
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     bool clicksOnRelease() const override { return true; }
     QPointF modelPosition(QPointF pixels) const override;
 
-  private:
+private:
     void paint(QPainter& painter) const;
 
     forms::PictureBox& picture_;

@@ -21,7 +21,7 @@ namespace tenacor::qt {
 class FormView;
 
 class ProgramView : public QObject {
-  public:
+public:
     // Without a scale, the primary screen's.
     ProgramView(forms::Program& program, std::filesystem::path programFolder,
                 std::optional<TwipsScale> scale = std::nullopt);
@@ -37,7 +37,7 @@ class ProgramView : public QObject {
     // The program has ended (its End, or a user's action that left no window loaded).
     std::function<void()> ended;
 
-  private:
+private:
     void formLoaded(forms::Form& form);
     void formUnloaded(forms::Form& form);
     void makeView(forms::Form& form);

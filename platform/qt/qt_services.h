@@ -13,7 +13,7 @@ class QWidget;
 namespace tenacor::qt {
 
 class QtServices : public services::Services {
-  public:
+public:
     explicit QtServices(std::filesystem::path programFolder, QLocale locale = QLocale::system());
 
     services::Answer messageBox(const services::MessageRequest& request) override;
@@ -31,7 +31,7 @@ class QtServices : public services::Services {
     void beep() override;
     services::ScreenMetrics screen() const override;
 
-  private:
+private:
     QWidget* dialogParent() const;
     void tellUser(const std::string& italian, const std::string& english);
 

@@ -7,7 +7,7 @@
 namespace tenacor::qt {
 
 class QtTextMetrics : public forms::TextMetrics {
-  public:
+public:
     double widthTwips(std::string_view text, const forms::Font& font) const override;
     double heightTwips(const forms::Font& font) const override;
 };

@@ -14,54 +14,54 @@ namespace tenacor::qt {
 class CaptionWidget;
 
 class LabelView : public ControlView {
-  public:
+public:
     LabelView(forms::Label& label, QWidget* parent, const ViewContext& context);
     bool graphical() const override { return true; }
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     bool clicksOnRelease() const override { return true; }
 
-  private:
+private:
     forms::Label& label_;
     CaptionWidget* text_;
 };
 
 class FrameView : public ControlView {
-  public:
+public:
     FrameView(forms::Frame& frame, QWidget* parent, const ViewContext& context);
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     bool clicksOnRelease() const override { return true; }
 
-  private:
+private:
     QGroupBox* box_;
 };
 
 class ImageView : public ControlView {
-  public:
+public:
     ImageView(forms::Image& image, QWidget* parent, const ViewContext& context);
     bool graphical() const override { return true; }
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     void applyColors() override {} // an image is transparent where it has no picture
     bool clicksOnRelease() const override { return true; }
 
-  private:
+private:
     forms::Image& image_;
     QLabel* picture_;
 };
 
 class DocumentView : public ControlView {
-  public:
+public:
     DocumentView(forms::Document& document, QWidget* parent, const ViewContext& context);
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
 
-  private:
+private:
     forms::Document& document_;
     QTextBrowser* browser_;
 };

@@ -12,14 +12,14 @@ class QPlainTextEdit;
 namespace tenacor::qt {
 
 class TextBoxView : public ControlView {
-  public:
+public:
     TextBoxView(forms::TextBox& box, QWidget* parent, const ViewContext& context);
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     bool keyPressed(const QKeyEvent& key) override;
 
-  private:
+private:
     void selectionToModel();
     void caretFromModel();
     void edited(const QString& text, int caret);
@@ -30,14 +30,14 @@ class TextBoxView : public ControlView {
 
 // A box of several lines: the widget edits, and the model follows with its text.
 class MultiLineTextView : public ControlView {
-  public:
+public:
     MultiLineTextView(forms::TextBox& box, QWidget* parent, const ViewContext& context);
 
-  protected:
+protected:
     void applyProperty(forms::Property what) override;
     bool keyPressed(const QKeyEvent& key) override;
 
-  private:
+private:
     forms::TextBox& box_;
     QPlainTextEdit* edit_;
 };

@@ -14,7 +14,7 @@ class QScreen;
 namespace tenacor::qt {
 
 class TwipsScale {
-  public:
+public:
     explicit TwipsScale(double pixelsPerTwip = 1.0 / forms::twipsPerPixel) : pixelsPerTwip_(pixelsPerTwip) {}
     // The scale of a screen, from its logical dots per inch.
     static TwipsScale forScreen(const QScreen* screen);
@@ -34,7 +34,7 @@ class TwipsScale {
         return {point(left, top), size(width, height)};
     }
 
-  private:
+private:
     double pixelsPerTwip_;
 };
 

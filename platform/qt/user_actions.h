@@ -9,7 +9,7 @@
 namespace tenacor::qt {
 
 class UserActions {
-  public:
+public:
     // Runs an action on the model. A routine that throws must not unwind through Qt's event
     // handling: the failure goes to the failure report and the program goes on.
     void run(const std::function<void()>& action);
@@ -19,7 +19,7 @@ class UserActions {
     std::function<void()> afterwards;
     std::function<void(const std::string&)> reportFailure;
 
-  private:
+private:
     int depth_ = 0;
 };
 

@@ -10,20 +10,20 @@
 namespace tenacor::qt {
 
 class TopLevelFrame : public QMainWindow {
-  public:
+public:
     using QMainWindow::QMainWindow;
     std::function<void()> closeRequested;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
 class DocumentFrame : public QMdiSubWindow {
-  public:
+public:
     using QMdiSubWindow::QMdiSubWindow;
     std::function<void()> closeRequested;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 };
 

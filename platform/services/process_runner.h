@@ -8,7 +8,7 @@
 namespace tenacor::services {
 
 class ProcessRunner {
-  public:
+public:
     ProcessRunner() = default;
     ~ProcessRunner();
     ProcessRunner(const ProcessRunner&) = delete;
@@ -22,7 +22,7 @@ class ProcessRunner {
     std::optional<int> wait(ProcessId process);
     std::optional<int> exitCode(ProcessId process) const;
 
-  private:
+private:
     std::map<ProcessId, std::optional<int>> started_; // exit code once it has ended
 };
 

@@ -70,7 +70,7 @@ struct ScreenMetrics {
 using ProcessId = std::int64_t;
 
 class Services {
-  public:
+public:
     virtual ~Services() = default;
 
     virtual Answer messageBox(const MessageRequest& request) = 0;

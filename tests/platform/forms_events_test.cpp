@@ -11,7 +11,7 @@ using Log = std::vector<std::string>;
 namespace {
 
 class FormsEvents : public ::testing::Test, public WindowFixture {
-  protected:
+protected:
     Window& w = window();
     void SetUp() override { log.take(); }
 };

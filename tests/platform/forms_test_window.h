@@ -10,16 +10,16 @@
 namespace tenacor::forms::testing {
 
 class EventLog {
-  public:
+public:
     void add(std::string entry) { entries_.push_back(std::move(entry)); }
     std::vector<std::string> take() { return std::exchange(entries_, {}); }
 
-  private:
+private:
     std::vector<std::string> entries_;
 };
 
 class Window : public Form {
-  public:
+public:
     static constexpr const char* Name = "Window";
     static inline EventLog* log = nullptr;
 
@@ -58,7 +58,7 @@ class Window : public Form {
         if (log != nullptr) log->add(std::move(entry));
     }
 
-  private:
+private:
     static void record(Control& c) {
         const std::string n = c.name();
         c.Change += [n] { note(n + ".Change"); };

@@ -47,7 +47,7 @@ void runCases(const std::vector<Case>& cases) {
 }
 
 class ControlBinding : public WindowViewTest {
-  protected:
+protected:
     QAction* menuAction(int top, int item) const {
         auto* frame = static_cast<QMainWindow*>(formView()->window());
         QAction* menu = frame->menuBar()->actions().at(top);

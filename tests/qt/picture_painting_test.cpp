@@ -12,7 +12,7 @@ namespace {
 using namespace tenacor::forms;
 
 class PicturePainting : public WindowViewTest {
-  protected:
+protected:
     // The picture's client area as the user sees it (the border is two pixels a side).
     QImage clientArea() {
         settle();

@@ -21,7 +21,7 @@ namespace {
 using namespace tenacor::forms;
 
 class ProgramViewTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         program.define("Principale", [](Program& p) {
             auto form = std::make_unique<Form>(p, "Principale");

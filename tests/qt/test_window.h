@@ -10,7 +10,7 @@
 namespace tenacor::qt::testing {
 
 class Vetrina : public forms::Form {
-  public:
+public:
     static constexpr const char* Name = "Vetrina";
 
     explicit Vetrina(forms::Program& program) : forms::Form(program, Name) {

@@ -16,7 +16,7 @@ using namespace tenacor::forms;
 using Log = std::vector<std::string>;
 
 class UserEvents : public WindowViewTest {
-  protected:
+protected:
     void focusText1() {
         window->Text1.setFocus();
         settle();

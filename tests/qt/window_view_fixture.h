@@ -14,7 +14,7 @@
 namespace tenacor::qt::testing {
 
 class WindowViewTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         program.define<Vetrina>();
         view = std::make_unique<ProgramView>(program, services.programFolder(), TwipsScale());

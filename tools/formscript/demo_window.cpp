@@ -15,7 +15,7 @@ namespace svc = tenacor::services;
 namespace {
 
 class Prova : public Form {
-  public:
+public:
     static constexpr const char* Name = "Prova";
 
     explicit Prova(Program& p) : Form(p, Name) {
@@ -100,7 +100,7 @@ class Prova : public Form {
     MenuItem& mnuSave = add<MenuItem>("mnuSave", &mnuFile);
     MenuItem& mnuExit = add<MenuItem>("mnuExit", &mnuFile);
 
-  private:
+private:
     void save() {
         auto& services = program().services();
         svc::FileDialogRequest request;

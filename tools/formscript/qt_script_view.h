@@ -11,7 +11,7 @@
 namespace tenacor::formscript {
 
 class QtScriptView {
-  public:
+public:
     // Makes the application; pictures go into shotFolder (none are saved when it is empty).
     QtScriptView(int& argc, char** argv, std::filesystem::path shotFolder);
     ~QtScriptView();
@@ -22,7 +22,7 @@ class QtScriptView {
     // Drops the view while the program it shows still exists.
     void detach();
 
-  private:
+private:
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -2,8 +2,8 @@
 // line; a TEXT is everything after the single blank that follows the target, verbatim.
 #pragma once
 
-#include "platform/headless/headless_services.h"
 #include "known_programs.h"
+#include "platform/headless/headless_services.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +28,7 @@ struct RunOptions {
 };
 
 class ScriptRunner {
-  public:
+public:
     ScriptRunner(const ProgramEntry& entry, RunOptions options);
     ~ScriptRunner();
 
@@ -39,7 +39,7 @@ class ScriptRunner {
     services::HeadlessServices& services() { return *services_; }
     forms::Program& program() { return *program_; }
 
-  private:
+private:
     struct Target;
     void execute(const std::string& command, const std::string& rest);
     void fail(const std::string& message);
