@@ -1,5 +1,7 @@
 #include "designer_program.h"
 
+#include "input/input_windows.h"
+#include "results/results_windows.h"
 #include "shell/shell_windows.h"
 
 namespace tenacor::designer {
@@ -10,6 +12,8 @@ forms::ProgramEntry programEntry() {
                 // Windows of subsystems still to come first, so that the real ones replace them.
                 shell::definePlaceholderWindows(program);
                 shell::defineWindows(program);
+                results::defineWindows(program);
+                input::defineWindows(program);
             },
             [](forms::Program& program) { shell::start(program); }};
 }

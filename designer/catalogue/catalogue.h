@@ -18,7 +18,8 @@ void elenco_diametri(forms::Form& input);              // after the hole conditi
 void aggiorna_parametri_posa(forms::Form& input);
 // Embedment-depth check and minimum member thickness, when `hef` loses the focus.
 void controlla_hef(forms::Form& input);
-// Drill-hole diameter of the chosen diameter (rods: also the window variable d0).
-void diametro_foro(forms::Form& input);
+// Drill-hole diameter d0 in mm of the chosen product and rod diameter, 0 when there is none: the
+// rod window keeps it in its variable `d0` for the base-plate checks (`d0 = diametro_foro(*this)`).
+int diametro_foro(const forms::Form& input);
 
 } // namespace tenacor::designer::catalogue

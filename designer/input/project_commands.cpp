@@ -1,10 +1,116 @@
+// The File commands New, Open and Save of the main window. Each acts on the family whose input
+// window is on screen. Open reads and checks the whole file before it touches the design on
+// screen, so that a cancelled dialog or a file that is not a project leaves the design as it was.
+// Save writes through a temporary file, asks before it replaces a file that the dialog did not
+// confirm, and says when the file could not be written.
 #include "project_commands.h"
+
+#include "common/common_dialog.h"
+#include "common/language.h"
+#include "designer/shell/main_window.h"
+#include "input_window.h"
+#include "new_design.h"
+#include "project_file.h"
+#include "project_file_window.h"
+
+#include <filesystem>
 
 namespace tenacor::designer::input {
 
-// The input windows and their project files come with their own subsystem.
-void nuovo_progetto(forms::Program&) {}
-void apri_progetto(forms::Program&) {}
-void salva_progetto(forms::Program&) {}
+using namespace tenacor::forms;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* nome_proposto = "Tenacor Software Design 3.0";
+
+// The input windows on screen, rods first.
+std::vector<FinestraInput*> finestre_visibili(Program& program) {
+    std::vector<FinestraInput*> windows;
+    for (const Famiglia* famiglia : {&famiglia_ancoraggi, &famiglia_barre}) {
+        Form* window = program.loaded(famiglia->finestra_input);
+        if (window != nullptr && window->visible())
+            if (auto* input = dynamic_cast<FinestraInput*>(window)) windows.push_back(input);
+    }
+    return windows;
+}
+
+// The dialog's settings for the family's project files in the language in force.
+common::CommonDialog& prepara_dialogo(Program& program, const Famiglia& famiglia, const char* titolo_it,
+                                      const char* titolo_en) {
+    auto& dialogo = program.form<shell::MDIForm1>().dialogo_file();
+    const int lingua = common::lingua(program);
+    const std::string estensione =
+        lingua == common::English ? famiglia.estensione_en : famiglia.estensione_it;
+    dialogo.DialogTitle = common::byLanguage(lingua, titolo_it, titolo_en);
+    dialogo.Filter = "file TERNU|*" + estensione + ";*" + estensione;
+    dialogo.InitDir = program.services().programFolder();
+    dialogo.FileName = program.services().programFolder() / nome_proposto;
+    return dialogo;
+}
+
+services::Answer messaggio(Program& program, const char* italiano, const char* inglese,
+                           services::MessageButtons buttons = services::MessageButtons::Ok,
+                           services::MessageIcon icon = services::MessageIcon::Exclamation) {
+    const int lingua = common::lingua(program);
+    services::MessageRequest request;
+    request.text = common::byLanguage(lingua, italiano, inglese);
+    request.title = common::byLanguage(lingua, "Attenzione", "Caution");
+    request.buttons = buttons;
+    request.icon = icon;
+    return program.services().messageBox(request);
+}
+
+void apri(Program& program, FinestraInput& finestra) {
+    auto& dialogo = prepara_dialogo(program, finestra.famiglia(), "Apri", "Open");
+    dialogo.overwritePrompt = false;
+    dialogo.fileMustExist = false;
+    if (!dialogo.ShowOpen()) return;
+    const auto valori = leggi_progetto(finestra.famiglia(), dialogo.FileName);
+    if (!valori) {
+        avviso_file_non_valido(program);
+        return;
+    }
+    reimposta_finestre(program, finestra.famiglia(), false);
+    applica_progetto(finestra, *valori);
+}
+
+void salva(Program& program, FinestraInput& finestra) {
+    const int lingua = common::lingua(program);
+    if (lingua == common::Italian || lingua == common::English)
+        messaggio(program, "Salvare il file nella directory del programma",
+                  "Save the file in the program folder");
+    auto& dialogo = prepara_dialogo(program, finestra.famiglia(), "Salva", "Save");
+    dialogo.overwritePrompt = true;
+    dialogo.fileMustExist = false;
+    if (!dialogo.ShowSave()) return;
+    const fs::path confermato = dialogo.FileName;
+    const auto nome = nome_progetto(finestra.famiglia(), lingua, confermato.string());
+    // The dialog asked about the name it returned; the file with the extension is another one.
+    std::error_code error;
+    if (nome && fs::path(*nome) != confermato && fs::exists(*nome, error) &&
+        messaggio(program, "Il file esiste già. Sostituirlo?", "The file already exists. Replace it?",
+                  services::MessageButtons::YesNo, services::MessageIcon::Question) != services::Answer::Yes)
+        return;
+    if (!Salvafile(finestra, confermato.string()))
+        messaggio(program, "Impossibile salvare il file", "The file could not be saved");
+}
+
+} // namespace
+
+void nuovo_progetto(Program& program) {
+    for (FinestraInput* finestra : finestre_visibili(program))
+        reimposta_finestre(program, finestra->famiglia(), true);
+}
+
+void apri_progetto(Program& program) {
+    for (FinestraInput* finestra : finestre_visibili(program))
+        apri(program, *finestra);
+}
+
+void salva_progetto(Program& program) {
+    for (FinestraInput* finestra : finestre_visibili(program))
+        salva(program, *finestra);
+}
 
 } // namespace tenacor::designer::input

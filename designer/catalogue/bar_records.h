@@ -1,0 +1,40 @@
+// Installation records of reinforcing bars, vinylester and epoxy products. c_min = s_min = 5 d and
+// h_ef,min depends on the diameter alone; h_ef,max is 20 d for the vinylester (480 and 540 at 25 and
+// 28 mm, as the certificate caps them) and for the epoxy in a cored hole, 12 d for the epoxy in a
+// hammer-drilled hole. The epoxy is not certified in cored holes of 8, 28 and 32 mm.
+#pragma once
+
+#include "parametri_posa.h"
+
+#include <array>
+
+namespace tenacor::designer::catalogue {
+
+inline constexpr std::array<parametri_posa, 24> parametri_posa_barre{{
+    {vinilestere, Perforazione::qualsiasi, 8, 60, 160, 40, 40},
+    {vinilestere, Perforazione::qualsiasi, 10, 60, 200, 50, 50},
+    {vinilestere, Perforazione::qualsiasi, 12, 70, 240, 60, 60},
+    {vinilestere, Perforazione::qualsiasi, 14, 75, 280, 70, 70},
+    {vinilestere, Perforazione::qualsiasi, 16, 80, 320, 80, 80},
+    {vinilestere, Perforazione::qualsiasi, 20, 90, 400, 100, 100},
+    {vinilestere, Perforazione::qualsiasi, 25, 100, 480, 125, 125},
+    {vinilestere, Perforazione::qualsiasi, 28, 112, 540, 140, 140},
+    {vinilestere, Perforazione::qualsiasi, 32, 128, 640, 160, 160},
+    {epossidico, Perforazione::rotopercussione, 8, 60, 96, 40, 40},
+    {epossidico, Perforazione::rotopercussione, 10, 60, 120, 50, 50},
+    {epossidico, Perforazione::rotopercussione, 12, 70, 144, 60, 60},
+    {epossidico, Perforazione::rotopercussione, 14, 75, 168, 70, 70},
+    {epossidico, Perforazione::rotopercussione, 16, 80, 192, 80, 80},
+    {epossidico, Perforazione::rotopercussione, 20, 90, 240, 100, 100},
+    {epossidico, Perforazione::rotopercussione, 25, 100, 300, 125, 125},
+    {epossidico, Perforazione::rotopercussione, 28, 112, 336, 140, 140},
+    {epossidico, Perforazione::rotopercussione, 32, 128, 384, 160, 160},
+    {epossidico, Perforazione::carotato, 10, 60, 200, 50, 50},
+    {epossidico, Perforazione::carotato, 12, 70, 240, 60, 60},
+    {epossidico, Perforazione::carotato, 14, 75, 280, 70, 70},
+    {epossidico, Perforazione::carotato, 16, 80, 320, 80, 80},
+    {epossidico, Perforazione::carotato, 20, 90, 400, 100, 100},
+    {epossidico, Perforazione::carotato, 25, 100, 500, 125, 125},
+}};
+
+} // namespace tenacor::designer::catalogue

@@ -1,0 +1,71 @@
+#include "diameter_lists.h"
+
+#include "catalogue.h"
+
+#include <string>
+#include <vector>
+
+namespace tenacor::designer::catalogue {
+
+namespace {
+
+bool posizione_ammessa(int chiave, int posizione) {
+    return chiave == qualsiasi ? posizione > posizione::intestazione : chiave == posizione;
+}
+
+bool acciaio_ammesso(std::span<const Testo> acciai, std::string_view acciaio) {
+    if (acciaio.empty()) return false;
+    if (acciai.empty()) return true;
+    for (const Testo& ammesso : acciai)
+        if (ammesso.italiano == acciaio || ammesso.inglese == acciaio) return true;
+    return false;
+}
+
+std::optional<std::span<const int>> diametri_barre(const SceltePerDiametri& scelte) {
+    for (const regola_diametri_barre& regola : regole_diametri_barre) {
+        if (regola.prodotto != scelte.prodotto) continue;
+        if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
+        if (!ammette(regola.perforazione, scelte.perforazione)) continue;
+        if (regola.condizione_cls != qualsiasi && regola.condizione_cls != scelte.condizione_cls) continue;
+        return regola.diametri;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::span<const int>> diametri_ancoraggi(const SceltePerDiametri& scelte) {
+    for (const regola_diametri_ancoraggi& regola : regole_diametri_ancoraggi) {
+        if (regola.prodotto != scelte.prodotto) continue;
+        if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
+        if (!ammette(regola.perforazione, scelte.perforazione)) continue;
+        if (regola.condizione_cls != qualsiasi && regola.condizione_cls != scelte.condizione_cls) continue;
+        // A flooded hole rules the vinylester out whatever the grade.
+        if (!regola.diametri.empty() && !acciaio_ammesso(regola.acciai, scelte.acciaio)) continue;
+        return regola.diametri;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::span<const int>> diametri_offerti(Finestra finestra, const SceltePerDiametri& scelte) {
+    // Nothing is offered before the hole condition is known.
+    if (scelte.condizione_foro <= posizione::intestazione) return std::nullopt;
+    return finestra == Finestra::barre ? diametri_barre(scelte) : diametri_ancoraggi(scelte);
+}
+
+void elenco_diametri(forms::Form& finestra) {
+    const ControlliInput input(finestra);
+    const std::string prodotto = input.prodotto_scelto();
+    const forms::ComboBox& acciaio = input.classe_acciaio();
+    const std::string acciaio_scelto = acciaio.listIndex() > posizione::intestazione ? acciaio.text() : "";
+    const auto diametri = diametri_offerti(
+        input.finestra(), {prodotto, input.perforazione().listIndex(), input.condizione_cls().listIndex(),
+                           input.condizione_foro().listIndex(), acciaio_scelto});
+    if (!diametri) return;
+    std::vector<std::string> voci;
+    for (const int diametro : *diametri)
+        voci.push_back(std::to_string(diametro));
+    riempi_diametri(input.d(), input.testo(intestazione_elenco), voci);
+}
+
+} // namespace tenacor::designer::catalogue

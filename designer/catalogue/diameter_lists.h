@@ -1,0 +1,108 @@
+// Which diameters the diameter list offers, by the hole condition, the product, the drilling
+// method, the concrete state and, for rods, the steel grade: the diameters that the product's
+// certificate covers for that use. Every refill leaves the list on its heading, so a diameter is
+// applied only when the user chooses one.
+#pragma once
+
+#include "input_controls.h"
+#include "products.h"
+#include "temperature_steel_lists.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace tenacor::designer::catalogue {
+
+// A key that any chosen item satisfies (the heading never does).
+inline constexpr int qualsiasi = -1;
+
+struct regola_diametri_barre {
+    int condizione_foro; // position, or `qualsiasi`
+    std::string_view prodotto;
+    Perforazione perforazione;
+    int condizione_cls;            // position, or `qualsiasi`
+    std::span<const int> diametri; // mm
+};
+
+struct regola_diametri_ancoraggi {
+    std::string_view prodotto;
+    Perforazione perforazione;
+    int condizione_cls;            // position, or `qualsiasi`
+    int condizione_foro;           // position, or `qualsiasi`
+    std::span<const Testo> acciai; // empty: any grade the list offers
+    std::span<const int> diametri; // mm; empty: no diameter is certified
+};
+
+namespace offerte {
+inline constexpr std::array<int, 9> barre_tutte{8, 10, 12, 14, 16, 20, 25, 28, 32};
+inline constexpr std::array<int, 5> barre_immerso{8, 10, 12, 14, 16};
+inline constexpr std::array<int, 7> barre_fessurato{12, 14, 16, 20, 25, 28, 32};
+inline constexpr std::array<int, 3> barre_fessurato_immerso{12, 14, 16};
+inline constexpr std::array<int, 6> barre_carotato{10, 12, 14, 16, 20, 25};
+
+inline constexpr std::array<int, 8> barre_filettate_tutte{8, 10, 12, 16, 20, 24, 27, 30};
+inline constexpr std::array<int, 6> barre_filettate_fino_M24{8, 10, 12, 16, 20, 24};
+inline constexpr std::array<int, 2> barre_filettate_M27_M30{27, 30};
+inline constexpr std::array<int, 6> barre_filettate_fessurato{12, 16, 20, 24, 27, 30};
+inline constexpr std::array<int, 4> barre_filettate_fessurato_fino_M24{12, 16, 20, 24};
+inline constexpr std::array<int, 5> barre_filettate_carotato{10, 12, 16, 20, 24};
+
+inline constexpr std::array<Testo, 3> acciai_al_carbonio{acciai::classe_4_6, acciai::classe_5_8,
+                                                         acciai::classe_8_8};
+inline constexpr std::array<Testo, 1> acciaio_HCR_70{acciai::A4_HCR_70};
+inline constexpr std::array<Testo, 1> acciaio_HCR_50{acciai::A4_HCR_50};
+} // namespace offerte
+
+// Bars: the first row that holds refills the list; no two rows can hold together.
+inline constexpr std::array<regola_diametri_barre, 7> regole_diametri_barre{{
+    {1, vinilestere, Perforazione::qualsiasi, 2, offerte::barre_tutte},
+    {2, vinilestere, Perforazione::qualsiasi, 2, offerte::barre_immerso},
+    {1, vinilestere, Perforazione::qualsiasi, 1, offerte::barre_fessurato},
+    {2, vinilestere, Perforazione::qualsiasi, 1, offerte::barre_fessurato_immerso},
+    {qualsiasi, epossidico, Perforazione::rotopercussione, 2, offerte::barre_tutte},
+    {qualsiasi, epossidico, Perforazione::rotopercussione, 1, offerte::barre_fessurato},
+    {qualsiasi, epossidico, Perforazione::carotato, qualsiasi, offerte::barre_carotato},
+}};
+
+// Threaded rods: the first row that holds refills the list. M8 and M10 are certified in non-cracked
+// concrete only; the stainless A4/HCR-70 up to M24 and A4/HCR-50 for M27 and M30.
+inline constexpr std::array<regola_diametri_ancoraggi, 15> regole_diametri_ancoraggi{{
+    {vinilestere, Perforazione::qualsiasi, qualsiasi, 2, {}, {}}, // no diameter in a flooded hole
+    {vinilestere, Perforazione::qualsiasi, 2, 1, offerte::acciai_al_carbonio, offerte::barre_filettate_tutte},
+    {vinilestere, Perforazione::qualsiasi, 2, 1, offerte::acciaio_HCR_70, offerte::barre_filettate_fino_M24},
+    {vinilestere, Perforazione::qualsiasi, 2, 1, offerte::acciaio_HCR_50, offerte::barre_filettate_M27_M30},
+    {vinilestere, Perforazione::qualsiasi, 1, 1, offerte::acciai_al_carbonio,
+     offerte::barre_filettate_fessurato},
+    {vinilestere, Perforazione::qualsiasi, 1, 1, offerte::acciaio_HCR_70,
+     offerte::barre_filettate_fessurato_fino_M24},
+    {vinilestere, Perforazione::qualsiasi, 1, 1, offerte::acciaio_HCR_50, offerte::barre_filettate_M27_M30},
+    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, offerte::acciai_al_carbonio,
+     offerte::barre_filettate_tutte},
+    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, offerte::acciaio_HCR_70,
+     offerte::barre_filettate_fino_M24},
+    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, offerte::acciaio_HCR_50,
+     offerte::barre_filettate_M27_M30},
+    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, offerte::acciai_al_carbonio,
+     offerte::barre_filettate_fessurato},
+    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, offerte::acciaio_HCR_70,
+     offerte::barre_filettate_fessurato_fino_M24},
+    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, offerte::acciaio_HCR_50,
+     offerte::barre_filettate_M27_M30},
+    {epossidico, Perforazione::carotato, qualsiasi, qualsiasi, {}, offerte::barre_filettate_carotato},
+    // The seismic epoxy: every diameter of its installation records, whatever the grade and state.
+    {epossidico_sismico, Perforazione::qualsiasi, qualsiasi, qualsiasi, {}, offerte::barre_filettate_tutte},
+}};
+
+struct SceltePerDiametri {
+    std::string_view prodotto; // empty: none chosen
+    int perforazione = 0;
+    int condizione_cls = 0;
+    int condizione_foro = 0;
+    std::string_view acciaio; // the grade's text as the list shows it; empty: none chosen
+};
+
+// The diameters that refill the list; nothing when the list is to stay as it is.
+std::optional<std::span<const int>> diametri_offerti(Finestra finestra, const SceltePerDiametri& scelte);
+
+} // namespace tenacor::designer::catalogue

@@ -1,0 +1,65 @@
+// Drill-hole diameters of threaded rods by product (`tabella_diametri_foro`): the base-plate checks
+// of the rod window need them for the least plate side. The drilling method does not change them.
+#pragma once
+
+#include "products.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace tenacor::designer::catalogue {
+
+struct diametro_foro_barra {
+    int d;  // mm, rod
+    int d0; // mm, hole
+};
+
+struct diametri_foro_prodotto {
+    std::string_view prodotto;
+    std::span<const diametro_foro_barra> fori;
+};
+
+namespace fori {
+inline constexpr std::array<diametro_foro_barra, 8> epossidico_sismico{{
+    {8, 10},
+    {10, 12},
+    {12, 14},
+    {16, 18},
+    {20, 24},
+    {24, 28},
+    {27, 30},
+    {30, 35},
+}};
+inline constexpr std::array<diametro_foro_barra, 8> epossidico_vinilestere{{
+    {8, 10},
+    {10, 12},
+    {12, 14},
+    {16, 18},
+    {20, 24},
+    {24, 28},
+    {27, 32},
+    {30, 35},
+}};
+// The polyester product is offered up to M24.
+inline constexpr std::array<diametro_foro_barra, 6> poliestere{{
+    {8, 10},
+    {10, 12},
+    {12, 14},
+    {16, 18},
+    {20, 24},
+    {24, 28},
+}};
+} // namespace fori
+
+inline constexpr std::array<diametri_foro_prodotto, 4> tabella_diametri_foro{{
+    {epossidico_sismico, fori::epossidico_sismico},
+    {epossidico, fori::epossidico_vinilestere},
+    {vinilestere, fori::epossidico_vinilestere},
+    {poliestere, fori::poliestere},
+}};
+
+// d0 in mm of the product and rod diameter; 0 when the table has no such pair.
+int diametro_foro_mm(std::string_view prodotto, double d);
+
+} // namespace tenacor::designer::catalogue

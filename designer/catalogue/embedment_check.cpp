@@ -1,0 +1,83 @@
+#include "embedment_check.h"
+
+#include "catalogue.h"
+#include "common/number_text.h"
+#include "input_controls.h"
+
+#include <cmath>
+
+namespace tenacor::designer::catalogue {
+
+namespace {
+
+constexpr Testo titolo{"Attenzione", "Caution"};
+constexpr Testo valore_negativo{"Inserire valore positivo", "Enter positive value"};
+constexpr Testo fuori_intervallo{"Valore profondità di ancoraggio non compresa nell'intervallo",
+                                 "Anchorage depth is out of range"};
+
+void avvisa(const ControlliInput& input, Testo messaggio) {
+    input.form().program().services().messageBox({input.testo(messaggio), input.testo(titolo),
+                                                  services::MessageButtons::Ok,
+                                                  services::MessageIcon::Exclamation});
+}
+
+// The depth as typed: the leading number, with a point as decimal separator.
+double h_ef_digitata(const ControlliInput& input) {
+    return common::pointValue(input.hef().text());
+}
+
+// A refused depth takes the violated limit, and the user is brought back to the box.
+void sostituisci_con_limite(const ControlliInput& input, const forms::TextBox& limite) {
+    avvisa(input, fuori_intervallo);
+    input.hef().setText(limite.text());
+    input.hef().setFocus();
+}
+
+} // namespace
+
+std::optional<double> spessore_minimo(Finestra finestra, std::string_view prodotto, int perforazione,
+                                      double d, double h_ef) {
+    for (const colonna_scostamenti& colonna : tabella_scostamenti_hmin) {
+        if (colonna.finestra != finestra || colonna.prodotto != prodotto) continue;
+        if (!ammette(colonna.perforazione, perforazione)) continue;
+        for (const scostamento_hmin& voce : colonna.voci) {
+            if (voce.d != d) continue;
+            double h_min = std::round((h_ef + voce.scostamento) * 100) / 100;
+            if (voce.minimo_100 && h_min < 100) h_min = 100;
+            return h_min;
+        }
+    }
+    return std::nullopt;
+}
+
+bool intervallo_verificato(Finestra finestra, std::string_view prodotto) {
+    return prodotto == epossidico || prodotto == vinilestere ||
+           (finestra == Finestra::ancoraggi && prodotto == epossidico_sismico);
+}
+
+void controlla_hef(forms::Form& finestra) {
+    const ControlliInput input(finestra);
+
+    if (h_ef_digitata(input) < 0) avvisa(input, valore_negativo);
+
+    const std::string prodotto = input.prodotto().text();
+    if (intervallo_verificato(input.finestra(), prodotto)) {
+        const auto hef_min = common::regionalValue(input.hefmin().text(), input.formato());
+        const auto hef_max = common::regionalValue(input.hefmax().text(), input.formato());
+        if (hef_min && hef_max) {
+            // An empty box (0) is never refused: the depth is simply not given yet.
+            double h_ef = h_ef_digitata(input);
+            if (h_ef != 0 && *hef_min > h_ef) sostituisci_con_limite(input, input.hefmin());
+            h_ef = h_ef_digitata(input);
+            if (h_ef != 0 && h_ef > *hef_max) sostituisci_con_limite(input, input.hefmax());
+        }
+    }
+
+    const auto d = input.diametro();
+    if (!d) return;
+    const auto h_min = spessore_minimo(input.finestra(), prodotto, input.perforazione().listIndex(), *d,
+                                       h_ef_digitata(input));
+    if (h_min) input.hmin().setText(due_decimali(*h_min, input));
+}
+
+} // namespace tenacor::designer::catalogue

@@ -1,0 +1,98 @@
+// The embedment-depth check of an input window and the minimum member thickness that follows from
+// the accepted depth: h_min = h_ef + an offset by product, diameter and, for the epoxy, drilling
+// method, raised to 100 mm for the small diameters where the certificate says so.
+#pragma once
+
+#include "products.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace tenacor::designer::catalogue {
+
+struct scostamento_hmin {
+    int d;              // mm
+    double scostamento; // mm over h_ef
+    bool minimo_100;    // h_min is at least 100 mm
+};
+
+struct colonna_scostamenti {
+    Finestra finestra;
+    std::string_view prodotto;
+    Perforazione perforazione;
+    std::span<const scostamento_hmin> voci;
+};
+
+namespace scostamenti {
+// Rods from M16 up: twice the drill-hole diameter, which is 30 mm (not 32) for the seismic epoxy's M27.
+inline constexpr std::array<scostamento_hmin, 8> ancoraggi{{
+    {8, 30, true},
+    {10, 30, true},
+    {12, 30, true},
+    {16, 36, false},
+    {20, 48, false},
+    {24, 56, false},
+    {27, 64, false},
+    {30, 70, false},
+}};
+// The epoxy in cored holes: the diameters it is certified for, with the hammer-drilling offsets.
+inline constexpr std::array<scostamento_hmin, 5> ancoraggi_carotato{{
+    {10, 30, true},
+    {12, 30, true},
+    {16, 36, false},
+    {20, 48, false},
+    {24, 56, false},
+}};
+inline constexpr std::array<scostamento_hmin, 8> ancoraggi_sismico{{
+    {8, 30, true},
+    {10, 30, true},
+    {12, 30, true},
+    {16, 36, false},
+    {20, 48, false},
+    {24, 56, false},
+    {27, 60, false},
+    {30, 70, false},
+}};
+// Bars: the 100 mm floor holds for 8 and 10 mm only; a 12 mm bar takes h_ef + 32 even below 100.
+inline constexpr std::array<scostamento_hmin, 9> barre{{
+    {8, 30, true},
+    {10, 30, true},
+    {12, 32, false},
+    {14, 36, false},
+    {16, 40, false},
+    {20, 48, false},
+    {25, 64, false},
+    {28, 70, false},
+    {32, 80, false},
+}};
+inline constexpr std::array<scostamento_hmin, 6> barre_carotato{{
+    {10, 30, true},
+    {12, 32, false},
+    {14, 36, false},
+    {16, 40, false},
+    {20, 48, false},
+    {25, 64, false},
+}};
+} // namespace scostamenti
+
+// The polyester product has no column: its member thickness is fixed by its installation record.
+inline constexpr std::array<colonna_scostamenti, 7> tabella_scostamenti_hmin{{
+    {Finestra::ancoraggi, vinilestere, Perforazione::qualsiasi, scostamenti::ancoraggi},
+    {Finestra::ancoraggi, epossidico, Perforazione::rotopercussione, scostamenti::ancoraggi},
+    {Finestra::ancoraggi, epossidico, Perforazione::carotato, scostamenti::ancoraggi_carotato},
+    {Finestra::ancoraggi, epossidico_sismico, Perforazione::qualsiasi, scostamenti::ancoraggi_sismico},
+    {Finestra::barre, vinilestere, Perforazione::qualsiasi, scostamenti::barre},
+    {Finestra::barre, epossidico, Perforazione::rotopercussione, scostamenti::barre},
+    {Finestra::barre, epossidico, Perforazione::carotato, scostamenti::barre_carotato},
+}};
+
+// h_min in mm for the depth h_ef; nothing where the table has no entry.
+std::optional<double> spessore_minimo(Finestra finestra, std::string_view prodotto, int perforazione,
+                                      double d, double h_ef);
+
+// The products whose embedment range the check enforces on the window.
+bool intervallo_verificato(Finestra finestra, std::string_view prodotto);
+
+} // namespace tenacor::designer::catalogue

@@ -1,0 +1,121 @@
+#include "product_lists.h"
+
+#include "catalogue.h"
+#include "input_controls.h"
+
+#include <string>
+
+namespace tenacor::designer::catalogue {
+
+namespace {
+
+bool vale_per(Finestre finestre, Finestra finestra) {
+    return finestre == Finestre::entrambe || (finestre == Finestre::barre) == (finestra == Finestra::barre);
+}
+
+bool sismica_ammessa(CondizioneSismica condizione, const SceltePerProdotti& scelte) {
+    switch (condizione) {
+    case CondizioneSismica::qualsiasi: return true;
+    case CondizioneSismica::spuntata: return scelte.verifica_sismica;
+    case CondizioneSismica::spuntata_C1: return scelte.verifica_sismica && scelte.categoria_C1;
+    case CondizioneSismica::spuntata_C2: return scelte.verifica_sismica && scelte.categoria_C2;
+    }
+    return false;
+}
+
+bool si_applica(const regola_prodotti& regola, Finestra finestra, RoutineProdotti routine,
+                const SceltePerProdotti& scelte) {
+    const bool consultata = routine == RoutineProdotti::elenco_prodotti ? regola.in_elenco_prodotti
+                                                                        : regola.in_elenco_perforazione;
+    return consultata && vale_per(regola.finestre, finestra) &&
+           regola.condizione_cls == scelte.condizione_cls &&
+           (regola.perforazione < 0 || regola.perforazione == scelte.perforazione) &&
+           sismica_ammessa(regola.sismica, scelte);
+}
+
+SceltePerProdotti scelte_attuali(const ControlliInput& input) {
+    return {input.condizione_cls().listIndex(), input.perforazione().listIndex(),
+            input.verifica_sismica().value() == 1, input.categoria_C1().value(),
+            input.categoria_C2().value()};
+}
+
+// Refills the product list by every row that applies, reading the choices afresh for each row:
+// a refill with one product selects it, and what that selection runs may change them.
+void applica_regole(const ControlliInput& input, RoutineProdotti routine) {
+    for (const regola_prodotti& regola : regole_prodotti) {
+        if (!si_applica(regola, input.finestra(), routine, scelte_attuali(input))) continue;
+        std::vector<std::string> voci(regola.prodotti.begin(), regola.prodotti.end());
+        riempi(input.prodotto(), input.testo(intestazione_prodotto), voci);
+        // Without a concrete state no drilling method is meaningful yet.
+        if (regola.condizione_cls == 0) {
+            imposta_posizione(input.perforazione(), posizione::intestazione);
+            input.perforazione().setEnabled(true);
+        }
+    }
+}
+
+bool senza_prodotto(const ControlliInput& input) {
+    return input.prodotto().listIndex() <= posizione::intestazione;
+}
+
+} // namespace
+
+std::vector<const regola_prodotti*> righe_prodotti(Finestra finestra, RoutineProdotti routine,
+                                                   const SceltePerProdotti& scelte) {
+    std::vector<const regola_prodotti*> righe;
+    for (const regola_prodotti& regola : regole_prodotti)
+        if (si_applica(regola, finestra, routine, scelte)) righe.push_back(&regola);
+    return righe;
+}
+
+void azzera_senza_prodotto(const ControlliInput& input) {
+    const std::string intestazione = input.testo(intestazione_elenco);
+    riempi_diametri(input.d(), intestazione, {});
+    riempi(input.campo_temperatura(), input.testo(intestazione_temperatura), {});
+    riempi(input.classe_acciaio(), intestazione, {});
+    imposta_posizione(input.condizione_foro(), posizione::intestazione);
+    input.condizione_foro().setEnabled(true);
+    input.classe_acciaio().setEnabled(true);
+    svuota_limiti(input);
+}
+
+void elenco_prodotti(forms::Form& finestra) {
+    const ControlliInput input(finestra);
+    const int stato = input.condizione_cls().listIndex();
+
+    // Edge reinforcement only counts in cracked concrete.
+    input.armatura_bordo().setEnabled(stato != posizione::cls_non_fessurato);
+    imposta_posizione(input.armatura_bordo(), posizione::intestazione);
+
+    // Reinforcement against cracking has no use in concrete that is taken as non-cracked.
+    if (stato == posizione::cls_non_fessurato) input.armatura_fessurazione().setEnabled(false);
+    if (stato == posizione::cls_fessurato) input.armatura_fessurazione().setEnabled(true);
+
+    // Cored holes are certified in non-cracked concrete only: elsewhere the hole is hammer-drilled.
+    if (stato == posizione::cls_non_fessurato) {
+        imposta_posizione(input.perforazione(), posizione::intestazione);
+        input.perforazione().setEnabled(true);
+    } else {
+        imposta_posizione(input.perforazione(), posizione::rotopercussione);
+        input.perforazione().setEnabled(false);
+    }
+
+    applica_regole(input, RoutineProdotti::elenco_prodotti);
+
+    if (!senza_prodotto(input)) return;
+    azzera_senza_prodotto(input);
+    if (input.ancoraggi()) {
+        input.campo_temperatura().setVisible(true);
+        input.condizione_foro().setVisible(true);
+        input.nota_annex_c_italiano().setVisible(false);
+        input.nota_annex_c_inglese().setVisible(false);
+    }
+}
+
+void elenco_prodotti_perforazione(forms::Form& finestra) {
+    const ControlliInput input(finestra);
+    applica_regole(input, RoutineProdotti::elenco_prodotti_perforazione);
+    if (senza_prodotto(input)) azzera_senza_prodotto(input);
+}
+
+} // namespace tenacor::designer::catalogue

@@ -1,0 +1,86 @@
+#include "temperature_steel_lists.h"
+
+#include "catalogue.h"
+#include "product_lists.h"
+
+#include <string>
+#include <vector>
+
+namespace tenacor::designer::catalogue {
+
+namespace {
+
+// The polyester product's diameters: it is certified up to M24.
+constexpr std::array<std::string_view, 6> diametri_poliestere{"8", "10", "12", "16", "20", "24"};
+
+void applica(const ControlliInput& input, const regola_temperature_acciaio& regola) {
+    std::vector<std::string> acciai;
+    for (const Testo& acciaio : regola.acciai)
+        acciai.push_back(input.testo(acciaio));
+    riempi(input.classe_acciaio(), input.testo(intestazione_elenco), acciai);
+
+    if (regola.temperature) {
+        const std::vector<std::string> temperature(regola.temperature->begin(), regola.temperature->end());
+        riempi(input.campo_temperatura(), input.testo(intestazione_temperatura), temperature);
+    }
+
+    switch (regola.condizione_foro) {
+    case CondizioneForo::intestazione:
+        imposta_posizione(input.condizione_foro(), posizione::intestazione);
+        input.condizione_foro().setEnabled(true);
+        break;
+    case CondizioneForo::asciutto_solo:
+        imposta_posizione(input.condizione_foro(), posizione::foro_asciutto_umido);
+        input.condizione_foro().setEnabled(false);
+        break;
+    case CondizioneForo::invariata: break;
+    }
+}
+
+void mostra_nota_annex_c(const ControlliInput& input, bool mostra) {
+    input.nota_annex_c_italiano().setVisible(mostra && input.lingua() == 3);
+    input.nota_annex_c_inglese().setVisible(mostra && input.lingua() == 1);
+}
+
+// The polyester product is verified after ETAG 001 Annex C, without temperature ranges or hole
+// conditions, and its diameters do not wait for them.
+void aspetto_ancoraggi(const ControlliInput& input) {
+    const bool poliestere_scelto = input.prodotto_scelto_e(poliestere);
+    mostra_nota_annex_c(input, poliestere_scelto);
+    input.campo_temperatura().setVisible(!poliestere_scelto);
+    input.condizione_foro().setVisible(!poliestere_scelto);
+    input.aiuto13().setVisible(!poliestere_scelto);
+    if (poliestere_scelto) {
+        const std::vector<std::string> diametri(diametri_poliestere.begin(), diametri_poliestere.end());
+        riempi_diametri(input.d(), input.testo(intestazione_elenco), diametri);
+    }
+    if (input.prodotto().listIndex() <= posizione::intestazione) {
+        azzera_senza_prodotto(input);
+        mostra_nota_annex_c(input, false);
+    }
+}
+
+} // namespace
+
+const regola_temperature_acciaio* regola_per_prodotto(Finestra finestra, std::string_view prodotto,
+                                                      int perforazione, bool sismica_C2) {
+    for (const regola_temperature_acciaio& regola : regole_temperature_acciaio) {
+        if (regola.finestra != finestra || regola.prodotto != prodotto) continue;
+        if (!ammette(regola.perforazione, perforazione)) continue;
+        if (regola.solo_sismica_C2 && !sismica_C2) continue;
+        return &regola;
+    }
+    return nullptr;
+}
+
+void elenco_temperature_acciaio(forms::Form& finestra) {
+    const ControlliInput input(finestra);
+    const regola_temperature_acciaio* regola =
+        regola_per_prodotto(input.finestra(), input.prodotto_scelto(), input.perforazione().listIndex(),
+                            input.ancoraggi() && input.sismica_C2());
+    if (regola != nullptr) applica(input, *regola);
+    if (input.ancoraggi()) aspetto_ancoraggi(input);
+    elenco_diametri(finestra);
+}
+
+} // namespace tenacor::designer::catalogue

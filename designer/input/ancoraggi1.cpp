@@ -1,0 +1,24 @@
+#include "ancoraggi1.h"
+
+#include "input_texts.h"
+
+namespace tenacor::designer::input {
+
+Ancoraggi1::Ancoraggi1(forms::Program& program) : FinestraInput(program, famiglia_ancoraggi) {
+    completa({&OLE1, &OLE2, &OLE3, &OLE4, &OLE5, &OLE6});
+    for (std::size_t i = 0; i < schizzi_disposizione().size(); ++i)
+        static_cast<forms::Document*>(schizzi_disposizione()[i])
+            ->setSource(immagine_disposizione(static_cast<int>(i)));
+    for (forms::Label* note : {&Label17, &Label91})
+        note->setWordWrap(true);
+    Label17.setForeColor(forms::colors::red);
+    Label91.setForeColor(forms::colors::red);
+    bfix.LostFocus += [this] {
+        if (!controllo_in_corso_) controlla_bfix();
+    };
+    hfix.LostFocus += [this] {
+        if (!controllo_in_corso_) controlla_hfix();
+    };
+}
+
+} // namespace tenacor::designer::input

@@ -1,0 +1,23 @@
+#include "barre1.h"
+
+#include "input_texts.h"
+
+namespace tenacor::designer::input {
+
+Barre1::Barre1(forms::Program& program) : FinestraInput(program, famiglia_barre) {
+    completa({&Image1, &Image2, &Image3, &Image4, &Image5, &Image6});
+    // The bar layout frame holds the sketch alone: centred.
+    const std::array<forms::Control*, 6>& schizzi = schizzi_disposizione();
+    for (std::size_t i = 0; i < schizzi.size(); ++i) {
+        auto* image = static_cast<forms::Image*>(schizzi[i]);
+        image->setPicture(immagine_disposizione(static_cast<int>(i)));
+        image->setStretch(true);
+    }
+    for (forms::Image* image : {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image8, &Image9,
+                                &Image10, &Image11, &Image12, &Image13})
+        image->move((Frame7.width() - image->width()) / 2, image->top());
+    for (forms::Image* unused : {&Image8, &Image9, &Image10, &Image11, &Image12, &Image13})
+        unused->setVisible(false);
+}
+
+} // namespace tenacor::designer::input

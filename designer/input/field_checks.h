@@ -1,0 +1,28 @@
+// What the field checks of the input windows share: the class that marks a check in progress and
+// the warning they give.
+#pragma once
+
+#include "platform/forms/program.h"
+
+namespace tenacor::designer::input {
+
+// Marks a field check in progress for its lifetime, so that the focus moves it makes do not set
+// off the checks of the boxes the focus leaves.
+class InCorso {
+public:
+    explicit InCorso(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~InCorso() { flag_ = before_; }
+    InCorso(const InCorso&) = delete;
+    InCorso& operator=(const InCorso&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+// The warning of a field out of range: exclamation icon, one OK button, title "Attenzione" or
+// "Caution". With a language code other than the two there is no text to show and nothing is
+// shown; the check still corrects the box.
+void avviso(forms::Program& program, const char* italiano, const char* inglese);
+
+} // namespace tenacor::designer::input

@@ -1,0 +1,61 @@
+// The texts of the input windows in their two languages: captions, symbols and units of the boxes,
+// the fixed items of the lists and the headings that the list rules and the New command put back.
+#pragma once
+
+#include "family.h"
+
+#include <span>
+#include <string>
+
+namespace tenacor::designer::input {
+
+// Which windows a row belongs to.
+enum class Finestre { Entrambe, SoloAncoraggi, SoloBarre };
+
+bool appartiene(Finestre finestre, const Famiglia& famiglia);
+
+struct Didascalia {
+    const char* control;
+    const char* italiano;
+    const char* inglese;
+    Finestre finestre = Finestre::Entrambe;
+};
+
+// Captions of frames, check boxes, options and labels.
+std::span<const Didascalia> didascalie();
+
+// A typed or read-only box with its symbol and unit labels beside it.
+struct CampoNumerico {
+    const char* box;
+    const char* simbolo;
+    const char* unita;
+    Finestre finestre = Finestre::Entrambe;
+};
+std::span<const CampoNumerico> campi_numerici();
+
+// A drop-down list with a heading and fixed items, filled at load in the language in force.
+struct ElencoFisso {
+    const char* control;
+    std::span<const Didascalia> voci; // the heading first
+};
+std::span<const ElencoFisso> elenchi_fissi();
+
+// Headings of the lists that the catalogue fills.
+struct Intestazione {
+    const char* italiano;
+    const char* inglese;
+};
+inline constexpr Intestazione intestazione_prodotto{"Scelta del prodotto", "Product"};
+inline constexpr Intestazione intestazione_temperatura{"Temperatura di esercizio", "Temperature"};
+inline constexpr Intestazione intestazione_elenco{"Scegliere dall'elenco", "Choose from the list"};
+
+// The lever-arm cases, in order; bars have the first three.
+std::span<const Didascalia> casi_braccio_leva();
+// The layouts of the anchor group, in order: "1", "2", "3", "4", "6", "8".
+std::span<const char* const> numeri_ancoranti();
+
+// The picture of a layout sketch (0 to 5) and of a lever-arm case (0 to 4).
+std::string immagine_disposizione(int indice);
+std::string immagine_braccio(int indice);
+
+} // namespace tenacor::designer::input

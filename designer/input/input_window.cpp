@@ -1,0 +1,275 @@
+#include "input_window.h"
+
+#include "common/language.h"
+#include "common/looks.h"
+#include "designer/catalogue/catalogue.h"
+#include "designer/shell/keyboard_scrolling.h"
+#include "designer/shell/plan_redraw.h"
+#include "input_texts.h"
+#include "key_filter.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace tenacor::designer::input {
+
+using namespace tenacor::forms;
+
+namespace {
+
+// The tab order runs frame by frame, top row first, and inside a frame from top to bottom and
+// left to right, whatever the order in which the window's parts added their controls.
+void ordina_tabulazione(Form& window) {
+    struct Posto {
+        Control* control;
+        std::tuple<int, int, int, int> chiave;
+    };
+    std::vector<Posto> posti;
+    for (Control* c : window.controls()) {
+        if (!c->canTakeFocus()) continue;
+        int top = c->top();
+        int left = c->left();
+        const Control* esterno = c;
+        for (const Control* k = c->container(); k != nullptr; k = k->container()) {
+            top += k->top();
+            left += k->left();
+            esterno = k;
+        }
+        posti.push_back({c, {esterno->top(), esterno->left(), top, left}});
+    }
+    std::stable_sort(posti.begin(), posti.end(),
+                     [](const Posto& a, const Posto& b) { return a.chiave < b.chiave; });
+    for (std::size_t i = 0; i < posti.size(); ++i)
+        posti[i].control->setTabIndex(static_cast<int>(i));
+}
+
+void aspetto_sola_lettura(TextBox& box) {
+    box.setLocked(true);
+    box.setBackColor(common::colore_sola_lettura);
+}
+
+} // namespace
+
+FinestraInput::FinestraInput(Program& program, const Famiglia& famiglia)
+    : Form(program, famiglia.finestra_input), famiglia_(famiglia) {
+    setMdiChild(true);
+    setBackColor(common::colore_sola_lettura);
+    setClientSize(18880, 6460);
+    add<Label>("etichetta_Combo1", &Frame4, 120, 390, 800, 255);
+    add<Label>("etichetta_Combo12", &Frame4, 120, 810, 800, 255);
+    numero_ancoranti.setImageCombo(true);
+    braccio_leva.setImageCombo(true);
+    Load += [this] { carica_finestra_input(); };
+}
+
+std::vector<TextBox*> FinestraInput::caselle_digitate() const {
+    std::vector<TextBox*> boxes = {&e1, &alfaM, &MSd1, &MSd2, &eV2, &MSd3, &hef,  &h,  &c3, &c4,
+                                   &s1, &s2,    &NSd,  &VSd1, &eN1, &eN2,  &VSd2, &c1, &c2, &eV1};
+    for (const char* plate : {"Text11", "Text13", "Text14"})
+        if (Control* box = find(plate)) boxes.push_back(static_cast<TextBox*>(box));
+    return boxes;
+}
+
+void FinestraInput::completa(std::array<Control*, 6> schizzi) {
+    schizzi_ = schizzi;
+    for (const CampoNumerico& campo : campi_numerici()) {
+        if (!appartiene(campo.finestre, famiglia_)) continue;
+        const auto& box = control<TextBox>(campo.box);
+        auto* frame = const_cast<Control*>(box.container());
+        // The symbol to the left of the box, the unit to its right.
+        const int larghezza = std::min(box.left() - 80, 840);
+        add<Label>(std::string("etichetta_") + campo.box, frame, box.left() - larghezza - 20, box.top() + 30,
+                   larghezza, 255)
+            .setCaption(campo.simbolo);
+        add<Label>(std::string("unita_") + campo.box, frame, box.left() + box.width() + 60, box.top() + 30,
+                   360, 255)
+            .setCaption(campo.unita);
+    }
+    for (Control* c : controls()) {
+        if (c->kind() == ControlKind::TextBox) c->setAlignment(Alignment::Right);
+        if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Label ||
+            c->kind() == ControlKind::CheckBox || c->kind() == ControlKind::OptionButton)
+            c->setBackColor(common::colore_sola_lettura);
+    }
+    for (Image* help : {&aiuto1, &aiuto6, &aiuto13, &aiuto15, &Aiuto7}) {
+        help->setPicture("immagini/aiuto.png");
+        help->setStretch(true);
+        help->setMousePointer(MousePointer::Hand);
+    }
+    Label73.setFont(fontOf("Symbol", 8.25));
+    for (Label* subscript : {&Label18, &Label13})
+        subscript->setFont(fontOf("MS Sans Serif", 6.75));
+    for (Label* note : {&Label14, &Label92})
+        note->setWordWrap(true);
+    messaggio_verifica.setFont(fontOf("MS Sans Serif", 8.25, true));
+    ordina_tabulazione(*this);
+
+    // Typed boxes: any change clears the results; only numbers can be typed.
+    for (TextBox* box : caselle_digitate()) {
+        box->Change += [this] { azzera_risultati(); };
+        box->KeyPress +=
+            [box](int& key) { key = filtro_numerico(key, box->text(), box->selStart(), box->selLength()); };
+    }
+    // Checks when a box is left.
+    hef.LostFocus += [this] {
+        if (controllo_in_corso_) return;
+        controllo_in_corso_ = true;
+        catalogue::controlla_hef(*this);
+        controllo_in_corso_ = false;
+    };
+    h.LostFocus += [this] { controlla(&FinestraInput::controlla_h); };
+    s1.LostFocus += [this] { controlla(&FinestraInput::controlla_s1); };
+    s2.LostFocus += [this] { controlla(&FinestraInput::controlla_s2); };
+    c1.LostFocus += [this] { controlla(&FinestraInput::controlla_c1); };
+    c2.LostFocus += [this] { controlla(&FinestraInput::controlla_c2); };
+    c3.LostFocus += [this] { controlla(&FinestraInput::controlla_c3); };
+    c4.LostFocus += [this] { controlla(&FinestraInput::controlla_c4); };
+    alfaM.LostFocus += [this] { controlla(&FinestraInput::controlla_alfaM); };
+    for (TextBox* action : {&NSd, &eN1, &eN2, &MSd1, &MSd2, &MSd3, &VSd1, &VSd2, &eV1, &eV2})
+        action->LostFocus += [this, action] {
+            if (!controllo_in_corso_) svuota_se_nullo(*action);
+        };
+
+    // Lists: each choice runs the rule of its list, clears the results and hides the details.
+    scelta_lista(condizione_cls, catalogue::elenco_prodotti);
+    scelta_lista(perforazione, catalogue::elenco_prodotti_perforazione);
+    scelta_lista(classe_cls, catalogue::imposta_classe_cls);
+    scelta_lista(prodotto, catalogue::elenco_temperature_acciaio);
+    scelta_lista(condizione_foro, catalogue::elenco_diametri);
+    scelta_lista(classe_acciaio, famiglia_.ancoraggi() ? catalogue::elenco_diametri : nullptr);
+    scelta_lista(d, catalogue::aggiorna_parametri_posa);
+    scelta_lista(armatura_supporto, nullptr);
+    scelta_lista(armatura_bordo, nullptr);
+    scelta_lista(campo_temperatura, nullptr);
+    numero_ancoranti.Click += [this] { scelta_numero_ancoranti(); };
+    braccio_leva.Click += [this] { scelta_braccio_leva(); };
+
+    verifica_sismica.Click += [this] { aggiorna_verifica_sismica(); };
+    categoria_C1.Click += [this] { scegli_categoria_C1(); };
+    categoria_C2.Click += [this] { scegli_categoria_C2(); };
+    for (CheckBox* box : {&armatura_fessurazione, &riempimento_fori})
+        box->Click += [this] {
+            azzera_risultati();
+            nascondi_dettagli();
+        };
+
+    aiuto6.Click += [this] {
+        const int code = common::lingua(program());
+        if (code == common::Italian) program().form("Help6").show();
+        if (code == common::English) program().form("Help6EN").show();
+    };
+    // A click anywhere on the window puts the detail windows away; lists and check boxes do it in
+    // their own routines.
+    Click += [this] { nascondi_dettagli(); };
+    for (Control* c : controls()) {
+        const ControlKind kind = c->kind();
+        if (kind == ControlKind::Label || kind == ControlKind::Frame || kind == ControlKind::Image ||
+            kind == ControlKind::TextBox || kind == ControlKind::Document)
+            c->Click += [this] { nascondi_dettagli(); };
+    }
+    // Passing over the window redraws the plan, which other windows may have covered.
+    auto ridisegna_se_risultati = [this](int, int, double, double) {
+        Form* verifica = program().loaded(famiglia_.finestra_verifica);
+        if (verifica == nullptr) return;
+        const Control* betaN = verifica->find("Text42");
+        const Control* betaV = verifica->find("Text2");
+        if ((betaN != nullptr && !betaN->text().empty()) || (betaV != nullptr && !betaV->text().empty()))
+            shell::disegna_ancoraggi(program(),
+                                     famiglia_.ancoraggi() ? shell::Family::Rods : shell::Family::Bars);
+    };
+    MouseMove += ridisegna_se_risultati;
+    for (Control* c : controls())
+        if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Image)
+            c->MouseMove += ridisegna_se_risultati;
+    shell::collega_scorrimento(*this);
+}
+
+void FinestraInput::carica_finestra_input() {
+    const int code = common::lingua(program());
+    auto testo = [code](const char* italiano, const char* inglese) {
+        return common::byLanguage(code, italiano, inglese);
+    };
+    setCaption(famiglia_.ancoraggi() ? testo("Ancoraggi con barre filettate", "Anchorages with threaded rod")
+                                     : testo("Ancoraggi con barre di armatura", "Anchorages with rebars"));
+    for (const Didascalia& riga : didascalie())
+        if (appartiene(riga.finestre, famiglia_))
+            control(riga.control).setCaption(testo(riga.italiano, riga.inglese));
+
+    for (const ElencoFisso& elenco : elenchi_fissi()) {
+        auto& list = control<ComboBox>(elenco.control);
+        list.clear();
+        for (const Didascalia& voce : elenco.voci)
+            list.addItem(testo(voce.italiano, voce.inglese));
+        list.selectQuietly(0);
+    }
+    const std::pair<ComboBox*, Intestazione> catalogo[] = {{&prodotto, intestazione_prodotto},
+                                                           {&campo_temperatura, intestazione_temperatura},
+                                                           {&classe_acciaio, intestazione_elenco},
+                                                           {&d, intestazione_elenco}};
+    for (const auto& [list, heading] : catalogo) {
+        list->clear();
+        list->addItem(testo(heading.italiano, heading.inglese));
+        list->selectQuietly(0);
+    }
+    braccio_leva.clear();
+    for (int i = 0; i < famiglia_.casi_braccio; ++i) {
+        const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
+        braccio_leva.addItem(testo(caso.italiano, caso.inglese), -1, immagine_braccio(i));
+    }
+    braccio_leva.selectQuietly(0);
+    numero_ancoranti.clear();
+    for (std::size_t i = 0; i < numeri_ancoranti().size(); ++i)
+        numero_ancoranti.addItem(numeri_ancoranti()[i], -1, immagine_disposizione(static_cast<int>(i)));
+    numero_ancoranti.selectQuietly(3);
+
+    for (Control* hidden : std::initializer_list<Control*>{
+             &Label93, &categoria_C1, &categoria_C2, &riempimento_fori, &aiuto1, &aiuto15, &Label14, &Label92,
+             &malta_30MPa, &PicInfo, &Picture2, &fckcube, &psic_cls})
+        hidden->setVisible(false);
+    for (const char* rods_only : {"Label17", "Label91", "Text15"})
+        if (Control* c = find(rods_only)) c->setVisible(false);
+    for (std::size_t i = 0; i < schizzi_.size(); ++i)
+        if (schizzi_[i] != nullptr) schizzi_[i]->setVisible(i == 3);
+    flessione();
+
+    hef.setLocked(false);
+    hef.setBackColor(common::colore_modificabile);
+    hef.setBorder(true);
+    for (TextBox* read_only : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
+        aspetto_sola_lettura(*read_only);
+    if (Control* fck = find("Text15")) aspetto_sola_lettura(static_cast<TextBox&>(*fck));
+    messaggio_verifica.setCaption("");
+    messaggio_verifica.setBackColor(common::colore_sola_lettura);
+}
+
+void FinestraInput::scelta_lista(ComboBox& list, void (*routine)(Form&)) {
+    list.Click += [this, &list, routine] {
+        if (list.listIndex() <= 0) return;
+        if (routine != nullptr) routine(*this);
+        azzera_risultati();
+        nascondi_dettagli();
+    };
+}
+
+void FinestraInput::scelta_numero_ancoranti() {
+    aggiorna_geometria();
+    azzera_risultati();
+    nascondi_dettagli();
+}
+
+void FinestraInput::scelta_braccio_leva() {
+    flessione();
+    azzera_risultati();
+    nascondi_dettagli();
+}
+
+void FinestraInput::nascondi_dettagli() {
+    for (const char* name : famiglia_.dettagli)
+        if (Form* window = program().loaded(name); window != nullptr && window->visible()) window->hide();
+}
+
+void FinestraInput::controlla(void (FinestraInput::*check)()) {
+    if (!controllo_in_corso_) (this->*check)();
+}
+
+} // namespace tenacor::designer::input

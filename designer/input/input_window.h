@@ -1,0 +1,168 @@
+// The input window of a design family: the controls that the twin windows of threaded rods
+// (`Ancoraggi1`) and bonded bars (`Barre1`) share, their change routines and their field checks.
+// Every control keeps the name by which other windows, the catalogue, the reports and the project
+// files find it ("Combo5", "Text10"); the members give it its engineering name.
+//
+// Layout, in twips: two rows of frames (choices on top, geometry and actions below) and the status
+// line across the foot; the window fits above the verification window, which starts at 6880.
+#pragma once
+
+#include "family.h"
+#include "platform/forms/forms.h"
+
+#include <array>
+
+namespace tenacor::designer::input {
+
+class FinestraInput : public forms::Form {
+public:
+    const Famiglia& famiglia() const { return famiglia_; }
+
+    // Top row: seismic option, concrete member, installation and product, fastener, lever arm.
+    forms::Frame& Frame1 = add<forms::Frame>("Frame1", nullptr, 60, 60, 2760, 3060);
+    forms::CheckBox& verifica_sismica = add<forms::CheckBox>("Check3", &Frame1, 120, 360, 2520, 255);
+    forms::Label& Label93 = add<forms::Label>("Label93", &Frame1, 120, 780, 1800, 255);
+    forms::Image& aiuto1 = add<forms::Image>("aiuto1", &Frame1, 2280, 720, 300, 300);
+    forms::OptionButton& categoria_C1 = add<forms::OptionButton>("Option1", &Frame1, 360, 1140, 900, 255);
+    forms::OptionButton& categoria_C2 = add<forms::OptionButton>("Option2", &Frame1, 1320, 1140, 900, 255);
+    forms::CheckBox& riempimento_fori = add<forms::CheckBox>("Check4", &Frame1, 120, 1620, 2100, 255);
+    forms::Image& aiuto15 = add<forms::Image>("aiuto15", &Frame1, 2280, 1560, 300, 300);
+    forms::CheckBox& malta_30MPa = add<forms::CheckBox>("Check2", &Frame1, 120, 2040, 2520, 255);
+
+    forms::Frame& Frame2 = add<forms::Frame>("Frame2", nullptr, 2880, 60, 3660, 3060);
+    forms::ComboBox& condizione_cls = add<forms::ComboBox>("Combo3", &Frame2, 120, 360, 3420, 315);
+    forms::ComboBox& classe_cls = add<forms::ComboBox>("Combo4", &Frame2, 120, 780, 3420, 315);
+    forms::ComboBox& armatura_supporto = add<forms::ComboBox>("Combo6", &Frame2, 120, 1200, 3420, 315);
+    forms::ComboBox& armatura_bordo = add<forms::ComboBox>("Combo8", &Frame2, 120, 1620, 3420, 315);
+    forms::CheckBox& armatura_fessurazione = add<forms::CheckBox>("Check1", &Frame2, 120, 2100, 3420, 255);
+    forms::TextBox& fckcube = add<forms::TextBox>("Text9", &Frame2, 120, 2520, 900, 285);
+    forms::TextBox& psic_cls = add<forms::TextBox>("Text71", &Frame2, 1080, 2520, 900, 285);
+
+    forms::Frame& Frame3 = add<forms::Frame>("Frame3", nullptr, 6600, 60, 3900, 3060);
+    forms::ComboBox& perforazione = add<forms::ComboBox>("Combo7", &Frame3, 120, 360, 3300, 315);
+    forms::ComboBox& prodotto = add<forms::ComboBox>("Combo5", &Frame3, 120, 780, 3300, 315);
+    forms::ComboBox& campo_temperatura = add<forms::ComboBox>("Combo9", &Frame3, 120, 1200, 3300, 315);
+    forms::Image& aiuto13 = add<forms::Image>("aiuto13", &Frame3, 3480, 1200, 300, 300);
+    forms::ComboBox& condizione_foro = add<forms::ComboBox>("Combo10", &Frame3, 120, 1620, 3660, 315);
+
+    forms::Frame& Frame4 = add<forms::Frame>("Frame4", nullptr, 10560, 60, 3000, 3060);
+    forms::ComboBox& d = add<forms::ComboBox>("Combo1", &Frame4, 960, 360, 1920, 315);
+    forms::ComboBox& classe_acciaio = add<forms::ComboBox>("Combo12", &Frame4, 960, 780, 1920, 315);
+
+    forms::Frame& Frame5 = add<forms::Frame>("Frame5", nullptr, 13620, 60, 5200, 3060);
+    forms::ComboBox& braccio_leva = add<forms::ComboBox>("Combo2", &Frame5, 120, 360, 4560, 330);
+    forms::Image& aiuto6 = add<forms::Image>("aiuto6", &Frame5, 4770, 375, 300, 300);
+    // The lever-arm inputs e1 and alpha_M with their symbols (`etichette_braccio`).
+    forms::Label& Label72 = add<forms::Label>("Label72", &Frame5, 240, 900, 150, 255);
+    forms::Label& Label18 = add<forms::Label>("Label18", &Frame5, 390, 990, 150, 210);
+    forms::TextBox& e1 = add<forms::TextBox>("Text1", &Frame5, 600, 870, 900, 285);
+    forms::Label& Label2 = add<forms::Label>("Label2", &Frame5, 1560, 900, 420, 255);
+    forms::Label& Label73 = add<forms::Label>("Label73", &Frame5, 2400, 900, 180, 255);
+    forms::Label& Label13 = add<forms::Label>("Label13", &Frame5, 2580, 990, 180, 210);
+    forms::TextBox& alfaM = add<forms::TextBox>("Text2", &Frame5, 2820, 870, 900, 285);
+    forms::Image& Aiuto7 = add<forms::Image>("Aiuto7", &Frame5, 3840, 862, 300, 300);
+    forms::LineControl& Line4 = add<forms::LineControl>("Line4", &Frame5, 120, 1380, 4960, 15);
+    // The warning that the seismic option allows no lever arm (`avviso_braccio`), one per language.
+    forms::Label& Label14 = add<forms::Label>("Label14", &Frame5, 120, 1560, 4960, 495);
+    forms::Label& Label92 = add<forms::Label>("Label92", &Frame5, 120, 1560, 4960, 495);
+
+    // Bottom row: number of anchors, layout sketch (rods: base plate), embedment, member thickness,
+    // edge distances, spacings and design actions.
+    forms::Frame& Frame6 = add<forms::Frame>("Frame6", nullptr, 60, 3180, 1560, 2880);
+    forms::ComboBox& numero_ancoranti = add<forms::ComboBox>("Combo11", &Frame6, 120, 360, 1200, 330);
+
+    forms::Frame& Frame7 = add<forms::Frame>("Frame7", nullptr, 1680, 3180, 4080, 2880);
+
+    forms::Frame& Frame8 = add<forms::Frame>("Frame8", nullptr, 5820, 3180, 2100, 2880);
+    forms::TextBox& hef = add<forms::TextBox>("Text10", &Frame8, 900, 360, 780, 285);
+    forms::TextBox& hefmin = add<forms::TextBox>("Text7", &Frame8, 900, 780, 780, 285);
+    forms::TextBox& hefmax = add<forms::TextBox>("Text8", &Frame8, 900, 1200, 780, 285);
+
+    forms::Frame& Frame9 = add<forms::Frame>("Frame9", nullptr, 7980, 3180, 2100, 2880);
+    forms::TextBox& h = add<forms::TextBox>("Text33", &Frame9, 900, 360, 780, 285);
+    forms::TextBox& hmin = add<forms::TextBox>("Text34", &Frame9, 900, 780, 780, 285);
+
+    forms::Frame& Frame10 = add<forms::Frame>("Frame10", nullptr, 10140, 3180, 2100, 2880);
+    forms::TextBox& c1 = add<forms::TextBox>("Text85", &Frame10, 900, 360, 780, 285);
+    forms::TextBox& c2 = add<forms::TextBox>("Text87", &Frame10, 900, 720, 780, 285);
+    forms::TextBox& c3 = add<forms::TextBox>("Text45", &Frame10, 900, 1080, 780, 285);
+    forms::TextBox& c4 = add<forms::TextBox>("Text46", &Frame10, 900, 1440, 780, 285);
+    forms::TextBox& cmin = add<forms::TextBox>("Text39", &Frame10, 900, 1860, 780, 285);
+
+    forms::Frame& frame11 = add<forms::Frame>("frame11", nullptr, 12300, 3180, 2100, 2880);
+    forms::TextBox& s1 = add<forms::TextBox>("Text50", &frame11, 900, 360, 780, 285);
+    forms::TextBox& s2 = add<forms::TextBox>("Text54", &frame11, 900, 720, 780, 285);
+    forms::TextBox& smin = add<forms::TextBox>("Text40", &frame11, 900, 1140, 780, 285);
+
+    forms::Frame& Frame15 = add<forms::Frame>("Frame15", nullptr, 14460, 3180, 4360, 2880);
+    forms::Frame& Frame12 = add<forms::Frame>("Frame12", &Frame15, 120, 300, 2080, 1260);
+    forms::TextBox& NSd = add<forms::TextBox>("Text55", &Frame12, 720, 240, 780, 285);
+    forms::TextBox& eN1 = add<forms::TextBox>("Text19", &Frame12, 720, 570, 780, 285);
+    forms::TextBox& eN2 = add<forms::TextBox>("Text67", &Frame12, 720, 900, 780, 285);
+    forms::Frame& Frame13 = add<forms::Frame>("Frame13", &Frame15, 120, 1620, 2080, 1140);
+    forms::TextBox& MSd1 = add<forms::TextBox>("Text3", &Frame13, 720, 240, 780, 285);
+    forms::TextBox& MSd2 = add<forms::TextBox>("Text4", &Frame13, 720, 540, 780, 285);
+    forms::TextBox& MSd3 = add<forms::TextBox>("Text6", &Frame13, 720, 840, 780, 285);
+    forms::Frame& Frame14 = add<forms::Frame>("Frame14", &Frame15, 2240, 300, 2080, 1560);
+    forms::TextBox& VSd1 = add<forms::TextBox>("Text58", &Frame14, 720, 240, 780, 285);
+    forms::TextBox& VSd2 = add<forms::TextBox>("Text70", &Frame14, 720, 570, 780, 285);
+    forms::TextBox& eV1 = add<forms::TextBox>("Text88", &Frame14, 720, 900, 780, 285);
+    forms::TextBox& eV2 = add<forms::TextBox>("Text5", &Frame14, 720, 1230, 780, 285);
+
+    forms::Label& messaggio_verifica = add<forms::Label>("Label35", nullptr, 60, 6120, 18760, 285);
+
+    // The about panels (`pannello_info`), shown and hidden from the main window's Info menu.
+    forms::PictureBox& PicInfo = add<forms::PictureBox>("PicInfo", nullptr, 13260, 300, 5400, 3300);
+    forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 13260, 300, 5400, 3300);
+
+    // The layout sketches (`schizzi_disposizione`) of 1, 2, 3, 4, 6 and 8 anchors.
+    const std::array<forms::Control*, 6>& schizzi_disposizione() const { return schizzi_; }
+
+    // Routines that other windows and the File commands run.
+    void azzera_risultati();
+    void nascondi_dettagli();
+    void aggiorna_verifica_sismica();
+    void aggiorna_geometria();
+    void flessione();
+    // Field checks, run when their box is left and again, in their order, by the calculations.
+    void controlla_h();
+    void controlla_s1();
+    void controlla_s2();
+    void controlla_c1();
+    void controlla_c2();
+    void controlla_c3();
+    void controlla_c4();
+    void controlla_alfaM();
+    // The lever-arm case chosen, 1 to 5 (rods) or 1 to 3 (bars); 0 with none.
+    int caso_braccio() const { return braccio_leva.listIndex() + 1; }
+
+protected:
+    FinestraInput(forms::Program& program, const Famiglia& famiglia);
+    // Called by each window's constructor once every control exists: captions and units, events.
+    void completa(std::array<forms::Control*, 6> schizzi);
+    // The boxes whose change clears the results and the action boxes emptied when left at zero.
+    std::vector<forms::TextBox*> caselle_digitate() const;
+    // Runs a field check unless another one is running: a check that moves the focus must not
+    // set off the check of the box the focus leaves.
+    void controlla(void (FinestraInput::*check)());
+    void controlla_limite(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
+                          const char* inglese);
+    void controlla_bordo(forms::TextBox& box);
+    void svuota_se_nullo(forms::TextBox& box);
+
+private:
+    void carica_finestra_input();
+    void scelta_lista(forms::ComboBox& list, void (*routine)(forms::Form&));
+    void scegli_categoria_C1();
+    void scegli_categoria_C2();
+    void scelta_numero_ancoranti();
+    void scelta_braccio_leva();
+
+    const Famiglia& famiglia_;
+    std::array<forms::Control*, 6> schizzi_{};
+
+protected:
+    bool controllo_in_corso_ = false;
+};
+
+} // namespace tenacor::designer::input

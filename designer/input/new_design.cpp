@@ -1,0 +1,192 @@
+#include "new_design.h"
+
+#include "common/language.h"
+#include "common/looks.h"
+#include "designer/results/verification_window.h"
+#include "input_texts.h"
+#include "input_window.h"
+
+#include <string>
+
+namespace tenacor::designer::input {
+
+using namespace tenacor::forms;
+
+namespace {
+
+enum class Azione {
+    Spunta0,          // a check box unticked
+    OpzioneNo,        // an option button not selected (its routine does not run)
+    Posizione0,       // a list on its heading
+    Abilita,          // enabled
+    Intestazione,     // a list emptied, its one heading added and selected
+    Mostra,           //
+    Nascondi,         //
+    QuattroAncoranti, // the image list of the layouts on "4", without its routine
+    SenzaBraccio,     // the image list of the lever arm on its first case, without its routine
+    Svuota,           // a box emptied
+    Modificabile,     // a box unlocked on the window colour: the editable look
+};
+
+struct Passo {
+    const char* control;
+    Azione azione;
+    Finestre finestre = Finestre::Entrambe;
+    const Intestazione* intestazione = nullptr;
+};
+
+using enum Azione;
+
+// In this order. The seismic box goes first, so that whatever its routine refills is emptied
+// again by the later steps.
+constexpr Passo passi[] = {
+    {"Check3", Spunta0},
+    {"Option1", OpzioneNo},
+    {"Option2", OpzioneNo},
+    {"Combo3", Posizione0},
+    {"Combo4", Posizione0},
+    {"Combo6", Posizione0},
+    {"Combo8", Abilita},
+    {"Combo8", Posizione0},
+    {"Check1", Abilita},
+    {"Check1", Spunta0},
+    {"Combo7", Abilita},
+    {"Combo7", Posizione0},
+    {"Combo5", Intestazione, Finestre::Entrambe, &intestazione_prodotto},
+    {"Combo9", Mostra, Finestre::SoloAncoraggi},
+    {"Combo9", Intestazione, Finestre::Entrambe, &intestazione_temperatura},
+    {"Combo10", Mostra, Finestre::SoloAncoraggi},
+    {"Combo10", Posizione0},
+    {"Combo10", Abilita},
+    {"Label17", Nascondi, Finestre::SoloAncoraggi},
+    {"Label91", Nascondi, Finestre::SoloAncoraggi},
+    {"Combo1", Intestazione, Finestre::Entrambe, &intestazione_elenco},
+    {"Combo12", Intestazione, Finestre::Entrambe, &intestazione_elenco},
+    {"Combo12", Abilita, Finestre::SoloBarre},
+    {"Combo11", QuattroAncoranti},
+    {"Text7", Svuota},
+    {"Text8", Svuota},
+    {"Text34", Svuota},
+    {"Text10", Svuota},
+    {"Text10", Modificabile},
+    {"Text33", Svuota},
+    {"Text39", Svuota},
+    {"Text40", Svuota},
+    {"Text85", Svuota},
+    {"Text87", Svuota},
+    {"Text45", Svuota},
+    {"Text46", Svuota},
+    {"Text50", Svuota},
+    {"Text54", Svuota},
+    {"Text50", Modificabile},
+    {"Text54", Modificabile},
+    {"Text14", Svuota, Finestre::SoloAncoraggi},
+    {"Text13", Svuota, Finestre::SoloAncoraggi},
+    {"Text11", Svuota, Finestre::SoloAncoraggi},
+    {"Combo2", SenzaBraccio},
+    // The lever-arm inputs hide; their texts stay for when a case that uses them comes back.
+    {"Label2", Nascondi},
+    {"Label72", Nascondi},
+    {"Label73", Nascondi},
+    {"Text1", Nascondi},
+    {"Text2", Nascondi},
+    {"Aiuto7", Nascondi},
+    {"Label18", Nascondi},
+    {"Label13", Nascondi},
+    {"Line4", Nascondi},
+    {"Label14", Nascondi},
+    // The design actions, which a layout of fewer than four anchors locks.
+    {"Text55", Svuota},
+    {"Text55", Modificabile},
+    {"Text19", Svuota},
+    {"Text19", Modificabile},
+    {"Text67", Svuota},
+    {"Text67", Modificabile},
+    {"Text3", Svuota},
+    {"Text3", Modificabile},
+    {"Text4", Svuota},
+    {"Text4", Modificabile},
+    {"Text58", Svuota},
+    {"Text58", Modificabile},
+    {"Text70", Svuota},
+    {"Text70", Modificabile},
+    {"Text88", Svuota},
+    {"Text88", Modificabile},
+    {"Text5", Svuota},
+    {"Text5", Modificabile},
+    {"Text6", Svuota},
+    {"Text6", Modificabile},
+};
+
+void esegui(Form& finestra, const Passo& passo, int lingua) {
+    Control& c = finestra.control(passo.control);
+    switch (passo.azione) {
+    case Spunta0: static_cast<CheckBox&>(c).setValue(0); return;
+    case OpzioneNo: static_cast<OptionButton&>(c).setValue(false); return;
+    case Posizione0: static_cast<ComboBox&>(c).setListIndex(0); return;
+    case Abilita: c.setEnabled(true); return;
+    case Intestazione: {
+        auto& list = static_cast<ComboBox&>(c);
+        list.clear();
+        list.addItem(common::byLanguage(lingua, passo.intestazione->italiano, passo.intestazione->inglese));
+        list.setListIndex(0);
+        return;
+    }
+    case Mostra: c.setVisible(true); return;
+    case Nascondi: c.setVisible(false); return;
+    case QuattroAncoranti: static_cast<ComboBox&>(c).selectQuietly(3); return;
+    case SenzaBraccio: static_cast<ComboBox&>(c).selectQuietly(0); return;
+    case Svuota: c.setText(""); return;
+    case Modificabile: {
+        auto& box = static_cast<TextBox&>(c);
+        box.setLocked(false);
+        box.setBackColor(common::colore_modificabile);
+        box.setBorder(true);
+        return;
+    }
+    }
+}
+
+std::vector<std::string> finestre_da_chiudere(const Famiglia& famiglia) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < 5; ++i)
+        names.emplace_back(famiglia.dettagli[i]); // the loads window, last, stays open
+    for (const char* section : {"Acciaio", "MatAcc", "vertici", "clss"})
+        names.emplace_back(section);
+    for (int i = 1; i <= 18; ++i)
+        names.push_back("Help" + std::to_string(i));
+    return names;
+}
+
+} // namespace
+
+void reimposta_finestre(Program& program, const Famiglia& famiglia, bool azzera_messaggio) {
+    auto& finestra = static_cast<FinestraInput&>(program.form(famiglia.finestra_input));
+    const auto& schizzi = finestra.schizzi_disposizione();
+    for (std::size_t i = 0; i < schizzi.size(); ++i)
+        schizzi[i]->setVisible(i == 3);
+
+    if (auto* verifica =
+            dynamic_cast<results::FinestraVerifica*>(&program.form(famiglia.finestra_verifica))) {
+        for (Label* nota : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
+            nota->setCaption("");
+            nota->setBorder(false);
+        }
+        for (Label* nota :
+             {&verifica->nota_5223g, &verifica->nota_5224f, &verifica->nota_5226, &verifica->nota_5234i})
+            nota->setCaption("");
+    }
+
+    const int lingua = common::lingua(program);
+    for (const Passo& passo : passi)
+        if (appartiene(passo.finestre, famiglia)) esegui(finestra, passo, lingua);
+
+    if (azzera_messaggio) {
+        finestra.messaggio_verifica.setBackColor(common::colore_sola_lettura);
+        finestra.messaggio_verifica.setCaption("");
+    }
+    for (const std::string& name : finestre_da_chiudere(famiglia))
+        if (program.isLoaded(name)) program.unload(name);
+}
+
+} // namespace tenacor::designer::input

@@ -1,0 +1,59 @@
+// The base-plate checks of the rod window: a plate side must leave room for the holes, that is
+// twice the hole diameter, plus the spacings of the anchors that lie across that side.
+#include "ancoraggi1.h"
+#include "common/number_text.h"
+#include "designer/catalogue/catalogue.h"
+#include "field_checks.h"
+
+namespace tenacor::designer::input {
+
+namespace {
+
+// How many spacings lie across a plate side, by number of anchors; the side in direction 1 (bfix)
+// crosses the columns, the side in direction 2 (hfix) the rows.
+struct Attraversamenti {
+    const char* numero;
+    int lungo_bfix; // spacings s1 across bfix
+    int lungo_hfix; // spacings s2 across hfix
+};
+
+constexpr Attraversamenti attraversamenti[] = {
+    {"1", 0, 0}, {"2", 1, 0}, {"3", 0, 2}, {"4", 1, 1}, {"6", 1, 2}, {"8", 2, 2},
+};
+
+int spaziature(const std::string& numero, bool lungo_bfix) {
+    for (const Attraversamenti& a : attraversamenti)
+        if (numero == a.numero) return lungo_bfix ? a.lungo_bfix : a.lungo_hfix;
+    return 0;
+}
+
+} // namespace
+
+void Ancoraggi1::controlla_bfix() {
+    controlla_lato(bfix, s1, true);
+}
+
+void Ancoraggi1::controlla_hfix() {
+    controlla_lato(hfix, s2, false);
+}
+
+void Ancoraggi1::controlla_lato(forms::TextBox& lato, const forms::TextBox& interasse, bool lungo_bfix) {
+    if (lato.text().empty()) return;
+    const InCorso guard(controllo_in_corso_);
+    d0 = catalogue::diametro_foro(*this);
+    const int n = spaziature(numero_ancoranti.text(), lungo_bfix);
+    const double minimo = 2.0 * d0 + n * common::pointValue(interasse.text()); // mm
+    if (common::pointValue(lato.text()) >= minimo) return;
+    if (n == 0) {
+        avviso(program(), "Lato della piastra minore di due volte il diametro del foro",
+               "Plate side is less than twice the hole diameter");
+    } else {
+        avviso(program(),
+               "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro",
+               "Plate side is less than the hole spacing plus twice the hole diameter");
+    }
+    lato.setText(common::pointText(minimo));
+    lato.setFocus();
+}
+
+} // namespace tenacor::designer::input

@@ -1,0 +1,206 @@
+#include "project_file.h"
+
+#include "common/language.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tenacor::designer::input {
+
+namespace {
+
+using enum Forma;
+
+constexpr RigaFile righe[] = {
+    {"Check3", Spunta},
+    {"Option1", Opzione},
+    {"Option2", Opzione},
+    {"Check4", Spunta},
+    {"Combo3", Posizione},
+    {"Combo4", Posizione},
+    {"Combo6", Posizione},
+    {"Combo8", Posizione},
+    {"Check1", Spunta},
+    {"Combo7", Posizione},
+    {"Combo5", Posizione},
+    {"Combo9", Posizione},
+    {"Combo10", Posizione},
+    {"Combo12", Posizione},
+    {"Combo1", Posizione},
+    {"Combo11", Numero},
+    {"Text10", Testo},
+    {"Text33", Testo},
+    {"Text85", Testo},
+    {"Text87", Testo},
+    {"Text45", Testo},
+    {"Text46", Testo},
+    {"Text50", Testo},
+    {"Text54", Testo},
+    {"Text14", Testo, Finestre::SoloAncoraggi},
+    {"Text13", Testo, Finestre::SoloAncoraggi},
+    {"Text11", Testo, Finestre::SoloAncoraggi},
+    {"Combo2", Braccio},
+    {"Text1", Testo},
+    {"Text2", Testo},
+    {"Check2", Spunta},
+    {"Text55", Testo},
+    {"Text19", Testo},
+    {"Text67", Testo},
+    {"Text3", Testo},
+    {"Text4", Testo},
+    {"Text58", Testo},
+    {"Text70", Testo},
+    {"Text88", Testo},
+    {"Text5", Testo},
+    {"Text6", Testo},
+};
+
+std::string_view ritaglia(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool uguale_senza_maiuscole(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool posizione_valida(std::string_view text) {
+    if (text == "-1") return true;
+    return !text.empty() && text.size() <= 4 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool caso_braccio_valido(const Famiglia& famiglia, std::string_view text) {
+    for (int i = 0; i < famiglia.casi_braccio; ++i) {
+        const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
+        if (text == caso.italiano || text == caso.inglese) return true;
+    }
+    return false;
+}
+
+// The value of a line in its checked form, or nothing when the line does not fit it.
+std::optional<std::string> valore(const Famiglia& famiglia, Forma forma, std::string_view line) {
+    const std::string_view text = ritaglia(line);
+    switch (forma) {
+    case Spunta:
+        if (text == "0" || text == "1") return std::string(text);
+        return std::nullopt;
+    case Opzione:
+        if (uguale_senza_maiuscole(text, "True")) return "True";
+        if (uguale_senza_maiuscole(text, "False")) return "False";
+        return std::nullopt;
+    case Posizione:
+        if (posizione_valida(text)) return std::string(text);
+        return std::nullopt;
+    case Numero:
+        for (const char* n : numeri_ancoranti())
+            if (text == n) return std::string(text);
+        return std::nullopt;
+    case Braccio:
+        if (caso_braccio_valido(famiglia, text)) return std::string(text);
+        return std::nullopt;
+    case Testo: {
+        std::string box(text);
+        std::replace(box.begin(), box.end(), ',', '.');
+        return box;
+    }
+    }
+    return std::nullopt;
+}
+
+// The 8-bit Western code page (ISO 8859-1) from UTF-8 and back. The stored values are numbers and
+// the fixed texts of the lists, so a character beyond the code page cannot come from the window.
+std::string in_otto_bit(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            const int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+            out += code <= 0xFF ? static_cast<char>(code) : '?';
+        } else {
+            out += '?';
+            while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
+                ++i;
+        }
+    }
+    return out;
+}
+
+std::string da_otto_bit(std::string_view bytes) {
+    std::string out;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> dividi_righe(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const auto end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        bytes.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+bool finisce_con(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           uguale_senza_maiuscole(text.substr(text.size() - suffix.size()), suffix);
+}
+
+} // namespace
+
+std::vector<RigaFile> righe_file(const Famiglia& famiglia) {
+    std::vector<RigaFile> lines;
+    for (const RigaFile& riga : righe)
+        if (appartiene(riga.finestre, famiglia)) lines.push_back(riga);
+    return lines;
+}
+
+std::string testo_progetto(const std::vector<std::string>& valori) {
+    std::string bytes;
+    for (const std::string& v : valori)
+        bytes += in_otto_bit(v) + "\r\n";
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> analizza_progetto(const Famiglia& famiglia, std::string_view bytes) {
+    const std::vector<RigaFile> table = righe_file(famiglia);
+    const std::string text = da_otto_bit(bytes);
+    const std::vector<std::string_view> lines = dividi_righe(text);
+    if (lines.size() != table.size()) return std::nullopt;
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto v = valore(famiglia, table[i].forma, lines[i]);
+        if (!v) return std::nullopt;
+        values.push_back(std::move(*v));
+    }
+    return values;
+}
+
+std::optional<std::string> nome_progetto(const Famiglia& famiglia, int lingua, std::string nomefile) {
+    if (lingua != common::Italian && lingua != common::English) return std::nullopt;
+    const char* estensione = lingua == common::Italian ? famiglia.estensione_it : famiglia.estensione_en;
+    if (!finisce_con(nomefile, estensione)) nomefile += estensione;
+    return nomefile;
+}
+
+} // namespace tenacor::designer::input

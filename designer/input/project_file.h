@@ -1,0 +1,51 @@
+// The project files of threaded rods (41 lines) and bonded bars (38 lines): one value a line, in a
+// fixed order, CR LF, 8-bit text. One table gives the lines of both families, so that the writer
+// and the reader cannot drift apart. This file knows the layout of the lines; what each line does
+// to the window is in project_file_window.cpp.
+#pragma once
+
+#include "family.h"
+#include "input_texts.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tenacor::designer::input {
+
+// How a line holds its value.
+enum class Forma {
+    Spunta,    // a check box: " 0" or " 1"
+    Opzione,   // an option button: "True" or "False"
+    Posizione, // a drop-down list: its position, " 2", or "-1" with nothing selected
+    Numero,    // the number of anchors: the item text "1" to "8"
+    Braccio,   // the lever-arm case: the item text, in the language of the window at saving
+    Testo,     // a box: its text, with commas turned into points when read
+};
+
+struct RigaFile {
+    const char* control;
+    Forma forma;
+    Finestre finestre = Finestre::Entrambe;
+};
+
+// The lines of the family's file, in order.
+std::vector<RigaFile> righe_file(const Famiglia& famiglia);
+
+// The file's bytes from the values of its lines, each ended by CR LF; text is written in the
+// 8-bit Western code page.
+std::string testo_progetto(const std::vector<std::string>& valori);
+
+// The values of the lines of a file of the family, each checked against its form and trimmed
+// (commas turned into points in box texts); nothing when the file is not one: a wrong number of
+// lines (a short or long file, a file of the other family) or a malformed value.
+std::optional<std::vector<std::string>> analizza_progetto(const Famiglia& famiglia, std::string_view bytes);
+
+// The file of a project: the name as the save dialog returned it, with the family's extension of
+// the language appended unless it already ends with it. Nothing for a language code other than
+// Italian and English, which has no extension.
+std::optional<std::string> nome_progetto(const Famiglia& famiglia, int lingua, std::string nomefile);
+
+} // namespace tenacor::designer::input

@@ -1,0 +1,147 @@
+#include "project_file_window.h"
+
+#include "common/language.h"
+#include "designer/catalogue/catalogue.h"
+#include "file_replace.h"
+#include "project_file.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace tenacor::designer::input {
+
+using namespace tenacor::forms;
+
+namespace {
+
+// Rod products whose embedment depth the user types; the polyester product has a fixed one.
+bool hef_digitata(const FinestraInput& finestra) {
+    if (!finestra.famiglia().ancoraggi()) return true;
+    const std::string& p = finestra.prodotto.text();
+    return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
+}
+
+// A list position restored from a file runs the list's handler even when the list is already
+// there, as the rules of the lists above it may have been applied since. A position that the
+// list no longer has is skipped: the list keeps what its rules gave it.
+void applica_posizione(ComboBox& list, int position) {
+    if (position < 0 || position >= list.listCount()) return;
+    if (position == list.listIndex()) {
+        list.Click();
+    } else {
+        list.setListIndex(position);
+    }
+}
+
+int indice_braccio(const FinestraInput& finestra, const std::string& testo) {
+    for (int i = 0; i < finestra.famiglia().casi_braccio; ++i) {
+        const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
+        if (testo == caso.italiano || testo == caso.inglese) return i;
+    }
+    return -1;
+}
+
+void applica_riga(FinestraInput& finestra, const RigaFile& riga, const std::string& valore) {
+    Control& control = finestra.control(riga.control);
+    switch (riga.forma) {
+    case Forma::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
+    case Forma::Opzione: {
+        auto& option = static_cast<OptionButton&>(control);
+        option.setValue(valore == "True");
+        // A category that the bar window never offers stays visible when a file sets it.
+        if (option.value()) option.setVisible(true);
+        return;
+    }
+    case Forma::Posizione: applica_posizione(static_cast<ComboBox&>(control), std::stoi(valore)); return;
+    case Forma::Numero: {
+        auto& list = static_cast<ComboBox&>(control);
+        list.selectQuietly(list.find(valore));
+        finestra.aggiorna_geometria();
+        return;
+    }
+    case Forma::Braccio:
+        // The seismic option allows no lever arm: the window keeps the case it forces.
+        if (finestra.verifica_sismica.value() == 1) return;
+        finestra.braccio_leva.selectQuietly(indice_braccio(finestra, valore));
+        finestra.flessione();
+        return;
+    case Forma::Testo:
+        if (&control == &finestra.hef) {
+            if (!hef_digitata(finestra)) return;
+            finestra.hef.setText(valore);
+            catalogue::controlla_hef(finestra);
+            return;
+        }
+        control.setText(valore);
+        return;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> valori_finestra(const FinestraInput& finestra) {
+    std::vector<std::string> values;
+    for (const RigaFile& riga : righe_file(finestra.famiglia())) {
+        const Control& control = finestra.control(riga.control);
+        switch (riga.forma) {
+        case Forma::Spunta:
+            values.push_back(" " + std::to_string(static_cast<const CheckBox&>(control).value()));
+            break;
+        case Forma::Opzione:
+            values.push_back(boolText(static_cast<const OptionButton&>(control).value()));
+            break;
+        case Forma::Posizione: {
+            const int position = static_cast<const ComboBox&>(control).listIndex();
+            values.push_back(position < 0 ? "-1" : " " + std::to_string(position));
+            break;
+        }
+        case Forma::Numero:
+        case Forma::Braccio:
+        case Forma::Testo: values.push_back(control.text()); break;
+        }
+    }
+    return values;
+}
+
+bool Salvafile(FinestraInput& finestra, const std::string& nomefile) {
+    const auto target = nome_progetto(finestra.famiglia(), common::lingua(finestra.program()), nomefile);
+    if (!target) return false;
+    return sostituisci_file(*target, testo_progetto(valori_finestra(finestra)));
+}
+
+std::optional<std::vector<std::string>> leggi_progetto(const Famiglia& famiglia,
+                                                       const std::filesystem::path& nomefile) {
+    std::ifstream in(nomefile, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return analizza_progetto(famiglia, bytes);
+}
+
+void applica_progetto(FinestraInput& finestra, const std::vector<std::string>& valori) {
+    const std::vector<RigaFile> righe = righe_file(finestra.famiglia());
+    for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
+        applica_riga(finestra, righe[i], valori[i]);
+}
+
+void avviso_file_non_valido(Program& program) {
+    const int code = common::lingua(program);
+    services::MessageRequest request;
+    request.text = common::byLanguage(code, "Il file selezionato non è un file di progetto valido",
+                                      "The selected file is not a valid project file");
+    request.title = common::byLanguage(code, "Attenzione", "Caution");
+    request.icon = services::MessageIcon::Exclamation;
+    program.services().messageBox(request);
+}
+
+bool Aprifile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
+    const auto valori = leggi_progetto(finestra.famiglia(), nomefile);
+    if (!valori) {
+        avviso_file_non_valido(finestra.program());
+        return false;
+    }
+    applica_progetto(finestra, *valori);
+    return true;
+}
+
+} // namespace tenacor::designer::input

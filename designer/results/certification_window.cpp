@@ -1,0 +1,25 @@
+#include "certification_window.h"
+
+#include "common/looks.h"
+#include "designer/shell/keyboard_scrolling.h"
+
+namespace tenacor::designer::results {
+
+using namespace tenacor::forms;
+
+FinestraCertificazione::FinestraCertificazione(Program& program, const char* name) : Form(program, name) {
+    setMdiChild(true);
+    setBackColor(common::colore_sola_lettura);
+    setClientSize(6000, 3400);
+    shell::collega_scorrimento(*this);
+}
+
+TextBox& FinestraCertificazione::box(const char* name, int row) {
+    add<Label>(std::string("etichetta_") + name, nullptr, 120, 150 + row * 390, 2400, 255).setCaption(name);
+    TextBox& value = add<TextBox>(name, nullptr, 2640, 120 + row * 390, 1200, 285);
+    value.setLocked(true);
+    value.setAlignment(Alignment::Right);
+    return value;
+}
+
+} // namespace tenacor::designer::results

@@ -1,0 +1,47 @@
+// The certification-data windows of threaded rods (`Ancoraggi8`) and bonded bars (`Barre8`): the
+// characteristic spacings, edge distances and bond strengths of the chosen product, which the
+// resin data fill and every change of input clears.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+#include <array>
+
+namespace tenacor::designer::results {
+
+class FinestraCertificazione : public forms::Form {
+public:
+    forms::TextBox& scrN_cert = box("Text17", 0);
+    forms::TextBox& ccrN_cert = box("Text16", 1);
+    forms::TextBox& scrsp_cert = box("Text25", 2);
+    forms::TextBox& ccrsp_cert = box("Text26", 3);
+    forms::TextBox& scrNp_cert = box("Text62", 4);
+    forms::TextBox& ccrNp_cert = box("Text63", 5);
+    forms::TextBox& tauRkcr = box("Text60", 6);
+    forms::TextBox& tauRkucr = box("Text61", 7);
+
+    std::array<forms::TextBox*, 8> caselle_certificazione() {
+        return {&scrN_cert,  &ccrN_cert,  &scrsp_cert, &ccrsp_cert,
+                &scrNp_cert, &ccrNp_cert, &tauRkcr,    &tauRkucr};
+    }
+
+protected:
+    FinestraCertificazione(forms::Program& program, const char* name);
+
+private:
+    forms::TextBox& box(const char* name, int row);
+};
+
+class Ancoraggi8 : public FinestraCertificazione {
+public:
+    static constexpr const char* Name = "Ancoraggi8";
+    explicit Ancoraggi8(forms::Program& program) : FinestraCertificazione(program, Name) {}
+};
+
+class Barre8 : public FinestraCertificazione {
+public:
+    static constexpr const char* Name = "Barre8";
+    explicit Barre8(forms::Program& program) : FinestraCertificazione(program, Name) {}
+};
+
+} // namespace tenacor::designer::results

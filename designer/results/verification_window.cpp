@@ -1,0 +1,82 @@
+#include "verification_window.h"
+
+#include "common/language.h"
+#include "common/looks.h"
+#include "designer/shell/keyboard_scrolling.h"
+
+#include <string>
+
+namespace tenacor::designer::results {
+
+using namespace tenacor::forms;
+
+namespace {
+
+struct Testo {
+    const char* control;
+    const char* italiano;
+    const char* inglese;
+};
+
+// Captions of the skeleton: frames, row names and buttons.
+constexpr Testo testi[] = {
+    {"Frame1", "Verifiche a trazione", "Tension checks"},
+    {"Frame2", "Verifiche a taglio", "Shear checks"},
+    {"Frame5", "Interazione trazione - taglio", "Tension - shear interaction"},
+    {"riga_Text42", "Acciaio", "Steel"},
+    {"riga_Text43", "Sfilamento", "Pull-out"},
+    {"riga_Text41", "Cono di calcestruzzo", "Concrete cone"},
+    {"riga_Text44", "Fessurazione", "Splitting"},
+    {"riga_Text2", "Acciaio", "Steel"},
+    {"riga_Text3", "Pry-out", "Pry-out"},
+    {"riga_Text4", "Bordo calcestruzzo", "Concrete edge"},
+    {"riga_Text1", "Interazione", "Interaction"},
+    {"Command2", "Esporta in excel", "Export to excel"},
+    {"Command4", "Dettagli", "Details"},
+};
+
+constexpr int altezza_riga = 360; // twips between result rows
+
+} // namespace
+
+FinestraVerifica::FinestraVerifica(Program& program, const char* name, int altezza) : Form(program, name) {
+    setMdiChild(true);
+    setBackColor(common::colore_sola_lettura);
+    setClientSize(18880, altezza - 405);
+    for (Control* c : controls()) {
+        if (c->kind() == ControlKind::TextBox) {
+            c->setAlignment(Alignment::Right);
+            static_cast<TextBox*>(c)->setLocked(true);
+            c->setBackColor(common::colore_sola_lettura);
+        }
+        if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Label) c->setBackColor(backColor());
+    }
+    for (Label* notice : {&Label47, &Label48, &Label41, &Label49})
+        notice->setVisible(false);
+    Picture1.setBackColor(colors::white);
+    Command2.setVisible(false);
+    Command4.setVisible(false);
+    Load += [this] {
+        const int code = common::lingua(this->program());
+        setCaption(common::byLanguage(code, "Verifica", "Verification"));
+        for (const Testo& t : testi)
+            control(t.control).setCaption(common::byLanguage(code, t.italiano, t.inglese));
+    };
+    shell::collega_scorrimento(*this);
+}
+
+RigaRisultato FinestraVerifica::riga(Frame& frame, int row, const char* agente, const char* resistenza,
+                                     const char* rapporto) {
+    const int top = 300 + row * altezza_riga;
+    add<Label>(std::string("riga_") + rapporto, &frame, 120, top + 30, 2400, 255);
+    return {&add<TextBox>(agente, &frame, 2640, top, 1200, 285),
+            &add<TextBox>(resistenza, &frame, 3960, top, 1200, 285),
+            &add<TextBox>(rapporto, &frame, 5280, top, 900, 285)};
+}
+
+std::array<TextBox*, 8> FinestraVerifica::caselle_rapporto() const {
+    return {trazione[2].rapporto, trazione[0].rapporto, trazione[1].rapporto, trazione[3].rapporto,
+            interazione.rapporto, taglio[0].rapporto,   taglio[1].rapporto,   taglio[2].rapporto};
+}
+
+} // namespace tenacor::designer::results

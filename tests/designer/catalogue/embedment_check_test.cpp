@@ -1,0 +1,179 @@
+// The embedment-depth check: a depth outside the product's range is refused with its message and
+// replaced by the limit, and the minimum member thickness follows the accepted depth.
+#include "catalogue_window.h"
+#include "designer/catalogue/embedment_check.h"
+
+#include <vector>
+
+namespace tenacor::designer::catalogue::testing {
+namespace {
+
+using EmbedmentCheck = CatalogueTest;
+
+constexpr int nonCracked = 2, heading = 0, hammer = 1, cored = 2;
+const char* const kept = "kept";
+
+enum Message { Sign, Range };
+
+struct Case {
+    Window window;
+    const char* product;
+    int drilling;
+    const char* d;
+    const char* typed;             // h_ef as typed, with a point
+    std::vector<Message> messages; // in order
+    const char* hef;               // the box afterwards: the typed text, or a limit (regional)
+    bool focusOnHef;
+    const char* hmin; // regional, or `kept`
+};
+
+TEST_P(EmbedmentCheck, RangeAndMinimumMemberThickness) {
+    const Case cases[] = {
+        // In range, the bounds included; an empty box is never refused.
+        {Window::Rods, "Tenacor ZR LS", hammer, "8", "60", {}, "60", false, "100.00"},
+        {Window::Rods, "Tenacor ZR LS", hammer, "8", "80", {}, "80", false, "110.00"},
+        {Window::Rods, "Tenacor ZR LS", hammer, "8", "80.5", {}, "80.5", false, "110.50"},
+        {Window::Rods, "Tenacor ZR LS", hammer, "16", "", {}, "", false, "36.00"},
+        {Window::Rods, "Tenacor ZR LS", hammer, "16", "80", {}, "80", false, "116.00"},
+        {Window::Rods, "Tenacor ZR LS", hammer, "16", "320", {}, "320", false, "356.00"},
+        // Outside the range: the limit replaces the depth, which the thickness then follows.
+        {Window::Rods, "Tenacor ZR LS", hammer, "16", "400", {Range}, "320.00", true, "356.00"},
+        {Window::Rods, "Tenacor ZR LS", hammer, "16", "50", {Range}, "80.00", true, "116.00"},
+        {Window::Rods, "Tenacor ZR LS", hammer, "16", "-5", {Sign, Range}, "80.00", true, "116.00"},
+        {Window::Rods, "Tenacor RX 720", hammer, "8", "100", {Range}, "96.00", true, "126.00"},
+        {Window::Rods, "Tenacor RX 720", cored, "24", "100", {}, "100", false, "156.00"},
+        {Window::Rods, "Tenacor RX 720", cored, "10", "", {}, "", false, "100.00"},
+        // M27: twice the drill hole, 30 mm for the seismic epoxy against 32 for the others.
+        {Window::Rods, "Tenacor RX 910 Quake", hammer, "27", "200", {}, "200", false, "260.00"},
+        {Window::Rods, "Tenacor ZR LS", hammer, "27", "200", {}, "200", false, "264.00"},
+        {Window::Rods, "Tenacor RX 720", hammer, "27", "200", {}, "200", false, "264.00"},
+        {Window::Rods, "Tenacor RX 910 Quake", hammer, "27", "100", {Range}, "110.00", true, "170.00"},
+        {Window::Rods, "Tenacor RX 910 Quake", hammer, "12", "50", {Range}, "70.00", true, "100.00"},
+        {Window::Rods, "Tenacor RX 910 Quake", hammer, "30", "700", {Range}, "600.00", true, "670.00"},
+        // Bars: the 100 mm floor for 8 and 10 mm only.
+        {Window::Bars, "Tenacor ZR LS", hammer, "12", "", {}, "", false, "32.00"},
+        {Window::Bars, "Tenacor ZR LS", hammer, "8", "", {}, "", false, "100.00"},
+        {Window::Bars, "Tenacor ZR LS", hammer, "10", "", {}, "", false, "100.00"},
+        {Window::Bars, "Tenacor ZR LS", hammer, "12", "70", {}, "70", false, "102.00"},
+        {Window::Bars, "Tenacor ZR LS", hammer, "32", "700", {Range}, "640.00", true, "720.00"},
+        {Window::Bars, "Tenacor RX 720", hammer, "28", "112", {}, "112", false, "182.00"},
+        {Window::Bars, "Tenacor RX 720", cored, "10", "50", {Range}, "60.00", true, "100.00"},
+        {Window::Bars, "Tenacor RX 720", cored, "25", "500", {}, "500", false, "564.00"},
+        {Window::Bars, "Tenacor RX 720", cored, "14", "", {}, "", false, "36.00"},
+        // No diameter: no limits to hold the depth to, no thickness.
+        {Window::Rods, "Tenacor ZR LS", hammer, "", "1000", {}, "1000", false, kept},
+        {Window::Bars, "Tenacor RX 720", hammer, "", "-3", {Sign}, "-3", false, kept},
+    };
+    for (const Case& c : cases) {
+        InputWindow& w = window(c.window);
+        SCOPED_TRACE(w.name() + " " + c.product + " drilling " + std::to_string(c.drilling) + " d " + c.d +
+                     " h_ef " + c.typed);
+        setUpChoices(w, nonCracked, c.drilling, c.product, c.d);
+        w.Text34.setText(kept);
+        w.Text10.setText(c.typed);
+        w.Text33.setFocus();
+        const std::size_t before = services.messages().size();
+        for (std::size_t i = 0; i < c.messages.size(); ++i)
+            services.queueAnswer(services::Answer::Ok);
+
+        controlla_hef(w);
+
+        const std::vector<services::MessageRequest> shown(
+            services.messages().begin() + static_cast<long>(before), services.messages().end());
+        ASSERT_EQ(shown.size(), c.messages.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].text,
+                      c.messages[i] == Sign
+                          ? text("Inserire valore positivo", "Enter positive value")
+                          : text("Valore profondità di ancoraggio non compresa nell'intervallo",
+                                 "Anchorage depth is out of range"));
+            EXPECT_EQ(shown[i].title, text("Attenzione", "Caution"));
+            EXPECT_EQ(shown[i].icon, services::MessageIcon::Exclamation);
+            EXPECT_EQ(shown[i].buttons, services::MessageButtons::Ok);
+        }
+        const bool limit = c.focusOnHef;
+        EXPECT_EQ(w.Text10.text(), limit ? regional(c.hef) : std::string(c.hef));
+        EXPECT_EQ(w.activeControl() == &w.Text10, c.focusOnHef);
+        EXPECT_EQ(w.Text34.text(), c.hmin == kept ? kept : regional(c.hmin));
+        program.unload(w);
+    }
+}
+
+// The epoxy with no drilling method has no limits of its own, but limits already in the boxes still
+// hold the depth; the thickness waits for a drilling method.
+TEST_P(EmbedmentCheck, EpoxyRodWithoutDrillingMethodChecksRangeButLeavesThickness) {
+    InputWindow& w = window(Window::Rods);
+    setUpChoices(w, nonCracked, heading, "Tenacor RX 720", "16");
+    w.Text7.setText(regional("80.00"));
+    w.Text8.setText(regional("192.00"));
+    w.Text34.setText(kept);
+    w.Text10.setText("50");
+    services.queueAnswer(services::Answer::Ok);
+    controlla_hef(w);
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(w.Text10.text(), regional("80.00"));
+    EXPECT_EQ(w.Text34.text(), kept);
+}
+
+// The polyester depth and thickness are its certificate's: only the sign is checked.
+TEST_P(EmbedmentCheck, PolyesterKeepsItsDepthAndThickness) {
+    InputWindow& w = window(Window::Rods);
+    setUpChoices(w, nonCracked, hammer, "Tenacor GM LS", "8");
+    controlla_hef(w);
+    EXPECT_TRUE(services.messages().empty());
+    EXPECT_EQ(w.Text10.text(), regional("80.00"));
+    EXPECT_EQ(w.Text34.text(), regional("110.00"));
+
+    w.Text10.setText("-80");
+    services.queueAnswer(services::Answer::Ok);
+    controlla_hef(w);
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text, text("Inserire valore positivo", "Enter positive value"));
+    EXPECT_EQ(w.Text10.text(), "-80");
+    EXPECT_EQ(w.Text34.text(), regional("110.00"));
+}
+
+TEST(MinimumMemberThickness, OffsetsAndFloorsByWindowProductDrillingAndDiameter) {
+    const struct {
+        Finestra window;
+        const char* product;
+        int drilling;
+        double d, hef;
+        std::optional<double> hmin;
+    } cases[] = {
+        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 12, 69, 100},
+        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 12, 71, 101},
+        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 20, 0, 48},
+        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 24, 100, 156},
+        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 30, 100, 170},
+        {Finestra::ancoraggi, "Tenacor RX 720", 1, 30, 100, 170},
+        {Finestra::ancoraggi, "Tenacor RX 720", 2, 30, 100, {}},
+        {Finestra::ancoraggi, "Tenacor RX 720", 2, 8, 100, {}},
+        {Finestra::ancoraggi, "Tenacor RX 720", 0, 16, 100, {}},
+        {Finestra::ancoraggi, "Tenacor RX 720", 2, 16, 100, 136},
+        {Finestra::ancoraggi, "Tenacor RX 910 Quake", 2, 20, 100, 148},
+        {Finestra::ancoraggi, "Tenacor GM LS", 1, 8, 80, {}},
+        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 14, 100, {}},
+        {Finestra::barre, "Tenacor ZR LS", 0, 14, 100, 136},
+        {Finestra::barre, "Tenacor ZR LS", 0, 16, 100, 140},
+        {Finestra::barre, "Tenacor ZR LS", 0, 20, 100, 148},
+        {Finestra::barre, "Tenacor ZR LS", 0, 25, 100, 164},
+        {Finestra::barre, "Tenacor ZR LS", 0, 28, 100, 170},
+        {Finestra::barre, "Tenacor RX 720", 1, 32, 100, 180},
+        {Finestra::barre, "Tenacor RX 720", 2, 28, 100, {}},
+        {Finestra::barre, "Tenacor RX 720", 2, 32, 100, {}},
+        {Finestra::barre, "Tenacor RX 720", 2, 8, 100, {}},
+        {Finestra::barre, "Tenacor RX 720", 2, 12, 50, 82},
+        {Finestra::barre, "Tenacor RX 910 Quake", 0, 12, 50, {}},
+        {Finestra::barre, "Tenacor ZR LS", 0, 24, 100, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spessore_minimo(c.window, c.product, c.drilling, c.d, c.hef), c.hmin)
+            << c.product << " drilling " << c.drilling << " d " << c.d << " h_ef " << c.hef;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormats, EmbedmentCheck, ::testing::Values(Format::Italian, Format::English),
+                         formatName);
+
+} // namespace
+} // namespace tenacor::designer::catalogue::testing

@@ -1,0 +1,195 @@
+// The field checks of the input windows when the user leaves a box: the warnings, the value left
+// in the box and where the focus goes, under Italian and English regional formats. A limit put
+// into an input box must read back as the limit, so it is written with a point.
+#include "designer/input/ancoraggi1.h"
+#include "input_fixture.h"
+
+using namespace tenacor;
+using namespace tenacor::testing;
+using designer::input::famiglia_ancoraggi;
+using services::Answer;
+
+namespace {
+
+constexpr const char* positivo = "Inserire valore positivo";
+constexpr const char* spessore = "Valore spessore elemento strutturale minore del valore minimo";
+constexpr const char* interasse = "Valore interasse minore del valore minimo";
+constexpr const char* bordo = "Valore distanza dal bordo minore del valore minimo";
+constexpr const char* alfa = "Il grado di vincolo alfa M deve essere compreso tra 1 e 2";
+
+struct Caso {
+    const char* box;
+    const char* typed;
+    const char* limit_box; // the read-only box holding the limit, or nothing
+    const char* limit;     // as the catalogue writes it in the format of the case
+    bool italian_format;
+    std::vector<const char*> messages;
+    const char* result;
+    bool focus_back;
+};
+
+const Caso casi[] = {
+    // Member thickness against h_min: the limit goes back as point text in either format.
+    {"Text33", "100", "Text34", "110,50", true, {spessore}, "110.5", true},
+    {"Text33", "100", "Text34", "110.50", false, {spessore}, "110.5", true},
+    {"Text33", "110.5", "Text34", "110,50", true, {}, "110.5", false},
+    {"Text33", "1200", "Text34", "1.110,00", true, {}, "1200", false},
+    {"Text33", "1000", "Text34", "1.110,00", true, {spessore}, "1110", true},
+    {"Text33", "-5", "Text34", "110,50", true, {positivo, spessore}, "110.5", true},
+    {"Text33", "0", "Text34", "110,50", true, {}, "0", false},
+    {"Text33", "", "Text34", "110,50", true, {}, "", false},
+    {"Text33", "100", "Text34", "", true, {}, "100", false},
+    {"Text33", "-5", "Text34", "", true, {positivo}, "-5", false},
+    // Spacings: a zero stays.
+    {"Text50", "50", "Text40", "60,00", true, {interasse}, "60", true},
+    {"Text54", "55.5", "Text40", "60.25", false, {interasse}, "60.25", true},
+    {"Text54", "0", "Text40", "60,00", true, {}, "0", false},
+    {"Text50", "75", "Text40", "-", true, {}, "75", false},
+    // Edge distances: a zero means no edge and is emptied.
+    {"Text85", "30", "Text39", "40,00", true, {bordo}, "40", true},
+    {"Text87", "0", "Text39", "40,00", true, {}, "", false},
+    {"Text45", "0.0", "Text39", "", true, {}, "", false},
+    {"Text46", "45", "Text39", "40,00", true, {}, "45", false},
+    {"Text46", "-45", "Text39", "40,00", true, {positivo, bordo}, "40", true},
+    // Degree of restraint.
+    {"Text2", "2.5", nullptr, nullptr, true, {alfa}, "2", true},
+    {"Text2", "0.5", nullptr, nullptr, true, {alfa}, "1", true},
+    {"Text2", "1.5", nullptr, nullptr, true, {}, "1.5", false},
+    // Design actions left at zero are no actions.
+    {"Text55", "0", nullptr, nullptr, true, {}, "", false},
+    {"Text3", ".", nullptr, nullptr, true, {}, "", false},
+    {"Text58", "0.00", nullptr, nullptr, true, {}, "", false},
+    {"Text6", "-0.5", nullptr, nullptr, true, {}, "-0.5", false},
+};
+
+} // namespace
+
+TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\" limit " + (c.limit ? c.limit : "none"));
+        FinestraInput& w = apri(famiglia_ancoraggi, common::Italian,
+                                c.italian_format ? RegionalFormat::italian() : RegionalFormat::english());
+        w.braccio_leva.userChoose(1);
+        if (c.limit_box != nullptr) w.control(c.limit_box).setText(c.limit);
+        auto& box = w.control<forms::TextBox>(c.box);
+        box.setFocus();
+        box.userType(c.typed);
+        for (std::size_t i = 0; i < c.messages.size(); ++i)
+            services.queueAnswer(Answer::Ok);
+        const std::size_t before = services.messages().size();
+        w.focusNext();
+        ASSERT_EQ(services.messages().size() - before, c.messages.size());
+        for (std::size_t i = 0; i < c.messages.size(); ++i) {
+            const auto& shown = services.messages()[before + i];
+            EXPECT_EQ(shown.text, c.messages[i]);
+            EXPECT_EQ(shown.title, "Attenzione");
+            EXPECT_EQ(shown.icon, services::MessageIcon::Exclamation);
+        }
+        EXPECT_EQ(box.text(), c.result);
+        EXPECT_EQ(box.hasFocus(), c.focus_back);
+        // What a check leaves in the box passes the same check when the box is left again.
+        if (c.focus_back && c.messages.back() != positivo) {
+            w.focusNext();
+            EXPECT_EQ(services.messages().size() - before, c.messages.size());
+            EXPECT_FALSE(box.hasFocus());
+        }
+        program.unloadAll();
+    }
+}
+
+TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
+    FinestraInput& w = apri(famiglia_ancoraggi, common::English, RegionalFormat::english());
+    w.hmin.setText("140.00");
+    w.h.setFocus();
+    w.h.userType("120");
+    services.queueAnswer(Answer::Ok);
+    w.focusNext();
+    EXPECT_EQ(services.messages().back().text, "Member thickness is less then minimum value");
+    EXPECT_EQ(services.messages().back().title, "Caution");
+    w.cmin.setText("50.00");
+    w.c2.setFocus();
+    w.c2.userType("20");
+    services.queueAnswer(Answer::Ok);
+    w.focusNext();
+    EXPECT_EQ(services.messages().back().text, "Edge distance is less then minimim value");
+
+    // Another language code: no text to show, the correction all the same.
+    common::lingua(program) = 2;
+    const std::size_t shown = services.messages().size();
+    w.s1.setFocus();
+    w.smin.setText("80.00");
+    w.s1.userType("70");
+    w.focusNext();
+    EXPECT_EQ(services.messages().size(), shown);
+    EXPECT_EQ(w.s1.text(), "80");
+    EXPECT_TRUE(w.s1.hasFocus());
+}
+
+// A check that sends the focus back does not set off the check of the box the focus left on its
+// way, and a direct call (as the calculation makes) does not either.
+TEST_F(InputWindows, ACheckMovingTheFocusRunsNoOtherCheck) {
+    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    w.hmin.setText("200,00");
+    w.cmin.setText("50,00");
+    w.h.setText("150");
+    w.c1.setFocus();
+    w.c1.userType("10");
+    services.queueAnswer(Answer::Ok);
+    w.controlla_h(); // the focus goes from c1 to h: c1's check does not run
+    EXPECT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(w.h.text(), "200");
+    EXPECT_TRUE(w.h.hasFocus());
+    EXPECT_EQ(w.c1.text(), "10");
+}
+
+// The plate sides: twice the hole diameter, plus the spacings of the anchors across the side.
+TEST_F(InputWindows, PlateChecksLeastSide) {
+    auto& w = static_cast<designer::input::Ancoraggi1&>(
+        apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian()));
+    const struct {
+        int item;          // of the layout list: "1", "2", "3", "4", "6", "8"
+        double bfix, hfix; // least sides with s1 = 100, s2 = 80 and no hole diameter
+    } casi[] = {{0, 0, 0}, {1, 100, 0}, {2, 0, 160}, {3, 100, 80}, {4, 100, 160}, {5, 200, 160}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.item);
+        w.numero_ancoranti.userChoose(c.item);
+        if (!w.s1.locked()) w.s1.setText("100");
+        if (!w.s2.locked()) w.s2.setText("80");
+        for (auto [box, least] : {std::pair{&w.bfix, c.bfix}, std::pair{&w.hfix, c.hfix}}) {
+            box->setFocus();
+            box->userType("1");
+            const bool short_side = least > 1;
+            if (short_side) services.queueAnswer(Answer::Ok);
+            const std::size_t before = services.messages().size();
+            w.focusNext();
+            ASSERT_EQ(services.messages().size() - before, short_side ? 1u : 0u) << box->name();
+            if (!short_side) continue;
+            EXPECT_EQ(services.messages().back().text,
+                      "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro");
+            EXPECT_EQ(box->text(), common::pointText(least));
+            EXPECT_TRUE(box->hasFocus());
+        }
+    }
+}
+
+// With a rod chosen, the hole diameter counts: M12 of the vinylester product has a 14 mm hole.
+TEST_F(InputWindows, PlateCheckWithTheHoleOfTheChosenRod) {
+    auto& w = static_cast<designer::input::Ancoraggi1&>(
+        apri(famiglia_ancoraggi, common::English, RegionalFormat::english()));
+    w.condizione_cls.userChoose(2);
+    w.perforazione.userChoose(1);
+    scegli(w.prodotto, std::string("Tenacor ZR LS"));
+    if (w.classe_acciaio.listIndex() <= 0) scegli(w.classe_acciaio, 1);
+    scegli(w.d, std::string("12"));
+    w.numero_ancoranti.userChoose(0);
+    w.bfix.setFocus();
+    w.bfix.userType("20");
+    services.queueAnswer(Answer::Ok);
+    w.focusNext();
+    EXPECT_EQ(w.d0, 14);
+    EXPECT_EQ(services.messages().back().text, "Plate side is less than twice the hole diameter");
+    EXPECT_EQ(w.bfix.text(), "28");
+    EXPECT_TRUE(w.bfix.hasFocus());
+    w.focusNext();
+    EXPECT_EQ(w.bfix.text(), "28");
+}

@@ -1,0 +1,102 @@
+// A designer with the main window and one family's input and verification windows on screen, as
+// the intro page leaves them, in a temporary program folder of its own.
+#pragma once
+
+#include "common/language.h"
+#include "common/number_text.h"
+#include "designer/designer_program.h"
+#include "designer/input/ancoraggi1.h"
+#include "designer/input/barre1.h"
+#include "designer/results/verification_window.h"
+#include "platform/headless/headless_services.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace tenacor::testing {
+
+namespace fs = std::filesystem;
+using designer::input::FinestraInput;
+namespace results = designer::results;
+using services::RegionalFormat;
+
+struct InputWindows : ::testing::Test {
+    fs::path folder =
+        fs::temp_directory_path() / ("designer-input-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
+    forms::Program program{services};
+
+    InputWindows() {
+        fs::create_directories(folder);
+        designer::programEntry().defineWindows(program);
+    }
+    ~InputWindows() override { fs::remove_all(folder); }
+
+    // The family's windows as the intro page shows them, in a language and a regional format.
+    FinestraInput& apri(const designer::input::Famiglia& famiglia, int lingua, RegionalFormat format) {
+        common::lingua(program) = lingua;
+        services.setNumberFormat(format);
+        program.form("MDIForm1").show();
+        auto& input = static_cast<FinestraInput&>(program.form(famiglia.finestra_input));
+        input.show();
+        program.form(famiglia.finestra_verifica).show();
+        return input;
+    }
+
+    results::FinestraVerifica& verifica(const FinestraInput& input) {
+        return static_cast<results::FinestraVerifica&>(program.form(input.famiglia().finestra_verifica));
+    }
+
+    // What a user sees of every control of a window, to compare two states.
+    static std::map<std::string, std::string> istantanea(const forms::Form& window) {
+        std::map<std::string, std::string> state;
+        for (const forms::Control* c : window.controls()) {
+            std::string seen;
+            for (const char* p :
+                 {"Text", "Visible", "Enabled", "Locked", "BackColor", "ListIndex", "List", "Value"})
+                if (auto v = c->property(p)) seen += std::string(p) + "=" + *v + "; ";
+            state[c->name()] = seen;
+        }
+        return state;
+    }
+
+    static void confronta(const std::map<std::string, std::string>& expected,
+                          const std::map<std::string, std::string>& actual, const std::string& what) {
+        for (const auto& [name, seen] : expected) {
+            const auto it = actual.find(name);
+            ASSERT_NE(it, actual.end()) << what << ": " << name;
+            EXPECT_EQ(seen, it->second) << what << ": " << name;
+        }
+    }
+
+    // A list item chosen by the user, by its text; the test stops when the list does not have it.
+    static void scegli(forms::ComboBox& list, const std::string& item) {
+        const int index = list.find(item);
+        ASSERT_GE(index, 0) << list.name() << " has no item " << item << " (" << *list.property("List")
+                            << ")";
+        list.userChoose(index);
+    }
+    static void scegli(forms::ComboBox& list, int index) {
+        ASSERT_LT(index, list.listCount()) << list.name() << ": " << *list.property("List");
+        list.userChoose(index);
+    }
+
+    std::string leggi(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    void scrivi(const fs::path& file, const std::string& bytes) {
+        std::ofstream out(file, std::ios::binary);
+        out << bytes;
+    }
+};
+
+} // namespace tenacor::testing

@@ -1,0 +1,385 @@
+// The input windows of threaded rods and bonded bars: their state at load, the routines that the
+// seismic option, the layout and the lever arm run, the clearing of the results on any change,
+// the key filter of the typed boxes and the new-design state of the New command.
+#include "designer/input/key_filter.h"
+#include "designer/input/project_commands.h"
+#include "designer/results/certification_window.h"
+#include "input_fixture.h"
+
+#include <algorithm>
+#include <functional>
+
+using namespace tenacor;
+using namespace tenacor::testing;
+using designer::input::Famiglia;
+using designer::input::famiglia_ancoraggi;
+using designer::input::famiglia_barre;
+
+namespace {
+
+constexpr forms::Color sola_lettura = forms::rgb(238, 243, 250);
+
+} // namespace
+
+TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
+    const struct {
+        const Famiglia& famiglia;
+        int lingua;
+        const char *condizione, *prodotto, *d, *braccio, *frame4, *caption;
+    } casi[] = {
+        {famiglia_ancoraggi, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
+         "Scegliere dall'elenco", "Senza braccio di leva", "Barra filettata",
+         "Ancoraggi con barre filettate"},
+        {famiglia_ancoraggi, common::English, "Concrete Conditions", "Product", "Choose from the list",
+         "Without lever arm", "Threaded rod", "Anchorages with threaded rod"},
+        {famiglia_barre, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
+         "Scegliere dall'elenco", "Senza braccio di leva", "Barra di armatura",
+         "Ancoraggi con barre di armatura"},
+        {famiglia_barre, common::English, "Concrete Conditions", "Product", "Choose from the list",
+         "Without lever arm", "Reinforcing bar", "Anchorages with rebars"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.famiglia.finestra_input) + " " + std::to_string(c.lingua));
+        FinestraInput& w = apri(c.famiglia, c.lingua, RegionalFormat::italian());
+        EXPECT_EQ(w.caption(), c.caption);
+        EXPECT_EQ(w.condizione_cls.text(), c.condizione);
+        EXPECT_EQ(w.condizione_cls.listCount(), 3);
+        EXPECT_EQ(w.classe_cls.listCount(), 5);
+        EXPECT_EQ(w.armatura_bordo.listCount(), 4);
+        EXPECT_EQ(w.prodotto.text(), c.prodotto);
+        EXPECT_EQ(w.prodotto.listCount(), 1);
+        EXPECT_EQ(w.d.text(), c.d);
+        EXPECT_EQ(w.classe_acciaio.text(), c.d);
+        EXPECT_EQ(w.braccio_leva.text(), c.braccio);
+        EXPECT_EQ(w.braccio_leva.listCount(), c.famiglia.casi_braccio);
+        EXPECT_EQ(w.numero_ancoranti.text(), "4");
+        EXPECT_EQ(w.Frame4.caption(), c.frame4);
+        EXPECT_EQ(w.frame11.caption(), c.lingua == common::Italian ? "Interasse ancoraggi" : "Spacing");
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(w.schizzi_disposizione()[i]->visible(), i == 3) << i;
+        for (const forms::Control* hidden : std::initializer_list<const forms::Control*>{
+                 &w.Label93, &w.categoria_C1, &w.categoria_C2, &w.riempimento_fori, &w.aiuto1, &w.aiuto15,
+                 &w.e1, &w.alfaM, &w.Label14, &w.Label92, &w.malta_30MPa, &w.PicInfo, &w.Picture2,
+                 &w.psic_cls})
+            EXPECT_FALSE(hidden->visible()) << hidden->name();
+        EXPECT_FALSE(w.hef.locked());
+        EXPECT_EQ(w.hef.backColor(), forms::colors::windowBackground);
+        for (const forms::TextBox* limit : {&w.hefmin, &w.hefmax, &w.hmin, &w.cmin, &w.smin}) {
+            EXPECT_TRUE(limit->locked()) << limit->name();
+            EXPECT_EQ(limit->backColor(), sola_lettura) << limit->name();
+        }
+        EXPECT_EQ(w.find("Text14") != nullptr, c.famiglia.ancoraggi());
+        EXPECT_EQ(w.messaggio_verifica.caption(), "");
+        program.unloadAll();
+    }
+}
+
+// The seismic option: ticked, it offers the categories, fixes cracked concrete and hammer drilling
+// and forbids a lever arm; unticked, it frees them again.
+TEST_F(InputWindows, SeismicOptionTickAndUntick) {
+    for (const Famiglia* famiglia : {&famiglia_ancoraggi, &famiglia_barre}) {
+        SCOPED_TRACE(famiglia->finestra_input);
+        FinestraInput& w = apri(*famiglia, common::Italian, RegionalFormat::italian());
+        w.braccio_leva.userChoose(2);
+        w.verifica_sismica.userClick();
+        EXPECT_TRUE(w.Label93.visible());
+        EXPECT_TRUE(w.categoria_C1.visible());
+        EXPECT_TRUE(w.categoria_C1.value());
+        EXPECT_EQ(w.categoria_C2.visible(), famiglia->ancoraggi());
+        EXPECT_TRUE(w.riempimento_fori.visible());
+        EXPECT_EQ(w.condizione_cls.listIndex(), 1);
+        EXPECT_FALSE(w.condizione_cls.enabled());
+        EXPECT_EQ(w.perforazione.listIndex(), 1);
+        EXPECT_FALSE(w.perforazione.enabled());
+        EXPECT_EQ(w.braccio_leva.listIndex(), 0);
+        EXPECT_FALSE(w.braccio_leva.enabled());
+        EXPECT_FALSE(w.e1.visible());
+        EXPECT_TRUE(w.Label14.visible());
+        EXPECT_FALSE(w.Label92.visible());
+
+        w.riempimento_fori.userClick();
+        w.verifica_sismica.userClick();
+        EXPECT_FALSE(w.Label93.visible());
+        EXPECT_FALSE(w.categoria_C1.visible());
+        EXPECT_FALSE(w.riempimento_fori.visible());
+        EXPECT_EQ(w.riempimento_fori.value(), 0);
+        EXPECT_TRUE(w.condizione_cls.enabled());
+        EXPECT_FALSE(w.condizione_cls.locked());
+        // Rods keep cracked concrete, which the catalogue drills by hammer; bars go back to the
+        // heading and the drilling method is free again.
+        EXPECT_EQ(w.condizione_cls.listIndex(), famiglia->ancoraggi() ? 1 : 0);
+        EXPECT_EQ(w.perforazione.listIndex(), famiglia->ancoraggi() ? 1 : 0);
+        EXPECT_EQ(w.perforazione.enabled(), !famiglia->ancoraggi());
+        EXPECT_TRUE(w.braccio_leva.enabled());
+        EXPECT_FALSE(w.Label14.visible());
+        program.unloadAll();
+    }
+}
+
+TEST_F(InputWindows, CategoryC2OffersTheSeismicProductAlone) {
+    FinestraInput& w = apri(famiglia_ancoraggi, common::English, RegionalFormat::english());
+    w.verifica_sismica.userClick();
+    EXPECT_TRUE(w.Label92.visible());
+    w.categoria_C2.userClick();
+    EXPECT_FALSE(w.categoria_C1.value());
+    EXPECT_EQ(w.prodotto.text(), "Tenacor RX 910 Quake");
+    EXPECT_FALSE(w.prodotto.enabled());
+    w.categoria_C1.userClick();
+    EXPECT_EQ(w.prodotto.listIndex(), 0);
+    EXPECT_TRUE(w.prodotto.enabled());
+    EXPECT_NE(w.prodotto.find("Tenacor RX 720"), -1);
+    EXPECT_NE(w.prodotto.find("Tenacor ZR LS"), -1);
+}
+
+// The user's choice of a layout locks and empties what the layout does not use; a choice made by
+// a routine runs nothing.
+TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
+    const struct {
+        int item;
+        std::vector<const char*> locked;
+    } casi[] = {
+        {0, {"Text50", "Text54", "Text19", "Text67", "Text3", "Text4", "Text88", "Text5", "Text6"}},
+        {1, {"Text54", "Text67", "Text3"}},
+        {2, {"Text50", "Text19", "Text4"}},
+        {3, {}},
+        {4, {}},
+        {5, {}},
+    };
+    FinestraInput& w = apri(famiglia_barre, common::Italian, RegionalFormat::italian());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.item);
+        for (forms::TextBox* box : {&w.s1, &w.s2, &w.eN1, &w.eN2, &w.MSd1, &w.MSd2, &w.eV1, &w.eV2, &w.MSd3})
+            box->setText("7");
+        w.numero_ancoranti.userChoose(c.item);
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(w.schizzi_disposizione()[i]->visible(), static_cast<int>(i) == c.item);
+        for (forms::TextBox* box :
+             {&w.s1, &w.s2, &w.eN1, &w.eN2, &w.MSd1, &w.MSd2, &w.eV1, &w.eV2, &w.MSd3}) {
+            const bool locked = std::find(c.locked.begin(), c.locked.end(), box->name()) != c.locked.end();
+            EXPECT_EQ(box->locked(), locked) << box->name();
+            EXPECT_EQ(box->backColor(), locked ? sola_lettura : forms::colors::windowBackground)
+                << box->name();
+            EXPECT_EQ(box->text(), locked ? "" : "7") << box->name();
+        }
+    }
+    w.numero_ancoranti.setListIndex(0);
+    EXPECT_TRUE(w.schizzi_disposizione()[5]->visible());
+    EXPECT_FALSE(w.s1.locked());
+}
+
+TEST_F(InputWindows, LeverArmShowsItsInputsForTheCasesThatUseThem) {
+    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    for (int item = 0; item < 5; ++item) {
+        w.braccio_leva.userChoose(item);
+        for (const char* name :
+             {"Text1", "Text2", "Label2", "Label72", "Label73", "Label18", "Label13", "Aiuto7", "Line4"})
+            EXPECT_EQ(w.control(name).visible(), item > 0) << item << " " << name;
+    }
+    w.e1.setText("25");
+    w.braccio_leva.userChoose(0);
+    EXPECT_EQ(w.e1.text(), "25");
+    w.braccio_leva.setListIndex(3); // by a routine: no routine runs
+    EXPECT_FALSE(w.e1.visible());
+}
+
+// Any change of input clears what the last verification left: rows, colours, notes, buttons,
+// the certification values and the status line; bars also put away their detail windows.
+TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
+    for (const Famiglia* famiglia : {&famiglia_ancoraggi, &famiglia_barre}) {
+        SCOPED_TRACE(famiglia->finestra_input);
+        FinestraInput& w = apri(*famiglia, common::Italian, RegionalFormat::italian());
+        auto& v = verifica(w);
+        for (forms::Control* c : v.controls()) {
+            if (c->kind() == forms::ControlKind::TextBox) c->setText("1,23");
+            if (c->name().starts_with("Label")) c->setCaption("nota");
+        }
+        for (forms::TextBox* ratio : v.caselle_rapporto())
+            ratio->setBackColor(forms::colors::red);
+        for (forms::Label* note : {&v.nota_tre_bordi, &v.nota_elemento_sottile})
+            note->setBorder(true);
+        for (forms::Control* c :
+             std::initializer_list<forms::Control*>{&v.Command2, &v.Command4, &v.Label47, &v.Label41})
+            c->setVisible(true);
+        for (forms::Control* c :
+             std::initializer_list<forms::Control*>{v.trazione[3].rapporto, v.taglio[2].rapporto, &v.Frame2})
+            c->setVisible(false);
+        v.Picture1.canvas().line(0, 0, 100, 100);
+        auto& cert =
+            static_cast<results::FinestraCertificazione&>(program.form(famiglia->finestra_certificazione));
+        cert.tauRkcr.setText("12,00");
+        program.form(famiglia->dettagli[0]).show();
+        program.form(famiglia->dettagli[5]).show();
+        w.messaggio_verifica.setCaption("Attenzione! E' necessario completare tutti i campi richiesti.");
+        w.messaggio_verifica.setBackColor(forms::colors::yellow);
+
+        w.NSd.userType("5");
+
+        for (forms::Control* c : v.controls()) {
+            if (c->kind() == forms::ControlKind::TextBox) {
+                EXPECT_EQ(c->text(), "") << c->name();
+            }
+        }
+        for (forms::TextBox* ratio : v.caselle_rapporto())
+            EXPECT_EQ(ratio->backColor(), sola_lettura) << ratio->name();
+        for (forms::Label* note : {&v.nota_tre_bordi, &v.nota_5223g, &v.nota_5224f, &v.nota_5226,
+                                   &v.nota_5234i, &v.nota_elemento_sottile})
+            EXPECT_EQ(note->caption(), "") << note->name();
+        EXPECT_FALSE(v.nota_tre_bordi.border());
+        EXPECT_EQ(v.esponente_N.caption(), "a");
+        EXPECT_EQ(v.esponente_N.font().name, "Symbol");
+        EXPECT_FALSE(v.Command2.visible());
+        EXPECT_FALSE(v.Command4.visible());
+        EXPECT_FALSE(v.Label47.visible());
+        EXPECT_FALSE(v.Label41.visible());
+        EXPECT_TRUE(v.trazione[3].rapporto->visible());
+        EXPECT_TRUE(v.Frame2.visible());
+        // The bar verification shows its edge row again itself when its next run needs it.
+        EXPECT_EQ(v.taglio[2].rapporto->visible(), famiglia->ancoraggi());
+        EXPECT_TRUE(v.Picture1.canvas().items().empty());
+        EXPECT_EQ(cert.tauRkcr.text(), "");
+        EXPECT_EQ(w.messaggio_verifica.caption(), "");
+        EXPECT_EQ(w.messaggio_verifica.backColor(), sola_lettura);
+        EXPECT_EQ(program.form(famiglia->dettagli[0]).visible(), famiglia->ancoraggi());
+        EXPECT_EQ(program.form(famiglia->dettagli[5]).visible(), famiglia->ancoraggi());
+        program.unloadAll();
+    }
+}
+
+TEST_F(InputWindows, ListChoiceAndCrackControlHideTheDetailWindows) {
+    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    const std::function<void()> azioni[] = {
+        [&w] { w.armatura_supporto.userChoose(1); }, [&w] { w.armatura_fessurazione.userClick(); },
+        [&w] { w.numero_ancoranti.userChoose(4); }, [&w] { w.Frame9.userClick(); }};
+    for (const auto& azione : azioni) {
+        program.form("Ancoraggi2").show();
+        program.form("Soll").show();
+        verifica(w).betaN_acciaio.setText("0,50");
+        azione();
+        EXPECT_FALSE(program.form("Ancoraggi2").visible());
+        EXPECT_FALSE(program.form("Soll").visible());
+    }
+    // The heading of a list is no choice: nothing runs.
+    program.form("Ancoraggi2").show();
+    verifica(w).betaN_acciaio.setText("0,50");
+    w.armatura_supporto.userChoose(0);
+    EXPECT_TRUE(program.form("Ancoraggi2").visible());
+    EXPECT_EQ(verifica(w).betaN_acciaio.text(), "0,50");
+}
+
+TEST(KeyFilter, TurnsACommaIntoAPointAndRefusesWhatIsNoNumber) {
+    const struct {
+        int key;
+        const char* text;
+        int selStart, selLength;
+        int expected;
+    } casi[] = {
+        {'7', "", 0, 0, '7'},   {'0', "12", 2, 0, '0'}, {',', "12", 2, 0, '.'},   {'.', "12", 2, 0, '.'},
+        {',', "12.5", 4, 0, 0}, {'.', "12.5", 4, 0, 0}, {',', "12.5", 2, 1, '.'}, {'.', "12.5", 0, 4, '.'},
+        {'-', "", 0, 0, '-'},   {8, "12", 2, 0, 8},     {3, "12", 0, 2, 3},       {22, "", 0, 0, 22},
+        {24, "12", 0, 2, 24},   {26, "", 0, 0, 26},     {'a', "", 0, 0, 0},       {'E', "1", 1, 0, 0},
+        {' ', "1", 1, 0, 0},    {'\r', "1", 1, 0, 0},   {'+', "", 0, 0, 0},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(designer::input::filtro_numerico(c.key, c.text, c.selStart, c.selLength), c.expected)
+            << static_cast<char>(c.key) << " into \"" << c.text << "\"";
+}
+
+TEST_F(InputWindows, TypedBoxesFilterTheirKeys) {
+    FinestraInput& w = apri(famiglia_barre, common::Italian, RegionalFormat::italian());
+    w.c1.setFocus();
+    for (const char key : std::string("1a2,5,x"))
+        w.c1.userKey({0, 0}, key);
+    EXPECT_EQ(w.c1.text(), "12.5");
+}
+
+// New: the new-design state, whatever was on screen.
+TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
+    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    w.braccio_leva.userChoose(2);
+    w.e1.setText("30");
+    w.alfaM.setText("2");
+    w.numero_ancoranti.userChoose(0);
+    w.verifica_sismica.userClick();
+    w.categoria_C2.userClick();
+    w.riempimento_fori.userClick();
+    w.h.setText("300");
+    w.control("Text14").setText("250");
+    w.messaggio_verifica.setCaption("avviso");
+    for (const char* window : {"Ancoraggi2", "Ancoraggi8", "vertici", "Help1", "Help18", "Help19", "Help1EN"})
+        program.form(window).show();
+
+    designer::input::nuovo_progetto(program);
+
+    EXPECT_EQ(w.verifica_sismica.value(), 0);
+    EXPECT_FALSE(w.categoria_C1.value());
+    EXPECT_FALSE(w.categoria_C2.value());
+    EXPECT_FALSE(w.categoria_C2.visible());
+    EXPECT_FALSE(w.riempimento_fori.visible());
+    EXPECT_EQ(w.riempimento_fori.value(), 0);
+    EXPECT_EQ(w.condizione_cls.listIndex(), 0);
+    EXPECT_TRUE(w.condizione_cls.enabled());
+    EXPECT_TRUE(w.braccio_leva.enabled());
+    EXPECT_EQ(w.braccio_leva.listIndex(), 0);
+    EXPECT_FALSE(w.Label14.visible());
+    EXPECT_FALSE(w.Label92.visible());
+    EXPECT_EQ(w.prodotto.listCount(), 1);
+    EXPECT_EQ(w.prodotto.text(), "Scelta del prodotto");
+    EXPECT_EQ(w.campo_temperatura.text(), "Temperatura di esercizio");
+    EXPECT_EQ(w.numero_ancoranti.text(), "4");
+    EXPECT_TRUE(w.schizzi_disposizione()[3]->visible());
+    EXPECT_FALSE(w.schizzi_disposizione()[0]->visible());
+    for (forms::TextBox* box : {&w.s1, &w.s2, &w.eN1, &w.eN2, &w.MSd1, &w.MSd2, &w.eV1, &w.eV2, &w.MSd3}) {
+        EXPECT_EQ(box->text(), "") << box->name();
+        EXPECT_FALSE(box->locked()) << box->name();
+        EXPECT_EQ(box->backColor(), forms::colors::windowBackground) << box->name();
+    }
+    EXPECT_EQ(w.h.text(), "");
+    EXPECT_EQ(w.control("Text14").text(), "");
+    EXPECT_FALSE(w.e1.visible());
+    EXPECT_EQ(w.e1.text(), "30");
+    EXPECT_EQ(w.messaggio_verifica.caption(), "");
+    for (const char* closed : {"Ancoraggi2", "Ancoraggi8", "vertici", "Help1", "Help18"})
+        EXPECT_FALSE(program.isLoaded(closed)) << closed;
+    for (const char* open : {"Help19", "Help1EN", "Ancoraggi3"})
+        EXPECT_TRUE(program.isLoaded(open)) << open;
+
+    // New twice: nothing changes on screen; a window opened in between closes.
+    const auto prima = istantanea(w);
+    program.form("Ancoraggi4").show();
+    designer::input::nuovo_progetto(program);
+    confronta(prima, istantanea(w), "second New");
+    EXPECT_FALSE(program.isLoaded("Ancoraggi4"));
+
+    // A lever-arm case chosen again shows the old values.
+    w.braccio_leva.userChoose(1);
+    EXPECT_TRUE(w.e1.visible());
+    EXPECT_EQ(w.alfaM.text(), "2");
+}
+
+TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone) {
+    program.form("Barre1").hide();
+    auto& barre = static_cast<FinestraInput&>(program.form("Barre1"));
+    barre.h.setText("123");
+    FinestraInput& w = apri(famiglia_ancoraggi, common::English, RegionalFormat::english());
+    w.condizione_cls.userChoose(2);
+    w.perforazione.userChoose(1);
+    scegli(w.prodotto, std::string("Tenacor GM LS"));
+    scegli(w.d, std::string("12"));
+    ASSERT_TRUE(w.hef.locked());
+    ASSERT_FALSE(w.campo_temperatura.visible());
+
+    designer::input::nuovo_progetto(program);
+
+    EXPECT_TRUE(w.campo_temperatura.visible());
+    EXPECT_TRUE(w.condizione_foro.visible());
+    EXPECT_FALSE(w.control("Label17").visible());
+    EXPECT_FALSE(w.control("Label91").visible());
+    EXPECT_EQ(w.hef.text(), "");
+    EXPECT_FALSE(w.hef.locked());
+    EXPECT_EQ(w.hef.backColor(), forms::colors::windowBackground);
+    EXPECT_EQ(w.hefmin.text(), "");
+    EXPECT_EQ(w.hefmax.text(), "");
+    EXPECT_EQ(w.prodotto.text(), "Product");
+    EXPECT_EQ(w.d.text(), "Choose from the list");
+    EXPECT_EQ(barre.h.text(), "123");
+}

@@ -1,0 +1,33 @@
+# Under Italian regional settings the least member thickness is written "110,50"; the thickness
+# box, which is read with a point, gets "110.5" and then passes its own check.
+lang 3
+start
+click frmIntro1.Label6
+click Resp1.Command1
+click frmIntro.Check3
+click frmIntro.Label7
+choose Ancoraggi1.Combo3 CLS Non Fessurato
+choose Ancoraggi1.Combo7 Rotopercussione
+choose Ancoraggi1.Combo5 Tenacor ZR LS
+choose Ancoraggi1.Combo12 classe 5.8
+choose Ancoraggi1.Combo1 8
+set Ancoraggi1.Text10 80.5
+leave Ancoraggi1.Text10
+expect Ancoraggi1.Text34 110,50
+set Ancoraggi1.Text33 100
+answer msgbox ok
+leave Ancoraggi1.Text33
+expect-msgbox Valore spessore elemento strutturale minore del valore minimo
+expect-msgbox-title Attenzione
+expect Ancoraggi1.Text33 110.5
+expect Ancoraggi1.ActiveControl Text33
+leave Ancoraggi1.Text33
+expect Ancoraggi1.ActiveControl Text34
+# The key filter: a comma becomes a point, a second point and letters are refused.
+key Ancoraggi1.Text85 1
+key Ancoraggi1.Text85 2
+key Ancoraggi1.Text85 ,
+key Ancoraggi1.Text85 5
+key Ancoraggi1.Text85 .
+key Ancoraggi1.Text85 x
+expect Ancoraggi1.Text85 12.5
