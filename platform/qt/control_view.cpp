@@ -90,6 +90,8 @@ void ControlView::applyColors() {
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Window, back);
         palette.setColor(group, QPalette::Base, back);
+        // Buttons, check boxes and option buttons fill their background with the button role.
+        palette.setColor(group, QPalette::Button, back);
         palette.setColor(group, QPalette::WindowText, fore);
         palette.setColor(group, QPalette::Text, fore);
     }

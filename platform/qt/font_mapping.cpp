@@ -44,6 +44,26 @@ QString screenFamily(std::string_view windowsName) {
     return QFontDatabase::hasFamily(asNamed) ? asNamed : QStringLiteral("Liberation Sans");
 }
 
+QString shownCaption(const std::string& caption, const forms::Font& font) {
+    const QString text = QString::fromStdString(caption);
+    if (!sameName(font.name, "symbol")) return text;
+    // The Symbol font's letters, a to z in order.
+    static const QString lower = QString::fromUtf8("αβχδεφγηιϕκλμνοπθρστυϖωξψζ");
+    static const QString upper = QString::fromUtf8("ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ");
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+            shown += lower[c.unicode() - 'a'];
+        } else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            shown += upper[c.unicode() - 'A'];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 QFont toQFont(const forms::Font& font, double screenFactor) {
     QFont qfont(screenFamily(font.name));
     // A point is 4/3 of a pixel at 96 dpi; the pixel size keeps the designed size on any screen

@@ -1,6 +1,7 @@
 #include "static_views.h"
 
 #include "caption_widget.h"
+#include "font_mapping.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -44,7 +45,8 @@ LabelView::LabelView(forms::Label& label, QWidget* parent, const ViewContext& co
 }
 
 void LabelView::applyProperty(forms::Property what) {
-    if (what == forms::Property::Text) text_->setCaption(QString::fromStdString(label_.caption()));
+    if (what == forms::Property::Text || what == forms::Property::Font)
+        text_->setCaption(shownCaption(label_.caption(), label_.font()));
     if (what == forms::Property::Alignment) text_->setHorizontalAlignment(horizontal(label_.alignment()));
 }
 
