@@ -14,8 +14,8 @@ bool posizione_ammessa(int chiave, int posizione) {
 }
 
 bool acciaio_ammesso(std::span<const Testo> acciai, std::string_view acciaio) {
-    if (acciaio.empty()) return false;
     if (acciai.empty()) return true;
+    if (acciaio.empty()) return false;
     for (const Testo& ammesso : acciai)
         if (ammesso.italiano == acciaio || ammesso.inglese == acciaio) return true;
     return false;
@@ -38,8 +38,8 @@ std::optional<std::span<const int>> diametri_ancoraggi(const SceltePerDiametri& 
         if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
         if (!ammette(regola.perforazione, scelte.perforazione)) continue;
         if (regola.condizione_cls != qualsiasi && regola.condizione_cls != scelte.condizione_cls) continue;
-        // A flooded hole rules the vinylester out whatever the grade.
-        if (!regola.diametri.empty() && !acciaio_ammesso(regola.acciai, scelte.acciaio)) continue;
+        if (regola.solo_sismica_C2 && !scelte.sismica_C2) continue;
+        if (!acciaio_ammesso(regola.acciai, scelte.acciaio)) continue;
         return regola.diametri;
     }
     return std::nullopt;
@@ -59,13 +59,16 @@ void elenco_diametri(forms::Form& finestra) {
     const forms::ComboBox& acciaio = input.classe_acciaio();
     const std::string acciaio_scelto = acciaio.listIndex() > posizione::intestazione ? acciaio.text() : "";
     const auto diametri = diametri_offerti(
-        input.finestra(), {prodotto, input.perforazione().listIndex(), input.condizione_cls().listIndex(),
-                           input.condizione_foro().listIndex(), acciaio_scelto});
+        input.finestra(),
+        {prodotto, input.perforazione().listIndex(), input.condizione_cls().listIndex(),
+         input.condizione_foro().listIndex(), acciaio_scelto, input.ancoraggi() && input.sismica_C2()});
     if (!diametri) return;
     std::vector<std::string> voci;
     for (const int diametro : *diametri)
         voci.push_back(std::to_string(diametro));
     riempi_diametri(input.d(), input.testo(intestazione_elenco), voci);
+    // The diameter chosen before is gone with the refill, and so are its limits.
+    svuota_limiti_diametro(input);
 }
 
 } // namespace tenacor::designer::catalogue

@@ -1,7 +1,7 @@
 // Which diameters the diameter list offers, by the hole condition, the product, the drilling
-// method, the concrete state and, for rods, the steel grade: the diameters that the product's
-// certificate covers for that use. Every refill leaves the list on its heading, so a diameter is
-// applied only when the user chooses one.
+// method, the concrete state and, for rods, the steel grade and the seismic category: the diameters
+// that the product's certificate covers for that use. Every refill leaves the list on its heading,
+// so a diameter is applied only when the user chooses one.
 #pragma once
 
 #include "input_controls.h"
@@ -30,7 +30,8 @@ struct regola_diametri_ancoraggi {
     Perforazione perforazione;
     int condizione_cls;            // position, or `qualsiasi`
     int condizione_foro;           // position, or `qualsiasi`
-    std::span<const Testo> acciai; // empty: any grade the list offers
+    bool solo_sismica_C2;          // holds only with the seismic verification in category C2
+    std::span<const Testo> acciai; // the grades it holds for; empty: the grade is not looked at
     std::span<const int> diametri; // mm; empty: no diameter is certified
 };
 
@@ -47,11 +48,15 @@ inline constexpr std::array<int, 2> barre_filettate_M27_M30{27, 30};
 inline constexpr std::array<int, 6> barre_filettate_fessurato{12, 16, 20, 24, 27, 30};
 inline constexpr std::array<int, 4> barre_filettate_fessurato_fino_M24{12, 16, 20, 24};
 inline constexpr std::array<int, 5> barre_filettate_carotato{10, 12, 16, 20, 24};
+// The seismic epoxy's diameters whose data carry category C2 values.
+inline constexpr std::array<int, 3> barre_filettate_sismico_C2{16, 20, 24};
 
 inline constexpr std::array<Testo, 3> acciai_al_carbonio{acciai::classe_4_6, acciai::classe_5_8,
                                                          acciai::classe_8_8};
 inline constexpr std::array<Testo, 1> acciaio_HCR_70{acciai::A4_HCR_70};
 inline constexpr std::array<Testo, 1> acciaio_HCR_50{acciai::A4_HCR_50};
+inline constexpr std::array<Testo, 2> acciai_sismico_al_carbonio{acciai::classe_5_8, acciai::classe_8_8};
+inline constexpr std::array<Testo, 2> acciai_sismico_inox{acciai::A4_HCR_70, acciai::A4_80};
 } // namespace offerte
 
 // Bars: the first row that holds refills the list; no two rows can hold together.
@@ -67,31 +72,48 @@ inline constexpr std::array<regola_diametri_barre, 7> regole_diametri_barre{{
 
 // Threaded rods: the first row that holds refills the list. M8 and M10 are certified in non-cracked
 // concrete only; the stainless A4/HCR-70 up to M24 and A4/HCR-50 for M27 and M30.
-inline constexpr std::array<regola_diametri_ancoraggi, 15> regole_diametri_ancoraggi{{
-    {vinilestere, Perforazione::qualsiasi, qualsiasi, 2, {}, {}}, // no diameter in a flooded hole
-    {vinilestere, Perforazione::qualsiasi, 2, 1, offerte::acciai_al_carbonio, offerte::barre_filettate_tutte},
-    {vinilestere, Perforazione::qualsiasi, 2, 1, offerte::acciaio_HCR_70, offerte::barre_filettate_fino_M24},
-    {vinilestere, Perforazione::qualsiasi, 2, 1, offerte::acciaio_HCR_50, offerte::barre_filettate_M27_M30},
-    {vinilestere, Perforazione::qualsiasi, 1, 1, offerte::acciai_al_carbonio,
-     offerte::barre_filettate_fessurato},
-    {vinilestere, Perforazione::qualsiasi, 1, 1, offerte::acciaio_HCR_70,
-     offerte::barre_filettate_fessurato_fino_M24},
-    {vinilestere, Perforazione::qualsiasi, 1, 1, offerte::acciaio_HCR_50, offerte::barre_filettate_M27_M30},
-    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, offerte::acciai_al_carbonio,
+inline constexpr std::array<regola_diametri_ancoraggi, 17> regole_diametri_ancoraggi{{
+    {vinilestere, Perforazione::qualsiasi, qualsiasi, 2, false, {}, {}}, // no diameter in a flooded hole
+    {vinilestere, Perforazione::qualsiasi, 2, 1, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_tutte},
-    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, offerte::acciaio_HCR_70,
+    {vinilestere, Perforazione::qualsiasi, 2, 1, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fino_M24},
-    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, offerte::acciaio_HCR_50,
+    {vinilestere, Perforazione::qualsiasi, 2, 1, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
-    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, offerte::acciai_al_carbonio,
+    {vinilestere, Perforazione::qualsiasi, 1, 1, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_fessurato},
-    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, offerte::acciaio_HCR_70,
+    {vinilestere, Perforazione::qualsiasi, 1, 1, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fessurato_fino_M24},
-    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, offerte::acciaio_HCR_50,
+    {vinilestere, Perforazione::qualsiasi, 1, 1, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
-    {epossidico, Perforazione::carotato, qualsiasi, qualsiasi, {}, offerte::barre_filettate_carotato},
-    // The seismic epoxy: every diameter of its installation records, whatever the grade and state.
-    {epossidico_sismico, Perforazione::qualsiasi, qualsiasi, qualsiasi, {}, offerte::barre_filettate_tutte},
+    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, false, offerte::acciai_al_carbonio,
+     offerte::barre_filettate_tutte},
+    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_70,
+     offerte::barre_filettate_fino_M24},
+    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_50,
+     offerte::barre_filettate_M27_M30},
+    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, false, offerte::acciai_al_carbonio,
+     offerte::barre_filettate_fessurato},
+    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_70,
+     offerte::barre_filettate_fessurato_fino_M24},
+    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_50,
+     offerte::barre_filettate_M27_M30},
+    // The cored hole is certified for the same diameters whatever the grade, none chosen included.
+    {epossidico, Perforazione::carotato, qualsiasi, qualsiasi, false, {}, offerte::barre_filettate_carotato},
+    // The seismic epoxy in category C2: only M16, M20 and M24 carry C2 data, for both temperature
+    // ranges and both hole conditions, and for every grade they know.
+    {epossidico_sismico,
+     Perforazione::qualsiasi,
+     qualsiasi,
+     qualsiasi,
+     true,
+     {},
+     offerte::barre_filettate_sismico_C2},
+    // Otherwise the diameters whose steel data know the grade: M27 and M30 have none for stainless.
+    {epossidico_sismico, Perforazione::qualsiasi, qualsiasi, qualsiasi, false,
+     offerte::acciai_sismico_al_carbonio, offerte::barre_filettate_tutte},
+    {epossidico_sismico, Perforazione::qualsiasi, qualsiasi, qualsiasi, false, offerte::acciai_sismico_inox,
+     offerte::barre_filettate_fino_M24},
 }};
 
 struct SceltePerDiametri {
@@ -100,6 +122,7 @@ struct SceltePerDiametri {
     int condizione_cls = 0;
     int condizione_foro = 0;
     std::string_view acciaio; // the grade's text as the list shows it; empty: none chosen
+    bool sismica_C2 = false;  // the seismic verification in category C2 (rods)
 };
 
 // The diameters that refill the list; nothing when the list is to stay as it is.

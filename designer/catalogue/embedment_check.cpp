@@ -26,10 +26,12 @@ double h_ef_digitata(const ControlliInput& input) {
     return common::pointValue(input.hef().text());
 }
 
-// A refused depth takes the violated limit, and the user is brought back to the box.
-void sostituisci_con_limite(const ControlliInput& input, const forms::TextBox& limite) {
+// A refused depth takes the violated limit, and the user is brought back to the box. The box is
+// read with a point, so the limit goes in as point text ("110.5"), whatever the regional format
+// in which the limit box shows it.
+void sostituisci_con_limite(const ControlliInput& input, double limite) {
     avvisa(input, fuori_intervallo);
-    input.hef().setText(limite.text());
+    input.hef().setText(common::pointText(limite));
     input.hef().setFocus();
 }
 
@@ -67,9 +69,9 @@ void controlla_hef(forms::Form& finestra) {
         if (hef_min && hef_max) {
             // An empty box (0) is never refused: the depth is simply not given yet.
             double h_ef = h_ef_digitata(input);
-            if (h_ef != 0 && *hef_min > h_ef) sostituisci_con_limite(input, input.hefmin());
+            if (h_ef != 0 && *hef_min > h_ef) sostituisci_con_limite(input, *hef_min);
             h_ef = h_ef_digitata(input);
-            if (h_ef != 0 && h_ef > *hef_max) sostituisci_con_limite(input, input.hefmax());
+            if (h_ef != 0 && h_ef > *hef_max) sostituisci_con_limite(input, *hef_max);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "input_controls.h"
 
 #include "common/language.h"
+#include "common/looks.h"
 #include "common/number_text.h"
 
 namespace tenacor::designer::catalogue {
@@ -61,6 +62,28 @@ void svuota_limiti(const ControlliInput& input) {
     for (forms::TextBox* box : {&input.hefmin(), &input.hefmax(), &input.hef(), &input.hmin(), &input.h(),
                                 &input.cmin(), &input.smin()})
         box->setText({});
+    hef_modificabile(input);
+}
+
+void hef_modificabile(const ControlliInput& input) {
+    forms::TextBox& hef = input.hef();
+    hef.setLocked(false);
+    hef.setBackColor(common::colore_modificabile);
+    hef.setBorder(true);
+}
+
+void svuota_limiti_diametro(const ControlliInput& input) {
+    for (forms::TextBox* box :
+         {&input.hefmin(), &input.hefmax(), &input.hmin(), &input.cmin(), &input.smin()})
+        box->setText({});
+    // Only a polyester record locks the depth box, and what it holds is that record's fixed depth.
+    if (input.hef().locked()) input.hef().setText({});
+    hef_modificabile(input);
+}
+
+void ritorna_diametro_a_intestazione(const ControlliInput& input) {
+    riempi_diametri(input.d(), input.testo(intestazione_elenco), {});
+    svuota_limiti_diametro(input);
 }
 
 std::string due_decimali(double valore, const ControlliInput& input) {

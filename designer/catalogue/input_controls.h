@@ -21,7 +21,7 @@ struct Testo {
 };
 
 class ControlliInput {
-  public:
+public:
     explicit ControlliInput(const forms::Form& input);
 
     Finestra finestra() const { return finestra_; }
@@ -70,7 +70,7 @@ class ControlliInput {
     // The seismic verification with category C2 (rod window).
     bool sismica_C2() const;
 
-  private:
+private:
     forms::ComboBox& combo(std::string_view name) const { return form_.control<forms::ComboBox>(name); }
     forms::TextBox& box(std::string_view name) const { return form_.control<forms::TextBox>(name); }
 
@@ -94,8 +94,22 @@ void riempi_diametri(forms::ComboBox& lista, const std::string& intestazione,
 void imposta_posizione(forms::ComboBox& lista, int posizione);
 
 // The boxes of the installation limits, the embedment depth and the member thickness, emptied
-// when no product is left.
+// when no product is left; the depth box is editable again.
 void svuota_limiti(const ControlliInput& input);
+
+// The depth box as the window loads it: not locked, window background, single border.
+void hef_modificabile(const ControlliInput& input);
+
+// A choice above the diameter has changed: the diameter chosen before it no longer belongs to the
+// choices, and neither do the limits that its installation record and the depth check wrote
+// (`hefmin`, `hefmax`, `hmin`, `cmin`, `smin`; the polyester's fixed depth, which only its record
+// locks). They are emptied so that no check holds the new product to another product's limits, and
+// the depth box is editable again; a depth the user typed stays. The hole diameter d0 needs no
+// write: the rod window computes it from the diameter at every use, and the heading gives 0.
+void svuota_limiti_diametro(const ControlliInput& input);
+// The same, with the diameter list back to its heading alone: its items waited for choices that
+// have changed, and the list routines offer them again once those choices are made.
+void ritorna_diametro_a_intestazione(const ControlliInput& input);
 
 // Two decimals in the regional format: the form of every limit and factor the catalogue writes.
 std::string due_decimali(double valore, const ControlliInput& input);

@@ -15,13 +15,6 @@ namespace {
 
 enum class Esito { prosegui, ferma };
 
-void hef_modificabile(const ControlliInput& input) {
-    forms::TextBox& hef = input.hef();
-    hef.setLocked(false);
-    hef.setBackColor(common::colore_modificabile);
-    hef.setBorder(true);
-}
-
 // The polyester depth is part of its certificate: the box shows it and cannot be changed.
 void hef_bloccato(const ControlliInput& input) {
     forms::TextBox& hef = input.hef();

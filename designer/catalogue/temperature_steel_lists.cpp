@@ -75,6 +75,10 @@ const regola_temperature_acciaio* regola_per_prodotto(Finestra finestra, std::st
 
 void elenco_temperature_acciaio(forms::Form& finestra) {
     const ControlliInput input(finestra);
+    // The product (or what decides it) has changed: the diameter and its limits belonged to the
+    // old one. The hole condition may now wait on its heading, where the diameter lists keep what
+    // they hold, so the diameter is not left for them to drop.
+    ritorna_diametro_a_intestazione(input);
     const regola_temperature_acciaio* regola =
         regola_per_prodotto(input.finestra(), input.prodotto_scelto(), input.perforazione().listIndex(),
                             input.ancoraggi() && input.sismica_C2());

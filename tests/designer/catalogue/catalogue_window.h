@@ -17,7 +17,7 @@
 namespace tenacor::designer::catalogue::testing {
 
 class InputWindow : public forms::Form {
-  public:
+public:
     InputWindow(forms::Program& program, const std::string& name) : Form(program, name) {
         const bool rods = name == "Ancoraggi1";
         const bool italian = common::lingua(program) == common::Italian;
@@ -103,7 +103,7 @@ class InputWindow : public forms::Form {
     }
     static std::string items(const forms::ComboBox& list) { return *list.property("List"); }
 
-  private:
+private:
     static void fill(forms::ComboBox& list, std::initializer_list<std::string> items) {
         for (const std::string& item : items)
             list.addItem(item);
@@ -121,7 +121,7 @@ enum class Format { Italian, English };
 
 // A program with the two stand-in windows, in one regional format and interface language.
 class CatalogueTest : public ::testing::TestWithParam<Format> {
-  protected:
+protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("designer-catalogue-" + std::to_string(::getpid()));
     services::HeadlessServices services{folder, format(), services::languageEnglishUs};

@@ -38,6 +38,8 @@ TEST_P(DrillHoles, NoProductOrNoDiameterGivesNoHole) {
     restore(w.Combo1, "16");
     EXPECT_EQ(diametro_foro(w), 0); // a diameter without a product
     restore(w.Combo5, "Tenacor ZR LS");
+    EXPECT_EQ(diametro_foro(w), 0); // the product drops the diameter chosen before it
+    restore(w.Combo1, "16");
     EXPECT_EQ(diametro_foro(w), 18);
     w.Combo1.selectQuietly(0);
     EXPECT_EQ(diametro_foro(w), 0); // a product without a diameter

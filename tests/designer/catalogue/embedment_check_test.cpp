@@ -1,6 +1,7 @@
 // The embedment-depth check: a depth outside the product's range is refused with its message and
 // replaced by the limit, and the minimum member thickness follows the accepted depth.
 #include "catalogue_window.h"
+#include "common/number_text.h"
 #include "designer/catalogue/embedment_check.h"
 
 #include <vector>
@@ -91,8 +92,9 @@ TEST_P(EmbedmentCheck, RangeAndMinimumMemberThickness) {
             EXPECT_EQ(shown[i].icon, services::MessageIcon::Exclamation);
             EXPECT_EQ(shown[i].buttons, services::MessageButtons::Ok);
         }
+        // A refused depth takes the limit as point text, so that the box reads back as the limit.
         const bool limit = c.focusOnHef;
-        EXPECT_EQ(w.Text10.text(), limit ? regional(c.hef) : std::string(c.hef));
+        EXPECT_EQ(w.Text10.text(), limit ? tenacor::common::pointText(std::stod(c.hef)) : std::string(c.hef));
         EXPECT_EQ(w.activeControl() == &w.Text10, c.focusOnHef);
         EXPECT_EQ(w.Text34.text(), c.hmin == kept ? kept : regional(c.hmin));
         program.unload(w);
@@ -111,7 +113,7 @@ TEST_P(EmbedmentCheck, EpoxyRodWithoutDrillingMethodChecksRangeButLeavesThicknes
     services.queueAnswer(services::Answer::Ok);
     controlla_hef(w);
     ASSERT_EQ(services.messages().size(), 1u);
-    EXPECT_EQ(w.Text10.text(), regional("80.00"));
+    EXPECT_EQ(w.Text10.text(), "80");
     EXPECT_EQ(w.Text34.text(), kept);
 }
 
@@ -131,6 +133,34 @@ TEST_P(EmbedmentCheck, PolyesterKeepsItsDepthAndThickness) {
     EXPECT_EQ(services.messages()[0].text, text("Inserire valore positivo", "Enter positive value"));
     EXPECT_EQ(w.Text10.text(), "-80");
     EXPECT_EQ(w.Text34.text(), regional("110.00"));
+}
+
+// M10 rods: h_ef + 30 mm, at least 100 mm, for every product with a depth range; the polyester's
+// thickness is its record's.
+TEST_P(EmbedmentCheck, M10RodOffsetsOfEveryProduct) {
+    const struct {
+        const char* product;
+        int drilling;
+        const char* typed;
+        const char* hmin;
+    } cases[] = {
+        {"Tenacor ZR LS", hammer, "60", "100.00"},         {"Tenacor ZR LS", hammer, "71", "101.00"},
+        {"Tenacor ZR LS", cored, "200", "230.00"},         {"Tenacor RX 720", hammer, "60", "100.00"},
+        {"Tenacor RX 720", hammer, "120", "150.00"},       {"Tenacor RX 720", cored, "69", "100.00"},
+        {"Tenacor RX 720", cored, "200", "230.00"},        {"Tenacor RX 910 Quake", hammer, "70", "100.00"},
+        {"Tenacor RX 910 Quake", cored, "80.5", "110.50"}, {"Tenacor RX 910 Quake", heading, "", "100.00"},
+        {"Tenacor GM LS", hammer, "", "120.00"},
+    };
+    for (const auto& c : cases) {
+        InputWindow& w = window(Window::Rods);
+        SCOPED_TRACE(std::string(c.product) + " drilling " + std::to_string(c.drilling) + " h_ef " + c.typed);
+        setUpChoices(w, nonCracked, c.drilling, c.product, "10");
+        if (std::string(c.product) != "Tenacor GM LS") w.Text10.setText(c.typed);
+        controlla_hef(w);
+        EXPECT_TRUE(services.messages().empty());
+        EXPECT_EQ(w.Text34.text(), regional(c.hmin));
+        program.unload(w);
+    }
 }
 
 TEST(MinimumMemberThickness, OffsetsAndFloorsByWindowProductDrillingAndDiameter) {

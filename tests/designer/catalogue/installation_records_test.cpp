@@ -25,7 +25,7 @@ struct Row {
 };
 
 class RecordsTest : public Records {
-  protected:
+protected:
     // Sets up the choices and chooses the diameter as the user (or a project file) does.
     InputWindow& apply(const Row& r) {
         InputWindow& w = window(r.window);
@@ -155,12 +155,16 @@ TEST_P(RecordsTest, PolyesterFixesDepthAndThicknessAndLocksTheDepth) {
     }
 }
 
-TEST_P(RecordsTest, AnotherProductUnlocksThePolyesterDepthAndKeepsIt) {
+// The dispatch alone, with the product text changed underneath it: a record of another product
+// unlocks the depth box and leaves the depth in it. (Through the product list the depth goes with
+// the polyester's diameter before any record runs.)
+TEST_P(RecordsTest, AnotherProductsRecordUnlocksThePolyesterDepthAndKeepsIt) {
     for (const char* product : {"Tenacor ZR LS", "Tenacor RX 720", "Tenacor RX 910 Quake"}) {
         InputWindow& w =
             apply({Window::Rods, nonCracked, hammer, "Tenacor GM LS", "8", "C20/25", "", "", "", "", ""});
         ASSERT_TRUE(w.Text10.locked());
-        restore(w.Combo5, product);
+        w.Combo5.addItem(product);
+        w.Combo5.selectQuietly(w.Combo5.find(product));
         // A diameter without a record of the product leaves the depth locked.
         restore(w.Combo1, "14");
         EXPECT_TRUE(w.Text10.locked()) << product;

@@ -4,6 +4,11 @@
 #include "catalogue_window.h"
 #include "designer/catalogue/diameter_lists.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
 namespace tenacor::designer::catalogue::testing {
 namespace {
 
@@ -236,8 +241,19 @@ TEST_P(Lists, DiametersFollowHoleConditionProductDrillingStateAndSteel) {
         {Window::Rods, cracked, hammer, zrls, 0, "A4/HCR-70", list({"12", "16", "20", "24"})},
         {Window::Rods, cracked, hammer, zrls, 0, "A4/HCR-50", list({"27", "30"})},
         {Window::Rods, cracked, hammer, zrls, flooded, c88, heading},
-        {Window::Rods, nonCracked, hammer, quake, dry, "A4-80", rods8},
+        // A cored hole offers the same diameters whatever the grade, before one is chosen too.
+        {Window::Rods, nonCracked, cored, rx720, dry, "", list({"10", "12", "16", "20", "24"})},
+        {Window::Rods, nonCracked, cored, rx720, flooded, "", list({"10", "12", "16", "20", "24"})},
+        {Window::Rods, nonCracked, cored, rx720, 0, "", heading},
+        // The seismic epoxy without category C2: M27 and M30 have no stainless steel data.
+        {Window::Rods, nonCracked, hammer, quake, dry, "A4-80", list({"8", "10", "12", "16", "20", "24"})},
+        {Window::Rods, nonCracked, hammer, quake, flooded, "A4/HCR-70",
+         list({"8", "10", "12", "16", "20", "24"})},
+        {Window::Rods, nonCracked, hammer, quake, dry, c88, rods8},
         {Window::Rods, cracked, hammer, quake, flooded, c58, rods8},
+        {Window::Rods, cracked, hammer, quake, dry, "A4-80", list({"8", "10", "12", "16", "20", "24"})},
+        {Window::Rods, nonCracked, hammer, quake, dry, "", heading},
+        {Window::Rods, nonCracked, hammer, quake, 0, c58, heading},
     };
     for (const Case& c : cases) {
         InputWindow& w = window(c.window);
@@ -252,6 +268,64 @@ TEST_P(Lists, DiametersFollowHoleConditionProductDrillingStateAndSteel) {
         EXPECT_EQ(w.Combo1.listIndex(), 0);
         EXPECT_EQ(w.diameterClicks, 0);
         program.unload(w);
+    }
+}
+
+// Category C2: only M16, M20 and M24 carry C2 data, with values for both hole conditions and both
+// temperature ranges; the grade is 8.8, set by the product.
+TEST_P(Lists, SeismicCategoryC2OffersTheDiametersWithC2Data) {
+    const std::string c2 = join({text("Scegliere dall'elenco", "Choose from the list"), "16", "20", "24"});
+    for (const int hole : {dry, flooded}) {
+        for (const char* temperature : {"24°C/40°C", "50°C/80°C"}) {
+            InputWindow& w = window(Window::Rods);
+            SCOPED_TRACE("hole " + std::to_string(hole) + " " + temperature);
+            w.Check3.setValue(1);
+            w.Option2.setValue(true);
+            w.choose(w.Combo3, cracked);
+            ASSERT_EQ(w.Combo5.text(), quake);
+            EXPECT_EQ(w.Combo1.listCount(), 1);
+            w.choose(w.Combo9, temperature);
+            w.choose(w.Combo10, hole);
+            EXPECT_EQ(InputWindow::items(w.Combo1), c2);
+            EXPECT_EQ(w.Combo1.listIndex(), 0);
+            w.choose(w.Combo1, "24");
+            EXPECT_EQ(w.Text8.text(), regional("480.00"));
+            program.unload(w);
+        }
+    }
+}
+
+TEST(SeismicEpoxyDiameters, ByCategoryAndGrade) {
+    const std::array<int, 3> c2{16, 20, 24};
+    const std::array<int, 8> all{8, 10, 12, 16, 20, 24, 27, 30};
+    const std::array<int, 6> toM24{8, 10, 12, 16, 20, 24};
+    const struct {
+        bool categoryC2;
+        int state, hole;
+        const char* steel; // empty: none chosen
+        std::optional<std::span<const int>> diameters;
+    } cases[] = {
+        {true, 1, 1, "classe 8.8", c2},
+        {true, 1, 2, "class 8.8", c2},
+        {true, 1, 1, "classe 5.8", c2},
+        {true, 1, 2, "A4-80", c2},
+        {true, 1, 1, "", c2},
+        {true, 1, 0, "classe 8.8", {}},
+        {false, 1, 1, "classe 8.8", all},
+        {false, 2, 2, "class 5.8", all},
+        {false, 1, 1, "A4/HCR-70", toM24},
+        {false, 2, 2, "A4-80", toM24},
+        {false, 2, 1, "", {}},
+        {false, 2, 1, "A4/HCR-50", {}},
+    };
+    for (const auto& c : cases) {
+        const auto offered = diametri_offerti(
+            Finestra::ancoraggi, {"Tenacor RX 910 Quake", 1, c.state, c.hole, c.steel, c.categoryC2});
+        SCOPED_TRACE(std::string(c.categoryC2 ? "C2 " : "") + c.steel + " hole " + std::to_string(c.hole));
+        ASSERT_EQ(offered.has_value(), c.diameters.has_value());
+        if (offered) {
+            EXPECT_TRUE(std::ranges::equal(*offered, *c.diameters));
+        }
     }
 }
 
@@ -297,6 +371,50 @@ TEST_P(Lists, ChangingTheConcreteStateAfterAFullInputStartsOver) {
     EXPECT_TRUE(w.Combo12.enabled());
     for (forms::TextBox* box : {&w.Text7, &w.Text8, &w.Text10, &w.Text34, &w.Text33, &w.Text39, &w.Text40})
         EXPECT_EQ(box->text(), "") << box->name();
+}
+
+// The concrete state back on its heading (a project file, or the bar window when the seismic
+// verification is cleared): no product, the drilling method free again, everything below emptied.
+TEST_P(Lists, NoConcreteStateOffersNoProduct) {
+    for (const Window which : {Window::Rods, Window::Bars}) {
+        InputWindow& w = window(which);
+        SCOPED_TRACE(w.name());
+        w.choose(w.Combo3, nonCracked);
+        w.choose(w.Combo7, hammer);
+        w.choose(w.Combo5, zrls);
+        if (which == Window::Rods) w.choose(w.Combo12, text("classe 8.8", "class 8.8"));
+        w.choose(w.Combo1, "16");
+        w.Text10.setText("100");
+        w.Text33.setText("200");
+        controlla_hef(w);
+        ASSERT_FALSE(w.Text34.text().empty());
+
+        w.Combo3.selectQuietly(0);
+        elenco_prodotti(w);
+
+        EXPECT_EQ(InputWindow::items(w.Combo5), text("Scelta del prodotto", "Product"));
+        EXPECT_EQ(w.Combo5.listIndex(), 0);
+        EXPECT_TRUE(w.Combo5.enabled());
+        EXPECT_EQ(w.Combo7.listIndex(), 0);
+        EXPECT_TRUE(w.Combo7.enabled());
+        EXPECT_EQ(w.Combo8.listIndex(), 0);
+        EXPECT_TRUE(w.Combo8.enabled());
+        for (forms::ComboBox* list : {&w.Combo9, &w.Combo12, &w.Combo1}) {
+            EXPECT_EQ(list->listCount(), 1) << list->name();
+            EXPECT_EQ(list->listIndex(), 0) << list->name();
+        }
+        EXPECT_EQ(w.Combo10.listIndex(), 0);
+        EXPECT_TRUE(w.Combo10.enabled());
+        for (forms::TextBox* box :
+             {&w.Text7, &w.Text8, &w.Text10, &w.Text34, &w.Text33, &w.Text39, &w.Text40})
+            EXPECT_EQ(box->text(), "") << box->name();
+        EXPECT_TRUE(w.Combo9.visible());
+        EXPECT_TRUE(w.Combo10.visible());
+        EXPECT_FALSE(w.Label17.visible());
+        EXPECT_FALSE(w.Label91.visible());
+        EXPECT_EQ(w.diameterClicks, 1);
+        program.unload(w);
+    }
 }
 
 TEST_P(Lists, ConcreteClassWritesStrengthsAndFactor) {

@@ -35,7 +35,7 @@ set Barre1.Text10 50
 answer msgbox ok
 leave Barre1.Text10
 expect-msgbox Anchorage depth is out of range
-expect Barre1.Text10 100.00
+expect Barre1.Text10 100
 expect Barre1.Text34 164.00
 choose Barre1.Combo1 10
 expect Barre1.Text7 60.00

@@ -37,7 +37,7 @@ set Barre1.Text10 600
 answer msgbox ok
 leave Barre1.Text10
 expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo
-expect Barre1.Text10 540,00
+expect Barre1.Text10 540
 expect Barre1.Text34 610,00
 # The epoxy waits for the hole condition before it offers diameters.
 choose Barre1.Combo5 Tenacor RX 720

@@ -1,5 +1,5 @@
 # Threaded rods under Italian settings: a cored hole in non-cracked concrete leaves the epoxy alone,
-# with three steel grades and the diameters 10 to 24.
+# with three steel grades and the diameters 10 to 24 whatever the grade, before one is chosen too.
 lang 3
 start
 click frmIntro1.Label6
@@ -13,8 +13,10 @@ expect Ancoraggi1.Combo5.Enabled False
 expect Ancoraggi1.Combo12.List Scegliere dall'elenco | classe 5.8 | classe 8.8 | A4/HCR-70
 expect Ancoraggi1.Combo12.ListIndex 0
 expect Ancoraggi1.Combo9.List Temperatura di esercizio | 24°C/40°C | 43°C/60°C | 43°C/72°C
-choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
 expect Ancoraggi1.Combo1.List Scegliere dall'elenco
+choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
+expect Ancoraggi1.Combo12.ListIndex 0
+expect Ancoraggi1.Combo1.List Scegliere dall'elenco | 10 | 12 | 16 | 20 | 24
 choose Ancoraggi1.Combo12 A4/HCR-70
 expect Ancoraggi1.Combo1.List Scegliere dall'elenco | 10 | 12 | 16 | 20 | 24
 choose Ancoraggi1.Combo4 C20/25

@@ -1,5 +1,6 @@
 # Threaded rods under Italian settings: non-cracked concrete with hammer drilling offers every
-# product; the polyester product fixes depth and thickness, another product frees the depth again.
+# product; the polyester product fixes depth and thickness, another product takes them away and frees
+# the depth box again.
 lang 3
 start
 click frmIntro1.Label6
@@ -38,8 +39,18 @@ expect Ancoraggi1.Text39 40,00
 expect Ancoraggi1.Text40 40,00
 expect Ancoraggi1.Text34 110,00
 expect Ancoraggi1.Text71 1,08
-# Another product: the depth becomes editable and keeps the polyester value until retyped.
+# Another product: the polyester's diameter, limits, fixed depth and thickness go; the depth box is
+# editable again.
 choose Ancoraggi1.Combo5 Tenacor ZR LS
+expect Ancoraggi1.Combo1.ListIndex 0
+expect Ancoraggi1.Text7
+expect Ancoraggi1.Text8
+expect Ancoraggi1.Text10
+expect Ancoraggi1.Text10.Locked False
+expect Ancoraggi1.Text10.BackColor &H80000005&
+expect Ancoraggi1.Text34
+expect Ancoraggi1.Text39
+expect Ancoraggi1.Text40
 expect Ancoraggi1.Label17.Visible False
 expect Ancoraggi1.Combo9.Visible True
 expect Ancoraggi1.Combo10.Visible True
@@ -50,7 +61,7 @@ choose Ancoraggi1.Combo12 classe 8.8
 expect Ancoraggi1.Combo1.List Scegliere dall'elenco | 8 | 10 | 12 | 16 | 20 | 24 | 27 | 30
 choose Ancoraggi1.Combo1 16
 expect Ancoraggi1.Text10.Locked False
-expect Ancoraggi1.Text10 80,00
+expect Ancoraggi1.Text10
 expect Ancoraggi1.Text7 80,00
 expect Ancoraggi1.Text8 320,00
 expect Ancoraggi1.Text39 80,00
@@ -62,7 +73,7 @@ answer msgbox ok
 leave Ancoraggi1.Text10
 expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo
 expect-msgbox-title Attenzione
-expect Ancoraggi1.Text10 320,00
+expect Ancoraggi1.Text10 320
 expect Ancoraggi1.ActiveControl Text10
 expect Ancoraggi1.Text34 356,00
 set Ancoraggi1.Text10 100

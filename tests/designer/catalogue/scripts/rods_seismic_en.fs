@@ -1,5 +1,5 @@
 # Threaded rods under English settings: the seismic verification in category C2 leaves the seismic
-# epoxy alone with grade 8.8; its M27 starts at 110 mm and its minimum member thickness at h_ef + 60.
+# epoxy alone with grade 8.8 and the diameters that carry C2 data, M16, M20 and M24, in either hole.
 lang 1
 start
 click frmIntro1.Label6
@@ -22,22 +22,22 @@ expect Ancoraggi1.Combo9.List Temperature | 24°C/40°C | 50°C/80°C
 expect Ancoraggi1.Combo10.ListIndex 0
 expect Ancoraggi1.Combo10.Enabled True
 choose Ancoraggi1.Combo10 Flooded bore hole
-expect Ancoraggi1.Combo1.List Choose from the list | 8 | 10 | 12 | 16 | 20 | 24 | 27 | 30
+expect Ancoraggi1.Combo1.List Choose from the list | 16 | 20 | 24
 expect Ancoraggi1.Combo1.ListIndex 0
 choose Ancoraggi1.Combo4 C50/60
 expect Ancoraggi1.Text71 1.00
-choose Ancoraggi1.Combo1 27
-expect Ancoraggi1.Text7 110.00
-expect Ancoraggi1.Text8 540.00
-expect Ancoraggi1.Text39 135.00
-expect Ancoraggi1.Text40 135.00
+choose Ancoraggi1.Combo1 24
+expect Ancoraggi1.Text7 96.00
+expect Ancoraggi1.Text8 480.00
+expect Ancoraggi1.Text39 120.00
+expect Ancoraggi1.Text40 120.00
 expect Ancoraggi1.Text71 1.00
 expect Ancoraggi1.Text10.Locked False
 leave Ancoraggi1.Text10
-expect Ancoraggi1.Text34 60.00
+expect Ancoraggi1.Text34 56.00
 set Ancoraggi1.Text10 200
 leave Ancoraggi1.Text10
-expect Ancoraggi1.Text34 260.00
+expect Ancoraggi1.Text34 256.00
 # A negative depth: the sign, then the range; the minimum replaces it.
 set Ancoraggi1.Text10 -5
 answer msgbox ok
@@ -45,8 +45,22 @@ answer msgbox ok
 leave Ancoraggi1.Text10
 expect-msgbox Anchorage depth is out of range
 expect-msgbox-title Caution
-expect Ancoraggi1.Text10 110.00
-expect Ancoraggi1.Text34 170.00
+expect Ancoraggi1.Text10 96
+expect Ancoraggi1.Text34 152.00
+# A dry hole offers the same three; changing it drops the diameter and its limits.
+choose Ancoraggi1.Combo10 Dry and wet concrete
+expect Ancoraggi1.Combo1.List Choose from the list | 16 | 20 | 24
+expect Ancoraggi1.Combo1.ListIndex 0
+expect Ancoraggi1.Text7
+expect Ancoraggi1.Text8
+expect Ancoraggi1.Text34
+expect Ancoraggi1.Text39
+expect Ancoraggi1.Text40
+expect Ancoraggi1.Text10 96
+choose Ancoraggi1.Combo9 50°C/80°C
+choose Ancoraggi1.Combo1 16
+expect Ancoraggi1.Text7 80.00
+expect Ancoraggi1.Text8 320.00
 # Category C1: the epoxy and the vinylester.
 click Ancoraggi1.Option1
 expect Ancoraggi1.Combo5.List Product | Tenacor RX 720 | Tenacor ZR LS
