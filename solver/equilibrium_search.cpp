@@ -1,6 +1,9 @@
 #include "equilibrium_search.hpp"
 
+#include "equilibrium_check.hpp"
 #include "fixed_format.hpp"
+#include "output_files.hpp"
+#include "search_state.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,51 +15,11 @@ namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr int kMode2Passes = 200;
-constexpr int kBracketTrials = 10;
-constexpr int kAxialSteps = 220;
-
-double tan_degrees(double angle) {
-    return std::tan(angle / kDegrees);
-}
+constexpr int kUnbalancedBeyondUltimate = 3;
 
 bool curved_concrete_law(const MaterialRow& concrete) {
     return concrete.type() == 7.0 || concrete.type() == 8.0;
 }
-
-// Damping of the chord steps of the axial iteration: full steps first, then a tenth, then 1/500.
-double damping(int step) {
-    if (step <= 20) return 1.0;
-    if (step <= 80) return 10.0;
-    return 500.0;
-}
-
-constexpr int kFullChordSteps = 20;
-
-// Offsets with a negative and with a positive residual of the axial iteration.
-struct Bracket {
-    double negative_offset = 0.0;
-    double negative_residual = 0.0;
-    double positive_offset = 0.0;
-    double positive_residual = 0.0;
-    bool has_negative = false;
-    bool has_positive = false;
-
-    [[nodiscard]] bool complete() const { return has_negative && has_positive; }
-    [[nodiscard]] double middle() const { return 0.5 * (negative_offset + positive_offset); }
-    // Before the halving starts each side keeps its smallest residual; while halving, the new
-    // point replaces the end of its own sign.
-    void add(double offset, double residual, bool halving) {
-        if (residual < 0.0 && (halving || !has_negative || -residual < -negative_residual)) {
-            negative_offset = offset;
-            negative_residual = residual;
-            has_negative = true;
-        } else if (residual > 0.0 && (halving || !has_positive || residual < positive_residual)) {
-            positive_offset = offset;
-            positive_residual = residual;
-            has_positive = true;
-        }
-    }
-};
 
 struct StepRecord {
     double m1 = 0.0;
@@ -66,144 +29,36 @@ struct StepRecord {
     double chi_y = 0.0;
 };
 
-class Search {
-  public:
-    Search(const InputModel& model, const SectionGeometry& geometry, const ElasticStart& start,
-           FibreSection& section, const SearchSettings& settings, SearchStreams streams)
-        : model_(model), geometry_(geometry), start_(start), section_(section), settings_(settings),
-          streams_(streams), load_{start.load_x, start.load_y} {}
+} // namespace
 
-    SearchOutcome run();
+Search::Search(const InputModel& model, const SectionGeometry& geometry, const ElasticStart& start,
+               FibreSection& section, const SearchSettings& settings, SearchStreams streams)
+    : model_(model), geometry_(geometry), start_(start), section_(section), settings_(settings),
+      streams_(streams), load_{start.load_x, start.load_y}, axial_tolerance_(settings.force_tolerance) {}
 
-  private:
-    void axial_step(int pass, double angle);
-    bool direction_search(int pass);
-    void domain_search(int pass);
-    PassRecord pass_record() const;
-    void write_pass_row(const PassRecord& record) const;
-    void write_curved_law_summary() const;
-
-    const InputModel& model_;
-    const SectionGeometry& geometry_;
-    const ElasticStart& start_;
-    FibreSection& section_;
-    const SearchSettings& settings_;
-    SearchStreams streams_;
-    Point load_;
-
-    double curvature_ = 0.0;
-    double carried_offset_ = 0.0; // c_prev: the axial iteration starts where the last one ended
-    SearchOutcome outcome_;
-};
-
-// One step of a direction: the axial iteration at a fixed axis angle, then the moments.
-void Search::axial_step(int pass, double angle) {
-    if (section_.trial_count() >= settings_.trial_budget) outcome_.budget_exhausted = true;
-    if (outcome_.budget_exhausted) return;
-    const double slope = tan_degrees(angle);
-    const double n = model_.axial_force;
-    const bool pivot = pass == 1;
-    const double side = side_sign(slope, {start_.centroid_x, start_.centroid_y}, load_, n);
-    const double a = start_.plane_a;
-    const double b = start_.plane_b;
-    const double denominator = std::abs(slope) <= 1.0 ? a : b;
-    auto trial = [&](double offset) {
-        outcome_.last = section_.evaluate(direzione_asse(slope, offset), side, pivot, curvature_);
-        outcome_.last_angle = angle;
-        return outcome_.last.axial - n;
-    };
-
-    // Secant slope of the residual against the offset, from the axis through the most compressed
-    // point to axes near the most tensioned steel point.
-    const double start_offset = -(a * start_.most_compressed.x + b * start_.most_compressed.y) / denominator;
-    const double r0 = trial(start_offset);
-    const double tensioned_offset =
-        -(a * start_.most_tensioned.x + b * start_.most_tensioned.y) / denominator;
-    double bracket_offset = start_offset;
-    double r1 = r0;
-    for (int j = 1; j <= kBracketTrials; ++j) {
-        bracket_offset = (1.0 + 0.1 * (j - 1)) * tensioned_offset;
-        r1 = trial(bracket_offset);
-        if (r1 != r0) break;
-    }
-    const double secant = (r1 - r0) / (bracket_offset - start_offset);
-
-    double residual = r1;
-    bool converged = false;
-    // A zero or undefined secant gives no step to take: the trial stands as not converged.
-    if (secant != 0.0 && std::isfinite(secant)) {
-        // The residual grows with the offset, so the offsets seen with a negative and with a
-        // positive residual bracket the equilibrium. Full chord steps come first; a chord that has
-        // not converged in 20 steps halves that bracket instead of crawling on with damped steps.
-        Bracket bracket;
-        for (int t = 1; t <= kAxialSteps; ++t) {
-            residual = trial(carried_offset_);
-            if (std::abs(residual) < settings_.force_tolerance) {
-                converged = true;
-                break;
-            }
-            const bool bisecting = t > kFullChordSteps && bracket.complete();
-            bracket.add(carried_offset_, residual, bisecting);
-            if (t > kFullChordSteps && bracket.complete()) {
-                carried_offset_ = bracket.middle();
-            } else {
-                carried_offset_ -= residual / (secant * damping(t));
-            }
-            streams_.dom << fixed_field(residual, 12, 6) << fixed_field(r0, 12, 6) << "\r\n";
-        }
-    }
-    outcome_.residual = residual;
-    outcome_.axial_converged = converged;
-    const TrialResult& t = outcome_.last;
-    outcome_.m1 = t.moment_x - geometry_.yc * t.axial;
-    outcome_.m2 = t.moment_y - geometry_.xc * t.axial;
+double Search::selected_moment() const {
+    return outcome_.selected_axis == 2 ? outcome_.m2 : outcome_.m1;
 }
 
-// Modes 1 and 2: twelve directions of up to 31 steps that swing the axis about the start angle
-// with a growing amplitude until the moment ratio matches the load's.
-bool Search::direction_search(int pass) {
-    constexpr int kDirections = 12;
-    constexpr int kSteps = 31;
-    const bool ratio_m1_over_m2 = start_.ex != 0.0;
-    double angle = start_.start_angle;
-    double best_angle = 3.0;
-    double ratio = 0.0;
-    for (int d = 1; d <= kDirections; ++d) {
-        double step_base = 0.0;  // the angle step is base + k, or 0.1 k when fine
-        bool fine_steps = false; // directions 2, 4, ..., 10 and 12 refine around a good angle
-        if (d == 1) {
-            angle = start_.start_angle;
-        } else if (d % 2 == 0 && d <= 10) {
-            angle = best_angle;
-            fine_steps = true;
-        } else if (d <= 9) {
-            angle = start_.start_angle + 15.0 * ((d - 1) / 2);
-            step_base = 30.0 * ((d - 1) / 2);
-        } else if (d == 11) {
-            step_base = 150.0; // continues from where direction 10 stopped
-        } else {
-            fine_steps = true; // direction 12 continues from where direction 11 stopped
-        }
-        best_angle = 3.0;
-        double best_difference = 3.0;
-        for (int k = 1; k <= kSteps; ++k) {
-            axial_step(pass, angle);
-            if (outcome_.budget_exhausted) return false;
-            ratio = ratio_m1_over_m2 ? outcome_.m1 / outcome_.m2 : outcome_.m2 / outcome_.m1;
-            const double difference = std::abs(ratio - start_.target_ratio);
-            if (difference < settings_.direction_tolerance) break;
-            const double evaluated_angle = angle;
-            const double step = fine_steps ? 0.1 * k : step_base + k;
-            angle += (k % 2 == 1) ? -step : step;
-            if (difference < best_difference) {
-                best_difference = difference;
-                best_angle = evaluated_angle;
-            }
-        }
-        if (std::abs(std::abs(ratio) - std::abs(start_.target_ratio)) < settings_.direction_tolerance)
-            return true;
+PassOutcome Search::pass_outcome() const {
+    return {curvature_, selected_moment(),
+            outcome_.axial_converged && outcome_.direction_converged &&
+                section_.within_strain_limits(outcome_.last)};
+}
+
+// One outer pass at the curvature in force: the search of the direction (or of the domain), then
+// its records.
+void Search::outer_pass(int pass) {
+    if (model_.modo_analisi == 3) {
+        domain_search(pass);
+    } else {
+        outcome_.direction_converged = direction_search(pass);
     }
-    return false;
+    if (outcome_.budget_exhausted) return;
+    outcome_.passes_run = pass;
+    outcome_.passes.push_back(pass_record());
+    if (!curved_concrete_law(section_.concrete_law())) write_pass_row(outcome_.passes.back());
+    if (model_.modo_analisi == 2) pass_outcomes_.push_back(pass_outcome());
 }
 
 // Mode 3: the axis walks round the section in four directions of 15 steps of 6 degrees, the
@@ -305,9 +160,10 @@ SearchOutcome Search::run() {
     double ultimate_curvature = 0.0; // chi_1
     bool undershoot = false;
     int h = 0;
+    int unbalanced_beyond = 0; // passes in a row past chi_1 without a balanced state
     bool ended = false;
     for (int p = 1; p <= passes; ++p) {
-        const double selected = outcome_.selected_axis == 2 ? outcome_.m2 : outcome_.m1;
+        const double selected = selected_moment();
         if (p >= 2 && std::abs(selected - target) < settings_.force_tolerance) {
             ended = true;
             break;
@@ -316,6 +172,16 @@ SearchOutcome Search::run() {
         if (mode == 2) {
             streams_.console << integer_field(kMode2Passes - p, 4) << '\n';
             if (p >= 2) {
+                // Past the ultimate curvature few planes keep every fibre within its strain limits:
+                // passes there in a row without a balanced state tell that the target lies beyond
+                // the capacity, and the larger curvatures to come cannot do better.
+                unbalanced_beyond = curvature_ > ultimate_curvature && !pass_outcomes_.back().balanced
+                                        ? unbalanced_beyond + 1
+                                        : 0;
+                if (unbalanced_beyond >= kUnbalancedBeyondUltimate) {
+                    outcome_.beyond_capacity = true;
+                    break;
+                }
                 if (std::abs(selected) > std::abs(target)) {
                     if (undershoot) {
                         ended = true;
@@ -335,23 +201,21 @@ SearchOutcome Search::run() {
                 }
             }
         }
-        if (mode == 3) {
-            domain_search(p);
-        } else {
-            outcome_.direction_converged = direction_search(p);
-        }
+        outer_pass(p);
         if (outcome_.budget_exhausted) break;
         if (p == 1) ultimate_curvature = curvature_;
-        outcome_.passes_run = p;
-        outcome_.passes.push_back(pass_record());
-        if (!curved_law) write_pass_row(outcome_.passes.back());
     }
-    outcome_.passes_exhausted = mode == 2 && !ended && !outcome_.budget_exhausted;
+    outcome_.within_strain_limits = section_.within_strain_limits(outcome_.last);
+    outcome_.passes_exhausted =
+        mode == 2 && !ended && !outcome_.budget_exhausted && !outcome_.beyond_capacity;
+    if (mode == 2 && !outcome_.budget_exhausted && !outcome_.beyond_capacity &&
+        !check_equilibrium(outcome_, start_, settings_, mode).balanced()) {
+        refine_curvature();
+        outcome_.within_strain_limits = section_.within_strain_limits(outcome_.last);
+    }
     if (curved_law) write_curved_law_summary();
     return outcome_;
 }
-
-} // namespace
 
 SearchOutcome ricerca_equilibrio(const InputModel& model, const SectionGeometry& geometry,
                                  const ElasticStart& start, FibreSection& section,

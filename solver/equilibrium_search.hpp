@@ -20,10 +20,10 @@ struct SearchSettings {
     // When the clean-up drops ey, step on the moment about axis 2 with the target carried over
     // from axis 1 (see the .cpp); off reproduces the target of the clean-up as it stood.
     bool mend_small_moment = true;
-    // Ceiling on the trials of one run. A search that meets its tolerances needs a few thousand;
-    // one that cannot (the moment below what 200 curvature steps reach, an equilibrium that falls
-    // on the rupture of the steel) would otherwise run its loops to the end, up to 17 million
-    // trials. Reaching the ceiling ends the run without equilibrium.
+    // Ceiling on the trials of one run. Every loop of the search is bounded, but their product is
+    // not small: a search that cannot meet its tolerances (a target beyond the capacity, a plane
+    // that no angle balances) could run its 200 passes of 12 directions to the end. Reaching the
+    // ceiling ends the run without equilibrium.
     long trial_budget = 300000;
 };
 
@@ -51,13 +51,16 @@ struct SearchOutcome {
     double last_angle = 0.0; // axis angle of the last evaluated trial [degrees]
     double m1 = 0.0;         // moments of the last evaluated trial about the bare centroid [Nmm]
     double m2 = 0.0;
-    double residual = 0.0;            // N_res - N of the last evaluated trial [N]
-    bool axial_converged = false;     // |residual| < tolN
-    bool direction_converged = false; // the direction search of the last pass met tolM
-    bool passes_exhausted = false;    // mode 2: 200 passes without reaching the target moment
-    bool budget_exhausted = false;    // the trial ceiling ended the search
-    int selected_axis = 1;            // moment that mode 2 compares with the target (1 or 2)
-    double selected_target = 0.0;     // the target on that axis [Nmm]
+    double residual = 0.0;             // N_res - N of the last evaluated trial [N]
+    bool axial_converged = false;      // |residual| < tolN
+    bool within_strain_limits = false; // no fibre of the last trial past its ultimate strain
+    bool direction_converged = false;  // the direction search of the last pass met tolM
+    bool passes_exhausted = false;     // mode 2: 200 passes without reaching the target moment
+    bool budget_exhausted = false;     // the trial ceiling ended the search
+    bool beyond_capacity = false;      // mode 2: the curvature climbed past the ultimate one unbalanced
+    int refinement_passes = 0;         // mode 2: passes of the curvature refinement after the 200
+    int selected_axis = 1;             // moment that mode 2 compares with the target (1 or 2)
+    double selected_target = 0.0;      // the target on that axis [Nmm]
     int passes_run = 0;
     std::vector<PassRecord> passes;
 };

@@ -79,7 +79,7 @@ struct ReadFailure {
 // line, blank lines are passed over, values that a read does not need are dropped with the
 // rest of their line, and a read that needs more values goes on to the next lines.
 class LineCursor {
-  public:
+public:
     explicit LineCursor(std::istream& in) {
         std::string line;
         while (std::getline(in, line)) {
@@ -133,7 +133,7 @@ class LineCursor {
 
     [[nodiscard]] std::size_t current_line() const { return next_; }
 
-  private:
+private:
     std::vector<std::string_view> split(std::string_view line) const {
         std::vector<std::string_view> result;
         std::size_t i = 0;

@@ -1,5 +1,6 @@
 #include "solver_run.hpp"
 
+#include "equilibrium_check.hpp"
 #include "fixed_format.hpp"
 #include "input_reader.hpp"
 #include "material_laws.hpp"
@@ -62,6 +63,17 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         return stop(result, console);
     }
 
+    // The target moment must bend the section the way its own load does; the designer's file
+    // gives it the sign of N times the eccentricity on its axis. A file that does not asks for a
+    // state no search can give, and guessing which of the two signs is meant could put the tension
+    // on the wrong anchors.
+    if (model.modo_analisi == 2 && !target_follows_load(model)) {
+        console << free_format_line("ERRORE NEI DATI DI INGRESSO: IL MOMENTO OBIETTIVO HA SEGNO OPPOSTO")
+                << free_format_line("A QUELLO DELLO SFORZO NORMALE PER L'ECCENTRICITA'")
+                << free_format_line("IL FILE cur.out NON E' STATO SCRITTO");
+        return stop(result, console);
+    }
+
     SearchSettings settings;
     settings.force_tolerance = std::abs(model.tolerance * geometry.nu_plus);
     settings.direction_tolerance = 500.0 * model.tolerance;
@@ -84,30 +96,33 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         return stop(result, console);
     }
 
-    // The result must balance the load: an axial iteration, a direction search or a curvature
-    // stepping that ran out leaves a state that does not, and no stresses are handed on.
-    bool balanced = true;
-    if (!search.direction_converged) {
-        console << free_format_line(kDirectionFailure);
-        balanced = false;
-    }
-    if (!search.axial_converged) {
+    // The result must balance the load: the state written is checked here on its own, whatever
+    // path the search took to it; a state that does not balance hands no stresses on.
+    const EquilibriumVerdict verdict = check_equilibrium(search, start, settings, model.modo_analisi);
+    result.verdict = verdict;
+    if (!verdict.direction) console << free_format_line(kDirectionFailure);
+    if (!verdict.axial) {
         std::ostringstream line;
         line << "EQUILIBRIO ALLA TRASLAZIONE NON RAGGIUNTO: SCARTO DI" << fixed_field(search.residual, 14, 1)
              << " N";
         console << free_format_line(line.str());
-        balanced = false;
     }
+    if (!verdict.strains)
+        console << free_format_line("DEFORMAZIONI OLTRE I LIMITI DEI MATERIALI NELLO STATO FINALE");
     if (search.budget_exhausted) {
         console << free_format_line("RICERCA INTERROTTA DOPO " + std::to_string(settings.trial_budget) +
                                     " TENTATIVI SENZA EQUILIBRIO");
-        balanced = false;
     }
-    if (search.passes_exhausted) {
-        console << free_format_line("MOMENTO OBIETTIVO NON RAGGIUNTO IN 200 PASSI");
-        balanced = false;
+    if (search.beyond_capacity) {
+        console << free_format_line("MOMENTO OBIETTIVO OLTRE LA RESISTENZA DELLA SEZIONE");
+    } else if (!verdict.moment) {
+        const double reached = search.selected_axis == 2 ? search.m2 : search.m1;
+        std::ostringstream line;
+        line << "MOMENTO OBIETTIVO NON RAGGIUNTO: MOMENTO" << fixed_field(reached, 16, 0) << " CONTRO"
+             << fixed_field(search.selected_target, 16, 0) << " Nmm";
+        console << free_format_line(line.str());
     }
-    if (!balanced) {
+    if (!verdict.balanced()) {
         result.status = RunStatus::no_equilibrium;
         console << free_format_line("EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO");
         return stop(result, console);

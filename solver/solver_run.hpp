@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elastic_start.hpp"
+#include "equilibrium_check.hpp"
 #include "equilibrium_search.hpp"
 
 #include <filesystem>
@@ -36,6 +37,7 @@ struct RunResult {
     double yc = 0.0;
     std::optional<ElasticStart> start;
     std::optional<SearchOutcome> search;
+    std::optional<EquilibriumVerdict> verdict; // modes 1 and 2: the check of the state reached
     long trials = 0;
 
     [[nodiscard]] int exit_code() const { return static_cast<int>(status); }

@@ -139,6 +139,45 @@ void FibreSection::integrate_concrete(TrialResult& t) const {
     t.moment_y += grid.cell_area * sums.first_x;
 }
 
+AdmissibleOffsets FibreSection::admissible_offsets(const TrialAxis& direction, double side,
+                                                   double curvature) const {
+    AdmissibleOffsets range;
+    const FibreGrid& grid = geometry_.grid;
+    if (model_.strip_switch == 1 || grid.run_ends.empty() || !(curvature > 0.0)) return range;
+    if (!std::isfinite(concrete_limit_) || !(concrete_limit_ > 0.0)) return range;
+    // Distances at C = 0; a shift u of the distances is the offset C = u / scale.
+    const double scale = side / std::hypot(direction.a, direction.b);
+    auto distance = [&](double x, double y) { return scale * (direction.a * x + direction.b * y); };
+    double farthest_cell = -kInfinity;
+    for (const Point& p : grid.run_ends)
+        farthest_cell = std::max(farthest_cell, distance(p.x, p.y));
+    double farthest_steel = kInfinity;
+    for (const SteelPoint& bar : model_.steel_points)
+        farthest_steel = std::min(farthest_steel, distance(bar.x, bar.y));
+
+    const double crushing_shift = concrete_limit_ / curvature - farthest_cell;
+    // Without steel the most tensile useful plane leaves the whole concrete uncompressed.
+    const double rupture_shift = model_.steel_points.empty() || !(steel_limit_ > 0.0)
+                                     ? -farthest_cell
+                                     : -steel_limit_ / curvature - farthest_steel;
+    if (!(rupture_shift < crushing_shift) || !std::isfinite(crushing_shift) || !std::isfinite(rupture_shift))
+        return range;
+    // Keep a hair inside, so that rounding never puts the extreme fibre past its limit.
+    const double margin = 1e-9 * (crushing_shift - rupture_shift);
+    range.exists = true;
+    range.tensile = (rupture_shift + margin) / scale;
+    range.compressive = (crushing_shift - margin) / scale;
+    return range;
+}
+
+bool FibreSection::within_strain_limits(const TrialResult& t) const {
+    constexpr double kRounding = 1e-9;
+    const bool concrete_ok = t.max_concrete_strain() <= concrete_limit_ * (1.0 + kRounding);
+    const bool steel_ok =
+        model_.steel_points.empty() || t.min_steel_strain() >= -steel_limit_ * (1.0 + kRounding);
+    return concrete_ok && steel_ok;
+}
+
 TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool apply_pivot, double& curvature) {
     ++trial_count_;
     TrialResult t;

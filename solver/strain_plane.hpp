@@ -41,9 +41,19 @@ struct TrialResult {
     [[nodiscard]] double min_steel_strain() const { return curvature * min_steel_distance; }
 };
 
+// Offsets C of the trial axis between which no fibre of a fixed-curvature plane passes its
+// ultimate strain: at `tensile` the farthest steel point reaches its rupture strain, at
+// `compressive` the farthest concrete cell reaches its crushing strain. Between the two the axial
+// resultant grows steadily from the first to the second, so an equilibrium there is bracketed.
+struct AdmissibleOffsets {
+    bool exists = false;
+    double tensile = 0.0;
+    double compressive = 0.0;
+};
+
 // The fibre model of the section, with all storage made once per run: a trial allocates nothing.
 class FibreSection {
-  public:
+public:
     FibreSection(const InputModel& model, const SectionGeometry& geometry, const UltimateValues& ultimate);
 
     // deformazioni_fibre + scelta_legame + risultante_assiale + risultanti_momento in one sweep.
@@ -51,13 +61,23 @@ class FibreSection {
     // its ultimate strain; otherwise the given curvature is used.
     TrialResult evaluate(const TrialAxis& axis, double side, bool apply_pivot, double& curvature);
 
+    // The admissible offsets of an axis of the given direction (its C is ignored) at a fixed
+    // curvature [1/mm]; none for a section with strips or a law without a strain limit.
+    [[nodiscard]] AdmissibleOffsets admissible_offsets(const TrialAxis& direction, double side,
+                                                       double curvature) const;
+
+    // No concrete cell beyond its crushing strain and no steel point beyond its rupture strain:
+    // past them a fibre drops its stress, and a balance found there belongs to no real state of
+    // the section (the residual meets zero a second time on the far side of the rupture).
+    [[nodiscard]] bool within_strain_limits(const TrialResult& trial) const;
+
     // Stresses of the steel points in the last evaluated trial [N/mm2].
     [[nodiscard]] const std::vector<double>& steel_stresses() const { return steel_stress_; }
     // The concrete law in force; laws 7 and 8 let its ultimate strain grow from pass to pass.
     MaterialRow& concrete_law() { return concrete_; }
     [[nodiscard]] long trial_count() const { return trial_count_; }
 
-  private:
+private:
     double pivot_curvature(const TrialResult& extremes) const;
     void integrate_concrete(TrialResult& result) const;
 

@@ -74,8 +74,10 @@ std::string solver_input_text(const BasePlate& p) {
     const double m2 = p.moment_2;
     const bool group_a =
         n > 0.0 && ((m1 < 0 && m2 > 0) || (m1 > 0 && m2 > 0) || (m1 < 0 && m2 == 0) || (m1 == 0 && m2 > 0));
+    // N = 0 writes the force as 1 N of compression: the plain orientation's ex = -M2/N and
+    // ey = M1/N for N = -1 give ex = M2 and ey = -M1, whose moments have the target's sign.
     double ex = m2;
-    double ey = m1;
+    double ey = p.zero_axial_ey_along_m1 ? m1 : -m1;
     if (n != 0.0) {
         ex = group_a ? m2 / n : -m2 / n;
         ey = group_a ? -m1 / n : m1 / n;
@@ -114,7 +116,11 @@ std::string solver_input_text(const BasePlate& p) {
           (h - 2 * s2) / 2,
           {{3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 3}, {1, 1}, {1, 2}, {1, 3}}}}};
     const Layout& layout = layouts.at(p.anchors);
-    lines.insert(lines.end(), {"FERRI", " " + std::to_string(p.anchors) + " ", " X      Y    AREA"});
+    // Printed integer: one blank each side.
+    std::string count_line(1, ' ');
+    count_line += std::to_string(p.anchors);
+    count_line += ' ';
+    lines.insert(lines.end(), {"FERRI", count_line, " X      Y    AREA"});
     const float area = static_cast<float>(stressed_area(p.diameter));
     for (const auto& [row, column] : layout.nodes) {
         const double x = layout.x0 + (column - 1) * s1;

@@ -19,6 +19,10 @@ struct BasePlate {
     double axial = 0.0;       // NSd [kN], tension positive
     double moment_1 = 0.0;    // MSd1 [kNm]
     double moment_2 = 0.0;    // MSd2 [kNm]
+    // N = 0: the designer writes ex = M2 and, by this flag, ey = M1 (the row whose eccentricity
+    // about axis 1 bends the section against its own target -M1 10^6) instead of ey = -M1, the
+    // row of the plain orientation with a compressive N of 1 N that the solver accepts.
+    bool zero_axial_ey_along_m1 = false;
 };
 
 // Stressed cross-section of a rod [mm2].

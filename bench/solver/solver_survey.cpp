@@ -1,6 +1,6 @@
 // Survey of the solver over a table of realistic base plates: how often each tolerance of the
 // search fails, and the time per solve. Run by hand (it is not a test):
-//   solver_survey [cases] [--original-target]
+//   solver_survey [cases] [--original-target] [--no-budget] [--zero-axial-ey-along-m1]
 #include "base_plate_input.hpp"
 #include "solver_run.hpp"
 
@@ -38,9 +38,11 @@ std::string with_mode(std::string text, const char* mode) {
 int main(int argc, char** argv) {
     const int cases = argc > 1 ? std::atoi(argv[1]) : 400;
     elaboratore::RunOptions options;
+    bool zero_axial_ey_along_m1 = false;
     for (int i = 2; i < argc; ++i) {
         if (std::string(argv[i]) == "--original-target") options.mend_small_moment = false;
         if (std::string(argv[i]) == "--no-budget") options.trial_budget = 20000000;
+        if (std::string(argv[i]) == "--zero-axial-ey-along-m1") zero_axial_ey_along_m1 = true;
     }
     const fs::path folder = fs::temp_directory_path() / "elaboratore_survey";
     fs::create_directories(folder);
@@ -57,6 +59,10 @@ int main(int argc, char** argv) {
     const std::vector<double> axial_shares{-0.3, -0.1, 0.0, 0.1, 0.4}; // of the rod group's tension capacity
 
     int counts[4] = {};
+    // Runs without a result, by what the state reached failed (one run may fail several tests),
+    // and those whose target is the whole resisting moment of the section (fraction 1).
+    int fail_axial = 0, fail_direction = 0, fail_moment = 0, fail_strains = 0, fail_beyond = 0,
+        fail_at_capacity = 0;
     int direction_failures = 0, axial_failures = 0, exhausted = 0, budget = 0, measured = 0;
     long success_trials_max = 0;
     double success_ms_max = 0.0;
@@ -64,6 +70,7 @@ int main(int argc, char** argv) {
     std::vector<long> trials;
     for (int c = 0; c < cases; ++c) {
         BasePlate p;
+        p.zero_axial_ey_along_m1 = zero_axial_ey_along_m1;
         p.anchors = pick(anchors);
         p.diameter = pick(diameters);
         p.side_1 = pick(sides);
@@ -110,6 +117,14 @@ int main(int argc, char** argv) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         ++counts[result.exit_code()];
+        if (result.exit_code() == 3 && result.verdict) {
+            fail_axial += !result.verdict->axial;
+            fail_direction += !result.verdict->direction;
+            fail_moment += !result.verdict->moment;
+            fail_strains += !result.verdict->strains;
+            fail_beyond += result.search->beyond_capacity;
+            fail_at_capacity += fraction == 1.0;
+        }
         if (result.search) {
             ++measured;
             times.push_back(ms);
@@ -123,15 +138,35 @@ int main(int argc, char** argv) {
                 success_ms_max = std::max(success_ms_max, ms);
             }
         }
+        // With SURVEY_RESULTS=file, one line per plate: its number, exit code, the moment reached over
+        // the target and the "cur.out" text, to compare two builds plate by plate.
+        if (const char* results = std::getenv("SURVEY_RESULTS")) {
+            std::ofstream out(results, std::ios::app);
+            const elaboratore::SearchOutcome* s = result.search ? &*result.search : nullptr;
+            const double reached = s ? (s->selected_axis == 2 ? s->m2 : s->m1) : 0.0;
+            std::string cur;
+            if (result.exit_code() == 0) {
+                std::ifstream in(folder / "cur.out", std::ios::binary);
+                std::ostringstream stored;
+                stored << in.rdbuf();
+                cur = stored.str();
+                for (char& ch : cur)
+                    if (ch == '\r' || ch == '\n') ch = '|';
+            }
+            out << c << ' ' << result.exit_code() << ' '
+                << (s && s->selected_target != 0.0 ? reached / s->selected_target : 0.0) << ' ' << cur
+                << '\n';
+        }
         if (std::getenv("SURVEY_ALL") || (result.exit_code() != 0 && std::getenv("SURVEY_VERBOSE"))) {
-            std::printf("n=%d d=%d %gx%g s=%g/%g %s fck=%g N=%g M1=%g M2=%g -> exit %d dir=%d ax=%d exh=%d "
-                        "passes=%d trials=%ld %.1f ms\n",
-                        p.anchors, p.diameter, p.side_1, p.side_2, p.spacing_1, p.spacing_2,
-                        p.steel_class.c_str(), p.fck, p.axial, p.moment_1, p.moment_2, result.exit_code(),
-                        result.search ? result.search->direction_converged : -1,
-                        result.search ? result.search->axial_converged : -1,
-                        result.search ? result.search->passes_exhausted : -1,
-                        result.search ? result.search->passes_run : -1, result.trials, ms);
+            std::printf(
+                "frac=%g n=%d d=%d %gx%g s=%g/%g %s fck=%g N=%g M1=%g M2=%g -> exit %d dir=%d ax=%d exh=%d "
+                "passes=%d trials=%ld %.1f ms\n",
+                fraction, p.anchors, p.diameter, p.side_1, p.side_2, p.spacing_1, p.spacing_2,
+                p.steel_class.c_str(), p.fck, p.axial, p.moment_1, p.moment_2, result.exit_code(),
+                result.search ? result.search->direction_converged : -1,
+                result.search ? result.search->axial_converged : -1,
+                result.search ? result.search->passes_exhausted : -1,
+                result.search ? result.search->passes_run : -1, result.trials, ms);
         }
     }
     std::sort(times.begin(), times.end());
@@ -143,6 +178,9 @@ int main(int argc, char** argv) {
         "200 passes exhausted %d (%.1f%%)\n",
         measured, direction_failures, 100.0 * direction_failures / measured, axial_failures,
         100.0 * axial_failures / measured, exhausted, 100.0 * exhausted / measured);
+    std::printf("without result: axial force %d, direction %d, moment band %d, strain limits %d, beyond the "
+                "capacity %d; of them with the target at the full resisting moment %d\n",
+                fail_axial, fail_direction, fail_moment, fail_strains, fail_beyond, fail_at_capacity);
     std::printf("trial ceiling reached %d (%.1f%%); successful runs: at most %ld trials, %.2f ms\n", budget,
                 100.0 * budget / measured, success_trials_max, success_ms_max);
     if (!times.empty()) {

@@ -4,6 +4,7 @@
 #include "solver_run.hpp"
 #include "test_folder.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -63,6 +64,7 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     double n = 0.0;
     double m1 = 0.0; // about the centroid of the outline
     double m2 = 0.0;
+    double largest_concrete_strain = 0.0;
     // Concrete: the fibre grid of 100 x 100 cells over the plate, which starts at the origin.
     constexpr int kCells = 100;
     const double dx = c.b / kCells;
@@ -71,6 +73,7 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
         for (int j = 0; j < kCells; ++j) {
             const double x = (i + 0.5) * dx;
             const double y = (j + 0.5) * dy;
+            largest_concrete_strain = std::max(largest_concrete_strain, strain(x, y));
             const double force = concrete_stress(c.fcd, strain(x, y)) * dx * dy;
             n += force;
             m1 += force * (y - c.h / 2);
@@ -83,6 +86,7 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     for (std::size_t k = 0; k < c.bars.size(); ++k) {
         const test::Bar& bar = c.bars[k];
         EXPECT_NEAR(stresses[k], steel_stress(strain(bar.x, bar.y)), 1e-6) << "steel point " << k + 1;
+        EXPECT_GE(strain(bar.x, bar.y), -0.08 * (1.0 + 1e-9)) << "steel point " << k + 1 << " past rupture";
         const double force = stresses[k] * bar.area;
         n += force;
         m1 += force * (bar.y - c.h / 2);
@@ -92,16 +96,18 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     // Axial force within the force tolerance |0.001 Nu+|.
     const double nu_plus = c.fcd * c.b * c.h + 157.0 * c.bars.size() * (420.0 + (0.08 - 0.0021) * 1370.0);
     EXPECT_NEAR(n, c.axial, 0.001 * nu_plus);
-    // The stepped moment: the curvature steps end at the first state beyond the target, one step
-    // of chi_1 / 400 or finer past it, so the moment lies between the target and 5 % above it.
-    // A load within 1/60 of axis x carries its target over to axis 2 with its own ratio.
+    // No concrete cell past its crushing strain: a plane beyond it is past the failure of the section.
+    EXPECT_LE(largest_concrete_strain, 0.0035 * (1.0 + 1e-9));
+    // The stepped moment lies between the target (a shortfall below the force tolerance counts as
+    // reached) and 1 % above it. A load within 1/60 of axis x carries its target over to axis 2
+    // with its own ratio.
     const bool nearly_along_x = c.ey != 0.0 && std::abs(c.ex / c.ey) > 60.0;
     const bool about_axis_2 = c.ey == 0.0 || nearly_along_x;
     const double stepped = about_axis_2 ? m2 : m1;
     const double target = nearly_along_x ? c.target * c.ex / c.ey : c.target;
     EXPECT_GT(stepped * target, 0.0) << "the moment has the sign of the target";
     EXPECT_GE(std::abs(stepped), std::abs(target) - 0.001 * nu_plus);
-    EXPECT_LE(std::abs(stepped), 1.05 * std::abs(target));
+    EXPECT_LE(std::abs(stepped), std::max(1.01 * std::abs(target), std::abs(target) + 0.001 * nu_plus));
     // Direction: the moment ratio within 500 x 0.001 of the load's.
     if (c.ex != 0.0) {
         EXPECT_NEAR(m1 / m2, c.ey / c.ex, 0.5);
@@ -146,7 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
                       EquilibriumCase{"TensionSmallMoment", make(kFour, -80000, 0.0, 0.05, -4e6)},
                       // NSd = -20 kN, MSd1 = 0.2 kNm, MSd2 = 15 kNm as the designer writes them:
                       // 0 < |M1| < |M2| / 60, so the clean-up drops ey.
-                      EquilibriumCase{"SmallMomentAboutAxis1", make(kFour, 20000, 0.75, -0.01, -0.2e6)}),
+                      EquilibriumCase{"SmallMomentAboutAxis1", make(kFour, 20000, 0.75, -0.01, -0.2e6)},
+                      // Moments that the 200 curvature steps of chi_1/200 cannot reach (under
+                      // compression the moment climbs steeply from nil curvature), or that the
+                      // chord steps met on planes past the crushing of the concrete: each of these
+                      // ended without equilibrium before the curvature refinement.
+                      EquilibriumCase{"CompressionFivePercentOfCapacity", make(kFour, 20000, 0, 0.05, 1.5e6)},
+                      EquilibriumCase{"CompressionSmallBiaxial", make(kFour, 20000, 0.2, -0.5, -1.5e6)},
+                      EquilibriumCase{"OneBarSmallMoment", make(kOne, 50000, 0, 0.1, 1e6)},
+                      EquilibriumCase{"TwoBarsSmallMomentAboutAxis2", make(kTwo, 20000, 0.1, 0, 1e6)},
+                      EquilibriumCase{"EightBarsSmallBiaxial", make(kEight, 60000, -0.25, 0.25, 2e6)},
+                      EquilibriumCase{"TensionOneKilonewtonMetre", make(kFour, -80000, 0, 0.05, -1e6)},
+                      EquilibriumCase{"TensionTinyMoment", make(kFour, -80000, 0, 0.05, -0.3e6)},
+                      // The designer's NSd = 0 with MSd1 = 3, MSd2 = 2 kNm: N = 1 N of compression,
+                      // ex = M2, ey = -M1, target -M1 10^6.
+                      EquilibriumCase{"NilAxialForce", make(kFour, 1, 2, -3, -3e6)},
+                      // Ended 1.5 % above the target by the curvature steps' own stopping rule.
+                      EquilibriumCase{"SixBarsOvershootClosed", make(kSix, 100000, 0.3, 0.2, 4e6)}),
     [](const ::testing::TestParamInfo<EquilibriumCase>& case_info) {
         return std::string(case_info.param.name);
     });

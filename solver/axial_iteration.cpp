@@ -1,0 +1,198 @@
+// The axial iteration: at a fixed axis angle, move the neutral axis parallel to itself until the
+// axial resultant equals N.
+#include "fixed_format.hpp"
+#include "search_state.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace elaboratore {
+namespace {
+
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+constexpr int kBracketTrials = 10;
+constexpr int kAxialSteps = 220;
+constexpr int kFullChordSteps = 20;
+// Trials of the bracketed solve inside the admissible offsets; it halves the bracket at worst
+// every other trial, far below the force tolerance long before this.
+constexpr int kWindowTrials = 60;
+
+// Damping of the chord steps of the axial iteration: full steps first, then a tenth, then 1/500.
+double damping(int step) {
+    if (step <= 20) return 1.0;
+    if (step <= 80) return 10.0;
+    return 500.0;
+}
+
+// Offsets with a negative and with a positive residual of the axial iteration.
+struct Bracket {
+    double negative_offset = 0.0;
+    double negative_residual = 0.0;
+    double positive_offset = 0.0;
+    double positive_residual = 0.0;
+    bool has_negative = false;
+    bool has_positive = false;
+
+    [[nodiscard]] bool complete() const { return has_negative && has_positive; }
+    [[nodiscard]] double middle() const { return 0.5 * (negative_offset + positive_offset); }
+    // Before the halving starts each side keeps its smallest residual; while halving, the new
+    // point replaces the end of its own sign.
+    void add(double offset, double residual, bool halving) {
+        if (residual < 0.0 && (halving || !has_negative || -residual < -negative_residual)) {
+            negative_offset = offset;
+            negative_residual = residual;
+            has_negative = true;
+        } else if (residual > 0.0 && (halving || !has_positive || residual < positive_residual)) {
+            positive_offset = offset;
+            positive_residual = residual;
+            has_positive = true;
+        }
+    }
+};
+
+bool between(double value, double a, double b) {
+    return (a <= value && value <= b) || (b <= value && value <= a);
+}
+
+} // namespace
+
+// At a fixed curvature the axial resultant grows steadily with the offset only while no fibre has
+// passed its ultimate strain; beyond, ruptured steel and crushed concrete carry nothing and the
+// chord steps can run off where the residual no longer changes. Inside the admissible offsets the
+// two ends bracket the equilibrium when there is one, and a regula falsi that halves the stale end
+// (Illinois) closes on it. When both ends give a residual of one sign, no plane of this angle and
+// curvature balances N.
+bool Search::solve_in_admissible_window(double slope, double side, const TrialAxis& unit_axis) {
+    const AdmissibleOffsets range = section_.admissible_offsets(unit_axis, side, curvature_);
+    if (!range.exists) return false;
+    const double n = model_.axial_force;
+    auto trial = [&](double offset) {
+        outcome_.last = section_.evaluate(direzione_asse(slope, offset), side, false, curvature_);
+        carried_offset_ = offset;
+        return outcome_.last.axial - n;
+    };
+    const double tolerance = axial_tolerance_;
+    double low = range.tensile;
+    double low_residual = trial(low);
+    if (std::abs(low_residual) < tolerance) return true;
+    double high = range.compressive;
+    double high_residual = trial(high);
+    if (std::abs(high_residual) < tolerance) return true;
+    if (!(low_residual < 0.0 && high_residual > 0.0)) return false;
+    int stale_side = 0; // -1 the low end was kept last time, +1 the high end
+    for (int i = 0; i < kWindowTrials; ++i) {
+        const double offset = high - high_residual * (high - low) / (high_residual - low_residual);
+        const double residual = trial(offset);
+        if (std::abs(residual) < tolerance) return true;
+        streams_.dom << fixed_field(residual, 12, 6) << fixed_field(low_residual, 12, 6) << "\r\n";
+        if (residual < 0.0) {
+            low = offset;
+            low_residual = residual;
+            if (stale_side == 1) high_residual *= 0.5;
+            stale_side = 1;
+        } else {
+            high = offset;
+            high_residual = residual;
+            if (stale_side == -1) low_residual *= 0.5;
+            stale_side = -1;
+        }
+    }
+    return false;
+}
+
+// One step of a direction: the axial iteration at a fixed axis angle, then the moments.
+void Search::axial_step(int pass, double angle) {
+    if (section_.trial_count() >= settings_.trial_budget) outcome_.budget_exhausted = true;
+    if (outcome_.budget_exhausted) return;
+    const double slope = std::tan(angle / kDegrees);
+    const double n = model_.axial_force;
+    const bool pivot = pass == 1;
+    const double side = side_sign(slope, {start_.centroid_x, start_.centroid_y}, load_, n);
+    const double a = start_.plane_a;
+    const double b = start_.plane_b;
+    const double denominator = std::abs(slope) <= 1.0 ? a : b;
+    auto trial = [&](double offset) {
+        outcome_.last = section_.evaluate(direzione_asse(slope, offset), side, pivot, curvature_);
+        outcome_.last_angle = angle;
+        return outcome_.last.axial - n;
+    };
+
+    // Secant slope of the residual against the offset, from the axis through the most compressed
+    // point to axes near the most tensioned steel point.
+    const double start_offset = -(a * start_.most_compressed.x + b * start_.most_compressed.y) / denominator;
+    const double r0 = trial(start_offset);
+    const double tensioned_offset =
+        -(a * start_.most_tensioned.x + b * start_.most_tensioned.y) / denominator;
+    double bracket_offset = start_offset;
+    double r1 = r0;
+    for (int j = 1; j <= kBracketTrials; ++j) {
+        bracket_offset = (1.0 + 0.1 * (j - 1)) * tensioned_offset;
+        r1 = trial(bracket_offset);
+        if (r1 != r0) break;
+    }
+    const double secant = (r1 - r0) / (bracket_offset - start_offset);
+
+    double residual = r1;
+    bool converged = false;
+    const TrialAxis unit_axis = direzione_asse(slope, 0.0);
+    if (!(secant != 0.0 && std::isfinite(secant))) {
+        // A zero or undefined secant gives no chord step to take (all the bracket trials lay where
+        // nothing carries stress); at a fixed curvature the admissible offsets still bracket.
+        if (!pivot && section_.admissible_offsets(unit_axis, side, curvature_).exists) {
+            converged = solve_in_admissible_window(slope, side, unit_axis);
+            outcome_.last_angle = angle;
+            residual = outcome_.last.axial - n;
+        }
+    } else {
+        // The residual grows with the offset, so the offsets seen with a negative and with a
+        // positive residual bracket the equilibrium. Full chord steps come first; a chord that has
+        // not converged in 20 steps halves that bracket instead of crawling on with damped steps.
+        Bracket bracket;
+        for (int t = 1; t <= kAxialSteps; ++t) {
+            if (t == kFullChordSteps + 1 && !pivot) {
+                // The halving needs a bracket of admissible planes: an end past the rupture of a
+                // fibre brackets a jump of the residual, not the equilibrium.
+                const AdmissibleOffsets range = section_.admissible_offsets(unit_axis, side, curvature_);
+                const bool sound_bracket =
+                    bracket.complete() &&
+                    (!range.exists || (between(bracket.negative_offset, range.tensile, range.compressive) &&
+                                       between(bracket.positive_offset, range.tensile, range.compressive)));
+                if (!sound_bracket && range.exists) {
+                    converged = solve_in_admissible_window(slope, side, unit_axis);
+                    outcome_.last_angle = angle;
+                    residual = outcome_.last.axial - n;
+                    break;
+                }
+            }
+            residual = trial(carried_offset_);
+            if (std::abs(residual) < axial_tolerance_) {
+                converged = true;
+                break;
+            }
+            const bool bisecting = t > kFullChordSteps && bracket.complete();
+            bracket.add(carried_offset_, residual, bisecting);
+            if (t > kFullChordSteps && bracket.complete()) {
+                carried_offset_ = bracket.middle();
+            } else {
+                carried_offset_ -= residual / (secant * damping(t));
+            }
+            streams_.dom << fixed_field(residual, 12, 6) << fixed_field(r0, 12, 6) << "\r\n";
+        }
+    }
+    // At a fixed curvature the chord steps may close on a plane past the crushing of the concrete
+    // or the rupture of the steel, where fibres carry nothing; the balanced plane of the section is
+    // then inside the admissible offsets, if anywhere.
+    if (converged && !pivot && !section_.within_strain_limits(outcome_.last) &&
+        section_.admissible_offsets(unit_axis, side, curvature_).exists) {
+        converged = solve_in_admissible_window(slope, side, unit_axis);
+        outcome_.last_angle = angle;
+        residual = outcome_.last.axial - n;
+    }
+    outcome_.residual = residual;
+    outcome_.axial_converged = converged;
+    const TrialResult& t = outcome_.last;
+    outcome_.m1 = t.moment_x - geometry_.yc * t.axial;
+    outcome_.m2 = t.moment_y - geometry_.xc * t.axial;
+}
+
+} // namespace elaboratore

@@ -1,0 +1,128 @@
+// Mode 2 after the 200 passes: close the curvature on the target moment when the passes left no
+// state in the moment band.
+#include "equilibrium_check.hpp"
+#include "output_files.hpp"
+#include "search_state.hpp"
+
+#include <cmath>
+
+namespace elaboratore {
+namespace {
+
+// Passes after the 200. A regula falsi on the moment closes on the 1 % band in a handful; a
+// descent by halvings from the last curvature above the target reaches 1/4096 of it in twelve.
+constexpr int kRefinementPasses = 40;
+// At small curvatures the axial force changes little with the offset of the axis, and the whole
+// force tolerance spans an offset that moves the moment by several percent: the refinement
+// balances N a hundred times finer, so that the moment is a function of the curvature.
+constexpr double kRefinedAxialTolerance = 0.01;
+// Growth of the curvature when the end taken for "above" turns out short of the target.
+constexpr double kClimb = 1.25;
+
+// The excess of a moment over the target, in magnitude [Nmm].
+double excess(double moment, double target) {
+    return std::abs(moment) - std::abs(target);
+}
+
+} // namespace
+
+PassOutcome Search::pass_at(double curvature) {
+    curvature_ = curvature;
+    outer_pass(outcome_.passes_run + 1);
+    ++outcome_.refinement_passes;
+    return pass_outcome();
+}
+
+// The curvature steps of chi_1/200 cannot reach a moment this small (under a compressive N the
+// moment climbs steeply from nil curvature), or the last step past the target overshot the band.
+// From the smallest curvature whose balanced state lay above the band (taken again at the finer
+// axial tolerance, and raised while it falls short) the curvature steps down until the moment
+// falls below the target; between the two a regula falsi on the moment that halves the end kept
+// twice (Illinois) closes on the band. A curvature without a balanced plane in the closing ends
+// the refinement.
+void Search::refine_curvature() {
+    const double target = outcome_.selected_target;
+    const double tolerance = settings_.force_tolerance;
+    bool has_high = false;
+    double high = 0.0;
+    for (const PassOutcome& p : pass_outcomes_) {
+        if (p.balanced && place_moment(p.moment, target, tolerance) == MomentPlace::above &&
+            (!has_high || p.curvature < high)) {
+            has_high = true;
+            high = p.curvature;
+        }
+    }
+    if (!has_high) return; // nothing balanced above the target: no band to close on
+    bool has_low = false;
+    double low = 0.0;
+    for (const PassOutcome& p : pass_outcomes_) {
+        if (p.balanced && place_moment(p.moment, target, tolerance) == MomentPlace::below &&
+            p.curvature < high && (!has_low || p.curvature > low)) {
+            has_low = true;
+            low = p.curvature;
+        }
+    }
+
+    streams_.console << free_format_line("AFFINAMENTO DELLA CURVATURA SUL MOMENTO OBIETTIVO");
+    axial_tolerance_ = kRefinedAxialTolerance * settings_.force_tolerance;
+    int passes_left = kRefinementPasses;
+    // One pass at a curvature: its place against the band, or none when nothing balanced.
+    auto place_at = [&](double curvature, double& moment_excess) {
+        --passes_left;
+        const PassOutcome p = pass_at(curvature);
+        moment_excess = excess(p.moment, target);
+        if (outcome_.budget_exhausted || !p.balanced) return MomentPlace::wrong_sign;
+        return place_moment(p.moment, target, tolerance);
+    };
+
+    // The ends again, at the finer tolerance.
+    double high_excess = 0.0;
+    MomentPlace place = place_at(high, high_excess);
+    while (place == MomentPlace::below && passes_left > 0) {
+        has_low = true;
+        low = high;
+        high *= kClimb;
+        place = place_at(high, high_excess);
+    }
+    if (place != MomentPlace::above) return; // in the band, or no balanced plane
+    // Down from the end above, in steps that double while the moment stays above and halve on a
+    // curvature without a balanced plane (at small curvatures a steel-only plane may not turn).
+    double step = has_low ? high - low : 0.25 * high;
+    double low_excess = 0.0;
+    place = MomentPlace::above;
+    while (passes_left > 0) {
+        low = step < high ? high - step : 0.5 * high;
+        place = place_at(low, low_excess);
+        if (place == MomentPlace::below || place == MomentPlace::within) break;
+        if (place == MomentPlace::above) {
+            high = low;
+            high_excess = low_excess;
+            step *= 2.0;
+        } else {
+            step *= 0.5;
+        }
+    }
+    if (place != MomentPlace::below) return;
+
+    int kept = 0; // +1 the high end was kept by the last pass, -1 the low end
+    while (passes_left > 0) {
+        double next = high - high_excess * (high - low) / (high_excess - low_excess);
+        if (!(next > low && next < high)) next = 0.5 * (low + high);
+        double next_excess = 0.0;
+        place = place_at(next, next_excess);
+        if (place == MomentPlace::within || place == MomentPlace::wrong_sign) return;
+        if (place == MomentPlace::above) {
+            high = next;
+            high_excess = next_excess;
+            if (kept == 1) low_excess *= 0.5;
+            kept = 1;
+        } else {
+            low = next;
+            low_excess = next_excess;
+            if (kept == -1) high_excess *= 0.5;
+            kept = -1;
+        }
+    }
+}
+
+} // namespace elaboratore

@@ -1,0 +1,71 @@
+// State of one equilibrium search, shared by the axial iteration, the direction search and the
+// outer passes (each in its own file). Internal to the search.
+#pragma once
+
+#include "elastic_start.hpp"
+#include "equilibrium_search.hpp"
+#include "input_model.hpp"
+#include "section_geometry.hpp"
+#include "strain_plane.hpp"
+
+#include <vector>
+
+namespace elaboratore {
+
+// One step of a direction search: its axis angle and how far its moment ratio lies from the load's.
+struct DirectionStep {
+    double angle = 0.0;      // [degrees]
+    double difference = 0.0; // rho - rho*
+    bool axial_converged = false;
+};
+
+// One outer pass of mode 2: the curvature and what it gave.
+struct PassOutcome {
+    double curvature = 0.0; // [1/mm]
+    double moment = 0.0;    // the moment compared with the target [Nmm]
+    bool balanced = false;  // axial force and direction met
+};
+
+class Search {
+public:
+    Search(const InputModel& model, const SectionGeometry& geometry, const ElasticStart& start,
+           FibreSection& section, const SearchSettings& settings, SearchStreams streams);
+
+    SearchOutcome run();
+
+private:
+    // axial_iteration.cpp
+    void axial_step(int pass, double angle);
+    bool solve_in_admissible_window(double slope, double side, const TrialAxis& unit_axis);
+    // direction_search.cpp
+    bool direction_search(int pass);
+    bool refine_direction(int pass);
+    [[nodiscard]] double ratio_difference() const;
+    // equilibrium_search.cpp
+    void outer_pass(int pass);
+    void refine_curvature();
+    [[nodiscard]] PassOutcome pass_at(double curvature);
+    [[nodiscard]] double selected_moment() const;
+    [[nodiscard]] PassOutcome pass_outcome() const;
+    void domain_search(int pass);
+    [[nodiscard]] PassRecord pass_record() const;
+    void write_pass_row(const PassRecord& record) const;
+    void write_curved_law_summary() const;
+
+    const InputModel& model_;
+    const SectionGeometry& geometry_;
+    const ElasticStart& start_;
+    FibreSection& section_;
+    const SearchSettings& settings_;
+    SearchStreams streams_;
+    Point load_;
+
+    double curvature_ = 0.0;
+    double carried_offset_ = 0.0;  // c_prev: the axial iteration starts where the last one ended
+    double axial_tolerance_ = 0.0; // [N] tolN, finer during the curvature refinement
+    std::vector<DirectionStep> direction_steps_; // the steps of the current direction search
+    std::vector<PassOutcome> pass_outcomes_;     // mode 2, one per outer pass
+    SearchOutcome outcome_;
+};
+
+} // namespace elaboratore
