@@ -13,6 +13,9 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr int kBracketTrials = 10;
 constexpr int kAxialSteps = 220;
 constexpr int kFullChordSteps = 20;
+// Chord steps after which a fixed-curvature iteration that has not converged asks the admissible
+// offsets whether a balanced plane exists at all (see below).
+constexpr int kEarlyWindowCheck = 5;
 // Trials of the bracketed solve inside the admissible offsets; it halves the bracket at worst
 // every other trial, far below the force tolerance long before this.
 constexpr int kWindowTrials = 60;
@@ -62,7 +65,8 @@ bool between(double value, double a, double b) {
 // two ends bracket the equilibrium when there is one, and a regula falsi that halves the stale end
 // (Illinois) closes on it. When both ends give a residual of one sign, no plane of this angle and
 // curvature balances N.
-bool Search::solve_in_admissible_window(double slope, double side, const TrialAxis& unit_axis) {
+bool Search::solve_in_admissible_window(double slope, double side, const TrialAxis& unit_axis,
+                                        const WindowEnds* known_ends) {
     const AdmissibleOffsets range = section_.admissible_offsets(unit_axis, side, curvature_);
     if (!range.exists) return false;
     const double n = model_.axial_force;
@@ -73,11 +77,19 @@ bool Search::solve_in_admissible_window(double slope, double side, const TrialAx
     };
     const double tolerance = axial_tolerance_;
     double low = range.tensile;
-    double low_residual = trial(low);
-    if (std::abs(low_residual) < tolerance) return true;
     double high = range.compressive;
-    double high_residual = trial(high);
-    if (std::abs(high_residual) < tolerance) return true;
+    double low_residual = 0.0;
+    double high_residual = 0.0;
+    if (known_ends != nullptr) {
+        // The ends were evaluated at this angle and curvature already, and bracket N.
+        low_residual = known_ends->low_residual;
+        high_residual = known_ends->high_residual;
+    } else {
+        low_residual = trial(low);
+        if (std::abs(low_residual) < tolerance) return true;
+        high_residual = trial(high);
+        if (std::abs(high_residual) < tolerance) return true;
+    }
     if (!(low_residual < 0.0 && high_residual > 0.0)) return false;
     int stale_side = 0; // -1 the low end was kept last time, +1 the high end
     for (int i = 0; i < kWindowTrials; ++i) {
@@ -98,6 +110,35 @@ bool Search::solve_in_admissible_window(double slope, double side, const TrialAx
         }
     }
     return false;
+}
+
+// Whether the two ends of the admissible offsets leave no balanced plane between them: both
+// residuals of one sign and neither within the tolerance. The end trials are those with which the
+// bracketed solve starts, so a step that gives up here ends on the very trial (the compressive
+// end) that the solve would have ended on, and an end that balances N ends the step on it as the
+// solve would; when the ends bracket N, the carried offset is put back, the step goes on as before
+// and the solve, if it comes to it, starts from the residuals kept here.
+Search::WindowVerdict Search::window_verdict(double slope, double side, const TrialAxis& unit_axis,
+                                             WindowEnds& ends) {
+    const AdmissibleOffsets range = section_.admissible_offsets(unit_axis, side, curvature_);
+    if (!range.exists) return WindowVerdict::unknown;
+    const double n = model_.axial_force;
+    auto trial = [&](double offset) {
+        outcome_.last = section_.evaluate(direzione_asse(slope, offset), side, false, curvature_);
+        carried_offset_ = offset;
+        return outcome_.last.axial - n;
+    };
+    const double kept_offset = carried_offset_;
+    const double low_residual = trial(range.tensile);
+    if (std::abs(low_residual) < axial_tolerance_) return WindowVerdict::balanced_end;
+    const double high_residual = trial(range.compressive);
+    if (std::abs(high_residual) < axial_tolerance_) return WindowVerdict::balanced_end;
+    if (low_residual < 0.0 && high_residual > 0.0) {
+        ends = {low_residual, high_residual};
+        carried_offset_ = kept_offset;
+        return WindowVerdict::brackets;
+    }
+    return WindowVerdict::no_balance;
 }
 
 // One step of a direction: the axial iteration at a fixed axis angle, then the moments.
@@ -148,7 +189,23 @@ void Search::axial_step(int pass, double angle) {
         // positive residual bracket the equilibrium. Full chord steps come first; a chord that has
         // not converged in 20 steps halves that bracket instead of crawling on with damped steps.
         Bracket bracket;
+        WindowEnds window_ends;
+        bool window_brackets = false;
         for (int t = 1; t <= kAxialSteps; ++t) {
+            // At a fixed curvature the residual grows steadily between the admissible offsets, so
+            // when their two ends lie on one side of N no plane of this angle balances it within the
+            // strain limits: the chord steps up to the 20th and the bracketed solve after them could
+            // only end on the compressive end unbalanced, and the step ends there at once.
+            if (t == kEarlyWindowCheck + 1 && !pivot) {
+                const WindowVerdict verdict = window_verdict(slope, side, unit_axis, window_ends);
+                if (verdict == WindowVerdict::balanced_end || verdict == WindowVerdict::no_balance) {
+                    converged = verdict == WindowVerdict::balanced_end;
+                    outcome_.last_angle = angle;
+                    residual = outcome_.last.axial - n;
+                    break;
+                }
+                window_brackets = verdict == WindowVerdict::brackets;
+            }
             if (t == kFullChordSteps + 1 && !pivot) {
                 // The halving needs a bracket of admissible planes: an end past the rupture of a
                 // fibre brackets a jump of the residual, not the equilibrium.
@@ -158,7 +215,8 @@ void Search::axial_step(int pass, double angle) {
                     (!range.exists || (between(bracket.negative_offset, range.tensile, range.compressive) &&
                                        between(bracket.positive_offset, range.tensile, range.compressive)));
                 if (!sound_bracket && range.exists) {
-                    converged = solve_in_admissible_window(slope, side, unit_axis);
+                    converged = solve_in_admissible_window(slope, side, unit_axis,
+                                                           window_brackets ? &window_ends : nullptr);
                     outcome_.last_angle = angle;
                     residual = outcome_.last.axial - n;
                     break;

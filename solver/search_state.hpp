@@ -36,7 +36,16 @@ public:
 private:
     // axial_iteration.cpp
     void axial_step(int pass, double angle);
-    bool solve_in_admissible_window(double slope, double side, const TrialAxis& unit_axis);
+    // Residuals at the two ends of the admissible offsets of one angle and curvature.
+    struct WindowEnds {
+        double low_residual = 0.0;
+        double high_residual = 0.0;
+    };
+    bool solve_in_admissible_window(double slope, double side, const TrialAxis& unit_axis,
+                                    const WindowEnds* known_ends = nullptr);
+    enum class WindowVerdict { unknown, brackets, balanced_end, no_balance };
+    [[nodiscard]] WindowVerdict window_verdict(double slope, double side, const TrialAxis& unit_axis,
+                                               WindowEnds& ends);
     // direction_search.cpp
     bool direction_search(int pass);
     bool refine_direction(int pass);

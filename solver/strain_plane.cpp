@@ -71,6 +71,81 @@ ConcreteSums sweep_cells(const FibreGrid& grid, double eps0, double kx, double k
     return sums;
 }
 
+// The parabola-rectangle law summed row by row in closed form. Along a row the cell strains form
+// an arithmetic sequence, so on the cells of the parabola the stress is a quadratic in the cell
+// index and on the plateau a constant: the sums over each stretch follow from the sums of the
+// powers of the index. The stretches end where the cell-by-cell test of the law changes branch,
+// found with the very strain expression of that test (the strain is monotonic along a row, so the
+// branch of every cell is the one the cell sweep gives it); the sums then differ from the cell
+// sweep by rounding alone.
+ConcreteSums sum_rows_parabola_rectangle(const FibreGrid& grid, double eps0, double kx, double ky,
+                                         const ParabolaRectangle& law) {
+    ConcreteSums sums;
+    const double* column_x = grid.column_x.data();
+    const double dx = grid.dx;
+    const double x0 = column_x[0];
+    const double amplitude = law.fcd * 1000.0;
+    const double top = std::max(law.ec2, law.ecu); // no stress above this strain, none at or below 0
+    const double step = kx * dx;                   // strain change from one cell to the next
+    const bool rising = kx > 0.0;
+    for (const CellRun& run : grid.runs) {
+        const double y = grid.row_y[static_cast<std::size_t>(run.row)];
+        const double row_strain = eps0 + ky * y;
+        const int lo = run.first;
+        const int hi = run.last;
+        auto strain = [&](int i) { return row_strain + kx * column_x[i]; };
+        double row_force = 0.0;
+        double row_first_x = 0.0;
+        // Sums over the cells first..last whose stress is c0 + c1 k + c2 k^2, k = i - first.
+        auto add_stretch = [&](int first, int last, double c0, double c1, double c2) {
+            if (first > last) return;
+            const double n = last - first + 1;
+            const double s1 = n * (n - 1.0) / 2.0;
+            const double s2 = (n - 1.0) * n * (2.0 * n - 1.0) / 6.0;
+            const double s3 = s1 * s1;
+            const double force = c0 * n + c1 * s1 + c2 * s2;
+            row_force += force;
+            row_first_x += column_x[first] * force + dx * (c0 * s1 + c1 * s2 + c2 * s3);
+        };
+        if (kx == 0.0) {
+            add_stretch(lo, hi, law(row_strain), 0.0, 0.0);
+        } else {
+            const double strain_lo = strain(lo);
+            const double strain_hi = strain(hi);
+            if (std::max(strain_lo, strain_hi) <= 0.0 || std::min(strain_lo, strain_hi) > top) continue;
+            // The first cell of lo..hi+1 from which on the strain is above `limit` (rising strain)
+            // or no longer above it (falling strain): the guess of the straight line, then set
+            // right with the strains of the cells themselves.
+            auto split = [&](double limit) {
+                const double guess = ((limit - row_strain) / kx - x0) / dx;
+                int i = !(guess > lo) ? lo : (guess > hi + 1 ? hi + 1 : static_cast<int>(guess));
+                auto past = [&](int k) { return (strain(k) > limit) == rising; };
+                while (i > lo && past(i - 1))
+                    --i;
+                while (i <= hi && !past(i))
+                    ++i;
+                return i;
+            };
+            const int at_zero = split(0.0);
+            const int at_ec2 = split(law.ec2);
+            const int at_ecu = split(law.ecu);
+            // Parabola: strain above 0 and not above ec2; plateau: above ec2 and not above ecu.
+            const int parabola_first = rising ? at_zero : at_ec2;
+            const int parabola_last = (rising ? at_ec2 : at_zero) - 1;
+            if (parabola_first <= parabola_last) {
+                const double e = strain(parabola_first);
+                add_stretch(parabola_first, parabola_last, amplitude * e * (1.0 - 250.0 * e),
+                            amplitude * step * (1.0 - 500.0 * e), -250.0 * amplitude * step * step);
+            }
+            add_stretch(rising ? at_ec2 : at_ecu, (rising ? at_ecu : at_ec2) - 1, law.fcd, 0.0, 0.0);
+        }
+        sums.force += row_force;
+        sums.first_x += row_first_x;
+        sums.first_y += row_force * y;
+    }
+    return sums;
+}
+
 } // namespace
 
 TrialAxis direzione_asse(double slope, double offset) {
@@ -130,7 +205,12 @@ void FibreSection::integrate_concrete(TrialResult& t) const {
     ConcreteSums sums;
     if (concrete_.type() == 6.0) {
         const ParabolaRectangle law{concrete_.entry(3), concrete_.entry(2), concrete_.entry(4)};
-        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, law);
+        // The closed form needs the parabola to start at nil strain before its end (ec2 > 0).
+        if (row_closed_form_ && law.ec2 > 0.0) {
+            sums = sum_rows_parabola_rectangle(grid, t.eps0, t.kx, t.ky, law);
+        } else {
+            sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, law);
+        }
     } else {
         sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, AnyConcreteLaw{concrete_});
     }

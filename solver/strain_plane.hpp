@@ -76,6 +76,9 @@ public:
     // The concrete law in force; laws 7 and 8 let its ultimate strain grow from pass to pass.
     MaterialRow& concrete_law() { return concrete_; }
     [[nodiscard]] long trial_count() const { return trial_count_; }
+    // The parabola-rectangle concrete is summed row by row in closed form; off, cell by cell (the
+    // two agree to rounding, which the tests check on a table of sections).
+    void set_row_closed_form(bool on) { row_closed_form_ = on; }
 
 private:
     double pivot_curvature(const TrialResult& extremes) const;
@@ -93,6 +96,7 @@ private:
     std::vector<double> steel_stress_;
     std::vector<double> segment_distance_;
     long trial_count_ = 0;
+    bool row_closed_form_ = true;
 };
 
 } // namespace elaboratore

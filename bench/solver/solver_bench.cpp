@@ -67,8 +67,8 @@ BENCHMARK_CAPTURE(solve, EightM24_500x500_biaxial,
                   plate(8, 24, 500, 500, 200, 200, "classe 8.8", 40, -100, 60, 40));
 BENCHMARK_CAPTURE(solve, EightM30_600x600_tension,
                   plate(8, 30, 600, 600, 250, 250, "classe 8.8", 30, 150, 120, 0));
-// Slowest kind: equilibrium out of reach (the axial iteration meets the rupture of the steel), the
-// run ends at the trial ceiling without a result.
+// Slowest kind: many angles whose planes meet the rupture of the steel before N is balanced; the
+// search once ran into the trial ceiling here, and now ends with a result after some 12,000 trials.
 BENCHMARK_CAPTURE(solve, WorstCase_TrialCeiling,
                   plate(4, 8, 400, 400, 320, 320, "classe 8.8", 30, 32, 1.189, 3.268));
 

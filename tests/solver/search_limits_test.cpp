@@ -8,6 +8,7 @@
 #include "strain_plane.hpp"
 #include "test_folder.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -102,6 +103,36 @@ TEST(AdmissibleOffsets, EndsSitOnTheStrainLimits) {
             const double past = range.compressive + (range.compressive - range.tensile) * 0.01;
             EXPECT_FALSE(
                 section.within_strain_limits(section.evaluate(direzione_asse(slope, past), 1.0, false, chi)));
+        }
+    }
+}
+
+// Between the admissible offsets of a fixed-curvature plane the axial resultant never falls as the
+// axis moves towards the compressed side: the search relies on it to give up on an angle whose two
+// ends lie on one side of N, and to bracket N between them otherwise.
+TEST(AdmissibleOffsets, AxialResultantGrowsAcrossTheWindow) {
+    const InputModel model = golden_model();
+    const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
+    const SectionGeometry geometry = build_geometry(model, ultimate);
+    FibreSection section(model, geometry, ultimate);
+    for (const double slope : {0.0, 0.4, -2.5, 999999.0}) {
+        for (const double side : {1.0, -1.0}) {
+            const TrialAxis direction = direzione_asse(slope, 0.0);
+            for (const double curvature : {3e-6, 2e-5, 1e-4}) {
+                const AdmissibleOffsets range = section.admissible_offsets(direction, side, curvature);
+                ASSERT_TRUE(range.exists);
+                double previous = -1e300;
+                constexpr int kPoints = 400;
+                for (int k = 0; k <= kPoints; ++k) {
+                    const double offset = range.tensile + (range.compressive - range.tensile) * k / kPoints;
+                    double chi = curvature;
+                    const TrialResult t = section.evaluate(direzione_asse(slope, offset), side, false, chi);
+                    EXPECT_TRUE(section.within_strain_limits(t));
+                    EXPECT_GE(t.axial, previous - 1e-9 * std::abs(previous))
+                        << slope << " " << side << " " << curvature << " " << k;
+                    previous = t.axial;
+                }
+            }
         }
     }
 }
