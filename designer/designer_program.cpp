@@ -2,6 +2,7 @@
 
 #include "input/input_windows.h"
 #include "results/results_windows.h"
+#include "section/section_windows.h"
 #include "shell/shell_windows.h"
 
 namespace tenacor::designer {
@@ -13,6 +14,7 @@ forms::ProgramEntry programEntry() {
                 shell::definePlaceholderWindows(program);
                 shell::defineWindows(program);
                 results::defineWindows(program);
+                section::defineWindows(program);
                 input::defineWindows(program);
             },
             [](forms::Program& program) { shell::start(program); }};

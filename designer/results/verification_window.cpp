@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "common/looks.h"
+#include "designer/section/verification_help.h"
 #include "designer/shell/keyboard_scrolling.h"
 
 #include <string>
@@ -77,6 +78,28 @@ RigaRisultato FinestraVerifica::riga(Frame& frame, int row, const char* agente, 
 std::array<TextBox*, 8> FinestraVerifica::caselle_rapporto() const {
     return {trazione[2].rapporto, trazione[0].rapporto, trazione[1].rapporto, trazione[3].rapporto,
             interazione.rapporto, taglio[0].rapporto,   taglio[1].rapporto,   taglio[2].rapporto};
+}
+
+Ancoraggi3::Ancoraggi3(Program& program) : FinestraVerifica(program, Name, 7230) {
+    Load += [this] {
+        Command1.setCaption(common::byLanguage(common::lingua(this->program()), "Calcola", "Calculate"));
+    };
+    Command1.Click += [this] { calcola(); };
+    for (Image* aiuto : {&aiuto15, &aiuto16, &aiuto17}) {
+        aiuto->setPicture("immagini/aiuto.png");
+        aiuto->setStretch(true);
+        aiuto->setMousePointer(MousePointer::Hand);
+    }
+    using section::GruppoVerifiche;
+    aiuto15.Click += [this] { section::mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Trazione); };
+    aiuto16.Click += [this] { section::mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Taglio); };
+    aiuto17.Click += [this] { section::mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Combinata); };
+    // Passing over the window redraws the plan once a verification has drawn it.
+    auto ridisegna = [this](int, int, double, double) { ridisegna_pianta(); };
+    MouseMove += ridisegna;
+    for (Control* c :
+         std::initializer_list<Control*>{&Command2, &Command4, &Frame1, &Frame2, &Frame5, &Picture1})
+        c->MouseMove += ridisegna;
 }
 
 } // namespace tenacor::designer::results

@@ -6,6 +6,7 @@
 #include "platform/forms/forms.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tenacor::designer::results {
 
@@ -71,7 +72,31 @@ private:
 class Ancoraggi3 : public FinestraVerifica {
 public:
     static constexpr const char* Name = "Ancoraggi3";
-    explicit Ancoraggi3(forms::Program& program) : FinestraVerifica(program, Name, 7230) {}
+    explicit Ancoraggi3(forms::Program& program);
+
+    // "Calcola": one design run of the group.
+    forms::CommandButton& Command1 = add<forms::CommandButton>("Command1", nullptr, 13800, 5280, 2000, 375);
+    // Help on the three groups of checks.
+    forms::Image& aiuto15 = add<forms::Image>("aiuto15", &Frame1, 2200, 0, 255, 255);
+    forms::Image& aiuto16 = add<forms::Image>("aiuto16", &Frame2, 2200, 25, 255, 255);
+    forms::Image& aiuto17 = add<forms::Image>("aiuto17", &Frame5, 2205, 0, 255, 255);
+
+    // The stressed cross-section of one rod of the last run that needed the solver, mm²; the
+    // solver's stresses are turned into anchor forces with it.
+    double area = 0;
+    // The ultimate strain of the last stainless-steel law, which the file gets rounded.
+    double epsu_inox = 0;
+    // The last line of the solver input; nothing ever changes it.
+    std::int16_t tcalc = 0;
+
+    // The routines of the hand-off to the section solver (designer/section).
+    void calcola();
+    bool controllo_dati();
+    void crea_sezione_piastra();
+    // Writes "1.in"; false when the working folder could not take it (the user has been told).
+    bool scrivi_dati(const std::int16_t& tcalc_scritto);
+    void MatAcciaio();
+    void ridisegna_pianta();
 };
 
 class Barre3 : public FinestraVerifica {

@@ -1,0 +1,82 @@
+// "Calcola" on the rod verification window: clear the last results, make sure the input is
+// complete, rerun the field checks, work out the two design moments and, for a plate without
+// stand-off that carries a moment, hand the base-plate section to the solver; then wait for it and
+// verify the group.
+#include "common/language.h"
+#include "common/number_text.h"
+#include "design_moments.h"
+#include "designer/catalogue/catalogue.h"
+#include "designer/input/ancoraggi1.h"
+#include "designer/results/verification_window.h"
+#include "designer/shell/plan_redraw.h"
+#include "section_file_browser.h"
+#include "solver_hand_off.h"
+#include "written_section.h"
+
+#include <filesystem>
+
+namespace tenacor::designer::results {
+
+using namespace tenacor::forms;
+namespace fs = std::filesystem;
+
+void Ancoraggi3::calcola() {
+    Program& p = program();
+    auto& in = p.form<input::Ancoraggi1>();
+    in.azzera_risultati();
+    if (!controllo_dati()) {
+        p.services().beep();
+        in.messaggio_verifica.setBackColor(colors::yellow);
+        const int code = common::lingua(p);
+        if (code == common::Italian)
+            in.messaggio_verifica.setCaption(
+                "      Attenzione! E' necessario completare tutti i campi richiesti.");
+        else if (code == common::English)
+            in.messaggio_verifica.setCaption(
+                "          Caution! It is necessary to complete all required boxes.");
+        else
+            in.messaggio_verifica.setCaption("");
+        return;
+    }
+    // The checks run as when their boxes are left; the run goes on whatever they find.
+    catalogue::controlla_hef(in);
+    in.controlla_s1();
+    in.controlla_s2();
+    in.controlla_c1();
+    in.controlla_c2();
+    in.controlla_c3();
+    in.controlla_c4();
+    in.controlla_bfix();
+    in.controlla_hfix();
+    in.controlla_h();
+
+    const double NSd = common::pointValue(in.NSd.text());
+    const section::MomentiProgetto m =
+        section::momenti_progetto(NSd, common::pointValue(in.eN1.text()), common::pointValue(in.eN2.text()),
+                                  common::pointValue(in.MSd1.text()), common::pointValue(in.MSd2.text()));
+    std::optional<section::CorsaElaboratore> corsa;
+    if (section::serve_elaboratore(in.caso_braccio(), m)) {
+        // An old result must not pass for this run's.
+        const fs::path risultato = section::cartella_lavoro(p) / section::file_risultato_solutore;
+        std::error_code errore;
+        fs::remove(risultato, errore);
+        if (errore) {
+            section::avviso_cartella_non_scrivibile(p, risultato);
+            return;
+        }
+        crea_sezione_piastra();
+        if (!scrivi_dati(tcalc)) return;
+        const auto processo = section::avvia_elaboratore(p);
+        // Without the solver there is nothing to verify; the user has been told.
+        if (!processo) return;
+        corsa = section::CorsaElaboratore{*processo, NSd, p.globals<section::SezioneScritta>().campo};
+    }
+    section::controllo_applicazione(p, corsa);
+}
+
+void Ancoraggi3::ridisegna_pianta() {
+    if (betaN_acciaio.text().empty() && betaV_acciaio.text().empty()) return;
+    shell::disegna_ancoraggi(program(), shell::Family::Rods);
+}
+
+} // namespace tenacor::designer::results

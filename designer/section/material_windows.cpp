@@ -1,0 +1,145 @@
+#include "material_windows.h"
+
+#include "common/number_text.h"
+
+#include <string>
+
+namespace tenacor::designer::section {
+
+using namespace tenacor::forms;
+
+namespace {
+
+struct Casella {
+    int elemento;
+    const char* etichetta;
+    const char* iniziale;
+};
+
+// In the order the window shows them, top to bottom.
+constexpr Casella caselle_acciaio[] = {
+    {0, "Tipo di Legame", "3"}, {1, "εsy", "0.00168"}, {2, "εsu", "0.006"},
+    {5, "E1", "200000"},        {4, "E2", "0"},
+};
+
+constexpr Casella caselle_cls[] = {
+    {0, "Tipo di Legame", "6"}, {1, "ε0", "0.002"},  {5, "fcd", "25"}, {2, "εcu", "0.0035"},
+    {4, "E2", "0.0"},           {6, "Eps 3", "0.0"}, {7, "E3", "0.0"},
+};
+
+template <std::size_t N>
+void crea_caselle(Form& finestra, const Casella (&caselle)[N], const char* array,
+                  std::map<int, TextBox*>& boxes, std::map<int, Label*>& labels) {
+    int top = 420;
+    for (const Casella& c : caselle) {
+        const std::string indice = "(" + std::to_string(c.elemento) + ")";
+        Label& etichetta = finestra.add<Label>("etichetta" + indice, nullptr, 120, top + 30, 1300, 255);
+        etichetta.setCaption(c.etichetta);
+        TextBox& box = finestra.add<TextBox>(std::string(array) + indice, nullptr, 1440, top, 900, 285);
+        box.setText(c.iniziale);
+        boxes[c.elemento] = &box;
+        labels[c.elemento] = &etichetta;
+        top += 360;
+    }
+}
+
+// What Enter with a law type enables in the concrete window: boxes, labels, the caption of the
+// element-5 label and, for law 8, the caption of the E2 label.
+struct LeggeCls {
+    int tipo;
+    std::initializer_list<int> caselle;
+    std::initializer_list<int> etichette;
+    const char* didascalia_5;
+    const char* didascalia_4;
+};
+
+const LeggeCls leggi_cls[] = {
+    {1, {1, 5}, {5}, "E1", nullptr},
+    {2, {1, 5, 2}, {5}, "E1", nullptr},
+    {3, {1, 5, 2, 4}, {5, 4}, "E1", nullptr},
+    {4, {1, 5, 2, 4, 6}, {5, 4, 6}, "E1", nullptr},
+    {5, {1, 5, 2, 4, 6, 7}, {5, 4, 6, 7}, "E1", nullptr},
+    {6, {1, 2, 5}, {5}, "fcd", nullptr},
+    {7, {1, 5, 2, 4}, {5, 4}, "fcd", nullptr},
+    {8, {1, 2, 5, 4}, {5, 4}, "f'cc", "Ec"},
+};
+
+} // namespace
+
+MatAcc::MatAcc(Program& program) : Form(program, Name) {
+    setCaption("Steel");
+    setBorderStyle(BorderStyle::None);
+    setControlBox(false);
+    move(0, 0, 2800, 3200);
+    crea_caselle(*this, caselle_acciaio, "legame_acciaio", legame_, etichette_);
+    TextBox& tipo = legame_acciaio(0);
+    tipo.setLocked(true);
+    tipo.setBorder(false);
+    tipo.setBackColor(colors::buttonFace);
+    conferma.setCaption("Conferma");
+    // Brought to the front, the window opens the law's values for editing.
+    Activate += [this] {
+        for (int e : {1, 5, 4})
+            etichette_.at(e)->setEnabled(true);
+        for (int e : {1, 5, 2})
+            legame_acciaio(e).setEnabled(true);
+        etichette_.at(5)->setCaption("E");
+    };
+}
+
+clss::clss(Program& program) : Form(program, Name) {
+    setCaption("Concrete");
+    setBorderStyle(BorderStyle::None);
+    setControlBox(false);
+    move(0, 0, 2800, 4500);
+    add<Label>("Label1", nullptr, 120, 120, 2400, 255).setCaption("Parabola Rettangolo");
+    crea_caselle(*this, caselle_cls, "legame_cls", legame_, etichette_);
+    legame_cls(0).setVisible(false);
+    legame_cls(0).setToolTip("Inserire il legame desiderato e dare invio");
+    for (int e : {4, 6, 7}) {
+        legame_cls(e).setVisible(false);
+        etichette_.at(e)->setVisible(false);
+    }
+    unita_misura.setForeColor(colors::red);
+    unita_misura.setVisible(false);
+    suggerimento.setCaption("Inserire il legame costitutivo e dare invio per attivare i relativi parametri");
+    suggerimento.setVisible(false);
+    conferma.setCaption("Conferma");
+    abilita_base();
+    Activate += [this] { abilita_base(); };
+    for (auto& [elemento, box] : legame_)
+        box->KeyPress += [this](int& tasto) {
+            if (tasto == 13) attiva_legame();
+        };
+    conferma.Click += [this] { hide(); };
+}
+
+void clss::abilita_base() {
+    for (int e : {1, 2, 5})
+        legame_cls(e).setEnabled(true);
+    etichette_.at(5)->setEnabled(true);
+    etichette_.at(5)->setCaption("fcd");
+}
+
+void clss::attiva_legame() {
+    const double tipo = common::pointValue(legame_cls(0).text());
+    if (tipo > 8) {
+        services::MessageRequest request;
+        request.text = "Scegliere un tipo di legame";
+        request.title = "Attenzione";
+        request.icon = services::MessageIcon::Critical;
+        program().services().messageBox(request);
+        return;
+    }
+    for (const LeggeCls& legge : leggi_cls) {
+        if (tipo != legge.tipo) continue;
+        for (int e : legge.caselle)
+            legame_cls(e).setEnabled(true);
+        for (int e : legge.etichette)
+            etichette_.at(e)->setEnabled(true);
+        etichette_.at(5)->setCaption(legge.didascalia_5);
+        if (legge.didascalia_4 != nullptr) etichette_.at(4)->setCaption(legge.didascalia_4);
+    }
+}
+
+} // namespace tenacor::designer::section

@@ -1,0 +1,68 @@
+#include "notice_windows.h"
+
+#include "common/looks.h"
+#include "designer/shell/shell_settings.h"
+
+#include <string>
+
+namespace tenacor::designer::section {
+
+using namespace tenacor::forms;
+
+namespace {
+
+void aspetto_avviso(Form& finestra) {
+    finestra.setCaption("Elaborazione");
+    finestra.setBorderStyle(BorderStyle::FixedSingle);
+    finestra.setControlBox(false);
+    finestra.setMinButton(false);
+    finestra.setMaxButton(false);
+    finestra.setBackColor(common::colore_sola_lettura);
+    finestra.setStartUpPosition(StartUpPosition::CenterScreen);
+    finestra.move(0, 0, 4560, 3030);
+    for (Control* c : finestra.controls()) {
+        c->setFont(fontOf("Times New Roman", 12, true));
+        c->setBackColor(common::colore_sola_lettura);
+        c->setAlignment(Alignment::Center);
+    }
+}
+
+} // namespace
+
+FinestraAttesa::FinestraAttesa(Program& program, const char* name, const char* prima, const char* seconda)
+    : Form(program, name) {
+    riga1.setCaption(prima);
+    riga2.setCaption(seconda);
+    aspetto_avviso(*this);
+}
+
+FinestraErroreCompatibilita::FinestraErroreCompatibilita(Program& program, const char* name,
+                                                         const char* messaggio)
+    : Form(program, name) {
+    testo.setCaption(std::string(messaggio) + " " + shell::settings().email_ufficio_tecnico);
+    testo.setWordWrap(true);
+    ok.setCaption("OK");
+    aspetto_avviso(*this);
+    ok.setBackColor(colors::buttonFace);
+    ok.Click += [this] {
+        Program& p = this->program();
+        for (const char* finestra : finestre_della_corsa())
+            p.unload(finestra);
+        p.unload(*this);
+    };
+}
+
+Form3::Form3(Program& program)
+    : FinestraErroreCompatibilita(program, Name, "Errore compatibilità: Contattare l'assistenza:") {}
+
+Form3EN::Form3EN(Program& program)
+    : FinestraErroreCompatibilita(program, Name, "Compatibility error:Contact administrator:") {}
+
+const std::vector<const char*>& finestre_della_corsa() {
+    static const std::vector<const char*> finestre = {"Form1",      "Form1EN",    "Acciaio",    "MatAcc",
+                                                      "vertici",    "clss",       "Ancoraggi2", "Ancoraggi4",
+                                                      "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll"};
+    return finestre;
+}
+
+} // namespace tenacor::designer::section

@@ -1,0 +1,62 @@
+// The windows of the wait for the section solver: the wait notice and the compatibility error,
+// one of each per language. The "processing finished" windows are never shown and stay as the
+// shell defines them.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+#include <vector>
+
+namespace tenacor::designer::section {
+
+class FinestraAttesa : public forms::Form {
+public:
+    forms::Label& riga1 = add<forms::Label>("Label1", nullptr, 240, 600, 4080, 375);
+    forms::Label& riga2 = add<forms::Label>("Label2", nullptr, 240, 1200, 4080, 375);
+
+protected:
+    FinestraAttesa(forms::Program& program, const char* name, const char* prima, const char* seconda);
+};
+
+class Form1 : public FinestraAttesa {
+public:
+    static constexpr const char* Name = "Form1";
+    explicit Form1(forms::Program& program)
+        : FinestraAttesa(program, Name, "Elaborazione in corso", "Attendere . . .") {}
+};
+
+class Form1EN : public FinestraAttesa {
+public:
+    static constexpr const char* Name = "Form1EN";
+    explicit Form1EN(forms::Program& program)
+        : FinestraAttesa(program, Name, "Processing in progress", "Please Wait . . .") {}
+};
+
+// The solver did not end in time. OK puts away the windows of the run and leaves the input and
+// verification windows, with the project, as they are.
+class FinestraErroreCompatibilita : public forms::Form {
+public:
+    forms::Label& testo = add<forms::Label>("Label1", nullptr, 240, 360, 4080, 1335);
+    forms::CommandButton& ok = add<forms::CommandButton>("Command1", nullptr, 1560, 1920, 1335, 495);
+
+protected:
+    FinestraErroreCompatibilita(forms::Program& program, const char* name, const char* messaggio);
+};
+
+class Form3 : public FinestraErroreCompatibilita {
+public:
+    static constexpr const char* Name = "Form3";
+    explicit Form3(forms::Program& program);
+};
+
+class Form3EN : public FinestraErroreCompatibilita {
+public:
+    static constexpr const char* Name = "Form3EN";
+    explicit Form3EN(forms::Program& program);
+};
+
+// What the OK of the compatibility-error window puts away: the notices, the section windows and
+// the detail windows of the run, in this order.
+const std::vector<const char*>& finestre_della_corsa();
+
+} // namespace tenacor::designer::section

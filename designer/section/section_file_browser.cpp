@@ -1,0 +1,238 @@
+#include "section_file_browser.h"
+
+#include "common/language.h"
+#include "common/number_text.h"
+#include "material_windows.h"
+#include "outline_window.h"
+#include "plate_section.h"
+#include "steel_points_window.h"
+#include "table_editing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace tenacor::designer::section {
+
+using namespace tenacor::forms;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Items end at a comma or a line end; quotes around an item and blanks around it go.
+std::vector<std::string> elementi(const std::string& testo) {
+    std::vector<std::string> items;
+    std::string item;
+    bool tra_virgolette = false;
+    auto chiudi = [&] {
+        const auto inizio = item.find_first_not_of(" \t");
+        const auto fine = item.find_last_not_of(" \t");
+        std::string pulito = inizio == std::string::npos ? "" : item.substr(inizio, fine - inizio + 1);
+        if (pulito.size() >= 2 && pulito.front() == '"' && pulito.back() == '"')
+            pulito = pulito.substr(1, pulito.size() - 2);
+        items.push_back(pulito);
+        item.clear();
+    };
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const char c = testo[i];
+        if (c == '"') tra_virgolette = !tra_virgolette;
+        if (!tra_virgolette && (c == ',' || c == '\n')) {
+            chiudi();
+            continue;
+        }
+        if (c == '\r') continue;
+        item += c;
+    }
+    if (!item.empty()) chiudi();
+    return items;
+}
+
+bool numero(const std::string& testo) {
+    return common::regionalValue(testo, services::RegionalFormat::english()).has_value();
+}
+
+// A number as the windows keep it.
+std::string come_testo(const std::string& testo) {
+    return testo_numero(common::pointValue(testo));
+}
+
+} // namespace
+
+Apri::Apri(Program& program) : Form(program, Name) {
+    setCaption("Apri");
+    setBorderStyle(BorderStyle::Sizable);
+    move(0, 0, 4050, 5070);
+    cambia_cartella(program.services().programFolder());
+    unita.Click += [this] {
+        // One file system with one root: the only drive there is leads to its root.
+        const fs::path radice = cartella_.root_path();
+        if (unita.text() != radice.string()) {
+            services::MessageRequest request;
+            request.text = "Unità non disponibile: " + unita.text();
+            this->program().services().messageBox(request);
+        }
+        cambia_cartella(cartella_);
+    };
+    cartelle.Click += [this] {
+        if (cartelle.listIndex() < 0) return;
+        fs::path scelta = cartella_.root_path();
+        for (int i = 1; i <= cartelle.listIndex(); ++i)
+            scelta /= cartelle.list(i);
+        cambia_cartella(scelta);
+    };
+    file_sezione.Click += [this] { leggi_file_scelto(); };
+}
+
+void Apri::cambia_cartella(const fs::path& cartella) {
+    cartella_ = cartella;
+    unita.clear();
+    unita.addItem(cartella_.root_path().string());
+    unita.selectQuietly(0);
+    cartelle.clear();
+    cartelle.addItem(cartella_.root_path().string());
+    for (const fs::path& parte : cartella_.relative_path())
+        if (!parte.empty()) cartelle.addItem(parte.string());
+    cartelle.selectQuietly(cartelle.listCount() - 1);
+    file_sezione.clear();
+    std::vector<std::string> nomi;
+    std::error_code errore;
+    for (const auto& voce : fs::directory_iterator(cartella_, errore))
+        if (voce.is_regular_file(errore) && voce.path().extension() == ".bi")
+            nomi.push_back(voce.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    for (const std::string& nome : nomi)
+        file_sezione.addItem(nome);
+}
+
+fs::path cartella_lavoro(Program& program) {
+    return program.form<Apri>().cartella_lavoro();
+}
+
+LetturaSezione leggi_file_sezione(const std::string& testo) {
+    const std::vector<std::string> items = elementi(testo);
+    std::size_t i = 0;
+    std::string errore;
+    auto prendi = [&](bool numerico) -> std::optional<std::string> {
+        if (i >= items.size()) {
+            errore = "il file finisce prima del previsto";
+            return std::nullopt;
+        }
+        const std::string& item = items[i++];
+        if (numerico && !numero(item)) {
+            errore = "\"" + item + "\" non è un numero";
+            return std::nullopt;
+        }
+        return item;
+    };
+    auto salta = [&](int quanti) {
+        for (int k = 0; k < quanti; ++k)
+            if (!prendi(false)) return false;
+        return true;
+    };
+    FileSezione s;
+    if (!salta(8)) return {std::nullopt, errore}; // title, labels and values the system does not use
+    const auto nv = prendi(true);
+    if (!nv) return {std::nullopt, errore};
+    s.n_vertici = *nv;
+    const double n = common::pointValue(*nv);
+    if (n < 0 || n > vertici::massimo_vertici || n != std::floor(n))
+        return {std::nullopt, "numero di vertici non valido: " + *nv};
+    if (!salta(2)) return {std::nullopt, errore};
+    for (int v = 0; v < static_cast<int>(n); ++v) {
+        if (!prendi(true)) return {std::nullopt, errore};
+        const auto x = prendi(true);
+        const auto y = x ? prendi(true) : std::nullopt;
+        if (!y) return {std::nullopt, errore};
+        s.vertici.emplace_back(*x, *y);
+    }
+    if (!salta(3)) return {std::nullopt, errore}; // the closing vertex
+    for (int k = 0; k < 7; ++k) {
+        const auto item = prendi(true);
+        if (!item) return {std::nullopt, errore};
+        s.legame_cls.push_back(*item);
+    }
+    if (!salta(1)) return {std::nullopt, errore};
+    for (int k = 0; k < 7; ++k) {
+        const bool tenuto = k != 3 && k != 6;
+        const auto item = prendi(tenuto);
+        if (!item) return {std::nullopt, errore};
+        if (tenuto) s.legame_acciaio.push_back(*item);
+    }
+    if (!salta(1)) return {std::nullopt, errore};
+    const auto nb = prendi(true);
+    if (!nb) return {std::nullopt, errore};
+    s.n_barre = *nb;
+    const double m = common::pointValue(*nb);
+    if (m < 0 || m > Acciaio::massimo_barre || m != std::floor(m))
+        return {std::nullopt, "numero di barre non valido: " + *nb};
+    if (!salta(1)) return {std::nullopt, errore};
+    for (int b = 0; b < static_cast<int>(m); ++b) {
+        if (!prendi(true)) return {std::nullopt, errore};
+        std::array<std::string, 3> punto;
+        for (std::string& valore : punto) {
+            const auto item = prendi(true);
+            if (!item) return {std::nullopt, errore};
+            valore = *item;
+        }
+        s.barre.push_back(punto);
+    }
+    if (!salta(6)) return {std::nullopt, errore}; // labels and values the system does not use
+    const auto u1 = prendi(false);
+    const auto u2 = u1 ? prendi(false) : std::nullopt;
+    if (!u2) return {std::nullopt, errore};
+    s.unita_misura = *u1 + "," + *u2;
+    return {s, {}};
+}
+
+void Apri::leggi_file_scelto() {
+    if (file_sezione.listIndex() < 0) return;
+    const fs::path percorso = cartella_ / file_sezione.list(file_sezione.listIndex());
+    std::ifstream in(percorso, std::ios::binary);
+    std::stringstream testo;
+    testo << in.rdbuf();
+    Program& p = program();
+    const LetturaSezione lettura =
+        in ? leggi_file_sezione(testo.str()) : LetturaSezione{std::nullopt, "il file non si apre"};
+    p.unload(*this);
+    // A file that cannot be read whole changes none of the section windows.
+    if (!lettura.sezione) {
+        const int code = common::lingua(p);
+        services::MessageRequest request;
+        request.text = common::byLanguage(code, "File di sezione non valido (", "Section file not valid (") +
+                       percorso.filename().string() + "): " + lettura.errore;
+        request.title = common::byLanguage(code, "Attenzione", "Caution");
+        request.icon = services::MessageIcon::Exclamation;
+        p.services().messageBox(request);
+        return;
+    }
+    const FileSezione& s = *lettura.sezione;
+    auto& contorno = p.form<vertici>();
+    contorno.n_vertici.setText(come_testo(s.n_vertici));
+    dimensiona_tabella(contorno.poligono_sezione, static_cast<double>(s.vertici.size()),
+                       vertici::massimo_vertici + 1);
+    for (std::size_t v = 0; v < s.vertici.size(); ++v) {
+        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, come_testo(s.vertici[v].first));
+        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, come_testo(s.vertici[v].second));
+    }
+    auto& cls = p.form<clss>();
+    const int ordine_cls[] = {0, 1, 2, 6, 5, 4, 7};
+    for (std::size_t k = 0; k < 7; ++k)
+        cls.legame_cls(ordine_cls[k]).setText(come_testo(s.legame_cls[k]));
+    auto& acc = p.form<MatAcc>();
+    const int ordine_acciaio[] = {0, 1, 2, 5, 4};
+    for (std::size_t k = 0; k < 5; ++k)
+        acc.legame_acciaio(ordine_acciaio[k]).setText(come_testo(s.legame_acciaio[k]));
+    auto& punti = p.form<Acciaio>();
+    punti.n_barre.setText(come_testo(s.n_barre));
+    dimensiona_tabella(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::massimo_barre + 1);
+    for (std::size_t b = 0; b < s.barre.size(); ++b)
+        for (int c = 0; c < 3; ++c)
+            punti.barre_sezione.setTextMatrix(static_cast<int>(b + 1), c + 1,
+                                              come_testo(s.barre[b][static_cast<std::size_t>(c)]));
+    cls.unita_misura.setCaption(s.unita_misura);
+    contorno.unita_misura.setCaption(s.unita_misura);
+    punti.unita_misura.setCaption(s.unita_misura);
+}
+
+} // namespace tenacor::designer::section

@@ -1,0 +1,57 @@
+// The section-file browser (`Apri`): its folder is the working folder of the exchange with the
+// solver, which is the program folder because the browser is never shown; a click on a file of
+// its list reads a section file ("*.bi") into the four section windows.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tenacor::designer::section {
+
+class Apri : public forms::Form {
+public:
+    static constexpr const char* Name = "Apri";
+    explicit Apri(forms::Program& program);
+
+    forms::ComboBox& unita = add<forms::ComboBox>("Drive1", nullptr, 0, 0, 3975, 315);
+    forms::ListBox& cartelle = add<forms::ListBox>("Dir1", nullptr, 0, 420, 3975, 2000);
+    forms::ListBox& file_sezione = add<forms::ListBox>("File1", nullptr, 0, 2520, 3975, 2000);
+
+    // `cartella_lavoro`: the folder list's path.
+    const std::filesystem::path& cartella_lavoro() const { return cartella_; }
+    void cambia_cartella(const std::filesystem::path& cartella);
+
+private:
+    void leggi_file_scelto();
+
+    std::filesystem::path cartella_;
+};
+
+// The working folder of the exchange with the solver.
+std::filesystem::path cartella_lavoro(forms::Program& program);
+
+// A section file as its items: title and labels are dropped; the rest is what the windows get.
+struct FileSezione {
+    std::string n_vertici;
+    std::vector<std::pair<std::string, std::string>> vertici; // X, Y
+    std::vector<std::string> legame_cls;                      // elements 0, 1, 2, 6, 5, 4, 7
+    std::vector<std::string> legame_acciaio;                  // elements 0, 1, 2, 5, 4
+    std::string n_barre;
+    std::vector<std::array<std::string, 3>> barre; // X, Y, area
+    std::string unita_misura;
+};
+
+// Reads the items of a section file; nothing and the reason when it ends early or holds a text
+// where a number belongs.
+struct LetturaSezione {
+    std::optional<FileSezione> sezione;
+    std::string errore;
+};
+LetturaSezione leggi_file_sezione(const std::string& testo);
+
+} // namespace tenacor::designer::section

@@ -1,0 +1,30 @@
+#include "section_windows.h"
+
+#include "material_windows.h"
+#include "notice_windows.h"
+#include "outline_window.h"
+#include "section_file_browser.h"
+#include "steel_points_window.h"
+#include "verification_help.h"
+
+namespace tenacor::designer::section {
+
+void defineWindows(forms::Program& program) {
+    program.define<vertici>();
+    program.define<Acciaio>();
+    program.define<MatAcc>();
+    program.define<clss>();
+    program.define<Apri>();
+    program.define<Form1>();
+    program.define<Form1EN>();
+    program.define<Form3>();
+    program.define<Form3EN>();
+    program.define<Help15>();
+    program.define<Help15EN>();
+    program.define<Help16>();
+    program.define<Help16EN>();
+    program.define<Help17>();
+    program.define<Help17EN>();
+}
+
+} // namespace tenacor::designer::section

@@ -1,0 +1,63 @@
+// Starting the section solver and waiting for it. The wait follows the one process that this run
+// started: another solver running on the machine (left over, or another designer's) neither ends
+// nor stretches it. A wait window shows meanwhile; past the time limit the solver is stopped and
+// the compatibility-error window appears. When the solver ends without its result, the user is
+// told why in the interface language and the project stays as it is.
+#pragma once
+
+#include "platform/forms/program.h"
+#include "platform/services/services.h"
+#include "solver_input_file.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace tenacor::designer::section {
+
+// Files of the exchange with the solver, in the working folder.
+inline constexpr const char* file_input_solutore = "1.in";
+inline constexpr const char* file_risultato_solutore = "cur.out";
+
+struct ImpostazioniAttesa {
+    // How long the solver may run before it is stopped. A solver run takes well under a second;
+    // the limit is there for a solver that hangs.
+    std::chrono::milliseconds limite{std::chrono::seconds(120)};
+    // Pause between two looks at the solver.
+    std::chrono::milliseconds pausa{20};
+};
+
+// The verification of the group, which runs at the end of every accepted calculation. The
+// verification fills it; until then a calculation ends without results.
+struct Verifica {
+    std::function<void(forms::Program&)> visualizza_risultati;
+};
+void visualizza_risultati(forms::Program& program);
+
+// The solver in a folder, its file name in any letter case; nothing when it is not there.
+std::optional<std::filesystem::path> trova_elaboratore(const std::filesystem::path& cartella);
+
+// One run of the solver that the wait follows.
+struct CorsaElaboratore {
+    services::ProcessId processo;
+    double NSd = 0; // kN, tension positive, as the input window holds it
+    // The range of axial force of the section given to the solver, when it is known.
+    std::optional<CampoSforzoNormale> campo;
+};
+
+// Starts the solver in the working folder. Nothing when it is missing or would not start; the
+// user has then been told.
+std::optional<services::ProcessId> avvia_elaboratore(forms::Program& program);
+
+// Waits for the run (nothing: no solver was needed), then runs the verification. Returns 0, as
+// the routine always has.
+int controllo_applicazione(forms::Program& program, const std::optional<CorsaElaboratore>& corsa);
+
+// The solver ended without "cur.out": the message of why, in the interface language.
+void avviso_risultato_mancante(forms::Program& program, const CorsaElaboratore& corsa);
+
+// The working folder cannot take the exchange files.
+void avviso_cartella_non_scrivibile(forms::Program& program, const std::filesystem::path& file);
+
+} // namespace tenacor::designer::section

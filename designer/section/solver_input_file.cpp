@@ -1,0 +1,141 @@
+#include "solver_input_file.h"
+
+#include "common/number_text.h"
+
+#include <cmath>
+
+namespace tenacor::designer::section {
+
+namespace {
+
+constexpr const char* fine_riga = "\r\n";
+// The version line: the solver skips it; the author tag is ours, twelve characters.
+constexpr const char* riga_versione = " VERS.  2.1    TENACOR           01.01.07";
+// "N°  X   Y" with the degree sign as the one byte the solver's code page gives it.
+constexpr const char* intestazione_vertici = "N\xB0  X   Y";
+
+std::string tre_decimali(double value) {
+    return common::decimalsWithoutLeadingZero(value, 3);
+}
+
+} // namespace
+
+double resistenza_progetto_cls(double fck) {
+    return fck / 1.5 * 0.85;
+}
+
+std::string testo_file_input(const DatiSezione& dati) {
+    std::string file;
+    auto riga = [&file](const std::string& text) {
+        file += text;
+        file += fine_riga;
+    };
+    riga("PROGRAMMA PRESSOFLESSIONE DEVIATA - FILE DI INPUT");
+    riga(riga_versione);
+    riga("   ********************************    ");
+    riga("N ");
+
+    // The solver counts compression positive and in N. A zero force cannot be a divisor of the
+    // eccentricities, so the solver gets a token 1 N of compression and the moments themselves as
+    // offsets.
+    const double N = dati.NSd;
+    riga(N == 0 ? common::printedNumber(1) : common::pointText(N * -1 * 1000));
+
+    const MomentiProgetto m = momenti_progetto(N, dati.eN1, dati.eN2, dati.MSd1, dati.MSd2);
+    const bool specchiato = gruppo_A(N, m);
+    double ex = 0;
+    double ey = 0;
+    if (N == 0) {
+        // The token force is a compression: the plain orientation with it turns M1 round, so
+        // that the bending puts the tension on the same anchors as the target moment does.
+        ex = m.M2;
+        ey = -m.M1;
+    } else if (specchiato) {
+        ex = m.M2 / N;
+        ey = -m.M1 / N;
+    } else {
+        ex = -m.M2 / N;
+        ey = m.M1 / N;
+    }
+    // kNm over kN: metres, unlike every other length of the file. The solver takes them as an
+    // offset, a direction and a ratio, and the stresses are read back with the same convention.
+    riga("ex");
+    riga(common::pointText(ex));
+    riga("ey");
+    riga(common::pointText(ey));
+
+    riga("Numero di Vertici");
+    riga(dati.n_vertici);
+    riga(intestazione_vertici);
+    const int nv = static_cast<int>(dati.contorno.size());
+    for (int i = 0; i < nv; ++i) {
+        const PuntoContorno& v = dati.contorno[static_cast<std::size_t>(i)];
+        riga(std::to_string(i + 1) + "   " + tre_decimali(v.X) + "   " + tre_decimali(v.Y));
+    }
+    const PuntoContorno primo = dati.contorno.empty() ? PuntoContorno{} : dati.contorno.front();
+    riga(std::to_string(nv + 1) + "   " + tre_decimali(primo.X) + "   " + tre_decimali(primo.Y));
+
+    // The concrete row: law type, eps_c2, fcd, eps_cu, then the entries the parabola-rectangle
+    // law does not use.
+    riga("CLS");
+    riga(dati.legame_cls[0]);
+    riga(dati.legame_cls[1]);
+    riga(common::pointText(dati.fcd));
+    for (std::size_t k = 2; k < dati.legame_cls.size(); ++k)
+        riga(dati.legame_cls[k]);
+
+    // The steel row: law type, eps_sy, E1, eps_su, E2.
+    riga("ACCIAIO");
+    for (const int elemento : {1, 2, 4, 3, 5})
+        riga(common::pointText(dati.tabella_acciaio[static_cast<std::size_t>(elemento)]));
+    riga(common::printedNumber(0));
+    riga(common::printedNumber(0));
+
+    riga("FERRI");
+    riga(common::printedNumber(dati.n_barre));
+    riga(" X      Y    AREA");
+    for (const PuntoAcciaio& p : dati.barre)
+        riga(tre_decimali(p.X) + "   " + tre_decimali(p.Y) + "   " +
+             common::decimalsWithoutLeadingZero(static_cast<double>(p.area), 6));
+
+    // No strip of steel: its switch, count and law all zero.
+    riga("FIBRA");
+    for (int k = 0; k < 5; ++k)
+        riga(common::printedNumber(0));
+    riga("Tolleranza");
+    riga("0.001");
+    riga("nd");
+    riga(common::printedNumber(100)); // grid divisions
+    riga(common::printedNumber(2));   // analysis mode: stresses for a given moment
+
+    // The target moment in N mm; a zero force counts as the plain orientation.
+    double obiettivo = 0;
+    if (m.M1 != 0)
+        obiettivo = specchiato ? m.M1 * 1e6 : -m.M1 * 1e6;
+    else
+        obiettivo = specchiato ? -m.M2 * 1e6 : m.M2 * 1e6;
+    riga(common::pointText(obiettivo));
+    riga(common::printedNumber(dati.tcalc));
+    return file;
+}
+
+std::optional<CampoSforzoNormale> campo_sforzo_normale(const DatiSezione& dati) {
+    const auto& acciaio = dati.tabella_acciaio;
+    if (acciaio[1] != 3 || common::pointValue(dati.legame_cls[0]) != 6) return std::nullopt;
+    // Bilinear steel at its ultimate strain; the concrete at fcd over the whole outline.
+    const double sigma_su = acciaio[4] * acciaio[2] + (acciaio[3] - acciaio[2]) * acciaio[5]; // N/mm²
+    double As = 0;                                                                            // mm²
+    for (const PuntoAcciaio& p : dati.barre)
+        As += static_cast<double>(p.area);
+    double doppia_area = 0; // mm², twice the outline's signed area
+    const std::size_t n = dati.contorno.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PuntoContorno& a = dati.contorno[i];
+        const PuntoContorno& b = dati.contorno[(i + 1) % n];
+        doppia_area += a.X * b.Y - b.X * a.Y;
+    }
+    const double Ac = std::fabs(doppia_area) / 2;
+    return CampoSforzoNormale{As * sigma_su / 1000, (Ac * dati.fcd + As * sigma_su) / 1000};
+}
+
+} // namespace tenacor::designer::section

@@ -1,0 +1,118 @@
+// `scrivi_dati`: "1.in" written from the input window and the section windows. The file is made
+// whole beside its place and then put there, so the solver never finds half a file; a folder that
+// cannot take it is reported and the run stops.
+#include "common/language.h"
+#include "common/number_text.h"
+#include "designer/input/ancoraggi1.h"
+#include "designer/results/verification_window.h"
+#include "material_windows.h"
+#include "outline_window.h"
+#include "section_file_browser.h"
+#include "solver_hand_off.h"
+#include "solver_input_file.h"
+#include "steel_points_window.h"
+#include "written_section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace tenacor::designer::results {
+
+using namespace tenacor::forms;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Rows of a table that a count asks for, within what the table holds.
+int righe_lette(double conteggio, const Grid& tabella) {
+    const double n = std::nearbyint(conteggio);
+    if (!std::isfinite(n) || n < 1) return 0;
+    return static_cast<int>(std::min(n, static_cast<double>(tabella.rows() - 1)));
+}
+
+std::string con_punto(std::string testo) {
+    std::replace(testo.begin(), testo.end(), ',', '.');
+    return testo;
+}
+
+bool scrivi_file(const fs::path& percorso, const std::string& contenuto) {
+    fs::path provvisorio = percorso;
+    provvisorio += ".tmp";
+    {
+        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
+        out << contenuto;
+        out.close();
+        if (out) {
+            std::error_code errore;
+            fs::rename(provvisorio, percorso, errore);
+            if (!errore) return true;
+        }
+    }
+    std::error_code ignorato;
+    fs::remove(provvisorio, ignorato);
+    return false;
+}
+
+} // namespace
+
+bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
+    Program& p = program();
+    auto& in = p.form<input::Ancoraggi1>();
+    auto& contorno = p.form<section::vertici>();
+    auto& punti = p.form<section::Acciaio>();
+    auto& cls = p.form<section::clss>();
+    const fs::path file = section::cartella_lavoro(p) / section::file_input_solutore;
+
+    section::DatiSezione dati;
+    dati.NSd = common::pointValue(in.NSd.text());
+    dati.eN1 = common::pointValue(in.eN1.text());
+    dati.eN2 = common::pointValue(in.eN2.text());
+    dati.MSd1 = common::pointValue(in.MSd1.text());
+    dati.MSd2 = common::pointValue(in.MSd2.text());
+
+    dati.n_vertici = contorno.n_vertici.text();
+    const int nv = righe_lette(common::pointValue(dati.n_vertici), contorno.poligono_sezione);
+    for (int i = 1; i <= nv; ++i)
+        dati.contorno.push_back({common::pointValue(contorno.poligono_sezione.textMatrix(i, 1)),
+                                 common::pointValue(contorno.poligono_sezione.textMatrix(i, 2))});
+
+    const int elementi_cls[6] = {0, 1, 2, 4, 6, 7};
+    for (std::size_t k = 0; k < 6; ++k)
+        dati.legame_cls[k] = con_punto(cls.legame_cls(elementi_cls[k]).text());
+    // The class's cylinder strength, in the regional format as the catalogue writes it.
+    const auto fck = common::regionalValue(in.fck.text(), p.services().numberFormat());
+    if (!fck) {
+        const int code = common::lingua(p);
+        services::MessageRequest request;
+        request.text = common::byLanguage(
+            code, "Resistenza del calcestruzzo mancante: scegliere la classe del calcestruzzo.",
+            "Concrete strength missing: choose the concrete class.");
+        request.title = common::byLanguage(code, "Attenzione", "Caution");
+        request.icon = services::MessageIcon::Exclamation;
+        p.services().messageBox(request);
+        return false;
+    }
+    dati.fcd = section::resistenza_progetto_cls(*fck);
+
+    MatAcciaio();
+    dati.tabella_acciaio = p.globals<section::TabellaAcciaio>().valori;
+
+    dati.n_barre = common::pointValue(punti.n_barre.text());
+    const int nb = righe_lette(dati.n_barre, punti.barre_sezione);
+    for (int j = 1; j <= nb; ++j)
+        dati.barre.push_back({common::pointValue(punti.barre_sezione.textMatrix(j, 1)),
+                              common::pointValue(punti.barre_sezione.textMatrix(j, 2)),
+                              static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
+    dati.tcalc = tcalc_scritto;
+
+    p.globals<section::SezioneScritta>().campo = section::campo_sforzo_normale(dati);
+    if (!scrivi_file(file, section::testo_file_input(dati))) {
+        section::avviso_cartella_non_scrivibile(p, file);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tenacor::designer::results

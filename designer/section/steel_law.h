@@ -1,0 +1,44 @@
+// The steel law of the anchor rods by steel class: the strains and the hardening slope that the
+// section solver is given for each class the rod lists may offer. Carbon steels take fixed
+// values; for the stainless classes the ultimate strain depends on the rod's diameter and
+// embedment, and the hardening slope follows from it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tenacor::designer::section {
+
+struct LeggeClasse {
+    const char* italiano; // the class as the Italian list shows it
+    const char* inglese;  // and as the English one does
+    const char* eps_sy;   // strain at the end of the elastic branch
+    // Carbon steels: the literal ultimate strain and hardening slope [N/mm²].
+    const char* eps_su;
+    const char* E2;
+    // Stainless steels (eps_su null above): eps_su = k1 d / (k2 hef), E2 = K / (eps_su - eps_sy).
+    double k1 = 0;
+    double k2 = 0;
+    double K = 0; // N/mm²
+
+    bool inox() const { return eps_su == nullptr; }
+};
+
+std::span<const LeggeClasse> leggi_classi();
+// The row of a class by its exact list text, Italian or English.
+const LeggeClasse* legge_classe(std::string_view testo);
+
+// What a class writes into the steel law window: elements 1, 2 (carbon steels only) and 4, and
+// for stainless steels the computed ultimate strain.
+struct ValoriLegge {
+    std::string eps_sy;
+    std::optional<std::string> eps_su;
+    std::string E2;
+    std::optional<double> epsu_inox;
+};
+// d and hef in mm.
+ValoriLegge valori_legge(const LeggeClasse& classe, double d, double hef);
+
+} // namespace tenacor::designer::section

@@ -1,0 +1,135 @@
+#include "steel_points_window.h"
+
+#include "common/number_text.h"
+#include "plate_section.h"
+#include "table_editing.h"
+
+#include <string>
+
+namespace tenacor::designer::section {
+
+using namespace tenacor::forms;
+
+namespace {
+
+// Diameters each calculator row offers, mm.
+constexpr std::array<std::initializer_list<const char*>, 3> diametri_calcolatore = {{
+    {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26"},
+    {"10", "12", "14", "16"},
+    {"10", "12", "14", "16", "18", "20"},
+}};
+
+} // namespace
+
+Acciaio::Acciaio(Program& program) : Form(program, Name) {
+    setCaption("Steel");
+    setBorderStyle(BorderStyle::None);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    move(0, 0, 2505, 5200);
+    etichetta_n_barre.setCaption("N° Barre di Acciaio");
+    etichetta_unita.setCaption("Unità di misura:");
+    etichetta_unita.setVisible(false);
+    unita_misura.setVisible(false);
+    unita_misura.setForeColor(colors::red);
+    barre_sezione.setCols(4);
+    barre_sezione.setRows(2);
+    barre_sezione.setColWidth(0, 370);
+    for (int c = 1; c <= 3; ++c)
+        barre_sezione.setColWidth(c, 550);
+    barre_sezione.setTextMatrix(0, 1, "X");
+    barre_sezione.setTextMatrix(0, 2, "Y");
+    barre_sezione.setTextMatrix(0, 3, "AREA");
+    collega_modifica(barre_sezione);
+    conferma.setCaption("CONFERMA");
+
+    sezione_circolare.setCaption("SEZIONE CIRCOLARE");
+    add<Label>("Label4", &sezione_circolare, 120, 330, 1600, 255).setCaption("N° Barre di Acciaio");
+    add<Label>("Label5", &sezione_circolare, 120, 690, 1600, 255).setCaption("Copriferro");
+    add<Label>("Label6", &sezione_circolare, 120, 1050, 1600, 255).setCaption("Area");
+    add<Label>("Label8", &sezione_circolare, 120, 1440, 2700, 255)
+        .setCaption("Aggiungi  Armatura non distribuita?");
+    aggiuntive_si.setCaption("Si");
+    aggiuntive_no.setCaption("No");
+    aggiuntive_no.setValue(true);
+    etichetta_aggiuntive.setCaption("Quantità");
+    etichetta_aggiuntive.setVisible(false);
+    n_barre_aggiuntive.setText("0");
+    n_barre_aggiuntive.setVisible(false);
+    calcola_posizione.setCaption("Calcola Posizione");
+
+    calcolatore_area.setCaption("CALCOLA AREA");
+    add<Label>("Label9", &calcolatore_area, 120, 1830, 1400, 255).setCaption("Totale [cm2]");
+    totale.setCaption("1.50");
+    for (const char* unita : {"mm2", "m2", "in2"})
+        unita_totale.addItem(unita);
+    unita_totale.setStyle(ComboStyle::DropdownCombo);
+    unita_totale.setText("cm2");
+    totale_convertito.setCaption("1.50");
+
+    n_barre.Change +=
+        [this] { dimensiona_tabella(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1); };
+    n_barre.KeyPress += [this](int& tasto) {
+        if (tasto == 13)
+            dimensiona_tabella(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
+    };
+    n_barre_cerchio.Change += [this] { somma_barre_cerchio(); };
+    n_barre_aggiuntive.Change += [this] { somma_barre_cerchio(); };
+    aggiuntive_si.Click += [this] {
+        n_barre_aggiuntive.setVisible(true);
+        etichetta_aggiuntive.setVisible(true);
+        etichetta_n_barre.setEnabled(true);
+        n_barre.setEnabled(false);
+        barre_sezione.setEnabled(true);
+    };
+    aggiuntive_no.Click += [this] {
+        n_barre_aggiuntive.setVisible(false);
+        etichetta_aggiuntive.setVisible(false);
+        etichetta_n_barre.setEnabled(true);
+        n_barre.setEnabled(false);
+        barre_sezione.setEnabled(false);
+    };
+    for (const RigaCalcolatore& r : righe_calcolatore) {
+        r.quantita->Change += [this, r] { calcola_riga(r); };
+        r.diametro->Click += [this, r] { calcola_riga(r); };
+    }
+    unita_totale.Click += [this] { converti_totale(); };
+    conferma.Click += [this] { hide(); };
+}
+
+Acciaio::RigaCalcolatore Acciaio::riga(int k) {
+    const int top = 300 + k * 480;
+    const std::string n = std::to_string(k + 1);
+    RigaCalcolatore r{&add<TextBox>("quantita(" + n + ")", &calcolatore_area, 120, top, 500, 285),
+                      &add<ComboBox>("diametro(" + n + ")", &calcolatore_area, 720, top, 700, 315),
+                      &add<Label>("area(" + n + ")", &calcolatore_area, 1560, top + 30, 900, 255)};
+    r.quantita->setText("1");
+    for (const char* d : diametri_calcolatore[static_cast<std::size_t>(k)])
+        r.diametro->addItem(d);
+    r.diametro->selectQuietly(0);
+    r.area->setCaption("0.50");
+    return r;
+}
+
+void Acciaio::calcola_riga(const RigaCalcolatore& r) {
+    const double d = common::pointValue(r.diametro->text()); // mm
+    const double q = common::pointValue(r.quantita->text());
+    r.area->setCaption(testo_numero(d * d * 0.7854 * q / 100)); // cm²
+    converti_totale();
+}
+
+void Acciaio::converti_totale() {
+    const double valore = common::pointValue(totale.caption()); // cm²
+    if (unita_totale.text() == "mm2") totale_convertito.setCaption(testo_numero(valore * 100));
+    if (unita_totale.text() == "m2") totale_convertito.setCaption(testo_numero(valore / 10000));
+}
+
+void Acciaio::somma_barre_cerchio() {
+    const double somma =
+        common::pointValue(n_barre_cerchio.text()) + common::pointValue(n_barre_aggiuntive.text());
+    n_barre.setText(testo_numero(somma));
+    dimensiona_tabella(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
+}
+
+} // namespace tenacor::designer::section

@@ -1,0 +1,120 @@
+#include "verification_help.h"
+
+#include "common/language.h"
+
+namespace tenacor::designer::section {
+
+using namespace tenacor::forms;
+
+namespace {
+
+constexpr const char* testo_15 =
+    "<h3>Verifica a trazione</h3>"
+    "<p>In caso di sollecitazione di trazione le modalità contemplate dalla normativa sono le seguenti:</p>"
+    "<ul><li>rottura dell’acciaio;</li>"
+    "<li>cono di rottura del calcestruzzo;</li>"
+    "<li>rottura combinata: pull-out (sfilamento) e cono di rottura del calcestruzzo (nel caso si utilizzi "
+    "Tenacor GM LS, essendo tale prodotto verificato secondo le disposizione dell’ETAG001-Annex C la "
+    "verifica "
+    "da effettuare è solo una verifica di Pull-Out);</li>"
+    "<li>rottura per splitting (fessurazione).</li></ul>";
+
+constexpr const char* testo_15_en =
+    "<h3>Tension Verification</h3>"
+    "<p>In case of tension load, failure modes are:</p>"
+    "<ul><li>Steel failure;</li>"
+    "<li>Concrete cone failure;</li>"
+    "<li>Combined failure: pull-out and concrete cone failure (in case of use of Tenacor GM LS, that is "
+    "certificated as provisions ETAG001-Annex C, the verification is only about Pull-Out failure);</li>"
+    "<li>Splitting failure.</li></ul>";
+
+constexpr const char* testo_16 =
+    "<h3>Verifica a taglio</h3>"
+    "<p>In caso di sollecitazione di taglio le modalità sono le seguenti:</p>"
+    "<ul><li>rottura acciaio<ul><li>senza braccio di leva (assenza di flessione)</li>"
+    "<li>con braccio di leva (presenza di flessione);</li></ul></li>"
+    "<li>rottura per pry-out;</li>"
+    "<li>rottura del bordo di calcestruzzo.</li></ul>";
+
+constexpr const char* testo_16_en =
+    "<h3>Shear Verification</h3>"
+    "<p>In case of shear load, the failure modes are:</p>"
+    "<ul><li>Steel failure<ul><li>without lever arm</li><li>with lever arm;</li></ul></li>"
+    "<li>Pry-out failure;</li>"
+    "<li>Concrete edge failure.</li></ul>";
+
+constexpr const char* testo_17 =
+    "<h3>CONDIZIONE COMBINATA DI TRAZIONE-TAGLIO</h3>"
+    "<p>Nel caso in cui sia presente sia trazione che taglio oltre alle verifiche singole, viste in "
+    "precedenza, è necessario effettuare anche una verifica combinata trazione-taglio con la seguente "
+    "formula:</p>"
+    "<p>β<sub>N</sub><sup>α</sup> + β<sub>V</sub><sup>α</sup> &lt;= 1</p>"
+    "<p>β<sub>N</sub> e β<sub>V</sub>  sono i rapporti maggiori tra l’azione di progetto e la resistenza di "
+    "progetto rispettivamente per trazione e per taglio nelle differenti modalità di rottura;</p>"
+    "<p>α=2 se NRd e VRd sono governate dalla rottura dell’acciaio;</p>"
+    "<p>α =1,5 in tutti gli altri casi.</p>"
+    "<p>In condizione sismica tale verifica segue la seguente formula (punto 5.6.3 del TR045):</p>"
+    "<p>β<sub>N</sub> + β<sub>V</sub> &lt;= 1</p>";
+
+constexpr const char* testo_17_en =
+    "<h3>COMBINED LOAD: TENSION + SHEAR</h3>"
+    "<p>In case of combined load, the following verification is required:</p>"
+    "<p>β<sub>N</sub> + β<sub>V</sub> &lt;= 1</p>"
+    "<p>β<sub>N</sub> + β<sub>V</sub> &lt;= 1,2</p>"
+    "<p>where</p>"
+    "<p>β<sub>N</sub> and β<sub>V</sub>  are the maximum ratio between load and design resistance for "
+    "tension and shear load for different failure modes.</p>";
+
+struct Aiuto {
+    GruppoVerifiche gruppo;
+    const char* italiano;
+    int altezza_it, larghezza_it; // twips
+    const char* inglese;
+    int altezza_en, larghezza_en;
+};
+
+constexpr Aiuto aiuti[] = {
+    {GruppoVerifiche::Trazione, "Help15", 6000, 9000, "Help15EN", 6000, 9100},
+    {GruppoVerifiche::Taglio, "Help16", 5500, 8500, "Help16EN", 5400, 8500},
+    {GruppoVerifiche::Combinata, "Help17", 5700, 8200, "Help17EN", 5200, 8200},
+};
+
+} // namespace
+
+AiutoVerifiche::AiutoVerifiche(Program& program, const char* name, const char* testo) : Form(program, name) {
+    setCaption("Help");
+    setBorderStyle(BorderStyle::FixedSingle);
+    setMinButton(false);
+    setMaxButton(false);
+    setBackColor(colors::white);
+    OLE1.setRichText(testo);
+    OLE1.setBackColor(colors::white);
+    auto riempi = [this] { OLE1.move(0, 0, clientWidth(), clientHeight()); };
+    riempi();
+    Resize += riempi;
+}
+
+Help15::Help15(Program& program) : AiutoVerifiche(program, Name, testo_15) {}
+Help15EN::Help15EN(Program& program) : AiutoVerifiche(program, Name, testo_15_en) {}
+Help16::Help16(Program& program) : AiutoVerifiche(program, Name, testo_16) {}
+Help16EN::Help16EN(Program& program) : AiutoVerifiche(program, Name, testo_16_en) {}
+Help17::Help17(Program& program) : AiutoVerifiche(program, Name, testo_17) {}
+Help17EN::Help17EN(Program& program) : AiutoVerifiche(program, Name, testo_17_en) {}
+
+void mostra_aiuto_verifiche(Program& program, GruppoVerifiche gruppo) {
+    const int code = common::lingua(program);
+    if (code != common::Italian && code != common::English) return;
+    for (const Aiuto& aiuto : aiuti) {
+        if (aiuto.gruppo != gruppo) continue;
+        const bool italiano = code == common::Italian;
+        Form& finestra = program.form(italiano ? aiuto.italiano : aiuto.inglese);
+        finestra.show();
+        finestra.move(0, 0);
+        const int altezza = italiano ? aiuto.altezza_it : aiuto.altezza_en;
+        const int larghezza = italiano ? aiuto.larghezza_it : aiuto.larghezza_en;
+        finestra.move(0, 0, finestra.width(), altezza);
+        finestra.move(0, 0, larghezza, altezza);
+    }
+}
+
+} // namespace tenacor::designer::section

@@ -1,0 +1,115 @@
+// A designer with the rod input and verification windows on screen, in a temporary program folder
+// of its own that holds the section solver, and a complete design that needs the solver: four
+// M16 rods of class 4.6 on a 300 x 300 plate, C30/37, N = 12 kN, M1 = -3 kNm, M2 = 5 kNm.
+#pragma once
+
+#include "common/language.h"
+#include "designer/designer_program.h"
+#include "designer/input/ancoraggi1.h"
+#include "designer/results/verification_window.h"
+#include "designer/section/solver_hand_off.h"
+#include "platform/headless/headless_services.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace tenacor::testing {
+
+namespace fs = std::filesystem;
+using services::RegionalFormat;
+
+struct RodDesign : ::testing::Test {
+    fs::path folder =
+        fs::temp_directory_path() / ("designer-section-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
+    forms::Program program{services};
+    int verifiche = 0; // runs of the verification
+
+    RodDesign() {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        designer::programEntry().defineWindows(program);
+        program.globals<designer::section::Verifica>().visualizza_risultati = [this](forms::Program&) {
+            ++verifiche;
+        };
+    }
+    ~RodDesign() override {
+        std::error_code ignored;
+        fs::permissions(folder, fs::perms::owner_all, ignored);
+        fs::remove_all(folder, ignored);
+    }
+
+    // The section solver of the build, installed in the program folder under a name.
+    void installa_elaboratore(const std::string& nome = "elaboratore") {
+        fs::create_symlink(TENACOR_SOLVER, folder / nome);
+    }
+    // A stand-in solver: a shell script with this body.
+    void installa_finto_elaboratore(const std::string& corpo) {
+        const fs::path script = folder / "elaboratore";
+        std::ofstream(script) << "#!/bin/sh\n" << corpo << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+    }
+
+    designer::input::Ancoraggi1& apri(int lingua, RegionalFormat format) {
+        common::lingua(program) = lingua;
+        services.setNumberFormat(format);
+        program.form("MDIForm1").show();
+        auto& input = program.form<designer::input::Ancoraggi1>();
+        input.show();
+        program.form<designer::results::Ancoraggi3>().show();
+        return input;
+    }
+    designer::results::Ancoraggi3& verifica() { return program.form<designer::results::Ancoraggi3>(); }
+
+    static void scegli(forms::ComboBox& list, const std::string& item) {
+        const int index = list.find(item);
+        ASSERT_GE(index, 0) << list.name() << " has no item " << item << " (" << *list.property("List")
+                            << ")";
+        list.userChoose(index);
+    }
+
+    // The design of the golden file, every list by its Italian or English item.
+    void compila(designer::input::Ancoraggi1& in) {
+        const bool it = common::lingua(program) != common::English;
+        scegli(in.condizione_cls, it ? "CLS Non Fessurato" : "Non-Cracked Concrete");
+        scegli(in.classe_cls, "C30/37");
+        scegli(in.armatura_supporto, it ? "Normale" : "Normal");
+        scegli(in.perforazione, it ? "Rotopercussione" : "Rotopercussion");
+        scegli(in.prodotto, "Tenacor ZR LS");
+        scegli(in.campo_temperatura, "24°C/40°C");
+        scegli(in.classe_acciaio, it ? "classe 4.6" : "class 4.6");
+        scegli(in.d, "16");
+        for (auto [box, text] :
+             std::initializer_list<std::pair<forms::TextBox*, const char*>>{{&in.hef, "125"},
+                                                                            {&in.h, "250"},
+                                                                            {&in.s1, "150"},
+                                                                            {&in.s2, "150"},
+                                                                            {&in.bfix, "300"},
+                                                                            {&in.hfix, "300"},
+                                                                            {&in.tfix, "15"},
+                                                                            {&in.NSd, "12"},
+                                                                            {&in.MSd1, "-3"},
+                                                                            {&in.MSd2, "5"}})
+            box->userType(text);
+    }
+
+    std::string leggi(const fs::path& file) const {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    static std::string fixture(const std::string& name) {
+        std::ifstream in(fs::path(TENACOR_SECTION_FIXTURES) / name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+};
+
+} // namespace tenacor::testing

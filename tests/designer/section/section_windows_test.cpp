@@ -1,0 +1,237 @@
+// The section windows on their own: the outline window's shapes and tables, the steel points
+// window with its calculator, the two law windows, the section-file browser and the help icons of
+// the verification window.
+#include "designer/section/material_windows.h"
+#include "designer/section/outline_window.h"
+#include "designer/section/section_file_browser.h"
+#include "designer/section/steel_points_window.h"
+#include "section_fixture.h"
+
+using namespace tenacor;
+using namespace tenacor::testing;
+using namespace tenacor::designer::section;
+
+namespace {
+
+std::vector<std::string> colonna(const forms::Grid& g, int col) {
+    std::vector<std::string> out;
+    for (int r = 1; r < g.rows(); ++r)
+        out.push_back(g.textMatrix(r, col));
+    return out;
+}
+
+void tasto(forms::Grid& g, char c) {
+    g.userKey({static_cast<unsigned char>(c), 0}, c);
+}
+
+TEST_F(RodDesign, OutlineWindowShapesAndTyping) {
+    auto& w = program.form<vertici>();
+    EXPECT_TRUE(w.qualsiasi.value());
+    EXPECT_EQ(w.poligono_sezione.rows(), 2);
+    EXPECT_EQ(w.poligono_sezione.textMatrix(0, 1), "X");
+    EXPECT_EQ(w.poligono_sezione.colWidth(0), 450);
+    EXPECT_EQ(w.poligono_sezione.colWidth(2), 800);
+
+    // The rectangle: corners at 0 until both sides are there; B alone does not regenerate.
+    w.rettangolare.setValue(true);
+    EXPECT_EQ(w.n_vertici.text(), "4");
+    EXPECT_EQ(colonna(w.poligono_sezione, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(colonna(w.poligono_sezione, 1), (std::vector<std::string>{"0", "0", "0", "0"}));
+    w.base_sezione.setText("250.5");
+    EXPECT_EQ(colonna(w.poligono_sezione, 1), (std::vector<std::string>{"0", "0", "0", "0"}));
+    w.altezza_sezione.setText("200");
+    EXPECT_EQ(colonna(w.poligono_sezione, 1), (std::vector<std::string>{"0", "250.5", "250.5", "0"}));
+    EXPECT_EQ(colonna(w.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "200", "200"}));
+    EXPECT_FALSE(w.poligono_sezione.enabled());
+    EXPECT_FALSE(w.n_vertici.visible());
+    EXPECT_EQ(w.etichetta_conteggio.caption(), "B");
+
+    // Any polygon: the count sizes the table and keeps what fits.
+    w.qualsiasi.setValue(true);
+    EXPECT_EQ(w.n_vertici.text(), "");
+    EXPECT_EQ(w.poligono_sezione.rows(), 1);
+    w.n_vertici.setText("3");
+    ASSERT_EQ(w.poligono_sezione.rows(), 4);
+    auto& g = w.poligono_sezione;
+    g.setRow(1);
+    g.setCol(1);
+    for (char c : {'1', '2', '.', '5'})
+        tasto(g, c);
+    EXPECT_EQ(g.textMatrix(1, 1), "12.5");
+    tasto(g, '\b');
+    EXPECT_EQ(g.textMatrix(1, 1), "");
+    for (char c : {'7', 'x', '-'})
+        tasto(g, c);
+    EXPECT_EQ(g.textMatrix(1, 1), "7-");
+    tasto(g, ',');
+    EXPECT_EQ(g.textMatrix(1, 1), "");
+    g.setTextMatrix(2, 2, "40");
+    w.n_vertici.setText("2");
+    EXPECT_EQ(g.rows(), 3);
+    w.n_vertici.setText("2.5"); // 3.5 rows: halves go to the even number
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.textMatrix(2, 2), "40");
+    w.n_vertici.setText("-3");
+    EXPECT_EQ(g.rows(), 1);
+    w.n_vertici.setText("1000");
+    EXPECT_EQ(g.rows(), 100);
+
+    // The slab frame.
+    w.soletta.setValue(1);
+    EXPECT_TRUE(w.frame_soletta.visible());
+    EXPECT_EQ(w.width(), 5700);
+    w.soletta.setValue(0);
+    EXPECT_FALSE(w.frame_soletta.visible());
+    EXPECT_EQ(w.width(), 2856);
+    EXPECT_EQ(w.n_vertici_soletta.text(), "0");
+
+    // CONFERMA on any polygon widens the steel points window.
+    w.show();
+    w.conferma.userClick();
+    EXPECT_FALSE(w.visible());
+    EXPECT_EQ(program.form<Acciaio>().width(), 4000);
+}
+
+TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
+    auto& w = program.form<Acciaio>();
+    EXPECT_EQ(w.barre_sezione.textMatrix(0, 3), "AREA");
+    EXPECT_EQ(w.barre_sezione.colWidth(0), 370);
+    w.n_barre.setText("3");
+    EXPECT_EQ(colonna(w.barre_sezione, 0), (std::vector<std::string>{"1", "2", "3"}));
+    w.barre_sezione.setTextMatrix(3, 3, "84");
+    w.n_barre.setText("0");
+    EXPECT_EQ(w.barre_sezione.rows(), 1);
+    w.n_barre.setText("3");
+    EXPECT_EQ(w.barre_sezione.textMatrix(3, 3), "");
+
+    w.n_barre_cerchio.setText("6");
+    w.aggiuntive_si.setValue(true);
+    EXPECT_TRUE(w.n_barre_aggiuntive.visible());
+    w.n_barre_aggiuntive.setText("2");
+    EXPECT_EQ(w.n_barre.text(), "8");
+    EXPECT_EQ(w.barre_sezione.rows(), 9);
+
+    auto& riga = w.righe_calcolatore[0];
+    riga.quantita->setText("2");
+    riga.quantita->setText("1");
+    EXPECT_EQ(riga.area->caption(), "0.502656");
+    w.unita_totale.setListIndex(w.unita_totale.find("mm2"));
+    EXPECT_EQ(w.totale_convertito.caption(), "150");
+    w.unita_totale.setListIndex(w.unita_totale.find("m2"));
+    EXPECT_EQ(w.totale_convertito.caption(), "0.00015");
+    w.unita_totale.setListIndex(w.unita_totale.find("in2"));
+    EXPECT_EQ(w.totale_convertito.caption(), "0.00015");
+}
+
+TEST_F(RodDesign, LawWindowsStartWithTheDesignedLawsAndEnableByType) {
+    auto& acciaio = program.form<MatAcc>();
+    const std::pair<int, const char*> acciaio_iniziale[] = {
+        {0, "3"}, {1, "0.00168"}, {2, "0.006"}, {5, "200000"}, {4, "0"}};
+    for (const auto& [e, testo] : acciaio_iniziale)
+        EXPECT_EQ(acciaio.legame_acciaio(e).text(), testo) << e;
+    EXPECT_TRUE(acciaio.legame_acciaio(0).locked());
+
+    auto& cls = program.form<clss>();
+    const std::pair<int, const char*> cls_iniziale[] = {{0, "6"},  {1, "0.002"}, {2, "0.0035"}, {4, "0.0"},
+                                                        {5, "25"}, {6, "0.0"},   {7, "0.0"}};
+    for (const auto& [e, testo] : cls_iniziale)
+        EXPECT_EQ(cls.legame_cls(e).text(), testo) << e;
+    for (int e : {4, 6, 7})
+        cls.legame_cls(e).setEnabled(false);
+    cls.legame_cls(0).setText("2.5");
+    cls.attiva_legame();
+    EXPECT_FALSE(cls.legame_cls(4).enabled());
+    EXPECT_TRUE(services.messages().empty());
+    cls.legame_cls(0).setText("5");
+    cls.legame_cls(1).userKey({13, 0}, '\r');
+    for (int e : {4, 6, 7}) {
+        EXPECT_TRUE(cls.legame_cls(e).enabled()) << e;
+        EXPECT_FALSE(cls.legame_cls(e).visible()) << e;
+    }
+    EXPECT_EQ(cls.control("etichetta(5)").caption(), "E1");
+    cls.legame_cls(0).setText("9");
+    services.queueAnswer(services::Answer::Ok);
+    cls.attiva_legame();
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text, "Scegliere un tipo di legame");
+}
+
+TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
+    auto& browser = program.form<Apri>();
+    EXPECT_FALSE(browser.visible());
+    EXPECT_EQ(cartella_lavoro(program), folder);
+
+    // Four vertices, two steel points; the concrete items in the order 0, 1, 2, 6, 5, 4, 7.
+    std::ofstream(folder / "trave.bi")
+        << "\"Trave\",1\n\"Unita\",2\n\"Dati\",3\n\"N\",\"Vertici\"\n4\n\"X\",\"Y\"\n"
+           "1,0,0\n2,300,0\n3,300,500\n4,0,500\n5,0,0\n"
+           "6,0.002,0.0035,0.01,14.17,0,0\n\"Acciaio\"\n"
+           "3,0.00196,0.01,99,200000,0,9\n\"Barre\"\n2\n\"X Y A\"\n"
+           "1,40,40,201\n2,260,40,201.5\n"
+           "0,0,0\n0\n\"Fibre\"\n0\n\"kN\",\"m\"\n";
+    std::ofstream(folder / "corto.bi") << "\"Trave\",1\n\"Unita\",2\n";
+    browser.cambia_cartella(folder);
+    ASSERT_EQ(browser.file_sezione.listCount(), 2);
+
+    services.queueAnswer(services::Answer::Ok);
+    browser.file_sezione.setListIndex(browser.file_sezione.find("corto.bi"));
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_FALSE(program.isLoaded("Apri"));
+    EXPECT_EQ(program.form<vertici>().n_vertici.text(), "");
+
+    auto& di_nuovo = program.form<Apri>();
+    di_nuovo.file_sezione.setListIndex(di_nuovo.file_sezione.find("trave.bi"));
+    auto& contorno = program.form<vertici>();
+    EXPECT_EQ(contorno.n_vertici.text(), "4");
+    EXPECT_EQ(colonna(contorno.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "500", "500"}));
+    auto& cls = program.form<clss>();
+    EXPECT_EQ(cls.legame_cls(6).text(), "0.01");
+    EXPECT_EQ(cls.legame_cls(5).text(), "14.17");
+    EXPECT_EQ(cls.legame_cls(4).text(), "0");
+    auto& acciaio = program.form<MatAcc>();
+    EXPECT_EQ(acciaio.legame_acciaio(2).text(), "0.01");
+    EXPECT_EQ(acciaio.legame_acciaio(5).text(), "200000");
+    auto& punti = program.form<Acciaio>();
+    EXPECT_EQ(colonna(punti.barre_sezione, 3), (std::vector<std::string>{"201", "201.5"}));
+    EXPECT_EQ(cls.unita_misura.caption(), "kN,m");
+    EXPECT_EQ(punti.unita_misura.caption(), "kN,m");
+    EXPECT_EQ(contorno.unita_misura.caption(), "kN,m");
+}
+
+TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
+    const struct {
+        int lingua;
+        const char* icona;
+        const char* finestra;
+        int altezza, larghezza;
+    } casi[] = {
+        {common::Italian, "aiuto15", "Help15", 6000, 9000},
+        {common::English, "aiuto15", "Help15EN", 6000, 9100},
+        {common::Italian, "aiuto16", "Help16", 5500, 8500},
+        {common::English, "aiuto16", "Help16EN", 5400, 8500},
+        {common::Italian, "aiuto17", "Help17", 5700, 8200},
+        {common::English, "aiuto17", "Help17EN", 5200, 8200},
+    };
+    apri(common::Italian, RegionalFormat::italian());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        common::lingua(program) = c.lingua;
+        verifica().control(c.icona).userClick();
+        forms::Form& help = program.form(c.finestra);
+        EXPECT_TRUE(help.visible());
+        EXPECT_EQ(help.caption(), "Help");
+        help.move(500, 700, 300, 300);
+        verifica().control(c.icona).userClick();
+        EXPECT_EQ(help.left(), 0);
+        EXPECT_EQ(help.top(), 0);
+        EXPECT_EQ(help.height(), c.altezza);
+        EXPECT_EQ(help.width(), c.larghezza);
+    }
+    common::lingua(program) = 2;
+    program.unload("Help16");
+    verifica().aiuto16.userClick();
+    EXPECT_FALSE(program.isLoaded("Help16"));
+    EXPECT_EQ(verifica().Command1.caption(), "Calcola");
+}
+
+} // namespace

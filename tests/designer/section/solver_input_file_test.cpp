@@ -1,0 +1,162 @@
+// The text of "1.in": the golden file of a four-anchor plate, and tables of the variants that move
+// numbers in it (the sign of the axial force, a zero force, the mirrored orientation of group A,
+// the concrete strength, the number forms of the outline and the steel points).
+#include "designer/section/solver_input_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
+
+using namespace tenacor::designer::section;
+
+namespace {
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::filesystem::path(TENACOR_SECTION_FIXTURES) / name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> righe(const std::string& file) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        const auto end = file.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(file.substr(start) + "<no CR LF>");
+            break;
+        }
+        lines.push_back(file.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// Four M16 rods of class 4.6 on a 300 x 300 plate of C30/37, as the designer describes them.
+DatiSezione quattro_barre() {
+    DatiSezione d;
+    d.NSd = 12;
+    d.MSd1 = -3;
+    d.MSd2 = 5;
+    d.n_vertici = "4";
+    d.contorno = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
+    d.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
+    d.fcd = resistenza_progetto_cls(30);
+    d.tabella_acciaio = {0, 3, 0.0006, 0.11, 200000, 731};
+    d.n_barre = 4;
+    d.barre = {{75, 75, 157.0f}, {225, 75, 157.0f}, {75, 225, 157.0f}, {225, 225, 157.0f}};
+    return d;
+}
+
+TEST(SolverInputFile, FourAnchorsInGroupAMatchTheGoldenFileByteForByte) {
+    EXPECT_EQ(testo_file_input(quattro_barre()), fixture("quattro_barre_gruppo_A.in"));
+}
+
+TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
+    const struct {
+        double NSd, eN1, eN2, MSd1, MSd2;
+        const char *N, *ex, *ey, *obiettivo;
+    } casi[] = {
+        // Tension, M1 < 0 and M2 > 0: group A, mirrored.
+        {12, 0, 0, -3, 5, "-12000", "0.416666666666667", "0.25", "-3000000"},
+        // Compression is never group A.
+        {-20, 0, 0, 10, 4, "20000", "0.2", "-0.5", "-10000000"},
+        {-10, 0, 0, -2, 3, "10000", "0.3", "0.2", "2000000"},
+        // Group A with M1 = 0 and M2 > 0; the plain orientation with M2 < 0 gives the same target.
+        {12, 0, 0, 0, 5, "-12000", "0.416666666666667", "0", "-5000000"},
+        {12, 0, 0, 0, -5, "-12000", "0.416666666666667", "0", "-5000000"},
+        // The two other pairs of group A.
+        {10, 0, 0, 2, 3, "-10000", "0.3", "-0.2", "2000000"},
+        {10, 0, 0, -2, 0, "-10000", "0", "0.2", "-2000000"},
+        // M1 > 0 with M2 = 0 is plain.
+        {10, 0, 0, 2, 0, "-10000", "0", "0.2", "-2000000"},
+        // No force: a token 1 N of compression, the moments themselves as offsets, M1 turned
+        // round as the plain orientation turns it.
+        {0, 0, 0, 3, -2, " 1 ", "-2", "-3", "-3000000"},
+        {0, 50, 50, 0, 4, " 1 ", "4", "0", "4000000"},
+        // Eccentric force: e_N,2 adds to M1, e_N,1 takes off M2.
+        {10, 0, 100, 0, 0, "-10000", "0", "0.1", "-1000000"},
+        {10, 100, 0, 0, 0, "-10000", "0.1", "0", "-1000000"},
+        {12.5, 0, 0, 0, -1, "-12500", "0.08", "0", "-1000000"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.NSd) + " " + std::to_string(c.MSd1) + " " + std::to_string(c.MSd2));
+        DatiSezione d = quattro_barre();
+        d.NSd = c.NSd;
+        d.eN1 = c.eN1;
+        d.eN2 = c.eN2;
+        d.MSd1 = c.MSd1;
+        d.MSd2 = c.MSd2;
+        const auto lines = righe(testo_file_input(d));
+        ASSERT_EQ(lines.size(), 53u);
+        EXPECT_EQ(lines[4], c.N);
+        EXPECT_EQ(lines[6], c.ex);
+        EXPECT_EQ(lines[8], c.ey);
+        EXPECT_EQ(lines[51], c.obiettivo);
+    }
+}
+
+TEST(SolverInputFile, ConcreteRowCarriesTheDesignStrengthOfEachClass) {
+    const struct {
+        double fck;
+        const char* fcd;
+    } classi[] = {{20, "11.3333333333333"}, {30, "17"}, {40, "22.6666666666667"}, {50, "28.3333333333333"}};
+    for (const auto& c : classi) {
+        DatiSezione d = quattro_barre();
+        d.fcd = resistenza_progetto_cls(c.fck);
+        const auto lines = righe(testo_file_input(d));
+        EXPECT_EQ(lines[17], "CLS");
+        EXPECT_EQ(lines[18], "6");
+        EXPECT_EQ(lines[19], "0.002");
+        EXPECT_EQ(lines[20], c.fcd);
+        EXPECT_EQ(lines[21], "0.0035");
+    }
+}
+
+TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
+    DatiSezione d = quattro_barre();
+    d.contorno = {{0, 0}, {200, 0}, {200, 300}, {0, 300}};
+    d.n_barre = 2;
+    d.barre = {{-62.5, 0.25, 84.3f}, {1234.5678, -0.5, 38.0f}};
+    const auto lines = righe(testo_file_input(d));
+    ASSERT_EQ(lines.size(), 51u);
+    EXPECT_EQ(lines[11], "N\xB0  X   Y");
+    EXPECT_EQ(lines[12], "1   .000   .000");
+    EXPECT_EQ(lines[13], "2   200.000   .000");
+    EXPECT_EQ(lines[14], "3   200.000   300.000");
+    EXPECT_EQ(lines[15], "4   .000   300.000");
+    EXPECT_EQ(lines[16], "5   .000   .000");
+    EXPECT_EQ(lines[33], "FERRI");
+    EXPECT_EQ(lines[34], " 2 ");
+    EXPECT_EQ(lines[35], " X      Y    AREA");
+    // The area passes through single precision: 84.3 is 84.30000305... there.
+    EXPECT_EQ(lines[36], "-62.500   .250   84.300003");
+    EXPECT_EQ(lines[37], "1234.568   -.500   38.000000");
+    EXPECT_EQ(lines[38], "FIBRA");
+    EXPECT_EQ(lines[50], " 0 ");
+}
+
+TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros) {
+    DatiSezione d = quattro_barre();
+    d.tabella_acciaio = {0, 3, 0.0012, 0.0258, 200000, 5405.0865233350805};
+    const auto lines = righe(testo_file_input(d));
+    const std::vector<std::string> attese = {"ACCIAIO",          "3",   "0.0012", "200000", "0.0258",
+                                             "5405.08652333508", " 0 ", " 0 "};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.begin() + 33), attese);
+}
+
+TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndConcretePlusSteelInCompression) {
+    const auto campo = campo_sforzo_normale(quattro_barre());
+    ASSERT_TRUE(campo);
+    // 4 x 157 mm² at 120 + (0.11 - 0.0006) 731 N/mm²; 300 x 300 mm² at 17 N/mm² besides.
+    EXPECT_NEAR(campo->trazione, 125.5820392, 1e-9);
+    EXPECT_NEAR(campo->compressione, 1655.5820392, 1e-9);
+    DatiSezione altra = quattro_barre();
+    altra.legame_cls[0] = "1";
+    EXPECT_FALSE(campo_sforzo_normale(altra));
+}
+
+} // namespace
