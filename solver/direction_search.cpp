@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace elaboratore {
 namespace {
@@ -14,7 +15,152 @@ constexpr int kSteps = 31;
 // degrees, far finer than any ratio tolerance needs.
 constexpr int kRefinementSteps = 24;
 
+// Following a known direction (passes after the first): the axis angle moves little from one
+// curvature to the next, so the angle is solved from the last one found, by secant steps until two
+// angles straddle the load's direction and then by a regula falsi between them, to a ratio a
+// thousand times finer than the direction tolerance. So tight a direction makes the moment a smooth
+// function of the curvature, on which the stepping and the refinement of the curvature can close.
+constexpr double kTightShare = 1e-3;
+constexpr int kFollowAngles = 40;
+constexpr double kFirstSwing = 0.25;   // [degrees]
+constexpr double kLongestSwing = 10.0; // [degrees] per secant step
+constexpr double kFarthestSwing = 45.0;
+constexpr double kNarrowestBracket = 1e-10; // [degrees]
+
 } // namespace
+
+// The cross product of the moment (M2, M1) with the load eccentricity (ex, ey), both of unit
+// length: nil when M1/M2 = ey/ex (M2 = 0 for a load along y alone), smooth in the axis angle and
+// without the poles of the ratio.
+double Search::misalignment() const {
+    const double m1 = outcome_.m1;
+    const double m2 = outcome_.m2;
+    return (m1 * start_.ex - m2 * start_.ey) / (std::hypot(m1, m2) * std::hypot(start_.ex, start_.ey));
+}
+
+// From the second pass on, the direction of the last pass is the start; the twelve directions run
+// only when it cannot be followed. The direction they find is then tightened like a followed one,
+// and so is that of the first pass when its moment falls short of the target: with the loose
+// direction tolerance the moment on the target's axis may lack a few percent that a tight direction
+// gives back, and the curvature would otherwise climb past the ultimate one. A first pass that
+// reaches the target keeps the state of the twelve directions.
+bool Search::direction_search(int pass) {
+    if (!settings_.follow_direction) return search_directions(pass);
+    bool found = false;
+    if (pass >= 2 && has_held_angle_) found = follow_direction(pass, held_angle_);
+    if (!found && !outcome_.budget_exhausted) {
+        found = search_directions(pass);
+        const bool first_short = pass == 1 && model_.modo_analisi == 2 &&
+                                 std::abs(selected_moment()) < std::abs(outcome_.selected_target);
+        if (found && (pass >= 2 || first_short)) found = tighten_direction(pass, outcome_.last_angle);
+    }
+    if (found) {
+        held_angle_ = outcome_.last_angle;
+        has_held_angle_ = true;
+    }
+    return found;
+}
+
+// Tightens a direction found within the tolerance; when the tightening fails, the state at the
+// angle found is evaluated again (the axial iteration starts from another offset, so it is checked
+// once more).
+bool Search::tighten_direction(int pass, double loose_angle) {
+    if (follow_direction(pass, loose_angle)) return true;
+    if (outcome_.budget_exhausted) return false;
+    axial_step(pass, loose_angle);
+    return !outcome_.budget_exhausted && outcome_.axial_converged &&
+           std::abs(ratio_difference()) < settings_.direction_tolerance;
+}
+
+bool Search::follow_direction(int pass, double start_angle) {
+    const double tight = kTightShare * settings_.direction_tolerance;
+    int angles_left = kFollowAngles;
+    double best_angle = start_angle;
+    double best_difference = std::numeric_limits<double>::infinity();
+    bool has_previous = false;
+    double previous_angle = 0.0;
+    double previous_misaligned = 0.0;
+    // One angle: false when its plane does not balance N.
+    auto at = [&](double angle, double& misaligned) {
+        --angles_left;
+        axial_step(pass, angle);
+        if (outcome_.budget_exhausted || !outcome_.axial_converged) return false;
+        misaligned = misalignment();
+        const double difference = std::abs(ratio_difference());
+        if (!std::isfinite(misaligned) || !std::isfinite(difference)) return false;
+        if (has_previous && angle != previous_angle) {
+            const double rate = (misaligned - previous_misaligned) / (angle - previous_angle);
+            if (std::isfinite(rate) && rate != 0.0) held_rate_ = rate;
+        }
+        has_previous = true;
+        previous_angle = angle;
+        previous_misaligned = misaligned;
+        if (difference < best_difference) {
+            best_difference = difference;
+            best_angle = angle;
+        }
+        return true;
+    };
+    auto met = [&] { return std::abs(ratio_difference()) < tight; };
+    // Out of angles, or the moment jumps (a fibre reaching its limit between two angles): the
+    // closest angle seen serves when it meets the direction tolerance itself.
+    auto settle = [&] {
+        if (outcome_.budget_exhausted || !(best_difference < settings_.direction_tolerance)) return false;
+        if (outcome_.last_angle != best_angle || !outcome_.axial_converged) {
+            axial_step(pass, best_angle);
+            if (outcome_.budget_exhausted || !outcome_.axial_converged) return false;
+        }
+        return std::abs(ratio_difference()) < settings_.direction_tolerance;
+    };
+
+    double a = start_angle;
+    double ga = 0.0;
+    if (!at(a, ga)) return false;
+    if (met()) return true;
+    double first_swing =
+        held_rate_ != 0.0 ? std::clamp(-ga / held_rate_, -kLongestSwing, kLongestSwing) : 0.0;
+    if (!(std::abs(first_swing) > kNarrowestBracket)) first_swing = kFirstSwing;
+    double b = a + first_swing;
+    double gb = 0.0;
+    if (!at(b, gb)) return settle();
+    if (met()) return true;
+    while ((ga < 0.0) == (gb < 0.0)) {
+        if (angles_left <= 0) return settle();
+        double swing = gb != ga ? -gb * (b - a) / (gb - ga) : b - a;
+        swing = std::clamp(swing, -kLongestSwing, kLongestSwing);
+        const double next = b + swing;
+        if (std::abs(next - start_angle) > kFarthestSwing) return settle();
+        a = b;
+        ga = gb;
+        b = next;
+        if (!at(b, gb)) return settle();
+        if (met()) return true;
+    }
+    double low = a;
+    double g_low = ga;
+    double high = b;
+    double g_high = gb;
+    int kept = 0; // -1 the last angle replaced the low end, +1 the high end
+    while (angles_left > 0 && std::abs(high - low) > kNarrowestBracket) {
+        double next = high - g_high * (high - low) / (g_high - g_low);
+        if (!(std::min(low, high) < next && next < std::max(low, high))) next = 0.5 * (low + high);
+        double g = 0.0;
+        if (!at(next, g)) return settle();
+        if (met()) return true;
+        if ((g < 0.0) == (g_low < 0.0)) {
+            low = next;
+            g_low = g;
+            if (kept == -1) g_high *= 0.5;
+            kept = -1;
+        } else {
+            high = next;
+            g_high = g;
+            if (kept == 1) g_low *= 0.5;
+            kept = 1;
+        }
+    }
+    return settle();
+}
 
 // rho - rho*: the moment ratio M1/M2 (M2/M1 for a load along y alone) against the load's.
 double Search::ratio_difference() const {
@@ -24,7 +170,7 @@ double Search::ratio_difference() const {
 
 // Twelve directions of up to 31 steps that swing the axis about the start angle with a growing
 // amplitude until the moment ratio matches the load's.
-bool Search::direction_search(int pass) {
+bool Search::search_directions(int pass) {
     direction_steps_.clear();
     double angle = start_.start_angle;
     double best_angle = 3.0;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 namespace elaboratore {
 namespace {
@@ -217,11 +218,36 @@ SearchOutcome Search::run() {
     return outcome_;
 }
 
+// Mode 2 follows the direction from pass to pass (fast, and the moment is smooth in the
+// curvature). A tight direction gives the moment on the target's axis that the load direction
+// gives; the direction tolerance of the twelve directions lets the moment vector turn a little, by
+// which a target near the capacity may still be reached. So when the followed search ends without
+// a balanced state in the moment band, the search runs again from the start with the twelve
+// directions on every pass, and its own final state is checked as any other. The rows of "mom.out"
+// are those of the search whose state is handed on.
 SearchOutcome ricerca_equilibrio(const InputModel& model, const SectionGeometry& geometry,
                                  const ElasticStart& start, FibreSection& section,
                                  const SearchSettings& settings, SearchStreams streams) {
-    Search search(model, geometry, start, section, settings, streams);
-    return search.run();
+    if (model.modo_analisi != 2 || !settings.follow_direction) {
+        Search search(model, geometry, start, section, settings, streams);
+        return search.run();
+    }
+    std::ostringstream followed_rows;
+    Search followed(model, geometry, start, section, settings, {streams.console, followed_rows, streams.dom});
+    SearchOutcome outcome = followed.run();
+    if (outcome.budget_exhausted || check_equilibrium(outcome, start, settings, 2).balanced()) {
+        streams.mom << followed_rows.str();
+        return outcome;
+    }
+    streams.console << free_format_line("NUOVA RICERCA: LE DODICI DIREZIONI AD OGNI PASSO");
+    SearchSettings twelve = settings;
+    twelve.follow_direction = false;
+    std::ostringstream twelve_rows;
+    Search again(model, geometry, start, section, twelve, {streams.console, twelve_rows, streams.dom});
+    outcome = again.run();
+    outcome.searched_again = true;
+    streams.mom << twelve_rows.str();
+    return outcome;
 }
 
 } // namespace elaboratore

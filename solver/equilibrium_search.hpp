@@ -25,6 +25,9 @@ struct SearchSettings {
     // that no angle balances) could run its 200 passes of 12 directions to the end. Reaching the
     // ceiling ends the run without equilibrium.
     long trial_budget = 300000;
+    // From the second pass on, follow the direction of the last pass and tighten it (see
+    // direction_search.cpp); off, every pass runs the twelve directions from the start angle.
+    bool follow_direction = true;
 };
 
 // Where the console lines and the two trace files go.
@@ -59,6 +62,7 @@ struct SearchOutcome {
     bool budget_exhausted = false;     // the trial ceiling ended the search
     bool beyond_capacity = false;      // mode 2: the curvature climbed past the ultimate one unbalanced
     int refinement_passes = 0;         // mode 2: passes of the curvature refinement after the 200
+    bool searched_again = false;       // mode 2: the followed directions failed, the twelve ran again
     int selected_axis = 1;             // moment that mode 2 compares with the target (1 or 2)
     double selected_target = 0.0;      // the target on that axis [Nmm]
     int passes_run = 0;

@@ -60,7 +60,7 @@ double legame_cls_solutore(const MaterialRow& law, double strain) {
     if (is_law(law, 6.0) || is_law(law, 7.0)) { // parabola-rectangle (6), parabola then linear (7)
         const double ec2 = law.entry(2);
         const double fcd = law.entry(3);
-        const double ecu = law.entry(4);
+        const double ecu = reach_of_limit(law.entry(4));
         if (strain > 0.0 && strain <= ec2) return parabola(fcd, strain);
         if (strain > ec2 && strain <= ecu) {
             return is_law(law, 6.0) ? fcd : fcd + (strain - ec2) * law.entry(5);
@@ -86,17 +86,17 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
     const double a = std::abs(strain);
     double magnitude = 0.0;
     if (is_law(law, 1.0)) {
-        if (a <= ey) magnitude = es * a;
+        if (a <= reach_of_limit(ey)) magnitude = es * a;
     } else if (is_law(law, 2.0)) {
         if (a <= ey) {
             magnitude = es * a;
-        } else if (a <= law.entry(4)) {
+        } else if (a <= reach_of_limit(law.entry(4))) {
             magnitude = fy;
         }
     } else if (is_law(law, 3.0)) {
         if (a <= ey) {
             magnitude = es * a;
-        } else if (a <= law.entry(4)) {
+        } else if (a <= reach_of_limit(law.entry(4))) {
             magnitude = fy + (a - ey) * law.entry(5);
         }
     } else if (is_law(law, 4.0)) {
@@ -105,7 +105,7 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
             magnitude = es * a;
         } else if (a <= e2) {
             magnitude = fy;
-        } else if (a <= law.entry(6)) {
+        } else if (a <= reach_of_limit(law.entry(6))) {
             magnitude = fy + (a - e2) * law.entry(5);
         }
     } else if (is_law(law, 5.0)) {
@@ -115,7 +115,7 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
             magnitude = es * a;
         } else if (a <= e2) {
             magnitude = fy + (a - ey) * second_modulus;
-        } else if (a <= law.entry(6)) {
+        } else if (a <= reach_of_limit(law.entry(6))) {
             magnitude = fy + (e2 - ey) * second_modulus + (a - e2) * law.entry(7);
         }
     }
@@ -139,7 +139,7 @@ StrainSupport concrete_support(const MaterialRow& law) {
     if (is_law(law, 4.0) || is_law(law, 5.0)) {
         return {0.0, std::max({law.entry(2), law.entry(4), law.entry(6), 0.0})};
     }
-    if (is_law(law, 6.0) || is_law(law, 7.0)) return {0.0, top(law.entry(2), law.entry(4))};
+    if (is_law(law, 6.0) || is_law(law, 7.0)) return {0.0, top(law.entry(2), reach_of_limit(law.entry(4)))};
     if (is_law(law, 8.0)) return {0.001, kInfinity};
     return {1.0, 0.0}; // unknown law: nothing carries stress
 }

@@ -14,6 +14,15 @@ namespace elaboratore {
 // Stress of a strip segment: law 1 carries tension only, law 3 both signs.
 [[nodiscard]] double legame_fibra(const MaterialRow& law, double strain);
 
+// The pivot rule sets the curvature so that the governing fibre lands on its ultimate strain, but
+// the product curvature x distance meets the limit only to the last bit of the arithmetic: a row
+// of cells on the limit would carry the plateau stress or nothing as the rounding falls. A strain
+// on the ultimate limit within a relative 1e-12 counts as on the last branch of its law, always.
+inline constexpr double kLimitRounding = 1e-12;
+[[nodiscard]] constexpr double reach_of_limit(double limit) {
+    return limit + kLimitRounding * (limit < 0.0 ? -limit : limit);
+}
+
 // Strain range outside of which a concrete law gives zero stress; the fibre integration uses it
 // to skip the cells that carry nothing. The bounds are loose by a hair, never tight.
 struct StrainSupport {

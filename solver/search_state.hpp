@@ -48,8 +48,12 @@ private:
                                                WindowEnds& ends);
     // direction_search.cpp
     bool direction_search(int pass);
+    bool search_directions(int pass);
     bool refine_direction(int pass);
+    bool follow_direction(int pass, double start_angle);
+    bool tighten_direction(int pass, double loose_angle);
     [[nodiscard]] double ratio_difference() const;
+    [[nodiscard]] double misalignment() const;
     // equilibrium_search.cpp
     void outer_pass(int pass);
     void refine_curvature();
@@ -70,8 +74,14 @@ private:
     Point load_;
 
     double curvature_ = 0.0;
-    double carried_offset_ = 0.0;  // c_prev: the axial iteration starts where the last one ended
-    double axial_tolerance_ = 0.0; // [N] tolN, finer during the curvature refinement
+    double carried_offset_ = 0.0; // c_prev: the axial iteration starts where the last one ended
+    // Axis angle of the last pass whose direction search succeeded: the next pass starts there.
+    double held_angle_ = 0.0;
+    bool has_held_angle_ = false;
+    // Rate of the misalignment with the angle [1/degree] between the last two angles followed: the
+    // first swing of the next pass is the Newton step with it.
+    double held_rate_ = 0.0;
+    double axial_tolerance_ = 0.0;               // [N] tolN, finer during the curvature refinement
     std::vector<DirectionStep> direction_steps_; // the steps of the current direction search
     std::vector<PassOutcome> pass_outcomes_;     // mode 2, one per outer pass
     SearchOutcome outcome_;

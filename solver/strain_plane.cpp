@@ -204,7 +204,8 @@ void FibreSection::integrate_concrete(TrialResult& t) const {
     const StrainSupport support = concrete_support(concrete_);
     ConcreteSums sums;
     if (concrete_.type() == 6.0) {
-        const ParabolaRectangle law{concrete_.entry(3), concrete_.entry(2), concrete_.entry(4)};
+        const ParabolaRectangle law{concrete_.entry(3), concrete_.entry(2),
+                                    reach_of_limit(concrete_.entry(4))};
         // The closed form needs the parabola to start at nil strain before its end (ec2 > 0).
         if (row_closed_form_ && law.ec2 > 0.0) {
             sums = sum_rows_parabola_rectangle(grid, t.eps0, t.kx, t.ky, law);

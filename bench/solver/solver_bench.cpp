@@ -39,16 +39,19 @@ void solve(benchmark::State& state, const BasePlate& p) {
     const std::string text = elaboratore::bench::solver_input_text(p);
     int exit_code = 0;
     long trials = 0;
+    bool again = false;
     for (auto _ : state) {
         std::ofstream(folder / "1.in", std::ios::binary) << text;
         std::ostringstream console;
         const elaboratore::RunResult result = elaboratore::programma_principale(folder, console);
         exit_code = result.exit_code();
         trials = result.trials;
+        again = result.search && result.search->searched_again;
         benchmark::DoNotOptimize(exit_code);
     }
     state.counters["exit"] = exit_code;
     state.counters["trials"] = static_cast<double>(trials);
+    state.counters["again"] = again ? 1.0 : 0.0;
     fs::remove_all(folder);
 }
 

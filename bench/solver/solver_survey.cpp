@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     // and those whose target is the whole resisting moment of the section (fraction 1).
     int fail_axial = 0, fail_direction = 0, fail_moment = 0, fail_strains = 0, fail_beyond = 0,
         fail_at_capacity = 0;
-    int direction_failures = 0, axial_failures = 0, exhausted = 0, budget = 0, measured = 0;
+    int direction_failures = 0, axial_failures = 0, exhausted = 0, budget = 0, measured = 0, again = 0,
+        again_success = 0;
     long success_trials_max = 0;
     double success_ms_max = 0.0;
     std::vector<double> times;
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
             axial_failures += !result.search->axial_converged;
             exhausted += result.search->passes_exhausted;
             budget += result.search->budget_exhausted;
+            again += result.search->searched_again;
+            again_success += result.search->searched_again && result.exit_code() == 0;
             if (result.exit_code() == 0) {
                 success_trials_max = std::max(success_trials_max, result.trials);
                 success_ms_max = std::max(success_ms_max, ms);
@@ -157,16 +160,23 @@ int main(int argc, char** argv) {
                 << (s && s->selected_target != 0.0 ? reached / s->selected_target : 0.0) << ' ' << cur
                 << '\n';
         }
+        // With SURVEY_INPUTS=folder, the "1.in" of every plate without a result is kept there as
+        // case_<number>.in, to run it again on its own.
+        if (const char* inputs = std::getenv("SURVEY_INPUTS"); inputs != nullptr && result.exit_code() != 0) {
+            std::ofstream(fs::path(inputs) / ("case_" + std::to_string(c) + ".in"), std::ios::binary) << text;
+        }
         if (std::getenv("SURVEY_ALL") || (result.exit_code() != 0 && std::getenv("SURVEY_VERBOSE"))) {
-            std::printf(
-                "frac=%g n=%d d=%d %gx%g s=%g/%g %s fck=%g N=%g M1=%g M2=%g -> exit %d dir=%d ax=%d exh=%d "
-                "passes=%d trials=%ld %.1f ms\n",
-                fraction, p.anchors, p.diameter, p.side_1, p.side_2, p.spacing_1, p.spacing_2,
-                p.steel_class.c_str(), p.fck, p.axial, p.moment_1, p.moment_2, result.exit_code(),
-                result.search ? result.search->direction_converged : -1,
-                result.search ? result.search->axial_converged : -1,
-                result.search ? result.search->passes_exhausted : -1,
-                result.search ? result.search->passes_run : -1, result.trials, ms);
+            std::printf("#%d frac=%g n=%d d=%d %gx%g s=%g/%g %s fck=%g N=%g M1=%g M2=%g -> exit %d dir=%d "
+                        "ax=%d exh=%d "
+                        "beyond=%d again=%d passes=%d trials=%ld %.1f ms\n",
+                        c, fraction, p.anchors, p.diameter, p.side_1, p.side_2, p.spacing_1, p.spacing_2,
+                        p.steel_class.c_str(), p.fck, p.axial, p.moment_1, p.moment_2, result.exit_code(),
+                        result.search ? result.search->direction_converged : -1,
+                        result.search ? result.search->axial_converged : -1,
+                        result.search ? result.search->passes_exhausted : -1,
+                        result.search ? result.search->beyond_capacity : -1,
+                        result.search ? result.search->searched_again : -1,
+                        result.search ? result.search->passes_run : -1, result.trials, ms);
         }
     }
     std::sort(times.begin(), times.end());
@@ -181,6 +191,8 @@ int main(int argc, char** argv) {
     std::printf("without result: axial force %d, direction %d, moment band %d, strain limits %d, beyond the "
                 "capacity %d; of them with the target at the full resisting moment %d\n",
                 fail_axial, fail_direction, fail_moment, fail_strains, fail_beyond, fail_at_capacity);
+    std::printf("searched again with the twelve directions on every pass %d, of them with a result %d\n",
+                again, again_success);
     std::printf("trial ceiling reached %d (%.1f%%); successful runs: at most %ld trials, %.2f ms\n", budget,
                 100.0 * budget / measured, success_trials_max, success_ms_max);
     if (!times.empty()) {

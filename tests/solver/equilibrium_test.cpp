@@ -94,7 +94,10 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     }
 
     // Axial force within the force tolerance |0.001 Nu+|.
-    const double nu_plus = c.fcd * c.b * c.h + 157.0 * c.bars.size() * (420.0 + (0.08 - 0.0021) * 1370.0);
+    double steel_area = 0.0;
+    for (const test::Bar& bar : c.bars)
+        steel_area += bar.area;
+    const double nu_plus = c.fcd * c.b * c.h + steel_area * (420.0 + (0.08 - 0.0021) * 1370.0);
     EXPECT_NEAR(n, c.axial, 0.001 * nu_plus);
     // No concrete cell past its crushing strain: a plane beyond it is past the failure of the section.
     EXPECT_LE(largest_concrete_strain, 0.0035 * (1.0 + 1e-9));
@@ -133,6 +136,19 @@ test::SectionCase make(std::vector<test::Bar> steel, double axial, double ex, do
     return c;
 }
 
+// A plate of b x h of concrete C20 (fcd = 20 / 1.5 x 0.85) with rods of one stressed area.
+test::SectionCase plate(double b, double h, double area,
+                        std::initializer_list<std::pair<double, double>> places, double axial, double ex,
+                        double ey, double target) {
+    test::SectionCase c = make({}, axial, ex, ey, target);
+    c.b = b;
+    c.h = h;
+    c.fcd = 20.0 / 1.5 * 0.85;
+    for (const auto& [x, y] : places)
+        c.bars.push_back({x, y, area});
+    return c;
+}
+
 const auto kOne = bars({{150, 150}});
 const auto kTwo = bars({{75, 150}, {225, 150}});
 const auto kFour = bars({{50, 50}, {250, 50}, {50, 250}, {250, 250}});
@@ -143,32 +159,44 @@ const auto kEight =
 // Compression positive; a moment takes the sign of N e along its axis.
 INSTANTIATE_TEST_SUITE_P(
     Sections, Equilibrium,
-    ::testing::Values(EquilibriumCase{"OneBarUniaxial", make(kOne, 50000, 0, 0.1, 15e6)},
-                      EquilibriumCase{"TwoBarsUniaxialAboutAxis2", make(kTwo, 20000, 0.1, 0, 20e6)},
-                      EquilibriumCase{"FourBarsBiaxial", make(kFour, 20000, 0.2, -0.5, -10e6)},
-                      EquilibriumCase{"SixBarsBiaxial", make(kSix, 100000, 0.3, 0.2, 15e6)},
-                      EquilibriumCase{"EightBarsBiaxial", make(kEight, 60000, -0.25, 0.25, 25e6)},
-                      EquilibriumCase{"CompressionLargeEccentricity", make(kFour, 600000, 0.0, -0.1, -40e6)},
-                      EquilibriumCase{"TensionSmallMoment", make(kFour, -80000, 0.0, 0.05, -4e6)},
-                      // NSd = -20 kN, MSd1 = 0.2 kNm, MSd2 = 15 kNm as the designer writes them:
-                      // 0 < |M1| < |M2| / 60, so the clean-up drops ey.
-                      EquilibriumCase{"SmallMomentAboutAxis1", make(kFour, 20000, 0.75, -0.01, -0.2e6)},
-                      // Moments that the 200 curvature steps of chi_1/200 cannot reach (under
-                      // compression the moment climbs steeply from nil curvature), or that the
-                      // chord steps met on planes past the crushing of the concrete: each of these
-                      // ended without equilibrium before the curvature refinement.
-                      EquilibriumCase{"CompressionFivePercentOfCapacity", make(kFour, 20000, 0, 0.05, 1.5e6)},
-                      EquilibriumCase{"CompressionSmallBiaxial", make(kFour, 20000, 0.2, -0.5, -1.5e6)},
-                      EquilibriumCase{"OneBarSmallMoment", make(kOne, 50000, 0, 0.1, 1e6)},
-                      EquilibriumCase{"TwoBarsSmallMomentAboutAxis2", make(kTwo, 20000, 0.1, 0, 1e6)},
-                      EquilibriumCase{"EightBarsSmallBiaxial", make(kEight, 60000, -0.25, 0.25, 2e6)},
-                      EquilibriumCase{"TensionOneKilonewtonMetre", make(kFour, -80000, 0, 0.05, -1e6)},
-                      EquilibriumCase{"TensionTinyMoment", make(kFour, -80000, 0, 0.05, -0.3e6)},
-                      // The designer's NSd = 0 with MSd1 = 3, MSd2 = 2 kNm: N = 1 N of compression,
-                      // ex = M2, ey = -M1, target -M1 10^6.
-                      EquilibriumCase{"NilAxialForce", make(kFour, 1, 2, -3, -3e6)},
-                      // Ended 1.5 % above the target by the curvature steps' own stopping rule.
-                      EquilibriumCase{"SixBarsOvershootClosed", make(kSix, 100000, 0.3, 0.2, 4e6)}),
+    ::testing::Values(
+        EquilibriumCase{"OneBarUniaxial", make(kOne, 50000, 0, 0.1, 15e6)},
+        EquilibriumCase{"TwoBarsUniaxialAboutAxis2", make(kTwo, 20000, 0.1, 0, 20e6)},
+        EquilibriumCase{"FourBarsBiaxial", make(kFour, 20000, 0.2, -0.5, -10e6)},
+        EquilibriumCase{"SixBarsBiaxial", make(kSix, 100000, 0.3, 0.2, 15e6)},
+        EquilibriumCase{"EightBarsBiaxial", make(kEight, 60000, -0.25, 0.25, 25e6)},
+        EquilibriumCase{"CompressionLargeEccentricity", make(kFour, 600000, 0.0, -0.1, -40e6)},
+        EquilibriumCase{"TensionSmallMoment", make(kFour, -80000, 0.0, 0.05, -4e6)},
+        // NSd = -20 kN, MSd1 = 0.2 kNm, MSd2 = 15 kNm as the designer writes them:
+        // 0 < |M1| < |M2| / 60, so the clean-up drops ey.
+        EquilibriumCase{"SmallMomentAboutAxis1", make(kFour, 20000, 0.75, -0.01, -0.2e6)},
+        // Moments that the 200 curvature steps of chi_1/200 cannot reach (under
+        // compression the moment climbs steeply from nil curvature), or that the
+        // chord steps met on planes past the crushing of the concrete: each of these
+        // ended without equilibrium before the curvature refinement.
+        EquilibriumCase{"CompressionFivePercentOfCapacity", make(kFour, 20000, 0, 0.05, 1.5e6)},
+        EquilibriumCase{"CompressionSmallBiaxial", make(kFour, 20000, 0.2, -0.5, -1.5e6)},
+        EquilibriumCase{"OneBarSmallMoment", make(kOne, 50000, 0, 0.1, 1e6)},
+        EquilibriumCase{"TwoBarsSmallMomentAboutAxis2", make(kTwo, 20000, 0.1, 0, 1e6)},
+        EquilibriumCase{"EightBarsSmallBiaxial", make(kEight, 60000, -0.25, 0.25, 2e6)},
+        EquilibriumCase{"TensionOneKilonewtonMetre", make(kFour, -80000, 0, 0.05, -1e6)},
+        EquilibriumCase{"TensionTinyMoment", make(kFour, -80000, 0, 0.05, -0.3e6)},
+        // The designer's NSd = 0 with MSd1 = 3, MSd2 = 2 kNm: N = 1 N of compression,
+        // ex = M2, ey = -M1, target -M1 10^6.
+        EquilibriumCase{"NilAxialForce", make(kFour, 1, 2, -3, -3e6)},
+        // Ended 1.5 % above the target by the curvature steps' own stopping rule.
+        EquilibriumCase{"SixBarsOvershootClosed", make(kSix, 100000, 0.3, 0.2, 4e6)},
+        // Near the capacity, with the moment on the target's axis taken from a loose
+        // direction of the first pass (or the crushing cells on the limit dropped by
+        // rounding): the curvature climbed past the ultimate one and the run stopped
+        // without equilibrium. Six M12 and six M10 of class 8.8, concrete C20.
+        EquilibriumCase{"SixM12EightyPercentOfCapacity",
+                        plate(250, 187.5, 84,
+                              {{40, 40}, {210, 40}, {40, 93.75}, {210, 93.75}, {40, 147.5}, {210, 147.5}},
+                              27000, 0.610259259259259, -0.222111111111111, -5997000)},
+        EquilibriumCase{"SixM10EightyPercentOfCapacity",
+                        plate(200, 150, 59, {{40, 40}, {160, 40}, {40, 75}, {160, 75}, {40, 110}, {160, 110}},
+                              56000, -0.103732142857143, 0.103732142857143, 5809000)}),
     [](const ::testing::TestParamInfo<EquilibriumCase>& case_info) {
         return std::string(case_info.param.name);
     });

@@ -164,5 +164,18 @@ TEST(UltimateValues, OfEveryLawType) {
     }
 }
 
+// A fibre that the pivot rule puts on its ultimate strain lands there only to the last bit; within
+// a relative 1e-12 of the limit it still carries the stress of the last branch, past it nothing.
+TEST(UltimateLimit, FibreOnTheLimitCarriesTheLastBranch) {
+    const MaterialRow concrete = row({6, 0.002, 14.17, 0.0035});
+    EXPECT_DOUBLE_EQ(legame_cls_solutore(concrete, 0.0035 * (1.0 + 4e-16)), 14.17);
+    EXPECT_DOUBLE_EQ(legame_cls_solutore(concrete, 0.0035 * (1.0 + 5e-13)), 14.17);
+    EXPECT_EQ(legame_cls_solutore(concrete, 0.0035 * (1.0 + 1e-11)), 0.0);
+    const MaterialRow steel = row({3, 0.0021, 200000, 0.08, 1370});
+    const double at_rupture = 420.0 + (0.08 - 0.0021) * 1370.0;
+    EXPECT_NEAR(legame_acciaio_solutore(steel, -0.08 * (1.0 + 5e-13)), -at_rupture, 1e-9);
+    EXPECT_EQ(legame_acciaio_solutore(steel, -0.08 * (1.0 + 1e-11)), 0.0);
+}
+
 } // namespace
 } // namespace elaboratore

@@ -12,7 +12,7 @@ namespace elaboratore::test {
 
 // A fresh working folder, removed with the object.
 class TestFolder {
-  public:
+public:
     TestFolder() {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() / ("elaboratore_test_" + std::to_string(seed()));
@@ -37,7 +37,7 @@ class TestFolder {
     }
     [[nodiscard]] bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
