@@ -13,12 +13,8 @@ Ancoraggi1::Ancoraggi1(forms::Program& program) : FinestraInput(program, famigli
         note->setWordWrap(true);
     Label17.setForeColor(forms::colors::red);
     Label91.setForeColor(forms::colors::red);
-    bfix.LostFocus += [this] {
-        if (!controllo_in_corso_) controlla_bfix();
-    };
-    hfix.LostFocus += [this] {
-        if (!controllo_in_corso_) controlla_hfix();
-    };
+    bfix.LostFocus += [this] { controlla([this] { controlla_bfix(); }); };
+    hfix.LostFocus += [this] { controlla([this] { controlla_hfix(); }); };
 }
 
 } // namespace tenacor::designer::input

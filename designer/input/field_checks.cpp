@@ -7,6 +7,7 @@
 
 #include "common/language.h"
 #include "common/number_text.h"
+#include "designer/catalogue/catalogue.h"
 #include "input_window.h"
 
 #include <cmath>
@@ -36,6 +37,11 @@ void FinestraInput::controlla_limite(TextBox& box, TextBox& limite, const char* 
     avviso(program(), italiano, inglese);
     box.setText(common::pointText(std::fabs(*minimo)));
     box.setFocus();
+}
+
+void FinestraInput::controlla_hef() {
+    const InCorso guard(controllo_in_corso_);
+    catalogue::controlla_hef(*this);
 }
 
 void FinestraInput::controlla_h() {

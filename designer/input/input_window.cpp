@@ -5,6 +5,7 @@
 #include "designer/catalogue/catalogue.h"
 #include "designer/shell/keyboard_scrolling.h"
 #include "designer/shell/plan_redraw.h"
+#include "field_checks.h"
 #include "input_texts.h"
 #include "key_filter.h"
 
@@ -104,31 +105,29 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     messaggio_verifica.setFont(fontOf("MS Sans Serif", 8.25, true));
     ordina_tabulazione(*this);
 
-    // Typed boxes: any change clears the results; only numbers can be typed.
+    // Typed boxes: only numbers can be typed, and whatever else changes their text (a paste, a
+    // cut, a drop) is brought to what the filter would have let through; then the results go.
     for (TextBox* box : caselle_digitate()) {
-        box->Change += [this] { azzera_risultati(); };
-        box->KeyPress +=
-            [box](int& key) { key = filtro_numerico(key, box->text(), box->selStart(), box->selLength()); };
+        box->Change += [this, box] { cambio_testo(*box); };
+        box->KeyDown += [this](KeyEvent&) { tasto_filtrato_ = false; };
+        box->KeyPress += [this, box](int& key) {
+            key = filtro_numerico(key, box->text(), box->selStart(), box->selLength());
+            tasto_filtrato_ = key != 0;
+        };
+        box->KeyUp += [this](KeyEvent&) { tasto_filtrato_ = false; };
     }
     // Checks when a box is left.
-    hef.LostFocus += [this] {
-        if (controllo_in_corso_) return;
-        controllo_in_corso_ = true;
-        catalogue::controlla_hef(*this);
-        controllo_in_corso_ = false;
-    };
-    h.LostFocus += [this] { controlla(&FinestraInput::controlla_h); };
-    s1.LostFocus += [this] { controlla(&FinestraInput::controlla_s1); };
-    s2.LostFocus += [this] { controlla(&FinestraInput::controlla_s2); };
-    c1.LostFocus += [this] { controlla(&FinestraInput::controlla_c1); };
-    c2.LostFocus += [this] { controlla(&FinestraInput::controlla_c2); };
-    c3.LostFocus += [this] { controlla(&FinestraInput::controlla_c3); };
-    c4.LostFocus += [this] { controlla(&FinestraInput::controlla_c4); };
-    alfaM.LostFocus += [this] { controlla(&FinestraInput::controlla_alfaM); };
+    hef.LostFocus += [this] { controlla([this] { controlla_hef(); }); };
+    h.LostFocus += [this] { controlla([this] { controlla_h(); }); };
+    s1.LostFocus += [this] { controlla([this] { controlla_s1(); }); };
+    s2.LostFocus += [this] { controlla([this] { controlla_s2(); }); };
+    c1.LostFocus += [this] { controlla([this] { controlla_c1(); }); };
+    c2.LostFocus += [this] { controlla([this] { controlla_c2(); }); };
+    c3.LostFocus += [this] { controlla([this] { controlla_c3(); }); };
+    c4.LostFocus += [this] { controlla([this] { controlla_c4(); }); };
+    alfaM.LostFocus += [this] { controlla([this] { controlla_alfaM(); }); };
     for (TextBox* action : {&NSd, &eN1, &eN2, &MSd1, &MSd2, &MSd3, &VSd1, &VSd2, &eV1, &eV2})
-        action->LostFocus += [this, action] {
-            if (!controllo_in_corso_) svuota_se_nullo(*action);
-        };
+        action->LostFocus += [this, action] { controlla([this, action] { svuota_se_nullo(*action); }); };
 
     // Lists: each choice runs the rule of its list, clears the results and hides the details.
     scelta_lista(condizione_cls, catalogue::elenco_prodotti);
@@ -145,8 +144,14 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     braccio_leva.Click += [this] { scelta_braccio_leva(); };
 
     verifica_sismica.Click += [this] { aggiorna_verifica_sismica(); };
-    categoria_C1.Click += [this] { scegli_categoria_C1(); };
-    categoria_C2.Click += [this] { scegli_categoria_C2(); };
+    // The categories refill the products of a seismic design; without the seismic tick they are
+    // hidden and a category that a project file restores is only remembered.
+    categoria_C1.Click += [this] {
+        if (verifica_sismica.value() == 1) scegli_categoria_C1();
+    };
+    categoria_C2.Click += [this] {
+        if (verifica_sismica.value() == 1) scegli_categoria_C2();
+    };
     for (CheckBox* box : {&armatura_fessurazione, &riempimento_fori})
         box->Click += [this] {
             azzera_risultati();
@@ -242,10 +247,33 @@ void FinestraInput::carica_finestra_input() {
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
 }
 
+// The boxes are read with the point reading, which stops at the first character that cannot
+// continue a number: a pasted "12,5" would read 12 on screen and 12.5 once saved and opened again.
+// So a text that did not come key by key through the filter is given the filter's form at once,
+// before anything reads it. A locked box cannot be edited by the user, and texts that code marks
+// as its own are kept: the catalogue writes the fixed depth of its record in the regional format.
+void FinestraInput::cambio_testo(TextBox& box) {
+    if (!tasto_filtrato_ && !testi_da_codice_ && !in_forma_numerica_ && !box.locked()) {
+        int caret = box.selStart();
+        std::string numerico = testo_numerico(box.text(), caret);
+        if (numerico != box.text()) {
+            // The new text raises its own Change, which clears the results.
+            const InCorso guard(in_forma_numerica_);
+            box.setText(std::move(numerico));
+            box.select(caret, 0);
+            return;
+        }
+    }
+    azzera_risultati();
+}
+
 void FinestraInput::scelta_lista(ComboBox& list, void (*routine)(Form&)) {
     list.Click += [this, &list, routine] {
         if (list.listIndex() <= 0) return;
-        if (routine != nullptr) routine(*this);
+        if (routine != nullptr) {
+            const TestiDaCodice catalogo(*this);
+            routine(*this);
+        }
         azzera_risultati();
         nascondi_dettagli();
     };
@@ -266,10 +294,6 @@ void FinestraInput::scelta_braccio_leva() {
 void FinestraInput::nascondi_dettagli() {
     for (const char* name : famiglia_.dettagli)
         if (Form* window = program().loaded(name); window != nullptr && window->visible()) window->hide();
-}
-
-void FinestraInput::controlla(void (FinestraInput::*check)()) {
-    if (!controllo_in_corso_) (this->*check)();
 }
 
 } // namespace tenacor::designer::input

@@ -125,6 +125,8 @@ public:
     void aggiorna_geometria();
     void flessione();
     // Field checks, run when their box is left and again, in their order, by the calculations.
+    // `controlla_hef` is the catalogue's check of the embedment depth, run as a field check.
+    void controlla_hef();
     void controlla_h();
     void controlla_s1();
     void controlla_s2();
@@ -136,6 +138,24 @@ public:
     // The lever-arm case chosen, 1 to 5 (rods) or 1 to 3 (bars); 0 with none.
     int caso_braccio() const { return braccio_leva.listIndex() + 1; }
 
+    // Marks, for its lifetime, the texts that code puts into the typed boxes: they are kept as
+    // they come (a project file's values), where a text that the user brings in without the key
+    // filter is put into number form.
+    class TestiDaCodice {
+    public:
+        explicit TestiDaCodice(FinestraInput& finestra)
+            : flag_(finestra.testi_da_codice_), before_(finestra.testi_da_codice_) {
+            flag_ = true;
+        }
+        ~TestiDaCodice() { flag_ = before_; }
+        TestiDaCodice(const TestiDaCodice&) = delete;
+        TestiDaCodice& operator=(const TestiDaCodice&) = delete;
+
+    private:
+        bool& flag_;
+        bool before_;
+    };
+
 protected:
     FinestraInput(forms::Program& program, const Famiglia& famiglia);
     // Called by each window's constructor once every control exists: captions and units, events.
@@ -144,7 +164,10 @@ protected:
     std::vector<forms::TextBox*> caselle_digitate() const;
     // Runs a field check unless another one is running: a check that moves the focus must not
     // set off the check of the box the focus leaves.
-    void controlla(void (FinestraInput::*check)());
+    template <class Check>
+    void controlla(Check check) {
+        if (!controllo_in_corso_) check();
+    }
     void controlla_limite(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
                           const char* inglese);
     void controlla_bordo(forms::TextBox& box);
@@ -157,9 +180,14 @@ private:
     void scegli_categoria_C2();
     void scelta_numero_ancoranti();
     void scelta_braccio_leva();
+    void cambio_testo(forms::TextBox& box);
 
     const Famiglia& famiglia_;
     std::array<forms::Control*, 6> schizzi_{};
+    // A key that the filter let through is being typed: its change needs no further care.
+    bool tasto_filtrato_ = false;
+    bool testi_da_codice_ = false;
+    bool in_forma_numerica_ = false;
 
 protected:
     bool controllo_in_corso_ = false;

@@ -1,5 +1,7 @@
 #include "key_filter.h"
 
+#include <algorithm>
+
 namespace tenacor::designer::input {
 
 namespace {
@@ -10,21 +12,39 @@ constexpr int ctrlV = 22;
 constexpr int ctrlX = 24;
 constexpr int ctrlZ = 26;
 
+// Whether the text holds the character outside the selection, which the key replaces.
+bool fuori_selezione(std::string_view testo, char c, int selStart, int selLength) {
+    const std::size_t start = static_cast<std::size_t>(std::max(selStart, 0));
+    const std::size_t end = start + static_cast<std::size_t>(std::max(selLength, 0));
+    for (std::size_t i = 0; i < testo.size(); ++i)
+        if (testo[i] == c && (i < start || i >= end)) return true;
+    return false;
+}
+
 } // namespace
 
 int filtro_numerico(int key, std::string_view testo, int selStart, int selLength) {
     if (key >= '0' && key <= '9') return key;
-    if (key == '-') return key;
     if (key == backspace || key == ctrlC || key == ctrlV || key == ctrlX || key == ctrlZ) return key;
-    if (key == '.' || key == ',') {
-        // The point that the selection replaces does not count.
-        const std::size_t start = static_cast<std::size_t>(selStart);
-        const std::size_t end = start + static_cast<std::size_t>(selLength);
-        for (std::size_t i = 0; i < testo.size(); ++i)
-            if (testo[i] == '.' && (i < start || i >= end)) return 0;
-        return '.';
-    }
+    // A sign anywhere but in front would be read as the end of the number: "1-5" reads 1.
+    if (key == '-') return selStart == 0 && !fuori_selezione(testo, '-', selStart, selLength) ? key : 0;
+    if (key == '.' || key == ',') return fuori_selezione(testo, '.', selStart, selLength) ? 0 : '.';
     return 0;
+}
+
+std::string testo_numerico(std::string_view testo, int& caret) {
+    std::string kept;
+    int caret_kept = 0;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const int c =
+            filtro_numerico(static_cast<unsigned char>(testo[i]), kept, static_cast<int>(kept.size()), 0);
+        // The editing keys pass the filter but are no characters of a text.
+        if (c < ' ') continue;
+        kept += static_cast<char>(c);
+        if (static_cast<int>(i) < caret) ++caret_kept;
+    }
+    caret = caret_kept;
+    return kept;
 }
 
 } // namespace tenacor::designer::input

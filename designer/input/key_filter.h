@@ -3,13 +3,19 @@
 // that cannot be part of a number are refused.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tenacor::designer::input {
 
 // The character to let through for `key` typed into a box holding `testo` with the given
-// selection, or 0 to refuse it. Digits, one decimal point (a comma turns into it), the minus
-// sign, backspace and the clipboard and undo keys pass.
+// selection, or 0 to refuse it. Digits, one decimal point (a comma turns into it), a minus sign
+// in front of a text that has none, backspace and the clipboard and undo keys pass.
 int filtro_numerico(int key, std::string_view testo, int selStart, int selLength);
+
+// A text that reached a box without the filter (pasted, cut, dropped) as the filter would have
+// let it be typed, character by character: commas become the point, refused characters go.
+// `caret`, a position in `testo`, becomes the same place in the result.
+std::string testo_numerico(std::string_view testo, int& caret);
 
 } // namespace tenacor::designer::input

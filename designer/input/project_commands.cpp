@@ -66,13 +66,14 @@ void apri(Program& program, FinestraInput& finestra) {
     dialogo.overwritePrompt = false;
     dialogo.fileMustExist = false;
     if (!dialogo.ShowOpen()) return;
-    const auto valori = leggi_progetto(finestra.famiglia(), dialogo.FileName);
-    if (!valori) {
-        avviso_file_non_valido(program);
+    const fs::path nomefile = dialogo.FileName;
+    const LetturaProgetto lettura = leggi_progetto(finestra.famiglia(), nomefile);
+    if (lettura.esito != LetturaProgetto::Esito::letto) {
+        avviso_lettura(program, lettura, nomefile);
         return;
     }
     reimposta_finestre(program, finestra.famiglia(), false);
-    applica_progetto(finestra, *valori);
+    applica_progetto(finestra, lettura.valori);
 }
 
 void salva(Program& program, FinestraInput& finestra) {
@@ -85,14 +86,14 @@ void salva(Program& program, FinestraInput& finestra) {
     dialogo.fileMustExist = false;
     if (!dialogo.ShowSave()) return;
     const fs::path confermato = dialogo.FileName;
-    const auto nome = nome_progetto(finestra.famiglia(), lingua, confermato.string());
+    const auto nome = nome_progetto(finestra.famiglia(), lingua, confermato);
     // The dialog asked about the name it returned; the file with the extension is another one.
     std::error_code error;
-    if (nome && fs::path(*nome) != confermato && fs::exists(*nome, error) &&
+    if (nome && *nome != confermato && fs::exists(*nome, error) &&
         messaggio(program, "Il file esiste già. Sostituirlo?", "The file already exists. Replace it?",
                   services::MessageButtons::YesNo, services::MessageIcon::Question) != services::Answer::Yes)
         return;
-    if (!Salvafile(finestra, confermato.string()))
+    if (!Salvafile(finestra, confermato))
         messaggio(program, "Impossibile salvare il file", "The file could not be saved");
 }
 

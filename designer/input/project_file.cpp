@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace tenacor::designer::input {
 
@@ -161,9 +162,55 @@ std::vector<std::string_view> dividi_righe(std::string_view bytes) {
     return lines;
 }
 
-bool finisce_con(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           uguale_senza_maiuscole(text.substr(text.size() - suffix.size()), suffix);
+template <class Char>
+Char minuscola(Char c) {
+    return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
+}
+
+// Compared in the path's own characters, which need no conversion on any system; the extensions
+// are plain ASCII. The name alone is compared, so that a file named as its extension keeps it once.
+bool ha_estensione(const std::filesystem::path& file, std::string_view estensione) {
+    const auto name = file.filename().native();
+    if (name.size() < estensione.size()) return false;
+    const std::size_t start = name.size() - estensione.size();
+    for (std::size_t i = 0; i < estensione.size(); ++i) {
+        using Char = std::filesystem::path::value_type;
+        if (minuscola(name[start + i]) != minuscola(static_cast<Char>(estensione[i]))) return false;
+    }
+    return true;
+}
+
+// The items of the lists whose items never change after the window loads, heading included.
+std::optional<int> voci_fisse(std::string_view control) {
+    for (const ElencoFisso& elenco : elenchi_fissi())
+        if (control == elenco.control) return static_cast<int>(elenco.voci.size());
+    return std::nullopt;
+}
+
+// The value of the line of a control; the table has every control the checks ask for.
+const std::string& valore_di(const std::vector<RigaFile>& table, const std::vector<std::string>& values,
+                             std::string_view control) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (control == table[i].control) return values[i];
+    throw std::logic_error("no project-file line for " + std::string(control));
+}
+
+// Whether the window can hold the seismic lines together. The seismic tick selects a category
+// (C1, which the user may change to C2), sets cracked concrete and hammer drilling, locks both,
+// and leaves the lever arm on its first case, disabled; the hole filling is offered only with
+// the tick, and unticking clears it. Two options of one frame are never selected together.
+bool stato_sismico_possibile(const std::vector<RigaFile>& table, const std::vector<std::string>& values) {
+    auto riga = [&](std::string_view control) -> const std::string& {
+        return valore_di(table, values, control);
+    };
+    const bool C1 = riga("Option1") == "True";
+    const bool C2 = riga("Option2") == "True";
+    if (C1 && C2) return false;
+    if (riga("Check3") == "0") return riga("Check4") == "0";
+    const std::string& braccio = riga("Combo2");
+    const Didascalia& senza_braccio = casi_braccio_leva().front();
+    return (C1 || C2) && std::stoi(riga("Combo3")) == 1 && std::stoi(riga("Combo7")) == 1 &&
+           (braccio == senza_braccio.italiano || braccio == senza_braccio.inglese);
 }
 
 } // namespace
@@ -191,15 +238,23 @@ std::optional<std::vector<std::string>> analizza_progetto(const Famiglia& famigl
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto v = valore(famiglia, table[i].forma, lines[i]);
         if (!v) return std::nullopt;
+        // A list of fixed items has no position beyond them; the lists that the catalogue fills
+        // are checked when the file is applied, against the items their rules give.
+        if (table[i].forma == Posizione) {
+            const auto voci = voci_fisse(table[i].control);
+            if (voci && std::stoi(*v) >= *voci) return std::nullopt;
+        }
         values.push_back(std::move(*v));
     }
+    if (!stato_sismico_possibile(table, values)) return std::nullopt;
     return values;
 }
 
-std::optional<std::string> nome_progetto(const Famiglia& famiglia, int lingua, std::string nomefile) {
+std::optional<std::filesystem::path> nome_progetto(const Famiglia& famiglia, int lingua,
+                                                   std::filesystem::path nomefile) {
     if (lingua != common::Italian && lingua != common::English) return std::nullopt;
     const char* estensione = lingua == common::Italian ? famiglia.estensione_it : famiglia.estensione_en;
-    if (!finisce_con(nomefile, estensione)) nomefile += estensione;
+    if (!ha_estensione(nomefile, estensione)) nomefile += estensione;
     return nomefile;
 }
 

@@ -7,6 +7,7 @@
 #include "family.h"
 #include "input_texts.h"
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,12 +41,16 @@ std::string testo_progetto(const std::vector<std::string>& valori);
 
 // The values of the lines of a file of the family, each checked against its form and trimmed
 // (commas turned into points in box texts); nothing when the file is not one: a wrong number of
-// lines (a short or long file, a file of the other family) or a malformed value.
+// lines (a short or long file, a file of the other family), a malformed value, a position beyond
+// a list of fixed items, or lines that the window could never hold together (a seismic design
+// without its category, in non-cracked concrete, cored or with a lever arm; a hole filling
+// without the seismic option).
 std::optional<std::vector<std::string>> analizza_progetto(const Famiglia& famiglia, std::string_view bytes);
 
 // The file of a project: the name as the save dialog returned it, with the family's extension of
 // the language appended unless it already ends with it. Nothing for a language code other than
 // Italian and English, which has no extension.
-std::optional<std::string> nome_progetto(const Famiglia& famiglia, int lingua, std::string nomefile);
+std::optional<std::filesystem::path> nome_progetto(const Famiglia& famiglia, int lingua,
+                                                   std::filesystem::path nomefile);
 
 } // namespace tenacor::designer::input

@@ -1,8 +1,8 @@
 #include "project_file_window.h"
 
+#include "common/file_replace.h"
 #include "common/language.h"
 #include "designer/catalogue/catalogue.h"
-#include "file_replace.h"
 #include "project_file.h"
 
 #include <fstream>
@@ -46,10 +46,12 @@ void applica_riga(FinestraInput& finestra, const RigaFile& riga, const std::stri
     switch (riga.forma) {
     case Forma::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
     case Forma::Opzione: {
+        // Without the seismic tick the categories stay hidden and their routines do not run (the
+        // window keeps the last choice for when the tick comes back). With it, the bar window
+        // shows C2 when a file selects it, so that the category in force can be seen.
         auto& option = static_cast<OptionButton&>(control);
         option.setValue(valore == "True");
-        // A category that the bar window never offers stays visible when a file sets it.
-        if (option.value()) option.setVisible(true);
+        if (option.value() && finestra.verifica_sismica.value() == 1) option.setVisible(true);
         return;
     }
     case Forma::Posizione: applica_posizione(static_cast<ComboBox&>(control), std::stoi(valore)); return;
@@ -69,7 +71,7 @@ void applica_riga(FinestraInput& finestra, const RigaFile& riga, const std::stri
         if (&control == &finestra.hef) {
             if (!hef_digitata(finestra)) return;
             finestra.hef.setText(valore);
-            catalogue::controlla_hef(finestra);
+            finestra.controlla_hef();
             return;
         }
         control.setText(valore);
@@ -103,44 +105,61 @@ std::vector<std::string> valori_finestra(const FinestraInput& finestra) {
     return values;
 }
 
-bool Salvafile(FinestraInput& finestra, const std::string& nomefile) {
+bool Salvafile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
     const auto target = nome_progetto(finestra.famiglia(), common::lingua(finestra.program()), nomefile);
     if (!target) return false;
-    return sostituisci_file(*target, testo_progetto(valori_finestra(finestra)));
+    const std::string bytes = testo_progetto(valori_finestra(finestra));
+    // A file that its own reader would refuse could never be opened again: the old one is kept.
+    if (!analizza_progetto(finestra.famiglia(), bytes)) return false;
+    return common::sostituisci_file(*target, bytes);
 }
 
-std::optional<std::vector<std::string>> leggi_progetto(const Famiglia& famiglia,
-                                                       const std::filesystem::path& nomefile) {
+LetturaProgetto leggi_progetto(const Famiglia& famiglia, const std::filesystem::path& nomefile) {
+    using enum LetturaProgetto::Esito;
+    std::error_code error;
+    if (std::filesystem::is_directory(nomefile, error)) return {illeggibile, {}};
     std::ifstream in(nomefile, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return {illeggibile, {}};
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return analizza_progetto(famiglia, bytes);
+    if (in.bad()) return {illeggibile, {}};
+    auto valori = analizza_progetto(famiglia, bytes);
+    if (!valori) return {non_valido, {}};
+    return {letto, std::move(*valori)};
 }
 
 void applica_progetto(FinestraInput& finestra, const std::vector<std::string>& valori) {
+    // The values go into the boxes as the file holds them.
+    const FinestraInput::TestiDaCodice da_file(finestra);
     const std::vector<RigaFile> righe = righe_file(finestra.famiglia());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
         applica_riga(finestra, righe[i], valori[i]);
 }
 
-void avviso_file_non_valido(Program& program) {
+void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std::filesystem::path& nomefile) {
     const int code = common::lingua(program);
     services::MessageRequest request;
-    request.text = common::byLanguage(code, "Il file selezionato non è un file di progetto valido",
-                                      "The selected file is not a valid project file");
+    if (lettura.esito == LetturaProgetto::Esito::illeggibile) {
+        // The name as the system spells it, whatever its characters.
+        const std::u8string utf8 = nomefile.u8string();
+        const std::string nome(utf8.begin(), utf8.end());
+        request.text = common::byLanguage(code, "Impossibile leggere il file \"" + nome + "\"",
+                                          "The file \"" + nome + "\" could not be read");
+    } else {
+        request.text = common::byLanguage(code, "Il file selezionato non è un file di progetto valido",
+                                          "The selected file is not a valid project file");
+    }
     request.title = common::byLanguage(code, "Attenzione", "Caution");
     request.icon = services::MessageIcon::Exclamation;
     program.services().messageBox(request);
 }
 
 bool Aprifile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
-    const auto valori = leggi_progetto(finestra.famiglia(), nomefile);
-    if (!valori) {
-        avviso_file_non_valido(finestra.program());
+    const LetturaProgetto lettura = leggi_progetto(finestra.famiglia(), nomefile);
+    if (lettura.esito != LetturaProgetto::Esito::letto) {
+        avviso_lettura(finestra.program(), lettura, nomefile);
         return false;
     }
-    applica_progetto(finestra, *valori);
+    applica_progetto(finestra, lettura.valori);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "input_window.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,24 +14,34 @@ namespace tenacor::designer::input {
 std::vector<std::string> valori_finestra(const FinestraInput& finestra);
 
 // Writes the project into `nomefile` with the extension of the language appended (unless it is
-// there already). False when nothing could be written: the language has no extension, or the file
-// could not be written, in which case an existing file is kept as it was.
-bool Salvafile(FinestraInput& finestra, const std::string& nomefile);
+// there already). False when nothing was written: the language has no extension, the bytes would
+// not read back as this project, or the file could not be written; an existing file is then kept
+// as it was.
+bool Salvafile(FinestraInput& finestra, const std::filesystem::path& nomefile);
 
-// The checked values of a project file of the family; nothing when the file cannot be read or is
-// not a project file of the family.
-std::optional<std::vector<std::string>> leggi_progetto(const Famiglia& famiglia,
-                                                       const std::filesystem::path& nomefile);
+// What reading a project file gives: its checked values, or why there are none.
+struct LetturaProgetto {
+    enum class Esito {
+        letto,
+        illeggibile, // missing, a folder, no permission: the bytes could not be had
+        non_valido,  // read, but not a project file of the family
+    };
+    Esito esito;
+    std::vector<std::string> valori; // when read
+};
+
+LetturaProgetto leggi_progetto(const Famiglia& famiglia, const std::filesystem::path& nomefile);
 
 // Puts checked values into the window in file order, each with its control's own routines, as the
 // user's choices would: the lists refill the ones that depend on them before their turn comes.
 void applica_progetto(FinestraInput& finestra, const std::vector<std::string>& valori);
 
-// Reads exactly `nomefile` and applies it. A file that is not a project file of the family is
-// refused with a message and the window is left as it was.
+// Reads exactly `nomefile` and applies it. A file that cannot be read, or is not a project file of
+// the family, is refused with a message and the window is left as it was.
 bool Aprifile(FinestraInput& finestra, const std::filesystem::path& nomefile);
 
-// The message of a refused project file, in the language in force.
-void avviso_file_non_valido(forms::Program& program);
+// The message of a file that was not read (unreadable or not a project), in the language in force.
+void avviso_lettura(forms::Program& program, const LetturaProgetto& lettura,
+                    const std::filesystem::path& nomefile);
 
 } // namespace tenacor::designer::input

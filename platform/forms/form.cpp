@@ -136,8 +136,14 @@ bool Form::moveFocus(Control* target) {
     Control* destination = target;
     focusTarget_ = &destination;
     active_ = target;
-    if (previous != nullptr) previous->LostFocus();
-    focusTarget_ = nullptr;
+    {
+        // Whatever the LostFocus routine does, even throw, the move in progress ends here.
+        struct EndOfMove {
+            Control**& target;
+            ~EndOfMove() { target = nullptr; }
+        } endOfMove{focusTarget_};
+        if (previous != nullptr) previous->LostFocus();
+    }
     active_ = destination;
     if (destination != nullptr) destination->GotFocus();
     return destination == target;

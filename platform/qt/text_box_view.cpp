@@ -107,8 +107,10 @@ void TextBoxView::edited(const QString& text, int caret) {
     if (applying()) return;
     const QString before = text.left(caret);
     userAction([&] {
-        box_.userType(text.toStdString());
-        box_.select(static_cast<int>(before.toUtf8().size()), 0);
+        const std::string typed = text.toStdString();
+        box_.userType(typed);
+        // A routine of the box may have rewritten what was pasted; then its caret stands.
+        if (box_.text() == typed) box_.select(static_cast<int>(before.toUtf8().size()), 0);
     });
     caretFromModel();
 }

@@ -102,6 +102,19 @@ TEST_F(FormsEvents, LostFocusRoutineCanSendTheFocusBack) {
     EXPECT_EQ(w.activeControl(), &w.Text1);
 }
 
+TEST_F(FormsEvents, LostFocusRoutineThatFailsLeavesTheFocusUsable) {
+    w.Text1.LostFocus += [] { throw std::runtime_error("routine failed"); };
+    w.Text1.setFocus();
+    EXPECT_THROW(w.Text2.setFocus(), std::runtime_error);
+    log.take();
+    // The next moves work as usual: nothing of the failed move is left behind.
+    w.Combo1.setFocus();
+    w.Check1.setFocus();
+    EXPECT_EQ(w.activeControl(), &w.Check1);
+    EXPECT_EQ(log.take(), (Log{"Text2.Validate", "Text2.LostFocus", "Combo1.GotFocus", "Combo1.Validate",
+                               "Combo1.LostFocus", "Check1.GotFocus"}));
+}
+
 TEST_F(FormsEvents, LeavingMovesToTheNextControlInTabOrder) {
     w.Text1.setTabIndex(0);
     w.Text2.setTabIndex(1);

@@ -2,6 +2,7 @@
 // in the box and where the focus goes, under Italian and English regional formats. A limit put
 // into an input box must read back as the limit, so it is written with a point.
 #include "designer/input/ancoraggi1.h"
+#include "designer/input/project_file_window.h"
 #include "input_fixture.h"
 
 using namespace tenacor;
@@ -192,4 +193,93 @@ TEST_F(InputWindows, PlateCheckWithTheHoleOfTheChosenRod) {
     EXPECT_TRUE(w.bfix.hasFocus());
     w.focusNext();
     EXPECT_EQ(w.bfix.text(), "28");
+}
+
+namespace {
+
+constexpr const char* profondita = "Valore profondità di ancoraggio non compresa nell'intervallo";
+
+// A rod of the vinylester product chosen: the embedment depth has its interval, the edge
+// distance its least value.
+FinestraInput& barra_scelta(InputWindows& t) {
+    FinestraInput& w = t.apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    w.condizione_cls.userChoose(2);
+    w.perforazione.userChoose(1);
+    InputWindows::scegli(w.prodotto, std::string("Tenacor ZR LS"));
+    if (w.classe_acciaio.listIndex() <= 0) InputWindows::scegli(w.classe_acciaio, 1);
+    InputWindows::scegli(w.d, std::string("12"));
+    EXPECT_FALSE(w.hefmin.text().empty());
+    EXPECT_FALSE(w.cmin.text().empty());
+    return w;
+}
+
+std::string minimo_hef(const FinestraInput& w) {
+    return common::pointText(*common::regionalValue(w.hefmin.text(), RegionalFormat::italian()));
+}
+
+// The edge check still runs when a box is left.
+void controlli_attivi(InputWindows& t, FinestraInput& w) {
+    w.c2.setFocus();
+    w.c2.userType("1");
+    t.services.queueAnswer(Answer::Ok);
+    const std::size_t before = t.services.messages().size();
+    w.focusNext();
+    ASSERT_EQ(t.services.messages().size(), before + 1);
+    EXPECT_EQ(t.services.messages().back().text, bordo);
+}
+
+} // namespace
+
+// A warning that fails (here: a message box that cannot be shown) ends its check, but the checks
+// of the other boxes stay on, whichever box the failing check belonged to. The box's LostFocus is
+// raised alone, as the window system raises it.
+TEST_F(InputWindows, AFailingCheckLeavesTheOtherChecksOn) {
+    const struct {
+        const char* box;
+        const char* typed;
+    } casi[] = {{"Text10", "10"}, {"Text33", "1"}, {"Text85", "1"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.box);
+        FinestraInput& w = barra_scelta(*this);
+        w.hmin.setText("200,00");
+        auto& box = w.control<forms::TextBox>(c.box);
+        box.setFocus();
+        box.userType(c.typed);
+        EXPECT_THROW(box.LostFocus(), services::UnexpectedInteraction);
+        // A value that passes, so that leaving the box shows nothing.
+        box.setText(&box == &w.hef ? minimo_hef(w) : "500");
+        controlli_attivi(*this, w);
+        program.unloadAll();
+    }
+}
+
+// Opening a file runs the depth check as a field check: its focus move does not set off the check
+// of the box that had the focus, and a check that fails does not leave the checks off.
+TEST_F(InputWindows, OpeningAFileRunsTheDepthCheckAsAFieldCheck) {
+    FinestraInput& w = barra_scelta(*this);
+    w.hef.setText("10");
+    ASSERT_TRUE(designer::input::Salvafile(w, folder / "profondo"));
+    const fs::path file = folder / "profondo.ternuBF";
+
+    w.c1.setFocus();
+    w.c1.userType("1");
+    // One answer for the depth; the edge check of c1, were it run, would take the second.
+    services.queueAnswer(Answer::Ok);
+    services.queueAnswer(Answer::Ok);
+    const std::size_t before = services.messages().size();
+    ASSERT_TRUE(designer::input::Aprifile(w, file));
+    ASSERT_EQ(services.messages().size(), before + 1);
+    EXPECT_EQ(services.messages().back().text, profondita);
+    EXPECT_EQ(w.hef.text(), minimo_hef(w));
+    EXPECT_TRUE(w.hef.hasFocus());
+    w.hef.setFocus();
+    w.c1.setFocus();
+    w.c1.userType("1");
+    w.focusNext(); // takes the answer left
+    EXPECT_EQ(services.messages().back().text, bordo);
+    EXPECT_FALSE(services.answersLeft());
+
+    EXPECT_THROW(designer::input::Aprifile(w, file), services::UnexpectedInteraction);
+    w.hef.setText(minimo_hef(w));
+    controlli_attivi(*this, w);
 }

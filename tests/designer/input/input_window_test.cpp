@@ -273,11 +273,34 @@ TEST(KeyFilter, TurnsACommaIntoAPointAndRefusesWhatIsNoNumber) {
         int selStart, selLength;
         int expected;
     } casi[] = {
-        {'7', "", 0, 0, '7'},   {'0', "12", 2, 0, '0'}, {',', "12", 2, 0, '.'},   {'.', "12", 2, 0, '.'},
-        {',', "12.5", 4, 0, 0}, {'.', "12.5", 4, 0, 0}, {',', "12.5", 2, 1, '.'}, {'.', "12.5", 0, 4, '.'},
-        {'-', "", 0, 0, '-'},   {8, "12", 2, 0, 8},     {3, "12", 0, 2, 3},       {22, "", 0, 0, 22},
-        {24, "12", 0, 2, 24},   {26, "", 0, 0, 26},     {'a', "", 0, 0, 0},       {'E', "1", 1, 0, 0},
-        {' ', "1", 1, 0, 0},    {'\r', "1", 1, 0, 0},   {'+', "", 0, 0, 0},
+        {'7', "", 0, 0, '7'},
+        {'0', "12", 2, 0, '0'},
+        {',', "12", 2, 0, '.'},
+        {'.', "12", 2, 0, '.'},
+        {',', "12.5", 4, 0, 0},
+        {'.', "12.5", 4, 0, 0},
+        {',', "12.5", 2, 1, '.'},
+        {'.', "12.5", 0, 4, '.'},
+        {'-', "", 0, 0, '-'},
+        {8, "12", 2, 0, 8},
+        {3, "12", 0, 2, 3},
+        {22, "", 0, 0, 22},
+        {24, "12", 0, 2, 24},
+        {26, "", 0, 0, 26},
+        {'a', "", 0, 0, 0},
+        {'E', "1", 1, 0, 0},
+        {' ', "1", 1, 0, 0},
+        {'\r', "1", 1, 0, 0},
+        {'+', "", 0, 0, 0},
+        // A minus sign goes only in front, once: "1-5" would read 1.
+        {'-', "15", 0, 0, '-'},
+        {'-', "15", 1, 0, 0},
+        {'-', "15", 2, 0, 0},
+        {'-', "-15", 0, 0, 0},
+        {'-', "-15", 0, 1, '-'},
+        {'-', "-15", 0, 3, '-'},
+        {'-', "-15", 1, 0, 0},
+        {'-', "1-", 0, 0, 0},
     };
     for (const auto& c : casi)
         EXPECT_EQ(designer::input::filtro_numerico(c.key, c.text, c.selStart, c.selLength), c.expected)
@@ -290,6 +313,79 @@ TEST_F(InputWindows, TypedBoxesFilterTheirKeys) {
     for (const char key : std::string("1a2,5,x"))
         w.c1.userKey({0, 0}, key);
     EXPECT_EQ(w.c1.text(), "12.5");
+}
+
+TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
+    const struct {
+        const char* text;
+        int caret;
+        const char* expected;
+        int expected_caret;
+    } casi[] = {
+        {"12,5", 4, "12.5", 4},  {"12.5", 4, "12.5", 4}, {"1-5", 3, "15", 2}, {"-12,5 kN", 8, "-12.5", 5},
+        {"--3", 3, "-3", 2},     {" 20 ", 4, "20", 2},   {"abc", 3, "", 0},   {"1.234,5", 7, "1.2345", 6},
+        {"1a2,5", 3, "12.5", 2}, {"\t7\r\n", 4, "7", 1}, {"-", 1, "-", 1},    {"12\xc2\xb0", 4, "12", 2},
+        {"", 0, "", 0},
+    };
+    for (const auto& c : casi) {
+        int caret = c.caret;
+        EXPECT_EQ(designer::input::testo_numerico(c.text, caret), c.expected) << c.text;
+        EXPECT_EQ(caret, c.expected_caret) << c.text;
+    }
+}
+
+// Whatever reaches a typed box without the key filter (a paste, a cut, a drop) is put into the
+// form that the keys would have given it before anything reads it, under either regional format,
+// and clears the results as any change does.
+TEST_F(InputWindows, PastedTextIsPutIntoNumberForm) {
+    const struct {
+        const char* box;
+        const char* pasted;
+        const char* expected;
+    } casi[] = {
+        {"Text55", "12,5", "12.5"}, {"Text58", "1-5", "15"},      {"Text6", "-0,75 kNm", "-0.75"},
+        {"Text33", " 250 ", "250"}, {"Text85", "abc", ""},        {"Text10", "80,5", "80.5"},
+        {"Text2", "1,5", "1.5"},    {"Text14", "300,0", "300.0"}, {"Text50", "150.5", "150.5"},
+    };
+    for (const Famiglia* famiglia : {&famiglia_ancoraggi, &famiglia_barre}) {
+        for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
+            FinestraInput& w = apri(*famiglia, common::Italian, formato);
+            w.braccio_leva.userChoose(1);
+            for (const auto& c : casi) {
+                if (w.find(c.box) == nullptr) continue;
+                SCOPED_TRACE(std::string(famiglia->finestra_input) + " " + c.box + " \"" + c.pasted + "\"");
+                auto& box = w.control<forms::TextBox>(c.box);
+                box.setFocus();
+                w.messaggio_verifica.setCaption("avviso");
+                box.userType(c.pasted);
+                EXPECT_EQ(box.text(), c.expected);
+                EXPECT_EQ(box.selStart(), static_cast<int>(box.text().size()));
+                EXPECT_EQ(w.messaggio_verifica.caption(), "");
+            }
+            program.unloadAll();
+        }
+    }
+}
+
+// Texts that code puts into the boxes keep their form: a project file's value (a number with an
+// exponent, which the point reading takes whole) and the fixed embedment depth that the catalogue
+// writes, in the regional format, for the polyester product.
+TEST_F(InputWindows, TextsPutByCodeAreKeptAsTheyCome) {
+    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    {
+        const FinestraInput::TestiDaCodice codice(w);
+        w.NSd.setText("1E3");
+    }
+    EXPECT_EQ(w.NSd.text(), "1E3");
+    // Without the mark, the same text is taken as one that came without the keys.
+    w.NSd.setText("1E3 ");
+    EXPECT_EQ(w.NSd.text(), "13");
+    w.condizione_cls.userChoose(2);
+    w.perforazione.userChoose(1);
+    scegli(w.prodotto, std::string("Tenacor GM LS"));
+    scegli(w.d, std::string("12"));
+    ASSERT_TRUE(w.hef.locked());
+    EXPECT_NE(w.hef.text().find(','), std::string::npos) << w.hef.text();
 }
 
 // New: the new-design state, whatever was on screen.

@@ -23,6 +23,22 @@ namespace {
 
 const fs::path fixtures = fs::path(TENACOR_INPUT_FIXTURES);
 
+// Lines of a file by number (from 1) and their new text, applied in order.
+using Righe = std::vector<std::pair<int, std::string>>;
+
+std::string con_righe(const std::string& bytes, const Righe& righe) {
+    std::vector<std::string> lines;
+    std::stringstream in(bytes);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l.substr(0, l.size() - 1));
+    for (const auto& [line, text] : righe)
+        lines.at(static_cast<std::size_t>(line - 1)) = text;
+    std::string out;
+    for (const std::string& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
 // A list on its first item unless a rule has already chosen one.
 void primo_se_libero(forms::ComboBox& list) {
     if (list.listIndex() <= 0 && list.listCount() > 1) list.userChoose(1);
@@ -109,6 +125,27 @@ const Caso casi[] = {
          w.numero_ancoranti.userChoose(2);
          w.s2.setText("150");
      }},
+    // A category chosen and the seismic option unticked again: the window keeps the choice,
+    // hidden, and so does the file.
+    {"rods, English, seismic C2 unticked", famiglia_ancoraggi, common::English, RegionalFormat::italian(),
+     [](FinestraInput& w) {
+         w.verifica_sismica.userClick();
+         w.categoria_C2.userClick();
+         w.verifica_sismica.userClick();
+         w.prodotto.userChoose(w.prodotto.find("Tenacor RX 720"));
+         completa_posa(w);
+         w.NSd.setText("10");
+     }},
+    {"bars, Italian, seismic C1 unticked", famiglia_barre, common::Italian, RegionalFormat::english(),
+     [](FinestraInput& w) {
+         w.verifica_sismica.userClick();
+         w.verifica_sismica.userClick();
+         w.condizione_cls.userChoose(2);
+         w.perforazione.userChoose(1);
+         primo_se_libero(w.prodotto);
+         completa_posa(w);
+         w.h.setText("300");
+     }},
     {"bars, English, seismic C1 and lever arm", famiglia_barre, common::English, RegionalFormat::english(),
      [](FinestraInput& w) {
          w.verifica_sismica.userClick();
@@ -170,7 +207,7 @@ TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
     completa_posa(en);
     en.braccio_leva.userChoose(4);
     en.e1.setText("35");
-    ASSERT_TRUE(designer::input::Salvafile(en, (folder / "inglese").string()));
+    ASSERT_TRUE(designer::input::Salvafile(en, folder / "inglese"));
     const std::string prodotto = en.prodotto.text();
     const int d = en.d.listIndex();
     const std::string hef = en.hef.text();
@@ -211,7 +248,7 @@ TEST_F(InputWindows, GoldenRodFile) {
     w.braccio_leva.userChoose(1);
     w.e1.setText("20");
     w.alfaM.setText("1.5");
-    ASSERT_TRUE(designer::input::Salvafile(w, (folder / "progetto").string()));
+    ASSERT_TRUE(designer::input::Salvafile(w, folder / "progetto"));
     EXPECT_EQ(leggi(folder / "progetto.ternuBF"), leggi(fixtures / "rods.ternuBF"));
 }
 
@@ -235,7 +272,7 @@ TEST_F(InputWindows, GoldenBarFile) {
         {"Text58", "8"},   {"Text88", "10"},  {"Text6", "0.5"}};
     for (const auto& [box, text] : boxes)
         w.control(box).setText(text);
-    ASSERT_TRUE(designer::input::Salvafile(w, (folder / "progetto").string()));
+    ASSERT_TRUE(designer::input::Salvafile(w, folder / "progetto"));
     EXPECT_EQ(leggi(folder / "progetto.ternuPR"), leggi(fixtures / "bars.ternuPR"));
 }
 
@@ -244,16 +281,16 @@ TEST_F(InputWindows, GoldenBarFile) {
 TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     const std::string golden = leggi(fixtures / "rods.ternuBF");
     auto sostituisci_riga = [&golden](int line, const std::string& text) {
-        std::vector<std::string> lines;
-        std::stringstream in(golden);
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l.substr(0, l.size() - 1));
-        lines[static_cast<std::size_t>(line - 1)] = text;
-        std::string out;
-        for (const std::string& l : lines)
-            out += l + "\r\n";
-        return out;
+        return con_righe(golden, {{line, text}});
     };
+    // A seismic design as the window holds it, which the cases below contradict one line at a time.
+    const Righe sismico = {{1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Senza braccio di leva"}};
+    auto sismico_con = [&golden, &sismico](Righe altre) {
+        Righe righe = sismico;
+        righe.insert(righe.end(), altre.begin(), altre.end());
+        return con_righe(golden, righe);
+    };
+    ASSERT_TRUE(designer::input::analizza_progetto(famiglia_ancoraggi, con_righe(golden, sismico)));
     const struct {
         const char* nome;
         std::string bytes;
@@ -267,6 +304,23 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         {"six anchors written 5", sostituisci_riga(16, "5")},
         {"an unknown lever-arm case", sostituisci_riga(28, "Fissaggio con tasselli")},
         {"an empty file", ""},
+        {"seismic without a category", sismico_con({{2, "False"}})},
+        {"seismic with both categories", sismico_con({{3, "True"}})},
+        {"seismic in non-cracked concrete without a category", sismico_con({{2, "False"}, {5, " 2"}})},
+        {"seismic in non-cracked concrete", sismico_con({{5, " 2"}})},
+        {"seismic without a concrete state", sismico_con({{5, " 0"}})},
+        {"seismic with cored holes", sismico_con({{10, " 2"}})},
+        {"seismic without a drilling method", sismico_con({{10, "-1"}})},
+        {"seismic with a lever arm", sismico_con({{28, "With non-bearing layer"}})},
+        {"both categories without seismic", con_righe(golden, {{2, "True"}, {3, "True"}})},
+        {"hole filling without seismic", sostituisci_riga(4, " 1")},
+        {"concrete state 3", sostituisci_riga(5, " 3")},
+        {"concrete class 9", sostituisci_riga(6, " 9")},
+        {"concrete class 5", sostituisci_riga(6, " 5")},
+        {"member reinforcement 7", sostituisci_riga(7, " 7")},
+        {"edge reinforcement 4", sostituisci_riga(8, " 4")},
+        {"drilling method 3", sostituisci_riga(10, " 3")},
+        {"hole condition 3", sostituisci_riga(13, " 3")},
     };
     const struct {
         int lingua;
@@ -293,16 +347,27 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
             confronta(prima, istantanea(w), f.nome);
         }
-        // A missing file and a cancelled dialog leave the design too; only the first says so.
+        // A file that cannot be read (missing, a folder) leaves the design too, and the message
+        // says that it could not be read, naming it; a cancelled dialog says nothing.
+        fs::create_directories(folder / "cartella.ternuBF");
+        for (const char* illeggibile : {"mancante.ternuBF", "cartella.ternuBF"}) {
+            SCOPED_TRACE(illeggibile);
+            services.queueFile(FileDialogKind::Open, illeggibile);
+            services.queueAnswer(Answer::Ok);
+            designer::input::apri_progetto(program);
+            ASSERT_FALSE(services.messages().empty());
+            const std::string nome = (folder / illeggibile).string();
+            EXPECT_EQ(services.messages().back().text, lingua.lingua == common::Italian
+                                                           ? "Impossibile leggere il file \"" + nome + "\""
+                                                           : "The file \"" + nome + "\" could not be read");
+            EXPECT_EQ(services.messages().back().title, lingua.titolo);
+            EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
+        }
         const std::size_t shown = services.messages().size();
-        services.queueFile(FileDialogKind::Open, "mancante.ternuBF");
-        services.queueAnswer(Answer::Ok);
-        designer::input::apri_progetto(program);
-        EXPECT_EQ(services.messages().size(), shown + 1);
         services.queueFile(FileDialogKind::Open, std::nullopt);
         designer::input::apri_progetto(program);
-        EXPECT_EQ(services.messages().size(), shown + 1);
-        confronta(prima, istantanea(w), "missing or cancelled");
+        EXPECT_EQ(services.messages().size(), shown);
+        confronta(prima, istantanea(w), "unreadable or cancelled");
         EXPECT_FALSE(services.answersLeft());
         program.unloadAll();
     }
@@ -329,6 +394,156 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     values = designer::input::analizza_progetto(famiglia_ancoraggi, options);
     ASSERT_TRUE(values);
     EXPECT_EQ((*values)[1], "False");
+}
+
+// What the window can hold is read: a seismic design with either category and with or without
+// the hole filling, a category kept without the seismic option, the last item of every list of
+// fixed items, a list without a selection, and positions of the lists that the catalogue fills,
+// which the rules check when the file is applied. Bars read C2, which only a file can select.
+TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
+    const std::string rods = leggi(fixtures / "rods.ternuBF");
+    const std::string bars = leggi(fixtures / "bars.ternuPR");
+    const Righe sismico = {{1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Without lever arm"}};
+    auto sismico_con = [&sismico](Righe altre) {
+        Righe righe = sismico;
+        righe.insert(righe.end(), altre.begin(), altre.end());
+        return righe;
+    };
+    const struct {
+        const char* nome;
+        const Famiglia& famiglia;
+        std::string bytes;
+        bool letto;
+    } casi[] = {
+        {"rods, seismic C1", famiglia_ancoraggi, con_righe(rods, sismico), true},
+        {"rods, seismic C2 with hole filling", famiglia_ancoraggi,
+         con_righe(rods, sismico_con({{2, "False"}, {3, "True"}, {4, " 1"}})), true},
+        {"rods, C2 kept without seismic", famiglia_ancoraggi, con_righe(rods, {{3, "True"}}), true},
+        {"rods, C1 kept without seismic", famiglia_ancoraggi, con_righe(rods, {{2, "True"}}), true},
+        {"rods, last fixed items", famiglia_ancoraggi,
+         con_righe(rods, {{5, " 2"}, {6, " 4"}, {7, " 2"}, {8, " 3"}, {10, " 2"}, {13, " 2"}}), true},
+        {"rods, no selection", famiglia_ancoraggi, con_righe(rods, {{6, "-1"}, {8, "-1"}}), true},
+        {"rods, catalogue lists beyond today's items", famiglia_ancoraggi,
+         con_righe(rods, {{11, " 9"}, {12, " 9"}, {14, " 9"}, {15, " 12"}}), true},
+        {"bars, seismic C1 with hole filling", famiglia_barre, bars, true},
+        {"bars, seismic C2", famiglia_barre, con_righe(bars, {{2, "False"}, {3, "True"}}), true},
+        {"bars, C2 kept without seismic", famiglia_barre,
+         con_righe(bars, {{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}), true},
+        {"bars, seismic without a category", famiglia_barre, con_righe(bars, {{2, "False"}}), false},
+        {"bars, seismic in non-cracked concrete", famiglia_barre, con_righe(bars, {{5, " 2"}}), false},
+        {"bars, seismic with a lever arm", famiglia_barre,
+         con_righe(bars, {{25, "With bearing layer (R>30 MPa)"}}), false},
+        {"bars, hole filling without seismic", famiglia_barre, con_righe(bars, {{1, " 0"}}), false},
+        {"bars, concrete class 9", famiglia_barre, con_righe(bars, {{6, " 9"}}), false},
+        {"bars, member reinforcement 7", famiglia_barre, con_righe(bars, {{7, " 7"}}), false},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(designer::input::analizza_progetto(c.famiglia, c.bytes).has_value(), c.letto) << c.nome;
+}
+
+// The categories that a file restores are shown only beside the seismic tick, and without it
+// their routines do not run: the product list stays as the concrete and drilling rules give it.
+TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
+    const std::string bars = leggi(fixtures / "bars.ternuPR");
+    const struct {
+        const char* nome;
+        Righe righe;
+        bool sismico, C1, C2;
+    } casi[] = {
+        {"seismic C2", {{2, "False"}, {3, "True"}}, true, false, true},
+        {"seismic C1", {}, true, true, false},
+        {"C2 kept", {{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}, false, false, true},
+        {"C1 kept", {{1, " 0"}, {4, " 0"}}, false, true, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        FinestraInput& w = apri(famiglia_barre, common::English, RegionalFormat::english());
+        scrivi(folder / "categoria.ternuPR", con_righe(bars, c.righe));
+        services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
+        designer::input::apri_progetto(program);
+        EXPECT_EQ(w.verifica_sismica.value(), c.sismico ? 1 : 0);
+        EXPECT_EQ(w.categoria_C1.value(), c.C1);
+        EXPECT_EQ(w.categoria_C2.value(), c.C2);
+        EXPECT_EQ(w.categoria_C1.visible(), c.sismico);
+        EXPECT_EQ(w.categoria_C2.visible(), c.sismico && c.C2);
+        EXPECT_EQ(w.Label93.visible(), c.sismico);
+        if (!c.sismico) {
+            // Cracked concrete, hammer drilling: both bar products, the one of the file chosen.
+            EXPECT_EQ(*w.prodotto.property("List"), "Product | Tenacor RX 720 | Tenacor ZR LS");
+            EXPECT_TRUE(w.prodotto.enabled());
+        }
+        EXPECT_EQ(w.prodotto.text(), "Tenacor ZR LS");
+        program.unloadAll();
+    }
+}
+
+// Save never writes a file that Open would refuse: a state that only code can make (a lever arm
+// beside the seismic option, a line break in a box) is not saved, the user is told and the old
+// file stays.
+TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
+    const std::function<void(FinestraInput&)> stati[] = {
+        [](FinestraInput& w) {
+            w.verifica_sismica.userClick();
+            w.braccio_leva.selectQuietly(1);
+        },
+        [](FinestraInput& w) {
+            const FinestraInput::TestiDaCodice codice(w);
+            w.NSd.setText("12\r\n5");
+        },
+    };
+    const struct {
+        int lingua;
+        const char* testo;
+    } lingue[] = {{common::Italian, "Impossibile salvare il file"},
+                  {common::English, "The file could not be saved"}};
+    for (const auto& lingua : lingue) {
+        for (const auto& stato : stati) {
+            FinestraInput& w = apri(famiglia_ancoraggi, lingua.lingua, RegionalFormat::italian());
+            stato(w);
+            const std::string nome = lingua.lingua == common::Italian ? "vecchio.ternuBF" : "vecchio.ternuTR";
+            scrivi(folder / nome, "vecchio\r\n");
+            services.queueAnswer(Answer::Ok);
+            services.queueFile(FileDialogKind::Save, nome);
+            services.queueAnswer(Answer::Ok);
+            designer::input::salva_progetto(program);
+            EXPECT_EQ(services.messages().back().text, lingua.testo);
+            EXPECT_EQ(leggi(folder / nome), "vecchio\r\n");
+            EXPECT_FALSE(services.answersLeft());
+            program.unloadAll();
+        }
+    }
+}
+
+// A project name is a path from the dialog to the file, whatever its characters; the extension is
+// compared on the name without letter case and never doubled.
+TEST_F(InputWindows, ProjectNamesStayPathsWhateverTheirCharacters) {
+    const struct {
+        int lingua;
+        fs::path nome;
+        fs::path atteso;
+    } casi[] = {
+        {common::Italian, folder / "progetto", folder / "progetto.ternuBF"},
+        {common::Italian, folder / "progetto.TERNUbf", folder / "progetto.TERNUbf"},
+        {common::English, folder / "progetto.ternuBF", folder / "progetto.ternuBF.ternuTR"},
+        {common::English, folder / ".ternuTR", folder / ".ternuTR"},
+        {common::Italian, folder / u8"perché 1½" / u8"città", folder / u8"perché 1½" / u8"città.ternuBF"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(designer::input::nome_progetto(famiglia_ancoraggi, c.lingua, c.nome), c.atteso) << c.nome;
+
+    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    w.h.setText("300");
+    fs::create_directories(folder / u8"perché 1½");
+    services.queueAnswer(Answer::Ok);
+    services.queueFile(FileDialogKind::Save, fs::path(u8"perché 1½") / u8"città");
+    designer::input::salva_progetto(program);
+    ASSERT_TRUE(fs::exists(folder / u8"perché 1½" / u8"città.ternuBF"));
+    designer::input::nuovo_progetto(program);
+    EXPECT_EQ(w.h.text(), "");
+    services.queueFile(FileDialogKind::Open, fs::path(u8"perché 1½") / u8"città.ternuBF");
+    designer::input::apri_progetto(program);
+    EXPECT_EQ(w.h.text(), "300");
+    EXPECT_FALSE(services.answersLeft());
 }
 
 // Save: the extension of the language is added once; a file that the dialog did not ask about is

@@ -11,6 +11,12 @@ using designer::input::Ancoraggi1;
 
 namespace {
 
+// A text that the keys cannot produce but a project file may hold.
+void daFile(designer::input::FinestraInput& in, forms::TextBox& box, const char* text) {
+    const designer::input::FinestraInput::TestiDaCodice fromFile(in);
+    box.setText(text);
+}
+
 std::string fuoco(const Ancoraggi1& in) {
     return in.activeControl() == nullptr ? std::string("none") : in.activeControl()->name();
 }
@@ -35,11 +41,11 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
     } casi[] = {
         {"complete", [](Ancoraggi1&) {}, ""},
         {"concrete class heading", [](Ancoraggi1& in) { in.classe_cls.setListIndex(0); }, "Combo4"},
-        {"hef not a number", [](Ancoraggi1& in) { in.hef.userType("abc"); }, "Text10"},
+        {"hef not a number", [](Ancoraggi1& in) { daFile(in, in.hef, "abc"); }, "Text10"},
         {"hef zero", [](Ancoraggi1& in) { in.hef.userType("0"); }, "Text10"},
         {"c3 empty", [](Ancoraggi1& in) { in.c3.userType(""); }, ""},
         {"c1 150, c3 empty", [](Ancoraggi1& in) { in.c1.userType("150"); }, ""},
-        {"c3 not a number", [](Ancoraggi1& in) { in.c3.userType("abc"); }, "Text45"},
+        {"c3 not a number", [](Ancoraggi1& in) { daFile(in, in.c3, "abc"); }, "Text45"},
         {"s1 open and empty", [](Ancoraggi1& in) { in.s1.userType(""); }, "Text50"},
         {"s2 locked and empty",
          [](Ancoraggi1& in) {
@@ -62,8 +68,8 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
              in.MSd3.userType("2");
          },
          ""},
-        {"eN2 not a number", [](Ancoraggi1& in) { in.eN2.userType("x"); }, "Text67"},
-        {"MSd3 not a number", [](Ancoraggi1& in) { in.MSd3.userType("-"); }, "Text6"},
+        {"eN2 not a number", [](Ancoraggi1& in) { daFile(in, in.eN2, "x"); }, "Text67"},
+        {"MSd3 not a number", [](Ancoraggi1& in) { daFile(in, in.MSd3, "-"); }, "Text6"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -89,7 +95,7 @@ TEST_F(RodDesign, ABoxIsANumberOnlyAsTheCalculationReadsIt) {
         program.unload("Ancoraggi1");
         auto& in = apri(common::English, italiano ? RegionalFormat::italian() : RegionalFormat::english());
         compila(in);
-        in.NSd.userType("12,5");
+        daFile(in, in.NSd, "12,5");
         in.dropFocus();
         EXPECT_FALSE(verifica().controllo_dati());
         EXPECT_EQ(fuoco(in), "Text55");

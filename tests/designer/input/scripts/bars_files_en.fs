@@ -50,3 +50,18 @@ expect Barre1.Combo10 Flooded bore hole
 expect Barre1.Combo6 Dense
 expect Barre1.Text33 300
 expect Barre1.Text55 40
+# A number pasted with a comma is the same number on screen, in the file and after opening it.
+set Barre1.Text55 12,5
+expect Barre1.Text55 12.5
+set Barre1.Text3 -1,5
+expect Barre1.Text3 -1.5
+answer msgbox ok
+answer save incollato
+click MDIForm1.Salva
+expect-file incollato.ternuPR 29 12.5
+expect-file incollato.ternuPR 32 -1.5
+click MDIForm1.Nuovo
+answer open incollato.ternuPR
+click MDIForm1.Apri
+expect Barre1.Text55 12.5
+expect Barre1.Text3 -1.5

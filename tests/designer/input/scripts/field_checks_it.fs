@@ -23,6 +23,14 @@ expect Ancoraggi1.Text33 110.5
 expect Ancoraggi1.ActiveControl Text33
 leave Ancoraggi1.Text33
 expect Ancoraggi1.ActiveControl Text34
+# Pasted text takes the form the keys would have given it: the comma becomes the point and what
+# cannot be part of a number goes, so the box reads what it shows.
+set Ancoraggi1.Text55 12,5
+expect Ancoraggi1.Text55 12.5
+set Ancoraggi1.Text58 1-5 kN
+expect Ancoraggi1.Text58 15
+set Ancoraggi1.Text6 -0,75
+expect Ancoraggi1.Text6 -0.75
 # The key filter: a comma becomes a point, a second point and letters are refused.
 key Ancoraggi1.Text85 1
 key Ancoraggi1.Text85 2
@@ -30,4 +38,7 @@ key Ancoraggi1.Text85 ,
 key Ancoraggi1.Text85 5
 key Ancoraggi1.Text85 .
 key Ancoraggi1.Text85 x
+expect Ancoraggi1.Text85 12.5
+# A minus sign after the number is refused: "12.5-" would read 12.5 and hide the sign.
+key Ancoraggi1.Text85 -
 expect Ancoraggi1.Text85 12.5

@@ -73,3 +73,15 @@ expect Ancoraggi1.Text50 150.5
 answer open cancel
 click MDIForm1.Apri
 expect Ancoraggi1.Combo5 Tenacor ZR LS
+# A number pasted with a comma is the same number on screen, in the file and after opening it.
+set Ancoraggi1.Text55 12,5
+expect Ancoraggi1.Text55 12.5
+answer msgbox ok
+answer save incollato
+click MDIForm1.Salva
+expect-file incollato.ternuBF 32 12.5
+click MDIForm1.Nuovo
+expect Ancoraggi1.Text55 
+answer open incollato.ternuBF
+click MDIForm1.Apri
+expect Ancoraggi1.Text55 12.5

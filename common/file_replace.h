@@ -1,0 +1,22 @@
+// Writing a whole file so that a failure never leaves it half written and never costs the file it
+// replaces: the bytes go to a new file of their own beside the target, reach the disk, and only
+// then take the target's place in one rename. Project files of every program are saved this way.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace tenacor::common {
+
+// The steps of a replacement, in their order.
+enum class PassoSostituzione { crea, scrivi, svuota, chiudi, rinomina };
+
+// True when the target holds exactly the bytes. On any failure an existing target keeps its old
+// bytes, the temporary file is removed and the result is false.
+bool sostituisci_file(const std::filesystem::path& target, std::string_view bytes);
+
+// The same replacement with `guasto` failing as the system may make it fail (a full disk, a folder
+// that refuses new files, a rename refused): what the caller is left with on every such failure.
+bool sostituisci_file(const std::filesystem::path& target, std::string_view bytes, PassoSostituzione guasto);
+
+} // namespace tenacor::common
