@@ -1,7 +1,7 @@
 // "Calcola" on the rod verification window: clear the last results, make sure the input is
 // complete, rerun the field checks, work out the two design moments and, for a plate without
 // stand-off that carries a moment, hand the base-plate section to the solver; then wait for it and
-// verify the group.
+// verify the group on its result when that carries the design moments.
 #include "common/language.h"
 #include "common/number_text.h"
 #include "design_moments.h"
@@ -56,20 +56,22 @@ void Ancoraggi3::calcola() {
                                   common::pointValue(in.MSd1.text()), common::pointValue(in.MSd2.text()));
     std::optional<section::CorsaElaboratore> corsa;
     if (section::serve_elaboratore(in.caso_braccio(), m)) {
-        // An old result must not pass for this run's.
-        const fs::path risultato = section::cartella_lavoro(p) / section::file_risultato_solutore;
-        std::error_code errore;
-        fs::remove(risultato, errore);
-        if (errore) {
-            section::avviso_cartella_non_scrivibile(p, risultato);
-            return;
+        // An old result, or the moments of an old run, must not pass for this run's.
+        for (const char* nome : {section::file_risultato_solutore, section::file_momenti_solutore}) {
+            const fs::path vecchio = section::cartella_lavoro(p) / nome;
+            std::error_code errore;
+            fs::remove(vecchio, errore);
+            if (errore) {
+                section::avviso_cartella_non_scrivibile(p, vecchio);
+                return;
+            }
         }
         crea_sezione_piastra();
         if (!scrivi_dati(tcalc)) return;
         const auto processo = section::avvia_elaboratore(p);
         // Without the solver there is nothing to verify; the user has been told.
         if (!processo) return;
-        corsa = section::CorsaElaboratore{*processo, NSd, p.globals<section::SezioneScritta>().campo};
+        corsa = section::CorsaElaboratore{*processo, NSd, p.globals<section::SezioneScritta>().campo, m};
     }
     section::controllo_applicazione(p, corsa);
 }

@@ -17,4 +17,10 @@ bool serve_elaboratore(int caso_braccio, const MomentiProgetto& m) {
     return senza_distanziale && (m.M1 != 0 || m.M2 != 0);
 }
 
+MomentiProgetto momenti_da_solutore(double NSd, const MomentiProgetto& m, double M1_Nmm, double M2_Nmm) {
+    const double kNm = 1e6; // N mm
+    if (gruppo_A(NSd, m)) return {M1_Nmm / kNm, -M2_Nmm / kNm};
+    return {-M1_Nmm / kNm, M2_Nmm / kNm};
+}
+
 } // namespace tenacor::designer::section

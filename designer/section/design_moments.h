@@ -24,4 +24,19 @@ bool gruppo_A(double NSd, const MomentiProgetto& m);
 // moment.
 bool serve_elaboratore(int caso_braccio, const MomentiProgetto& m);
 
+// The moments of a state that the solver found, M1 and M2 of its own frame in N mm (compression
+// positive, about the centroid of the outline), brought back to the design moments in kNm, for
+// the design whose axial force NSd and moments m were written.
+//
+// The solver measures M1 = sum of sigma A (y - yc) and M2 = sum of sigma A (x - xc); the load it
+// is given, N at the offsets (ex, ey), has the moments N ey and N ex. The writer gives it
+// N = -1000 NSd and the offsets in metres (kNm over kN), so that the direction ey : ex is that of
+// the load, and the target, on axis 1 when ey is not 0, is the moment itself in N mm: the state
+// sought is 1E6 (ey, ex) (-NSd) in N mm, that is
+//   plain orientation, ey = M1 / NSd, ex = -M2 / NSd:   found = 1E6 (-M1, M2);
+//   group A, ey = -M1 / NSd, ex = M2 / NSd:             found = 1E6 (M1, -M2), the point mirror;
+//   NSd = 0, token 1 N, ey = -M1, ex = M2:              found = 1E6 (-M1, M2), as the plain one,
+//     the target -1E6 M1 (or 1E6 M2 when M1 = 0) giving the scale.
+MomentiProgetto momenti_da_solutore(double NSd, const MomentiProgetto& m, double M1_Nmm, double M2_Nmm);
+
 } // namespace tenacor::designer::section

@@ -2,10 +2,13 @@
 
 #include "common/language.h"
 #include "common/number_text.h"
+#include "found_moments.h"
 #include "section_file_browser.h"
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace tenacor::designer::section {
@@ -94,6 +97,8 @@ int controllo_applicazione(Program& program, const std::optional<CorsaElaborator
             avviso_risultato_mancante(program, *corsa);
             return 0;
         }
+        // "cur.out" stays with the other exchange files, but nothing is verified on it.
+        if (!risultato_ai_momenti_applicati(program, *corsa)) return 0;
     }
     chiudi_attesa(program);
     visualizza_risultati(program);
@@ -125,13 +130,63 @@ void avviso_risultato_mancante(Program& program, const CorsaElaboratore& corsa) 
     } else {
         testo = common::byLanguage(
             code,
-            "L'elaboratore non ha trovato l'equilibrio della sezione della piastra sotto queste "
-            "sollecitazioni. Nessun risultato: modificare i dati e ripetere il calcolo.",
-            "The section solver found no equilibrium of the base-plate section under these actions. No "
-            "results: change the input and calculate again.");
+            "L'analisi della sezione della piastra non è riuscita per questo carico: l'elaboratore non ha "
+            "trovato uno stato di equilibrio. Nessun risultato: il progetto non può essere verificato con "
+            "questo carico.",
+            "The base-plate section analysis failed for this load: the section solver found no state of "
+            "equilibrium. No results: the design cannot be verified under this load.");
     }
     messaggio(program, testo, common::byLanguage(code, "Attenzione", "Caution"),
               services::MessageIcon::Exclamation);
+}
+
+bool risultato_ai_momenti_applicati(Program& program, const CorsaElaboratore& corsa) {
+    std::optional<MomentiSolutore> finali;
+    {
+        std::ifstream file(cartella_lavoro(program) / file_momenti_solutore, std::ios::binary);
+        std::stringstream testo;
+        if (file && testo << file.rdbuf()) finali = momenti_finali(testo.str());
+    }
+    const MomentiProgetto& applicati = corsa.momenti;
+    std::optional<MomentiProgetto> trovati;
+    if (finali) {
+        trovati = momenti_da_solutore(corsa.NSd, applicati, finali->M1, finali->M2);
+        if (momenti_raggiunti(applicati, *trovati)) return true;
+    }
+
+    const int code = common::lingua(program);
+    const auto formato = program.services().numberFormat();
+    auto coppia = [&](const MomentiProgetto& m, const char* e) {
+        return "M1 = " + common::twoDecimals(m.M1, formato) + " kNm " + e +
+               " M2 = " + common::twoDecimals(m.M2, formato) + " kNm";
+    };
+    const std::string conclusione = common::byLanguage(
+        code, " Il progetto non può essere verificato con questo risultato: nessuna verifica eseguita.",
+        " The design cannot be verified with this result: no verification was run.");
+    std::string testo;
+    if (trovati) {
+        testo = common::byLanguage(code,
+                                   "L'analisi della sezione della piastra non ha raggiunto i momenti "
+                                   "applicati: applicati " +
+                                       coppia(applicati, "e") + ", trovati " + coppia(*trovati, "e") + ".",
+                                   "The base-plate section analysis did not reach the applied moments: "
+                                   "applied " +
+                                       coppia(applicati, "and") + ", found " + coppia(*trovati, "and") + ".");
+    } else {
+        testo = common::byLanguage(
+            code,
+            "I momenti raggiunti dall'analisi della sezione della piastra non si possono leggere (file " +
+                std::string(file_momenti_solutore) +
+                " mancante o illeggibile): non è accertato che abbia raggiunto i momenti applicati " +
+                coppia(applicati, "e") + ".",
+            "The moments reached by the base-plate section analysis cannot be read (file " +
+                std::string(file_momenti_solutore) +
+                " missing or unreadable): it is not known whether it reached the applied moments " +
+                coppia(applicati, "and") + ".");
+    }
+    messaggio(program, testo + conclusione, common::byLanguage(code, "Attenzione", "Caution"),
+              services::MessageIcon::Exclamation);
+    return false;
 }
 
 void avviso_cartella_non_scrivibile(Program& program, const fs::path& file) {

@@ -19,6 +19,7 @@ namespace tenacor::designer::section {
 // Files of the exchange with the solver, in the working folder.
 inline constexpr const char* file_input_solutore = "1.in";
 inline constexpr const char* file_risultato_solutore = "cur.out";
+inline constexpr const char* file_momenti_solutore = "mom.out";
 
 struct ImpostazioniAttesa {
     // How long the solver may run before it is stopped. A solver run takes well under a second;
@@ -44,18 +45,25 @@ struct CorsaElaboratore {
     double NSd = 0; // kN, tension positive, as the input window holds it
     // The range of axial force of the section given to the solver, when it is known.
     std::optional<CampoSforzoNormale> campo;
+    // The design moments of the run, kNm: what the state handed on must carry.
+    MomentiProgetto momenti;
 };
 
 // Starts the solver in the working folder. Nothing when it is missing or would not start; the
 // user has then been told.
 std::optional<services::ProcessId> avvia_elaboratore(forms::Program& program);
 
-// Waits for the run (nothing: no solver was needed), then runs the verification. Returns 0, as
-// the routine always has.
+// Waits for the run (nothing: no solver was needed), then runs the verification, on a result only
+// when its moments are the applied ones. Returns 0, as the routine always has.
 int controllo_applicazione(forms::Program& program, const std::optional<CorsaElaboratore>& corsa);
 
 // The solver ended without "cur.out": the message of why, in the interface language.
 void avviso_risultato_mancante(forms::Program& program, const CorsaElaboratore& corsa);
+
+// Whether the state the solver handed on carries the run's design moments, read from "mom.out" in
+// the working folder; when not, or when the file cannot tell, the user is told that the design
+// cannot be verified with this result.
+bool risultato_ai_momenti_applicati(forms::Program& program, const CorsaElaboratore& corsa);
 
 // The working folder cannot take the exchange files.
 void avviso_cartella_non_scrivibile(forms::Program& program, const std::filesystem::path& file);

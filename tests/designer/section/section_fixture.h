@@ -10,6 +10,8 @@
 #include "designer/section/solver_hand_off.h"
 #include "platform/headless/headless_services.h"
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -104,6 +106,26 @@ struct RodDesign : ::testing::Test {
         bytes << in.rdbuf();
         return bytes.str();
     }
+    // A field of the solver's fixed formats: right-aligned, the point printed also with no decimals.
+    static std::string campo_mom(double valore, int larghezza, int decimali) {
+        char testo[64];
+        std::snprintf(testo, sizeof testo, "%*.*f", larghezza, decimali, valore);
+        std::string campo = testo;
+        if (decimali == 0) campo = campo.substr(1) + '.';
+        return campo;
+    }
+    // A row of "mom.out" for the concrete laws 1 to 6 with these M1 and M2 [N mm]: |M|, the
+    // curvature and its two components, the strains, then Nu-, Nu+ and the concrete share (those of
+    // the four-anchor plate).
+    static std::string riga_mom(double M1, double M2) {
+        std::string riga;
+        for (const double v : {M1, M2, std::hypot(M1, M2), 2.1e-5, 1.2e-5, 1.7e-5, 0.0021, -0.0087})
+            riga += campo_mom(v, 26, 6);
+        for (const double v : {-1655582.0, 125582.0, 1530000.0})
+            riga += campo_mom(v, 10, 0);
+        return riga + "\r\n";
+    }
+
     static std::string fixture(const std::string& name) {
         std::ifstream in(fs::path(TENACOR_SECTION_FIXTURES) / name, std::ios::binary);
         std::stringstream bytes;

@@ -71,6 +71,12 @@ TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
         // The two other pairs of group A.
         {10, 0, 0, 2, 3, "-10000", "0.3", "-0.2", "2000000"},
         {10, 0, 0, -2, 0, "-10000", "0", "0.2", "-2000000"},
+        // Tension with M2 < 0 is plain whatever the sign of M1: ex = -M2 / N, ey = M1 / N, target
+        // -M1 in N mm.
+        {10, 0, 0, -2, -4, "-10000", "0.4", "-0.2", "2000000"},
+        {10, 0, 0, 2, -4, "-10000", "0.4", "0.2", "-2000000"},
+        {8, 0, 0, -3, -1, "-8000", "0.125", "-0.375", "3000000"},
+        {12, 0, 0, 0.5, -5, "-12000", "0.416666666666667", "0.0416666666666667", "-500000"},
         // M1 > 0 with M2 = 0 is plain.
         {10, 0, 0, 2, 0, "-10000", "0", "0.2", "-2000000"},
         // No force: a token 1 N of compression, the moments themselves as offsets, M1 turned

@@ -26,8 +26,9 @@ struct Wait : RodDesign {
 };
 
 TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
-    // It writes its result only after a while.
-    installa_finto_elaboratore("sleep 0.3\nprintf '  -1.0\\n  sigmas\\n' > cur.out");
+    // It writes its result, at the applied moments, only after a while.
+    std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
+    installa_finto_elaboratore("sleep 0.3\nprintf '  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out");
     bool risultato_presente = false;
     program.globals<designer::section::Verifica>().visualizza_risultati = [&](forms::Program&) {
         ++verifiche;
@@ -117,15 +118,16 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
     }
 }
 
-TEST_F(Wait, SolverEndingWithoutResultInsideTheRangeIsNoEquilibrium) {
+TEST_F(Wait, SolverEndingWithoutResultInsideTheRangeIsTheAnalysisFailingForThisLoad) {
     installa_finto_elaboratore("exit 3");
     for (const auto& [lingua, testo] :
          {std::pair{common::Italian,
-                    "L'elaboratore non ha trovato l'equilibrio della sezione della piastra sotto "
-                    "queste sollecitazioni. Nessun risultato: modificare i dati e ripetere il "
-                    "calcolo."},
-          {common::English, "The section solver found no equilibrium of the base-plate section under these "
-                            "actions. No results: change the input and calculate again."}}) {
+                    "L'analisi della sezione della piastra non è riuscita per questo carico: "
+                    "l'elaboratore non ha trovato uno stato di equilibrio. Nessun risultato: il progetto "
+                    "non può essere verificato con questo carico."},
+          {common::English, "The base-plate section analysis failed for this load: the section solver found "
+                            "no state of equilibrium. No results: the design cannot be verified under this "
+                            "load."}}) {
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);

@@ -1,0 +1,410 @@
+// The state the solver hands on must carry the applied moments: the last row of "mom.out" read back,
+// brought to the design frame for the plain orientation, group A and a nil axial force, and held
+// against the applied moments within 1 %; a state further off, or a file that cannot tell, is
+// refused with a message, and the verification does not run on its "cur.out".
+#include "designer/section/found_moments.h"
+#include "section_fixture.h"
+
+#include <cmath>
+
+using namespace tenacor;
+using namespace tenacor::testing;
+using designer::section::MomentiProgetto;
+
+namespace {
+
+std::string campo(double valore, int larghezza, int decimali) {
+    return RodDesign::campo_mom(valore, larghezza, decimali);
+}
+std::string riga_mom(double M1, double M2) {
+    return RodDesign::riga_mom(M1, M2);
+}
+
+// The laws 7 and 8: the largest pass, a blank line, then every pass.
+std::string mom_leggi_7_8(const std::vector<std::pair<double, double>>& passi) {
+    std::string testo;
+    for (const double v : {-4100000.0, -3200000.0, 5200937.6, 0.0035, -0.01})
+        testo += campo(v, 20, 4);
+    testo += "\r\n \r\n";
+    for (const auto& [M1, M2] : passi)
+        testo += campo(M1, 14, 4) + campo(M2, 14, 4) + campo(std::hypot(M1, M2), 14, 4) + "\r\n";
+    return testo;
+}
+
+TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
+    ASSERT_EQ(riga_mom(1, 2).size(), 240u);
+    const struct {
+        const char* caso;
+        std::string testo;
+        double M1, M2;
+    } casi[] = {
+        {"one row", riga_mom(-3005060.940576, -5011588.854160), -3005060.940576, -5011588.854160},
+        {"the last of three",
+         riga_mom(-2934672.776133, -4893290.947620) + riga_mom(-2974909.166628, -4960908.535909) +
+             riga_mom(-500757.404402, 5007683.337947),
+         -500757.404402, 5007683.337947},
+        {"blank lines after it", riga_mom(1200000, -0.5) + "\r\n   \r\n", 1200000, -0.5},
+        {"line ends without CR", "  x\n" + riga_mom(-1, 2).substr(0, 238) + "\n", -1, 2},
+        {"no line end", riga_mom(7, -8).substr(0, 238), 7, -8},
+        {"laws 7 and 8", mom_leggi_7_8({{-900000, 250000}, {-2999999.5, -4987654.3211}}), -2999999.5,
+         -4987654.3211},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const auto m = designer::section::momenti_finali(c.testo);
+        ASSERT_TRUE(m);
+        EXPECT_DOUBLE_EQ(m->M1, c.M1);
+        EXPECT_DOUBLE_EQ(m->M2, c.M2);
+    }
+}
+
+TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
+    const std::string buona = riga_mom(-3005060.940576, -5011588.854160);
+    std::string asterischi = buona;
+    asterischi.replace(26, 26, std::string(26, '*'));
+    std::string lettere = buona;
+    lettere.replace(40, 1, "x");
+    std::string vuoto = buona;
+    vuoto.replace(26, 26, std::string(26, ' '));
+    std::string nan = buona;
+    nan.replace(0, 26, std::string(23, ' ') + "NaN");
+    std::string virgola = buona;
+    virgola.replace(buona.find('.'), 1, ",");
+    const struct {
+        const char* caso;
+        std::string testo;
+    } casi[] = {
+        {"empty", ""},
+        {"blank lines only", "\r\n  \r\n"},
+        {"asterisks for M2", asterischi},
+        {"a letter in M2", buona + lettere},
+        {"M2 left blank", vuoto},
+        {"NaN", nan},
+        {"comma for the point", virgola},
+        {"row cut short", buona + buona.substr(0, 120) + "\r\n"},
+        {"row one field longer", buona.substr(0, 238) + campo(1, 10, 0) + "\r\n"},
+        {"summary of laws 7 and 8 alone", mom_leggi_7_8({}).substr(0, 100)},
+        {"text", "Stop - Program terminated.\r\n"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_FALSE(designer::section::momenti_finali(c.testo));
+    }
+}
+
+TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation) {
+    const struct {
+        const char* caso;
+        double NSd;
+        MomentiProgetto m;
+        double F1, F2; // N mm, the solver's frame
+        double M1, M2; // kNm
+    } casi[] = {
+        // Plain: found = 1E6 (-M1, M2).
+        {"tension, M1 > 0, M2 < 0", 12, {0.5, -5}, -500000, -5000000, 0.5, -5},
+        {"tension, M1 < 0, M2 < 0", 10, {-2, -4}, 2000000, -4000000, -2, -4},
+        {"tension, M1 > 0, M2 = 0", 10, {2, 0}, -2000000, 0, 2, 0},
+        {"compression", -20, {10, 4}, -10000000, 4000000, 10, 4},
+        {"compression, M1 < 0, M2 > 0", -10, {-2, 3}, 2000000, 3000000, -2, 3},
+        // Group A: found = 1E6 (M1, -M2).
+        {"group A, M1 < 0, M2 > 0", 12, {-3, 5}, -3000000, -5000000, -3, 5},
+        {"group A off the direction", 12, {-3, 5}, -3010000, -4110000, -3.01, 4.11},
+        {"group A, M1 > 0, M2 > 0", 10, {2, 3}, 2000000, -3000000, 2, 3},
+        {"group A, M1 < 0, M2 = 0", 10, {-2, 0}, -2000000, 0, -2, 0},
+        {"group A, M1 = 0, M2 > 0", 12, {0, 5}, 0, -5000000, 0, 5},
+        // No force: token compression, ey = -M1, ex = M2: as the plain orientation.
+        {"no force", 0, {3, -2}, -3000000, -2000000, 3, -2},
+        {"no force, M1 = 0", 0, {0, 4}, 0, 4000000, 0, 4},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const MomentiProgetto m = designer::section::momenti_da_solutore(c.NSd, c.m, c.F1, c.F2);
+        EXPECT_DOUBLE_EQ(m.M1, c.M1);
+        EXPECT_DOUBLE_EQ(m.M2, c.M2);
+    }
+}
+
+TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
+    const struct {
+        MomentiProgetto applicati, trovati;
+        bool passa;
+    } casi[] = {
+        {{-3, 5}, {-3, 5}, true},
+        // 3-4-5: 0.05 off on M2 is exactly 1 % of 5.
+        {{3, 4}, {3, 4.05}, true},
+        {{3, 4}, {3, 3.95}, true},
+        {{3, 4}, {3.03, 4.04}, true},   // 0.05 off, along the vector
+        {{3, 4}, {3.031, 4.04}, false}, // 0.0501 off
+        {{3, 4}, {3, 3.94}, false},
+        // The state the solver stopped at in the golden case: 0.89 off 5.83, 15 %.
+        {{-3, 5}, {-3.01, 4.11}, false},
+        // Turned round: the same magnitude in another direction.
+        {{-3, 5}, {3, 5}, false},
+        {{-3, 5}, {-5, 3}, false},
+        // No force, pure bending: 0.84 % above the target, in its direction.
+        {{3, -2}, {3.024934816558, -2.016824323982}, true},
+        {{3, -2}, {3, -1.5}, false},
+        {{0, 4}, {0.039, 4.008}, true}, // 0.0398 off
+        {{0, 4}, {0.041, 4}, false},
+        {{0, 0}, {0, 0}, false},
+        {{-3, 5}, {std::nan(""), 5}, false},
+        {{-3, 5}, {-3, INFINITY}, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.trovati.M1) + " " + std::to_string(c.trovati.M2));
+        EXPECT_EQ(designer::section::momenti_raggiunti(c.applicati, c.trovati), c.passa);
+    }
+}
+
+// The guard on the working folder, and the message in both languages and regional formats.
+struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
+    RegionalFormat formato() const {
+        return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
+    }
+    // The decimal separator of the format in the texts below, written with a comma.
+    std::string regionale(std::string testo) const {
+        if (!GetParam())
+            for (char& c : testo)
+                if (c == ',') c = '.';
+        return testo;
+    }
+    bool prova(int lingua, double NSd, MomentiProgetto applicati) {
+        common::lingua(program) = lingua;
+        services.setNumberFormat(formato());
+        return designer::section::risultato_ai_momenti_applicati(
+            program, designer::section::CorsaElaboratore{0, NSd, std::nullopt, applicati});
+    }
+};
+
+TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
+    const struct {
+        const char* caso;
+        double NSd;
+        MomentiProgetto m;
+        std::string mom;
+    } casi[] = {
+        {"group A",
+         12,
+         {-3, 5},
+         riga_mom(-2974909.166628, -4960908.535909) + riga_mom(-3005060.940576, -5011588.854160)},
+        {"plain", 12, {0.5, -5}, riga_mom(-500757.404402, -5007683.337947)},
+        {"plain, compression", -20, {10, 4}, riga_mom(-10090000, 4036000)},
+        {"no force", 0, {3, -2}, riga_mom(-3024934.816558, -2016824.323982)},
+        {"laws 7 and 8", 12, {-3, 5}, mom_leggi_7_8({{-100, -200}, {-3020000, -5030000}})},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
+        for (const int lingua : {common::Italian, common::English})
+            EXPECT_TRUE(prova(lingua, c.NSd, c.m));
+    }
+    EXPECT_TRUE(services.messages().empty());
+}
+
+TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
+    const struct {
+        const char* caso;
+        double NSd;
+        MomentiProgetto m;
+        std::string mom;
+        const char *applicati, *trovati; // "M1 = ... kNm e M2 = ... kNm"
+    } casi[] = {
+        // The golden case as the solver once left it.
+        {"group A",
+         12,
+         {-3, 5},
+         riga_mom(-3010000, -4110000),
+         "M1 = -3,00 kNm e M2 = 5,00 kNm",
+         "M1 = -3,01 kNm e M2 = 4,11 kNm"},
+        {"plain",
+         12,
+         {0.5, -5},
+         riga_mom(-504000, -3600000),
+         "M1 = 0,50 kNm e M2 = -5,00 kNm",
+         "M1 = 0,50 kNm e M2 = -3,60 kNm"},
+        {"plain, both negative",
+         10,
+         {-2, -4},
+         riga_mom(2000000, -4300000),
+         "M1 = -2,00 kNm e M2 = -4,00 kNm",
+         "M1 = -2,00 kNm e M2 = -4,30 kNm"},
+        // Found with the other sign on M1: the plain rule read as group A would pass it.
+        {"plain, M1 turned",
+         12,
+         {0.5, -5},
+         riga_mom(500000, -5000000),
+         "M1 = 0,50 kNm e M2 = -5,00 kNm",
+         "M1 = -0,50 kNm e M2 = -5,00 kNm"},
+        {"no force",
+         0,
+         {3, -2},
+         riga_mom(-3004000, -1500000),
+         "M1 = 3,00 kNm e M2 = -2,00 kNm",
+         "M1 = 3,00 kNm e M2 = -1,50 kNm"},
+        {"thousands",
+         -900,
+         {1250, 0},
+         riga_mom(-1265000000, 1000),
+         "M1 = 1.250,00 kNm e M2 = 0,00 kNm",
+         "M1 = 1.265,00 kNm e M2 = 0,00 kNm"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
+        std::string applicati = c.applicati, trovati = c.trovati;
+        auto inglese = [](std::string t) { return t.replace(t.find(" e "), 3, " and "); };
+        auto separatori = [this](std::string t) {
+            if (!GetParam())
+                for (char& ch : t)
+                    ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
+            return t;
+        };
+        applicati = separatori(applicati);
+        trovati = separatori(trovati);
+        services.queueAnswer(services::Answer::Ok);
+        EXPECT_FALSE(prova(common::Italian, c.NSd, c.m));
+        ASSERT_FALSE(services.messages().empty());
+        EXPECT_EQ(services.messages().back().text,
+                  "L'analisi della sezione della piastra non ha raggiunto i momenti applicati: applicati " +
+                      applicati + ", trovati " + trovati +
+                      ". Il progetto non può essere verificato con questo risultato: nessuna verifica "
+                      "eseguita.");
+        EXPECT_EQ(services.messages().back().title, "Attenzione");
+        EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
+        services.queueAnswer(services::Answer::Ok);
+        EXPECT_FALSE(prova(common::English, c.NSd, c.m));
+        EXPECT_EQ(services.messages().back().text,
+                  "The base-plate section analysis did not reach the applied moments: applied " +
+                      inglese(applicati) + ", found " + inglese(trovati) +
+                      ". The design cannot be verified with this result: no verification was run.");
+        EXPECT_EQ(services.messages().back().title, "Caution");
+    }
+}
+
+TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
+    std::string asterischi = riga_mom(-3005060.940576, -5011588.854160);
+    asterischi.replace(26, 26, std::string(26, '*'));
+    const std::optional<std::string> file[] = {std::nullopt, "", asterischi,
+                                               riga_mom(-3005060.940576, -5011588.854160).substr(0, 60)};
+    for (const auto& contenuto : file) {
+        SCOPED_TRACE(contenuto ? *contenuto : "missing");
+        fs::remove(folder / "mom.out");
+        if (contenuto) std::ofstream(folder / "mom.out", std::ios::binary) << *contenuto;
+        services.queueAnswer(services::Answer::Ok);
+        EXPECT_FALSE(prova(common::Italian, 12, {-3, 5}));
+        ASSERT_FALSE(services.messages().empty());
+        EXPECT_EQ(services.messages().back().text,
+                  regionale("I momenti raggiunti dall'analisi della sezione della piastra non si possono "
+                            "leggere (file mom.out mancante o illeggibile): non è accertato che abbia "
+                            "raggiunto i momenti applicati M1 = -3,00 kNm e M2 = 5,00 kNm. Il progetto non "
+                            "può essere verificato con questo risultato: nessuna verifica eseguita."));
+        services.queueAnswer(services::Answer::Ok);
+        EXPECT_FALSE(prova(common::English, 12, {-3, 5}));
+        EXPECT_EQ(services.messages().back().text,
+                  regionale("The moments reached by the base-plate section analysis cannot be read (file "
+                            "mom.out missing or unreadable): it is not known whether it reached the applied "
+                            "moments M1 = -3,00 kNm and M2 = 5,00 kNm. The design cannot be verified with "
+                            "this result: no verification was run."));
+        EXPECT_EQ(services.messages().back().title, "Caution");
+    }
+    // A folder in the place of the file reads as nothing.
+    fs::remove(folder / "mom.out");
+    fs::create_directory(folder / "mom.out");
+    services.queueAnswer(services::Answer::Ok);
+    EXPECT_FALSE(prova(common::English, 12, {-3, 5}));
+}
+
+// "Calcola" with a stand-in solver that leaves "cur.out" and a "mom.out" of its choosing.
+TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
+    const std::string risultato = "printf '  -1.0\\n  -2.0\\n  -3.0\\n  -4.0\\n  sigmas\\n' > cur.out\n";
+    const struct {
+        const char* caso;
+        std::string mom; // nothing: the solver leaves no "mom.out"
+        bool verificato;
+    } casi[] = {
+        {"at the moments", riga_mom(-3005060.940576, -5011588.854160), true},
+        {"off the moments", riga_mom(-3010000, -4110000), false},
+        {"no moments", "", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        std::ofstream(folder / "righe_mom", std::ios::binary) << c.mom;
+        fs::remove(folder / "elaboratore");
+        installa_finto_elaboratore(risultato + (c.mom.empty() ? "" : "cp righe_mom mom.out"));
+        // A file of an earlier run with the applied moments must not stand in for this run's.
+        std::ofstream(folder / "mom.out", std::ios::binary) << riga_mom(-3000000, -5000000);
+        for (const int lingua : {common::Italian, common::English}) {
+            program.unload("Ancoraggi1");
+            verifiche = 0;
+            const std::size_t messaggi = services.messages().size();
+            auto& in = apri(lingua, formato());
+            compila(in);
+            if (!c.verificato) services.queueAnswer(services::Answer::Ok);
+            verifica().Command1.userClick();
+            EXPECT_EQ(verifiche, c.verificato ? 1 : 0);
+            EXPECT_EQ(services.messages().size(), messaggi + (c.verificato ? 0 : 1));
+            // The exchange files stay, and the project with them.
+            EXPECT_TRUE(fs::exists(folder / "cur.out"));
+            EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
+            EXPECT_EQ(in.MSd2.text(), "5");
+            EXPECT_FALSE(program.isLoaded("Form1"));
+            EXPECT_FALSE(program.isLoaded("Form1EN"));
+            EXPECT_FALSE(program.isLoaded("Form3"));
+        }
+    }
+}
+
+// The solver of the build on designs of every row kind: the run ends in a verification on a state
+// whose moments are the applied ones, in the refusal, or in the message of a run without result;
+// never in a verification on moments further off than the tolerance.
+TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
+    installa_elaboratore();
+    const struct {
+        const char* caso;
+        const char *NSd, *MSd1, *MSd2;
+        double M1, M2; // applied, kNm
+        double s1, s2; // found = 1E6 (s1 M1, s2 M2) in the solver's frame
+    } casi[] = {
+        {"group A, golden", "12", "-3", "5", -3, 5, 1, -1},
+        {"plain, M1 > 0, M2 < 0", "12", "0.5", "-5", 0.5, -5, -1, 1},
+        {"plain, M1 < 0, M2 < 0", "10", "-2", "-4", -2, -4, -1, 1},
+        {"compression", "-20", "3", "2", 3, 2, -1, 1},
+        {"no force", "0", "3", "-2", 3, -2, -1, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        program.unload("Ancoraggi1");
+        verifiche = 0;
+        const std::size_t messaggi = services.messages().size();
+        auto& in = apri(common::Italian, formato());
+        compila(in);
+        in.NSd.userType(c.NSd);
+        in.MSd1.userType(c.MSd1);
+        in.MSd2.userType(c.MSd2);
+        if (!services.answersLeft()) services.queueAnswer(services::Answer::Ok);
+        verifica().Command1.userClick();
+        if (verifiche == 1) {
+            EXPECT_EQ(services.messages().size(), messaggi);
+            const auto F = designer::section::momenti_finali(leggi(folder / "mom.out"));
+            ASSERT_TRUE(F);
+            const double d1 = F->M1 / 1e6 - c.s1 * c.M1;
+            const double d2 = F->M2 / 1e6 - c.s2 * c.M2;
+            EXPECT_LE(std::hypot(d1, d2), 0.01 * std::hypot(c.M1, c.M2))
+                << "verified on M1 = " << F->M1 << ", M2 = " << F->M2 << " N mm";
+        } else {
+            EXPECT_EQ(verifiche, 0);
+            ASSERT_EQ(services.messages().size(), messaggi + 1);
+            const std::string& testo = services.messages().back().text;
+            EXPECT_TRUE(
+                testo.rfind("L'analisi della sezione della piastra non ha raggiunto i momenti applicati",
+                            0) == 0 ||
+                testo.rfind("L'analisi della sezione della piastra non è riuscita per questo carico", 0) == 0)
+                << testo;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionalFormats, Guard, ::testing::Values(true, false),
+                         [](const auto& parametro) { return parametro.param ? "Italian" : "English"; });
+
+} // namespace
