@@ -1,5 +1,6 @@
 // The direction search of modes 1 and 2: turn the neutral axis until the resultant moment points
 // along the load eccentricity.
+#include "equilibrium_check.hpp"
 #include "search_state.hpp"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ double Search::misalignment() const {
 // gives back, and the curvature would otherwise climb past the ultimate one. A first pass that
 // reaches the target keeps the state of the twelve directions.
 bool Search::direction_search(int pass) {
-    if (!settings_.follow_direction) return search_directions(pass);
+    if (!follow_) return search_directions(pass);
     bool found = false;
     if (pass >= 2 && has_held_angle_) found = follow_direction(pass, held_angle_);
     if (!found && !outcome_.budget_exhausted) {
@@ -160,6 +161,83 @@ bool Search::follow_direction(int pass, double start_angle) {
         }
     }
     return settle();
+}
+
+// The twelve directions stop within the loose ratio tolerance, where the moment vector may still
+// lie several percent off the load. Before such a state is handed on, its angle is closed on the
+// load direction at its own curvature: swings of growing size on alternate sides until the
+// misalignment changes sign, then halvings of the bracket until the ratio meets the tight share of
+// the tolerance. Bounded by kCloseSwings + kRefinementHalvings planes; the state handed on is the
+// closest one seen, evaluated last, so that the stresses of the section are its own.
+SearchOutcome Search::close_final_direction() {
+    constexpr int kCloseSwings = 12;
+    constexpr int kRefinementHalvings = 40;
+    if (outcome_.budget_exhausted || !outcome_.axial_converged) return outcome_;
+    const double tight = kTightShare * settings_.direction_tolerance;
+    // At a fixed curvature: the pivot of the first pass would move it with the angle.
+    const int pass = std::max(2, outcome_.passes_run);
+    curvature_ = outcome_.last.curvature;
+    const double start_angle = outcome_.last_angle;
+    double best_angle = start_angle;
+    double best_difference = std::abs(ratio_difference());
+    const double start_misaligned = misalignment();
+    if (!std::isfinite(best_difference) || !std::isfinite(start_misaligned)) return outcome_;
+    auto at = [&](double angle, double& misaligned) {
+        axial_step(pass, angle);
+        if (outcome_.budget_exhausted || !outcome_.axial_converged) return false;
+        misaligned = misalignment();
+        const double difference = std::abs(ratio_difference());
+        if (!std::isfinite(misaligned) || !std::isfinite(difference)) return false;
+        if (difference < best_difference) {
+            best_difference = difference;
+            best_angle = angle;
+        }
+        return true;
+    };
+
+    bool bracketed = false;
+    double low = start_angle; // misalignment of the sign of the start
+    double high = start_angle;
+    double swing = kFirstSwing;
+    for (int k = 0; k < 2 * kCloseSwings && best_difference >= tight && !bracketed; ++k) {
+        const double angle = start_angle + (k % 2 == 0 ? swing : -swing);
+        if (k % 2 == 1) swing *= 2.0;
+        if (std::abs(angle - start_angle) > kFarthestSwing) break;
+        double misaligned = 0.0;
+        if (!at(angle, misaligned)) {
+            if (outcome_.budget_exhausted) break;
+            continue;
+        }
+        if ((misaligned < 0.0) != (start_misaligned < 0.0)) {
+            high = angle;
+            bracketed = true;
+        }
+    }
+    for (int i = 0; bracketed && i < kRefinementHalvings && best_difference >= tight; ++i) {
+        if (std::abs(high - low) <= kNarrowestBracket) break;
+        const double angle = 0.5 * (low + high);
+        double misaligned = 0.0;
+        if (!at(angle, misaligned)) break;
+        ((misaligned < 0.0) == (start_misaligned < 0.0) ? low : high) = angle;
+    }
+    if (!outcome_.budget_exhausted && (outcome_.last_angle != best_angle || !outcome_.axial_converged)) {
+        axial_step(pass, best_angle);
+    }
+    if (outcome_.budget_exhausted) return outcome_;
+    outcome_.direction_converged =
+        outcome_.axial_converged && std::abs(ratio_difference()) < settings_.direction_tolerance;
+    outcome_.within_strain_limits = section_.within_strain_limits(outcome_.last);
+    if (check_equilibrium(outcome_, start_, settings_, model_.modo_analisi).balanced()) return outcome_;
+    // Turned onto the load, the moment on the target's axis may leave its band: the curvature is
+    // closed on it again, each pass now following this direction tightly (bounded as any
+    // refinement of the curvature).
+    follow_ = true;
+    held_angle_ = outcome_.last_angle;
+    has_held_angle_ = true;
+    pass_outcomes_.push_back(pass_outcome());
+    refine_curvature();
+    outcome_.within_strain_limits = section_.within_strain_limits(outcome_.last);
+    return outcome_;
 }
 
 // rho - rho*: the moment ratio M1/M2 (M2/M1 for a load along y alone) against the load's.

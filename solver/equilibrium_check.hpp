@@ -1,5 +1,6 @@
 // Whether a state of the search balances the load: the axial force, the direction of the resultant
-// moment and, in mode 2, the moment itself. Only a state that passes every test is written.
+// moment and, in mode 2, the moment itself and the whole moment vector. Only a state that passes
+// every test is written.
 #pragma once
 
 #include "elastic_start.hpp"
@@ -22,12 +23,33 @@ enum class MomentPlace {
 };
 [[nodiscard]] MomentPlace place_moment(double moment, double target, double force_tolerance);
 
+// The moment vector that mode 2 must reach, about the centroid of the bare outline [Nmm].
+struct MomentVector {
+    double m1 = 0.0;
+    double m2 = 0.0;
+};
+
+// The target on the compared axis (the search's own: axis 2 for a load along x, with the target
+// carried over when the clean-up dropped ey) and the other moment from the load's ratio rho*, in
+// the search's convention: rho* = M1/M2 when ex != 0 (so M2 = M1/rho* on axis 1, M1 = rho* M2 on
+// axis 2), rho* = M2/M1 = 0 when ex = 0 (so M2 = 0).
+[[nodiscard]] MomentVector target_moment_vector(int selected_axis, double selected_target,
+                                                const ElasticStart& start);
+
+// The ratio tolerance 500 tol steers the search, but on its own it lets the moment vector turn far
+// from the load (the ratio 0.6 met at 0.73 gives an anchor 10 % less tension) while the moment on
+// the compared axis still sits in its band. The written state must also carry the target vector,
+// both components, within 1 % of its length: |M - M*| <= 0.01 |M*|.
+inline constexpr double kVectorShare = 0.01;
+[[nodiscard]] bool moment_vector_reached(double m1, double m2, const MomentVector& target);
+
 struct EquilibriumVerdict {
     bool axial = false;     // |N_res - N| < tolN
     bool direction = false; // |rho - rho*| < tolM, signed
     bool moment = false;    // mode 2: the compared moment in the band (always true in mode 1)
+    bool vector = false;    // mode 2: (M1, M2) within 1 % of the target vector (always true in mode 1)
     bool strains = false;   // every fibre within its ultimate strain
-    [[nodiscard]] bool balanced() const { return axial && direction && moment && strains; }
+    [[nodiscard]] bool balanced() const { return axial && direction && moment && vector && strains; }
 };
 
 [[nodiscard]] EquilibriumVerdict check_equilibrium(const SearchOutcome& outcome, const ElasticStart& start,

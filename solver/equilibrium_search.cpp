@@ -35,7 +35,8 @@ struct StepRecord {
 Search::Search(const InputModel& model, const SectionGeometry& geometry, const ElasticStart& start,
                FibreSection& section, const SearchSettings& settings, SearchStreams streams)
     : model_(model), geometry_(geometry), start_(start), section_(section), settings_(settings),
-      streams_(streams), load_{start.load_x, start.load_y}, axial_tolerance_(settings.force_tolerance) {}
+      streams_(streams), load_{start.load_x, start.load_y}, follow_(settings.follow_direction),
+      axial_tolerance_(settings.force_tolerance) {}
 
 double Search::selected_moment() const {
     return outcome_.selected_axis == 2 ? outcome_.m2 : outcome_.m1;
@@ -245,6 +246,9 @@ SearchOutcome ricerca_equilibrio(const InputModel& model, const SectionGeometry&
     std::ostringstream twelve_rows;
     Search again(model, geometry, start, section, twelve, {streams.console, twelve_rows, streams.dom});
     outcome = again.run();
+    if (!outcome.budget_exhausted && !check_equilibrium(outcome, start, twelve, 2).balanced()) {
+        outcome = again.close_final_direction();
+    }
     outcome.searched_again = true;
     streams.mom << twelve_rows.str();
     return outcome;

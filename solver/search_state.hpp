@@ -32,6 +32,10 @@ public:
            FibreSection& section, const SearchSettings& settings, SearchStreams streams);
 
     SearchOutcome run();
+    // Mode 2, after run() of a search with the twelve directions: close the axis angle of the final
+    // state on the load direction, then the curvature on the target moment with followed directions
+    // (direction_search.cpp); the outcome of the state then reached.
+    SearchOutcome close_final_direction();
 
 private:
     // axial_iteration.cpp
@@ -77,6 +81,9 @@ private:
     double carried_offset_ = 0.0; // c_prev: the axial iteration starts where the last one ended
     // Axis angle of the last pass whose direction search succeeded: the next pass starts there.
     double held_angle_ = 0.0;
+    // Whether passes follow the direction of the last one (the setting, until the final state of a
+    // search with the twelve directions is closed).
+    bool follow_ = true;
     bool has_held_angle_ = false;
     // Rate of the misalignment with the angle [1/degree] between the last two angles followed: the
     // first swing of the next pass is the Newton step with it.

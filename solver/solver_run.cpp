@@ -122,6 +122,14 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
              << fixed_field(search.selected_target, 16, 0) << " Nmm";
         console << free_format_line(line.str());
     }
+    if (!verdict.vector) {
+        const MomentVector target = target_moment_vector(search.selected_axis, search.selected_target, start);
+        std::ostringstream line;
+        line << "DIREZIONE DEL MOMENTO NON RAGGIUNTA: M1, M2" << fixed_field(search.m1, 16, 0)
+             << fixed_field(search.m2, 16, 0) << " CONTRO" << fixed_field(target.m1, 16, 0)
+             << fixed_field(target.m2, 16, 0) << " Nmm";
+        console << free_format_line(line.str());
+    }
     if (!verdict.balanced()) {
         result.status = RunStatus::no_equilibrium;
         console << free_format_line("EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO");

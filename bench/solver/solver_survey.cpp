@@ -61,8 +61,19 @@ int main(int argc, char** argv) {
     int counts[4] = {};
     // Runs without a result, by what the state reached failed (one run may fail several tests),
     // and those whose target is the whole resisting moment of the section (fraction 1).
-    int fail_axial = 0, fail_direction = 0, fail_moment = 0, fail_strains = 0, fail_beyond = 0,
-        fail_at_capacity = 0;
+    int fail_axial = 0, fail_direction = 0, fail_moment = 0, fail_vector = 0, fail_strains = 0,
+        fail_beyond = 0, fail_at_capacity = 0;
+    // Runs and results per kind of load (along an axis, within a degree of one, biaxial) and per
+    // share of the resisting moment, and the largest miss of the moment vector among the results.
+    struct Category {
+        const char* name;
+        int runs = 0;
+        int results = 0;
+    };
+    std::vector<Category> kinds{{"along an axis"}, {"near an axis (89.5 deg)"}, {"biaxial"}};
+    std::vector<Category> shares{{"up to 40% of capacity"}, {"60-95% of capacity"}, {"full capacity"}};
+    std::vector<Category> again_kind{{"followed search"}, {"searched again"}};
+    double largest_vector_miss = 0.0;
     int direction_failures = 0, axial_failures = 0, exhausted = 0, budget = 0, measured = 0, again = 0,
         again_success = 0;
     long success_trials_max = 0;
@@ -92,7 +103,8 @@ int main(int argc, char** argv) {
             p.anchors * elaboratore::bench::stressed_area(p.diameter) *
             elaboratore::bench::rod_ultimate_stress(p.steel_class, p.diameter, p.embedment) / 1000.0; // [kN]
         p.axial = std::round(pick(axial_shares) * tension_capacity);
-        const double angle = pick(angles) * std::acos(-1.0) / 180.0;
+        const double degrees = pick(angles);
+        const double angle = degrees * std::acos(-1.0) / 180.0;
         // Resisting moment in the load direction (mode 1) sets the scale of the design moment.
         p.moment_1 = std::cos(angle);
         p.moment_2 = std::sin(angle);
@@ -122,11 +134,28 @@ int main(int argc, char** argv) {
             fail_axial += !result.verdict->axial;
             fail_direction += !result.verdict->direction;
             fail_moment += !result.verdict->moment;
+            fail_vector += !result.verdict->vector;
             fail_strains += !result.verdict->strains;
             fail_beyond += result.search->beyond_capacity;
             fail_at_capacity += fraction == 1.0;
         }
         if (result.search) {
+            const bool along_axis = std::fmod(degrees, 90.0) == 0.0;
+            Category& kind = kinds[along_axis ? 0U : (degrees == 89.5 ? 1U : 2U)];
+            Category& share = shares[fraction <= 0.4 ? 0U : (fraction < 1.0 ? 1U : 2U)];
+            Category& path = again_kind[result.search->searched_again ? 1U : 0U];
+            for (Category* category : {&kind, &share, &path}) {
+                ++category->runs;
+                category->results += result.exit_code() == 0;
+            }
+            if (result.exit_code() == 0 && result.start) {
+                const elaboratore::SearchOutcome& s = *result.search;
+                const elaboratore::MomentVector target =
+                    elaboratore::target_moment_vector(s.selected_axis, s.selected_target, *result.start);
+                largest_vector_miss =
+                    std::max(largest_vector_miss, std::hypot(s.m1 - target.m1, s.m2 - target.m2) /
+                                                      std::hypot(target.m1, target.m2));
+            }
             ++measured;
             times.push_back(ms);
             trials.push_back(result.trials);
@@ -168,7 +197,7 @@ int main(int argc, char** argv) {
         if (std::getenv("SURVEY_ALL") || (result.exit_code() != 0 && std::getenv("SURVEY_VERBOSE"))) {
             std::printf("#%d frac=%g n=%d d=%d %gx%g s=%g/%g %s fck=%g N=%g M1=%g M2=%g -> exit %d dir=%d "
                         "ax=%d exh=%d "
-                        "beyond=%d again=%d passes=%d trials=%ld %.1f ms\n",
+                        "beyond=%d again=%d vec=%d passes=%d trials=%ld %.1f ms\n",
                         c, fraction, p.anchors, p.diameter, p.side_1, p.side_2, p.spacing_1, p.spacing_2,
                         p.steel_class.c_str(), p.fck, p.axial, p.moment_1, p.moment_2, result.exit_code(),
                         result.search ? result.search->direction_converged : -1,
@@ -176,6 +205,7 @@ int main(int argc, char** argv) {
                         result.search ? result.search->passes_exhausted : -1,
                         result.search ? result.search->beyond_capacity : -1,
                         result.search ? result.search->searched_again : -1,
+                        result.verdict ? static_cast<int>(result.verdict->vector) : -1,
                         result.search ? result.search->passes_run : -1, result.trials, ms);
         }
     }
@@ -188,9 +218,17 @@ int main(int argc, char** argv) {
         "200 passes exhausted %d (%.1f%%)\n",
         measured, direction_failures, 100.0 * direction_failures / measured, axial_failures,
         100.0 * axial_failures / measured, exhausted, 100.0 * exhausted / measured);
-    std::printf("without result: axial force %d, direction %d, moment band %d, strain limits %d, beyond the "
-                "capacity %d; of them with the target at the full resisting moment %d\n",
-                fail_axial, fail_direction, fail_moment, fail_strains, fail_beyond, fail_at_capacity);
+    std::printf(
+        "without result: axial force %d, direction %d, moment band %d, moment vector %d, strain limits "
+        "%d, beyond the capacity %d; of them with the target at the full resisting moment %d\n",
+        fail_axial, fail_direction, fail_moment, fail_vector, fail_strains, fail_beyond, fail_at_capacity);
+    for (const auto* group : {&kinds, &shares, &again_kind}) {
+        for (const Category& category : *group)
+            std::printf("  %-26s %4d runs, %4d with a result\n", category.name, category.runs,
+                        category.results);
+    }
+    std::printf("largest miss of the moment vector among the results: %.4f%% of the target vector\n",
+                100.0 * largest_vector_miss);
     std::printf("searched again with the twelve directions on every pass %d, of them with a result %d\n",
                 again, again_success);
     std::printf("trial ceiling reached %d (%.1f%%); successful runs: at most %ld trials, %.2f ms\n", budget,

@@ -117,6 +117,12 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     } else {
         EXPECT_NEAR(m2 / m1, 0.0, 0.5);
     }
+    // The ratio tolerance alone lets the vector turn by several percent: both moments within 1 % of
+    // the applied vector, the moment about the other axis in the load's own ratio (none along an axis).
+    const double applied_1 = c.ey == 0.0 ? 0.0 : c.target;
+    const double applied_2 = c.ey == 0.0 ? c.target : c.target * c.ex / c.ey;
+    EXPECT_LE(std::hypot(m1 - applied_1, m2 - applied_2), 0.01 * std::hypot(applied_1, applied_2))
+        << "M1 " << m1 << " M2 " << m2 << " against " << applied_1 << " " << applied_2 << " [Nmm]";
 }
 
 std::vector<test::Bar> bars(std::initializer_list<std::pair<double, double>> places) {
@@ -184,6 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The designer's NSd = 0 with MSd1 = 3, MSd2 = 2 kNm: N = 1 N of compression,
         // ex = M2, ey = -M1, target -M1 10^6.
         EquilibriumCase{"NilAxialForce", make(kFour, 1, 2, -3, -3e6)},
+        // The designer's NSd = -12 kN (tension), MSd1 = -3, MSd2 = 5 kNm: ex = 5/12, ey = 0.25,
+        // target -3 10^6, so the applied vector is (-3, -5) 10^6 Nmm. The loose direction once
+        // wrote M2 = -4.11 10^6 here, the most loaded rod 10 % short of its tension.
+        EquilibriumCase{"TensionFourRodsBiaxial", make(kFour, -12000, 5.0 / 12.0, 0.25, -3e6)},
         // Ended 1.5 % above the target by the curvature steps' own stopping rule.
         EquilibriumCase{"SixBarsOvershootClosed", make(kSix, 100000, 0.3, 0.2, 4e6)},
         // Near the capacity, with the moment on the target's axis taken from a loose

@@ -67,6 +67,78 @@ TEST(TargetSign, FollowsTheMomentOfTheEccentricLoad) {
     }
 }
 
+ElasticStart cleaned_load(double ex, double ey) {
+    const CleanEccentricities clean = clean_eccentricities(ex, ey);
+    ElasticStart start;
+    start.ex = clean.ex;
+    start.ey = clean.ey;
+    start.ey_cleared = clean.ey_cleared;
+    const double aim_ex = clean.ey_cleared ? ex : clean.ex;
+    const double aim_ey = clean.ey_cleared ? ey : clean.ey;
+    start.target_ratio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
+    return start;
+}
+
+// The target vector: the target on its axis, the other moment from the load's own direction.
+TEST(MomentVector, TargetTakesTheOtherMomentFromTheLoad) {
+    struct Case {
+        double ex;
+        double ey;
+        int axis;
+        double target; // on the compared axis [Nmm]
+        double m1;     // the vector expected [Nmm]
+        double m2;
+    };
+    const Case cases[] = {
+        {0.2, -0.5, 1, -10e6, -10e6, 4e6},       // M2 = M1 ex/ey
+        {5.0 / 12.0, 0.25, 1, -3e6, -3e6, -5e6}, // N = -12 kN, M1 = -3, M2 = 5 kNm
+        {0.0, 0.05, 1, -4e6, -4e6, 0.0},         // ex = 0: no moment about axis 2
+        {0.1, 0.0, 2, 20e6, 0.0, 20e6},          // ey = 0: no moment about axis 1
+        {0.75, -0.01, 2, 15e6, -0.2e6, 15e6},    // ey dropped: the target carried to axis 2
+        {0.001, 0.2, 1, 3e6, 3e6, 0.0},          // ex dropped: along axis 1 alone
+    };
+    for (const Case& c : cases) {
+        const MomentVector v = target_moment_vector(c.axis, c.target, cleaned_load(c.ex, c.ey));
+        EXPECT_NEAR(v.m1, c.m1, 1e-6 * std::abs(c.target)) << c.ex << " " << c.ey;
+        EXPECT_NEAR(v.m2, c.m2, 1e-6 * std::abs(c.target)) << c.ex << " " << c.ey;
+    }
+}
+
+// Within 1 % of the length of the target vector, whichever way the miss points. Each "off" state
+// below meets the ratio tolerance 0.5 of the search and, on the compared axis, the moment band.
+TEST(MomentVector, ReachedWithinOnePercentOfItsLength) {
+    struct Case {
+        const char* name;
+        MomentVector target;
+        double m1;
+        double m2;
+        bool reached;
+    };
+    // |(-10, 4)| = 10.7703e6: 1 % is 107.7e3; 2 % is 215.4e3, (80e3, 200e3) across the load.
+    const MomentVector biaxial{-10e6, 4e6};
+    const Case cases[] = {
+        {"on target", biaxial, -10e6, 4e6, true},
+        {"0.5 % longer", biaxial, -10.05e6, 4.02e6, true},
+        {"0.99 % longer", biaxial, -10.099e6, 4.0396e6, true},
+        {"2 % across the load", biaxial, -9.92e6, 4.2e6, false},
+        {"M1 on target, M2 2 % off", biaxial, -10e6, 4e6 + 215.5e3, false},
+        {"M1 on target, M2 0.9 % off", biaxial, -10e6, 4e6 + 96.9e3, true},
+        // The state left by the earlier search on the tension case: ratio 0.73 against 0.6.
+        {"tension case, M2 short", {-3e6, -5e6}, -3.01e6, -4.11e6, false},
+        {"tension case, tight", {-3e6, -5e6}, -3.005e6, -5.012e6, true},
+        // ex = 0, target (-4e6, 0): 1 % is 40e3.
+        {"ex = 0, within", {-4e6, 0.0}, -4.02e6, 30e3, true},
+        {"ex = 0, M2 too large", {-4e6, 0.0}, -4e6, 50e3, false},
+        // ey = 0, target (0, 20e6): 1 % is 200e3.
+        {"ey = 0, within", {0.0, 20e6}, 150e3, 20.1e6, true},
+        {"ey = 0, M1 too large", {0.0, 20e6}, 250e3, 20e6, false},
+        {"not a number", biaxial, std::nan(""), 4e6, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(moment_vector_reached(c.m1, c.m2, c.target), c.reached) << c.name;
+    }
+}
+
 InputModel golden_model() {
     std::istringstream in(test::read_fixture("golden_4xM16_8.8.in"));
     ReadResult read = leggi_input(in);
@@ -187,6 +259,26 @@ INSTANTIATE_TEST_SUITE_P(
                    RunStatus::no_equilibrium,
                    " EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"}),
     [](const ::testing::TestParamInfo<RefusedRun>& run) { return std::string(run.param.name); });
+
+// One M10 rod of class 4.6 in the middle of a 300 x 225 plate, 0.252 kNm about each axis: the
+// moment of the states the search reaches turns away from the diagonal (M2 a third larger than
+// M1) while the moment about axis 1 sits in its band and the ratio within 0.5 of the load's. Such
+// a state loads the rod with a moment nobody applied; the run ends without a result instead.
+TEST(MomentVector, StateOffTheLoadDirectionWritesNoResult) {
+    const test::TestFolder folder;
+    folder.write("1.in", test::read_fixture("single_rod_diagonal.in"));
+    folder.write("cur.out", "stale result of an earlier run\r\n");
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    EXPECT_EQ(result.status, RunStatus::no_equilibrium) << console.str();
+    EXPECT_FALSE(folder.exists("cur.out"));
+    ASSERT_TRUE(result.verdict.has_value());
+    EXPECT_FALSE(result.verdict->vector);
+    EXPECT_NE(console.str().find(" DIREZIONE DEL MOMENTO NON RAGGIUNTA: M1, M2"), std::string::npos)
+        << console.str();
+    EXPECT_TRUE(console.str().ends_with(" EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"
+                                        "Stop - Program terminated.\n"));
+}
 
 } // namespace
 } // namespace elaboratore
