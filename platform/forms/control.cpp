@@ -1,6 +1,8 @@
 #include "control.h"
 
 #include "form.h"
+#include "simple_controls.h"
+#include "text_box.h"
 
 #include <cstdio>
 
@@ -165,7 +167,32 @@ void Control::userClick() {
     Click();
 }
 
+namespace {
+
+// The window's default button (Enter) or cancel button (Escape), when one is there to press.
+CommandButton* buttonForKey(const Form& form, int keyCode) {
+    if (keyCode != 13 && keyCode != 27) return nullptr;
+    for (Control* c : form.controls()) {
+        if (c->kind() != ControlKind::CommandButton || !c->shown() || !c->usable()) continue;
+        auto* button = static_cast<CommandButton*>(c);
+        if (keyCode == 13 ? button->isDefault() : button->isCancel()) return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void Control::userKey(KeyEvent key, char ascii) {
+    // Enter presses the window's default button and Escape its cancel button, wherever the focus
+    // is, except on a command button (Enter presses that one) or in a multi-line box. The focus
+    // stays where it is, as on the original window system: the box's LostFocus does not run.
+    const bool multiLine = kind_ == ControlKind::TextBox && static_cast<const TextBox*>(this)->multiLine();
+    if (kind_ != ControlKind::CommandButton && !(multiLine && key.keyCode == 13)) {
+        if (CommandButton* button = buttonForKey(form_, key.keyCode)) {
+            button->Click();
+            return;
+        }
+    }
     if (form_.keyPreview()) form_.KeyDown(key);
     KeyDown(key);
     if (ascii != 0) {

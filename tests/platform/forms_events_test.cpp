@@ -148,6 +148,24 @@ TEST_F(FormsEvents, KeyPressCanChangeOrCancelTheKey) {
     EXPECT_EQ(w.Text1.text(), "12.");
 }
 
+TEST_F(FormsEvents, EnterAndEscapePressTheDefaultAndCancelButtons) {
+    auto& cancel = w.add<CommandButton>("Annulla");
+    cancel.Click += [] { Window::note("Annulla.Click"); };
+    w.Command1.setDefault(true);
+    cancel.setCancel(true);
+    w.Text1.setFocus();
+    log.take();
+    w.Text1.userKey({13, 0}, '\r');
+    EXPECT_EQ(log.take(), (Log{"Command1.Click"}));
+    EXPECT_EQ(w.activeControl(), &w.Text1);
+    w.Text1.userKey({27, 0}, 27);
+    EXPECT_EQ(log.take(), (Log{"Annulla.Click"}));
+    // Without a default button, Enter is an ordinary key of the box.
+    w.Command1.setDefault(false);
+    w.Text1.userKey({13, 0}, '\r');
+    EXPECT_EQ(log.take(), (Log{"Text1.KeyDown 13", "Text1.KeyPress \r", "Text1.KeyUp"}));
+}
+
 TEST_F(FormsEvents, LockedBoxTakesNoKeysButCodeStillWritesIt) {
     w.Text1.setLocked(true);
     w.Text1.userKey({'5', 0}, '5');
