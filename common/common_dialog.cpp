@@ -1,5 +1,7 @@
 #include "common_dialog.h"
 
+#include "path_text.h"
+
 namespace tenacor::common {
 
 bool CommonDialog::show(services::FileDialogKind kind) {
@@ -11,13 +13,13 @@ bool CommonDialog::show(services::FileDialogKind kind) {
     std::filesystem::path folder = InitDir.empty() ? services_.programFolder() : InitDir;
     if (FileName.has_parent_path() && FileName.is_absolute()) folder = FileName.parent_path();
     request.initialFolder = folder;
-    request.fileName = FileName.filename().string();
+    request.fileName = pathText(FileName.filename());
     request.overwritePrompt = overwritePrompt;
     request.fileMustExist = fileMustExist;
     const auto chosen = services_.fileDialog(kind, request);
     if (!chosen) return false;
     FileName = *chosen;
-    FileTitle = chosen->filename().string();
+    FileTitle = pathText(chosen->filename());
     return true;
 }
 

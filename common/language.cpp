@@ -1,8 +1,11 @@
 #include "language.h"
 
+#include "path_text.h"
 #include "platform/services/services.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -22,7 +25,8 @@ std::optional<int> readLanguageFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t i = 0;
+    // A file saved by an editor may begin with the UTF-8 byte-order mark.
+    std::size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
         ++i;
     std::size_t end = i;
@@ -63,7 +67,14 @@ int establishLanguage(forms::Program& program) {
     } else {
         current = English;
     }
-    writeLanguageFile(file, current);
+    if (!writeLanguageFile(file, current)) {
+        // The language holds for this run; the user learns why the choice will not be remembered.
+        const int failure = errno;
+        program.services().messageBox({"[Index 1001] Errore n. " + std::to_string(failure) + ": " +
+                                           std::strerror(failure) + " (" + pathText(file) + ")",
+                                       "Tenacor Software Design 3.0", services::MessageButtons::Ok,
+                                       services::MessageIcon::None});
+    }
     return current;
 }
 

@@ -1,6 +1,7 @@
 #include "shell_open.h"
 
 #include "language.h"
+#include "path_text.h"
 #include "platform/services/services.h"
 
 namespace tenacor::common {
@@ -14,9 +15,9 @@ bool openDocument(forms::Program& program, const std::filesystem::path& path) {
     const int code = lingua(program);
     const std::string text =
         result == svc::ShellResult::NotFound
-            ? byLanguage(code, "Documento non trovato:\n", "Document not found:\n") + path.string()
+            ? byLanguage(code, "Documento non trovato:\n", "Document not found:\n") + pathText(path)
             : byLanguage(code, "Impossibile aprire il documento:\n", "The document cannot be opened:\n") +
-                  path.string();
+                  pathText(path);
     services.messageBox({text, byLanguage(code, "Attenzione", "Caution"), svc::MessageButtons::Ok,
                          svc::MessageIcon::Exclamation});
     return false;
@@ -25,9 +26,10 @@ bool openDocument(forms::Program& program, const std::filesystem::path& path) {
 bool openWebAddress(forms::Program& program, const std::string& address) {
     svc::Services& services = program.services();
     if (services.openWebAddress(address) == svc::ShellResult::Opened) return true;
-    // The web links speak English in both languages.
-    services.messageBox({"Unable to open the web page " + address, "Tenacor Software Design 3.0",
-                         svc::MessageButtons::Ok, svc::MessageIcon::Exclamation});
+    const int code = lingua(program);
+    services.messageBox(
+        {byLanguage(code, "Impossibile aprire la pagina web ", "Unable to open the web page ") + address,
+         "Tenacor Software Design 3.0", svc::MessageButtons::Ok, svc::MessageIcon::Exclamation});
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "common/looks.h"
+#include "common/path_text.h"
 #include "common/shell_open.h"
 #include "platform/services/services.h"
 #include "shell_settings.h"
@@ -185,7 +186,7 @@ void HandOverPage::handOver() {
         const int code = lingua(p);
         services.messageBox(
             {byLanguage(code, "Impossibile avviare il programma:\n", "The program cannot be started:\n") +
-                 executable.string(),
+                 common::pathText(executable),
              byLanguage(code, "Attenzione", "Caution"), svc::MessageButtons::Ok,
              svc::MessageIcon::Exclamation});
         return;
@@ -204,6 +205,7 @@ struct HandOverDesign {
     const char* documentLink;
     const char* documentPath;
     Place documentDesigned, documentItalian, documentEnglish;
+    int documentWidth; // twips
     const char* certificationFolder;
     Place certificationDesigned, certificationItalian, certificationEnglish;
 };
@@ -219,28 +221,29 @@ const HandOverDesign rebarPage = {
     "Il calcolo delle riprese di getto segue le\n"
     "indicazioni del Technical Report\n"
     "                         \"Assessment of post-installed\n"
-    "rebar connections\". I tipi di barra, le loro\n"
-    "resistenze, le lunghezze di ancoraggio e di\n"
-    "sovrapposizione ammesse sono quelli dei\n"
-    "documenti di riferimento e quelli indicati dalla\n"
-    "certificazione europea del prodotto scelto per\n"
-    "le riprese di getto, la\n"
+    "rebar connections\". Le classi di calcestruzzo e\n"
+    "le geometrie ammesse sono quelle di questo\n"
+    "documento; i tipi di barra, le loro resistenze e\n"
+    "le lunghezze di ancoraggio e di\n"
+    "sovrapposizione sono quelli della\n"
+    "certificazione europea del prodotto scelto, la\n"
     "        del prodotto.",
     "The calculation follows the Technical Report\n"
     "                                                        \"Assessment of\n"
-    "post-installed rebar connections\". The bar\n"
-    "types, their strengths and the admitted\n"
-    "anchorage and lap lengths are those of the\n"
-    "reference documents and of the European\n"
-    "certification of the product chosen, its\n"
-    "\n"
-    "                                                  for post-installed\n"
-    "rebar connections.",
+    "post-installed rebar connections\". The\n"
+    "admitted concrete classes and geometries are\n"
+    "those of this document; the bar types, their\n"
+    "strengths and the anchorage and lap lengths\n"
+    "are those of the European certification of the\n"
+    "product chosen, its\n"
+    "                                                  for rebar\n"
+    "connections.",
     "TR023 ",
     "Norme/TR023.pdf",
     {6840, 1515},
     {5640, 1515},
     {7000, 1515},
+    555,
     "CertificazioniRebar",
     {6240, 3315},
     {5160, 3315},
@@ -277,6 +280,7 @@ const HandOverDesign masonryPage = {
     {7080, 1320},
     {5640, 1515},
     {7000, 1300},
+    810,
     "CertificazioniMur",
     {7605, 2880},
     {7600, 3100},
@@ -292,7 +296,7 @@ HandOverPage::HandOverPage(Program& program, std::string name, const HandOverDes
     Label6.move(240, 1800, 4095, 495);
     Label13.move(5160, design.paragraphTopItalian, 3720, 3375);
     Label20.move(5160, design.paragraphTopEnglish, 3720, 3135);
-    Label1.move(design.documentDesigned.left, design.documentDesigned.top, 810, 225);
+    Label1.move(design.documentDesigned.left, design.documentDesigned.top, design.documentWidth, 225);
     Label9.move(design.certificationDesigned.left, design.certificationDesigned.top, 285, 225);
     Label6.setCaption(design.choiceItalian);
     Label13.setCaption(design.paragraphItalian);

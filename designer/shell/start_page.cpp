@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "common/looks.h"
+#include "common/path_text.h"
 
 namespace tenacor::designer::shell {
 
@@ -79,9 +80,10 @@ void frmIntro1::scegliLingua(int code) {
     lingua(p) = code;
     if (!common::writeLanguageFile(common::languageFilePath(p), code)) {
         p.setScreenPointer(MousePointer::Default);
-        p.services().messageBox({"Impossibile scrivere " + common::languageFilePath(p).string(),
-                                 "Tenacor Software Design 3.0", services::MessageButtons::Ok,
-                                 services::MessageIcon::None});
+        p.services().messageBox(
+            {common::byLanguage(code, "Impossibile scrivere il file ", "Unable to write the file ") +
+                 common::pathText(common::languageFilePath(p)),
+             "Tenacor Software Design 3.0", services::MessageButtons::Ok, services::MessageIcon::None});
         return;
     }
     testi_lingua();

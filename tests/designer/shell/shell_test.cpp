@@ -117,6 +117,17 @@ TEST_F(Designer, SwissItalianSystemStartsInEnglish) {
     EXPECT_EQ(common::establishLanguage(program), common::Italian);
 }
 
+TEST_F(Designer, LanguageFileThatCannotBeWrittenIsReported) {
+    fs::create_directory(folder / "lang.ini"); // a folder where the file should be
+    services.setSystemLanguageId(services::languageItalian);
+    services.queueAnswer(services::Answer::Ok);
+    EXPECT_EQ(common::establishLanguage(program), common::Italian);
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text.rfind("[Index 1001] Errore n. ", 0), 0u);
+    EXPECT_NE(services.messages()[0].text.find((folder / "lang.ini").string()), std::string::npos);
+    EXPECT_EQ(services.messages()[0].title, "Tenacor Software Design 3.0");
+}
+
 TEST_F(Designer, KeysScrollTheDocumentAreaOnlyWhenTheMainWindowWasFitted) {
     std::vector<std::pair<bool, forms::Form::ScrollStep>> scrolls;
     int drawings = 0;
