@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace tenacor::common {
 
@@ -173,6 +174,23 @@ std::string exponentPart(std::string_view text, std::size_t& i, Skip skip) {
     return exponent;
 }
 
+// The C library's readings follow the process locale, which a desktop toolkit sets from the
+// user's settings (an Italian desktop would read "1.5" as 1); this one reads a point always.
+double decimalValue(std::string number) {
+    if (!number.empty() && number[0] == '+') number.erase(0, 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the double range: as large as a double gets, with its sign; a tiny value is 0.
+        const bool negative = !number.empty() && number[0] == '-';
+        const auto e = number.find_first_of("eE");
+        const bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
+        if (tiny) return 0;
+        return negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    return value;
+}
+
 } // namespace
 
 double pointValue(std::string_view text) {
@@ -205,7 +223,7 @@ double pointValue(std::string_view text) {
     }
     if (!digits) return 0;
     number += exponentPart(text, i, skip);
-    return std::strtod(number.c_str(), nullptr);
+    return decimalValue(number);
 }
 
 std::optional<double> regionalValue(std::string_view text, const RegionalFormat& format) {
@@ -238,7 +256,7 @@ std::optional<double> regionalValue(std::string_view text, const RegionalFormat&
     if (!digits) return std::nullopt;
     number += exponentPart(body, i, [](std::size_t&) {});
     if (i != body.size()) return std::nullopt;
-    const double value = std::strtod(number.c_str(), nullptr);
+    const double value = decimalValue(number);
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -1,5 +1,6 @@
 #include "input_reader.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -54,8 +55,12 @@ std::optional<double> parse_real(std::string_view text) {
         if (exponent_digits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    const double value = std::strtod(normal.c_str(), nullptr);
-    if (!std::isfinite(value)) return std::nullopt;
+    // Read with a point whatever the process locale.
+    if (!normal.empty() && normal[0] == '+') normal.erase(0, 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (error != std::errc() || end != normal.data() + normal.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
