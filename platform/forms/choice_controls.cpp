@@ -17,7 +17,7 @@ std::optional<std::string> CheckBox::property(std::string_view name) const {
 }
 
 void CheckBox::userClick() {
-    setFocus();
+    if (!focusForUser()) return;
     setValue(value_ == 1 ? 0 : 1);
 }
 
@@ -51,7 +51,7 @@ std::optional<std::string> OptionButton::property(std::string_view name) const {
 }
 
 void OptionButton::userClick() {
-    setFocus();
+    if (!focusForUser()) return;
     setValue(true);
 }
 

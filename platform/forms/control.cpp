@@ -162,8 +162,13 @@ std::optional<std::string> Control::property(std::string_view name) const {
     return std::nullopt;
 }
 
+bool Control::focusForUser() {
+    if (!canTakeFocus() || !shown() || !usable()) return true;
+    return form_.moveFocus(this);
+}
+
 void Control::userClick() {
-    if (canTakeFocus()) setFocus();
+    if (!focusForUser()) return;
     Click();
 }
 

@@ -126,6 +126,9 @@ public:
     bool hasFocus() const;
     // Moves the focus here, as a routine's SetFocus does; false where the control cannot take it.
     bool setFocus();
+    // The user's focus move that comes with a click or a pick: false only when a Validate routine
+    // kept the focus where it was, which also stops the click.
+    bool focusForUser();
 
     // Kind-specific properties by name, for scripts and generic views ("Value", "ListIndex").
     virtual std::optional<std::string> property(std::string_view name) const;

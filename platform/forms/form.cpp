@@ -125,12 +125,21 @@ bool Form::moveFocus(Control* target) {
         *focusTarget_ = target;
         return true;
     }
+    // A Validate routine cannot move the focus: it keeps it or lets it go.
+    if (validating_) return false;
     if (target != nullptr) program_.formTakesFocus(*this);
     if (target == active_) return true;
     Control* previous = active_;
     if (previous != nullptr && (target == nullptr || target->causesValidation())) {
         bool keep = false;
-        previous->Validate(keep);
+        validating_ = true;
+        try {
+            previous->Validate(keep);
+        } catch (...) {
+            validating_ = false;
+            throw;
+        }
+        validating_ = false;
         if (keep) return false;
     }
     Control* destination = target;
@@ -146,7 +155,8 @@ bool Form::moveFocus(Control* target) {
     }
     active_ = destination;
     if (destination != nullptr) destination->GotFocus();
-    return destination == target;
+    // The move took place, also when a LostFocus routine sent the focus elsewhere.
+    return true;
 }
 
 std::vector<Control*> Form::tabOrder() const {

@@ -131,6 +131,7 @@ public:
     // Focus: the control that has it, and moving it as the window system does: Validate on the
     // control that has it (which may keep it), its LostFocus, then GotFocus on the new one.
     Control* activeControl() const { return active_; }
+    // False only when a Validate routine kept the focus where it was.
     bool moveFocus(Control* target);
     // The user leaves the focused control for the next one in tab order (the Tab key).
     bool focusNext();
@@ -192,6 +193,8 @@ private:
     bool mdiChild_ = false;
     bool keyPreview_ = false;
     bool loaded_ = false;
+    bool unloading_ = false;
+    bool validating_ = false;
     Control* active_ = nullptr;
     Control** focusTarget_ = nullptr; // where a focus move in progress is going
     Canvas canvas_;

@@ -67,7 +67,7 @@ void ListControl::selectQuietly(int index) {
 }
 
 void ListControl::userChoose(int index) {
-    setFocus();
+    if (!focusForUser()) return;
     if (select(index)) Click();
 }
 

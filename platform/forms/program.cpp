@@ -33,9 +33,17 @@ Form& Program::form(std::string_view name) {
     loaded_.push_back(factory->second(*this));
     Form& created = *loaded_.back();
     created.loaded_ = true;
-    created.Load();
+    try {
+        created.Load();
+    } catch (...) {
+        // A window whose load failed is not left half there.
+        if (created.loaded_) retire(created);
+        throw;
+    }
+    // A load routine may unload its own window: then there is nothing to show.
+    if (!created.loaded_) return created;
     // A window inside the main window shows as soon as it is loaded.
-    if (created.mdiChild() && created.loaded_) created.show();
+    if (created.mdiChild()) created.show();
     FormLoaded(created);
     return created;
 }
@@ -45,20 +53,59 @@ bool Program::unload(std::string_view name, UnloadMode mode) {
     return f == nullptr || unload(*f, mode);
 }
 
+namespace {
+
+// Marks a window as being unloaded for as long as its unloading runs, so that a routine of it
+// that unloads it again does nothing.
+class Unloading {
+public:
+    explicit Unloading(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Unloading() { flag_ = false; }
+    Unloading(const Unloading&) = delete;
+    Unloading& operator=(const Unloading&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
 bool Program::unload(Form& form, UnloadMode mode) {
     if (!form.loaded_) return true;
+    if (form.unloading_) return false;
+    const Unloading guard(form.unloading_);
     bool refuse = false;
     form.QueryUnload(refuse, mode);
-    if (refuse) return false;
+    if (refuse || !form.loaded_) return !form.loaded_;
     if (form.isMdiForm()) {
+        // Every window inside is asked first; only when none refuses do they go.
+        std::vector<Form*> children;
         for (Form* child : loadedForms())
-            if (child->mdiChild() && !unload(*child, UnloadMode::MdiParent)) return false;
+            if (child->mdiChild()) children.push_back(child);
+        for (Form* child : children) {
+            if (!child->loaded_ || child->unloading_) continue;
+            const Unloading childGuard(child->unloading_);
+            child->QueryUnload(refuse, UnloadMode::MdiParent);
+            if (refuse) return false;
+        }
+        for (Form* child : children) {
+            if (!child->loaded_ || child->unloading_) continue;
+            const Unloading childGuard(child->unloading_);
+            child->Unload(refuse);
+            if (refuse) return false;
+            if (child->loaded_) retire(*child);
+        }
     }
     form.Unload(refuse);
     if (refuse) return false;
+    if (form.loaded_) retire(form);
+    return true;
+}
+
+void Program::retire(Form& form) {
     const auto it =
         std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& f) { return f.get() == &form; });
-    if (it == loaded_.end()) return true;
+    if (it == loaded_.end()) return;
     form.loaded_ = false;
     form.hide();
     form.dropFocus();
@@ -66,21 +113,14 @@ bool Program::unload(Form& form, UnloadMode mode) {
     retired_.push_back(std::move(*it));
     loaded_.erase(it);
     FormUnloaded(form);
-    return true;
 }
 
 void Program::unloadAll() {
     // Last loaded first, so the main window goes after the windows inside it.
     while (!loaded_.empty()) {
         Form& last = *loaded_.back();
-        if (!unload(last, UnloadMode::Code)) {
-            // A window that refuses is dropped all the same: the program is going away.
-            last.loaded_ = false;
-            if (focusedForm_ == &last) focusedForm_ = nullptr;
-            retired_.push_back(std::move(loaded_.back()));
-            loaded_.pop_back();
-            FormUnloaded(*retired_.back());
-        }
+        // A window that refuses is dropped all the same: the program is going away.
+        if (!unload(last, UnloadMode::Code)) retire(last);
     }
 }
 

@@ -90,6 +90,9 @@ public:
     Event<> PointerChanged;
 
 private:
+    // Takes a loaded window out of the registry; it stays alive, retired.
+    void retire(Form& form);
+
     services::Services& services_;
     std::map<std::string, Factory, std::less<>> factories_;
     std::vector<std::unique_ptr<Form>> loaded_;

@@ -30,13 +30,21 @@ void TextBox::userType(std::string text) {
 
 void TextBox::acceptKey(char ascii) {
     if (locked()) return;
+    // A routine may have rewritten the text since the caret was placed.
+    select(selStart_, selLength_);
     std::string edited = text();
     int caret = selStart_;
     if (ascii == '\b') {
         if (selLength_ > 0) {
             edited.erase(selStart_, selLength_);
         } else if (caret > 0) {
-            edited.erase(--caret, 1);
+            // One character back, all the bytes of it.
+            int start = caret - 1;
+            while (start > 0 &&
+                   (static_cast<unsigned char>(edited[static_cast<std::size_t>(start)]) & 0xC0) == 0x80)
+                --start;
+            edited.erase(start, caret - start);
+            caret = start;
         }
     } else if (static_cast<unsigned char>(ascii) >= 32 || (ascii == '\r' && multiLine_)) {
         if (maxLength_ > 0 && static_cast<int>(edited.size()) - selLength_ >= maxLength_) return;
@@ -45,9 +53,14 @@ void TextBox::acceptKey(char ascii) {
     } else {
         return; // other control characters do not edit the text
     }
-    Control::setText(std::move(edited));
-    selStart_ = caret;
-    selLength_ = 0;
+    Control::setText(edited);
+    // The caret follows the key unless the box's routine changed the text again.
+    if (text() == edited) {
+        selStart_ = caret;
+        selLength_ = 0;
+    } else {
+        select(static_cast<int>(text().size()), 0);
+    }
 }
 
 } // namespace tenacor::forms

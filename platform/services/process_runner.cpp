@@ -1,5 +1,6 @@
 #include "process_runner.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,9 +23,12 @@ ProcessRunner::~ProcessRunner() {
         if (!code) isRunning(pid);
 }
 
-std::optional<ProcessId> ProcessRunner::start(const std::filesystem::path& executable,
+std::optional<ProcessId> ProcessRunner::start(const std::filesystem::path& given,
                                               const std::filesystem::path& workingFolder) {
     std::error_code error;
+    // The child changes folder before it runs: a relative name is taken from ours.
+    const std::filesystem::path executable = std::filesystem::absolute(given, error);
+    if (error) return std::nullopt;
     if (!std::filesystem::is_regular_file(executable, error)) return std::nullopt;
     if (::access(executable.c_str(), X_OK) != 0) return std::nullopt;
 
@@ -32,7 +36,9 @@ std::optional<ProcessId> ProcessRunner::start(const std::filesystem::path& execu
     posix_spawn_file_actions_init(&actions);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 29))
     if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-    // A started program has no console of its own here: what it prints goes nowhere.
+    // A started program has no console of its own here: it reads nothing and what it prints goes
+    // nowhere.
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 #else
@@ -44,7 +50,7 @@ std::optional<ProcessId> ProcessRunner::start(const std::filesystem::path& execu
     const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) return std::nullopt;
-    started_.emplace(pid, std::nullopt);
+    started_[pid] = std::nullopt; // a reused process number starts afresh
     return pid;
 }
 
@@ -52,7 +58,10 @@ bool ProcessRunner::isRunning(ProcessId process) {
     const auto it = started_.find(process);
     if (it == started_.end() || it->second) return false;
     int status = 0;
-    const pid_t done = ::waitpid(static_cast<pid_t>(process), &status, WNOHANG);
+    pid_t done = 0;
+    do {
+        done = ::waitpid(static_cast<pid_t>(process), &status, WNOHANG);
+    } while (done < 0 && errno == EINTR);
     if (done == 0) return true;
     it->second = (done > 0 && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
     return false;
@@ -69,7 +78,10 @@ std::optional<int> ProcessRunner::wait(ProcessId process) {
     if (it == started_.end()) return std::nullopt;
     if (it->second) return it->second;
     int status = 0;
-    const pid_t done = ::waitpid(static_cast<pid_t>(process), &status, 0);
+    pid_t done = 0;
+    do {
+        done = ::waitpid(static_cast<pid_t>(process), &status, 0);
+    } while (done < 0 && errno == EINTR);
     it->second = (done > 0 && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
     return it->second;
 }

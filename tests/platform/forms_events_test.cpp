@@ -84,6 +84,26 @@ TEST_F(FormsEvents, ValidateCanKeepTheFocus) {
     EXPECT_EQ(w.activeControl(), &w.Text1);
 }
 
+TEST_F(FormsEvents, ValidateThatKeepsTheFocusAlsoStopsTheClick) {
+    w.Text1.Validate += [](bool& keep) { keep = true; };
+    w.Text1.setFocus();
+    log.take();
+    w.Command1.userClick();
+    w.Check1.userClick();
+    w.Combo1.userChoose(2);
+    EXPECT_EQ(log.take(), (Log{"Text1.Validate", "Text1.Validate", "Text1.Validate"}));
+    EXPECT_EQ(w.Check1.value(), 0);
+    EXPECT_EQ(w.Combo1.listIndex(), -1);
+}
+
+TEST_F(FormsEvents, ValidateCannotMoveTheFocus) {
+    w.Text1.Validate += [this](bool&) { w.Combo1.setFocus(); };
+    w.Text1.setFocus();
+    log.take();
+    w.Text2.setFocus();
+    EXPECT_EQ(log.take(), (Log{"Text1.Validate", "Text1.LostFocus", "Text2.GotFocus"}));
+}
+
 TEST_F(FormsEvents, ControlThatCausesNoValidationSkipsValidate) {
     w.Command1.setCausesValidation(false);
     w.Text1.setFocus();
@@ -164,6 +184,24 @@ TEST_F(FormsEvents, EnterAndEscapePressTheDefaultAndCancelButtons) {
     w.Command1.setDefault(false);
     w.Text1.userKey({13, 0}, '\r');
     EXPECT_EQ(log.take(), (Log{"Text1.KeyDown 13", "Text1.KeyPress \r", "Text1.KeyUp"}));
+}
+
+TEST_F(FormsEvents, KeyAfterAChangeRoutineRewroteTheTextTypesAtItsEnd) {
+    w.Text1.Change += [this] {
+        if (w.Text1.text() == "abc") w.Text1.setText("");
+    };
+    w.Text1.setText("ab");
+    w.Text1.userKey({'C', 0}, 'c'); // the routine empties the box
+    w.Text1.userKey({'7', 0}, '7');
+    w.Text1.userKey({8, 0}, '\b');
+    w.Text1.userKey({8, 0}, '\b');
+    EXPECT_EQ(w.Text1.text(), "");
+}
+
+TEST_F(FormsEvents, BackspaceTakesAWholeCharacter) {
+    w.Text1.setText("citt\xC3\xA0"); // "città"
+    w.Text1.userKey({8, 0}, '\b');
+    EXPECT_EQ(w.Text1.text(), "citt");
 }
 
 TEST_F(FormsEvents, LockedBoxTakesNoKeysButCodeStillWritesIt) {

@@ -77,6 +77,71 @@ TEST(FormsWindows, RoutineRunningInAnUnloadedWindowStillFindsItsControls) {
     EXPECT_FALSE(f.program.isLoaded("Window"));
 }
 
+TEST(FormsWindows, WindowUnloadingItselfAgainFromItsOwnRoutinesIsUnloadedOnce) {
+    WindowFixture f;
+    Window& w = f.window();
+    w.QueryUnload += [&](bool&, UnloadMode) { f.program.unload(w); };
+    w.Unload += [&](bool&) { f.program.unload(w); };
+    f.log.take();
+    EXPECT_TRUE(f.program.unload(w));
+    EXPECT_EQ(f.log.take(), (Log{"Window.QueryUnload", "Window.Unload"}));
+    EXPECT_FALSE(f.program.isLoaded("Window"));
+}
+
+TEST(FormsWindows, WindowThatUnloadsItselfWhileLoadingIsNotShown) {
+    WindowFixture f;
+    int announced = 0;
+    f.program.FormLoaded += [&](Form&) { ++announced; };
+    f.program.define("Brief", [](Program& p) {
+        auto form = std::make_unique<Form>(p, "Brief");
+        form->setMdiChild(true);
+        Form* self = form.get();
+        form->Load += [&p, self] { p.unload(*self); };
+        return form;
+    });
+    Form& brief = f.program.form("Brief");
+    EXPECT_FALSE(brief.loaded());
+    EXPECT_FALSE(brief.visible());
+    EXPECT_EQ(announced, 0);
+    EXPECT_FALSE(f.program.isLoaded("Brief"));
+}
+
+TEST(FormsWindows, ClosingEverythingEndsEvenWhenAWindowRefusesAndOpensAnother) {
+    WindowFixture f;
+    Window& w = f.window();
+    f.program.define("Ask", [](Program& p) { return std::make_unique<Form>(p, "Ask"); });
+    w.QueryUnload += [&](bool& refuse, UnloadMode) {
+        f.program.form("Ask");
+        refuse = true;
+    };
+    f.program.unloadAll();
+    EXPECT_TRUE(f.program.loadedForms().empty());
+}
+
+TEST(FormsWindows, MainWindowAsksEveryInnerWindowBeforeUnloadingAny) {
+    WindowFixture f;
+    f.program.define("Main", [](Program& p) {
+        auto form = std::make_unique<Form>(p, "Main");
+        form->setMdiForm(true);
+        return form;
+    });
+    for (const char* name : {"First", "Second"}) {
+        f.program.define(name, [name](Program& p) {
+            auto form = std::make_unique<Form>(p, name);
+            form->setMdiChild(true);
+            form->QueryUnload += [name](bool& refuse, UnloadMode) { refuse = std::string(name) == "Second"; };
+            return form;
+        });
+    }
+    Form& main = f.program.form("Main");
+    f.program.form("First");
+    f.program.form("Second");
+    EXPECT_FALSE(f.program.unload(main, UnloadMode::UserClose));
+    EXPECT_TRUE(f.program.isLoaded("First")); // nothing went while one of them refused
+    EXPECT_TRUE(f.program.isLoaded("Second"));
+    EXPECT_TRUE(f.program.isLoaded("Main"));
+}
+
 TEST(FormsWindows, UnknownWindowIsAnError) {
     WindowFixture f;
     EXPECT_THROW(f.program.form("Nowhere"), std::out_of_range);

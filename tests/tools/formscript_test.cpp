@@ -63,6 +63,27 @@ TEST(Formscript, ActionsTheWindowsDoNotAllowAreFailures) {
     EXPECT_NE(run.output.find("1 passed, 3 failed"), std::string::npos);
 }
 
+TEST(Formscript, MessageBoxExpectationLooksAtTheLastActionOnly) {
+    const ScriptResult run =
+        runScript("start\nanswer msgbox no\nclick Prova.Command2\nexpect-msgbox Confermare?\n"
+                  "set Prova.Text2 1\nexpect-msgbox Confermare?\n");
+    EXPECT_EQ(run.output,
+              "line 6: expected a message box \"Confermare?\", none was shown by the last action\n"
+              "1 passed, 1 failed\n");
+}
+
+TEST(Formscript, AnswersNeverAskedForAreAFailure) {
+    const ScriptResult run = runScript("start\nanswer msgbox yes\n");
+    EXPECT_EQ(run.output,
+              "line 3: answers were queued for questions that were never asked\n0 passed, 1 failed\n");
+}
+
+TEST(Formscript, QuotedNameNeedsABlankAfterIt) {
+    const ScriptResult run = runScript("start\nexpect-lines \"a.txt\"3\n");
+    EXPECT_EQ(run.failures, 1);
+    EXPECT_NE(run.output.find("a blank must follow the closing quote"), std::string::npos);
+}
+
 TEST(Formscript, OnlyBoxesTakeTyping) {
     const ScriptResult run = runScript("start\nset Prova.Label1 x\n");
     EXPECT_EQ(run.output, "line 2: cannot type into Prova.Label1: Label\n0 passed, 1 failed\n");

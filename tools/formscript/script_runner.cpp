@@ -35,6 +35,8 @@ std::pair<std::string, std::string> firstWord(const std::string& text) {
         const auto close = text.find('"', 1);
         if (close == std::string::npos) throw CommandFailed("unclosed quote in " + quoted(text));
         const std::string word = text.substr(1, close - 1);
+        if (close + 1 < text.size() && text[close + 1] != ' ')
+            throw CommandFailed("a blank must follow the closing quote in " + quoted(text));
         const std::string rest = close + 1 < text.size() ? text.substr(close + 2) : std::string{};
         return {word, rest};
     }
@@ -199,6 +201,13 @@ int ScriptRunner::run(std::istream& script, std::ostream& out) {
         if (first == std::string::npos || text[first] == '#') continue;
         const auto [command, rest] = firstWord(text.substr(first));
         try {
+            static const std::set<std::string> actions = {"start", "set", "leave", "choose",
+                                                          "click", "key", "close"};
+            if (actions.contains(command)) {
+                messagesBefore_ = services_->messages().size();
+                shellCallsBefore_ = services_->shellCalls().size();
+                startsBefore_ = services_->starts().size();
+            }
             execute(command, rest);
             // After a user action, as the event loop does: no window left, the program ends.
             static const std::set<std::string> userActions = {"set",   "leave", "choose",
@@ -208,6 +217,10 @@ int ScriptRunner::run(std::istream& script, std::ostream& out) {
             fail(error.what());
         }
         if (options_.view.settle) options_.view.settle();
+    }
+    if (services_->answersLeft()) {
+        ++line_;
+        fail("answers were queued for questions that were never asked");
     }
     out << passed_ << " passed, " << failed_ << " failed\n";
     out_ = nullptr;
@@ -331,8 +344,9 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
     }
     if (command == "expect-msgbox" || command == "expect-msgbox-title") {
         const auto& messages = services_->messages();
-        if (messages.empty())
-            throw CommandFailed("expected a message box " + quoted(rest) + ", none was shown");
+        if (messages.size() <= messagesBefore_)
+            throw CommandFailed("expected a message box " + quoted(rest) +
+                                ", none was shown by the last action");
         const auto& last = messages.back();
         expectEqual(command == "expect-msgbox" ? "message box" : "message box title", rest,
                     command == "expect-msgbox" ? last.text : last.title);
@@ -340,8 +354,9 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
     }
     if (command == "expect-shell") {
         const auto& calls = services_->shellCalls();
-        if (calls.empty())
-            throw CommandFailed("expected the shell to open " + quoted(rest) + ", nothing was opened");
+        if (calls.size() <= shellCallsBefore_)
+            throw CommandFailed("expected the shell to open " + quoted(rest) +
+                                ", the last action opened nothing");
         std::string target = calls.back().target;
         const std::string folder = options_.programFolder.string() + "/";
         if (target.rfind(folder, 0) == 0) target = target.substr(folder.size());
@@ -350,8 +365,8 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
     }
     if (command == "expect-started") {
         const auto& starts = services_->starts();
-        if (starts.empty())
-            throw CommandFailed("expected a start of " + quoted(rest) + ", nothing was started");
+        if (starts.size() <= startsBefore_)
+            throw CommandFailed("expected a start of " + quoted(rest) + ", the last action started nothing");
         expectEqual("started program", rest, starts.back().executable.filename().string());
         return;
     }

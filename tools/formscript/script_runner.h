@@ -54,6 +54,11 @@ private:
     std::unique_ptr<forms::Program> program_;
     std::ostream* out_ = nullptr;
     int line_ = 0;
+    // What the services had recorded when the last user action began: an expectation about a
+    // message box, a shell call or a started program looks at what that action did.
+    std::size_t messagesBefore_ = 0;
+    std::size_t shellCallsBefore_ = 0;
+    std::size_t startsBefore_ = 0;
     int passed_ = 0;
     int failed_ = 0;
 };
