@@ -50,14 +50,6 @@ void riempi_diametri(forms::ComboBox& lista, const std::string& intestazione,
     lista.selectQuietly(posizione::intestazione);
 }
 
-void imposta_posizione(forms::ComboBox& lista, int posizione) {
-    if (posizione == lista.listIndex() && posizione > posizione::intestazione) {
-        lista.Click();
-        return;
-    }
-    lista.setListIndex(posizione);
-}
-
 void svuota_limiti(const ControlliInput& input) {
     for (forms::TextBox* box : {&input.hefmin(), &input.hefmax(), &input.hef(), &input.hmin(), &input.h(),
                                 &input.cmin(), &input.smin()})

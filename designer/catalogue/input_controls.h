@@ -89,10 +89,6 @@ void riempi(forms::ComboBox& lista, const std::string& intestazione, std::span<c
 void riempi_diametri(forms::ComboBox& lista, const std::string& intestazione,
                      std::span<const std::string> voci);
 
-// Sets a list's position as an assignment by a routine does: on an item, the selection handler
-// runs even when the position does not move, because the routines that follow rely on it.
-void imposta_posizione(forms::ComboBox& lista, int posizione);
-
 // The boxes of the installation limits, the embedment depth and the member thickness, emptied
 // when no product is left; the depth box is editable again.
 void svuota_limiti(const ControlliInput& input);

@@ -48,7 +48,7 @@ void applica_regole(const ControlliInput& input, RoutineProdotti routine) {
         riempi(input.prodotto(), input.testo(intestazione_prodotto), voci);
         // Without a concrete state no drilling method is meaningful yet.
         if (regola.condizione_cls == 0) {
-            imposta_posizione(input.perforazione(), posizione::intestazione);
+            input.perforazione().setListIndex(posizione::intestazione);
             input.perforazione().setEnabled(true);
         }
     }
@@ -73,7 +73,7 @@ void azzera_senza_prodotto(const ControlliInput& input) {
     riempi_diametri(input.d(), intestazione, {});
     riempi(input.campo_temperatura(), input.testo(intestazione_temperatura), {});
     riempi(input.classe_acciaio(), intestazione, {});
-    imposta_posizione(input.condizione_foro(), posizione::intestazione);
+    input.condizione_foro().setListIndex(posizione::intestazione);
     input.condizione_foro().setEnabled(true);
     input.classe_acciaio().setEnabled(true);
     svuota_limiti(input);
@@ -85,7 +85,7 @@ void elenco_prodotti(forms::Form& finestra) {
 
     // Edge reinforcement only counts in cracked concrete.
     input.armatura_bordo().setEnabled(stato != posizione::cls_non_fessurato);
-    imposta_posizione(input.armatura_bordo(), posizione::intestazione);
+    input.armatura_bordo().setListIndex(posizione::intestazione);
 
     // Reinforcement against cracking has no use in concrete that is taken as non-cracked.
     if (stato == posizione::cls_non_fessurato) input.armatura_fessurazione().setEnabled(false);
@@ -93,10 +93,10 @@ void elenco_prodotti(forms::Form& finestra) {
 
     // Cored holes are certified in non-cracked concrete only: elsewhere the hole is hammer-drilled.
     if (stato == posizione::cls_non_fessurato) {
-        imposta_posizione(input.perforazione(), posizione::intestazione);
+        input.perforazione().setListIndex(posizione::intestazione);
         input.perforazione().setEnabled(true);
     } else {
-        imposta_posizione(input.perforazione(), posizione::rotopercussione);
+        input.perforazione().setListIndex(posizione::rotopercussione);
         input.perforazione().setEnabled(false);
     }
 

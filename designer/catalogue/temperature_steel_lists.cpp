@@ -26,11 +26,11 @@ void applica(const ControlliInput& input, const regola_temperature_acciaio& rego
 
     switch (regola.condizione_foro) {
     case CondizioneForo::intestazione:
-        imposta_posizione(input.condizione_foro(), posizione::intestazione);
+        input.condizione_foro().setListIndex(posizione::intestazione);
         input.condizione_foro().setEnabled(true);
         break;
     case CondizioneForo::asciutto_solo:
-        imposta_posizione(input.condizione_foro(), posizione::foro_asciutto_umido);
+        input.condizione_foro().setListIndex(posizione::foro_asciutto_umido);
         input.condizione_foro().setEnabled(false);
         break;
     case CondizioneForo::invariata: break;

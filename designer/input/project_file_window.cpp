@@ -21,16 +21,11 @@ bool hef_digitata(const FinestraInput& finestra) {
     return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
 }
 
-// A list position restored from a file runs the list's handler even when the list is already
-// there, as the rules of the lists above it may have been applied since. A position that the
-// list no longer has is skipped: the list keeps what its rules gave it.
+// A list position restored from a file runs the list's handler, also when the list is already
+// there. A position that the list no longer has is skipped: the list keeps what its rules gave it.
 void applica_posizione(ComboBox& list, int position) {
     if (position < 0 || position >= list.listCount()) return;
-    if (position == list.listIndex()) {
-        list.Click();
-    } else {
-        list.setListIndex(position);
-    }
+    list.setListIndex(position);
 }
 
 int indice_braccio(const FinestraInput& finestra, const std::string& testo) {

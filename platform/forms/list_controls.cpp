@@ -59,7 +59,12 @@ bool ListControl::select(int index) {
 }
 
 void ListControl::setListIndex(int index) {
-    if (select(index) && clickOnCodeSelection()) Click();
+    const bool moved = select(index);
+    // A combo box runs its handler at every setting of its position, also to the item it already
+    // shows (the routines of the lists above may have changed what that item means); a list box
+    // only when the selection moves.
+    const bool again = !moved && repeatsClick() && listIndex_ >= 0;
+    if ((moved || again) && clickOnCodeSelection()) Click();
 }
 
 void ListControl::selectQuietly(int index) {

@@ -27,7 +27,8 @@ public:
     void clear();
 
     int listIndex() const { return listIndex_; }
-    // Selecting by code runs Click when the selection changes, as the user's choice does.
+    // Selecting by code runs Click as the user's choice does: a combo box at every setting of its
+    // position, a list box when the selection moves.
     void setListIndex(int index);
     // Selecting without the Click, for the lists whose selection by code runs no routine.
     void selectQuietly(int index);
@@ -41,6 +42,7 @@ public:
 protected:
     virtual void selectionMoved() {}
     virtual bool clickOnCodeSelection() const { return true; }
+    virtual bool repeatsClick() const { return false; }
 
 private:
     struct Item {
@@ -75,6 +77,7 @@ public:
 protected:
     void selectionMoved() override;
     bool clickOnCodeSelection() const override { return !imageCombo_; }
+    bool repeatsClick() const override { return true; }
 
 private:
     ComboStyle style_ = ComboStyle::DropdownList;

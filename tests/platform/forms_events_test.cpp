@@ -25,12 +25,12 @@ TEST_F(FormsEvents, SettingTextRunsChangeOnlyWhenTheTextChanges) {
     EXPECT_EQ(log.take(), (Log{"Text1.Change"}));
 }
 
-TEST_F(FormsEvents, SettingListIndexRunsClickAndShowsTheItem) {
+TEST_F(FormsEvents, SettingListIndexRunsClickEveryTimeAndShowsTheItem) {
     w.Combo1.setListIndex(1);
     EXPECT_EQ(log.take(), (Log{"Combo1.Click"}));
     EXPECT_EQ(w.Combo1.text(), "C20/25");
-    w.Combo1.setListIndex(1); // the same item again: nothing happens
-    EXPECT_EQ(log.take(), Log{});
+    w.Combo1.setListIndex(1); // the same item again: its handler runs again
+    EXPECT_EQ(log.take(), (Log{"Combo1.Click"}));
     w.Combo1.clear(); // emptying a list selects nothing and runs nothing
     EXPECT_EQ(log.take(), Log{});
     EXPECT_EQ(w.Combo1.listIndex(), -1);
