@@ -3,6 +3,7 @@
 #include "tools/formscript/demo_window.h"
 #include "tools/formscript/script_runner.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -82,6 +83,23 @@ TEST(Formscript, QuotedNameNeedsABlankAfterIt) {
     const ScriptResult run = runScript("start\nexpect-lines \"a.txt\"3\n");
     EXPECT_EQ(run.failures, 1);
     EXPECT_NE(run.output.find("a blank must follow the closing quote"), std::string::npos);
+}
+
+TEST(Formscript, IncludedPartRunsInPlaceAndNamesItsLine) {
+    const fs::path folder = fs::temp_directory_path() / ("formscript-part-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "part.fsi") << "# shared steps\nset Prova.Text2 7\nexpect Prova.Text2 8\n";
+    RunOptions options;
+    options.programFolder = folder;
+    options.scriptFolder = folder;
+    const ProgramEntry demo = demoProgram();
+    ScriptRunner runner(demo, options);
+    std::istringstream in("start\ninclude part.fsi\nexpect Prova.Text2 7\ninclude missing.fsi\n");
+    std::ostringstream out;
+    EXPECT_EQ(runner.run(in, out), 2);
+    EXPECT_EQ(out.str(), "line 2 (part.fsi line 3): expected Prova.Text2 \"8\", got \"7\"\n"
+                         "line 4: cannot read the part \"missing.fsi\"\n1 passed, 2 failed\n");
+    fs::remove_all(folder);
 }
 
 TEST(Formscript, OnlyBoxesTakeTyping) {

@@ -129,7 +129,10 @@ ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::fail(const std::string& message) {
     ++failed_;
-    if (out_ != nullptr) *out_ << "line " << line_ << ": " << message << '\n';
+    if (out_ == nullptr) return;
+    *out_ << "line " << line_;
+    if (!part_.empty()) *out_ << " (" << part_ << " line " << partLine_ << ")";
+    *out_ << ": " << message << '\n';
 }
 
 std::filesystem::path ScriptRunner::programPath(const std::string& name) const {
@@ -191,15 +194,24 @@ std::string ScriptRunner::read(const Target& t) {
     return *value;
 }
 
-int ScriptRunner::run(std::istream& script, std::ostream& out) {
-    out_ = &out;
+void ScriptRunner::runLines(std::istream& script, const std::string& part, int depth) {
     std::string text;
+    int number = 0;
     while (std::getline(script, text)) {
-        ++line_;
+        ++number;
+        if (part.empty()) {
+            line_ = number;
+        } else {
+            partLine_ = number;
+        }
         if (!text.empty() && text.back() == '\r') text.pop_back();
         const auto first = text.find_first_not_of(" \t");
         if (first == std::string::npos || text[first] == '#') continue;
         const auto [command, rest] = firstWord(text.substr(first));
+        if (command == "include") {
+            include(rest, depth);
+            continue;
+        }
         try {
             static const std::set<std::string> actions = {"start", "set", "leave", "choose",
                                                           "click", "key", "close"};
@@ -218,6 +230,26 @@ int ScriptRunner::run(std::istream& script, std::ostream& out) {
         }
         if (options_.view.settle) options_.view.settle();
     }
+}
+
+// The lines of a shared part of several scripts, run in place.
+void ScriptRunner::include(const std::string& name, int depth) {
+    std::ifstream part(options_.scriptFolder / name);
+    if (depth >= 8 || !part) {
+        fail(depth >= 8 ? "parts include each other too deeply" : "cannot read the part " + quoted(name));
+        return;
+    }
+    const std::string outerPart = part_;
+    const int outerLine = partLine_;
+    part_ = name;
+    runLines(part, name, depth + 1);
+    part_ = outerPart;
+    partLine_ = outerLine;
+}
+
+int ScriptRunner::run(std::istream& script, std::ostream& out) {
+    out_ = &out;
+    runLines(script, {}, 0);
     if (services_->answersLeft()) {
         ++line_;
         fail("answers were queued for questions that were never asked");

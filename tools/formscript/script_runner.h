@@ -1,5 +1,6 @@
 // Runs a script of user actions and expectations against a program's windows. One command a
-// line; a TEXT is everything after the single blank that follows the target, verbatim.
+// line; a TEXT is everything after the single blank that follows the target, verbatim. `include
+// PART` runs the lines of a shared part (a path from the script's folder) in place.
 #pragma once
 
 #include "known_programs.h"
@@ -41,6 +42,8 @@ public:
 
 private:
     struct Target;
+    void runLines(std::istream& script, const std::string& part, int depth);
+    void include(const std::string& name, int depth);
     void execute(const std::string& command, const std::string& rest);
     void fail(const std::string& message);
     void pass() { ++passed_; }
@@ -54,6 +57,8 @@ private:
     std::unique_ptr<forms::Program> program_;
     std::ostream* out_ = nullptr;
     int line_ = 0;
+    std::string part_; // the included part being run, if any, and its line
+    int partLine_ = 0;
     // What the services had recorded when the last user action began: an expectation about a
     // message box, a shell call or a started program looks at what that action did.
     std::size_t messagesBefore_ = 0;

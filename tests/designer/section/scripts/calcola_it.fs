@@ -2,27 +2,7 @@
 # under Italian regional settings: "Calcola" writes "1.in" as the solver reads it (tension in group A,
 # mirrored), runs the solver in the program folder and the solver leaves its result.
 # Line 12 holds the degree sign as one byte; the unit tests compare the file byte for byte.
-lang 3
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 CLS Non Fessurato
-choose Ancoraggi1.Combo4 C30/37
-choose Ancoraggi1.Combo6 Normale
-choose Ancoraggi1.Combo7 Rotopercussione
-choose Ancoraggi1.Combo5 Tenacor ZR LS
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo12 classe 4.6
-choose Ancoraggi1.Combo1 16
-set Ancoraggi1.Text10 125
-set Ancoraggi1.Text33 250
-set Ancoraggi1.Text50 150
-set Ancoraggi1.Text54 150
-set Ancoraggi1.Text14 300
-set Ancoraggi1.Text13 300
-set Ancoraggi1.Text11 15
+include parts/rods_4xM16_it.fsi
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text3 -3
 set Ancoraggi1.Text4 5

@@ -1,26 +1,6 @@
 # Four M16 rods of class 4.6 carry at most 125.58 kN in tension: 130 kN is beyond the section, the
 # solver leaves no result, and the user is told so; the project stays on screen.
-lang 3
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 CLS Non Fessurato
-choose Ancoraggi1.Combo4 C30/37
-choose Ancoraggi1.Combo6 Normale
-choose Ancoraggi1.Combo7 Rotopercussione
-choose Ancoraggi1.Combo5 Tenacor ZR LS
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo12 classe 4.6
-choose Ancoraggi1.Combo1 16
-set Ancoraggi1.Text10 125
-set Ancoraggi1.Text33 250
-set Ancoraggi1.Text50 150
-set Ancoraggi1.Text54 150
-set Ancoraggi1.Text14 300
-set Ancoraggi1.Text13 300
-set Ancoraggi1.Text11 15
+include parts/rods_4xM16_it.fsi
 set Ancoraggi1.Text55 130
 set Ancoraggi1.Text3 1
 answer msgbox ok
