@@ -42,8 +42,7 @@ const char* const leverArmEnglish =
 
 } // namespace
 
-HelpViewer::HelpViewer(Program& program, std::string name, int documentLeft, int documentTop,
-                       const char* text)
+HelpViewer::HelpViewer(Program& program, std::string name, const char* text)
     : Form(program, std::move(name)) {
     setCaption("Help");
     setBorderStyle(BorderStyle::FixedSingle);
@@ -51,8 +50,11 @@ HelpViewer::HelpViewer(Program& program, std::string name, int documentLeft, int
     setMaxButton(false);
     setBackColor(colors::windowBackground);
     setIcon("immagini/aiuto.png");
-    setClientSize(10980, 13260);
-    OLE1.move(documentLeft, documentTop, 10995, 13515);
+    setClientSize(larghezza_pagina - 20, altezza_pagina - 405);
+    // The text from its heading, on the window's white, and the figures a) and b) right below it.
+    OLE1.move(0, 0, larghezza_pagina - 20, altezza_testo);
+    OLE1.setFont(fontOf("Arial", 10));
+    OLE1.setBackColor(colors::windowBackground);
     OLE1.setRichText(text);
     Image1.setPicture("immagini/braccio_leva.png");
     Image1.setStretch(true);
@@ -109,8 +111,8 @@ void HelpViewer::scorri_orizzontale() {
     orizzontale_precedente_ = HScroll1.value();
 }
 
-Help6::Help6(Program& program) : HelpViewer(program, Name, 0, -360, leverArmItalian) {}
+Help6::Help6(Program& program) : HelpViewer(program, Name, leverArmItalian) {}
 
-Help6EN::Help6EN(Program& program) : HelpViewer(program, Name, -30, -780, leverArmEnglish) {}
+Help6EN::Help6EN(Program& program) : HelpViewer(program, Name, leverArmEnglish) {}
 
 } // namespace tenacor::designer::shell

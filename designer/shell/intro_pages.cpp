@@ -4,6 +4,7 @@
 #include "common/looks.h"
 #include "common/path_text.h"
 #include "common/shell_open.h"
+#include "linked_paragraph.h"
 #include "platform/services/services.h"
 #include "shell_settings.h"
 
@@ -85,7 +86,7 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
     Label6.move(120, 1320, 4215, 495);
     Label7.move(120, 2280, 4215, 495);
     Label13.move(5160, 840, 3720, 3375);
-    Label20.move(5160, 1080, 3720, 3135);
+    Label20.move(5160, 840, 3720, 3135);
     Label1.move(6840, 1280, 1560, 255);
     Label3.move(6600, 1750, 600, 255);
     Label4.move(8160, 1960, 600, 255);
@@ -100,36 +101,12 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
     choice(Label7);
     Label6.setCaption(" Ancoraggi con barre di armatura");
     Label7.setCaption("    Ancoraggi con barre filettate");
-    // The gaps of blanks leave room for the links laid over them.
-    Label13.setCaption("Il calcolo degli ancoraggi su calcestruzzo segue\n"
-                       "le indicazioni dei documenti di riferimento: la\n"
-                       "                                                \"Design methods\n"
-                       "for anchorages\", il Technical Report                      \n"
-                       "\"Design of bonded anchors\" e il Technical\n"
-                       "Report               \"Design of metal anchors for\n"
-                       "use in concrete under seismic action\". Le classi\n"
-                       "di calcestruzzo e le geometrie di fissaggio\n"
-                       "ammesse sono quelle previste da questi\n"
-                       "documenti. I tipi di barra, le loro resistenze e i\n"
-                       "parametri di posa sono quelli indicati nella\n"
-                       "certificazione europea del prodotto scelto, la\n"
-                       "                                              del prodotto.");
-    Label20.setCaption("The calculation of the anchors in concrete\n"
-                       "follows the guideline                                        \n"
-                       "\"Design methods for anchorages\", the\n"
-                       "Technical Report                \"Design of bonded\n"
-                       "anchors\" and the Technical Report                    \n"
-                       "\"Design of metal anchors for use in concrete\n"
-                       "under seismic action\". The admitted concrete\n"
-                       "classes and fixing geometries are those of\n"
-                       "these documents. The bar types, their\n"
-                       "strengths and the installation parameters are\n"
-                       "those given by the European certification of\n"
-                       "the product chosen, its                                        ");
     link(Label1, "ETAG 001-Annex C ", "Norme/Annex C.pdf");
     link(Label3, "TR029", "Norme/TR029.pdf");
     link(Label4, "TR045", "Norme/TR045.pdf");
     link(Label9, "ETA", "Certificazioni");
+    // The designed paragraph is the Italian one.
+    impaginaParagrafo(common::Italian);
 
     Load += [this] {
         Program& p = this->program();
@@ -145,14 +122,33 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
             Label7.setCaption("   Anchorages with threaded rod");
         }
         applyLanguage(code);
-        placeBy(code, Label1, {5730, 1280}, {7000, 1280});
-        placeBy(code, Label3, {8355, 1520}, {6600, 1750});
-        placeBy(code, Label4, {5775, 1940}, {8160, 1960});
-        placeBy(code, Label9, {6840, 3750}, {8400, 3760});
+        impaginaParagrafo(code);
     };
     Label6.Click += [this] { scegliFamiglia(Family::Bars); };
     Label7.Click += [this] { scegliFamiglia(Family::Rods); };
     imgClose.Click += [this] { backToStartPage(); };
+}
+
+// The paragraph of the language beside the plate pictogram, each link inline in its sentence;
+// with another language code the designed Italian one stays.
+void frmIntro::impaginaParagrafo(int code) {
+    static constexpr const char* italiano =
+        "Il calcolo degli ancoraggi su calcestruzzo segue i documenti di riferimento: la {0} "
+        "\"Design methods for anchorages\", il Technical Report {1} \"Design of bonded anchors\" e il "
+        "Technical Report {2} \"Design of metal anchors for use in concrete under seismic action\". Le "
+        "classi di calcestruzzo e le geometrie di fissaggio ammesse sono quelle di questi documenti. I "
+        "tipi di barra, le loro resistenze e i parametri di posa sono quelli della certificazione europea "
+        "{3} del prodotto scelto.";
+    static constexpr const char* inglese =
+        "The calculation of the anchors in concrete follows the guideline {0} \"Design methods for "
+        "anchorages\" and the Technical Reports {1} \"Design of bonded anchors\" and {2} \"Design of metal "
+        "anchors for use in concrete under seismic action\". The admitted concrete classes and fixing "
+        "geometries are those of these documents; the bar types, their strengths and the installation "
+        "parameters are those of the European certification {3} of the product chosen.";
+    Label* const links[] = {&Label1, &Label3, &Label4, &Label9};
+    const bool english = code == common::English;
+    impagina_paragrafo(english ? Label20 : Label13, english ? inglese : italiano, links,
+                       {Image1.left(), Image1.top()});
 }
 
 void frmIntro::scegliFamiglia(Family family) {

@@ -40,6 +40,7 @@ public:
 private:
     enum class Family { Bars, Rods };
     void scegliFamiglia(Family family);
+    void impaginaParagrafo(int code);
 };
 
 struct HandOverDesign;
