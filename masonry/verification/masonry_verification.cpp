@@ -45,7 +45,7 @@ std::optional<StopReason> inputFault(const MasonryInput& input) {
     }
 
     if (!(input.actions.sigma_d >= 0)) return StopReason::negativeWallCompression;
-    if (!(input.joints.d_min >= 0)) return StopReason::missingJointDistance;
+    if (!(input.joints.d_min >= 0)) return StopReason::negativeJointDistance;
     return std::nullopt;
 }
 
@@ -93,8 +93,8 @@ VerificationOutcome verifyMasonryAnchorage(const MasonryInput& input) {
         cert.VRks = VRksWithLeverArm(input, cert, result.loads.Nmax);
 
     result.masonry.f_vk0 = f_vk0(input.unit.type, input.joints.mortar);
-    result.masonry.A_o = input.unit.l_b * input.unit.b_b;
-    result.masonry.A_v = input.unit.h_b * input.unit.b_b;
+    result.masonry.A_o = A_o(input.unit.l_b, input.unit.b_b);
+    result.masonry.A_v = A_v(input.unit.h_b, input.unit.b_b);
 
     if (!result.loads.anyTension && !result.loads.anyShear) {
         result.compressedGroup = true;

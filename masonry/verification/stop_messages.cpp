@@ -29,6 +29,9 @@ constexpr StopText stopText(StopReason reason) {
     case StopReason::negativeWallCompression:
         return {"La compressione della parete non può essere negativa",
                 "The compressive stress of the wall cannot be negative"};
+    case StopReason::negativeJointDistance:
+        return {"La distanza dai giunti verticali non può essere negativa",
+                "The distance to the vertical joints cannot be negative"};
     case StopReason::missingJointDistance:
         return {"Inserire la distanza dai giunti verticali: serve alla verifica del bordo",
                 "Enter the distance to the vertical joints: the edge check needs it"};

@@ -19,6 +19,14 @@ double alpha_j_N(const Joints& joints, double c_min) {
     return joints.d_min <= c_min ? alpha_j_reduced : alpha_j_full;
 }
 
+double A_o(double l_b, double b_b) {
+    return l_b * b_b;
+}
+
+double A_v(double h_b, double b_b) {
+    return h_b * b_b;
+}
+
 double N_Rd_p(double NRkp, double alpha_j, double gamma_Mm) {
     return NRkp * alpha_j / gamma_Mm;
 }

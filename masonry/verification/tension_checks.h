@@ -10,6 +10,11 @@ namespace tenacor::masonry::verification {
 // anchors are no farther from the vertical joints than c_min; 1 otherwise.
 double alpha_j_N(const Joints& joints, double c_min);
 
+// mm², bed-joint area of one unit, l_b b_b.
+double A_o(double l_b, double b_b);
+// mm², head-joint area of one unit, h_b b_b.
+double A_v(double h_b, double b_b);
+
 // kN
 double N_Rd_p(double NRkp, double alpha_j, double gamma_Mm);
 // kN

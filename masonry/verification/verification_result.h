@@ -185,7 +185,8 @@ enum class StopReason {
     negativeEdgeDistance,      // c1 or c2 below 0
     edgeBelowMinimum,          // c1 or c2 above 0 but below c_min
     negativeWallCompression,   // sigma_d below 0
-    missingJointDistance,      // the brick edge needs d_min and it is 0 or negative
+    negativeJointDistance,     // d_min below 0
+    missingJointDistance,      // the brick edge needs d_min and it is 0
     invalidUnitOrWall,         // unit dimensions, f_b, h_ef, wall or joint thickness not positive
     bendingResistanceExhausted // shear with lever arm while N_Sd >= N_Rd,s leaves no bending resistance
 };

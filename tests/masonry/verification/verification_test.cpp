@@ -185,7 +185,7 @@ TEST(MasonryVerification, Stops) {
          StopReason::edgeBelowMinimum},
         {"negative sigma_d", [](MasonryInput& i) { i.actions.sigma_d = -0.1; },
          StopReason::negativeWallCompression},
-        {"negative d_min", [](MasonryInput& i) { i.joints.d_min = -1; }, StopReason::missingJointDistance},
+        {"negative d_min", [](MasonryInput& i) { i.joints.d_min = -1; }, StopReason::negativeJointDistance},
         {"dry joints without d_min at a loaded edge",
          [](MasonryInput& i) {
              i.joints.filled = false;
