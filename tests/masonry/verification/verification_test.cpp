@@ -304,6 +304,35 @@ TEST(MasonryVerification, SolidBrickEdgeAndGoverningSide) {
     }
 }
 
+TEST(MasonryVerification, OtherUnitEdgeAndPlasteredWall) {
+    MasonryInput input = solidBrickGroup();
+    input.unit = {UnitType::hollowBrick, UnitPosition::stretcher, 5.3, 120, 250, 250};
+    input.layout.n = AnchorCount::two;
+    input.layout.s1 = 120;
+    input.layout.s_min = 100;
+    input.layout.c_min = 100;
+    input.layout.h_ef = 85;
+    input.layout.edge2 = {130, false, true};
+    input.joints.plasteredWall = true;
+    input.actions.NSd = 1;
+    input.actions.VSd1 = 1; // towards edge 2
+    const Verification v = completed(verifyMasonryAnchorage(input));
+    ASSERT_TRUE(v.shear);
+    const auto* edge = std::get_if<BrickEdgeCheck>(&v.shear->brickEdge);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_FALSE(edge->solidBrickFormula);
+    EXPECT_EQ(edge->governing, EdgeSide::edge2);
+    EXPECT_NEAR(edge->VRkc, 1.5, tol); // 1.25 + 1.25 * 30 / 150 per anchor
+    EXPECT_NEAR(edge->VRdc, 2 * 1.5 / 2.5, tol);
+    EXPECT_EQ(edge->alpha_g_V, 2);
+    EXPECT_EQ(edge->alpha_j, 1); // the edge keeps 1 on a plastered wall
+    EXPECT_EQ(v.shear->localBrick.alpha_j, 0.75);
+    EXPECT_EQ(v.tension->pullOut.alpha_j, 0.75);
+    EXPECT_EQ(v.tension->brickBreakout.alpha_j, 0.75);
+    EXPECT_EQ(v.certification.d0, 12); // d8 in a unit with holes
+    EXPECT_EQ(v.masonry.f_vk0, 0.15);
+}
+
 TEST(MasonryVerification, CompressedGroupAndShearOnly) {
     MasonryInput input = solidBrickGroup();
     input.actions.NSd = -10;
