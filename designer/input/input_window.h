@@ -7,8 +7,8 @@
 // line across the foot; the window fits above the verification window, which starts at 6880.
 #pragma once
 
-#include "designer/shell/about_panels.h"
-#include "family.h"
+#include "designer/base/about_panels.h"
+#include "designer/base/family.h"
 #include "platform/forms/forms.h"
 
 #include <array>
@@ -17,7 +17,7 @@ namespace tenacor::designer::input {
 
 class FinestraInput : public forms::Form {
 public:
-    const Famiglia& famiglia() const { return famiglia_; }
+    const base::Family& family() const { return family_; }
 
     // Top row: seismic option, concrete member, installation and product, fastener, lever arm.
     forms::Frame& Frame1 = add<forms::Frame>("Frame1", nullptr, 60, 60, 2760, 3060);
@@ -116,10 +116,10 @@ public:
     // window's Info menu: the start page's texts at the window's top right corner.
     forms::PictureBox& PicInfo = add<forms::PictureBox>("PicInfo", nullptr, 14800, 60, 4020, 4095);
     forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 14800, 60, 4020, 3255);
-    shell::AboutPanel pannello_italiano =
-        shell::addAboutLabels(*this, PicInfo, shell::italianPanelNames, "PicInfo_");
-    shell::AboutPanel pannello_inglese =
-        shell::addAboutLabels(*this, Picture2, shell::englishPanelNames, "Picture2_");
+    base::AboutPanel pannello_italiano =
+        base::addAboutLabels(*this, PicInfo, base::italianPanelNames, "PicInfo_");
+    base::AboutPanel pannello_inglese =
+        base::addAboutLabels(*this, Picture2, base::englishPanelNames, "Picture2_");
 
     // The layout sketches (`schizzi_disposizione`) of 1, 2, 3, 4, 6 and 8 anchors.
     const std::array<forms::Control*, 6>& schizzi_disposizione() const { return schizzi_; }
@@ -163,7 +163,7 @@ public:
     };
 
 protected:
-    FinestraInput(forms::Program& program, const Famiglia& famiglia);
+    FinestraInput(forms::Program& program, const base::Family& family);
     // Called by each window's constructor once every control exists: captions and units, events.
     void completa(std::array<forms::Control*, 6> schizzi);
     // The boxes whose change clears the results and the action boxes emptied when left at zero.
@@ -188,7 +188,7 @@ private:
     void scelta_braccio_leva();
     void cambio_testo(forms::TextBox& box);
 
-    const Famiglia& famiglia_;
+    const base::Family& family_;
     std::array<forms::Control*, 6> schizzi_{};
     // A key that the filter let through is being typed: its change needs no further care.
     bool tasto_filtrato_ = false;

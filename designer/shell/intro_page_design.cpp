@@ -2,7 +2,7 @@
 
 #include "common/language.h"
 #include "common/looks.h"
-#include "shell_settings.h"
+#include "designer/base/settings.h"
 
 namespace tenacor::designer::shell {
 
@@ -51,19 +51,19 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.setCaption("Info");
     LabInfo.setFont(fontOf("Calibri", 11.25, false, true));
     LabInfo.setMousePointer(MousePointer::Hand);
-    Label2.setCaption(settings().credito_italiano);
+    Label2.setCaption(base::settings().credito_italiano);
 
     // Both panels end just above the bottom strip and keep clear of the title and the flags:
     // a panel whose texts need more height grows to the left instead.
-    fillAboutPanel(program, pannello_italiano, true);
-    fillAboutPanel(program, pannello_inglese, false);
-    for (const AboutPanel* p : {&pannello_italiano, &pannello_inglese}) {
+    base::fillAboutPanel(program, pannello_italiano, true);
+    base::fillAboutPanel(program, pannello_inglese, false);
+    for (const base::AboutPanel* p : {&pannello_italiano, &pannello_inglese}) {
         PictureBox& panel = p->panel;
         const int right = panel.left() + panel.width();
         const int bottom = Picture1.top() - 45;
         while (bottom - panel.height() < panelTop && panel.width() < right - 120) {
             panel.move(panel.left() - 120, panel.top(), panel.width() + 120, panel.height());
-            layoutAboutPanel(*p);
+            base::layoutAboutPanel(*p);
         }
         panel.move(right - panel.width(), bottom - panel.height());
     }
@@ -75,7 +75,7 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
 
 void IntroPageDesign::applyCredits(int code) {
     if (code != common::Italian && code != common::English) return;
-    const auto& s = settings();
+    const auto& s = base::settings();
     const auto& lines = code == common::Italian ? s.crediti_italiano : s.crediti_inglese;
     Label2.setCaption(code == common::Italian ? s.credito_italiano : s.credito_inglese);
     unilab1.setCaption(lines[0]);

@@ -3,7 +3,7 @@
 // lines, and the two information panels (Italian and English) that "Info" shows and hides.
 #pragma once
 
-#include "about_panels.h"
+#include "designer/base/about_panels.h"
 #include "platform/forms/forms.h"
 
 namespace tenacor::designer::shell {
@@ -28,8 +28,8 @@ public:
     // The information panels, Italian and English, with the designer's about texts.
     forms::PictureBox& PicInfo = add<forms::PictureBox>("PicInfo", nullptr, 4920, 480, 4020, 4095);
     forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 4920, 1320, 4020, 3255);
-    AboutPanel pannello_italiano = addAboutLabels(*this, PicInfo, italianPanelNames, "");
-    AboutPanel pannello_inglese = addAboutLabels(*this, Picture2, englishPanelNames, "");
+    base::AboutPanel pannello_italiano = base::addAboutLabels(*this, PicInfo, base::italianPanelNames, "");
+    base::AboutPanel pannello_inglese = base::addAboutLabels(*this, Picture2, base::englishPanelNames, "");
     forms::Label& Label59 = pannello_italiano.link;
     forms::Label& labelinfo = pannello_italiano.contactCaption;
     forms::Label& labelmail = pannello_italiano.contact;

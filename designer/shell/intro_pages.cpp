@@ -4,9 +4,9 @@
 #include "common/looks.h"
 #include "common/path_text.h"
 #include "common/shell_open.h"
+#include "designer/base/settings.h"
 #include "linked_paragraph.h"
 #include "platform/services/services.h"
-#include "shell_settings.h"
 
 namespace tenacor::designer::shell {
 
@@ -45,7 +45,8 @@ IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(progr
     Label10.setFont(fontOf("Calibri", 12, false, true));
     choice(Label6);
     // On the intro pages the e-mail line of the English panel leads to the maker's Italian page.
-    Label17.Click += [this] { common::openWebAddress(this->program(), settings().indirizzo_sito_italiano); };
+    Label17.Click +=
+        [this] { common::openWebAddress(this->program(), base::settings().indirizzo_sito_italiano); };
 }
 
 void IntroPage::link(Label& label, const char* caption, const char* relativePath) {
@@ -124,8 +125,8 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
         applyLanguage(code);
         impaginaParagrafo(code);
     };
-    Label6.Click += [this] { scegliFamiglia(Family::Bars); };
-    Label7.Click += [this] { scegliFamiglia(Family::Rods); };
+    Label6.Click += [this] { openFamily(base::barFamily); };
+    Label7.Click += [this] { openFamily(base::rodFamily); };
     imgClose.Click += [this] { backToStartPage(); };
 }
 
@@ -151,15 +152,15 @@ void frmIntro::impaginaParagrafo(int code) {
                        {Image1.left(), Image1.top()});
 }
 
-void frmIntro::scegliFamiglia(Family family) {
+void frmIntro::openFamily(const base::Family& family) {
     if (!lettoSpuntato()) return;
     Program& p = program();
-    const bool bars = family == Family::Bars;
+    const bool bars = !family.rods();
     p.form("MDIForm1").show();
-    Form& input = p.form(bars ? "Barre1" : "Ancoraggi1");
+    Form& input = p.form(family.inputWindow);
     input.show();
     input.move(0, 0);
-    Form& verification = p.form(bars ? "Barre3" : "Ancoraggi3");
+    Form& verification = p.form(family.verificationWindow);
     verification.show();
     verification.move(0, 6880, 19000, bars ? 6765 : 7230);
     p.unload(*this);

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace tenacor::designer::shell {
+namespace tenacor::designer::base {
 
 // The labels of one panel, top to bottom.
 struct AboutPanel {
@@ -52,4 +52,4 @@ void fillAboutPanel(forms::Program& program, const AboutPanel& labels, bool ital
 // Lays the texts out again in the panel's present width and fits its height to them.
 void layoutAboutPanel(const AboutPanel& labels);
 
-} // namespace tenacor::designer::shell
+} // namespace tenacor::designer::base

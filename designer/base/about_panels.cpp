@@ -1,12 +1,12 @@
 #include "about_panels.h"
 
 #include "common/shell_open.h"
-#include "shell_settings.h"
+#include "settings.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tenacor::designer::shell {
+namespace tenacor::designer::base {
 
 using namespace tenacor::forms;
 
@@ -121,7 +121,7 @@ void layoutAboutPanel(const AboutPanel& p) {
 
 void fillAboutPanel(Program& program, const AboutPanel& p, bool italian) {
     const Texts& t = italian ? italianTexts : englishTexts;
-    const ShellSettings& s = settings();
+    const Settings& s = settings();
     look(p.terms, t.terms, darkBlue);
     look(p.advice, t.advice, darkBlue);
     look(p.link, italian ? s.testo_sito_italiano : s.testo_sito_inglese, blue, true);
@@ -140,4 +140,4 @@ void fillAboutPanel(Program& program, const AboutPanel& p, bool italian) {
     p.link.Click += [&program, address] { common::openWebAddress(program, address); };
 }
 
-} // namespace tenacor::designer::shell
+} // namespace tenacor::designer::base
