@@ -53,24 +53,27 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.setMousePointer(MousePointer::Hand);
     Label2.setCaption(base::settings().credito_italiano);
 
-    // Both panels end just above the bottom strip and keep clear of the title and the flags:
-    // a panel whose texts need more height grows to the left instead.
     base::fillAboutPanel(program, pannello_italiano, true);
     base::fillAboutPanel(program, pannello_inglese, false);
+    placeInfoPanels(Picture1.top() - 45);
+
+    LabInfo.Click += [this] { toggleInfo(); };
+    for (Control* c : std::initializer_list<Control*>{&PicInfo, &labelinfo, &labelmail})
+        c->Click += [this] { PicInfo.setVisible(false); };
+}
+
+// Both panels end at `bottom` and keep clear of the title and the flags: a panel whose texts need
+// more height grows to the left instead.
+void IntroPageDesign::placeInfoPanels(int bottom) {
     for (const base::AboutPanel* p : {&pannello_italiano, &pannello_inglese}) {
         PictureBox& panel = p->panel;
         const int right = panel.left() + panel.width();
-        const int bottom = Picture1.top() - 45;
         while (bottom - panel.height() < panelTop && panel.width() < right - 120) {
             panel.move(panel.left() - 120, panel.top(), panel.width() + 120, panel.height());
             base::layoutAboutPanel(*p);
         }
         panel.move(right - panel.width(), bottom - panel.height());
     }
-
-    LabInfo.Click += [this] { toggleInfo(); };
-    for (Control* c : std::initializer_list<Control*>{&PicInfo, &labelinfo, &labelmail})
-        c->Click += [this] { PicInfo.setVisible(false); };
 }
 
 void IntroPageDesign::applyCredits(int code) {

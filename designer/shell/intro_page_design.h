@@ -42,6 +42,9 @@ public:
 protected:
     IntroPageDesign(forms::Program& program, std::string name);
 
+    // Places the information panels to end at `bottom`, above the controls that the page's own
+    // design puts below them (a panel lies under the windowed controls added after it).
+    void placeInfoPanels(int bottom);
     // Credit lines and the places of two of them, for the language in force.
     void applyCredits(int lingua);
     // "Info": shows or hides the panel of the language in force.

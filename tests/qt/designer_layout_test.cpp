@@ -109,44 +109,55 @@ TEST_F(DesignerLayout, DisclaimerTextEndsBeforeTheButtons) {
     }
 }
 
-TEST_F(DesignerLayout, IntroParagraphKeepsItsLinksInlineBesideThePictogram) {
+// The paragraph ends above "Letto", its lines beside the pictogram end before it, and each link
+// lies over a blank gap of one of its lines.
+void expectLinksInline(const designer::shell::IntroPage& page, const forms::Label& paragraph,
+                       std::initializer_list<const forms::Label*> links) {
+    SCOPED_TRACE(page.name() + "." + paragraph.name());
+    const auto width = [&](const std::string& text, const forms::Font& font) {
+        return forms::textMetrics().widthTwips(text, font);
+    };
+    const int line = static_cast<int>(std::ceil(forms::textMetrics().heightTwips(paragraph.font())));
+    EXPECT_LE(paragraph.top() + paragraph.height(), page.Label10.top());
+    const auto lines = forms::wrappedLines(paragraph.caption(), paragraph.font(), 1e9);
+    EXPECT_EQ(static_cast<int>(lines.size()) * line, paragraph.height());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(width(lines[i], paragraph.font()), paragraph.width()) << lines[i];
+        if (paragraph.top() + static_cast<int>(i + 1) * line > page.Image1.top()) {
+            EXPECT_LE(paragraph.left() + width(lines[i], paragraph.font()), page.Image1.left()) << lines[i];
+        }
+    }
+    for (const forms::Label* link : links) {
+        SCOPED_TRACE(link->name());
+        EXPECT_EQ((link->top() - paragraph.top()) % line, 0);
+        EXPECT_GE(link->top(), paragraph.top());
+        EXPECT_LE(link->top() + link->height(), paragraph.top() + paragraph.height());
+        EXPECT_GE(link->left(), paragraph.left());
+        EXPECT_LE(link->left() + link->width(), paragraph.left() + paragraph.width());
+        EXPECT_GE(link->width(), width(link->caption(), link->font()));
+        if (link->top() + link->height() > page.Image1.top()) {
+            EXPECT_LE(link->left() + link->width(), page.Image1.left());
+        }
+        // The gap under the link is blank: its text is not in the paragraph.
+        const auto row = static_cast<std::size_t>((link->top() - paragraph.top()) / line);
+        ASSERT_LT(row, lines.size());
+        EXPECT_EQ(lines[row].find(link->caption().substr(0, 3)), std::string::npos) << lines[row];
+    }
+}
+
+TEST_F(DesignerLayout, IntroParagraphsKeepTheirLinksInlineBesideThePictogram) {
     for (const int lingua : {common::Italian, common::English}) {
         common::lingua(program) = lingua;
-        auto& page = program.form<designer::shell::frmIntro>();
-        const forms::Label& paragraph = lingua == common::Italian ? page.Label13 : page.Label20;
-        SCOPED_TRACE(paragraph.name());
-        const int line = lineHeight(paragraph);
-        // The paragraph ends above "Letto" and its lines beside the pictogram end before it.
-        EXPECT_LE(paragraph.top() + paragraph.height(), page.Label10.top());
-        const auto lines = forms::wrappedLines(paragraph.caption(), paragraph.font(), 1e9);
-        EXPECT_EQ(static_cast<int>(lines.size()) * line, paragraph.height());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_LE(forms::textMetrics().widthTwips(lines[i], paragraph.font()), paragraph.width())
-                << lines[i];
-            if (paragraph.top() + static_cast<int>(i + 1) * line > page.Image1.top()) {
-                EXPECT_LE(paragraph.left() + forms::textMetrics().widthTwips(lines[i], paragraph.font()),
-                          page.Image1.left())
-                    << lines[i];
-            }
+        const bool italian = lingua == common::Italian;
+        auto& anchors = program.form<designer::shell::frmIntro>();
+        expectLinksInline(anchors, italian ? anchors.Label13 : anchors.Label20,
+                          {&anchors.Label1, &anchors.Label3, &anchors.Label4, &anchors.Label9});
+        program.unload(anchors);
+        for (const char* name : {"frmIntro2", "frmIntro3"}) {
+            auto& page = static_cast<designer::shell::IntroPage&>(program.form(name));
+            expectLinksInline(page, italian ? page.Label13 : page.Label20, {&page.Label1, &page.Label9});
+            program.unload(page);
         }
-        for (const forms::Label* link : {&page.Label1, &page.Label3, &page.Label4, &page.Label9}) {
-            SCOPED_TRACE(link->name());
-            // On one of the paragraph's lines, inside it, clear of the pictogram.
-            EXPECT_EQ((link->top() - paragraph.top()) % line, 0);
-            EXPECT_GE(link->top(), paragraph.top());
-            EXPECT_LE(link->top() + link->height(), paragraph.top() + paragraph.height());
-            EXPECT_GE(link->left(), paragraph.left());
-            EXPECT_LE(link->left() + link->width(), paragraph.left() + paragraph.width());
-            EXPECT_GE(link->width(), textWidth(*link));
-            const bool besidePicture = link->top() + link->height() > page.Image1.top();
-            if (besidePicture) {
-                EXPECT_LE(link->left() + link->width(), page.Image1.left());
-            }
-            // The gap under the link is blank: its own text is not in the paragraph.
-            const std::size_t row = static_cast<std::size_t>((link->top() - paragraph.top()) / line);
-            EXPECT_EQ(lines[row].find(link->caption()), std::string::npos) << lines[row];
-        }
-        program.unload(page);
     }
 }
 
