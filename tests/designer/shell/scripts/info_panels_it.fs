@@ -1,4 +1,6 @@
-# The Italian panels: the start page's and the bar window's behind Info, with the same texts.
+# The Italian panels: the start page's and the bar window's behind Info, with the same texts, on a
+# 1366 x 768 screen (the main window fits its height).
+screen 1366x768
 lang 3
 start
 click frmIntro1.LabInfo
@@ -13,6 +15,8 @@ click Resp1.Command1
 shot intro_it
 click frmIntro.Check3
 click frmIntro.Label6
+expect MDIForm1.Width 19700
+expect MDIForm1.Height 10520
 click MDIForm1.Info
 expect Barre1.PicInfo.Visible True
 expect Barre1.Picture2.Visible False
