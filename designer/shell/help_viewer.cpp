@@ -95,6 +95,12 @@ void HelpViewer::carica() {
         HScroll1.smallChange = 10 * screen.twipsPerPixelX;
         HScroll1.largeChange = HScroll1.smallChange;
     }
+    // A bar stands at the edge of the window as it was sized, not at its place on the whole page,
+    // which a smaller window leaves outside.
+    if (VScroll1.visible())
+        VScroll1.move(clientWidth() - VScroll1.width(), 0, VScroll1.width(), VScroll1.height());
+    if (HScroll1.visible())
+        HScroll1.move(0, clientHeight() - HScroll1.height(), HScroll1.width(), HScroll1.height());
 }
 
 void HelpViewer::scorri_verticale() {

@@ -85,6 +85,9 @@ TEST_F(Designer, HelpViewerShowsScrollBarsOnlyOnASmallScreen) {
     EXPECT_TRUE(small.HScroll1.visible());
     EXPECT_EQ(small.width(), 8900);
     EXPECT_EQ(small.HScroll1.max(), 11000 - 8600);
+    // Both bars at the edges of the smaller window, where the user reaches them.
+    EXPECT_EQ(small.VScroll1.left() + small.VScroll1.width(), small.clientWidth());
+    EXPECT_EQ(small.HScroll1.top() + small.HScroll1.height(), small.clientHeight());
 
     // Scrolling moves the page by the change of the bar; back to 0 restores the designed places.
     const int documentTop = small.OLE1.top();
