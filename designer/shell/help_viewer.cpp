@@ -42,7 +42,7 @@ const char* const leverArmEnglish =
 
 } // namespace
 
-HelpViewer::HelpViewer(Program& program, std::string name, const char* text)
+HelpViewer::HelpViewer(Program& program, std::string name, const char* text, const char* figures)
     : Form(program, std::move(name)) {
     setCaption("Help");
     setBorderStyle(BorderStyle::FixedSingle);
@@ -56,7 +56,7 @@ HelpViewer::HelpViewer(Program& program, std::string name, const char* text)
     OLE1.setFont(fontOf("Arial", 10));
     OLE1.setBackColor(colors::windowBackground);
     OLE1.setRichText(text);
-    Image1.setPicture("immagini/braccio_leva.png");
+    Image1.setPicture(figures);
     Image1.setStretch(true);
     VScroll1.orientation = ScrollBar::Orientation::Vertical;
     HScroll1.orientation = ScrollBar::Orientation::Horizontal;
@@ -117,8 +117,10 @@ void HelpViewer::scorri_orizzontale() {
     orizzontale_precedente_ = HScroll1.value();
 }
 
-Help6::Help6(Program& program) : HelpViewer(program, Name, leverArmItalian) {}
+Help6::Help6(Program& program) : HelpViewer(program, Name, leverArmItalian, "immagini/braccio_leva.png") {}
 
-Help6EN::Help6EN(Program& program) : HelpViewer(program, Name, leverArmEnglish) {}
+// The English figures write the decimal point, as the English text does.
+Help6EN::Help6EN(Program& program)
+    : HelpViewer(program, Name, leverArmEnglish, "immagini/braccio_leva_en.png") {}
 
 } // namespace tenacor::designer::shell

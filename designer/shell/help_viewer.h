@@ -24,7 +24,7 @@ public:
     void scorri_orizzontale();
 
 protected:
-    HelpViewer(forms::Program& program, std::string name, const char* text);
+    HelpViewer(forms::Program& program, std::string name, const char* text, const char* figures);
 
 private:
     void carica();
