@@ -1,0 +1,69 @@
+// Rules of the input window that scripts cannot reach easily: the key filter and the clearing of
+// the results by every input change.
+#include "common/looks.h"
+#include "masonry/input/key_filter.h"
+#include "masonry_fixture.h"
+
+namespace tenacor::testing {
+namespace {
+
+using masonry::input::filtro_numerico;
+
+TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
+    struct Caso {
+        int key;
+        const char* testo;
+        int selStart, selLength;
+        bool con_segno;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {'0', "", 0, 0, false, '0'},    // "0.5" from an empty box
+        {'.', "", 0, 0, false, '.'},    // ".5" too
+        {',', "12", 2, 0, false, '.'},  // a comma is a point
+        {'.', "1.2", 3, 0, false, 0},   // one point only
+        {'.', "1.2", 0, 3, false, '.'}, // unless it is replaced
+        {'-', "", 0, 0, false, 0},      // no sign in a geometry box
+        {'-', "", 0, 0, true, '-'},     // a force may be negative
+        {'-', "5", 1, 0, true, 0},      // but only in front
+        {'-', "-5", 0, 0, true, 0},     // and once
+        {'a', "", 0, 0, true, 0},       {' ', "", 0, 0, true, 0}, {8, "5", 1, 0, false, 8}, // backspace
+        {22, "", 0, 0, false, 0},                                                           // Ctrl+V
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.con_segno), c.atteso)
+            << char(c.key) << " on " << c.testo;
+}
+
+TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
+    auto& m = avvia(common::Italian, RegionalFormat::italian());
+    auto mostra_risultati = [&] {
+        risultati().betaN_acciaio.setText("0,50");
+        risultati().betaN_acciaio.setBackColor(forms::colors::lightGreen);
+        m.Command4.setVisible(true);
+        m.Command2.setVisible(true);
+    };
+    auto cancellati = [&] {
+        return risultati().betaN_acciaio.text().empty() && !m.Command4.visible() && !m.Command2.visible() &&
+               risultati().betaN_acciaio.backColor() == common::colore_sola_lettura;
+    };
+    mostra_risultati();
+    numero_ancoranti(m, "2");
+    EXPECT_TRUE(cancellati()) << "two anchors";
+    mostra_risultati();
+    numero_ancoranti(m, "4"); // empties no box, and still clears
+    EXPECT_TRUE(cancellati()) << "four anchors";
+    mostra_risultati();
+    m.confinamento1.setListIndex(1);
+    EXPECT_TRUE(cancellati()) << "confinement";
+    mostra_risultati();
+    m.sigmad.setText("0.3");
+    EXPECT_TRUE(cancellati()) << "wall compression";
+    mostra_risultati();
+    m.braccio_leva.selectQuietly(1);
+    m.aggiorna_braccio_leva();
+    EXPECT_TRUE(cancellati()) << "lever arm";
+}
+
+} // namespace
+} // namespace tenacor::testing
