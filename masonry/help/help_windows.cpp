@@ -141,6 +141,7 @@ public:
         VScroll1.setVisible(false);
         HScroll1.setVisible(false);
         OLE1.move(120, 120, 10700, altezza - 400);
+        setClientSize(10910, altezza - 400);
         Load += [this] { carica_aiuto_scorrevole(); };
         for (Event<>* e : {&VScroll1.Change, &VScroll1.Scroll})
             *e += [this] { scorri(true); };
@@ -154,7 +155,6 @@ private:
     void carica_aiuto_scorrevole() {
         constexpr int larghezza = 11000;
         move(0, 0, larghezza, altezza_);
-        setClientSize(larghezza - 90, altezza_ - 400);
         const services::ScreenMetrics screen = program().services().screen();
         if (screen.heightTwips - 500 < height()) {
             VScroll1.setVisible(true);

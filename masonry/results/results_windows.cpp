@@ -70,6 +70,7 @@ void nascondi_se_visibile(Program& program, const char* name) {
 }
 
 void finestra_dettaglio_base(Form& form, int width, int height) {
+    form.setCaption("");
     form.setMdiChild(true);
     form.setBorderStyle(BorderStyle::FixedSingle);
     form.setControlBox(false);
@@ -134,14 +135,15 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     for (const Colonne& c : colonne) {
         const bool trazione = c.frame == &Frame5;
         etichetta(*this, c.tipo, c.frame, 120, 480, 2100, 300, "Tipo di rottura");
-        etichetta(*this, c.agente, c.frame, 2160, 300, 1500, 300, "Carico sollecitante");
-        etichetta(*this, std::string(c.agente) + "Unit", c.frame, 2160, 600, 1500, 300,
+        etichetta(*this, c.agente, c.frame, 2040, 300, 2300, 300, "Carico sollecitante");
+        etichetta(*this, std::string(c.agente) + "Unit", c.frame, 2400, 600, 1500, 300,
                   trazione ? "NSd [kN]" : "VSd [kN]");
-        etichetta(*this, c.resistente, c.frame, 4680, 300, 1500, 300, "Carico resistente");
-        etichetta(*this, std::string(c.resistente) + "Unit", c.frame, 4680, 600, 1500, 300,
+        etichetta(*this, c.resistente, c.frame, 4560, 300, 1900, 300, "Carico resistente");
+        etichetta(*this, std::string(c.resistente) + "Unit", c.frame, 4920, 600, 1500, 300,
                   trazione ? "NRd [kN]" : "VRd [kN]");
-        etichetta(*this, c.rapporto, c.frame, 5940, 450, 2000, 300,
-                  trazione ? "βN = NSd / NRd < 1" : "βV = VSd / VRd < 1");
+        etichetta(*this, c.rapporto, c.frame, 6480, 300, 1480, 300,
+                  trazione ? "βN = NSd / NRd" : "βV = VSd / VRd");
+        etichetta(*this, std::string(c.rapporto) + "Limit", c.frame, 6960, 600, 900, 300, "< 1");
     }
     const char* righe[] = {"Label35", "Label36", "Label37", "Label38",
                            "Label44", "Label45", "Label46", "Label50"};
@@ -577,6 +579,11 @@ void defineWindows(Program& program) {
     program.define<Ancoraggi22>();
     program.define<Ancoraggi88>();
     program.define<Soll>();
+    // The detail and loads windows come into being hidden, whoever touches them first.
+    program.FormLoaded += [](Form& form) {
+        for (const char* name : {Ancoraggi44::Name, Ancoraggi22::Name, Ancoraggi88::Name, Soll::Name})
+            if (form.name() == name) form.hide();
+    };
 }
 
 } // namespace tenacor::masonry::results
