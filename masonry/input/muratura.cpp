@@ -170,7 +170,7 @@ void Muratura::disponi() {
         if (frame == &Frame2) {
             simbolo = 240, box = 1320, larghezza = 1100, unita = 2500;
         } else if (frame == &Frame1) {
-            box = 640, larghezza = 760, unita = 1440;
+            simbolo = 80, box = 600, larghezza = 620, unita = 1250;
         } else if (frame == &Frame8) {
             box = 600;
             unita = 1560;
@@ -186,7 +186,8 @@ void Muratura::disponi() {
         s.setFont(fontOf("Times New Roman", 12, true));
         s.setBackColor(common::colore_sola_lettura);
         if (*r.unita != '\0') {
-            Label& u = add<Label>("unit" + r.box->name(), frame, unita, r.top + 60, 800, 300);
+            Label& u = add<Label>("unit" + r.box->name(), frame, unita, r.top + 60,
+                                  frame == &Frame1 ? 340 : 800, 300);
             u.setCaption(r.unita);
             u.setFont(fontOf("Times New Roman", 9.75));
             u.setBackColor(common::colore_sola_lettura);

@@ -75,9 +75,9 @@ public:
     forms::Image& Image1 = add<forms::Image>("Image1", &Frame1, 2880, 0, 255, 255);
     Box& cmin = add<Box>("Text39", &Frame1);
     Box& c1 = add<Box>("Text85", &Frame1);
-    Combo& confinamento1 = add<Combo>("Combo6", &Frame1, 1860, 960, 1260, 360);
+    Combo& confinamento1 = add<Combo>("Combo6", &Frame1, 1600, 960, 1520, 360);
     Box& c2 = add<Box>("Text45", &Frame1);
-    Combo& confinamento2 = add<Combo>("Combo7", &Frame1, 1860, 1560, 1260, 360);
+    Combo& confinamento2 = add<Combo>("Combo7", &Frame1, 1600, 1560, 1520, 360);
     Box& c3 = add<Box>("Text87", &Frame1);
     Box& c4 = add<Box>("Text46", &Frame1);
     forms::CheckBox& spunta_confinamento1 = add<forms::CheckBox>("Check5", &Frame1, 2040, 2160, 255, 255);

@@ -260,16 +260,16 @@ FinestraDettaglio::FinestraDettaglio(Program& program, const char* name) : Form(
 
 TextBox& FinestraDettaglio::riga(Frame& frame, const char* name, int top, const char* simbolo,
                                  const char* unita) {
-    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, 900, 300);
+    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, 850, 300);
     s.setCaption(simbolo);
     s.setFont(fontOf("Times New Roman", 11, true));
     s.setBackColor(neutro);
-    TextBox& box = add<TextBox>(name, &frame, 1000, top, 900, 345);
+    TextBox& box = add<TextBox>(name, &frame, 950, top, 820, 345);
     stile_risultato(box, false);
     box.setFont(fontOf("Times New Roman", 11, true));
     box.setBackColor(colors::white);
     if (*unita != '\0') {
-        Label& u = add<Label>(std::string("unit") + name, &frame, 1950, top + 30, 550, 300);
+        Label& u = add<Label>(std::string("unit") + name, &frame, 1800, top + 30, 580, 300);
         u.setCaption(unita);
         u.setFont(fontOf("Times New Roman", 10));
         u.setBackColor(neutro);
@@ -415,7 +415,7 @@ Ancoraggi22::Ancoraggi22(Program& program) : FinestraDettaglio(program, Name) {
              {"Text8", "VgSd", "kN"},
              {"Text19", "βV,b", ""}},
             aggiungi);
-    colonna(*this, Frame8, 300,
+    colonna(*this, Frame8, 240,
             {{"Text73", "k", ""},
              {"Text74", "dnom", "mm"},
              {"Text75", "hef", "mm"},
@@ -486,11 +486,16 @@ Ancoraggi88::Ancoraggi88(Program& program) : FinestraDettaglio(program, Name) {
     for (int i = 0; i < 3; ++i) {
         TextBox& a = self.riga(Frame3, prima[i].box, 420, prima[i].simbolo, prima[i].unita);
         TextBox& b = self.riga(Frame3, seconda[i].box, 1020, seconda[i].simbolo, seconda[i].unita);
+        // Three columns in the frame: symbol, box and unit closer together.
         for (TextBox* box : {&a, &b}) {
-            const int shift = 1950 * i;
-            for (const char* prefix : {"symbol", "unit", ""}) {
-                Control& c = control(std::string(prefix) + box->name());
-                c.move(c.left() + shift, c.top());
+            const int shift = 1940 * i;
+            const struct {
+                const char* prefix;
+                int left, width;
+            } parts[] = {{"symbol", 80, 700}, {"", 780, 760}, {"unit", 1570, 340}};
+            for (const auto& part : parts) {
+                Control& c = control(std::string(part.prefix) + box->name());
+                c.move(part.left + shift, c.top(), part.width, c.height());
             }
         }
     }

@@ -67,3 +67,30 @@ TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
 
 } // namespace
 } // namespace tenacor::testing
+
+namespace tenacor::testing {
+namespace {
+
+TEST_F(MasonryProgram, LeverArmHelpScrollsOnASmallScreen) {
+    // 768 pixels of 15 twips: the bar is the screen less 1000 twips, the window 300 more.
+    services.setScreen({1024 * 15, 768 * 15, 15, 15});
+    avvia(common::Italian, RegionalFormat::italian());
+    program.form<masonry::input::Muratura>().aiuto6.userClick();
+    forms::Form& help = program.form("Help8M");
+    auto& bar = help.control<forms::ScrollBar>("VScroll1");
+    EXPECT_TRUE(bar.visible());
+    EXPECT_EQ(bar.height(), 10520);
+    EXPECT_EQ(help.height(), 10820);
+    EXPECT_EQ(bar.max(), 2980);
+    EXPECT_EQ(bar.smallChange, 150);
+    // The page follows the bar and comes back to its place.
+    forms::Control& page = help.control("OLE1");
+    const int top = page.top();
+    bar.userScroll(150);
+    EXPECT_EQ(page.top(), top - 150);
+    bar.userScroll(0);
+    EXPECT_EQ(page.top(), top);
+}
+
+} // namespace
+} // namespace tenacor::testing
