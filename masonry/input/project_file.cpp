@@ -187,11 +187,21 @@ LetturaProgetto analizza_progetto(std::string_view bytes) {
 }
 
 LetturaProgetto leggi_progetto(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return rifiuto("Impossibile leggere il file selezionato.", "The selected file cannot be read.");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    const auto illeggibile = [] {
         return rifiuto("Impossibile leggere il file selezionato.", "The selected file cannot be read.");
+    };
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return illeggibile();
+    std::string bytes;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return illeggibile();
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) return illeggibile();
+    } catch (const std::exception&) {
+        // The system refused the bytes half way: nothing of them is used.
+        return illeggibile();
+    }
     return analizza_progetto(bytes);
 }
 

@@ -99,7 +99,6 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     Apri.Click += [this] { input::apri_progetto(this->program(), dialogo_file()); };
     Salva.Click += [this] { input::salva_progetto(this->program(), dialogo_file()); };
     Esci.Click += [this] {
-        input::azzera_risultati_muratura(this->program());
         help::chiudi_aiuti(this->program());
         this->program().unload(*this);
     };

@@ -162,6 +162,11 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     EXPECT_TRUE(analizza_progetto(unisci(uno)).letto());
 }
 
+TEST(ProjectFile, AMissingOrUnreadableFileIsRefused) {
+    EXPECT_FALSE(leggi_progetto("/nonexistent/muro.MurTernu").letto());
+    EXPECT_FALSE(leggi_progetto(fs::temp_directory_path()).letto());
+}
+
 TEST(ProjectFile, ACommaBelongsToItsValue) {
     auto righe = righe_valide();
     righe[21] = "12,5";

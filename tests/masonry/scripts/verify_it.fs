@@ -86,3 +86,15 @@ shot shear_it
 click Ancoraggi22.Command1
 expect Ancoraggi22.Visible False
 expect Ancoraggi88.Visible False
+# Every anchor compressed and no shear: no check runs, the frames hide, the warning stays.
+set Muratura.Text58 
+set Muratura.Text55 
+set Muratura.Text3 
+set Muratura.Text55 -20
+click Muratura.Command10
+expect Muratura.Label166 Attenzione! Ancoranti in compressione
+expect Muratura.Label166.BackColor &H0000FFFF&
+expect Ancoraggi33.Frame5.Visible False
+expect Ancoraggi33.Frame2.Visible False
+expect Ancoraggi33.Frame1.Visible False
+expect Soll.Text14 -5
