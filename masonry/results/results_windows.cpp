@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "keyboard_scrolling.h"
 #include "masonry/help/help_windows.h"
 
 namespace tenacor::masonry::results {
@@ -205,6 +206,7 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     for (Control* c : controls())
         if (c->kind() != ControlKind::Image) c->Click += nascondi;
     Load += [this] { scrivi_testi(); };
+    collega_scorrimento(*this);
 }
 
 TextBox& Ancoraggi33::box(const char* name, Frame& frame) {
@@ -519,6 +521,7 @@ Ancoraggi88::Ancoraggi88(Program& program) : FinestraDettaglio(program, Name) {
         soll.scegli_schema();
     };
     ridisegno_su_movimento(*this, {&Frame3}, false);
+    collega_scorrimento(*this);
 }
 
 Soll::Soll(Program& program) : Form(program, Name) {
@@ -556,6 +559,7 @@ Soll::Soll(Program& program) : Form(program, Name) {
     };
     Command1.Click += [this] { hide(); };
     ridisegno_su_movimento(*this, {&Frame3}, false);
+    collega_scorrimento(*this);
 }
 
 TextBox& Soll::NSdanc(int anchor) const {

@@ -94,3 +94,29 @@ TEST_F(MasonryProgram, LeverArmHelpScrollsOnASmallScreen) {
 
 } // namespace
 } // namespace tenacor::testing
+
+namespace tenacor::testing {
+namespace {
+
+TEST_F(MasonryProgram, KeysScrollTheDocumentAreaOnlyWhenTheMainWindowWasFitted) {
+    int scrolled = 0;
+    auto count = [&](forms::Form& main) {
+        main.DocumentScroll += [&](bool, forms::Form::ScrollStep) { ++scrolled; };
+    };
+    services.setScreen({1024 * 15, 768 * 15, 15, 15});
+    avvia(common::English, RegionalFormat::english());
+    forms::Form& main = program.form("MDIForm1");
+    EXPECT_EQ(main.width(), 14360);
+    EXPECT_EQ(main.height(), 10520);
+    count(main);
+    forms::KeyEvent down{40, 0};
+    risultati().KeyDown(down);
+    EXPECT_EQ(scrolled, 1);
+    // On a large screen the window keeps its size and the keys do nothing.
+    main.move(0, 0, 21000, 13800);
+    risultati().KeyDown(down);
+    EXPECT_EQ(scrolled, 1);
+}
+
+} // namespace
+} // namespace tenacor::testing
