@@ -33,6 +33,12 @@ expect Ancoraggi44.Label153  TENSION
 expect Ancoraggi22.Label44  SHEAR
 expect Ancoraggi44.Command1 Close details
 shot details_en
+click Ancoraggi88.Command10
+expect Soll.Frame3 Loads
+expect Soll.Command1 Exit
+shot loads_en
+click Soll.Command1
+expect Soll.Visible False
 click Ancoraggi44.Command1
 expect Ancoraggi44.Visible False
 expect Ancoraggi22.Visible False
