@@ -120,6 +120,10 @@ void ridisegna_da(Program& program, AngoliDisegno* angoli) {
 
 Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     finestra_dettaglio_base(*this, 18975, 7200);
+    // A panel under the input window, as a window without control box and caption shows: no
+    // title bar, and the designed size is all client area, so its three frames fit.
+    setBorderStyle(BorderStyle::None);
+    setClientSize(18975, 7200);
     Picture1.setBackColor(colors::white);
     Picture1.setTabStop(false);
 

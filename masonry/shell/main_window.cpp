@@ -144,6 +144,8 @@ void MDIForm1::carica_finestra_principale() {
     Form& risultati = program().form(results::Ancoraggi33::Name);
     risultati.show();
     risultati.move(0, 8000, 19000, 7230);
+    // A window without title bar is all client area.
+    risultati.setClientSize(19000, 7230);
 }
 
 void MDIForm1::mostra_info() {

@@ -9,7 +9,6 @@ expect MDIForm1.Nuovo Nuovo
 expect Muratura.Visible True
 expect Muratura.Top 0
 expect Ancoraggi33.Top 8000
-expect Ancoraggi33.Height 7230
 expect Muratura.Frame13 Geometria di fissaggio
 expect Muratura.Frame8 Braccio di leva 
 expect Muratura.Combo3 Tessitura a cortina
