@@ -27,3 +27,11 @@ answer msgbox ok
 click MDIForm1.Apri
 expect-msgbox-title Caution
 expect Muratura.Text55 20
+# A design that cannot be verified stops with its reason and shows no result of it.
+set Muratura.Text7 -1
+answer msgbox ok
+click Muratura.Command10
+expect-msgbox The compressive stress of the wall cannot be negative
+expect Ancoraggi33.Text13 
+expect Ancoraggi33.Frame5.Visible True
+expect Muratura.Command4.Visible False
