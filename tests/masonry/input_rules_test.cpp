@@ -120,3 +120,21 @@ TEST_F(MasonryProgram, KeysScrollTheDocumentAreaOnlyWhenTheMainWindowWasFitted) 
 
 } // namespace
 } // namespace tenacor::testing
+
+namespace tenacor::testing {
+namespace {
+
+TEST_F(MasonryProgram, ASpanishSystemGetsEnglishAndTheFileNoOtherCode) {
+    services.setSystemLanguageId(1034);
+    services.setNumberFormat(RegionalFormat::english());
+    masonry::programEntry().start(program);
+    EXPECT_EQ(common::lingua(program), common::English);
+    std::ifstream file(folder / "lang.ini", std::ios::binary);
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, " 1\r");
+    EXPECT_EQ(program.form("MDIForm1").control("Norma").caption(), "Codes");
+}
+
+} // namespace
+} // namespace tenacor::testing
