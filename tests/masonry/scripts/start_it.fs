@@ -42,6 +42,9 @@ expect Help1M.Visible True
 expect Help1M.Width 5475
 expect Help1M.Left 0
 shot muratura_it
+# New closes the help windows.
+click MDIForm1.Nuovo
+expect Help1M.Loaded False
 # Exit starts the main designer and ends.
 click MDIForm1.Esci
 expect-started tenacor-designer
