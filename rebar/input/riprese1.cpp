@@ -58,8 +58,8 @@ Riprese1::Riprese1(Program& program) : Form(program, Name) {
     setMaxButton(false);
     setBackColor(frameColour);
     setFont(fontOf("Times New Roman", 8.25, true));
+    // Without a border the window is all client area.
     setClientSize(18795, 12825);
-    move(0, 0, 18795, 12825);
 
     typedBoxes_ = {
         {&NEd, KeyFilter::filtro_con_segno},

@@ -163,7 +163,6 @@ ResultWindow::ResultWindow(Program& program, const char* name, Side side) : Form
     setMaxButton(false);
     setBackColor(windowColour);
     setClientSize(5565, 10650);
-    move(0, 0, 5565, 10650);
     auto& outer = frame(*this, n.outer, nullptr, 0, 0, 5535, 10575);
     Frame* frames[3] = {
         &frame(*this, n.frames[0], &outer, 120, 280, 2600, 10215),
@@ -266,7 +265,6 @@ DatiCertR::DatiCertR(Program& program) : Form(program, Name) {
     setMaxButton(false);
     setBackColor(windowColour);
     setClientSize(11130, 2100);
-    move(0, 0, 11130, 2100);
     Frame9.setFont(fontOf("Times New Roman", 12, true));
     Frame9.setBackColor(windowColour);
     Frame9.setCaption("Dati certificazione (Table 3-4 Annex 5)        ");
