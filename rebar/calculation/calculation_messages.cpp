@@ -72,6 +72,12 @@ Texts fixedTexts(StopReason reason) {
     case StopReason::zeroInput:
         return {"Calcolo interrotto: interassi, diametri, copriferri e altezze devono essere maggiori di 0.",
                 "Calculation stopped: spacings, diameters, covers and heights must be greater than 0."};
+    case StopReason::coversExceedHeight:
+        return {"Calcolo interrotto: la somma dei copriferri superiore e inferiore deve essere minore "
+                "dell'altezza "
+                "della sezione.",
+                "Calculation stopped: the top and bottom covers together must be less than the height of the "
+                "section."};
     case StopReason::neutralAxisNotFound:
         return {"Calcolo interrotto: l'asse neutro della sezione fessurata non è stato trovato all'interno "
                 "della sezione.",

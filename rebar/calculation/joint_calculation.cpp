@@ -185,7 +185,8 @@ private:
         if (!(in.altezza_nuova > 0)) return fail(labelStop(StopReason::zeroInput, "altezza_nuova"));
         if (!(in.phisup > 0)) return fail(labelStop(StopReason::zeroInput, "phisup"));
         if (!(in.phiinf > 0)) return fail(labelStop(StopReason::zeroInput, "phiinf"));
-        if (!(in.altezza_nuova > in.csup + in.cinf)) return fail(labelStop(StopReason::zeroInput, "csup"));
+        if (!(in.altezza_nuova > in.csup + in.cinf))
+            return fail(labelStop(StopReason::coversExceedHeight, "csup"));
         if (lap()) {
             if (!(in.altezza_esistente > 0))
                 return fail(labelStop(StopReason::zeroInput, "altezza_esistente"));
@@ -197,7 +198,7 @@ private:
             for (const auto& v : existing)
                 if (!(v.value > 0)) return fail(labelStop(StopReason::zeroInput, v.box));
             if (!(in.altezza_esistente > in.Ecsup + in.Ecinf))
-                return fail(labelStop(StopReason::zeroInput, "Ecsup"));
+                return fail(labelStop(StopReason::coversExceedHeight, "Ecsup"));
         }
         return true;
     }

@@ -148,7 +148,8 @@ enum class StopReason {
     strutAngleZero, // focus angolo_tirante_puntone
     noBondStrength,
     noCertifiedData,
-    zeroInput, // a spacing, diameter or height of 0
+    zeroInput,          // a spacing, diameter or height of 0
+    coversExceedHeight, // the two bar layers of a section meet or cross
     neutralAxisNotFound,
     sectionNotComputable,
     notComputable, // any other value that comes out infinite or undefined

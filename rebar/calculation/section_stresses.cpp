@@ -213,7 +213,11 @@ SectionStresses sectionStresses(const BarSection& s, double N, double M, bool ax
     if (axialForceAtMidHeight) M = 0;
     const double half = s.h / 2;
     SectionStresses r;
-    if (M == 0 && N != 0 && (N < 0 || axialForceAtMidHeight)) {
+    if (axialForceAtMidHeight && N > 0) {
+        // Tension at mid-height of a member meant for compression: the concrete takes no tension, so
+        // the bars alone carry it.
+        r = U3(s, g, N, N * (half - g.y_st) / kNmToKNmm);
+    } else if (M == 0 && N != 0 && (N < 0 || axialForceAtMidHeight)) {
         // N at mid-height of the section. Its line lies h/2 inside the section from either edge,
         // so the cracked state takes the offset -h/2 from the compressed edge.
         if (g.y_G == half) return U0(g, N);

@@ -46,7 +46,7 @@ struct SectionStresses {
 };
 
 // `axialForceAtMidHeight`: members mainly in compression take N at mid-height of the section and
-// ignore M.
+// ignore M; a tension N there is carried by the bars alone.
 SectionStresses sectionStresses(const BarSection& section, double N, double M, bool axialForceAtMidHeight);
 
 // Moment about the line of action of N (at `c` beyond the compressed edge) of the internal forces of

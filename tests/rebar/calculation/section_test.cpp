@@ -126,6 +126,11 @@ TEST(NeutralAxis, NewtonFromTheFarBarsToTheMidpointOfTheLastTwoIterates) {
     EXPECT_NEAR(*neutralAxisDepth(p), 69.135, 0.0005);
     p.c = -650; // tension above the centroid
     EXPECT_NEAR(*neutralAxisDepth(p), 46.163, 0.0005);
+    // Heavy top bars, bottom edge compressed; and the same bars with the top edge compressed.
+    const NeutralAxisProblem bottom{1000, 300, 150, 260, bars(5, 20), 40, bars(2, 8)};
+    EXPECT_NEAR(*neutralAxisDepth(bottom), 118.901, 0.0005);
+    const NeutralAxisProblem top{1000, 300, 150, 260, bars(2, 8), 40, bars(5, 20)};
+    EXPECT_NEAR(*neutralAxisDepth(top), 40.449, 0.0005);
 }
 
 TEST(NeutralAxis, AxialForceAtMidHeightBalancesOnlyWithTheLineInsideTheSection) {
@@ -172,6 +177,15 @@ TEST(SectionStresses, MembersInCompressionTakeTheAxialForceAtMidHeight) {
     EXPECT_EQ(state.rule, StressRule::U0);
     EXPECT_NEAR(state.sigma_s, -0.004733, 1e-6);
     EXPECT_EQ(sectionStresses(s, 0, 40, true).rule, StressRule::none);
+    // A tension there is carried by the bars alone: their forces sum to N and have no moment about
+    // mid-height.
+    const BarSection narrow = slab(5000, 50, 100);
+    const SectionStresses tension = sectionStresses(narrow, 100, 0, true);
+    ASSERT_FALSE(tension.failure);
+    EXPECT_EQ(tension.rule, StressRule::U3);
+    const double T_s = tension.sigma_s * narrow.A_s, T_i = tension.sigma_i * narrow.A_i;
+    EXPECT_NEAR(T_s + T_i, 100, 1e-9);
+    EXPECT_NEAR(T_s * (narrow.h - narrow.c_s - 150) + T_i * (narrow.c_i - 150), 0, 1e-6);
 }
 
 TEST(SectionStresses, DegenerateSectionsStopInsteadOfGivingInfinities) {
