@@ -29,6 +29,19 @@
 //    cover box gets the window colour back.
 //  - `asterisco_lbmin`, `asterisco_l0min` of each side: marks shown for this run (all hidden at
 //    the start of every run).
+//
+// Number texts: `lv` (and `lvsup`/`lvinf`) is a plain number text when `lvPlainText` (a lap
+// lengthened for the offset of the bars), else two decimals; `d0_foro`, `Vm`, `fyk_cert` and the
+// certified l_b,min and l_0,min have no decimals; `lmax_sup`/`lmax_inf` are whole numbers without
+// digit grouping; everything else has two decimals. A message that quotes a number gets it from
+// the glue in the same format as its box (`messageText`).
+//
+// What this calculation does beyond the old program: every value it would divide by zero or that
+// would come out infinite stops the run with a message; the neutral axis is sought within the
+// section and its absence stops the run; an axial force at mid-height of the section is balanced
+// with its line inside the section; alpha2 alpha3 alpha5 is kept at 0.7 or more (EN 1992-1-1 (8.5));
+// existing bars that do not fit stop the run; bars following the moment diagram under a state
+// without a lever arm of its own take the distance of the bar layers.
 #pragma once
 
 #include <array>

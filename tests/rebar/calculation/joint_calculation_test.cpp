@@ -360,6 +360,23 @@ TEST(JointRun, AnchorageLongerThanCertifiedStops) {
         "Enter more bottom reinforcement.");
 }
 
+TEST(JointRun, AnchorageEqualToTheCertifiedMaximumPasses) {
+    // Bars following the moment diagram: l_v = extent + l_b,min (100 mm for 10 mm bars), against
+    // the l_max of 1000 mm of 10 mm "Tenacor RX 720" bars.
+    JointInput in = beamSlabJoint();
+    in.tipo_applicazione = 5;
+    in.MEd = 5;
+    in.phisup = 10;
+    in.estensione_sollecitazione = 900;
+    JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.lv, 1000.00);
+    in.estensione_sollecitazione = 900.01;
+    run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
+}
+
 TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
     JointInput in = beamSlabJoint();
     in.guida_perforazione = false; // 30 + 0.06 l_v: 59.41 on top, 43.80 at the bottom
@@ -379,6 +396,51 @@ TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
     in.cinf = 43.80;
     run = calculateJoint(in);
     EXPECT_FALSE(run.coverFailures[1]);
+}
+
+TEST(MessageTexts, InBothLanguages) {
+    struct Row {
+        StopReason reason;
+        const char* italian;
+        const char* english;
+    };
+    const Row rows[] = {
+        {StopReason::existingWidthTooSmall,
+         "La base della struttura nuova non può essere superiore alla base della struttura esistente",
+         "The width of the new structure can not be higher than the width of the existing structure"},
+        {StopReason::existingHeightTooSmall,
+         "L'altezza della struttura nuova non può essere superiore all'altezza della struttura esistente",
+         "The height of the new structure can not be higher than the height of the existing structure"},
+        {StopReason::spacingTooSmall,
+         "Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata",
+         "Enter spacing greater then 50 mm and 5 times the diameter of post-installed rebar"},
+        {StopReason::spacingTooSmallQuake,
+         "Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra post-installata",
+         "Enter spacing greater then 40 mm and 4 times the diameter of post-installed rebar"},
+        {StopReason::noRoomTopBars, "Inserire armatura superiore", "Enter top reinforcement"},
+        {StopReason::noRoomBottomBars, "Inserire armatura inferiore", "Enter bottom reinforcement"},
+        {StopReason::noRoomExistingTopBars, "Inserire armatura esistente superiore",
+         "Enter existing top reinforcement"},
+        {StopReason::noRoomExistingBottomBars, "Inserire armatura esistente inferiore",
+         "Enter existing bottom reinforcement"},
+        {StopReason::bottomReinforcementTooSmall,
+         "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata",
+         "Reinforcement is not enough: enter higher post-installed bottom reinforcement"},
+    };
+    for (const Row& row : rows) {
+        const Stop stop{row.reason, StopPlace::messageBox, nullptr, 0};
+        EXPECT_EQ(messageText(stop, Language::italian), row.italian);
+        EXPECT_EQ(messageText(stop, Language::english), row.english);
+    }
+    // The messages of the mended failures exist in both languages.
+    for (StopReason reason :
+         {StopReason::strutAngleZero, StopReason::noBondStrength, StopReason::noCertifiedData,
+          StopReason::zeroInput, StopReason::coversExceedHeight, StopReason::neutralAxisNotFound,
+          StopReason::sectionNotComputable, StopReason::notComputable}) {
+        const Stop stop{reason, StopPlace::statusLabel, nullptr, 0};
+        EXPECT_EQ(messageText(stop, Language::italian).rfind("Calcolo interrotto: ", 0), 0u);
+        EXPECT_EQ(messageText(stop, Language::english).rfind("Calculation stopped: ", 0), 0u);
+    }
 }
 
 TEST(MessageTexts, QuoteTheirNumberAsTheGlueWritesIt) {
