@@ -154,6 +154,36 @@ void emptyMainResults(input::Riprese1& w) {
     w.nbarreinf.setCaption("");
 }
 
+// The control of a name the calculation gives: an engineering name or a control's own name.
+Control* controlNamed(input::Riprese1& w, std::string_view name) {
+    const std::pair<const char*, Control*> named[] = {
+        {"NEd", &w.NEd},
+        {"VEd", &w.VEd},
+        {"MEd", &w.MEd},
+        {"angolo_tirante_puntone", &w.angolo_tirante_puntone},
+        {"estensione_sollecitazione", &w.estensione_sollecitazione},
+        {"larghezza_esistente", &w.larghezza_esistente},
+        {"altezza_esistente", &w.altezza_esistente},
+        {"larghezza_nuova", &w.larghezza_nuova},
+        {"altezza_nuova", &w.altezza_nuova},
+        {"Ephisup", &w.Ephisup},
+        {"Essup", &w.Essup},
+        {"Ecsup", &w.Ecsup},
+        {"Ephiinf", &w.Ephiinf},
+        {"Esinf", &w.Esinf},
+        {"Ecinf", &w.Ecinf},
+        {"phisup", &w.phisup},
+        {"ssup", &w.ssup},
+        {"csup", &w.csup},
+        {"phiinf", &w.phiinf},
+        {"sinf", &w.sinf},
+        {"cinf", &w.cinf},
+    };
+    for (const auto& [engineering, control] : named)
+        if (name == engineering) return control;
+    return w.find(name);
+}
+
 // A run that stopped shows its message and no result of its own.
 void stopRun(input::Riprese1& w, const calc::Stop& stop, const std::string& message) {
     Program& program = w.program();
@@ -167,7 +197,7 @@ void stopRun(input::Riprese1& w, const calc::Stop& stop, const std::string& mess
         alarmMessage(w, message);
     }
     if (stop.focus != nullptr)
-        if (Control* target = w.find(stop.focus)) target->setFocus();
+        if (Control* target = controlNamed(w, stop.focus)) target->setFocus();
 }
 
 std::string quotedNumber(const calc::Stop& stop, const Writer& out) {

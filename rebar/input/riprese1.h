@@ -300,7 +300,8 @@ private:
     void setCaptions(int lingua);
     void connectRoutines();
     void textChanged(forms::TextBox& box, KeyFilter filter);
-    void leaveBox(forms::TextBox& box);
+    void clampOnLeaving(forms::TextBox& box);
+    bool warnOnLeaving(forms::TextBox& box);
     void imposta_sollecitazioni();
     void showSketch();
     void buildInfoPanels();

@@ -105,7 +105,9 @@ void Riprese1::connectRoutines() {
         };
         box->KeyUp += [this](KeyEvent&) { keyFiltered_ = false; };
         box->Change += [this, box, filter] { textChanged(*box, filter); };
-        box->LostFocus += [this, box] { leaveBox(*box); };
+        // Clamps when the box is left; warnings keep the focus, which also stops a click elsewhere.
+        box->LostFocus += [this, box] { clampOnLeaving(*box); };
+        box->Validate += [this, box](bool& keep) { keep = warnOnLeaving(*box); };
     }
 
     // Advanced options and commands.
@@ -140,18 +142,11 @@ void Riprese1::textChanged(TextBox& box, KeyFilter filter) {
     azzera_risultati_riprese();
 }
 
-// The checks of a box that the user leaves. A check that gives the focus back must not set off
-// the check of the box that loses it then, or two failing boxes would hand the focus back and
-// forth without end.
-void Riprese1::leaveBox(TextBox& box) {
-    if (checking_ || codeFills_) return;
-    const Running guard(checking_);
+// The silent checks of a box that the user leaves: covers, alpha_3 and the angle into range.
+void Riprese1::clampOnLeaving(TextBox& box) {
+    if (codeFills_) return;
     auto clamp = [&box](ClampRule rule) {
         if (auto text = clampedText(rule, box.text())) box.setText(*text);
-    };
-    auto keepFocus = [&box, this](const char* italian, const char* english) {
-        warn(program(), italian, english);
-        box.setFocus();
     };
     if (&box == &csup || &box == &cinf) return clamp(ClampRule::controlla_copriferro);
     if (&box == &Ecsup || &box == &Ecinf) {
@@ -161,12 +156,23 @@ void Riprese1::leaveBox(TextBox& box) {
     if (&box == &alfa3sup || &box == &alfa3inf || &box == &Ealfa3sup || &box == &Ealfa3inf)
         return clamp(ClampRule::controlla_alfa3);
     if (&box == &angolo_tirante_puntone) return clamp(ClampRule::controlla_angolo);
+}
+
+// The checks that warn: the message, and the focus stays in the box (true). Two boxes that fail
+// together cannot hand the focus back and forth, since the focus never leaves the first.
+bool Riprese1::warnOnLeaving(TextBox& box) {
+    if (checking_ || codeFills_) return false;
+    const Running guard(checking_);
+    auto keepFocus = [this](const char* italian, const char* english) {
+        warn(program(), italian, english);
+        return true;
+    };
     if (&box == &ssup || &box == &sinf) {
         const ComboBox& diameter = &box == &ssup ? phisup : phiinf;
         const auto d = common::regionalValue(diameter.text(), program().services().numberFormat());
-        if (!d) return;
+        if (!d) return false;
         const auto least = minimumSpacing(prodotto.text(), *d);
-        if (!least || common::pointValue(box.text()) >= *least) return;
+        if (!least || common::pointValue(box.text()) >= *least) return false;
         if (prodotto.text() == "Tenacor RX 910 Quake")
             return keepFocus(
                 "Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra "
@@ -176,29 +182,29 @@ void Riprese1::leaveBox(TextBox& box) {
             "Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata",
             "Enter spacing greater then 50 mm and 5 times the diameter of post-installed rebar");
     }
-    auto sizes = [&](TextBox& existing, TextBox& added, TextBox& other) {
-        const double e = common::pointValue(existing.text());
-        const double n = common::pointValue(added.text());
-        return common::pointValue(other.text()) != 0 && e < n;
+    // A pair of sizes: nothing while the other box reads 0, else the existing one at least as large.
+    auto smaller = [](const TextBox& existing, const TextBox& added, const TextBox& other) {
+        return common::pointValue(other.text()) != 0 &&
+               common::pointValue(existing.text()) < common::pointValue(added.text());
     };
-    if (&box == &larghezza_nuova && sizes(larghezza_esistente, larghezza_nuova, larghezza_esistente))
-        return keepFocus(
-            "La base della struttura nuova non può essere superiore alla base della struttura esistente",
-            "The width of the new structure can not be higher than the width of the existing "
-            "structure");
-    if (&box == &altezza_nuova && sizes(altezza_esistente, altezza_nuova, altezza_esistente))
+    if (&box == &larghezza_nuova && smaller(larghezza_esistente, larghezza_nuova, larghezza_esistente))
+        return keepFocus("La base della struttura nuova non può essere superiore alla base della struttura "
+                         "esistente",
+                         "The width of the new structure can not be higher than the width of the existing "
+                         "structure");
+    if (&box == &altezza_nuova && smaller(altezza_esistente, altezza_nuova, altezza_esistente))
         return keepFocus(
             "L'altezza della struttura nuova non può essere superiore all'altezza della struttura "
             "esistente",
             "The height of the new structure can not be higher than the height of the existing "
             "structure");
-    if (&box == &larghezza_esistente && sizes(larghezza_esistente, larghezza_nuova, larghezza_nuova))
+    if (&box == &larghezza_esistente && smaller(larghezza_esistente, larghezza_nuova, larghezza_nuova))
         return keepFocus(
             "La base della struttura esistente non può essere inferiore alla base della struttura "
             "nuova",
             "The width of the existing structure can not be lower than the width of the new "
             "structure");
-    if (&box == &altezza_esistente && sizes(altezza_esistente, altezza_nuova, altezza_nuova))
+    if (&box == &altezza_esistente && smaller(altezza_esistente, altezza_nuova, altezza_nuova))
         return keepFocus("L'altezza della struttura esistente non può essere inferiore all'altezza della "
                          "struttura nuova",
                          "The height of the existing structure can not be lower than the height of the new "
@@ -211,10 +217,11 @@ void Riprese1::leaveBox(TextBox& box) {
                 "compressione: inserire valore negativo dello sforzo normale",
                 "The application type allows you to make only verifications in compression: Enter "
                 "a negative value of the normal force");
-        return;
+        return false;
     }
     if (&box == &MEd && Option5.value() && common::pointValue(MEd.text()) == 0)
         return keepFocus("Inserire un momento flettente", "Enter a value of bending moment");
+    return false;
 }
 
 void Riprese1::buildInfoPanels() {
