@@ -159,7 +159,7 @@ HelpWindow::HelpWindow(Program& program, int topic, bool english)
         std::string("<div style=\"margin-left:") + std::to_string(-t.docLeft / 15 + margin / 15) +
         "px; margin-top:" + std::to_string(-t.docTop / 15 + margin / 15) +
         "px; margin-right:" + std::to_string((t.docWidth + t.docLeft - t.clientWidth) / 15 + margin / 15) +
-        "px;\">" + (english ? t.english : t.italian) + "</div>");
+        "px; font-size:11pt;\">" + (english ? t.english : t.italian) + "</div>");
 }
 
 void defineWindows(Program& program) {

@@ -271,9 +271,13 @@ DatiCertR::DatiCertR(Program& program) : Form(program, Name) {
     Label172.setCaption("Armatura superiore post-installata:");
     Label180.setCaption("Armatura inferiore post-installata:");
     Label6.setCaption("Acciaio barre:");
+    // The row captions are long: a smaller type keeps them on one line before the first symbol.
     for (Label* l : {&Label172, &Label180, &Label6}) {
-        l->setFont(boxFont());
+        Font caption = fontOf("Times New Roman", 8.25);
+        caption.italic = true;
+        l->setFont(caption);
         l->setBackColor(windowColour);
+        l->move(60, l->top(), 2900, l->height());
     }
     struct Place {
         TextBox* box;
