@@ -188,6 +188,16 @@ Riprese1::Riprese1(Program& program) : Form(program, Name) {
     }
     messaggio_riprese.setFont(fontOf("Times New Roman", 9.75, true));
     messaggio_riprese.setWordWrap(true);
+    const std::pair<Image*, const char*> pictures[] = {{&Image7, "immagini/applicazione_1.png"},
+                                                       {&Image8, "immagini/applicazione_2.png"},
+                                                       {&Image9, "immagini/applicazione_3.png"},
+                                                       {&Image10, "immagini/applicazione_4.png"},
+                                                       {&Image11, "immagini/applicazione_5.png"}};
+    for (const auto& [image, file] : pictures) {
+        image->setPicture(file);
+        image->setStretch(true);
+        image->setMousePointer(MousePointer::Hand);
+    }
     Text15.setBorder(false);
     Text15.setBackColor(frameColour);
     Command2.setVisible(false);

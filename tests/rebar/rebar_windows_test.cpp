@@ -294,3 +294,69 @@ TEST_F(RebarProgram, TheProductDecidesItsLists) {
 
 } // namespace
 } // namespace tenacor::rebar
+
+namespace tenacor::rebar {
+namespace {
+
+// The joint of the serviceability example, complete; each case empties or changes one input and
+// names the box that must take the focus when "Calcola" finds the input incomplete.
+TEST_F(RebarProgram, CalcolaPutsTheFocusOnTheFirstMissingInput) {
+    struct Case {
+        const char* control;
+        const char* value; // a text, or for a list the position as text
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"Text5", "", "Text3"},      // no action at all
+        {"Text4", "-", "Text4"},     // an action that is not a number
+        {"Combo6", "0", "Combo6"},   // drilling method at its heading
+        {"Combo3", "0", "Combo3"},   // concrete class at its heading
+        {"Text8", "", "Text8"},      // existing height
+        {"Text26", "", "Text26"},    // existing bars
+        {"Text38", "", "Text38"},    //
+        {"Text1", "", "Text1"},      // transverse pressure: empty is missing, its panel opens
+        {"Text13", "", "Text13"},    // new height
+        {"Combo15", "0", "Combo15"}, // alignment
+        {"Combo1", "0", "Combo1"},   // bond of the top bars
+        {"Combo4", "0", "Combo4"},   // diameter
+        {"Text11", "", "Text11"},    // spacing
+        {"Text24", "", "Text24"},    // cover
+        {"Combo8", "0", "Combo8"},   //
+        {"Text32", "", "Text32"},    //
+        {"Text25", "", "Text25"},    // the last check
+    };
+    for (const Case& c : cases) {
+        auto& w = start(common::Italian, RegionalFormat::italian());
+        services->queueFile(FileDialogKind::Open, fixture("joint_it.RebarITATernu"));
+        main().Apri.userClick();
+        forms::Control& target = w.control(c.control);
+        if (auto* list = dynamic_cast<forms::ComboBox*>(&target)) {
+            list->setListIndex(std::stoi(c.value));
+        } else {
+            target.setText(c.value);
+        }
+        w.Command1.userClick();
+        ASSERT_NE(w.activeControl(), nullptr) << c.control;
+        EXPECT_EQ(w.activeControl()->name(), c.focus) << c.control;
+        EXPECT_NE(w.messaggio_riprese.caption().find("E' necessario completare tutti i campi richiesti."),
+                  std::string::npos);
+        EXPECT_TRUE(w.control(c.focus).shown()) << c.control;
+        EXPECT_EQ(services->beeps(), 1);
+    }
+}
+
+TEST_F(RebarProgram, ArrowKeysScrollOnlyWhenTheWindowIsLargerThanTheScreen) {
+    for (const bool small : {true, false}) {
+        auto& w = start(common::Italian, RegionalFormat::italian(),
+                        small ? services::ScreenMetrics{12000, 9000, 15, 15} : services::ScreenMetrics{});
+        int scrolls = 0;
+        main().DocumentScroll += [&scrolls](bool, forms::Form::ScrollStep) { ++scrolls; };
+        w.MEd.setFocus();
+        for (const int key : {40, 34, 37, 65})
+            w.MEd.userKey({key, 0}, 0);
+        EXPECT_EQ(scrolls, small ? 3 : 0);
+    }
+}
+
+} // namespace
+} // namespace tenacor::rebar
