@@ -430,6 +430,10 @@ void Riprese1::liste_prodotto_riprese() {
         guida_perforazione.setEnabled(true);
         riempi_diametri(diametriRX720);
         refillDrilling({"", "Rotopercussione ad aria compressa", "Rotopercussion compressed air"});
+    } else if (text == "Tenacor ZR LS") {
+        // The rapid-setting product is set in hammer-drilled holes, with or without compressed
+        // air, as the normal-setting RX 720: its list says so whatever product came before.
+        refillDrilling({"", "Rotopercussione ad aria compressa", "Rotopercussion compressed air"});
     } else if (text == "Tenacor RX 910 Quake") {
         tipo_acciaio.setCaption("BSt 500S");
         guida_perforazione.setListIndex(0);

@@ -175,6 +175,12 @@ TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
         EXPECT_EQ(w.MEd.text(), "50") << name;
     }
     services->queueAnswer(Answer::No);
+    services->queueFile(FileDialogKind::Open, folder); // a folder cannot be read as a file
+    services->queueAnswer(Answer::Ok);
+    main().Apri.userClick();
+    EXPECT_EQ(services->messages().back().text, "Impossibile leggere il file \"" + folder.string() + "\"");
+    EXPECT_EQ(w.MEd.text(), "50");
+    services->queueAnswer(Answer::No);
     services->queueFile(FileDialogKind::Open, std::nullopt);
     main().Apri.userClick();
     EXPECT_EQ(w.MEd.text(), "50");
@@ -289,7 +295,8 @@ TEST_F(RebarProgram, TheProductDecidesItsLists) {
     EXPECT_FALSE(w.prodotto.enabled());
     EXPECT_TRUE(w.guida_perforazione.enabled());
     EXPECT_EQ(w.phisup.list(9), "25");
-    EXPECT_EQ(w.perforazione.list(2), "Cored hole"); // kept from the last normal-setting product
+    EXPECT_EQ(w.perforazione.list(2), "Rotopercussion compressed air"); // whatever came before
+    EXPECT_EQ(w.perforazione.listIndex(), 0);
 }
 
 } // namespace
