@@ -184,8 +184,8 @@ ResultWindow::ResultWindow(Program& program, const char* name, Side side) : Form
     // The bond rows: a caption and the bond condition of the bars.
     const int bondTop[2] = {2730, 2280};
     for (int i = 0; i < 2; ++i) {
-        auto& caption = add<Label>(n.bondCaption[i], frames[i], 120, bondTop[i], 1260, 255);
-        auto& text = add<Label>(n.bondText[i], frames[i], 1380, bondTop[i], 1100, 255);
+        auto& caption = add<Label>(n.bondCaption[i], frames[i], 120, bondTop[i], 1500, 255);
+        auto& text = add<Label>(n.bondText[i], frames[i], 1620, bondTop[i], 900, 255);
         for (Label* l : {&caption, &text}) {
             l->setBackColor(windowColour);
             l->setFont(boxFont());
