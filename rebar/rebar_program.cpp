@@ -23,7 +23,8 @@ void scrollWithKeys(Form& window) {
                 const Form* input = program.loaded(input::Riprese1::Name);
                 if (input == nullptr) return;
                 const services::ScreenMetrics screen = program.services().screen();
-                if (input->width() > screen.widthTwips || input->height() > screen.heightTwips)
+                // The input window has no border: its size is its client area.
+                if (input->clientWidth() > screen.widthTwips || input->clientHeight() > screen.heightTwips)
                     shell::scorri_con_tasti(program, key.keyCode);
             };
 }
