@@ -149,6 +149,12 @@ private:
     }
 
     bool checkInput() {
+        if (in.tipo_applicazione < 1 || in.tipo_applicazione > 5)
+            return fail(labelStop(StopReason::invalidChoice));
+        const int classIndex = static_cast<int>(in.classe_cls);
+        if (classIndex < 0 || classIndex > static_cast<int>(ConcreteClass::C50_60))
+            return fail(labelStop(StopReason::invalidChoice, "classe_cls"));
+
         // Member sizes: the new member lies within the existing one. In the per-metre mode both widths
         // are the strip.
         const bool strip = perMetre() && !uls();

@@ -163,6 +163,7 @@ enum class StopReason {
     noCertifiedData,
     zeroInput,          // a spacing, diameter or height of 0
     coversExceedHeight, // the two bar layers of a section meet or cross
+    invalidChoice,      // an application type or a concrete class outside its list
     neutralAxisNotFound,
     sectionNotComputable,
     notComputable, // any other value that comes out infinite or undefined
