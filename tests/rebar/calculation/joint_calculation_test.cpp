@@ -252,6 +252,12 @@ TEST(JointRun, StopsOfTheInputChecks) {
              in.angolo_tirante_puntone = 0;
          },
          StopReason::strutAngleZero, StopPlace::statusLabel, "angolo_tirante_puntone"},
+        {"moment diagram with a strut angle of 0",
+         [](JointInput& in) {
+             in.tipo_applicazione = 5;
+             in.angolo_tirante_puntone = 0;
+         },
+         StopReason::strutAngleZero, StopPlace::statusLabel, "angolo_tirante_puntone"},
         {"covers that meet", [](JointInput& in) { in.cinf = 260; }, StopReason::coversExceedHeight,
          StopPlace::statusLabel, "csup"},
         {"application type 6", [](JointInput& in) { in.tipo_applicazione = 6; }, StopReason::invalidChoice,
