@@ -78,6 +78,9 @@ Texts fixedTexts(StopReason reason) {
                 "della sezione.",
                 "Calculation stopped: the top and bottom covers together must be less than the height of the "
                 "section."};
+    case StopReason::invalidChoice:
+        return {"Calcolo interrotto: il tipo di applicazione o la classe del calcestruzzo non è valido.",
+                "Calculation stopped: the application type or the concrete class is not valid."};
     case StopReason::neutralAxisNotFound:
         return {"Calcolo interrotto: l'asse neutro della sezione fessurata non è stato trovato all'interno "
                 "della sezione.",

@@ -8,7 +8,7 @@
 
 namespace tenacor::rebar::calculation {
 
-// pi as the calculation has always held it.
+// pi as the calculation holds it, to 15 significant digits, so the shown values stay the same.
 constexpr double pgreco = 3.14159265358979;
 
 // Minimum concrete cover, mm (two decimals): a constant (larger from 25 mm bars on) plus a factor

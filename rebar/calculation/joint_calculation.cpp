@@ -123,6 +123,7 @@ private:
     double braccio = 0;          // mm, lever arm of the new section
     double Eassupeff = 0, Easinfeff = 0;
     std::optional<SectionStresses> postState;
+    SectionStresses existingState;
 
     bool uls() const { return in.stato_limite == LimitState::ultimate; }
     bool perMetre() const { return in.modalita_carico == LoadMode::perMetre; }
@@ -138,17 +139,30 @@ private:
         return false;
     }
 
-    // Share of the shear force V that a tie carries in the strut-and-tie model, V / (2 tan theta).
-    std::optional<double> shearShare(double V) {
+    // tan theta of the strut-and-tie model, which the shear shares and the shift a_l divide by.
+    std::optional<double> tanTheta() {
         const double t = std::tan(theta());
         if (!(t > 0) || !std::isfinite(t)) {
             fail(labelStop(StopReason::strutAngleZero, "angolo_tirante_puntone"));
             return std::nullopt;
         }
-        return V / (2 * t);
+        return t;
+    }
+
+    // Share of the shear force V that a tie carries in the strut-and-tie model, V / (2 tan theta).
+    std::optional<double> shearShare(double V) {
+        const std::optional<double> t = tanTheta();
+        if (!t) return std::nullopt;
+        return V / (2 * *t);
     }
 
     bool checkInput() {
+        if (in.tipo_applicazione < 1 || in.tipo_applicazione > 5)
+            return fail(labelStop(StopReason::invalidChoice));
+        const int classIndex = static_cast<int>(in.classe_cls);
+        if (classIndex < 0 || classIndex > static_cast<int>(ConcreteClass::C50_60))
+            return fail(labelStop(StopReason::invalidChoice, "classe_cls"));
+
         // Member sizes: the new member lies within the existing one. In the per-metre mode both widths
         // are the strip.
         const bool strip = perMetre() && !uls();
@@ -324,8 +338,6 @@ private:
         r.Elbrqd = l_b_rqd(layer.Ephi, sigma_sd, *r.Efbd);
         return true;
     }
-    SectionStresses existingState;
-
     bool lengthLimits() {
         out.sup.lbmin = l_b_min(*out.sup.lbrqd, in.phisup, fesup < 0 || in.tipo_applicazione == 4);
         out.inf.lbmin = l_b_min(*out.inf.lbrqd, in.phiinf, feinf < 0 || in.tipo_applicazione == 4);
@@ -401,9 +413,7 @@ private:
                 // Bars following the moment diagram: the tension line shifted by a_l, or the extent of
                 // the load plus l_b,min, whichever reaches further.
                 const double A = in.estensione_sollecitazione + *r.lbmin;
-                const double t = std::tan(theta());
-                if (!(t > 0) || !std::isfinite(t))
-                    return fail(labelStop(StopReason::strutAngleZero, "angolo_tirante_puntone"));
+                if (!tanTheta()) return false;
                 const double al = a_l(braccio, theta());
                 const double B = *r.lbd + al;
                 r.dstar = shown2(braccio);

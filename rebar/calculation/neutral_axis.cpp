@@ -59,4 +59,39 @@ std::optional<double> neutralAxisDepth(const NeutralAxisProblem& problem) {
     return std::nullopt;
 }
 
+std::vector<double> neutralAxisRoots(const NeutralAxisProblem& problem) {
+    std::vector<double> roots;
+    if (!(problem.w > 0) || !(problem.h > 0)) return roots;
+    const Coefficients k = coefficients(problem);
+    if (!std::isfinite(k.K1) || !std::isfinite(k.K0)) return roots;
+    constexpr int intervals = 600;
+    constexpr double rootTolerance = 1e-6; // mm
+    const double step = problem.h / intervals;
+    double a = 0, fa = f(k, a);
+    for (int i = 1; i <= intervals; ++i) {
+        const double b = i == intervals ? problem.h : i * step;
+        const double fb = f(k, b);
+        if (fa == 0) {
+            if (a > 0) roots.push_back(a);
+        } else if (fa * fb < 0) {
+            double lo = a, hi = b, flo = fa;
+            while (hi - lo > rootTolerance) {
+                const double mid = (lo + hi) / 2;
+                const double fmid = f(k, mid);
+                if (flo * fmid <= 0) {
+                    hi = mid;
+                } else {
+                    lo = mid;
+                    flo = fmid;
+                }
+            }
+            roots.push_back((lo + hi) / 2);
+        }
+        a = b;
+        fa = fb;
+    }
+    if (fa == 0) roots.push_back(a);
+    return roots;
+}
+
 } // namespace tenacor::rebar::calculation

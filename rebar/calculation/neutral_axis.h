@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace tenacor::rebar::calculation {
 
@@ -25,6 +26,11 @@ struct NeutralAxisProblem {
 // does not settle within 99 steps, when it settles at an edge without a root there (no neutral axis
 // within the section) or when a step cannot be taken.
 std::optional<double> neutralAxisDepth(const NeutralAxisProblem& problem);
+
+// Every root of the equation within the section, from a scan of the section and bisection, in
+// increasing depth: where Newton's method runs away (a slope that points out of the section) the
+// neutral axis is still found.
+std::vector<double> neutralAxisRoots(const NeutralAxisProblem& problem);
 
 // f(x) of the problem, for checks.
 double neutralAxisEquation(const NeutralAxisProblem& problem, double x);

@@ -36,12 +36,14 @@
 // digit grouping; everything else has two decimals. A message that quotes a number gets it from
 // the glue in the same format as its box (`messageText`).
 //
-// What this calculation does beyond the old program: every value it would divide by zero or that
-// would come out infinite stops the run with a message; the neutral axis is sought within the
-// section and its absence stops the run; an axial force at mid-height of the section is balanced
-// with its line inside the section; alpha2 alpha3 alpha5 is kept at 0.7 or more (EN 1992-1-1 (8.5));
-// existing bars that do not fit stop the run; bars following the moment diagram under a state
-// without a lever arm of its own take the distance of the bar layers.
+// Guards: every value the calculation would divide by zero or that would come out infinite stops
+// the run with a message; the neutral axis is sought within the section (Newton's method first,
+// then every root of the section) and its absence stops the run; an axial force at mid-height of
+// the section is balanced with its line inside the section; a section wholly in tension goes to the
+// bars alone, with the moment taken about the centroid of the homogenised section; alpha2 alpha3
+// alpha5 is kept at 0.7 or more (EN 1992-1-1 (8.5)); existing bars that do not fit stop the run;
+// bars following the moment diagram under a state without a lever arm of its own take the distance
+// of the bar layers.
 #pragma once
 
 #include <array>
@@ -163,6 +165,7 @@ enum class StopReason {
     noCertifiedData,
     zeroInput,          // a spacing, diameter or height of 0
     coversExceedHeight, // the two bar layers of a section meet or cross
+    invalidChoice,      // an application type or a concrete class outside its list
     neutralAxisNotFound,
     sectionNotComputable,
     notComputable, // any other value that comes out infinite or undefined

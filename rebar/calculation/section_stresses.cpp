@@ -3,6 +3,7 @@
 #include "rebar/calculation/neutral_axis.h"
 
 #include <cmath>
+#include <vector>
 
 namespace tenacor::rebar::calculation {
 
@@ -55,16 +56,21 @@ SectionStresses U2(const BarSection& s, const HomogenisedSection& g, double N, d
     return r;
 }
 
+// The bars alone carry N and M. M acts about the centroid y_G of the homogenised section, so about
+// the centroid of the bars it grows by N (y_G - y_st).
 SectionStresses U3(const BarSection& s, const HomogenisedSection& g, double N, double M) {
     SectionStresses r;
     r.rule = StressRule::U3;
-    r.sigma_s = N / g.A_st + kNmToKNmm * M * (s.d_s() - g.y_st) / g.J_st;
-    r.sigma_i = N / g.A_st - kNmToKNmm * M * (g.y_st - s.c_i) / g.J_st;
+    const double M_st = kNmToKNmm * M + N * (g.y_G - g.y_st);
+    r.sigma_s = N / g.A_st + M_st * (s.d_s() - g.y_st) / g.J_st;
+    r.sigma_i = N / g.A_st - M_st * (g.y_st - s.c_i) / g.J_st;
     return r;
 }
 
 // Cracked section: the neutral axis of the force at `c` beyond the compressed edge, then the
-// stresses that carry N (the first moment S_n of the cracked section about the neutral axis).
+// stresses that carry N (the first moment S_n of the cracked section about the neutral axis). The
+// depth of Newton's method comes first; where it finds none, or one that would put the compressed
+// edge in tension, every other root within the section is tried.
 SectionStresses cracked(const BarSection& s, double N, bool bottomCompressed, double c) {
     NeutralAxisProblem problem;
     problem.w = s.b;
@@ -75,31 +81,40 @@ SectionStresses cracked(const BarSection& s, double N, bool bottomCompressed, do
     } else {
         problem.d1 = s.d_i(), problem.A1 = s.A_i, problem.d2 = s.c_s, problem.A2 = s.A_s;
     }
-    const std::optional<double> depth = neutralAxisDepth(problem);
-    if (!depth) return failed(StopReason::neutralAxisNotFound);
-    const double x = *depth;
-    SectionStresses r;
-    r.x = x;
-    if (bottomCompressed) {
-        r.rule = StressRule::CB;
-        const double S_n = s.b * x * x / 2 + n * s.A_i * (x - s.c_i) - n * s.A_s * (s.d_s() - x);
-        if (S_n == 0) return failed(StopReason::sectionNotComputable);
+    std::vector<double> depths;
+    if (const std::optional<double> newton = neutralAxisDepth(problem)) depths.push_back(*newton);
+    for (double root : neutralAxisRoots(problem))
+        depths.push_back(root);
+    bool computable = true;
+    for (double x : depths) {
+        SectionStresses r;
+        r.x = x;
+        double S_n = 0;
+        if (bottomCompressed) {
+            r.rule = StressRule::CB;
+            S_n = s.b * x * x / 2 + n * s.A_i * (x - s.c_i) - n * s.A_s * (s.d_s() - x);
+        } else {
+            r.rule = StressRule::CT;
+            S_n = s.b * x * x / 2 + n * s.A_s * (x - s.c_s) - n * s.A_i * (s.d_i() - x);
+        }
+        if (S_n == 0) {
+            computable = false;
+            continue;
+        }
         r.sigma_c = N * x / S_n;
-        r.sigma_s = n * r.sigma_c * (x - s.d_s()) / x;
-        r.sigma_i = n * r.sigma_c * (x - s.c_i) / x;
-    } else {
-        r.rule = StressRule::CT;
-        const double S_n = s.b * x * x / 2 + n * s.A_s * (x - s.c_s) - n * s.A_i * (s.d_i() - x);
-        if (S_n == 0) return failed(StopReason::sectionNotComputable);
-        r.sigma_c = N * x / S_n;
-        r.sigma_i = n * r.sigma_c * (x - s.d_i()) / x;
-        r.sigma_s = n * r.sigma_c * (x - s.c_s) / x;
+        if (!(r.sigma_c < 0)) continue; // the edge that should be compressed would pull
+        if (bottomCompressed) {
+            r.sigma_s = n * r.sigma_c * (x - s.d_s()) / x;
+            r.sigma_i = n * r.sigma_c * (x - s.c_i) / x;
+        } else {
+            r.sigma_i = n * r.sigma_c * (x - s.d_i()) / x;
+            r.sigma_s = n * r.sigma_c * (x - s.c_s) / x;
+        }
+        // The stresses must hold the force where it acts.
+        const MomentBalance balance = crackedMomentBalance(s, r, bottomCompressed, c);
+        if (std::fabs(balance.moment) <= balanceTolerance * balance.scale) return r;
     }
-    // The stresses must hold the force where it acts.
-    const MomentBalance balance = crackedMomentBalance(s, r, bottomCompressed, c);
-    if (!(std::fabs(balance.moment) <= balanceTolerance * balance.scale))
-        return failed(StopReason::sectionNotComputable);
-    return r;
+    return failed(computable ? StopReason::neutralAxisNotFound : StopReason::sectionNotComputable);
 }
 
 // Pure bending: the neutral axis of the cracked section is the larger root of
@@ -216,7 +231,7 @@ SectionStresses sectionStresses(const BarSection& s, double N, double M, bool ax
     if (axialForceAtMidHeight && N > 0) {
         // Tension at mid-height of a member meant for compression: the concrete takes no tension, so
         // the bars alone carry it.
-        r = U3(s, g, N, N * (half - g.y_st) / kNmToKNmm);
+        r = U3(s, g, N, N * (half - g.y_G) / kNmToKNmm);
     } else if (M == 0 && N != 0 && (N < 0 || axialForceAtMidHeight)) {
         // N at mid-height of the section. Its line lies h/2 inside the section from either edge,
         // so the cracked state takes the offset -h/2 from the compressed edge.
@@ -240,10 +255,18 @@ SectionStresses sectionStresses(const BarSection& s, double N, double M, bool ax
             r = e < g.k_s ? U2(s, g, N, M) : withLeverArm(s, cracked(s, N, true, e - g.y_G));
         } else if (N < 0) {
             r = e < g.k_i ? U2(s, g, N, M) : withLeverArm(s, cracked(s, N, false, e - (s.h - g.y_G)));
-        } else if (M > 0) {
-            r = e < g.k_i ? U3(s, g, N, M) : withLeverArm(s, cracked(s, N, true, -(g.y_G + e)));
         } else {
-            r = e < g.k_s ? U3(s, g, N, M) : withLeverArm(s, cracked(s, N, false, -((s.h - g.y_G) + e)));
+            // Tension with a moment: outside the kern of the homogenised section the concrete may still
+            // keep a compressed zone; when no neutral axis lies within the section the whole section
+            // is in tension and the bars alone carry the actions.
+            const double kern = M > 0 ? g.k_i : g.k_s;
+            r = e < kern ? U3(s, g, N, M)
+                         : withLeverArm(s, M > 0 ? cracked(s, N, true, -(g.y_G + e))
+                                                 : cracked(s, N, false, -((s.h - g.y_G) + e)));
+            if (r.failure == StopReason::neutralAxisNotFound) {
+                const SectionStresses barsAlone = U3(s, g, N, M);
+                if (barsAlone.sigma_s >= 0 && barsAlone.sigma_i >= 0) r = barsAlone;
+            }
         }
         if (!r.failure && (r.rule == StressRule::U2 || r.rule == StressRule::U3)) r.z = s.d_s() - s.c_i;
         r.e = e;

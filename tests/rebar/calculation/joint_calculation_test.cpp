@@ -252,8 +252,19 @@ TEST(JointRun, StopsOfTheInputChecks) {
              in.angolo_tirante_puntone = 0;
          },
          StopReason::strutAngleZero, StopPlace::statusLabel, "angolo_tirante_puntone"},
+        {"moment diagram with a strut angle of 0",
+         [](JointInput& in) {
+             in.tipo_applicazione = 5;
+             in.angolo_tirante_puntone = 0;
+         },
+         StopReason::strutAngleZero, StopPlace::statusLabel, "angolo_tirante_puntone"},
         {"covers that meet", [](JointInput& in) { in.cinf = 260; }, StopReason::coversExceedHeight,
          StopPlace::statusLabel, "csup"},
+        {"application type 6", [](JointInput& in) { in.tipo_applicazione = 6; }, StopReason::invalidChoice,
+         StopPlace::statusLabel, nullptr},
+        {"concrete class before the list",
+         [](JointInput& in) { in.classe_cls = static_cast<ConcreteClass>(-1); }, StopReason::invalidChoice,
+         StopPlace::statusLabel, "classe_cls"},
         {"seismic cored 30 mm bars",
          [](JointInput& in) {
              in.prodotto = Product::RX_910_Quake;
@@ -435,8 +446,8 @@ TEST(MessageTexts, InBothLanguages) {
     // The messages of the mended failures exist in both languages.
     for (StopReason reason :
          {StopReason::strutAngleZero, StopReason::noBondStrength, StopReason::noCertifiedData,
-          StopReason::zeroInput, StopReason::coversExceedHeight, StopReason::neutralAxisNotFound,
-          StopReason::sectionNotComputable, StopReason::notComputable}) {
+          StopReason::zeroInput, StopReason::coversExceedHeight, StopReason::invalidChoice,
+          StopReason::neutralAxisNotFound, StopReason::sectionNotComputable, StopReason::notComputable}) {
         const Stop stop{reason, StopPlace::statusLabel, nullptr, 0};
         EXPECT_EQ(messageText(stop, Language::italian).rfind("Calcolo interrotto: ", 0), 0u);
         EXPECT_EQ(messageText(stop, Language::english).rfind("Calculation stopped: ", 0), 0u);

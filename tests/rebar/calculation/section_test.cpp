@@ -121,6 +121,41 @@ TEST(SectionStresses, EveryCrackedStateHoldsTheActions) {
     }
 }
 
+TEST(SectionStresses, TensionJustOutsideTheKernWithNoCompressedZoneGoesToTheBars) {
+    // Ten 20 mm bars on top and nine 12 mm bars 60 mm above the bottom: N 100 kN with M 5 kNm lies
+    // 50 mm above the centroid, beyond the kern of the homogenised section but between the bars, so
+    // no neutral axis lies within the section.
+    BarSection s = slab(bars(10, 20), bars(9, 12));
+    s.c_i = 60;
+    const HomogenisedSection g = homogenisedSection(s);
+    ASSERT_GE(50, g.k_i);
+    const SectionStresses state = sectionStresses(s, 100, 5, false);
+    ASSERT_FALSE(state.failure);
+    EXPECT_EQ(state.rule, StressRule::U3);
+    const double T_s = state.sigma_s * s.A_s, T_i = state.sigma_i * s.A_i;
+    EXPECT_GE(T_i, 0);
+    EXPECT_NEAR(T_s + T_i, 100, 1e-9);
+    // The moment acts about the centroid of the homogenised section.
+    EXPECT_NEAR(T_s * (s.h - s.c_s - g.y_G) + T_i * (s.c_i - g.y_G), 5000, 1e-6);
+}
+
+TEST(SectionStresses, NewtonRunningOutOfTheSectionStillFindsTheAxis) {
+    // A 150 mm slab with its two layers 30 mm apart, N -2000 kN and M 50 kNm just beyond the kern:
+    // from the far bars the slope of the equation points out of the section, yet the axis lies
+    // within it, near the top edge.
+    BarSection s = slab(bars(9, 8), bars(9, 8));
+    s.h = 150;
+    s.c_s = s.c_i = 60;
+    const SectionStresses state = sectionStresses(s, -2000, 50, false);
+    ASSERT_FALSE(state.failure);
+    EXPECT_EQ(state.rule, StressRule::CB);
+    EXPECT_GT(state.x, 125);
+    EXPECT_LT(state.x, 150);
+    const Resultant r = internalResultant(s, state, homogenisedSection(s).y_G);
+    EXPECT_NEAR(r.N, -2000, 1e-6);
+    EXPECT_NEAR(r.M, 50000, 50);
+}
+
 TEST(NeutralAxis, NewtonFromTheFarBarsToTheMidpointOfTheLastTwoIterates) {
     NeutralAxisProblem p{1000, 300, 350, 260, bars(5, 12), 40, bars(5, 12)};
     EXPECT_NEAR(*neutralAxisDepth(p), 69.135, 0.0005);
@@ -167,6 +202,7 @@ TEST(NeutralAxis, NoNeutralAxisWithinTheSectionIsReported) {
     // between the edges; the iterate stays within the section and the solver gives nothing.
     NeutralAxisProblem p{1000, 300, -150, 260, bars(5, 20), 40, bars(2, 8)};
     EXPECT_FALSE(neutralAxisDepth(p));
+    EXPECT_TRUE(neutralAxisRoots(p).empty());
     p.w = 0;
     EXPECT_FALSE(neutralAxisDepth(p));
 }
