@@ -352,6 +352,22 @@ TEST_F(RebarProgram, CalcolaPutsTheFocusOnTheFirstMissingInput) {
     }
 }
 
+// A run that the calculation stops without a message of its own (no limit state selected, which
+// only code can bring about) still ends with a word and nothing shown.
+TEST_F(RebarProgram, ARunNeverEndsSilently) {
+    auto& w = start(common::English, RegionalFormat::english());
+    services->queueFile(FileDialogKind::Open, fixture("joint_it.RebarITATernu"));
+    main().Apri.userClick();
+    w.Command1.userClick();
+    ASSERT_TRUE(w.Command2.visible());
+    w.Option7.setValue(false);
+    w.Command1.userClick();
+    EXPECT_FALSE(w.messaggio_riprese.caption().empty());
+    EXPECT_FALSE(w.Command2.visible());
+    EXPECT_EQ(w.lvsup.text(), "");
+    EXPECT_EQ(program->form<results::Risultatisup>().box("SEd").text(), "");
+}
+
 TEST_F(RebarProgram, ArrowKeysScrollOnlyWhenTheWindowIsLargerThanTheScreen) {
     for (const bool small : {true, false}) {
         auto& w = start(common::Italian, RegionalFormat::italian(),
