@@ -170,7 +170,7 @@ void Muratura::disponi() {
         if (frame == &Frame2) {
             simbolo = 240, box = 1320, larghezza = 1100, unita = 2500;
         } else if (frame == &Frame1) {
-            simbolo = 80, box = 600, larghezza = 620, unita = 1250;
+            simbolo = 60, box = 660, larghezza = 570, unita = 1260;
         } else if (frame == &Frame8) {
             box = 600;
             unita = 1560;
