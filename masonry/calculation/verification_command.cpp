@@ -91,7 +91,7 @@ public:
           certificazione_(program.form<results::Ancoraggi88>()), carichi_(program.form<results::Soll>()) {}
 
     void scrivi(const v::Verification& r) {
-        certificazione(r.certification);
+        certificazione(r.certification, r.shear.has_value());
         carichi(r.loads);
         cornici(r);
         if (r.tension) trazione(*r.tension);
@@ -119,7 +119,8 @@ private:
         dettaglio.control(box_beta).setText(rapporto);
     }
 
-    void certificazione(const v::Certification& c) const {
+    // The steel shear values come from the shear check when it runs (its lever arm included).
+    void certificazione(const v::Certification& c, bool taglio) const {
         valore(certificazione_, "Text14", c.M0_Rk_s);
         valore(certificazione_, "Text1", c.d0);
         valore(certificazione_, "Text17", c.s_cr_N);
@@ -132,8 +133,10 @@ private:
         valore(trazione_, "Text21", c.NRkp);
         valore(trazione_, "Text22", c.gamma_Mm);
         valore(trazione_, "Text2", c.NRkb);
-        valore(taglio_, "Text47", c.VRks);
-        valore(taglio_, "Text48", c.gamma_Ms_V);
+        if (!taglio) {
+            valore(taglio_, "Text47", c.VRks);
+            valore(taglio_, "Text48", c.gamma_Ms_V);
+        }
         valore(taglio_, "Text2", c.VRkb);
     }
 
