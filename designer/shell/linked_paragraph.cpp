@@ -1,5 +1,6 @@
 #include "linked_paragraph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,22 +38,24 @@ void impagina_paragrafo(Label& paragraph, std::string_view text, std::span<Label
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t end = text.find(' ', at);
-        std::string piece(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+        std::string chunk(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
         at = end == std::string_view::npos ? text.size() : end + 1;
-        if (piece.empty()) continue;
+        if (chunk.empty()) continue;
         Word word;
-        if (piece.size() >= 3 && piece[0] == '{') {
-            const std::size_t close = piece.find('}');
-            const int index = std::stoi(piece.substr(1, close - 1));
-            if (index >= 0 && static_cast<std::size_t>(index) < links.size()) {
-                const Label& link = *links[static_cast<std::size_t>(index)];
+        const std::size_t close = chunk.find('}');
+        if (chunk.size() >= 3 && chunk[0] == '{' && close != std::string::npos && close > 1 &&
+            std::all_of(chunk.begin() + 1, chunk.begin() + static_cast<std::ptrdiff_t>(close),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            const auto index = std::stoul(chunk.substr(1, close - 1));
+            if (index < links.size()) {
+                const Label& link = *links[index];
                 const auto blanks =
                     static_cast<std::size_t>(std::ceil(width(link.caption(), link.font()) / blank));
-                word.link = index;
-                piece = std::string(blanks, ' ') + piece.substr(close + 1);
+                word.link = static_cast<int>(index);
+                chunk = std::string(blanks, ' ') + chunk.substr(close + 1);
             }
         }
-        word.text = std::move(piece);
+        word.text = std::move(chunk);
         words.push_back(std::move(word));
     }
 
