@@ -1,6 +1,7 @@
 #include "results_windows.h"
 
 #include "certification_window.h"
+#include "detail_windows.h"
 #include "verification_window.h"
 
 namespace tenacor::designer::results {
@@ -10,6 +11,11 @@ void defineWindows(forms::Program& program) {
     program.define<Barre3>();
     program.define<Ancoraggi8>();
     program.define<Barre8>();
+    program.define<Soll>();
+    program.define<Ancoraggi2>();
+    program.define<Ancoraggi4>();
+    program.define<Ancoraggi6>();
+    program.define<Ancoraggi7>();
 }
 
 } // namespace tenacor::designer::results

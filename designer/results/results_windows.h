@@ -1,4 +1,4 @@
-// The results windows built so far: the verification and certification-data windows.
+// The results windows built so far: the verification, certification-data and rod detail windows.
 #pragma once
 
 #include "platform/forms/program.h"

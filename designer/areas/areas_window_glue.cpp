@@ -1,0 +1,78 @@
+#include "areas_window_glue.h"
+
+#include "area_boxes.h"
+#include "common/number_text.h"
+#include "designer/input/ancoraggi1.h"
+#include "designer/resin/resin_boxes.h"
+#include "projected_area.h"
+
+namespace tenacor::designer::areas {
+
+using namespace tenacor::forms;
+using loads::BoxAddress;
+
+namespace {
+
+TextBox& box(Program& p, const BoxAddress& a) {
+    return p.form(a.window).control<TextBox>(a.control);
+}
+
+struct Member {
+    BoxAddress scr;
+    const char* scrName;
+    BoxAddress ccr;
+    const char* ccrName;
+};
+
+constexpr Member cone{resin::scrN_cert, "scrN_cert", resin::ccrN_cert, "ccrN_cert"};
+constexpr Member bond{resin::scrNp_cert, "scrNp_cert", resin::ccrNp_cert, "ccrNp_cert"};
+constexpr Member splitting{resin::scrsp_cert, "scrsp_cert", resin::ccrsp_cert, "ccrsp_cert"};
+
+} // namespace
+
+void clearAreas(Program& p) {
+    for (const BoxAddress& a : {AcN_cono, ApN_comb, AcN_split})
+        box(p, a).setText("");
+    p.globals<PublishedAreas>().last.reset();
+}
+
+AreasOutcome aree_proiettate(Program& p, const loads::Distribution& d) {
+    AreasOutcome outcome;
+    const auto format = p.services().numberFormat();
+    // The characteristic values were written in the regional format; each is read back the same way.
+    std::array<Characteristic, 3> values{};
+    const Member members[] = {cone, bond, splitting};
+    for (int k = 0; k < 3; ++k) {
+        const auto scr = common::regionalValue(box(p, members[k].scr).text(), format);
+        const auto ccr = common::regionalValue(box(p, members[k].ccr).text(), format);
+        if (!scr) outcome.unreadable.push_back(members[k].scrName);
+        if (!ccr) outcome.unreadable.push_back(members[k].ccrName);
+        if (scr && ccr) values[k] = {*scr, *ccr};
+    }
+    if (!outcome.unreadable.empty()) return outcome;
+
+    const auto& in = p.form<input::Ancoraggi1>();
+    const std::array<double, 4> c = {common::pointValue(in.c1.text()), common::pointValue(in.c2.text()),
+                                     common::pointValue(in.c3.text()), common::pointValue(in.c4.text())};
+    const double s1 = common::pointValue(in.s1.text());
+    const double s2 = common::pointValue(in.s2.text());
+    const int n = d.frame.n;
+    const Pattern tensioned = tensionPattern(n, d.Nanc);
+    const Effective eCone = effectiveDistances(c, s1, s2, values[0]);
+    const Effective eBond = effectiveDistances(c, s1, s2, values[1]);
+    const Effective eSplit = effectiveDistances(c, s1, s2, values[2]);
+    ProjectedAreas& a = outcome.areas;
+    a.AcN = tensionedArea(n, eCone, tensioned);
+    a.AVNc = wholeGroupArea(n, eCone);
+    a.ApN = tensionedArea(n, eBond, tensioned);
+    a.AVNp = wholeGroupArea(n, eBond);
+    a.AspN = tensionedArea(n, eSplit, tensioned);
+    // Shown in cm².
+    box(p, AcN_cono).setText(common::twoDecimals(a.AcN / 100, format));
+    box(p, ApN_comb).setText(common::twoDecimals(a.ApN / 100, format));
+    box(p, AcN_split).setText(common::twoDecimals(a.AspN / 100, format));
+    p.globals<PublishedAreas>().last = a;
+    return outcome;
+}
+
+} // namespace tenacor::designer::areas

@@ -1,0 +1,31 @@
+// The boxes that the load distribution fills, by window and control name: the loads window and the
+// acting loads of the tension and shear detail windows. The windows themselves are laid out by the
+// results windows, which name their controls from here.
+#pragma once
+
+#include <string>
+
+namespace tenacor::designer::loads {
+
+struct BoxAddress {
+    const char* window;
+    const char* control;
+};
+
+inline constexpr const char* loadsWindow = "Soll";
+// The tension and shear boxes of the loads window, anchors 1 to 8 in its own numbering.
+inline std::string NSdanc(int anchor) {
+    return "NSdanc" + std::to_string(anchor);
+}
+inline std::string VSdanc(int anchor) {
+    return "VSdanc" + std::to_string(anchor);
+}
+
+inline constexpr BoxAddress NhSd{"Ancoraggi4", "Text13"};
+inline constexpr BoxAddress NgSd_cono{"Ancoraggi4", "NgSd_cono"};
+inline constexpr BoxAddress NgSd_comb{"Ancoraggi4", "NgSd_comb"};
+inline constexpr BoxAddress NgSd_split{"Ancoraggi4", "NgSd_split"};
+inline constexpr BoxAddress VhSd{"Ancoraggi2", "VhSd"};
+inline constexpr BoxAddress VgSd_pryout{"Ancoraggi2", "VgSd_pryout"};
+
+} // namespace tenacor::designer::loads

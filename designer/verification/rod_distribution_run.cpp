@@ -1,0 +1,70 @@
+#include "rod_distribution_run.h"
+
+#include "common/language.h"
+#include "designer/areas/areas_window_glue.h"
+#include "designer/input/ancoraggi1.h"
+#include "designer/loads/loads_window_glue.h"
+#include "designer/resin/resin_window_glue.h"
+#include "designer/section/solver_hand_off.h"
+
+namespace tenacor::designer::verification {
+
+using namespace tenacor::forms;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+RunOutcome stop(Program& p, const std::string& italian, const std::string& english) {
+    const int code = common::lingua(p);
+    RunOutcome outcome{RunOutcome::End::Stopped, common::byLanguage(code, italian, english)};
+    services::MessageRequest request;
+    request.text = outcome.message;
+    request.title = common::byLanguage(code, "Attenzione", "Caution");
+    request.icon = services::MessageIcon::Exclamation;
+    p.services().messageBox(request);
+    return outcome;
+}
+
+RunOutcome uncomputable(Program& p, const std::string& names) {
+    return stop(p,
+                "Valori di certificazione mancanti o non leggibili: " + names +
+                    ". Il prodotto scelto non ha dati per questa scelta: nessuna verifica eseguita.",
+                "Certification values missing or unreadable: " + names +
+                    ". The chosen product has no data for this choice: no verification was run.");
+}
+
+RunOutcome resinData(Program& p) {
+    const resin::ResinValues v = resin::dati_prodotto_rx720(p);
+    if (v.failed) return uncomputable(p, *v.failed);
+    return {};
+}
+
+} // namespace
+
+RunOutcome distribuzione_carichi(Program& p) {
+    resin::clearResinData(p);
+    loads::clearLoads(p);
+    areas::clearAreas(p);
+
+    if (RunOutcome r = resinData(p); r.end != RunOutcome::End::Completed) return r;
+    const loads::LoadsOutcome loads = loads::sollecitazioni(p);
+    if (loads.end == loads::LoadsOutcome::End::NoSolverResult) return {RunOutcome::End::Stopped, "cur.out"};
+    if (loads.end == loads::LoadsOutcome::End::CompressedGroup)
+        return {RunOutcome::End::Stopped, p.form<input::Ancoraggi1>().messaggio_verifica.caption()};
+    const areas::AreasOutcome areas = areas::aree_proiettate(p, loads.distribution);
+    if (!areas.unreadable.empty()) return uncomputable(p, joined(areas.unreadable));
+    // The steel shear resistance with lever arm takes the tension just found.
+    return resinData(p);
+}
+
+void installVerification(Program& program) {
+    program.globals<section::Verifica>().visualizza_risultati = [](Program& p) { distribuzione_carichi(p); };
+}
+
+} // namespace tenacor::designer::verification
