@@ -13,10 +13,6 @@ using loads::BoxAddress;
 
 namespace {
 
-TextBox& box(Program& p, const BoxAddress& a) {
-    return p.form(a.window).control<TextBox>(a.control);
-}
-
 struct Member {
     BoxAddress scr;
     const char* scrName;
@@ -32,7 +28,7 @@ constexpr Member splitting{resin::scrsp_cert, "scrsp_cert", resin::ccrsp_cert, "
 
 void clearAreas(Program& p) {
     for (const BoxAddress& a : {AcN_cono, ApN_comb, AcN_split})
-        box(p, a).setText("");
+        loads::detailBox(p, a).setText("");
     p.globals<PublishedAreas>().last.reset();
 }
 
@@ -43,8 +39,8 @@ AreasOutcome aree_proiettate(Program& p, const loads::Distribution& d) {
     std::array<Characteristic, 3> values{};
     const Member members[] = {cone, bond, splitting};
     for (int k = 0; k < 3; ++k) {
-        const auto scr = common::regionalValue(box(p, members[k].scr).text(), format);
-        const auto ccr = common::regionalValue(box(p, members[k].ccr).text(), format);
+        const auto scr = common::regionalValue(loads::detailBox(p, members[k].scr).text(), format);
+        const auto ccr = common::regionalValue(loads::detailBox(p, members[k].ccr).text(), format);
         if (!scr) outcome.unreadable.push_back(members[k].scrName);
         if (!ccr) outcome.unreadable.push_back(members[k].ccrName);
         if (scr && ccr) values[k] = {*scr, *ccr};
@@ -68,9 +64,9 @@ AreasOutcome aree_proiettate(Program& p, const loads::Distribution& d) {
     a.AVNp = wholeGroupArea(n, eBond);
     a.AspN = tensionedArea(n, eSplit, tensioned);
     // Shown in cm².
-    box(p, AcN_cono).setText(common::twoDecimals(a.AcN / 100, format));
-    box(p, ApN_comb).setText(common::twoDecimals(a.ApN / 100, format));
-    box(p, AcN_split).setText(common::twoDecimals(a.AspN / 100, format));
+    loads::detailBox(p, AcN_cono).setText(common::twoDecimals(a.AcN / 100, format));
+    loads::detailBox(p, ApN_comb).setText(common::twoDecimals(a.ApN / 100, format));
+    loads::detailBox(p, AcN_split).setText(common::twoDecimals(a.AspN / 100, format));
     p.globals<PublishedAreas>().last = a;
     return outcome;
 }

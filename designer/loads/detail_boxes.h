@@ -3,6 +3,8 @@
 // results windows, which name their controls from here.
 #pragma once
 
+#include "platform/forms/forms.h"
+
 #include <string>
 
 namespace tenacor::designer::loads {
@@ -20,6 +22,11 @@ inline std::string NSdanc(int anchor) {
 inline std::string VSdanc(int anchor) {
     return "VSdanc" + std::to_string(anchor);
 }
+
+// A detail window as the routines that fill it see it: loaded on first use and left hidden until the
+// user asks for it.
+forms::Form& detailWindow(forms::Program& program, const char* name);
+forms::TextBox& detailBox(forms::Program& program, const BoxAddress& box);
 
 inline constexpr BoxAddress NhSd{"Ancoraggi4", "Text13"};
 inline constexpr BoxAddress NgSd_cono{"Ancoraggi4", "NgSd_cono"};

@@ -19,10 +19,6 @@ using namespace tenacor::forms;
 
 namespace {
 
-TextBox& box(Program& p, const BoxAddress& a) {
-    return p.form(a.window).control<TextBox>(a.control);
-}
-
 DistributionInput readInput(const input::Ancoraggi1& in) {
     DistributionInput d;
     d.n = static_cast<int>(common::pointValue(in.numero_ancoranti.text()));
@@ -51,7 +47,7 @@ std::optional<std::vector<double>> readSolverStresses(Program& p, int n) {
 }
 
 void writeColumns(Program& p, const Distribution& d) {
-    Form& soll = p.form(loadsWindow);
+    Form& soll = detailWindow(p, loadsWindow);
     const auto format = p.services().numberFormat();
     const std::array<int, 8> anchors = loadsWindowAnchors(d.frame.n);
     for (int b = 1; b <= 8; ++b) {
@@ -64,13 +60,13 @@ void writeColumns(Program& p, const Distribution& d) {
 } // namespace
 
 void clearLoads(Program& p) {
-    Form& soll = p.form(loadsWindow);
+    Form& soll = detailWindow(p, loadsWindow);
     for (int b = 1; b <= 8; ++b) {
         soll.control<TextBox>(NSdanc(b)).setText("");
         soll.control<TextBox>(VSdanc(b)).setText("");
     }
     for (const BoxAddress& a : {NhSd, NgSd_cono, NgSd_comb, NgSd_split, VhSd, VgSd_pryout})
-        box(p, a).setText("");
+        detailBox(p, a).setText("");
     p.globals<PublishedLoads>().last.reset();
 }
 
@@ -99,9 +95,9 @@ LoadsOutcome sollecitazioni(Program& p) {
     const Distribution& d = outcome.distribution;
     const auto format = p.services().numberFormat();
     writeColumns(p, d);
-    box(p, NhSd).setText(common::twoDecimals(d.tension.NhSd, format));
+    detailBox(p, NhSd).setText(common::twoDecimals(d.tension.NhSd, format));
     for (const BoxAddress& a : {NgSd_cono, NgSd_comb, NgSd_split})
-        box(p, a).setText(common::twoDecimals(d.tension.NgSd, format));
+        detailBox(p, a).setText(common::twoDecimals(d.tension.NgSd, format));
     if (d.compressedGroup) {
         p.services().beep();
         in.messaggio_verifica.setBackColor(colors::yellow);
@@ -112,8 +108,9 @@ LoadsOutcome sollecitazioni(Program& p) {
         outcome.end = LoadsOutcome::End::CompressedGroup;
         return outcome;
     }
-    box(p, VhSd).setText(common::twoDecimals(d.VhSd, format));
-    if (d.group.VgSd_pryout) box(p, VgSd_pryout).setText(common::twoDecimals(*d.group.VgSd_pryout, format));
+    detailBox(p, VhSd).setText(common::twoDecimals(d.VhSd, format));
+    if (d.group.VgSd_pryout)
+        detailBox(p, VgSd_pryout).setText(common::twoDecimals(*d.group.VgSd_pryout, format));
     p.globals<PublishedLoads>().last = d;
     return outcome;
 }

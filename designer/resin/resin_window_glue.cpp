@@ -10,10 +10,6 @@ using namespace tenacor::forms;
 
 namespace {
 
-TextBox& box(Program& p, const BoxAddress& a) {
-    return p.form(a.window).control<TextBox>(a.control);
-}
-
 std::vector<BoxAddress> allBoxes() {
     std::vector<BoxAddress> boxes = {NRks,     gammaMs,   NRds,       gammaMc,    gammaMsp,
                                      gammaMp,  VRks,      gammaMsV,   gammaMcp,   kcp,
@@ -30,7 +26,7 @@ std::vector<BoxAddress> allBoxes() {
 
 void clearResinData(Program& p) {
     for (const BoxAddress& a : allBoxes())
-        box(p, a).setText("");
+        loads::detailBox(p, a).setText("");
 }
 
 ResinValues dati_prodotto_rx720(Program& p) {
@@ -56,11 +52,11 @@ ResinValues dati_prodotto_rx720(Program& p) {
     r.n = common::regionalValue(in.numero_ancoranti.text(), format);
     r.categoriaC1 = in.categoria_C1.value();
     // The distribution wrote the tension in the regional format; before it has run the box is empty.
-    r.NhSd = common::regionalValue(box(p, loads::NhSd).text(), format).value_or(0.0);
+    r.NhSd = common::regionalValue(loads::detailBox(p, loads::NhSd).text(), format).value_or(0.0);
 
     const ResinValues v = rx720Values(r);
     auto write = [&](const BoxAddress& a, const std::optional<double>& value) {
-        if (value) box(p, a).setText(common::twoDecimals(*value, format));
+        if (value) loads::detailBox(p, a).setText(common::twoDecimals(*value, format));
     };
     write(NRks, v.NRks);
     write(gammaMs, v.gammaMs);
