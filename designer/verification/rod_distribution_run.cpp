@@ -13,10 +13,21 @@ using namespace tenacor::forms;
 
 namespace {
 
+// The quantity that a certification box holds, as the engineer knows it.
+std::string quantity(const std::string& box) {
+    static const std::pair<const char*, const char*> symbols[] = {
+        {"scrN_cert", "s_cr,N"},   {"ccrN_cert", "c_cr,N"},   {"scrNp_cert", "s_cr,Np"},
+        {"ccrNp_cert", "c_cr,Np"}, {"scrsp_cert", "s_cr,sp"}, {"ccrsp_cert", "c_cr,sp"},
+        {"NRks", "N_Rk,s"},        {"VRks", "V_Rk,s"},        {"tauRkucr", "tau_Rk,ucr"}};
+    for (const auto& [name, symbol] : symbols)
+        if (box == name) return std::string(symbol) + " (" + box + ")";
+    return box;
+}
+
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names)
-        text += (text.empty() ? "" : ", ") + name;
+        text += (text.empty() ? "" : ", ") + quantity(name);
     return text;
 }
 
@@ -41,7 +52,7 @@ RunOutcome uncomputable(Program& p, const std::string& names) {
 
 RunOutcome resinData(Program& p) {
     const resin::ResinValues v = resin::dati_prodotto_rx720(p);
-    if (v.failed) return uncomputable(p, *v.failed);
+    if (v.failed) return uncomputable(p, quantity(*v.failed));
     return {};
 }
 

@@ -121,11 +121,10 @@ TEST_P(DistributionRun, AProductWithoutCertificationValuesStopsAndLeavesNothingO
     services.queueAnswer(services::Answer::Ok);
     verifica().Command1.userClick();
     ASSERT_EQ(services.messages().size(), 1u);
-    EXPECT_EQ(
-        services.messages().back().text,
-        "Valori di certificazione mancanti o non leggibili: scrN_cert, ccrN_cert, scrNp_cert, ccrNp_cert, "
-        "scrsp_cert, ccrsp_cert. Il prodotto scelto non ha dati per questa scelta: nessuna verifica "
-        "eseguita.");
+    EXPECT_EQ(services.messages().back().text,
+              "Valori di certificazione mancanti o non leggibili: s_cr,N (scrN_cert), c_cr,N (ccrN_cert), "
+              "s_cr,Np (scrNp_cert), c_cr,Np (ccrNp_cert), s_cr,sp (scrsp_cert), c_cr,sp (ccrsp_cert). Il "
+              "prodotto scelto non ha dati per questa scelta: nessuna verifica eseguita.");
     EXPECT_EQ(box("Ancoraggi8", "Text17"), "");
     EXPECT_EQ(box("Ancoraggi4", "Text3"), "");
     EXPECT_EQ(box("Ancoraggi4", "AcN_cono"), "");
