@@ -32,7 +32,7 @@ void clearAreas(Program& p) {
     p.globals<PublishedAreas>().last.reset();
 }
 
-AreasOutcome aree_proiettate(Program& p, const loads::Distribution& d) {
+AreasOutcome projectedAreas(Program& p, const loads::Distribution& d) {
     AreasOutcome outcome;
     const auto format = p.services().numberFormat();
     // The characteristic values were written in the regional format; each is read back the same way.

@@ -27,7 +27,7 @@ struct AreasOutcome {
     ProjectedAreas areas;
 };
 
-AreasOutcome aree_proiettate(forms::Program& program, const loads::Distribution& distribution);
+AreasOutcome projectedAreas(forms::Program& program, const loads::Distribution& distribution);
 
 void clearAreas(forms::Program& program);
 

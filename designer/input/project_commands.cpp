@@ -7,7 +7,6 @@
 
 #include "common/common_dialog.h"
 #include "common/language.h"
-#include "designer/shell/main_window.h"
 #include "input_window.h"
 #include "new_design.h"
 #include "project_file.h"
@@ -27,8 +26,8 @@ constexpr const char* nome_proposto = "Tenacor Software Design 3.0";
 // The input windows on screen, rods first.
 std::vector<FinestraInput*> finestre_visibili(Program& program) {
     std::vector<FinestraInput*> windows;
-    for (const Famiglia* famiglia : {&famiglia_ancoraggi, &famiglia_barre}) {
-        Form* window = program.loaded(famiglia->finestra_input);
+    for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
+        Form* window = program.loaded(family->inputWindow);
         if (window != nullptr && window->visible())
             if (auto* input = dynamic_cast<FinestraInput*>(window)) windows.push_back(input);
     }
@@ -36,17 +35,15 @@ std::vector<FinestraInput*> finestre_visibili(Program& program) {
 }
 
 // The dialog's settings for the family's project files in the language in force.
-common::CommonDialog& prepara_dialogo(Program& program, const Famiglia& famiglia, const char* titolo_it,
-                                      const char* titolo_en) {
-    auto& dialogo = program.form<shell::MDIForm1>().dialogo_file();
+void prepara_dialogo(Program& program, common::CommonDialog& dialogo, const base::Family& family,
+                     const char* titolo_it, const char* titolo_en) {
     const int lingua = common::lingua(program);
     const std::string estensione =
-        lingua == common::English ? famiglia.estensione_en : famiglia.estensione_it;
+        lingua == common::English ? family.englishExtension : family.italianExtension;
     dialogo.DialogTitle = common::byLanguage(lingua, titolo_it, titolo_en);
     dialogo.Filter = "file TERNU|*" + estensione + ";*" + estensione;
     dialogo.InitDir = program.services().programFolder();
     dialogo.FileName = program.services().programFolder() / nome_proposto;
-    return dialogo;
 }
 
 services::Answer messaggio(Program& program, const char* italiano, const char* inglese,
@@ -61,32 +58,32 @@ services::Answer messaggio(Program& program, const char* italiano, const char* i
     return program.services().messageBox(request);
 }
 
-void apri(Program& program, FinestraInput& finestra) {
-    auto& dialogo = prepara_dialogo(program, finestra.famiglia(), "Apri", "Open");
+void apri(Program& program, common::CommonDialog& dialogo, FinestraInput& finestra) {
+    prepara_dialogo(program, dialogo, finestra.family(), "Apri", "Open");
     dialogo.overwritePrompt = false;
     dialogo.fileMustExist = false;
     if (!dialogo.ShowOpen()) return;
     const fs::path nomefile = dialogo.FileName;
-    const LetturaProgetto lettura = leggi_progetto(finestra.famiglia(), nomefile);
+    const LetturaProgetto lettura = leggi_progetto(finestra.family(), nomefile);
     if (lettura.esito != LetturaProgetto::Esito::letto) {
         avviso_lettura(program, lettura, nomefile);
         return;
     }
-    reimposta_finestre(program, finestra.famiglia(), false);
+    reimposta_finestre(program, finestra.family(), false);
     applica_progetto(finestra, lettura.valori);
 }
 
-void salva(Program& program, FinestraInput& finestra) {
+void salva(Program& program, common::CommonDialog& dialogo, FinestraInput& finestra) {
     const int lingua = common::lingua(program);
     if (lingua == common::Italian || lingua == common::English)
         messaggio(program, "Salvare il file nella directory del programma",
                   "Save the file in the program folder");
-    auto& dialogo = prepara_dialogo(program, finestra.famiglia(), "Salva", "Save");
+    prepara_dialogo(program, dialogo, finestra.family(), "Salva", "Save");
     dialogo.overwritePrompt = true;
     dialogo.fileMustExist = false;
     if (!dialogo.ShowSave()) return;
     const fs::path confermato = dialogo.FileName;
-    const auto nome = nome_progetto(finestra.famiglia(), lingua, confermato);
+    const auto nome = nome_progetto(finestra.family(), lingua, confermato);
     // The dialog asked about the name it returned; the file with the extension is another one.
     std::error_code error;
     if (nome && *nome != confermato && fs::exists(*nome, error) &&
@@ -101,17 +98,17 @@ void salva(Program& program, FinestraInput& finestra) {
 
 void nuovo_progetto(Program& program) {
     for (FinestraInput* finestra : finestre_visibili(program))
-        reimposta_finestre(program, finestra->famiglia(), true);
+        reimposta_finestre(program, finestra->family(), true);
 }
 
-void apri_progetto(Program& program) {
+void apri_progetto(Program& program, common::CommonDialog& dialogo) {
     for (FinestraInput* finestra : finestre_visibili(program))
-        apri(program, *finestra);
+        apri(program, dialogo, *finestra);
 }
 
-void salva_progetto(Program& program) {
+void salva_progetto(Program& program, common::CommonDialog& dialogo) {
     for (FinestraInput* finestra : finestre_visibili(program))
-        salva(program, *finestra);
+        salva(program, dialogo, *finestra);
 }
 
 } // namespace tenacor::designer::input

@@ -2,12 +2,14 @@
 // window is shown.
 #pragma once
 
+#include "common/common_dialog.h"
 #include "platform/forms/program.h"
 
 namespace tenacor::designer::input {
 
 void nuovo_progetto(forms::Program& program);
-void apri_progetto(forms::Program& program);
-void salva_progetto(forms::Program& program);
+// Open and Save use the main window's file dialog, which keeps what one command leaves in it.
+void apri_progetto(forms::Program& program, common::CommonDialog& dialogo);
+void salva_progetto(forms::Program& program, common::CommonDialog& dialogo);
 
 } // namespace tenacor::designer::input

@@ -12,17 +12,17 @@
 namespace tenacor::designer::results {
 
 // A window of labelled value boxes, one under the other.
-class FinestraDettaglio : public forms::Form {
+class DetailWindow : public forms::Form {
 protected:
-    FinestraDettaglio(forms::Program& program, const char* name);
+    DetailWindow(forms::Program& program, const char* name);
     // A box named `control`, with its spec name as caption.
-    forms::TextBox& valore(const char* control, const char* caption);
+    forms::TextBox& valueBox(const char* control, const char* caption);
 
 private:
-    int righe_ = 0;
+    int boxCount_ = 0;
 };
 
-class Soll : public FinestraDettaglio {
+class Soll : public DetailWindow {
 public:
     static constexpr const char* Name = "Soll";
     explicit Soll(forms::Program& program);
@@ -30,25 +30,25 @@ public:
     std::array<forms::TextBox*, 8> VSdanc{};
 };
 
-class Ancoraggi2 : public FinestraDettaglio {
+class Ancoraggi2 : public DetailWindow {
 public:
     static constexpr const char* Name = "Ancoraggi2";
     explicit Ancoraggi2(forms::Program& program);
 };
 
-class Ancoraggi4 : public FinestraDettaglio {
+class Ancoraggi4 : public DetailWindow {
 public:
     static constexpr const char* Name = "Ancoraggi4";
     explicit Ancoraggi4(forms::Program& program);
 };
 
-class Ancoraggi6 : public FinestraDettaglio {
+class Ancoraggi6 : public DetailWindow {
 public:
     static constexpr const char* Name = "Ancoraggi6";
     explicit Ancoraggi6(forms::Program& program);
 };
 
-class Ancoraggi7 : public FinestraDettaglio {
+class Ancoraggi7 : public DetailWindow {
 public:
     static constexpr const char* Name = "Ancoraggi7";
     explicit Ancoraggi7(forms::Program& program);

@@ -2,13 +2,11 @@
 
 #include "certification_window.h"
 #include "detail_windows.h"
-#include "verification_window.h"
+#include "results_reset.h"
 
 namespace tenacor::designer::results {
 
 void defineWindows(forms::Program& program) {
-    program.define<Ancoraggi3>();
-    program.define<Barre3>();
     program.define<Ancoraggi8>();
     program.define<Barre8>();
     program.define<Soll>();
@@ -16,6 +14,7 @@ void defineWindows(forms::Program& program) {
     program.define<Ancoraggi4>();
     program.define<Ancoraggi6>();
     program.define<Ancoraggi7>();
+    subscribeToDesignEvents(program);
 }
 
 } // namespace tenacor::designer::results

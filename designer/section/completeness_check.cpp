@@ -3,11 +3,11 @@
 // is no; the callers show the caution text.
 #include "common/number_text.h"
 #include "designer/input/ancoraggi1.h"
-#include "designer/results/verification_window.h"
+#include "verification_window.h"
 
 #include <functional>
 
-namespace tenacor::designer::results {
+namespace tenacor::designer::section {
 
 using namespace tenacor::forms;
 
@@ -96,4 +96,4 @@ bool Ancoraggi3::controllo_dati() {
     return true;
 }
 
-} // namespace tenacor::designer::results
+} // namespace tenacor::designer::section

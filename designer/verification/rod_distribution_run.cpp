@@ -58,7 +58,7 @@ RunOutcome resinData(Program& p) {
 
 } // namespace
 
-RunOutcome distribuzione_carichi(Program& p) {
+RunOutcome distributeRodLoads(Program& p) {
     resin::clearResinData(p);
     loads::clearLoads(p);
     areas::clearAreas(p);
@@ -68,14 +68,14 @@ RunOutcome distribuzione_carichi(Program& p) {
     if (loads.end == loads::LoadsOutcome::End::NoSolverResult) return {RunOutcome::End::Stopped, "cur.out"};
     if (loads.end == loads::LoadsOutcome::End::CompressedGroup)
         return {RunOutcome::End::Stopped, p.form<input::Ancoraggi1>().messaggio_verifica.caption()};
-    const areas::AreasOutcome areas = areas::aree_proiettate(p, loads.distribution);
+    const areas::AreasOutcome areas = areas::projectedAreas(p, loads.distribution);
     if (!areas.unreadable.empty()) return uncomputable(p, joined(areas.unreadable));
     // The steel shear resistance with lever arm takes the tension just found.
     return resinData(p);
 }
 
 void installVerification(Program& program) {
-    program.globals<section::Verifica>().visualizza_risultati = [](Program& p) { distribuzione_carichi(p); };
+    program.globals<section::Verifica>().visualizza_risultati = [](Program& p) { distributeRodLoads(p); };
 }
 
 } // namespace tenacor::designer::verification

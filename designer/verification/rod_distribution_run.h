@@ -19,7 +19,7 @@ struct RunOutcome {
     std::string message; // what the user was told when the run stopped
 };
 
-RunOutcome distribuzione_carichi(forms::Program& program);
+RunOutcome distributeRodLoads(forms::Program& program);
 
 // Makes the run the verification that "Calcola" ends with.
 void installVerification(forms::Program& program);

@@ -17,19 +17,19 @@ struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
     RegionalFormat formato() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
-    std::string numero(const char* italiano) const {
-        std::string testo = italiano;
+    std::string number(const char* italian) const {
+        std::string text = italian;
         if (!GetParam())
-            for (char& c : testo)
+            for (char& c : text)
                 c = c == ',' ? '.' : c;
-        return testo;
+        return text;
     }
     std::string box(const char* window, const char* control) {
         return program.form(window).control<forms::TextBox>(control).text();
     }
 
     // Four M16 rods of class 4.6 in the epoxy resin, dry hammer-drilled holes, spacings 150.
-    designer::input::Ancoraggi1& progetto(int lingua) {
+    designer::input::Ancoraggi1& design(int lingua) {
         auto& in = apri(lingua, formato());
         compila(in);
         const bool it = lingua != common::English;
@@ -44,7 +44,7 @@ struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
         return in;
     }
     // A stand-in solver that leaves these stresses and moments [N mm] of its frame.
-    void solutore(const std::string& stresses, double M1, double M2) {
+    void standInSolver(const std::string& stresses, double M1, double M2) {
         std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(M1, M2);
         std::ofstream(folder / "righe_cur", std::ios::binary) << stresses;
         installa_finto_elaboratore("cp righe_cur cur.out\ncp righe_mom mom.out");
@@ -53,42 +53,42 @@ struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
 
 TEST_P(DistributionRun, SolverStressesOnTheirAnchorsInEitherOrientation) {
     // Stress -10 k N/mm² on steel point k of the 157 mm² rods: 1.57 k kN.
-    solutore("  -10.0\r\n  -20.0\r\n  -30.0\r\n  -40.0\r\n  sigmas\r\n", -3e6, -5e6);
-    auto& in = progetto(common::Italian);
+    standInSolver("  -10.0\r\n  -20.0\r\n  -30.0\r\n  -40.0\r\n  sigmas\r\n", -3e6, -5e6);
+    auto& in = design(common::Italian);
     // N 12 kN, M1 -3, M2 5 kNm: the load went to the solver mirrored; anchor 1 (top left) holds the
     // stress of the point at the bottom right, 2.
     verifica().Command1.userClick();
     ASSERT_TRUE(services.messages().empty()) << services.messages().back().text;
-    EXPECT_EQ(box("Soll", "NSdanc1"), numero("3,14"));
-    EXPECT_EQ(box("Soll", "NSdanc2"), numero("1,57"));
-    EXPECT_EQ(box("Soll", "NSdanc3"), numero("6,28"));
-    EXPECT_EQ(box("Soll", "NSdanc4"), numero("4,71"));
-    EXPECT_EQ(box("Ancoraggi4", "Text13"), numero("6,28"));
-    EXPECT_EQ(box("Ancoraggi4", "NgSd_cono"), numero("15,70"));
+    EXPECT_EQ(box("Soll", "NSdanc1"), number("3,14"));
+    EXPECT_EQ(box("Soll", "NSdanc2"), number("1,57"));
+    EXPECT_EQ(box("Soll", "NSdanc3"), number("6,28"));
+    EXPECT_EQ(box("Soll", "NSdanc4"), number("4,71"));
+    EXPECT_EQ(box("Ancoraggi4", "Text13"), number("6,28"));
+    EXPECT_EQ(box("Ancoraggi4", "NgSd_cono"), number("15,70"));
 
     // M1 3 kNm alone: the plain orientation, each anchor the point at its own place.
-    solutore("  -10.0\r\n  -20.0\r\n  -30.0\r\n  -40.0\r\n  sigmas\r\n", -3e6, 0);
+    standInSolver("  -10.0\r\n  -20.0\r\n  -30.0\r\n  -40.0\r\n  sigmas\r\n", -3e6, 0);
     in.MSd1.userType("3");
     in.MSd2.userType("");
     verifica().Command1.userClick();
     ASSERT_TRUE(services.messages().empty()) << services.messages().back().text;
-    EXPECT_EQ(box("Soll", "NSdanc1"), numero("4,71"));
-    EXPECT_EQ(box("Soll", "NSdanc2"), numero("6,28"));
-    EXPECT_EQ(box("Soll", "NSdanc3"), numero("1,57"));
-    EXPECT_EQ(box("Soll", "NSdanc4"), numero("3,14"));
+    EXPECT_EQ(box("Soll", "NSdanc1"), number("4,71"));
+    EXPECT_EQ(box("Soll", "NSdanc2"), number("6,28"));
+    EXPECT_EQ(box("Soll", "NSdanc3"), number("1,57"));
+    EXPECT_EQ(box("Soll", "NSdanc4"), number("3,14"));
 }
 
 TEST_P(DistributionRun, AResultThatCannotBeReadIsNoResult) {
     for (const char* damaged :
          {"  -10.0\r\n  sigmas\r\n", "  -10.0\r\n  -20.0\r\n  ******\r\n  -40.0\r\n  sigmas\r\n"}) {
         SCOPED_TRACE(damaged);
-        solutore(damaged, -3e6, -5e6);
+        standInSolver(damaged, -3e6, -5e6);
         program.unload("Ancoraggi1");
-        progetto(common::English);
-        const std::size_t prima = services.messages().size();
+        design(common::English);
+        const std::size_t before = services.messages().size();
         services.queueAnswer(services::Answer::Ok);
         verifica().Command1.userClick();
-        ASSERT_EQ(services.messages().size(), prima + 1);
+        ASSERT_EQ(services.messages().size(), before + 1);
         EXPECT_EQ(
             services.messages().back().text,
             "The base-plate section analysis failed for this load: the section solver found no state of "
@@ -96,21 +96,21 @@ TEST_P(DistributionRun, AResultThatCannotBeReadIsNoResult) {
         EXPECT_EQ(box("Soll", "NSdanc1"), "");
         EXPECT_EQ(box("Ancoraggi4", "Text13"), "");
         services.queueAnswer(services::Answer::Ok);
-        const auto outcome = designer::verification::distribuzione_carichi(program);
+        const auto outcome = designer::verification::distributeRodLoads(program);
         EXPECT_EQ(outcome.end, designer::verification::RunOutcome::End::Stopped);
     }
 }
 
 TEST_P(DistributionRun, AProductWithoutCertificationValuesStopsAndLeavesNothingOfTheLastRun) {
     installa_elaboratore();
-    auto& in = progetto(common::Italian);
+    auto& in = design(common::Italian);
     in.MSd1.userType("");
     in.MSd2.userType("");
     verifica().Command1.userClick();
     ASSERT_TRUE(services.messages().empty());
-    EXPECT_EQ(box("Soll", "NSdanc1"), numero("3,00"));
-    EXPECT_EQ(box("Ancoraggi8", "Text17"), numero("375,00"));
-    EXPECT_EQ(designer::verification::distribuzione_carichi(program).end,
+    EXPECT_EQ(box("Soll", "NSdanc1"), number("3,00"));
+    EXPECT_EQ(box("Ancoraggi8", "Text17"), number("375,00"));
+    EXPECT_EQ(designer::verification::distributeRodLoads(program).end,
               designer::verification::RunOutcome::End::Completed);
 
     // A product whose data are not in the program: the run names what it misses.

@@ -4,13 +4,13 @@
 
 #include "platform/forms/forms.h"
 
-namespace tenacor::designer::shell {
+namespace tenacor::designer::base {
 
 void scorrimento_tastiera(forms::Program& program, int codice_tasto);
 // Whether the keys scroll: the main window was fitted to the screen (its width or height is the
 // screen's less 1000 twips, exactly).
-bool tastiera_scorre(forms::Program& program);
+bool keysScroll(forms::Program& program);
 // Connects the key-down events of a working window and of its text boxes to the scrolling.
-void collega_scorrimento(forms::Form& window);
+void connectKeyboardScrolling(forms::Form& window);
 
-} // namespace tenacor::designer::shell
+} // namespace tenacor::designer::base

@@ -1,9 +1,9 @@
 #include "keyboard_scrolling.h"
 
-#include "main_window.h"
+#include "plan_redraw.h"
 #include "platform/services/services.h"
 
-namespace tenacor::designer::shell {
+namespace tenacor::designer::base {
 
 using namespace tenacor::forms;
 
@@ -14,6 +14,9 @@ struct ScrollKey {
     bool vertical;
     Form::ScrollStep step;
 };
+
+// The main window, whose document area the keys scroll.
+constexpr const char* mainWindow = "MDIForm1";
 
 constexpr ScrollKey scrollKeys[] = {
     {40, true, Form::ScrollStep::LineDown},  {38, true, Form::ScrollStep::LineUp},
@@ -28,26 +31,26 @@ void scorrimento_tastiera(Program& program, int codice_tasto) {
     for (const ScrollKey& k : scrollKeys)
         if (k.keyCode == codice_tasto) key = &k;
     if (key == nullptr) return;
-    Form* main = program.loaded(MDIForm1::Name);
+    Form* main = program.loaded(mainWindow);
     if (main == nullptr) return;
     main->scrollDocumentArea(key->vertical, key->step);
     ridisegna(program);
 }
 
-bool tastiera_scorre(Program& program) {
-    const Form* main = program.loaded(MDIForm1::Name);
+bool keysScroll(Program& program) {
+    const Form* main = program.loaded(mainWindow);
     if (main == nullptr) return false;
     const services::ScreenMetrics screen = program.services().screen();
     return main->width() == screen.widthTwips - 1000 || main->height() == screen.heightTwips - 1000;
 }
 
-void collega_scorrimento(Form& window) {
+void connectKeyboardScrolling(Form& window) {
     auto scroll = [&window](KeyEvent& key) {
-        if (tastiera_scorre(window.program())) scorrimento_tastiera(window.program(), key.keyCode);
+        if (keysScroll(window.program())) scorrimento_tastiera(window.program(), key.keyCode);
     };
     window.KeyDown += scroll;
     for (Control* c : window.controls())
         if (c->kind() == ControlKind::TextBox) c->KeyDown += scroll;
 }
 
-} // namespace tenacor::designer::shell
+} // namespace tenacor::designer::base

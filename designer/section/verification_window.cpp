@@ -2,12 +2,12 @@
 
 #include "common/language.h"
 #include "common/looks.h"
-#include "designer/section/verification_help.h"
-#include "designer/shell/keyboard_scrolling.h"
+#include "designer/base/keyboard_scrolling.h"
+#include "verification_help.h"
 
 #include <string>
 
-namespace tenacor::designer::results {
+namespace tenacor::designer::section {
 
 using namespace tenacor::forms;
 
@@ -63,7 +63,7 @@ FinestraVerifica::FinestraVerifica(Program& program, const char* name, int altez
         for (const Testo& t : testi)
             control(t.control).setCaption(common::byLanguage(code, t.italiano, t.inglese));
     };
-    shell::collega_scorrimento(*this);
+    base::connectKeyboardScrolling(*this);
 }
 
 RigaRisultato FinestraVerifica::riga(Frame& frame, int row, const char* agente, const char* resistenza,
@@ -90,10 +90,9 @@ Ancoraggi3::Ancoraggi3(Program& program) : FinestraVerifica(program, Name, 7230)
         aiuto->setStretch(true);
         aiuto->setMousePointer(MousePointer::Hand);
     }
-    using section::GruppoVerifiche;
-    aiuto15.Click += [this] { section::mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Trazione); };
-    aiuto16.Click += [this] { section::mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Taglio); };
-    aiuto17.Click += [this] { section::mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Combinata); };
+    aiuto15.Click += [this] { mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Trazione); };
+    aiuto16.Click += [this] { mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Taglio); };
+    aiuto17.Click += [this] { mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Combinata); };
     // Passing over the window redraws the plan once a verification has drawn it.
     auto ridisegna = [this](int, int, double, double) { ridisegna_pianta(); };
     MouseMove += ridisegna;
@@ -102,4 +101,4 @@ Ancoraggi3::Ancoraggi3(Program& program) : FinestraVerifica(program, Name, 7230)
         c->MouseMove += ridisegna;
 }
 
-} // namespace tenacor::designer::results
+} // namespace tenacor::designer::section

@@ -1,23 +1,29 @@
-// `azzera_risultati`: any change of input makes the results on screen stale, so they go: the
-// result rows and notes of the verification window, the certification values that the last run
-// wrote, the report and details buttons, and the status line.
-#include "common/looks.h"
-#include "designer/results/certification_window.h"
-#include "designer/results/verification_window.h"
-#include "input_window.h"
+// The result windows clear themselves when an input changes: the result rows and notes of the
+// verification window, the report and details buttons, the plan, and the certification values
+// that the last run wrote.
+#include "results_reset.h"
 
-namespace tenacor::designer::input {
+#include "certification_window.h"
+#include "common/looks.h"
+#include "designer/base/design_events.h"
+#include "designer/section/verification_window.h"
+
+namespace tenacor::designer::results {
 
 using namespace tenacor::forms;
+using section::FinestraVerifica;
+using section::RigaRisultato;
 
-void FinestraInput::azzera_risultati() {
-    auto* finestra = dynamic_cast<results::FinestraVerifica*>(&program().form(famiglia_.finestra_verifica));
+namespace {
+
+void azzera_verifica(Program& program, const base::Family& family) {
+    auto* finestra = dynamic_cast<FinestraVerifica*>(&program.form(family.verificationWindow));
     if (finestra == nullptr) return;
-    results::FinestraVerifica& verifica = *finestra;
-    auto righe = std::vector<results::RigaRisultato>(verifica.trazione.begin(), verifica.trazione.end());
+    FinestraVerifica& verifica = *finestra;
+    auto righe = std::vector<RigaRisultato>(verifica.trazione.begin(), verifica.trazione.end());
     righe.insert(righe.end(), verifica.taglio.begin(), verifica.taglio.end());
     righe.push_back(verifica.interazione);
-    for (const results::RigaRisultato& riga : righe)
+    for (const RigaRisultato& riga : righe)
         for (TextBox* box : {riga.agente, riga.resistenza, riga.rapporto})
             box->setText("");
     for (TextBox* rapporto : verifica.caselle_rapporto())
@@ -38,7 +44,7 @@ void FinestraInput::azzera_risultati() {
     for (TextBox* box :
          {verifica.trazione[3].agente, verifica.trazione[3].resistenza, verifica.trazione[3].rapporto})
         box->setVisible(true);
-    if (famiglia_.ancoraggi())
+    if (family.rods())
         for (TextBox* box :
              {verifica.taglio[2].agente, verifica.taglio[2].resistenza, verifica.taglio[2].rapporto})
             box->setVisible(true);
@@ -49,14 +55,32 @@ void FinestraInput::azzera_risultati() {
     verifica.Command2.setVisible(false);
     verifica.Command4.setVisible(false);
     // A certification window that is not open holds no values.
-    if (auto* certificazione = dynamic_cast<results::FinestraCertificazione*>(
-            program().loaded(famiglia_.finestra_certificazione)))
+    if (auto* certificazione =
+            dynamic_cast<FinestraCertificazione*>(program.loaded(family.certificationWindow)))
         for (TextBox* box : certificazione->caselle_certificazione())
             box->setText("");
-    messaggio_verifica.setCaption("");
-    messaggio_verifica.setBackColor(common::colore_sola_lettura);
     verifica.Picture1.canvas().cls();
-    if (!famiglia_.ancoraggi()) nascondi_dettagli();
 }
 
-} // namespace tenacor::designer::input
+// A new design starts without the clause notes of the last one.
+void azzera_note(Program& program, const base::Family& family) {
+    auto* verifica = dynamic_cast<FinestraVerifica*>(&program.form(family.verificationWindow));
+    if (verifica == nullptr) return;
+    for (Label* nota : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
+        nota->setCaption("");
+        nota->setBorder(false);
+    }
+    for (Label* nota :
+         {&verifica->nota_5223g, &verifica->nota_5224f, &verifica->nota_5226, &verifica->nota_5234i})
+        nota->setCaption("");
+}
+
+} // namespace
+
+void subscribeToDesignEvents(Program& program) {
+    base::DesignEvents& events = base::designEvents(program);
+    events.inputsChanged += [&program](const base::Family& family) { azzera_verifica(program, family); };
+    events.designReset += [&program](const base::Family& family) { azzera_note(program, family); };
+}
+
+} // namespace tenacor::designer::results

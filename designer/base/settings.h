@@ -1,10 +1,10 @@
-// Settings of the designer's front: the maker's web pages and contact, and the credit lines of
-// the start pages. Neutral values until the maker gives its own.
+// Settings of the designer: the maker's web pages and the technical office's address, and the
+// credit lines of the start pages. Neutral values until the maker gives its own.
 #pragma once
 
-namespace tenacor::designer::shell {
+namespace tenacor::designer::base {
 
-struct ShellSettings {
+struct Settings {
     // The maker's Italian page and its international page.
     const char* indirizzo_sito_italiano = "https://www.example.com/it";
     const char* indirizzo_sito_internazionale = "https://www.example.com/en";
@@ -22,9 +22,9 @@ struct ShellSettings {
                                       "Address of the partner institution"};
 };
 
-inline const ShellSettings& settings() {
-    static const ShellSettings values;
+inline const Settings& settings() {
+    static const Settings values;
     return values;
 }
 
-} // namespace tenacor::designer::shell
+} // namespace tenacor::designer::base

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tenacor::designer::results {
+namespace tenacor::designer::section {
 
 // One result row: acting value, resistance and utilisation ratio.
 struct RigaRisultato {
@@ -89,7 +89,7 @@ public:
     // The last line of the solver input; nothing ever changes it.
     std::int16_t tcalc = 0;
 
-    // The routines of the hand-off to the section solver (designer/section).
+    // The routines of the hand-off to the section solver.
     void calcola();
     bool controllo_dati();
     void crea_sezione_piastra();
@@ -105,4 +105,4 @@ public:
     explicit Barre3(forms::Program& program) : FinestraVerifica(program, Name, 6765) {}
 };
 
-} // namespace tenacor::designer::results
+} // namespace tenacor::designer::section
