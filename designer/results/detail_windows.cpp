@@ -13,7 +13,8 @@ using namespace tenacor::forms;
 using loads::BoxAddress;
 
 DetailWindow::DetailWindow(Program& program, const char* name) : Form(program, name) {
-    setMdiChild(true);
+    // Not yet a window of the main window: until they are laid out, the detail windows only hold
+    // their values and never show themselves.
     setBackColor(common::colore_sola_lettura);
     setClientSize(6000, 3400);
     base::connectKeyboardScrolling(*this);
