@@ -13,8 +13,7 @@ using namespace tenacor::forms;
 using loads::BoxAddress;
 
 DetailWindow::DetailWindow(Program& program, const char* name) : Form(program, name) {
-    // Not yet a window of the main window: until they are laid out, the detail windows only hold
-    // their values and never show themselves.
+    setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(6000, 3400);
     base::connectKeyboardScrolling(*this);
