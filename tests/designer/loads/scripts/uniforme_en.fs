@@ -49,6 +49,12 @@ expect Ancoraggi8.Text16 105.00
 expect Ancoraggi8.Text26 140.00
 expect Ancoraggi8.Text25 280.00
 expect Ancoraggi8.Text14 19.00
+# 26 kN: 6.5 kN on each anchor, read back in full from its regional text: 2 x 19 (1 - 6.5 / 12) / 24.
+set Ancoraggi1.Text55 26
+click Ancoraggi3.Command1
+expect Ancoraggi4.Text13 6.50
+expect Ancoraggi2.Text47 0.73
+set Ancoraggi1.Text55 24
 # The same design on a stand-off fixing with clamping: the lever length is e1 alone, 19 / 20.
 choose Ancoraggi1.Combo2 Stand-off fixing with clamping
 click Ancoraggi3.Command1
