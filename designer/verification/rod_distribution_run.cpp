@@ -65,7 +65,8 @@ RunOutcome distributeRodLoads(Program& p) {
 
     if (RunOutcome r = resinData(p); r.end != RunOutcome::End::Completed) return r;
     const loads::LoadsOutcome loads = loads::sollecitazioni(p);
-    if (loads.end == loads::LoadsOutcome::End::NoSolverResult) return {RunOutcome::End::Stopped, "cur.out"};
+    // The hand-off's own message has told the user why the solver's result is no result.
+    if (loads.end == loads::LoadsOutcome::End::NoSolverResult) return {RunOutcome::End::Stopped, ""};
     if (loads.end == loads::LoadsOutcome::End::CompressedGroup)
         return {RunOutcome::End::Stopped, p.form<input::Ancoraggi1>().messaggio_verifica.caption()};
     const areas::AreasOutcome areas = areas::projectedAreas(p, loads.distribution);

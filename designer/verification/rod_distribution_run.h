@@ -16,7 +16,7 @@ struct RunOutcome {
         Stopped, // the user has been told why, by a message or on the status line
     };
     End end = End::Completed;
-    std::string message; // what the user was told when the run stopped
+    std::string message; // what this run told the user when it stopped (the hand-off tells its own)
 };
 
 RunOutcome distributeRodLoads(forms::Program& program);
