@@ -15,7 +15,7 @@ namespace tenacor::designer::results {
 class DetailWindow : public forms::Form {
 protected:
     DetailWindow(forms::Program& program, const char* name);
-    // A box named `control`, with its spec name as caption.
+    // A box named `control`, captioned with the name of its value.
     forms::TextBox& valueBox(const char* control, const char* caption);
 
 private:
