@@ -28,7 +28,7 @@ constexpr Member splitting{resin::scrsp_cert, "scrsp_cert", resin::ccrsp_cert, "
 
 void clearAreas(Program& p) {
     for (const BoxAddress& a : {AcN_cono, ApN_comb, AcN_split})
-        loads::detailBox(p, a).setText("");
+        loads::clearDetailBox(p, a);
     p.globals<PublishedAreas>().last.reset();
 }
 

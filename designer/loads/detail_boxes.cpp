@@ -13,4 +13,9 @@ forms::TextBox& detailBox(forms::Program& program, const BoxAddress& box) {
     return detailWindow(program, box.window).control<forms::TextBox>(box.control);
 }
 
+void clearDetailBox(forms::Program& program, const BoxAddress& box) {
+    if (forms::Form* window = program.loaded(box.window))
+        window->control<forms::TextBox>(box.control).setText("");
+}
+
 } // namespace tenacor::designer::loads

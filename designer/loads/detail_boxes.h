@@ -27,6 +27,8 @@ inline std::string VSdanc(int anchor) {
 // user asks for it.
 forms::Form& detailWindow(forms::Program& program, const char* name);
 forms::TextBox& detailBox(forms::Program& program, const BoxAddress& box);
+// Empties a box; a window that is not loaded holds nothing and stays unloaded.
+void clearDetailBox(forms::Program& program, const BoxAddress& box);
 
 inline constexpr BoxAddress NhSd{"Ancoraggi4", "Text13"};
 inline constexpr BoxAddress NgSd_cono{"Ancoraggi4", "NgSd_cono"};

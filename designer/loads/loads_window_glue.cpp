@@ -60,13 +60,13 @@ void writeColumns(Program& p, const Distribution& d) {
 } // namespace
 
 void clearLoads(Program& p) {
-    Form& soll = detailWindow(p, loadsWindow);
     for (int b = 1; b <= 8; ++b) {
-        soll.control<TextBox>(NSdanc(b)).setText("");
-        soll.control<TextBox>(VSdanc(b)).setText("");
+        const std::string N = NSdanc(b), V = VSdanc(b);
+        clearDetailBox(p, {loadsWindow, N.c_str()});
+        clearDetailBox(p, {loadsWindow, V.c_str()});
     }
     for (const BoxAddress& a : {NhSd, NgSd_cono, NgSd_comb, NgSd_split, VhSd, VgSd_pryout})
-        detailBox(p, a).setText("");
+        clearDetailBox(p, a);
     p.globals<PublishedLoads>().last.reset();
 }
 

@@ -26,7 +26,7 @@ std::vector<BoxAddress> allBoxes() {
 
 void clearResinData(Program& p) {
     for (const BoxAddress& a : allBoxes())
-        loads::detailBox(p, a).setText("");
+        loads::clearDetailBox(p, a);
 }
 
 ResinValues dati_prodotto_rx720(Program& p) {

@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "designer/areas/areas_window_glue.h"
+#include "designer/base/design_events.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/loads/loads_window_glue.h"
 #include "designer/resin/resin_window_glue.h"
@@ -58,10 +59,19 @@ RunOutcome resinData(Program& p) {
 
 } // namespace
 
-RunOutcome distributeRodLoads(Program& p) {
+namespace {
+
+// Every box that a run fills: no value of an earlier run or another product is ever read.
+void clearRun(Program& p) {
     resin::clearResinData(p);
     loads::clearLoads(p);
     areas::clearAreas(p);
+}
+
+} // namespace
+
+RunOutcome distributeRodLoads(Program& p) {
+    clearRun(p);
 
     if (RunOutcome r = resinData(p); r.end != RunOutcome::End::Completed) return r;
     const loads::LoadsOutcome loads = loads::sollecitazioni(p);
@@ -77,6 +87,10 @@ RunOutcome distributeRodLoads(Program& p) {
 
 void installVerification(Program& program) {
     program.globals<section::Verifica>().visualizza_risultati = [](Program& p) { distributeRodLoads(p); };
+    // A changed input makes the forces, certification values and areas of the last run stale.
+    base::designEvents(program).inputsChanged += [&program](const base::Family& family) {
+        if (family.rods()) clearRun(program);
+    };
 }
 
 } // namespace tenacor::designer::verification

@@ -112,6 +112,14 @@ TEST_P(DistributionRun, AProductWithoutCertificationValuesStopsAndLeavesNothingO
     EXPECT_EQ(box("Ancoraggi8", "Text17"), number("375,00"));
     EXPECT_EQ(designer::verification::distributeRodLoads(program).end,
               designer::verification::RunOutcome::End::Completed);
+    // A changed input leaves none of the run's values standing.
+    in.NSd.userType("13");
+    EXPECT_EQ(box("Soll", "NSdanc1"), "");
+    EXPECT_EQ(box("Ancoraggi4", "Text3"), "");
+    EXPECT_EQ(box("Ancoraggi2", "Text47"), "");
+    EXPECT_EQ(box("Ancoraggi8", "Text14"), "");
+    verifica().Command1.userClick();
+    EXPECT_EQ(box("Soll", "NSdanc1"), number("3,25"));
 
     // A product whose data are not in the program: the run names what it misses.
     scegli(in.prodotto, "Tenacor ZR LS");
