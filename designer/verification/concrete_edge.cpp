@@ -49,8 +49,8 @@ double psi_h_V(double c, double h) {
 }
 
 double alpha_V(double P, double Q) {
-    if (P == 0) return std::numbers::pi / 2;
     if (Q == 0) return 0;
+    if (P == 0) return std::numbers::pi / 2;
     return std::atan(std::abs(Q) / std::abs(P));
 }
 

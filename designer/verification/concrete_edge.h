@@ -34,7 +34,7 @@ double psi_s_V(double c, double a, double b);
 double psi_h_V(double c, double h);
 
 // Angle between the shear towards the edge and the perpendicular to it, from the perpendicular
-// part P and the parallel part Q: 90° when P is 0, 0 when Q is 0 (both 0 included).
+// part P and the parallel part Q: 0 when Q is 0 (both 0 included), else 90° when P is 0.
 double alpha_V(double P, double Q);
 
 // psi_alpha,V = sqrt(1 / (cos² alpha_V + (sin alpha_V / 2.5)²)), from 1 at 0° to 2.5 at 90°.

@@ -1,6 +1,6 @@
 // What precedes the checks: the range checks of the installation limits, the result frames, the
 // nearest and farthest edges, the notes on the simplified procedure, the drill-hole diameters.
-#include "designer/verification/drill_hole_diameters.h"
+#include "designer/verification/certification_additions.h"
 #include "designer/verification/group_layout.h"
 #include "designer/verification/range_checks.h"
 #include "designer/verification/simplified_notes.h"
@@ -153,6 +153,24 @@ TEST(DrillHoles, ByProductAndDiameter) {
     EXPECT_EQ(d0_drill_hole("Tenacor GM LS", 24), 28);
     EXPECT_FALSE(d0_drill_hole("Tenacor GM LS", 27));
     EXPECT_FALSE(d0_drill_hole("Tenacor RX 720 ", 12));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CertificationAdditions, CategoryC2MovesTheBondStrengthToItsSeismicBox) {
+    const SeismicBondTexts c2 = seismicBondTexts(true, true, "6,50");
+    EXPECT_EQ(c2.tauRkseis, "6,50");
+    EXPECT_EQ(c2.tauRkcr, "-");
+    EXPECT_TRUE(c2.seismicFactorsDashed);
+    for (const auto& [seismic, categoryC2] :
+         {std::pair{true, false}, std::pair{false, true}, std::pair{false, false}}) {
+        const SeismicBondTexts other = seismicBondTexts(seismic, categoryC2, "12,00");
+        EXPECT_EQ(other.tauRkseis, "-");
+        EXPECT_EQ(other.tauRkcr, "12,00");
+        EXPECT_FALSE(other.seismicFactorsDashed);
+    }
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(ConcreteEdge, FactorsAtAndBeyondTheirBounds) {
         EXPECT_NEAR(psi_h_V(k.c, k.h), k.psi, tol) << k.h;
 
     EXPECT_NEAR(alpha_V(0, 5), 90 * deg, tol);
-    EXPECT_NEAR(alpha_V(0, 0), 90 * deg, tol);
+    EXPECT_NEAR(alpha_V(0, 0), 0, tol); // no shear: no angle
     EXPECT_NEAR(alpha_V(5, 0), 0, tol);
     EXPECT_NEAR(alpha_V(-3, 3), 45 * deg, tol);
     const struct {

@@ -1,4 +1,4 @@
-#include "designer/verification/drill_hole_diameters.h"
+#include "designer/verification/certification_additions.h"
 
 namespace tenacor::designer::verification {
 
@@ -26,6 +26,11 @@ std::optional<int> d0_drill_hole(std::string_view product, int d) {
     for (const auto& row : drillHoles)
         if (row.product == product && row.d == d) return row.d0;
     return std::nullopt;
+}
+
+SeismicBondTexts seismicBondTexts(bool seismic, bool categoryC2, const std::string& tauRkcr) {
+    if (seismic && categoryC2) return {tauRkcr, "-", true};
+    return {"-", tauRkcr, false};
 }
 
 } // namespace tenacor::designer::verification
