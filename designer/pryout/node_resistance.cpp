@@ -1,0 +1,110 @@
+#include "designer/pryout/node_resistance.h"
+
+#include "designer/pryout/anchor_areas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tenacor::designer::pryout {
+
+using verification::CheckError;
+using verification::missing;
+using verification::notPositive;
+using verification::requirePositive;
+
+namespace {
+constexpr double h_ef_per_psi_re = 200; // mm
+constexpr double psi_re_base = 0.5;
+constexpr double psi_s_base = 0.7;
+constexpr double psi_s_slope = 0.3;
+
+// Certification values count by their size: a sign in the box does not change the distance.
+std::optional<double> size(const std::optional<double>& value) {
+    return value ? std::optional(std::abs(*value)) : std::nullopt;
+}
+
+std::string ofAnchor(const char* quantity, int k) {
+    return std::string(quantity) + " (ancorante / anchor " + std::to_string(k) + ")";
+}
+} // namespace
+
+double psi_re_N(double h_ef, bool normalReinforcement) {
+    if (normalReinforcement) return 1;
+    return std::min(psi_re_base + h_ef / h_ef_per_psi_re, 1.0);
+}
+
+double psi_s_N(double c, double c_cr) {
+    return std::clamp(psi_s_base + psi_s_slope * c / c_cr, 0.0, 1.0);
+}
+
+double N_Rk_c(double A_c_N, double s_cr_N, double N0_Rk_c, double psi_re_N, double psi_ec_N, double psi_s_N) {
+    return A_c_N / (s_cr_N * s_cr_N) * N0_Rk_c * psi_re_N * psi_ec_N * psi_s_N;
+}
+
+double N_Rk_p(double A_p_N, double s_cr_Np, double N0_Rk_p, double psi_re_Np, double psi_ec_Np,
+              double psi_s_Np, double psi_g_Np) {
+    return A_p_N / (s_cr_Np * s_cr_Np) * N0_Rk_p * psi_re_Np * psi_ec_Np * psi_s_Np * psi_g_Np;
+}
+
+int governingNode(int n, const loads::NodeValues& r) {
+    int governing = 0;
+    for (int k : layoutNodes(n))
+        if (governing == 0 || r[k - 1] > r[governing - 1]) governing = k;
+    return governing;
+}
+
+verification::Computed<PryoutByAnchor> pryoutByAnchor(const PryoutByAnchorInput& in) {
+    if (!layoutShape(in.group.n)) return missing("n");
+    if (auto error = requirePositive(size(in.c_cr_N), "c_cr,N")) return *error;
+    if (auto error = requirePositive(size(in.s_cr_N), "s_cr,N")) return *error;
+    if (!in.N0_Rk_c) return missing("N0_Rk,c");
+    const double c_cr_N = std::abs(*in.c_cr_N);
+    const double s_cr_N = std::abs(*in.s_cr_N);
+
+    PryoutByAnchor out;
+    out.psi_re_N = psi_re_N(in.h_ef, in.normalReinforcement);
+    const loads::NodeValues A_c = anchorAreas(in.group, {s_cr_N, c_cr_N});
+
+    double c_cr_Np = 0, s_cr_Np = 0, N0_Rk_p = 0;
+    loads::NodeValues A_p{};
+    if (in.bond) {
+        const auto& b = *in.bond;
+        if (auto error = requirePositive(size(b.c_cr_Np), "c_cr,Np")) return *error;
+        if (auto error = requirePositive(size(b.s_cr_Np), "s_cr,Np")) return *error;
+        if (!b.N0_Rk_p) return missing("N0_Rk,p");
+        out.bondVariant = true;
+        c_cr_Np = std::abs(*b.c_cr_Np);
+        s_cr_Np = std::abs(*b.s_cr_Np);
+        N0_Rk_p = *b.N0_Rk_p;
+        out.psi_re_Np = out.psi_re_N;
+        A_p = anchorAreas(in.group, {s_cr_Np, c_cr_Np});
+    }
+
+    loads::NodeValues r{};
+    for (int k : layoutNodes(in.group.n)) {
+        AnchorRating& a = out.anchors[k - 1];
+        a.used = true;
+        a.A_c_N = A_c[k - 1];
+        // One governing edge distance serves both edge factors.
+        a.c_k = c_k(in.group, k, c_cr_N);
+        a.psi_s_N = psi_s_N(a.c_k, c_cr_N);
+        a.N_Rk_c = N_Rk_c(a.A_c_N, s_cr_N, *in.N0_Rk_c, out.psi_re_N, out.psi_ec_N, a.psi_s_N);
+        a.N_Rk = a.N_Rk_c;
+        if (out.bondVariant) {
+            a.A_p_N = A_p[k - 1];
+            a.psi_s_Np = psi_s_N(a.c_k, c_cr_Np);
+            a.N_Rk_p =
+                N_Rk_p(a.A_p_N, s_cr_Np, N0_Rk_p, out.psi_re_Np, out.psi_ec_Np, a.psi_s_Np, out.psi_g_Np);
+            a.bondGoverns = a.N_Rk_p < a.N_Rk_c;
+            if (a.bondGoverns) a.N_Rk = a.N_Rk_p;
+        }
+        if (!(a.N_Rk > 0)) return notPositive(ofAnchor(a.bondGoverns ? "N_Rk,p" : "N_Rk,c", k));
+        a.r = in.V[k - 1] / a.N_Rk;
+        r[k - 1] = a.r;
+    }
+    out.governing = governingNode(in.group.n, r);
+    return out;
+}
+
+} // namespace tenacor::designer::pryout
