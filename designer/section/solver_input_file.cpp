@@ -103,7 +103,7 @@ std::string testo_file_input(const DatiSezione& dati) {
     for (int k = 0; k < 5; ++k)
         riga(common::printedNumber(0));
     riga("Tolleranza");
-    riga("0.001");
+    riga(common::pointText(tolleranza_solutore));
     riga("nd");
     riga(common::printedNumber(100)); // grid divisions
     riga(common::printedNumber(2));   // analysis mode: stresses for a given moment

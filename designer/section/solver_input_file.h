@@ -41,6 +41,10 @@ struct DatiSezione {
     std::int16_t tcalc = 0;
 };
 
+// The tolerance the file gives the solver: its force tolerance is this share of the section's
+// largest compression.
+inline constexpr double tolleranza_solutore = 0.001;
+
 // fcd = fck / 1.5 x 0.85, in that order.
 double resistenza_progetto_cls(double fck);
 
