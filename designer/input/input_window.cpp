@@ -116,7 +116,12 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
         };
         box->KeyUp += [this](KeyEvent&) { tasto_filtrato_ = false; };
     }
-    // Checks when a box is left.
+    // Checks when a box is left: first the range every box shares, then the box's own.
+    for (TextBox* box : caselle_digitate())
+        box->LostFocus += [this, box] {
+            fuori_campo_ = false;
+            if (!controllo_in_corso_) controlla_campo(*box);
+        };
     hef.LostFocus += [this] { controlla([this] { controlla_hef(); }); };
     h.LostFocus += [this] { controlla([this] { controlla_h(); }); };
     s1.LostFocus += [this] { controlla([this] { controlla_s1(); }); };

@@ -1,7 +1,9 @@
 #include "project_file_window.h"
 
+#include "box_values.h"
 #include "common/file_replace.h"
 #include "common/language.h"
+#include "common/number_text.h"
 #include "designer/catalogue/catalogue.h"
 #include "project_file.h"
 
@@ -117,8 +119,9 @@ LetturaProgetto leggi_progetto(const Famiglia& famiglia, const std::filesystem::
     if (!in) return {illeggibile, {}};
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {illeggibile, {}};
-    auto valori = analizza_progetto(famiglia, bytes);
-    if (!valori) return {non_valido, {}};
+    std::optional<ValoreRifiutato> rifiutato;
+    auto valori = analizza_progetto(famiglia, bytes, &rifiutato);
+    if (!valori) return {non_valido, {}, rifiutato};
     return {letto, std::move(*valori)};
 }
 
@@ -142,6 +145,19 @@ void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std:
     } else {
         request.text = common::byLanguage(code, "Il file selezionato non è un file di progetto valido",
                                           "The selected file is not a valid project file");
+        if (lettura.rifiutato) {
+            const auto numero =
+                common::regionalValue(lettura.rifiutato->testo, services::RegionalFormat{'.', '\0'});
+            const std::string nome = nome_casella(lettura.rifiutato->control);
+            request.text +=
+                ". " +
+                (numero
+                     ? testo_fuori_campo(program, lettura.rifiutato->control, lettura.rifiutato->testo)
+                     : common::byLanguage(
+                           code,
+                           "Il valore di " + nome + " (" + lettura.rifiutato->testo + ") non è un numero.",
+                           "The value of " + nome + " (" + lettura.rifiutato->testo + ") is not a number."));
+        }
     }
     request.title = common::byLanguage(code, "Attenzione", "Caution");
     request.icon = services::MessageIcon::Exclamation;

@@ -396,6 +396,33 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     EXPECT_EQ((*values)[1], "False");
 }
 
+// A box's line is empty or a number, read with a point (a comma turned into one), no larger than
+// the calculation can carry; a line that reads two ways or not at all is refused with its box named.
+TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
+    const std::string golden = leggi(fixtures / "rods.ternuBF");
+    const struct {
+        int riga;
+        const char* testo;
+        const char* control; // "" when the file is read
+    } casi[] = {
+        {33, "1e308", "Text19"}, {33, "1E+400", "Text19"},  {36, "-1000000.01", "Text4"},
+        {17, "abc", "Text10"},   {25, "1.234,5", "Text14"}, {39, "12-5", "Text88"},
+        {33, "1000000", ""},     {36, "-1e6", ""},          {33, "", ""},
+        {17, "125,00", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
+        std::optional<designer::input::ValoreRifiutato> rifiutato;
+        const auto valori = designer::input::analizza_progetto(
+            famiglia_ancoraggi, con_righe(golden, {{c.riga, c.testo}}), &rifiutato);
+        EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
+        if (std::string(c.control).empty()) continue;
+        ASSERT_TRUE(rifiutato);
+        EXPECT_EQ(rifiutato->control, c.control);
+        EXPECT_EQ(rifiutato->testo, c.testo);
+    }
+}
+
 // What the window can hold is read: a seismic design with either category and with or without
 // the hole filling, a category kept without the seismic option, the last item of every list of
 // fixed items, a list without a selection, and positions of the lists that the catalogue fills,
