@@ -8,6 +8,7 @@
 #include "field_checks.h"
 #include "input_texts.h"
 #include "key_filter.h"
+#include "saved_state.h"
 
 #include <algorithm>
 #include <tuple>
@@ -56,6 +57,13 @@ FinestraInput::FinestraInput(Program& program, const Famiglia& famiglia)
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(18880, 6460);
+    // The input and verification windows are the design on screen: they have no close box and a
+    // close by the user is refused, so that the main window never stands empty; New, Open and Exit
+    // act on the design as a whole.
+    setControlBox(false);
+    QueryUnload += [](bool& cancel, UnloadMode mode) {
+        if (mode == UnloadMode::UserClose) cancel = true;
+    };
     add<Label>("etichetta_Combo1", &Frame4, 120, 390, 800, 255);
     add<Label>("etichetta_Combo12", &Frame4, 120, 810, 800, 255);
     numero_ancoranti.setImageCombo(true);
@@ -250,6 +258,8 @@ void FinestraInput::carica_finestra_input() {
     if (Control* fck = find("Text15")) aspetto_sola_lettura(static_cast<TextBox&>(*fck));
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
+    // A window that loads holds a new design: nothing to save yet.
+    segna_progetto_salvato(*this);
 }
 
 // The boxes are read with the point reading, which stops at the first character that cannot

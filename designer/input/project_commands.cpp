@@ -12,6 +12,7 @@
 #include "new_design.h"
 #include "project_file.h"
 #include "project_file_window.h"
+#include "saved_state.h"
 
 #include <filesystem>
 
@@ -76,7 +77,7 @@ void apri(Program& program, FinestraInput& finestra) {
     applica_progetto(finestra, lettura.valori);
 }
 
-void salva(Program& program, FinestraInput& finestra) {
+bool salva(Program& program, FinestraInput& finestra) {
     const int lingua = common::lingua(program);
     if (lingua == common::Italian || lingua == common::English)
         messaggio(program, "Salvare il file nella directory del programma",
@@ -84,7 +85,7 @@ void salva(Program& program, FinestraInput& finestra) {
     auto& dialogo = prepara_dialogo(program, finestra.famiglia(), "Salva", "Save");
     dialogo.overwritePrompt = true;
     dialogo.fileMustExist = false;
-    if (!dialogo.ShowSave()) return;
+    if (!dialogo.ShowSave()) return false;
     const fs::path confermato = dialogo.FileName;
     const auto nome = nome_progetto(finestra.famiglia(), lingua, confermato);
     // The dialog asked about the name it returned; the file with the extension is another one.
@@ -92,19 +93,24 @@ void salva(Program& program, FinestraInput& finestra) {
     if (nome && *nome != confermato && fs::exists(*nome, error) &&
         messaggio(program, "Il file esiste già. Sostituirlo?", "The file already exists. Replace it?",
                   services::MessageButtons::YesNo, services::MessageIcon::Question) != services::Answer::Yes)
-        return;
-    if (!Salvafile(finestra, confermato))
-        messaggio(program, "Impossibile salvare il file", "The file could not be saved");
+        return false;
+    if (Salvafile(finestra, confermato)) return true;
+    messaggio(program, "Impossibile salvare il file", "The file could not be saved");
+    return false;
 }
 
 } // namespace
 
 void nuovo_progetto(Program& program) {
-    for (FinestraInput* finestra : finestre_visibili(program))
+    if (!salva_modifiche(program)) return;
+    for (FinestraInput* finestra : finestre_visibili(program)) {
         reimposta_finestre(program, finestra->famiglia(), true);
+        segna_progetto_salvato(*finestra);
+    }
 }
 
 void apri_progetto(Program& program) {
+    if (!salva_modifiche(program)) return;
     for (FinestraInput* finestra : finestre_visibili(program))
         apri(program, *finestra);
 }
@@ -112,6 +118,27 @@ void apri_progetto(Program& program) {
 void salva_progetto(Program& program) {
     for (FinestraInput* finestra : finestre_visibili(program))
         salva(program, *finestra);
+}
+
+bool salva_modifiche(Program& program) {
+    for (FinestraInput* finestra : finestre_visibili(program)) {
+        if (!progetto_modificato(*finestra)) continue;
+        const int lingua = common::lingua(program);
+        services::MessageRequest request;
+        request.text = common::byLanguage(lingua, "Il progetto è stato modificato. Salvare le modifiche?",
+                                          "The design has been changed. Save the changes?");
+        request.title = "Tenacor Software Design 3.0";
+        request.buttons = services::MessageButtons::SaveDiscardCancel;
+        request.icon = services::MessageIcon::Question;
+        switch (program.services().messageBox(request)) {
+        case services::Answer::Yes:
+            if (!salva(program, *finestra)) return false;
+            break;
+        case services::Answer::No: break;
+        default: return false;
+        }
+    }
+    return true;
 }
 
 } // namespace tenacor::designer::input

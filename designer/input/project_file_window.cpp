@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "designer/catalogue/catalogue.h"
 #include "project_file.h"
+#include "saved_state.h"
 
 #include <fstream>
 #include <iterator>
@@ -108,7 +109,9 @@ bool Salvafile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
     const std::string bytes = testo_progetto(valori_finestra(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
     if (!analizza_progetto(finestra.famiglia(), bytes)) return false;
-    return common::sostituisci_file(*target, bytes);
+    if (!common::sostituisci_file(*target, bytes)) return false;
+    segna_progetto_salvato(finestra);
+    return true;
 }
 
 LetturaProgetto leggi_progetto(const Famiglia& famiglia, const std::filesystem::path& nomefile) {
@@ -131,6 +134,7 @@ void applica_progetto(FinestraInput& finestra, const std::vector<std::string>& v
     const std::vector<RigaFile> righe = righe_file(finestra.famiglia());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
         applica_riga(finestra, righe[i], valori[i]);
+    segna_progetto_salvato(finestra);
 }
 
 void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std::filesystem::path& nomefile) {

@@ -87,6 +87,9 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     for (const MenuCaption& c : menuCaptions)
         control(c.item).setCaption(c.italian);
     Ternu.setCaption(settings().testo_sito_italiano);
+    Nuovo.setShortcut("Ctrl+N");
+    Apri.setShortcut("Ctrl+O");
+    Salva.setShortcut("Ctrl+S");
 
     for (Control* c : controls()) {
         if (const DocumentoRiferimento* row = documento(c->name()))
@@ -95,13 +98,22 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     Nuovo.Click += [this] { input::nuovo_progetto(this->program()); };
     Apri.Click += [this] { input::apri_progetto(this->program()); };
     Salva.Click += [this] { input::salva_progetto(this->program()); };
-    Esci.Click += [this] { torna_introduzione(this->program()); };
+    Esci.Click += [this] {
+        if (input::salva_modifiche(this->program())) torna_introduzione(this->program());
+    };
     Info.Click += [this] { commuta_info(); };
     Ternu.Click += [this] { apri_sito_lingua(); };
 
     Load += [this] { carica_finestra_principale(); };
     // Whatever closes the main window, the working windows go with it.
-    QueryUnload += [this](bool&, UnloadMode) { chiudi_programma(this->program()); };
+    // Closed by the user, it first asks about a changed design; Cancel keeps it open.
+    QueryUnload += [this](bool& cancel, UnloadMode mode) {
+        if (mode == UnloadMode::UserClose && !input::salva_modifiche(this->program())) {
+            cancel = true;
+            return;
+        }
+        chiudi_programma(this->program());
+    };
     for (auto* mouse : {&MouseDown, &MouseMove, &MouseUp})
         *mouse += [this](int, int, double, double) { ridisegna(this->program()); };
 }

@@ -404,6 +404,7 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
     for (const char* window : {"Ancoraggi2", "Ancoraggi8", "vertici", "Help1", "Help18", "Help19", "Help1EN"})
         program.form(window).show();
 
+    services.queueAnswer(services::Answer::No); // the changed design is discarded
     designer::input::nuovo_progetto(program);
 
     EXPECT_EQ(w.verifica_sismica.value(), 0);
@@ -464,6 +465,7 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     ASSERT_TRUE(w.hef.locked());
     ASSERT_FALSE(w.campo_temperatura.visible());
 
+    services.queueAnswer(services::Answer::No); // the changed design is discarded
     designer::input::nuovo_progetto(program);
 
     EXPECT_TRUE(w.campo_temperatura.visible());

@@ -338,6 +338,8 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         for (const auto& f : file) {
             SCOPED_TRACE(f.nome);
             scrivi(folder / "errato.ternuBF", f.bytes);
+            // The design on screen was changed: Discard, then the file.
+            services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, "errato.ternuBF");
             services.queueAnswer(Answer::Ok);
             designer::input::apri_progetto(program);
@@ -352,6 +354,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         fs::create_directories(folder / "cartella.ternuBF");
         for (const char* illeggibile : {"mancante.ternuBF", "cartella.ternuBF"}) {
             SCOPED_TRACE(illeggibile);
+            services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, illeggibile);
             services.queueAnswer(Answer::Ok);
             designer::input::apri_progetto(program);
@@ -364,9 +367,10 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
         }
         const std::size_t shown = services.messages().size();
+        services.queueAnswer(Answer::No);
         services.queueFile(FileDialogKind::Open, std::nullopt);
         designer::input::apri_progetto(program);
-        EXPECT_EQ(services.messages().size(), shown);
+        EXPECT_EQ(services.messages().size(), shown + 1);
         confronta(prima, istantanea(w), "unreadable or cancelled");
         EXPECT_FALSE(services.answersLeft());
         program.unloadAll();

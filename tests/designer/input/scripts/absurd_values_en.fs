@@ -16,6 +16,7 @@ leave Ancoraggi1.Text19
 expect Ancoraggi1.Text19 -25
 # The file of the golden design with eN1 = 1e308.
 put assurdo.ternuBF ../fixtures/rods_1e308.ternuBF
+answer msgbox discard
 answer open assurdo.ternuBF
 answer msgbox ok
 click MDIForm1.Apri
@@ -25,6 +26,7 @@ expect Ancoraggi1.Text55 12
 expect Ancoraggi1.Combo5 Tenacor ZR LS
 # A project file with a plate side of 0.001 mm: read, but "Calcola" refuses the plate.
 put piastra.ternuBF ../fixtures/rods_plate_0.001.ternuBF
+answer msgbox discard
 answer open piastra.ternuBF
 click MDIForm1.Apri
 expect Ancoraggi1.Text14 0.001
