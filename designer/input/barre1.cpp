@@ -4,7 +4,7 @@
 
 namespace tenacor::designer::input {
 
-Barre1::Barre1(forms::Program& program) : FinestraInput(program, famiglia_barre) {
+Barre1::Barre1(forms::Program& program) : FinestraInput(program, base::barFamily) {
     completa({&Image1, &Image2, &Image3, &Image4, &Image5, &Image6});
     // The bar layout frame holds the sketch alone: centred.
     const std::array<forms::Control*, 6>& schizzi = schizzi_disposizione();

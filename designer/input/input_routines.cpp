@@ -47,7 +47,7 @@ void FinestraInput::aggiorna_verifica_sismica() {
     if (verifica_sismica.value() == 1) {
         Label93.setVisible(true);
         categoria_C1.setVisible(true);
-        if (famiglia_.ancoraggi()) categoria_C2.setVisible(true);
+        if (family_.rods()) categoria_C2.setVisible(true);
         aiuto1.setVisible(true);
         aiuto15.setVisible(true);
         riempimento_fori.setValue(0);
@@ -70,7 +70,7 @@ void FinestraInput::aggiorna_verifica_sismica() {
         riempimento_fori.setVisible(false);
         condizione_cls.setEnabled(true);
         condizione_cls.setLocked(false);
-        if (!famiglia_.ancoraggi()) condizione_cls.setListIndex(0);
+        if (!family_.rods()) condizione_cls.setListIndex(0);
         perforazione.setListIndex(0);
         perforazione.setEnabled(true);
         perforazione.setLocked(false);
@@ -90,12 +90,12 @@ void FinestraInput::scegli_categoria_C1() {
     riempi_prodotti(prodotto, common::lingua(program()), {rx720, zrls});
     prodotto.setListIndex(0);
     prodotto.setEnabled(true);
-    if (famiglia_.ancoraggi()) catalogue::elenco_temperature_acciaio(*this);
+    if (family_.rods()) catalogue::elenco_temperature_acciaio(*this);
     azzera_risultati();
 }
 
 void FinestraInput::scegli_categoria_C2() {
-    if (famiglia_.ancoraggi()) {
+    if (family_.rods()) {
         riempi_prodotti(prodotto, common::lingua(program()), {rx910});
         prodotto.setListIndex(1);
         prodotto.setEnabled(false);

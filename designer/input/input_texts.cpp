@@ -114,11 +114,11 @@ constexpr const char* numeri_[] = {"1", "2", "3", "4", "6", "8"};
 
 } // namespace
 
-bool appartiene(Finestre finestre, const Famiglia& famiglia) {
+bool appartiene(Finestre finestre, const base::Family& family) {
     switch (finestre) {
     case Entrambe: return true;
-    case SoloAncoraggi: return famiglia.ancoraggi();
-    case SoloBarre: return !famiglia.ancoraggi();
+    case SoloAncoraggi: return family.rods();
+    case SoloBarre: return !family.rods();
     }
     return false;
 }

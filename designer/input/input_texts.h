@@ -2,7 +2,7 @@
 // the fixed items of the lists and the headings that the list rules and the New command put back.
 #pragma once
 
-#include "family.h"
+#include "designer/base/family.h"
 
 #include <span>
 #include <string>
@@ -12,7 +12,7 @@ namespace tenacor::designer::input {
 // Which windows a row belongs to.
 enum class Finestre { Entrambe, SoloAncoraggi, SoloBarre };
 
-bool appartiene(Finestre finestre, const Famiglia& famiglia);
+bool appartiene(Finestre finestre, const base::Family& family);
 
 struct Didascalia {
     const char* control;

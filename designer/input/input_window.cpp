@@ -2,9 +2,10 @@
 
 #include "common/language.h"
 #include "common/looks.h"
+#include "designer/base/design_events.h"
+#include "designer/base/keyboard_scrolling.h"
+#include "designer/base/plan_redraw.h"
 #include "designer/catalogue/catalogue.h"
-#include "designer/shell/keyboard_scrolling.h"
-#include "designer/shell/plan_redraw.h"
 #include "field_checks.h"
 #include "input_texts.h"
 #include "key_filter.h"
@@ -52,8 +53,8 @@ void aspetto_sola_lettura(TextBox& box) {
 
 } // namespace
 
-FinestraInput::FinestraInput(Program& program, const Famiglia& famiglia)
-    : Form(program, famiglia.finestra_input), famiglia_(famiglia) {
+FinestraInput::FinestraInput(Program& program, const base::Family& family)
+    : Form(program, family.inputWindow), family_(family) {
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(18880, 6460);
@@ -82,7 +83,7 @@ std::vector<TextBox*> FinestraInput::caselle_digitate() const {
 void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     schizzi_ = schizzi;
     for (const CampoNumerico& campo : campi_numerici()) {
-        if (!appartiene(campo.finestre, famiglia_)) continue;
+        if (!appartiene(campo.finestre, family_)) continue;
         const auto& box = control<TextBox>(campo.box);
         auto* frame = const_cast<Control*>(box.container());
         // The symbol to the left of the box, the unit to its right.
@@ -148,7 +149,7 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     scelta_lista(classe_cls, catalogue::imposta_classe_cls);
     scelta_lista(prodotto, catalogue::elenco_temperature_acciaio);
     scelta_lista(condizione_foro, catalogue::elenco_diametri);
-    scelta_lista(classe_acciaio, famiglia_.ancoraggi() ? catalogue::elenco_diametri : nullptr);
+    scelta_lista(classe_acciaio, family_.rods() ? catalogue::elenco_diametri : nullptr);
     scelta_lista(d, catalogue::aggiorna_parametri_posa);
     scelta_lista(armatura_supporto, nullptr);
     scelta_lista(armatura_bordo, nullptr);
@@ -187,19 +188,13 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     }
     // Passing over the window redraws the plan, which other windows may have covered.
     auto ridisegna_se_risultati = [this](int, int, double, double) {
-        Form* verifica = program().loaded(famiglia_.finestra_verifica);
-        if (verifica == nullptr) return;
-        const Control* betaN = verifica->find("Text42");
-        const Control* betaV = verifica->find("Text2");
-        if ((betaN != nullptr && !betaN->text().empty()) || (betaV != nullptr && !betaV->text().empty()))
-            shell::disegna_ancoraggi(program(),
-                                     famiglia_.ancoraggi() ? shell::Family::Rods : shell::Family::Bars);
+        if (base::resultsShown(program(), family_)) base::disegna_ancoraggi(program(), family_);
     };
     MouseMove += ridisegna_se_risultati;
     for (Control* c : controls())
         if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Image)
             c->MouseMove += ridisegna_se_risultati;
-    shell::collega_scorrimento(*this);
+    base::connectKeyboardScrolling(*this);
 }
 
 void FinestraInput::carica_finestra_input() {
@@ -207,10 +202,10 @@ void FinestraInput::carica_finestra_input() {
     auto testo = [code](const char* italiano, const char* inglese) {
         return common::byLanguage(code, italiano, inglese);
     };
-    setCaption(famiglia_.ancoraggi() ? testo("Ancoraggi con barre filettate", "Anchorages with threaded rod")
-                                     : testo("Ancoraggi con barre di armatura", "Anchorages with rebars"));
+    setCaption(family_.rods() ? testo("Ancoraggi con barre filettate", "Anchorages with threaded rod")
+                              : testo("Ancoraggi con barre di armatura", "Anchorages with rebars"));
     for (const Didascalia& riga : didascalie())
-        if (appartiene(riga.finestre, famiglia_))
+        if (appartiene(riga.finestre, family_))
             control(riga.control).setCaption(testo(riga.italiano, riga.inglese));
 
     for (const ElencoFisso& elenco : elenchi_fissi()) {
@@ -230,7 +225,7 @@ void FinestraInput::carica_finestra_input() {
         list->selectQuietly(0);
     }
     braccio_leva.clear();
-    for (int i = 0; i < famiglia_.casi_braccio; ++i) {
+    for (int i = 0; i < family_.leverArmCases; ++i) {
         const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
         braccio_leva.addItem(testo(caso.italiano, caso.inglese), -1, immagine_braccio(i));
     }
@@ -306,8 +301,18 @@ void FinestraInput::scelta_braccio_leva() {
     nascondi_dettagli();
 }
 
+// `azzera_risultati`: any change of input makes the results on screen stale. The windows that show
+// them clear themselves on the announcement; the input's own part is its status line.
+void FinestraInput::azzera_risultati() {
+    base::designEvents(program()).inputsChanged(family_);
+    messaggio_verifica.setCaption("");
+    messaggio_verifica.setBackColor(common::colore_sola_lettura);
+    // On bars the detail windows go with the results.
+    if (!family_.rods()) nascondi_dettagli();
+}
+
 void FinestraInput::nascondi_dettagli() {
-    for (const char* name : famiglia_.dettagli)
+    for (const char* name : family_.detailWindows)
         if (Form* window = program().loaded(name); window != nullptr && window->visible()) window->hide();
 }
 

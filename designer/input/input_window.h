@@ -7,7 +7,7 @@
 // line across the foot; the window fits above the verification window, which starts at 6880.
 #pragma once
 
-#include "family.h"
+#include "designer/base/family.h"
 #include "platform/forms/forms.h"
 
 #include <array>
@@ -16,7 +16,7 @@ namespace tenacor::designer::input {
 
 class FinestraInput : public forms::Form {
 public:
-    const Famiglia& famiglia() const { return famiglia_; }
+    const base::Family& family() const { return family_; }
 
     // Top row: seismic option, concrete member, installation and product, fastener, lever arm.
     forms::Frame& Frame1 = add<forms::Frame>("Frame1", nullptr, 60, 60, 2760, 3060);
@@ -157,7 +157,7 @@ public:
     };
 
 protected:
-    FinestraInput(forms::Program& program, const Famiglia& famiglia);
+    FinestraInput(forms::Program& program, const base::Family& family);
     // Called by each window's constructor once every control exists: captions and units, events.
     void completa(std::array<forms::Control*, 6> schizzi);
     // The boxes whose change clears the results and the action boxes emptied when left at zero.
@@ -187,7 +187,7 @@ private:
     void scelta_braccio_leva();
     void cambio_testo(forms::TextBox& box);
 
-    const Famiglia& famiglia_;
+    const base::Family& family_;
     std::array<forms::Control*, 6> schizzi_{};
     // A key that the filter let through is being typed: its change needs no further care.
     bool tasto_filtrato_ = false;

@@ -2,7 +2,7 @@
 
 #include "common/language.h"
 #include "common/looks.h"
-#include "designer/results/verification_window.h"
+#include "designer/base/design_events.h"
 #include "input_texts.h"
 #include "input_window.h"
 
@@ -147,10 +147,10 @@ void esegui(Form& finestra, const Passo& passo, int lingua) {
     }
 }
 
-std::vector<std::string> finestre_da_chiudere(const Famiglia& famiglia) {
+std::vector<std::string> finestre_da_chiudere(const base::Family& family) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < 5; ++i)
-        names.emplace_back(famiglia.dettagli[i]); // the loads window, last, stays open
+        names.emplace_back(family.detailWindows[i]); // the loads window, last, stays open
     for (const char* section : {"Acciaio", "MatAcc", "vertici", "clss"})
         names.emplace_back(section);
     for (int i = 1; i <= 18; ++i)
@@ -160,32 +160,24 @@ std::vector<std::string> finestre_da_chiudere(const Famiglia& famiglia) {
 
 } // namespace
 
-void reimposta_finestre(Program& program, const Famiglia& famiglia, bool azzera_messaggio) {
-    auto& finestra = static_cast<FinestraInput&>(program.form(famiglia.finestra_input));
+void reimposta_finestre(Program& program, const base::Family& family, bool azzera_messaggio) {
+    auto& finestra = static_cast<FinestraInput&>(program.form(family.inputWindow));
     const auto& schizzi = finestra.schizzi_disposizione();
     for (std::size_t i = 0; i < schizzi.size(); ++i)
         schizzi[i]->setVisible(i == 3);
 
-    if (auto* verifica =
-            dynamic_cast<results::FinestraVerifica*>(&program.form(famiglia.finestra_verifica))) {
-        for (Label* nota : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
-            nota->setCaption("");
-            nota->setBorder(false);
-        }
-        for (Label* nota :
-             {&verifica->nota_5223g, &verifica->nota_5224f, &verifica->nota_5226, &verifica->nota_5234i})
-            nota->setCaption("");
-    }
+    // The verification window clears its notes.
+    base::designEvents(program).designReset(family);
 
     const int lingua = common::lingua(program);
     for (const Passo& passo : passi)
-        if (appartiene(passo.finestre, famiglia)) esegui(finestra, passo, lingua);
+        if (appartiene(passo.finestre, family)) esegui(finestra, passo, lingua);
 
     if (azzera_messaggio) {
         finestra.messaggio_verifica.setBackColor(common::colore_sola_lettura);
         finestra.messaggio_verifica.setCaption("");
     }
-    for (const std::string& name : finestre_da_chiudere(famiglia))
+    for (const std::string& name : finestre_da_chiudere(family))
         if (program.isLoaded(name)) program.unload(name);
 }
 

@@ -1,7 +1,7 @@
 // The new-design state of a family's windows, which New puts on screen and Open starts from.
 #pragma once
 
-#include "family.h"
+#include "designer/base/family.h"
 #include "platform/forms/program.h"
 
 namespace tenacor::designer::input {
@@ -11,6 +11,6 @@ namespace tenacor::designer::input {
 // verification window and closes its detail windows, the section windows and the Italian help
 // windows. The change routines of the controls run as the user's changes would. The status line
 // is cleared only when `azzera_messaggio` is true.
-void reimposta_finestre(forms::Program& program, const Famiglia& famiglia, bool azzera_messaggio);
+void reimposta_finestre(forms::Program& program, const base::Family& family, bool azzera_messaggio);
 
 } // namespace tenacor::designer::input

@@ -7,7 +7,6 @@
 
 #include "common/common_dialog.h"
 #include "common/language.h"
-#include "designer/shell/main_window.h"
 #include "input_window.h"
 #include "new_design.h"
 #include "project_file.h"
@@ -28,8 +27,8 @@ constexpr const char* nome_proposto = "Tenacor Software Design 3.0";
 // The input windows on screen, rods first.
 std::vector<FinestraInput*> finestre_visibili(Program& program) {
     std::vector<FinestraInput*> windows;
-    for (const Famiglia* famiglia : {&famiglia_ancoraggi, &famiglia_barre}) {
-        Form* window = program.loaded(famiglia->finestra_input);
+    for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
+        Form* window = program.loaded(family->inputWindow);
         if (window != nullptr && window->visible())
             if (auto* input = dynamic_cast<FinestraInput*>(window)) windows.push_back(input);
     }
@@ -37,17 +36,15 @@ std::vector<FinestraInput*> finestre_visibili(Program& program) {
 }
 
 // The dialog's settings for the family's project files in the language in force.
-common::CommonDialog& prepara_dialogo(Program& program, const Famiglia& famiglia, const char* titolo_it,
-                                      const char* titolo_en) {
-    auto& dialogo = program.form<shell::MDIForm1>().dialogo_file();
+void prepara_dialogo(Program& program, common::CommonDialog& dialogo, const base::Family& family,
+                     const char* titolo_it, const char* titolo_en) {
     const int lingua = common::lingua(program);
     const std::string estensione =
-        lingua == common::English ? famiglia.estensione_en : famiglia.estensione_it;
+        lingua == common::English ? family.englishExtension : family.italianExtension;
     dialogo.DialogTitle = common::byLanguage(lingua, titolo_it, titolo_en);
     dialogo.Filter = "file TERNU|*" + estensione + ";*" + estensione;
     dialogo.InitDir = program.services().programFolder();
     dialogo.FileName = program.services().programFolder() / nome_proposto;
-    return dialogo;
 }
 
 services::Answer messaggio(Program& program, const char* italiano, const char* inglese,
@@ -62,32 +59,32 @@ services::Answer messaggio(Program& program, const char* italiano, const char* i
     return program.services().messageBox(request);
 }
 
-void apri(Program& program, FinestraInput& finestra) {
-    auto& dialogo = prepara_dialogo(program, finestra.famiglia(), "Apri", "Open");
+void apri(Program& program, common::CommonDialog& dialogo, FinestraInput& finestra) {
+    prepara_dialogo(program, dialogo, finestra.family(), "Apri", "Open");
     dialogo.overwritePrompt = false;
     dialogo.fileMustExist = false;
     if (!dialogo.ShowOpen()) return;
     const fs::path nomefile = dialogo.FileName;
-    const LetturaProgetto lettura = leggi_progetto(finestra.famiglia(), nomefile);
+    const LetturaProgetto lettura = leggi_progetto(finestra.family(), nomefile);
     if (lettura.esito != LetturaProgetto::Esito::letto) {
         avviso_lettura(program, lettura, nomefile);
         return;
     }
-    reimposta_finestre(program, finestra.famiglia(), false);
+    reimposta_finestre(program, finestra.family(), false);
     applica_progetto(finestra, lettura.valori);
 }
 
-bool salva(Program& program, FinestraInput& finestra) {
+bool salva(Program& program, common::CommonDialog& dialogo, FinestraInput& finestra) {
     const int lingua = common::lingua(program);
     if (lingua == common::Italian || lingua == common::English)
         messaggio(program, "Salvare il file nella directory del programma",
                   "Save the file in the program folder");
-    auto& dialogo = prepara_dialogo(program, finestra.famiglia(), "Salva", "Save");
+    prepara_dialogo(program, dialogo, finestra.family(), "Salva", "Save");
     dialogo.overwritePrompt = true;
     dialogo.fileMustExist = false;
     if (!dialogo.ShowSave()) return false;
     const fs::path confermato = dialogo.FileName;
-    const auto nome = nome_progetto(finestra.famiglia(), lingua, confermato);
+    const auto nome = nome_progetto(finestra.family(), lingua, confermato);
     // The dialog asked about the name it returned; the file with the extension is another one.
     std::error_code error;
     if (nome && *nome != confermato && fs::exists(*nome, error) &&
@@ -101,26 +98,26 @@ bool salva(Program& program, FinestraInput& finestra) {
 
 } // namespace
 
-void nuovo_progetto(Program& program) {
-    if (!salva_modifiche(program)) return;
+void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
+    if (!salva_modifiche(program, dialogo)) return;
     for (FinestraInput* finestra : finestre_visibili(program)) {
-        reimposta_finestre(program, finestra->famiglia(), true);
+        reimposta_finestre(program, finestra->family(), true);
         segna_progetto_salvato(*finestra);
     }
 }
 
-void apri_progetto(Program& program) {
-    if (!salva_modifiche(program)) return;
+void apri_progetto(Program& program, common::CommonDialog& dialogo) {
+    if (!salva_modifiche(program, dialogo)) return;
     for (FinestraInput* finestra : finestre_visibili(program))
-        apri(program, *finestra);
+        apri(program, dialogo, *finestra);
 }
 
-void salva_progetto(Program& program) {
+void salva_progetto(Program& program, common::CommonDialog& dialogo) {
     for (FinestraInput* finestra : finestre_visibili(program))
-        salva(program, *finestra);
+        salva(program, dialogo, *finestra);
 }
 
-bool salva_modifiche(Program& program) {
+bool salva_modifiche(Program& program, common::CommonDialog& dialogo) {
     for (FinestraInput* finestra : finestre_visibili(program)) {
         if (!progetto_modificato(*finestra)) continue;
         const int lingua = common::lingua(program);
@@ -132,7 +129,7 @@ bool salva_modifiche(Program& program) {
         request.icon = services::MessageIcon::Question;
         switch (program.services().messageBox(request)) {
         case services::Answer::Yes:
-            if (!salva(program, *finestra)) return false;
+            if (!salva(program, dialogo, *finestra)) return false;
             break;
         case services::Answer::No: break;
         default: return false;

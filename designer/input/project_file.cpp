@@ -80,8 +80,8 @@ bool posizione_valida(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool caso_braccio_valido(const Famiglia& famiglia, std::string_view text) {
-    for (int i = 0; i < famiglia.casi_braccio; ++i) {
+bool caso_braccio_valido(const base::Family& family, std::string_view text) {
+    for (int i = 0; i < family.leverArmCases; ++i) {
         const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
         if (text == caso.italiano || text == caso.inglese) return true;
     }
@@ -89,7 +89,7 @@ bool caso_braccio_valido(const Famiglia& famiglia, std::string_view text) {
 }
 
 // The value of a line in its checked form, or nothing when the line does not fit it.
-std::optional<std::string> valore(const Famiglia& famiglia, Forma forma, std::string_view line) {
+std::optional<std::string> valore(const base::Family& family, Forma forma, std::string_view line) {
     const std::string_view text = ritaglia(line);
     switch (forma) {
     case Spunta:
@@ -107,7 +107,7 @@ std::optional<std::string> valore(const Famiglia& famiglia, Forma forma, std::st
             if (text == n) return std::string(text);
         return std::nullopt;
     case Braccio:
-        if (caso_braccio_valido(famiglia, text)) return std::string(text);
+        if (caso_braccio_valido(family, text)) return std::string(text);
         return std::nullopt;
     case Testo: {
         std::string box(text);
@@ -221,10 +221,10 @@ bool stato_sismico_possibile(const std::vector<RigaFile>& table, const std::vect
 
 } // namespace
 
-std::vector<RigaFile> righe_file(const Famiglia& famiglia) {
+std::vector<RigaFile> righe_file(const base::Family& family) {
     std::vector<RigaFile> lines;
     for (const RigaFile& riga : righe)
-        if (appartiene(riga.finestre, famiglia)) lines.push_back(riga);
+        if (appartiene(riga.finestre, family)) lines.push_back(riga);
     return lines;
 }
 
@@ -235,15 +235,15 @@ std::string testo_progetto(const std::vector<std::string>& valori) {
     return bytes;
 }
 
-std::optional<std::vector<std::string>> analizza_progetto(const Famiglia& famiglia, std::string_view bytes,
+std::optional<std::vector<std::string>> analizza_progetto(const base::Family& family, std::string_view bytes,
                                                           std::optional<ValoreRifiutato>* rifiutato) {
-    const std::vector<RigaFile> table = righe_file(famiglia);
+    const std::vector<RigaFile> table = righe_file(family);
     const std::string text = da_otto_bit(bytes);
     const std::vector<std::string_view> lines = dividi_righe(text);
     if (lines.size() != table.size()) return std::nullopt;
     std::vector<std::string> values;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto v = valore(famiglia, table[i].forma, lines[i]);
+        auto v = valore(family, table[i].forma, lines[i]);
         if (!v) {
             if (rifiutato != nullptr && table[i].forma == Testo)
                 *rifiutato = ValoreRifiutato{table[i].control, std::string(ritaglia(lines[i]))};
@@ -261,10 +261,10 @@ std::optional<std::vector<std::string>> analizza_progetto(const Famiglia& famigl
     return values;
 }
 
-std::optional<std::filesystem::path> nome_progetto(const Famiglia& famiglia, int lingua,
+std::optional<std::filesystem::path> nome_progetto(const base::Family& family, int lingua,
                                                    std::filesystem::path nomefile) {
     if (lingua != common::Italian && lingua != common::English) return std::nullopt;
-    const char* estensione = lingua == common::Italian ? famiglia.estensione_it : famiglia.estensione_en;
+    const char* estensione = lingua == common::Italian ? family.italianExtension : family.englishExtension;
     if (!ha_estensione(nomefile, estensione)) nomefile += estensione;
     return nomefile;
 }

@@ -4,7 +4,7 @@
 // to the window is in project_file_window.cpp.
 #pragma once
 
-#include "family.h"
+#include "designer/base/family.h"
 #include "input_texts.h"
 
 #include <filesystem>
@@ -33,7 +33,7 @@ struct RigaFile {
 };
 
 // The lines of the family's file, in order.
-std::vector<RigaFile> righe_file(const Famiglia& famiglia);
+std::vector<RigaFile> righe_file(const base::Family& family);
 
 // The file's bytes from the values of its lines, each ended by CR LF; text is written in the
 // 8-bit Western code page.
@@ -53,13 +53,13 @@ struct ValoreRifiutato {
     std::string testo;
 };
 std::optional<std::vector<std::string>>
-analizza_progetto(const Famiglia& famiglia, std::string_view bytes,
+analizza_progetto(const base::Family& family, std::string_view bytes,
                   std::optional<ValoreRifiutato>* rifiutato = nullptr);
 
 // The file of a project: the name as the save dialog returned it, with the family's extension of
 // the language appended unless it already ends with it. Nothing for a language code other than
 // Italian and English, which has no extension.
-std::optional<std::filesystem::path> nome_progetto(const Famiglia& famiglia, int lingua,
+std::optional<std::filesystem::path> nome_progetto(const base::Family& family, int lingua,
                                                    std::filesystem::path nomefile);
 
 } // namespace tenacor::designer::input

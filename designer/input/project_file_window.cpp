@@ -19,7 +19,7 @@ namespace {
 
 // Rod products whose embedment depth the user types; the polyester product has a fixed one.
 bool hef_digitata(const FinestraInput& finestra) {
-    if (!finestra.famiglia().ancoraggi()) return true;
+    if (!finestra.family().rods()) return true;
     const std::string& p = finestra.prodotto.text();
     return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
 }
@@ -32,7 +32,7 @@ void applica_posizione(ComboBox& list, int position) {
 }
 
 int indice_braccio(const FinestraInput& finestra, const std::string& testo) {
-    for (int i = 0; i < finestra.famiglia().casi_braccio; ++i) {
+    for (int i = 0; i < finestra.family().leverArmCases; ++i) {
         const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
         if (testo == caso.italiano || testo == caso.inglese) return i;
     }
@@ -81,7 +81,7 @@ void applica_riga(FinestraInput& finestra, const RigaFile& riga, const std::stri
 
 std::vector<std::string> valori_finestra(const FinestraInput& finestra) {
     std::vector<std::string> values;
-    for (const RigaFile& riga : righe_file(finestra.famiglia())) {
+    for (const RigaFile& riga : righe_file(finestra.family())) {
         const Control& control = finestra.control(riga.control);
         switch (riga.forma) {
         case Forma::Spunta:
@@ -104,17 +104,17 @@ std::vector<std::string> valori_finestra(const FinestraInput& finestra) {
 }
 
 bool Salvafile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
-    const auto target = nome_progetto(finestra.famiglia(), common::lingua(finestra.program()), nomefile);
+    const auto target = nome_progetto(finestra.family(), common::lingua(finestra.program()), nomefile);
     if (!target) return false;
     const std::string bytes = testo_progetto(valori_finestra(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    if (!analizza_progetto(finestra.famiglia(), bytes)) return false;
+    if (!analizza_progetto(finestra.family(), bytes)) return false;
     if (!common::sostituisci_file(*target, bytes)) return false;
     segna_progetto_salvato(finestra);
     return true;
 }
 
-LetturaProgetto leggi_progetto(const Famiglia& famiglia, const std::filesystem::path& nomefile) {
+LetturaProgetto leggi_progetto(const base::Family& family, const std::filesystem::path& nomefile) {
     using enum LetturaProgetto::Esito;
     std::error_code error;
     if (std::filesystem::is_directory(nomefile, error)) return {illeggibile, {}};
@@ -123,7 +123,7 @@ LetturaProgetto leggi_progetto(const Famiglia& famiglia, const std::filesystem::
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {illeggibile, {}};
     std::optional<ValoreRifiutato> rifiutato;
-    auto valori = analizza_progetto(famiglia, bytes, &rifiutato);
+    auto valori = analizza_progetto(family, bytes, &rifiutato);
     if (!valori) return {non_valido, {}, rifiutato};
     return {letto, std::move(*valori)};
 }
@@ -131,7 +131,7 @@ LetturaProgetto leggi_progetto(const Famiglia& famiglia, const std::filesystem::
 void applica_progetto(FinestraInput& finestra, const std::vector<std::string>& valori) {
     // The values go into the boxes as the file holds them.
     const FinestraInput::TestiDaCodice da_file(finestra);
-    const std::vector<RigaFile> righe = righe_file(finestra.famiglia());
+    const std::vector<RigaFile> righe = righe_file(finestra.family());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
         applica_riga(finestra, righe[i], valori[i]);
     segna_progetto_salvato(finestra);
@@ -169,7 +169,7 @@ void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std:
 }
 
 bool Aprifile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
-    const LetturaProgetto lettura = leggi_progetto(finestra.famiglia(), nomefile);
+    const LetturaProgetto lettura = leggi_progetto(finestra.family(), nomefile);
     if (lettura.esito != LetturaProgetto::Esito::letto) {
         avviso_lettura(finestra.program(), lettura, nomefile);
         return false;

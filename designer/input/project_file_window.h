@@ -34,7 +34,7 @@ struct LetturaProgetto {
     std::optional<ValoreRifiutato> rifiutato{};
 };
 
-LetturaProgetto leggi_progetto(const Famiglia& famiglia, const std::filesystem::path& nomefile);
+LetturaProgetto leggi_progetto(const base::Family& family, const std::filesystem::path& nomefile);
 
 // Puts checked values into the window in file order, each with its control's own routines, as the
 // user's choices would: the lists refill the ones that depend on them before their turn comes.

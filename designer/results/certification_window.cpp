@@ -1,7 +1,7 @@
 #include "certification_window.h"
 
 #include "common/looks.h"
-#include "designer/shell/keyboard_scrolling.h"
+#include "designer/base/keyboard_scrolling.h"
 
 namespace tenacor::designer::results {
 
@@ -11,7 +11,7 @@ FinestraCertificazione::FinestraCertificazione(Program& program, const char* nam
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(6000, 3400);
-    shell::collega_scorrimento(*this);
+    base::connectKeyboardScrolling(*this);
 }
 
 TextBox& FinestraCertificazione::box(const char* name, int row) {

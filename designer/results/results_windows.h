@@ -1,4 +1,5 @@
-// The results windows built so far: the verification and certification-data windows.
+// The results windows built so far: the certification-data windows, and the clearing of the
+// result windows when the input changes.
 #pragma once
 
 #include "platform/forms/program.h"

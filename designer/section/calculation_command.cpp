@@ -5,17 +5,17 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "design_moments.h"
+#include "designer/base/plan_redraw.h"
 #include "designer/catalogue/catalogue.h"
 #include "designer/input/ancoraggi1.h"
-#include "designer/results/verification_window.h"
-#include "designer/shell/plan_redraw.h"
 #include "section_file_browser.h"
 #include "solver_hand_off.h"
+#include "verification_window.h"
 #include "written_section.h"
 
 #include <filesystem>
 
-namespace tenacor::designer::results {
+namespace tenacor::designer::section {
 
 using namespace tenacor::forms;
 namespace fs = std::filesystem;
@@ -51,34 +51,33 @@ void Ancoraggi3::calcola() {
     in.controlla_h();
 
     const double NSd = common::pointValue(in.NSd.text());
-    const section::MomentiProgetto m =
-        section::momenti_progetto(NSd, common::pointValue(in.eN1.text()), common::pointValue(in.eN2.text()),
-                                  common::pointValue(in.MSd1.text()), common::pointValue(in.MSd2.text()));
-    std::optional<section::CorsaElaboratore> corsa;
-    if (section::serve_elaboratore(in.caso_braccio(), m)) {
+    const MomentiProgetto m =
+        momenti_progetto(NSd, common::pointValue(in.eN1.text()), common::pointValue(in.eN2.text()),
+                         common::pointValue(in.MSd1.text()), common::pointValue(in.MSd2.text()));
+    std::optional<CorsaElaboratore> corsa;
+    if (serve_elaboratore(in.caso_braccio(), m)) {
         // An old result, or the moments of an old run, must not pass for this run's.
-        for (const char* nome : {section::file_risultato_solutore, section::file_momenti_solutore}) {
-            const fs::path vecchio = section::cartella_lavoro(p) / nome;
+        for (const char* nome : {file_risultato_solutore, file_momenti_solutore}) {
+            const fs::path vecchio = cartella_lavoro(p) / nome;
             std::error_code errore;
             fs::remove(vecchio, errore);
             if (errore) {
-                section::avviso_cartella_non_scrivibile(p, vecchio);
+                avviso_cartella_non_scrivibile(p, vecchio);
                 return;
             }
         }
         crea_sezione_piastra();
         if (!scrivi_dati(tcalc)) return;
-        const auto processo = section::avvia_elaboratore(p);
+        const auto processo = avvia_elaboratore(p);
         // Without the solver there is nothing to verify; the user has been told.
         if (!processo) return;
-        corsa = section::CorsaElaboratore{*processo, NSd, p.globals<section::SezioneScritta>().campo, m};
+        corsa = CorsaElaboratore{*processo, NSd, p.globals<SezioneScritta>().campo, m};
     }
-    section::controllo_applicazione(p, corsa);
+    controllo_applicazione(p, corsa);
 }
 
 void Ancoraggi3::ridisegna_pianta() {
-    if (betaN_acciaio.text().empty() && betaV_acciaio.text().empty()) return;
-    shell::disegna_ancoraggi(program(), shell::Family::Rods);
+    if (base::resultsShown(program(), base::rodFamily)) base::disegna_ancoraggi(program(), base::rodFamily);
 }
 
-} // namespace tenacor::designer::results
+} // namespace tenacor::designer::section

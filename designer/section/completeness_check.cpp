@@ -4,12 +4,12 @@
 #include "common/number_text.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/box_values.h"
-#include "designer/results/verification_window.h"
+#include "verification_window.h"
 
 #include <cmath>
 #include <functional>
 
-namespace tenacor::designer::results {
+namespace tenacor::designer::section {
 
 using namespace tenacor::forms;
 
@@ -117,4 +117,4 @@ bool Ancoraggi3::controllo_dati() {
     return true;
 }
 
-} // namespace tenacor::designer::results
+} // namespace tenacor::designer::section

@@ -1,7 +1,7 @@
 #include "notice_windows.h"
 
 #include "common/looks.h"
-#include "designer/shell/shell_settings.h"
+#include "designer/base/settings.h"
 
 #include <string>
 
@@ -39,7 +39,7 @@ FinestraAttesa::FinestraAttesa(Program& program, const char* name, const char* p
 FinestraErroreCompatibilita::FinestraErroreCompatibilita(Program& program, const char* name,
                                                          const char* messaggio)
     : Form(program, name) {
-    testo.setCaption(std::string(messaggio) + " " + shell::settings().email_ufficio_tecnico);
+    testo.setCaption(std::string(messaggio) + " " + base::settings().email_ufficio_tecnico);
     testo.setWordWrap(true);
     ok.setCaption("OK");
     aspetto_avviso(*this);

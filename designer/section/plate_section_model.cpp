@@ -2,13 +2,13 @@
 // its sides in the outline window and one steel point per anchor in the steel-points window.
 #include "common/number_text.h"
 #include "designer/input/ancoraggi1.h"
-#include "designer/results/verification_window.h"
 #include "outline_window.h"
 #include "plate_section.h"
 #include "steel_points_window.h"
 #include "table_editing.h"
+#include "verification_window.h"
 
-namespace tenacor::designer::results {
+namespace tenacor::designer::section {
 
 using namespace tenacor::forms;
 
@@ -16,7 +16,7 @@ void Ancoraggi3::crea_sezione_piastra() {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
 
-    auto& contorno = p.form<section::vertici>();
+    auto& contorno = p.form<vertici>();
     contorno.show();
     contorno.qualsiasi.setValue(false);
     contorno.rettangolare.setValue(true);
@@ -30,27 +30,27 @@ void Ancoraggi3::crea_sezione_piastra() {
     const double s1 = common::pointValue(in.s1.text());
     const double s2 = common::pointValue(in.s2.text());
     const int n = static_cast<int>(common::pointValue(in.numero_ancoranti.text()));
-    const auto layout = section::disposizione(n);
+    const auto layout = disposizione(n);
 
-    auto& punti = p.form<section::Acciaio>();
+    auto& punti = p.form<Acciaio>();
     punti.show();
     punti.n_barre.setText(in.numero_ancoranti.text());
-    section::dimensiona_tabella(punti.barre_sezione, common::pointValue(punti.n_barre.text()),
-                                section::Acciaio::massimo_barre + 1);
+    dimensiona_tabella(punti.barre_sezione, common::pointValue(punti.n_barre.text()),
+                       Acciaio::massimo_barre + 1);
     if (layout) {
-        const auto posizioni = section::punti_ancoranti(*layout, common::pointValue(in.bfix.text()),
-                                                        common::pointValue(in.hfix.text()), s1, s2);
+        const auto posizioni = punti_ancoranti(*layout, common::pointValue(in.bfix.text()),
+                                               common::pointValue(in.hfix.text()), s1, s2);
         for (std::size_t k = 0; k < posizioni.size(); ++k) {
             const int riga = static_cast<int>(k + 1);
-            punti.barre_sezione.setTextMatrix(riga, 1, section::testo_numero(posizioni[k].X));
-            punti.barre_sezione.setTextMatrix(riga, 2, section::testo_numero(posizioni[k].Y));
+            punti.barre_sezione.setTextMatrix(riga, 1, testo_numero(posizioni[k].X));
+            punti.barre_sezione.setTextMatrix(riga, 2, testo_numero(posizioni[k].Y));
         }
     }
     // A diameter outside the table leaves the last area in place.
-    if (const auto resistente = section::area_resistente(in.d.text())) area = *resistente;
+    if (const auto resistente = area_resistente(in.d.text())) area = *resistente;
     for (int riga = 1; riga <= n && riga < punti.barre_sezione.rows(); ++riga)
-        punti.barre_sezione.setTextMatrix(riga, 3, section::testo_numero(area));
+        punti.barre_sezione.setTextMatrix(riga, 3, testo_numero(area));
     punti.hide();
 }
 
-} // namespace tenacor::designer::results
+} // namespace tenacor::designer::section

@@ -6,10 +6,13 @@
 #include "section_file_browser.h"
 #include "steel_points_window.h"
 #include "verification_help.h"
+#include "verification_window.h"
 
 namespace tenacor::designer::section {
 
 void defineWindows(forms::Program& program) {
+    program.define<Ancoraggi3>();
+    program.define<Barre3>();
     program.define<vertici>();
     program.define<Acciaio>();
     program.define<MatAcc>();

@@ -4,13 +4,13 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "designer/input/ancoraggi1.h"
-#include "designer/results/verification_window.h"
 #include "material_windows.h"
 #include "outline_window.h"
 #include "section_file_browser.h"
 #include "solver_hand_off.h"
 #include "solver_input_file.h"
 #include "steel_points_window.h"
+#include "verification_window.h"
 #include "written_section.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace tenacor::designer::results {
+namespace tenacor::designer::section {
 
 using namespace tenacor::forms;
 namespace fs = std::filesystem;
@@ -60,12 +60,12 @@ bool scrivi_file(const fs::path& percorso, const std::string& contenuto) {
 bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
-    auto& contorno = p.form<section::vertici>();
-    auto& punti = p.form<section::Acciaio>();
-    auto& cls = p.form<section::clss>();
-    const fs::path file = section::cartella_lavoro(p) / section::file_input_solutore;
+    auto& contorno = p.form<vertici>();
+    auto& punti = p.form<Acciaio>();
+    auto& cls = p.form<clss>();
+    const fs::path file = cartella_lavoro(p) / file_input_solutore;
 
-    section::DatiSezione dati;
+    DatiSezione dati;
     dati.NSd = common::pointValue(in.NSd.text());
     dati.eN1 = common::pointValue(in.eN1.text());
     dati.eN2 = common::pointValue(in.eN2.text());
@@ -94,10 +94,10 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
         p.services().messageBox(request);
         return false;
     }
-    dati.fcd = section::resistenza_progetto_cls(*fck);
+    dati.fcd = resistenza_progetto_cls(*fck);
 
     MatAcciaio();
-    dati.tabella_acciaio = p.globals<section::TabellaAcciaio>().valori;
+    dati.tabella_acciaio = p.globals<TabellaAcciaio>().valori;
 
     dati.n_barre = common::pointValue(punti.n_barre.text());
     const int nb = righe_lette(dati.n_barre, punti.barre_sezione);
@@ -107,7 +107,7 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
                               static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
     dati.tcalc = tcalc_scritto;
 
-    if (!section::dati_finiti(dati)) {
+    if (!dati_finiti(dati)) {
         const int code = common::lingua(p);
         services::MessageRequest request;
         request.text = common::byLanguage(
@@ -119,12 +119,12 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
         p.services().messageBox(request);
         return false;
     }
-    p.globals<section::SezioneScritta>().campo = section::campo_sforzo_normale(dati);
-    if (!scrivi_file(file, section::testo_file_input(dati))) {
-        section::avviso_cartella_non_scrivibile(p, file);
+    p.globals<SezioneScritta>().campo = campo_sforzo_normale(dati);
+    if (!scrivi_file(file, testo_file_input(dati))) {
+        avviso_cartella_non_scrivibile(p, file);
         return false;
     }
     return true;
 }
 
-} // namespace tenacor::designer::results
+} // namespace tenacor::designer::section

@@ -3,7 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/shell_open.h"
-#include "shell_settings.h"
+#include "designer/base/settings.h"
 
 namespace tenacor::designer::shell {
 
@@ -75,9 +75,9 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.setCaption("Info");
     LabInfo.setFont(fontOf("Calibri", 11.25, false, true));
     LabInfo.setMousePointer(MousePointer::Hand);
-    Label2.setCaption(settings().credito_italiano);
+    Label2.setCaption(base::settings().credito_italiano);
 
-    const auto& s = settings();
+    const auto& s = base::settings();
     for (PictureBox* panel : {&PicInfo, &Picture2}) {
         panel->setBackColor(colors::white);
         panel->setVisible(false);
@@ -109,14 +109,15 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.Click += [this] { toggleInfo(); };
     for (Control* c : std::initializer_list<Control*>{&PicInfo, &labelinfo, &labelmail})
         c->Click += [this] { PicInfo.setVisible(false); };
-    Label59.Click += [this] { common::openWebAddress(this->program(), settings().indirizzo_sito_italiano); };
+    Label59.Click +=
+        [this] { common::openWebAddress(this->program(), base::settings().indirizzo_sito_italiano); };
     Label18.Click +=
-        [this] { common::openWebAddress(this->program(), settings().indirizzo_sito_internazionale); };
+        [this] { common::openWebAddress(this->program(), base::settings().indirizzo_sito_internazionale); };
 }
 
 void IntroPageDesign::applyCredits(int code) {
     if (code != common::Italian && code != common::English) return;
-    const auto& s = settings();
+    const auto& s = base::settings();
     const auto& lines = code == common::Italian ? s.crediti_italiano : s.crediti_inglese;
     Label2.setCaption(code == common::Italian ? s.credito_italiano : s.credito_inglese);
     unilab1.setCaption(lines[0]);

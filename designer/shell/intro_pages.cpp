@@ -4,8 +4,8 @@
 #include "common/looks.h"
 #include "common/path_text.h"
 #include "common/shell_open.h"
+#include "designer/base/settings.h"
 #include "platform/services/services.h"
-#include "shell_settings.h"
 
 namespace tenacor::designer::shell {
 
@@ -44,7 +44,8 @@ IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(progr
     Label10.setFont(fontOf("Calibri", 12, false, true));
     choice(Label6);
     // On the intro pages the e-mail line of the English panel leads to the maker's Italian page.
-    Label17.Click += [this] { common::openWebAddress(this->program(), settings().indirizzo_sito_italiano); };
+    Label17.Click +=
+        [this] { common::openWebAddress(this->program(), base::settings().indirizzo_sito_italiano); };
 }
 
 void IntroPage::link(Label& label, const char* caption, const char* relativePath) {
@@ -150,20 +151,20 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
         placeBy(code, Label4, {5775, 1940}, {8160, 1960});
         placeBy(code, Label9, {6840, 3750}, {8400, 3760});
     };
-    Label6.Click += [this] { scegliFamiglia(Family::Bars); };
-    Label7.Click += [this] { scegliFamiglia(Family::Rods); };
+    Label6.Click += [this] { openFamily(base::barFamily); };
+    Label7.Click += [this] { openFamily(base::rodFamily); };
     imgClose.Click += [this] { backToStartPage(); };
 }
 
-void frmIntro::scegliFamiglia(Family family) {
+void frmIntro::openFamily(const base::Family& family) {
     if (!lettoSpuntato()) return;
     Program& p = program();
-    const bool bars = family == Family::Bars;
+    const bool bars = !family.rods();
     p.form("MDIForm1").show();
-    Form& input = p.form(bars ? "Barre1" : "Ancoraggi1");
+    Form& input = p.form(family.inputWindow);
     input.show();
     input.move(0, 0);
-    Form& verification = p.form(bars ? "Barre3" : "Ancoraggi3");
+    Form& verification = p.form(family.verificationWindow);
     verification.show();
     verification.move(0, 6880, 19000, bars ? 6765 : 7230);
     p.unload(*this);

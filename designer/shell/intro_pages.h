@@ -2,6 +2,7 @@
 // in: the main window for anchors in concrete, the companion programs for the other two.
 #pragma once
 
+#include "designer/base/family.h"
 #include "intro_page_design.h"
 
 namespace tenacor::designer::shell {
@@ -38,8 +39,7 @@ public:
     forms::Label& Label4 = add<forms::Label>("Label4");
 
 private:
-    enum class Family { Bars, Rods };
-    void scegliFamiglia(Family family);
+    void openFamily(const base::Family& family);
 };
 
 struct HandOverDesign;

@@ -3,11 +3,11 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/shell_open.h"
+#include "designer/base/plan_redraw.h"
+#include "designer/base/settings.h"
 #include "designer/input/project_commands.h"
-#include "plan_redraw.h"
 #include "platform/services/services.h"
 #include "reference_documents.h"
-#include "shell_settings.h"
 #include "working_windows.h"
 
 namespace tenacor::designer::shell {
@@ -86,7 +86,7 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     setIcon("immagini/icona.png");
     for (const MenuCaption& c : menuCaptions)
         control(c.item).setCaption(c.italian);
-    Ternu.setCaption(settings().testo_sito_italiano);
+    Ternu.setCaption(base::settings().testo_sito_italiano);
     Nuovo.setShortcut("Ctrl+N");
     Apri.setShortcut("Ctrl+O");
     Salva.setShortcut("Ctrl+S");
@@ -95,11 +95,11 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
         if (const DocumentoRiferimento* row = documento(c->name()))
             c->Click += [this, row] { apri_documento(this->program(), *row); };
     }
-    Nuovo.Click += [this] { input::nuovo_progetto(this->program()); };
-    Apri.Click += [this] { input::apri_progetto(this->program()); };
-    Salva.Click += [this] { input::salva_progetto(this->program()); };
+    Nuovo.Click += [this] { input::nuovo_progetto(this->program(), dialogo_file()); };
+    Apri.Click += [this] { input::apri_progetto(this->program(), dialogo_file()); };
+    Salva.Click += [this] { input::salva_progetto(this->program(), dialogo_file()); };
     Esci.Click += [this] {
-        if (input::salva_modifiche(this->program())) torna_introduzione(this->program());
+        if (input::salva_modifiche(this->program(), dialogo_file())) torna_introduzione(this->program());
     };
     Info.Click += [this] { commuta_info(); };
     Ternu.Click += [this] { apri_sito_lingua(); };
@@ -108,14 +108,14 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     // Whatever closes the main window, the working windows go with it.
     // Closed by the user, it first asks about a changed design; Cancel keeps it open.
     QueryUnload += [this](bool& cancel, UnloadMode mode) {
-        if (mode == UnloadMode::UserClose && !input::salva_modifiche(this->program())) {
+        if (mode == UnloadMode::UserClose && !input::salva_modifiche(this->program(), dialogo_file())) {
             cancel = true;
             return;
         }
         chiudi_programma(this->program());
     };
     for (auto* mouse : {&MouseDown, &MouseMove, &MouseUp})
-        *mouse += [this](int, int, double, double) { ridisegna(this->program()); };
+        *mouse += [this](int, int, double, double) { base::ridisegna(this->program()); };
 }
 
 common::CommonDialog& MDIForm1::dialogo_file() {
@@ -137,8 +137,8 @@ void MDIForm1::carica_finestra_principale() {
     if (code != common::Italian && code != common::English) return;
     for (const MenuCaption& c : menuCaptions)
         control(c.item).setCaption(code == common::Italian ? c.italian : c.english);
-    Ternu.setCaption(code == common::Italian ? settings().testo_sito_italiano
-                                             : settings().testo_sito_inglese);
+    Ternu.setCaption(code == common::Italian ? base::settings().testo_sito_italiano
+                                             : base::settings().testo_sito_inglese);
 }
 
 void MDIForm1::commuta_info() {
@@ -154,18 +154,9 @@ void MDIForm1::commuta_info() {
 
 void MDIForm1::apri_sito_lingua() {
     const int code = lingua(program());
-    if (code == common::Italian) common::openWebAddress(program(), settings().indirizzo_sito_italiano);
-    if (code == common::English) common::openWebAddress(program(), settings().indirizzo_sito_internazionale);
-}
-
-void ridisegna(Program& program) {
-    for (const Family family : {Family::Rods, Family::Bars}) {
-        Form* verification = program.loaded(family == Family::Rods ? "Ancoraggi3" : "Barre3");
-        if (verification == nullptr || !verification->visible()) continue;
-        const Control* betaN_acciaio = verification->find("Text42");
-        if (betaN_acciaio == nullptr || betaN_acciaio->text().empty()) continue;
-        disegna_ancoraggi(program, family);
-    }
+    if (code == common::Italian) common::openWebAddress(program(), base::settings().indirizzo_sito_italiano);
+    if (code == common::English)
+        common::openWebAddress(program(), base::settings().indirizzo_sito_internazionale);
 }
 
 } // namespace tenacor::designer::shell

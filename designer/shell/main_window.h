@@ -70,8 +70,4 @@ private:
     std::unique_ptr<common::CommonDialog> dialogo_file_;
 };
 
-// Redraws the plan of the anchor group of each family whose verification window is shown with
-// the results of a verification.
-void ridisegna(forms::Program& program);
-
 } // namespace tenacor::designer::shell

@@ -1,9 +1,9 @@
 #include "shell_windows.h"
 
 #include "common/looks.h"
+#include "designer/base/keyboard_scrolling.h"
 #include "help_viewer.h"
 #include "intro_pages.h"
-#include "keyboard_scrolling.h"
 #include "main_window.h"
 #include "platform/forms/forms.h"
 #include "start_page.h"
@@ -38,7 +38,7 @@ void definePlaceholderWindows(Program& program) {
             form->setBackColor(common::colore_sola_lettura);
             form->setClientSize(19000, 6765);
             if (window == "Ancoraggi3" || window == "Barre3") form->add<TextBox>("Text42");
-            collega_scorrimento(*form);
+            base::connectKeyboardScrolling(*form);
             return form;
         });
     }

@@ -7,7 +7,7 @@
 
 using namespace tenacor;
 using namespace tenacor::testing;
-using designer::input::famiglia_ancoraggi;
+using designer::base::rodFamily;
 using services::Answer;
 
 namespace {
@@ -68,7 +68,7 @@ const Caso casi[] = {
 TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\" limit " + (c.limit ? c.limit : "none"));
-        FinestraInput& w = apri(famiglia_ancoraggi, common::Italian,
+        FinestraInput& w = apri(base::rodFamily, common::Italian,
                                 c.italian_format ? RegionalFormat::italian() : RegionalFormat::english());
         w.braccio_leva.userChoose(1);
         if (c.limit_box != nullptr) w.control(c.limit_box).setText(c.limit);
@@ -99,7 +99,7 @@ TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
 }
 
 TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
-    FinestraInput& w = apri(famiglia_ancoraggi, common::English, RegionalFormat::english());
+    FinestraInput& w = apri(base::rodFamily, common::English, RegionalFormat::english());
     w.hmin.setText("140.00");
     w.h.setFocus();
     w.h.userType("120");
@@ -129,7 +129,7 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
 // A check that sends the focus back does not set off the check of the box the focus left on its
 // way, and a direct call (as the calculation makes) does not either.
 TEST_F(InputWindows, ACheckMovingTheFocusRunsNoOtherCheck) {
-    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.hmin.setText("200,00");
     w.cmin.setText("50,00");
     w.h.setText("150");
@@ -146,7 +146,7 @@ TEST_F(InputWindows, ACheckMovingTheFocusRunsNoOtherCheck) {
 // The plate sides: twice the hole diameter, plus the spacings of the anchors across the side.
 TEST_F(InputWindows, PlateChecksLeastSide) {
     auto& w = static_cast<designer::input::Ancoraggi1&>(
-        apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian()));
+        apri(base::rodFamily, common::Italian, RegionalFormat::italian()));
     const struct {
         int item;          // of the layout list: "1", "2", "3", "4", "6", "8"
         double bfix, hfix; // least sides with s1 = 100, s2 = 80 and no hole diameter
@@ -176,7 +176,7 @@ TEST_F(InputWindows, PlateChecksLeastSide) {
 // With a rod chosen, the hole diameter counts: M12 of the vinylester product has a 14 mm hole.
 TEST_F(InputWindows, PlateCheckWithTheHoleOfTheChosenRod) {
     auto& w = static_cast<designer::input::Ancoraggi1&>(
-        apri(famiglia_ancoraggi, common::English, RegionalFormat::english()));
+        apri(base::rodFamily, common::English, RegionalFormat::english()));
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
     scegli(w.prodotto, std::string("Tenacor ZR LS"));
@@ -202,7 +202,7 @@ constexpr const char* profondita = "Valore profondità di ancoraggio non compres
 // A rod of the vinylester product chosen: the embedment depth has its interval, the edge
 // distance its least value.
 FinestraInput& barra_scelta(InputWindows& t) {
-    FinestraInput& w = t.apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = t.apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
     InputWindows::scegli(w.prodotto, std::string("Tenacor ZR LS"));

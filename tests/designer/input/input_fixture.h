@@ -7,7 +7,7 @@
 #include "designer/designer_program.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/barre1.h"
-#include "designer/results/verification_window.h"
+#include "designer/section/verification_window.h"
 #include "platform/headless/headless_services.h"
 
 #include <filesystem>
@@ -22,7 +22,8 @@ namespace tenacor::testing {
 
 namespace fs = std::filesystem;
 using designer::input::FinestraInput;
-namespace results = designer::results;
+namespace section = designer::section;
+namespace base = designer::base;
 using services::RegionalFormat;
 
 struct InputWindows : ::testing::Test {
@@ -39,18 +40,18 @@ struct InputWindows : ::testing::Test {
     ~InputWindows() override { fs::remove_all(folder); }
 
     // The family's windows as the intro page shows them, in a language and a regional format.
-    FinestraInput& apri(const designer::input::Famiglia& famiglia, int lingua, RegionalFormat format) {
+    FinestraInput& apri(const designer::base::Family& family, int lingua, RegionalFormat format) {
         common::lingua(program) = lingua;
         services.setNumberFormat(format);
         program.form("MDIForm1").show();
-        auto& input = static_cast<FinestraInput&>(program.form(famiglia.finestra_input));
+        auto& input = static_cast<FinestraInput&>(program.form(family.inputWindow));
         input.show();
-        program.form(famiglia.finestra_verifica).show();
+        program.form(family.verificationWindow).show();
         return input;
     }
 
-    results::FinestraVerifica& verifica(const FinestraInput& input) {
-        return static_cast<results::FinestraVerifica&>(program.form(input.famiglia().finestra_verifica));
+    section::FinestraVerifica& verifica(const FinestraInput& input) {
+        return static_cast<section::FinestraVerifica&>(program.form(input.family().verificationWindow));
     }
 
     // What a user sees of every control of a window, to compare two states.

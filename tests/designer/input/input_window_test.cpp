@@ -4,6 +4,7 @@
 #include "designer/input/key_filter.h"
 #include "designer/input/project_commands.h"
 #include "designer/results/certification_window.h"
+#include "designer/shell/main_window.h"
 #include "input_fixture.h"
 
 #include <algorithm>
@@ -11,9 +12,9 @@
 
 using namespace tenacor;
 using namespace tenacor::testing;
-using designer::input::Famiglia;
-using designer::input::famiglia_ancoraggi;
-using designer::input::famiglia_barre;
+using designer::base::barFamily;
+using designer::base::Family;
+using designer::base::rodFamily;
 
 namespace {
 
@@ -23,24 +24,24 @@ constexpr forms::Color sola_lettura = forms::rgb(238, 243, 250);
 
 TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
     const struct {
-        const Famiglia& famiglia;
+        const base::Family& family;
         int lingua;
         const char *condizione, *prodotto, *d, *braccio, *frame4, *caption;
     } casi[] = {
-        {famiglia_ancoraggi, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
+        {base::rodFamily, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
          "Scegliere dall'elenco", "Senza braccio di leva", "Barra filettata",
          "Ancoraggi con barre filettate"},
-        {famiglia_ancoraggi, common::English, "Concrete Conditions", "Product", "Choose from the list",
+        {base::rodFamily, common::English, "Concrete Conditions", "Product", "Choose from the list",
          "Without lever arm", "Threaded rod", "Anchorages with threaded rod"},
-        {famiglia_barre, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
+        {base::barFamily, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
          "Scegliere dall'elenco", "Senza braccio di leva", "Barra di armatura",
          "Ancoraggi con barre di armatura"},
-        {famiglia_barre, common::English, "Concrete Conditions", "Product", "Choose from the list",
+        {base::barFamily, common::English, "Concrete Conditions", "Product", "Choose from the list",
          "Without lever arm", "Reinforcing bar", "Anchorages with rebars"},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.famiglia.finestra_input) + " " + std::to_string(c.lingua));
-        FinestraInput& w = apri(c.famiglia, c.lingua, RegionalFormat::italian());
+        SCOPED_TRACE(std::string(c.family.inputWindow) + " " + std::to_string(c.lingua));
+        FinestraInput& w = apri(c.family, c.lingua, RegionalFormat::italian());
         EXPECT_EQ(w.caption(), c.caption);
         EXPECT_EQ(w.condizione_cls.text(), c.condizione);
         EXPECT_EQ(w.condizione_cls.listCount(), 3);
@@ -51,7 +52,7 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
         EXPECT_EQ(w.d.text(), c.d);
         EXPECT_EQ(w.classe_acciaio.text(), c.d);
         EXPECT_EQ(w.braccio_leva.text(), c.braccio);
-        EXPECT_EQ(w.braccio_leva.listCount(), c.famiglia.casi_braccio);
+        EXPECT_EQ(w.braccio_leva.listCount(), c.family.leverArmCases);
         EXPECT_EQ(w.numero_ancoranti.text(), "4");
         EXPECT_EQ(w.Frame4.caption(), c.frame4);
         EXPECT_EQ(w.frame11.caption(), c.lingua == common::Italian ? "Interasse ancoraggi" : "Spacing");
@@ -68,7 +69,7 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
             EXPECT_TRUE(limit->locked()) << limit->name();
             EXPECT_EQ(limit->backColor(), sola_lettura) << limit->name();
         }
-        EXPECT_EQ(w.find("Text14") != nullptr, c.famiglia.ancoraggi());
+        EXPECT_EQ(w.find("Text14") != nullptr, c.family.rods());
         EXPECT_EQ(w.messaggio_verifica.caption(), "");
         program.unloadAll();
     }
@@ -77,15 +78,15 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
 // The seismic option: ticked, it offers the categories, fixes cracked concrete and hammer drilling
 // and forbids a lever arm; unticked, it frees them again.
 TEST_F(InputWindows, SeismicOptionTickAndUntick) {
-    for (const Famiglia* famiglia : {&famiglia_ancoraggi, &famiglia_barre}) {
-        SCOPED_TRACE(famiglia->finestra_input);
-        FinestraInput& w = apri(*famiglia, common::Italian, RegionalFormat::italian());
+    for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
+        SCOPED_TRACE(family->inputWindow);
+        FinestraInput& w = apri(*family, common::Italian, RegionalFormat::italian());
         w.braccio_leva.userChoose(2);
         w.verifica_sismica.userClick();
         EXPECT_TRUE(w.Label93.visible());
         EXPECT_TRUE(w.categoria_C1.visible());
         EXPECT_TRUE(w.categoria_C1.value());
-        EXPECT_EQ(w.categoria_C2.visible(), famiglia->ancoraggi());
+        EXPECT_EQ(w.categoria_C2.visible(), family->rods());
         EXPECT_TRUE(w.riempimento_fori.visible());
         EXPECT_EQ(w.condizione_cls.listIndex(), 1);
         EXPECT_FALSE(w.condizione_cls.enabled());
@@ -107,9 +108,9 @@ TEST_F(InputWindows, SeismicOptionTickAndUntick) {
         EXPECT_FALSE(w.condizione_cls.locked());
         // Rods keep cracked concrete, which the catalogue drills by hammer; bars go back to the
         // heading and the drilling method is free again.
-        EXPECT_EQ(w.condizione_cls.listIndex(), famiglia->ancoraggi() ? 1 : 0);
-        EXPECT_EQ(w.perforazione.listIndex(), famiglia->ancoraggi() ? 1 : 0);
-        EXPECT_EQ(w.perforazione.enabled(), !famiglia->ancoraggi());
+        EXPECT_EQ(w.condizione_cls.listIndex(), family->rods() ? 1 : 0);
+        EXPECT_EQ(w.perforazione.listIndex(), family->rods() ? 1 : 0);
+        EXPECT_EQ(w.perforazione.enabled(), !family->rods());
         EXPECT_TRUE(w.braccio_leva.enabled());
         EXPECT_FALSE(w.Label14.visible());
         program.unloadAll();
@@ -117,7 +118,7 @@ TEST_F(InputWindows, SeismicOptionTickAndUntick) {
 }
 
 TEST_F(InputWindows, CategoryC2OffersTheSeismicProductAlone) {
-    FinestraInput& w = apri(famiglia_ancoraggi, common::English, RegionalFormat::english());
+    FinestraInput& w = apri(base::rodFamily, common::English, RegionalFormat::english());
     w.verifica_sismica.userClick();
     EXPECT_TRUE(w.Label92.visible());
     w.categoria_C2.userClick();
@@ -145,7 +146,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
         {4, {}},
         {5, {}},
     };
-    FinestraInput& w = apri(famiglia_barre, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
     for (const auto& c : casi) {
         SCOPED_TRACE(c.item);
         for (forms::TextBox* box : {&w.s1, &w.s2, &w.eN1, &w.eN2, &w.MSd1, &w.MSd2, &w.eV1, &w.eV2, &w.MSd3})
@@ -168,7 +169,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
 }
 
 TEST_F(InputWindows, LeverArmShowsItsInputsForTheCasesThatUseThem) {
-    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     for (int item = 0; item < 5; ++item) {
         w.braccio_leva.userChoose(item);
         for (const char* name :
@@ -185,9 +186,9 @@ TEST_F(InputWindows, LeverArmShowsItsInputsForTheCasesThatUseThem) {
 // Any change of input clears what the last verification left: rows, colours, notes, buttons,
 // the certification values and the status line; bars also put away their detail windows.
 TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
-    for (const Famiglia* famiglia : {&famiglia_ancoraggi, &famiglia_barre}) {
-        SCOPED_TRACE(famiglia->finestra_input);
-        FinestraInput& w = apri(*famiglia, common::Italian, RegionalFormat::italian());
+    for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
+        SCOPED_TRACE(family->inputWindow);
+        FinestraInput& w = apri(*family, common::Italian, RegionalFormat::italian());
         auto& v = verifica(w);
         for (forms::Control* c : v.controls()) {
             if (c->kind() == forms::ControlKind::TextBox) c->setText("1,23");
@@ -204,11 +205,11 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
              std::initializer_list<forms::Control*>{v.trazione[3].rapporto, v.taglio[2].rapporto, &v.Frame2})
             c->setVisible(false);
         v.Picture1.canvas().line(0, 0, 100, 100);
-        auto& cert =
-            static_cast<results::FinestraCertificazione&>(program.form(famiglia->finestra_certificazione));
+        auto& cert = static_cast<designer::results::FinestraCertificazione&>(
+            program.form(family->certificationWindow));
         cert.tauRkcr.setText("12,00");
-        program.form(famiglia->dettagli[0]).show();
-        program.form(famiglia->dettagli[5]).show();
+        program.form(family->detailWindows[0]).show();
+        program.form(family->detailWindows[5]).show();
         w.messaggio_verifica.setCaption("Attenzione! E' necessario completare tutti i campi richiesti.");
         w.messaggio_verifica.setBackColor(forms::colors::yellow);
 
@@ -234,19 +235,19 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
         EXPECT_TRUE(v.trazione[3].rapporto->visible());
         EXPECT_TRUE(v.Frame2.visible());
         // The bar verification shows its edge row again itself when its next run needs it.
-        EXPECT_EQ(v.taglio[2].rapporto->visible(), famiglia->ancoraggi());
+        EXPECT_EQ(v.taglio[2].rapporto->visible(), family->rods());
         EXPECT_TRUE(v.Picture1.canvas().items().empty());
         EXPECT_EQ(cert.tauRkcr.text(), "");
         EXPECT_EQ(w.messaggio_verifica.caption(), "");
         EXPECT_EQ(w.messaggio_verifica.backColor(), sola_lettura);
-        EXPECT_EQ(program.form(famiglia->dettagli[0]).visible(), famiglia->ancoraggi());
-        EXPECT_EQ(program.form(famiglia->dettagli[5]).visible(), famiglia->ancoraggi());
+        EXPECT_EQ(program.form(family->detailWindows[0]).visible(), family->rods());
+        EXPECT_EQ(program.form(family->detailWindows[5]).visible(), family->rods());
         program.unloadAll();
     }
 }
 
 TEST_F(InputWindows, ListChoiceAndCrackControlHideTheDetailWindows) {
-    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     const std::function<void()> azioni[] = {
         [&w] { w.armatura_supporto.userChoose(1); }, [&w] { w.armatura_fessurazione.userClick(); },
         [&w] { w.numero_ancoranti.userChoose(4); }, [&w] { w.Frame9.userClick(); }};
@@ -308,7 +309,7 @@ TEST(KeyFilter, TurnsACommaIntoAPointAndRefusesWhatIsNoNumber) {
 }
 
 TEST_F(InputWindows, TypedBoxesFilterTheirKeys) {
-    FinestraInput& w = apri(famiglia_barre, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
     w.c1.setFocus();
     for (const char key : std::string("1a2,5,x"))
         w.c1.userKey({0, 0}, key);
@@ -347,13 +348,13 @@ TEST_F(InputWindows, PastedTextIsPutIntoNumberForm) {
         {"Text33", " 250 ", "250"}, {"Text85", "abc", ""},        {"Text10", "80,5", "80.5"},
         {"Text2", "1,5", "1.5"},    {"Text14", "300,0", "300.0"}, {"Text50", "150.5", "150.5"},
     };
-    for (const Famiglia* famiglia : {&famiglia_ancoraggi, &famiglia_barre}) {
+    for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
-            FinestraInput& w = apri(*famiglia, common::Italian, formato);
+            FinestraInput& w = apri(*family, common::Italian, formato);
             w.braccio_leva.userChoose(1);
             for (const auto& c : casi) {
                 if (w.find(c.box) == nullptr) continue;
-                SCOPED_TRACE(std::string(famiglia->finestra_input) + " " + c.box + " \"" + c.pasted + "\"");
+                SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
                 auto& box = w.control<forms::TextBox>(c.box);
                 box.setFocus();
                 w.messaggio_verifica.setCaption("avviso");
@@ -371,7 +372,7 @@ TEST_F(InputWindows, PastedTextIsPutIntoNumberForm) {
 // exponent, which the point reading takes whole) and the fixed embedment depth that the catalogue
 // writes, in the regional format, for the polyester product.
 TEST_F(InputWindows, TextsPutByCodeAreKeptAsTheyCome) {
-    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     {
         const FinestraInput::TestiDaCodice codice(w);
         w.NSd.setText("1E3");
@@ -390,7 +391,7 @@ TEST_F(InputWindows, TextsPutByCodeAreKeptAsTheyCome) {
 
 // New: the new-design state, whatever was on screen.
 TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
-    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.braccio_leva.userChoose(2);
     w.e1.setText("30");
     w.alfaM.setText("2");
@@ -405,7 +406,7 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
         program.form(window).show();
 
     services.queueAnswer(services::Answer::No); // the changed design is discarded
-    designer::input::nuovo_progetto(program);
+    designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
 
     EXPECT_EQ(w.verifica_sismica.value(), 0);
     EXPECT_FALSE(w.categoria_C1.value());
@@ -443,7 +444,7 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
     // New twice: nothing changes on screen; a window opened in between closes.
     const auto prima = istantanea(w);
     program.form("Ancoraggi4").show();
-    designer::input::nuovo_progetto(program);
+    designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     confronta(prima, istantanea(w), "second New");
     EXPECT_FALSE(program.isLoaded("Ancoraggi4"));
 
@@ -457,7 +458,7 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     program.form("Barre1").hide();
     auto& barre = static_cast<FinestraInput&>(program.form("Barre1"));
     barre.h.setText("123");
-    FinestraInput& w = apri(famiglia_ancoraggi, common::English, RegionalFormat::english());
+    FinestraInput& w = apri(base::rodFamily, common::English, RegionalFormat::english());
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
     scegli(w.prodotto, std::string("Tenacor GM LS"));
@@ -466,7 +467,7 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     ASSERT_FALSE(w.campo_temperatura.visible());
 
     services.queueAnswer(services::Answer::No); // the changed design is discarded
-    designer::input::nuovo_progetto(program);
+    designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
 
     EXPECT_TRUE(w.campo_temperatura.visible());
     EXPECT_TRUE(w.condizione_foro.visible());

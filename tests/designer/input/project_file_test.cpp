@@ -7,15 +7,16 @@
 #include "designer/input/project_commands.h"
 #include "designer/input/project_file.h"
 #include "designer/input/project_file_window.h"
+#include "designer/shell/main_window.h"
 #include "input_fixture.h"
 
 #include <functional>
 
 using namespace tenacor;
 using namespace tenacor::testing;
-using designer::input::Famiglia;
-using designer::input::famiglia_ancoraggi;
-using designer::input::famiglia_barre;
+using designer::base::barFamily;
+using designer::base::Family;
+using designer::base::rodFamily;
 using services::Answer;
 using services::FileDialogKind;
 
@@ -63,14 +64,14 @@ void completa_posa(FinestraInput& w) {
 
 struct Caso {
     const char* nome;
-    const Famiglia& famiglia;
+    const base::Family& family;
     int lingua;
     RegionalFormat formato;
     std::function<void(FinestraInput&)> prepara;
 };
 
 const Caso casi[] = {
-    {"rods, Italian, seismic C2", famiglia_ancoraggi, common::Italian, RegionalFormat::italian(),
+    {"rods, Italian, seismic C2", base::rodFamily, common::Italian, RegionalFormat::italian(),
      [](FinestraInput& w) {
          w.verifica_sismica.userClick();
          w.categoria_C2.userClick();
@@ -84,7 +85,7 @@ const Caso casi[] = {
          w.control("Text11").setText("20");
          w.NSd.setText("30");
      }},
-    {"rods, English, polyester", famiglia_ancoraggi, common::English, RegionalFormat::english(),
+    {"rods, English, polyester", base::rodFamily, common::English, RegionalFormat::english(),
      [](FinestraInput& w) {
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(1);
@@ -96,7 +97,7 @@ const Caso casi[] = {
          w.c2.setText("100");
          w.VSd1.setText("4.5");
      }},
-    {"rods, Italian, one anchor", famiglia_ancoraggi, common::Italian, RegionalFormat::english(),
+    {"rods, Italian, one anchor", base::rodFamily, common::Italian, RegionalFormat::english(),
      [](FinestraInput& w) {
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(1);
@@ -107,7 +108,7 @@ const Caso casi[] = {
          w.VSd1.setText("3");
          w.c1.setText("200");
      }},
-    {"rods, English, lever arm", famiglia_ancoraggi, common::English, RegionalFormat::italian(),
+    {"rods, English, lever arm", base::rodFamily, common::English, RegionalFormat::italian(),
      [](FinestraInput& w) {
          w.braccio_leva.userChoose(2);
          w.e1.setText("20");
@@ -116,7 +117,7 @@ const Caso casi[] = {
          w.armatura_supporto.userChoose(2);
          w.MSd3.setText("-2.5");
      }},
-    {"bars, Italian, cored hole", famiglia_barre, common::Italian, RegionalFormat::italian(),
+    {"bars, Italian, cored hole", base::barFamily, common::Italian, RegionalFormat::italian(),
      [](FinestraInput& w) {
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(2);
@@ -127,7 +128,7 @@ const Caso casi[] = {
      }},
     // A category chosen and the seismic option unticked again: the window keeps the choice,
     // hidden, and so does the file.
-    {"rods, English, seismic C2 unticked", famiglia_ancoraggi, common::English, RegionalFormat::italian(),
+    {"rods, English, seismic C2 unticked", base::rodFamily, common::English, RegionalFormat::italian(),
      [](FinestraInput& w) {
          w.verifica_sismica.userClick();
          w.categoria_C2.userClick();
@@ -136,7 +137,7 @@ const Caso casi[] = {
          completa_posa(w);
          w.NSd.setText("10");
      }},
-    {"bars, Italian, seismic C1 unticked", famiglia_barre, common::Italian, RegionalFormat::english(),
+    {"bars, Italian, seismic C1 unticked", base::barFamily, common::Italian, RegionalFormat::english(),
      [](FinestraInput& w) {
          w.verifica_sismica.userClick();
          w.verifica_sismica.userClick();
@@ -146,7 +147,7 @@ const Caso casi[] = {
          completa_posa(w);
          w.h.setText("300");
      }},
-    {"bars, English, seismic C1 and lever arm", famiglia_barre, common::English, RegionalFormat::english(),
+    {"bars, English, seismic C1 and lever arm", base::barFamily, common::English, RegionalFormat::english(),
      [](FinestraInput& w) {
          w.verifica_sismica.userClick();
          w.riempimento_fori.userClick();
@@ -168,29 +169,29 @@ TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
         SCOPED_TRACE(caso.nome);
         const std::string progetto = "progetto" + std::to_string(++numero);
         const std::string copia = "copia" + std::to_string(numero);
-        FinestraInput& w = apri(caso.famiglia, caso.lingua, caso.formato);
+        FinestraInput& w = apri(caso.family, caso.lingua, caso.formato);
         caso.prepara(w);
         const auto prima = istantanea(w);
         const std::string estensione =
-            caso.lingua == common::Italian ? caso.famiglia.estensione_it : caso.famiglia.estensione_en;
+            caso.lingua == common::Italian ? caso.family.italianExtension : caso.family.englishExtension;
 
         services.queueAnswer(Answer::Ok);
         services.queueFile(FileDialogKind::Save, progetto);
-        designer::input::salva_progetto(program);
+        designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         ASSERT_TRUE(fs::exists(folder / (progetto + estensione)));
 
-        designer::input::nuovo_progetto(program);
+        designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(w.numero_ancoranti.text(), "4");
         EXPECT_EQ(w.verifica_sismica.value(), 0);
         EXPECT_EQ(w.prodotto.listCount(), 1);
 
         services.queueFile(FileDialogKind::Open, progetto + estensione);
-        designer::input::apri_progetto(program);
+        designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         confronta(prima, istantanea(w), "after open");
 
         services.queueAnswer(Answer::Ok);
         services.queueFile(FileDialogKind::Save, copia);
-        designer::input::salva_progetto(program);
+        designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(leggi(folder / (copia + estensione)), leggi(folder / (progetto + estensione)));
         EXPECT_FALSE(services.answersLeft());
         program.unloadAll();
@@ -200,7 +201,7 @@ TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
 // Positions and item texts do not depend on the language: a project saved in English opens in
 // Italian with the same choices.
 TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
-    FinestraInput& en = apri(famiglia_ancoraggi, common::English, RegionalFormat::english());
+    FinestraInput& en = apri(base::rodFamily, common::English, RegionalFormat::english());
     en.condizione_cls.userChoose(2);
     en.perforazione.userChoose(1);
     en.prodotto.userChoose(en.prodotto.find("Tenacor ZR LS"));
@@ -213,9 +214,9 @@ TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
     const std::string hef = en.hef.text();
     program.unloadAll();
 
-    FinestraInput& it = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    FinestraInput& it = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     services.queueFile(FileDialogKind::Open, "inglese.ternuTR");
-    designer::input::apri_progetto(program);
+    designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(it.condizione_cls.text(), "CLS Non Fessurato");
     EXPECT_EQ(it.prodotto.text(), prodotto);
     EXPECT_EQ(it.d.listIndex(), d);
@@ -228,7 +229,7 @@ TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
 // The files as the line table gives them, written by hand: 41 lines for rods, 38 for bars, CR LF,
 // ticks with a blank, options as True/False, list positions, item texts and box texts.
 TEST_F(InputWindows, GoldenRodFile) {
-    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.condizione_cls.userChoose(2);
     w.classe_cls.userChoose(2);
     w.armatura_supporto.userChoose(1);
@@ -253,7 +254,7 @@ TEST_F(InputWindows, GoldenRodFile) {
 }
 
 TEST_F(InputWindows, GoldenBarFile) {
-    FinestraInput& w = apri(famiglia_barre, common::English, RegionalFormat::english());
+    FinestraInput& w = apri(base::barFamily, common::English, RegionalFormat::english());
     w.verifica_sismica.userClick();
     w.riempimento_fori.userClick();
     w.classe_cls.userChoose(4);
@@ -290,7 +291,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         righe.insert(righe.end(), altre.begin(), altre.end());
         return con_righe(golden, righe);
     };
-    ASSERT_TRUE(designer::input::analizza_progetto(famiglia_ancoraggi, con_righe(golden, sismico)));
+    ASSERT_TRUE(designer::input::analizza_progetto(base::rodFamily, con_righe(golden, sismico)));
     const struct {
         const char* nome;
         std::string bytes;
@@ -329,7 +330,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     } lingue[] = {{common::Italian, "Il file selezionato non è un file di progetto valido", "Attenzione"},
                   {common::English, "The selected file is not a valid project file", "Caution"}};
     for (const auto& lingua : lingue) {
-        FinestraInput& w = apri(famiglia_ancoraggi, lingua.lingua, RegionalFormat::italian());
+        FinestraInput& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
         w.verifica_sismica.userClick();
         w.numero_ancoranti.userChoose(1);
         w.h.setText("300");
@@ -342,7 +343,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, "errato.ternuBF");
             services.queueAnswer(Answer::Ok);
-            designer::input::apri_progetto(program);
+            designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
             ASSERT_FALSE(services.messages().empty());
             EXPECT_EQ(services.messages().back().text, lingua.testo);
             EXPECT_EQ(services.messages().back().title, lingua.titolo);
@@ -357,7 +358,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, illeggibile);
             services.queueAnswer(Answer::Ok);
-            designer::input::apri_progetto(program);
+            designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
             ASSERT_FALSE(services.messages().empty());
             const std::string nome = (folder / illeggibile).string();
             EXPECT_EQ(services.messages().back().text, lingua.lingua == common::Italian
@@ -369,7 +370,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         const std::size_t shown = services.messages().size();
         services.queueAnswer(Answer::No);
         services.queueFile(FileDialogKind::Open, std::nullopt);
-        designer::input::apri_progetto(program);
+        designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(services.messages().size(), shown + 1);
         confronta(prima, istantanea(w), "unreadable or cancelled");
         EXPECT_FALSE(services.answersLeft());
@@ -385,17 +386,17 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     for (const char c : bytes)
         if (c != '\r') loose += c;
     loose.pop_back();
-    auto values = designer::input::analizza_progetto(famiglia_ancoraggi, loose);
+    auto values = designer::input::analizza_progetto(base::rodFamily, loose);
     ASSERT_TRUE(values);
     EXPECT_EQ(values->size(), 41u);
     std::string comma = bytes;
     comma.replace(comma.find("120.5"), 5, " 120,5 ");
-    values = designer::input::analizza_progetto(famiglia_ancoraggi, comma);
+    values = designer::input::analizza_progetto(base::rodFamily, comma);
     ASSERT_TRUE(values);
     EXPECT_EQ((*values)[22], "120.5");
     std::string options = bytes;
     options.replace(options.find("False"), 5, " fALSE");
-    values = designer::input::analizza_progetto(famiglia_ancoraggi, options);
+    values = designer::input::analizza_progetto(base::rodFamily, options);
     ASSERT_TRUE(values);
     EXPECT_EQ((*values)[1], "False");
 }
@@ -417,8 +418,8 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
         std::optional<designer::input::ValoreRifiutato> rifiutato;
-        const auto valori = designer::input::analizza_progetto(
-            famiglia_ancoraggi, con_righe(golden, {{c.riga, c.testo}}), &rifiutato);
+        const auto valori =
+            designer::input::analizza_progetto(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &rifiutato);
         EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
         if (std::string(c.control).empty()) continue;
         ASSERT_TRUE(rifiutato);
@@ -442,34 +443,34 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
     };
     const struct {
         const char* nome;
-        const Famiglia& famiglia;
+        const base::Family& family;
         std::string bytes;
         bool letto;
     } casi[] = {
-        {"rods, seismic C1", famiglia_ancoraggi, con_righe(rods, sismico), true},
-        {"rods, seismic C2 with hole filling", famiglia_ancoraggi,
+        {"rods, seismic C1", base::rodFamily, con_righe(rods, sismico), true},
+        {"rods, seismic C2 with hole filling", base::rodFamily,
          con_righe(rods, sismico_con({{2, "False"}, {3, "True"}, {4, " 1"}})), true},
-        {"rods, C2 kept without seismic", famiglia_ancoraggi, con_righe(rods, {{3, "True"}}), true},
-        {"rods, C1 kept without seismic", famiglia_ancoraggi, con_righe(rods, {{2, "True"}}), true},
-        {"rods, last fixed items", famiglia_ancoraggi,
+        {"rods, C2 kept without seismic", base::rodFamily, con_righe(rods, {{3, "True"}}), true},
+        {"rods, C1 kept without seismic", base::rodFamily, con_righe(rods, {{2, "True"}}), true},
+        {"rods, last fixed items", base::rodFamily,
          con_righe(rods, {{5, " 2"}, {6, " 4"}, {7, " 2"}, {8, " 3"}, {10, " 2"}, {13, " 2"}}), true},
-        {"rods, no selection", famiglia_ancoraggi, con_righe(rods, {{6, "-1"}, {8, "-1"}}), true},
-        {"rods, catalogue lists beyond today's items", famiglia_ancoraggi,
+        {"rods, no selection", base::rodFamily, con_righe(rods, {{6, "-1"}, {8, "-1"}}), true},
+        {"rods, catalogue lists beyond today's items", base::rodFamily,
          con_righe(rods, {{11, " 9"}, {12, " 9"}, {14, " 9"}, {15, " 12"}}), true},
-        {"bars, seismic C1 with hole filling", famiglia_barre, bars, true},
-        {"bars, seismic C2", famiglia_barre, con_righe(bars, {{2, "False"}, {3, "True"}}), true},
-        {"bars, C2 kept without seismic", famiglia_barre,
+        {"bars, seismic C1 with hole filling", base::barFamily, bars, true},
+        {"bars, seismic C2", base::barFamily, con_righe(bars, {{2, "False"}, {3, "True"}}), true},
+        {"bars, C2 kept without seismic", base::barFamily,
          con_righe(bars, {{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}), true},
-        {"bars, seismic without a category", famiglia_barre, con_righe(bars, {{2, "False"}}), false},
-        {"bars, seismic in non-cracked concrete", famiglia_barre, con_righe(bars, {{5, " 2"}}), false},
-        {"bars, seismic with a lever arm", famiglia_barre,
+        {"bars, seismic without a category", base::barFamily, con_righe(bars, {{2, "False"}}), false},
+        {"bars, seismic in non-cracked concrete", base::barFamily, con_righe(bars, {{5, " 2"}}), false},
+        {"bars, seismic with a lever arm", base::barFamily,
          con_righe(bars, {{25, "With bearing layer (R>30 MPa)"}}), false},
-        {"bars, hole filling without seismic", famiglia_barre, con_righe(bars, {{1, " 0"}}), false},
-        {"bars, concrete class 9", famiglia_barre, con_righe(bars, {{6, " 9"}}), false},
-        {"bars, member reinforcement 7", famiglia_barre, con_righe(bars, {{7, " 7"}}), false},
+        {"bars, hole filling without seismic", base::barFamily, con_righe(bars, {{1, " 0"}}), false},
+        {"bars, concrete class 9", base::barFamily, con_righe(bars, {{6, " 9"}}), false},
+        {"bars, member reinforcement 7", base::barFamily, con_righe(bars, {{7, " 7"}}), false},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(designer::input::analizza_progetto(c.famiglia, c.bytes).has_value(), c.letto) << c.nome;
+        EXPECT_EQ(designer::input::analizza_progetto(c.family, c.bytes).has_value(), c.letto) << c.nome;
 }
 
 // The categories that a file restores are shown only beside the seismic tick, and without it
@@ -488,10 +489,10 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        FinestraInput& w = apri(famiglia_barre, common::English, RegionalFormat::english());
+        FinestraInput& w = apri(base::barFamily, common::English, RegionalFormat::english());
         scrivi(folder / "categoria.ternuPR", con_righe(bars, c.righe));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
-        designer::input::apri_progetto(program);
+        designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(w.verifica_sismica.value(), c.sismico ? 1 : 0);
         EXPECT_EQ(w.categoria_C1.value(), c.C1);
         EXPECT_EQ(w.categoria_C2.value(), c.C2);
@@ -529,14 +530,15 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
                   {common::English, "The file could not be saved"}};
     for (const auto& lingua : lingue) {
         for (const auto& stato : stati) {
-            FinestraInput& w = apri(famiglia_ancoraggi, lingua.lingua, RegionalFormat::italian());
+            FinestraInput& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
             stato(w);
             const std::string nome = lingua.lingua == common::Italian ? "vecchio.ternuBF" : "vecchio.ternuTR";
             scrivi(folder / nome, "vecchio\r\n");
             services.queueAnswer(Answer::Ok);
             services.queueFile(FileDialogKind::Save, nome);
             services.queueAnswer(Answer::Ok);
-            designer::input::salva_progetto(program);
+            designer::input::salva_progetto(program,
+                                            program.form<designer::shell::MDIForm1>().dialogo_file());
             EXPECT_EQ(services.messages().back().text, lingua.testo);
             EXPECT_EQ(leggi(folder / nome), "vecchio\r\n");
             EXPECT_FALSE(services.answersLeft());
@@ -560,19 +562,19 @@ TEST_F(InputWindows, ProjectNamesStayPathsWhateverTheirCharacters) {
         {common::Italian, folder / u8"perché 1½" / u8"città", folder / u8"perché 1½" / u8"città.ternuBF"},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(designer::input::nome_progetto(famiglia_ancoraggi, c.lingua, c.nome), c.atteso) << c.nome;
+        EXPECT_EQ(designer::input::nome_progetto(base::rodFamily, c.lingua, c.nome), c.atteso) << c.nome;
 
-    FinestraInput& w = apri(famiglia_ancoraggi, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.h.setText("300");
     fs::create_directories(folder / u8"perché 1½");
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, fs::path(u8"perché 1½") / u8"città");
-    designer::input::salva_progetto(program);
+    designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     ASSERT_TRUE(fs::exists(folder / u8"perché 1½" / u8"città.ternuBF"));
-    designer::input::nuovo_progetto(program);
+    designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(w.h.text(), "");
     services.queueFile(FileDialogKind::Open, fs::path(u8"perché 1½") / u8"città.ternuBF");
-    designer::input::apri_progetto(program);
+    designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(w.h.text(), "300");
     EXPECT_FALSE(services.answersLeft());
 }
@@ -580,12 +582,12 @@ TEST_F(InputWindows, ProjectNamesStayPathsWhateverTheirCharacters) {
 // Save: the extension of the language is added once; a file that the dialog did not ask about is
 // replaced only after a question; a failed write keeps the old file and says so.
 TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
-    FinestraInput& w = apri(famiglia_barre, common::Italian, RegionalFormat::italian());
+    FinestraInput& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
     w.h.setText("300");
 
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "gia.ternuBA");
-    designer::input::salva_progetto(program);
+    designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_TRUE(fs::exists(folder / "gia.ternuBA"));
     EXPECT_FALSE(fs::exists(folder / "gia.ternuBA.ternuBA"));
     const auto& reminder = services.messages().front();
@@ -603,14 +605,14 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "nome");
     services.queueAnswer(Answer::No);
-    designer::input::salva_progetto(program);
+    designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(services.messages().back().text, "Il file esiste già. Sostituirlo?");
     EXPECT_EQ(services.messages().back().buttons, services::MessageButtons::YesNo);
     EXPECT_EQ(leggi(folder / "nome.ternuBA"), "vecchio");
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "nome");
     services.queueAnswer(Answer::Yes);
-    designer::input::salva_progetto(program);
+    designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(leggi(folder / "nome.ternuBA"), leggi(folder / "gia.ternuBA"));
 
     // The target cannot be written (it is a folder; or its folder is gone): the user is told and
@@ -619,12 +621,12 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "cartella.ternuBA");
     services.queueAnswer(Answer::Ok);
-    designer::input::salva_progetto(program);
+    designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "manca/progetto");
     services.queueAnswer(Answer::Ok);
-    designer::input::salva_progetto(program);
+    designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
@@ -633,7 +635,7 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
     const std::size_t files = static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, std::nullopt);
-    designer::input::salva_progetto(program);
+    designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {})), files);
     EXPECT_FALSE(services.answersLeft());
 }
@@ -641,10 +643,10 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
 // With a language code other than the two there is no extension to give the file: nothing is
 // written, and the user learns it.
 TEST_F(InputWindows, SaveWithAnUnknownLanguageSaysNothingWasSaved) {
-    apri(famiglia_ancoraggi, 2, RegionalFormat::italian());
+    apri(base::rodFamily, 2, RegionalFormat::italian());
     services.queueFile(FileDialogKind::Save, "progetto");
     services.queueAnswer(Answer::Ok);
-    designer::input::salva_progetto(program);
+    designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);

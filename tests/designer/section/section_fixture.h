@@ -6,8 +6,8 @@
 #include "common/language.h"
 #include "designer/designer_program.h"
 #include "designer/input/ancoraggi1.h"
-#include "designer/results/verification_window.h"
 #include "designer/section/solver_hand_off.h"
+#include "designer/section/verification_window.h"
 #include "platform/headless/headless_services.h"
 
 #include <cmath>
@@ -63,10 +63,10 @@ struct RodDesign : ::testing::Test {
         program.form("MDIForm1").show();
         auto& input = program.form<designer::input::Ancoraggi1>();
         input.show();
-        program.form<designer::results::Ancoraggi3>().show();
+        program.form<designer::section::Ancoraggi3>().show();
         return input;
     }
-    designer::results::Ancoraggi3& verifica() { return program.form<designer::results::Ancoraggi3>(); }
+    designer::section::Ancoraggi3& verifica() { return program.form<designer::section::Ancoraggi3>(); }
 
     static void scegli(forms::ComboBox& list, const std::string& item) {
         const int index = list.find(item);

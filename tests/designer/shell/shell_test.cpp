@@ -1,12 +1,12 @@
 // The designer's front where a table is clearer than a script: the sizes that follow the screen,
 // the language file, the keyboard scrolling rule, and the messages that name a missing file.
 #include "common/language.h"
+#include "designer/base/keyboard_scrolling.h"
+#include "designer/base/plan_redraw.h"
 #include "designer/designer_program.h"
 #include "designer/shell/help_viewer.h"
 #include "designer/shell/intro_pages.h"
-#include "designer/shell/keyboard_scrolling.h"
 #include "designer/shell/main_window.h"
-#include "designer/shell/plan_redraw.h"
 #include "designer/shell/reference_documents.h"
 #include "platform/headless/headless_services.h"
 
@@ -15,6 +15,8 @@
 
 using namespace tenacor;
 using namespace tenacor::designer::shell;
+using namespace tenacor::designer::base;
+namespace base = tenacor::designer::base;
 using services::RegionalFormat;
 namespace fs = std::filesystem;
 
@@ -131,21 +133,21 @@ TEST_F(Designer, LanguageFileThatCannotBeWrittenIsReported) {
 TEST_F(Designer, KeysScrollTheDocumentAreaOnlyWhenTheMainWindowWasFitted) {
     std::vector<std::pair<bool, forms::Form::ScrollStep>> scrolls;
     int drawings = 0;
-    program.globals<PlanDrawing>().draw = [&](forms::Program&, Family family) {
-        EXPECT_EQ(family, Family::Rods);
+    program.globals<PlanDrawing>().draw = [&](forms::Program&, const Family& family) {
+        EXPECT_EQ(family.kind, FamilyKind::Rods);
         ++drawings;
     };
 
     services.setScreen(screen(1920, 1080));
     program.form<MDIForm1>().DocumentScroll +=
         [&](bool vertical, auto step) { scrolls.emplace_back(vertical, step); };
-    EXPECT_FALSE(tastiera_scorre(program));
+    EXPECT_FALSE(base::keysScroll(program));
     program.unload("MDIForm1");
 
     services.setScreen(screen(1024, 768));
     auto& main = program.form<MDIForm1>();
     main.DocumentScroll += [&](bool vertical, auto step) { scrolls.emplace_back(vertical, step); };
-    EXPECT_TRUE(tastiera_scorre(program));
+    EXPECT_TRUE(base::keysScroll(program));
 
     auto& verification = program.form("Ancoraggi3");
     scorrimento_tastiera(program, 40); // before any verification: scrolls, draws nothing

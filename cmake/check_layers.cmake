@@ -1,0 +1,99 @@
+# Checks that the designer's includes point down its declared order of subsystems and that the
+# other programs and the base layers include nothing of the designer. Run with
+#   cmake -DSOURCE_DIR=<repository> -P cmake/check_layers.cmake
+# It prints every offending include with its file and fails when there is one.
+#
+# How to read a failure: "designer/input/x.cpp includes designer/results/y.h: input may not use
+# results (listed after it in designer/layers.txt)" means that a lower subsystem reaches up. Turn
+# the call round: the lower one raises an event of base (design_events.h) or takes what it needs
+# as an argument, and the higher one subscribes or passes it in.
+cmake_minimum_required(VERSION 3.25)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "check_layers: give -DSOURCE_DIR=<repository>")
+endif()
+
+file(STRINGS ${SOURCE_DIR}/designer/layers.txt layer_lines)
+set(layers)
+foreach(line ${layer_lines})
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR line MATCHES "^#")
+    continue()
+  endif()
+  list(APPEND layers ${line})
+endforeach()
+
+set(failures 0)
+macro(report text)
+  message("${text}")
+  math(EXPR failures "${failures} + 1")
+endmacro()
+
+# Every folder of designer/ is a listed subsystem (pictures are data).
+file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR}/designer ${SOURCE_DIR}/designer/*)
+foreach(entry ${entries})
+  if(IS_DIRECTORY ${SOURCE_DIR}/designer/${entry} AND NOT entry STREQUAL "pictures")
+    list(FIND layers ${entry} index)
+    if(index LESS 0)
+      report("designer/${entry}: a folder that designer/layers.txt does not list")
+    endif()
+  endif()
+endforeach()
+
+# Lines of a file that include something of the designer, as "line<TAB>subsystem-or-file".
+function(designer_includes file result)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]designer/")
+  set(found)
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]designer/([^/\">]+).*$" "\\1" target "${line}")
+    list(APPEND found ${target})
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# A subsystem names another by its path from the repository, never by a relative way up.
+file(GLOB_RECURSE designer_sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/designer/*.h ${SOURCE_DIR}/designer/*.cpp)
+foreach(source ${designer_sources})
+  file(STRINGS ${SOURCE_DIR}/${source} upward REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*\\.\\./")
+  if(upward)
+    report("${source} includes a header by a relative path out of its folder: write designer/<subsystem>/...")
+  endif()
+endforeach()
+
+# The subsystems: no include may point up the list.
+foreach(layer ${layers})
+  if(NOT IS_DIRECTORY ${SOURCE_DIR}/designer/${layer})
+    continue()
+  endif()
+  list(FIND layers ${layer} own)
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/designer/${layer}/*.h
+       ${SOURCE_DIR}/designer/${layer}/*.cpp)
+  foreach(source ${sources})
+    designer_includes(${SOURCE_DIR}/${source} targets)
+    foreach(target ${targets})
+      list(FIND layers ${target} index)
+      if(index LESS 0)
+        report("${source} includes designer/${target}: ${layer} may use only the subsystems of designer/layers.txt")
+      elseif(index GREATER own)
+        report("${source} includes designer/${target}/...: ${layer} may not use ${target} (listed after it in designer/layers.txt)")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The other programs and the layers below the designer know nothing of it.
+foreach(folder rebar masonry solver common platform)
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp
+       ${SOURCE_DIR}/${folder}/*.hpp)
+  foreach(source ${sources})
+    designer_includes(${SOURCE_DIR}/${source} targets)
+    if(targets)
+      report("${source} includes the designer: ${folder}/ may not use designer/")
+    endif()
+  endforeach()
+endforeach()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} include(s) against the order of designer/layers.txt")
+endif()
+list(LENGTH layers count)
+message("designer includes follow the order of ${count} subsystems")

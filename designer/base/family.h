@@ -1,0 +1,51 @@
+// The two design families of the designer, threaded rods and bonded bars, as the data that tells
+// their twin windows, routines and project files apart.
+#pragma once
+
+#include <array>
+
+namespace tenacor::designer::base {
+
+enum class FamilyKind { Rods, Bars };
+
+struct Family {
+    FamilyKind kind;
+    const char* inputWindow;         // "Ancoraggi1" / "Barre1"
+    const char* verificationWindow;  // "Ancoraggi3" / "Barre3"
+    const char* certificationWindow; // "Ancoraggi8" / "Barre8"
+    // The detail windows and, last, the loads window: hidden when an input changes.
+    std::array<const char*, 6> detailWindows;
+    // Project-file extension by language.
+    const char* italianExtension;
+    const char* englishExtension;
+    int leverArmCases; // items of the lever-arm list
+    int fileLines;     // lines of the project file
+
+    bool rods() const { return kind == FamilyKind::Rods; }
+};
+
+inline constexpr Family rodFamily{
+    FamilyKind::Rods,
+    "Ancoraggi1",
+    "Ancoraggi3",
+    "Ancoraggi8",
+    {"Ancoraggi2", "Ancoraggi4", "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll"},
+    ".ternuBF",
+    ".ternuTR",
+    5,
+    41};
+
+inline constexpr Family barFamily{FamilyKind::Bars,
+                                  "Barre1",
+                                  "Barre3",
+                                  "Barre8",
+                                  {"Barre2", "Barre4", "Barre6", "Barre7", "Barre8", "Sollbar"},
+                                  ".ternuBA",
+                                  ".ternuPR",
+                                  3,
+                                  38};
+
+// The families in the order in which the File commands and the redraws go through them.
+inline constexpr std::array<const Family*, 2> families{&rodFamily, &barFamily};
+
+} // namespace tenacor::designer::base

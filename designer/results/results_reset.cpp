@@ -1,0 +1,86 @@
+// The result windows clear themselves when an input changes: the result rows and notes of the
+// verification window, the report and details buttons, the plan, and the certification values
+// that the last run wrote.
+#include "results_reset.h"
+
+#include "certification_window.h"
+#include "common/looks.h"
+#include "designer/base/design_events.h"
+#include "designer/section/verification_window.h"
+
+namespace tenacor::designer::results {
+
+using namespace tenacor::forms;
+using section::FinestraVerifica;
+using section::RigaRisultato;
+
+namespace {
+
+void azzera_verifica(Program& program, const base::Family& family) {
+    auto* finestra = dynamic_cast<FinestraVerifica*>(&program.form(family.verificationWindow));
+    if (finestra == nullptr) return;
+    FinestraVerifica& verifica = *finestra;
+    auto righe = std::vector<RigaRisultato>(verifica.trazione.begin(), verifica.trazione.end());
+    righe.insert(righe.end(), verifica.taglio.begin(), verifica.taglio.end());
+    righe.push_back(verifica.interazione);
+    for (const RigaRisultato& riga : righe)
+        for (TextBox* box : {riga.agente, riga.resistenza, riga.rapporto})
+            box->setText("");
+    for (TextBox* rapporto : verifica.caselle_rapporto())
+        rapporto->setBackColor(common::colore_sola_lettura);
+    for (Label* nota :
+         {&verifica.nota_5223g, &verifica.nota_5224f, &verifica.nota_5226, &verifica.nota_5234i})
+        nota->setCaption("");
+    for (Label* nota : {&verifica.nota_tre_bordi, &verifica.nota_elemento_sottile}) {
+        nota->setCaption("");
+        nota->setBorder(false);
+    }
+    for (Label* esponente : {&verifica.esponente_N, &verifica.esponente_V}) {
+        esponente->setCaption("a"); // alpha in the Symbol font
+        esponente->setFont(fontOf("Symbol", esponente->font().size));
+    }
+    // A row that the last run declared not required shows again; on bars the edge row stays as the
+    // bar verification left it until its next run.
+    for (TextBox* box :
+         {verifica.trazione[3].agente, verifica.trazione[3].resistenza, verifica.trazione[3].rapporto})
+        box->setVisible(true);
+    if (family.rods())
+        for (TextBox* box :
+             {verifica.taglio[2].agente, verifica.taglio[2].resistenza, verifica.taglio[2].rapporto})
+            box->setVisible(true);
+    for (Label* avviso : {&verifica.Label47, &verifica.Label48, &verifica.Label41, &verifica.Label49})
+        avviso->setVisible(false);
+    for (Frame* frame : {&verifica.Frame5, &verifica.Frame2, &verifica.Frame1})
+        frame->setVisible(true);
+    verifica.Command2.setVisible(false);
+    verifica.Command4.setVisible(false);
+    // A certification window that is not open holds no values.
+    if (auto* certificazione =
+            dynamic_cast<FinestraCertificazione*>(program.loaded(family.certificationWindow)))
+        for (TextBox* box : certificazione->caselle_certificazione())
+            box->setText("");
+    verifica.Picture1.canvas().cls();
+}
+
+// A new design starts without the clause notes of the last one.
+void azzera_note(Program& program, const base::Family& family) {
+    auto* verifica = dynamic_cast<FinestraVerifica*>(&program.form(family.verificationWindow));
+    if (verifica == nullptr) return;
+    for (Label* nota : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
+        nota->setCaption("");
+        nota->setBorder(false);
+    }
+    for (Label* nota :
+         {&verifica->nota_5223g, &verifica->nota_5224f, &verifica->nota_5226, &verifica->nota_5234i})
+        nota->setCaption("");
+}
+
+} // namespace
+
+void subscribeToDesignEvents(Program& program) {
+    base::DesignEvents& events = base::designEvents(program);
+    events.inputsChanged += [&program](const base::Family& family) { azzera_verifica(program, family); };
+    events.designReset += [&program](const base::Family& family) { azzera_note(program, family); };
+}
+
+} // namespace tenacor::designer::results
