@@ -64,8 +64,13 @@ expect Ancoraggi1.Text55 12
 expect Ancoraggi1.Combo5 Tenacor ZR LS
 click MDIForm1.Nuovo
 expect Ancoraggi1.Text55 
-# Discard leaves a changed design for the intro page.
+# Closing the main window asks too; Cancel keeps it. Discard leaves a changed design for the intro
+# page.
 set Ancoraggi1.Text55 5
+answer msgbox cancel
+close MDIForm1
+expect MDIForm1.Visible True
+expect Ancoraggi1.Text55 5
 answer msgbox discard
 click MDIForm1.Esci
 expect MDIForm1.Loaded False
