@@ -23,7 +23,7 @@ click MDIForm1.Apri
 expect-msgbox The selected file is not a valid project file. The value of eN1 (1e308) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm.
 expect Ancoraggi1.Text19 -25
 expect Ancoraggi1.Text55 12
-expect Ancoraggi1.Combo5 Tenacor ZR LS
+expect Ancoraggi1.Combo5 Tenacor RX 720
 # A project file with a plate side of 0.001 mm: read, but "Calcola" refuses the plate.
 put piastra.ternuBF ../fixtures/rods_plate_0.001.ternuBF
 answer msgbox discard
