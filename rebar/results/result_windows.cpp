@@ -227,11 +227,10 @@ Label& ResultWindow::asterisco_l0min() const {
 }
 
 void ResultWindow::clear() {
-    for (const ResultBox& b : boxes) {
-        const std::string_view name = b.name;
-        if (name == "dstar" || name == "al" || name == "nbarre") continue;
-        box(name).setText("");
-    }
+    // Every box, the lever arm, the shift and the bar count too: a window left open must not show
+    // a value of an earlier run beside the emptied ones.
+    for (const ResultBox& b : boxes)
+        box(b.name).setText("");
     const int code = common::lingua(program());
     if (code == common::Italian || code == common::English) {
         const std::string bond = common::byLanguage(code, "Buona", "Good");

@@ -40,7 +40,7 @@ public:
     // The marks "*" beside l_b,min and l_0,min.
     forms::Label& asterisco_lbmin() const;
     forms::Label& asterisco_l0min() const;
-    // Empties every value box but dstar, al and nbarre, and resets the bond texts.
+    // Empties every value box and resets the bond texts.
     void clear();
 
 protected:
