@@ -202,7 +202,7 @@ ResultWindow::ResultWindow(Program& program, const char* name, Side side) : Form
         mark.setVisible(false);
     }
     focusBox(*this, n.focusBox, frames[2], 2400, 3600);
-    Load += [this] { carica(); };
+    Load += [this] { setUpOnLoad(); };
 }
 
 TextBox& ResultWindow::box(std::string_view name) const {
@@ -239,7 +239,7 @@ void ResultWindow::clear() {
     }
 }
 
-void ResultWindow::carica() {
+void ResultWindow::setUpOnLoad() {
     const int code = common::lingua(program());
     if (code != common::Italian && code != common::English) return;
     const SideNames& n = names(side_);
@@ -318,7 +318,7 @@ DatiCertR::DatiCertR(Program& program) : Form(program, Name) {
     };
     Text2.setBorder(false);
     Text2.setBackColor(windowColour);
-    Load += [this] { carica(); };
+    Load += [this] { setUpOnLoad(); };
 }
 
 void DatiCertR::clear() {
@@ -326,7 +326,7 @@ void DatiCertR::clear() {
         box->setText("");
 }
 
-void DatiCertR::carica() {
+void DatiCertR::setUpOnLoad() {
     const int code = common::lingua(program());
     if (code != common::Italian && code != common::English) return;
     auto text = [code](const char* italian, const char* english) {

@@ -47,7 +47,7 @@ protected:
     ResultWindow(forms::Program& program, const char* name, Side side);
 
 private:
-    void carica();
+    void setUpOnLoad();
 
     Side side_;
 };
@@ -95,7 +95,7 @@ public:
     void clear();
 
 private:
-    void carica();
+    void setUpOnLoad();
 };
 
 // The three windows, hidden until "Dettagli" shows them.
