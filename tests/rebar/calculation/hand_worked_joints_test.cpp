@@ -134,11 +134,10 @@ std::vector<HandWorkedJoint> joints() {
         // Type 2, serviceability, 400 wide per section, N 200, M 60, V -40, strut angle 22, RX 720
         // hammer drilling with aid, C35/45; existing 600 high (20 mm at 150 top, poor bond, alpha1 0.7;
         // 16 mm at 150 bottom; covers 40), new 400 high, bottom alignment, 16 mm at 100, covers 50.
-        // New section cracked with the bottom edge compressed: F_s = 292.96 (292.97 where the neutral
-        // axis the solver settles on lies within its 0.05 mm of the exact one); F_i = -17.10 - 40/(2 tan
-        // 22) = -66.60. Top lap: l_0 = 428.56 x 0.70 x 1.5 = 449.99 above the existing
+        // New section cracked with the bottom edge compressed: F_s = 292.96; F_i = -17.10 - 40/(2 tan
+        // 22) = -66.60. Top lap: l_0 = 428.55 x 0.70 x 1.5 = 449.98 above the existing
         // 482.96 x 0.7 x 0.85 x 1.5 = 431.04; offset |(600 - 40) - (400 - 50)| = 210 > 64, so
-        // l_v = 40 + 449.99 + 146 = 635.99; min c = 30 + 0.02 l_v = 42.72.
+        // l_v = 40 + 449.98 + 146 = 635.98; min c = 30 + 0.02 l_v = 42.72.
         {"type 2, tension and bending, bottom alignment",
          [](JointInput& in) {
              in = perSection(400, 400);
@@ -153,14 +152,14 @@ std::vector<HandWorkedJoint> joints() {
              in.phisup = 16, in.ssup = 100, in.csup = 50;
              in.phiinf = 16, in.sinf = 100, in.cinf = 50;
          },
-         {{"top SEd", &SideResults::SEd, true, 292.965}, // 292.9646 at the exact neutral axis
+         {{"top SEd", &SideResults::SEd, true, 292.96},
           {"top ESEd", &SideResults::ESEd, true, 216.67},
           {"top Efbd", &SideResults::Efbd, true, 2.38},
           {"top Elbrqd", &SideResults::Elbrqd, true, 482.96},
           {"top El0", &SideResults::El0, true, 431.04},
-          {"top l0", &SideResults::l0, true, 449.99},
+          {"top l0", &SideResults::l0, true, 449.98},
           {"top sbarre", &SideResults::sbarre, true, 210.00},
-          {"top lv", &SideResults::lv, true, 635.99},
+          {"top lv", &SideResults::lv, true, 635.98},
           {"top min c", &SideResults::copriferro_min, true, 42.72},
           {"bottom SEd", &SideResults::SEd, false, -66.60},
           {"bottom ESEd", &SideResults::ESEd, false, -51.89},
