@@ -193,6 +193,9 @@ SheetTemplate sheetEntry(const QJsonObject& o, const WorkbookTemplate& t) {
         sheet.unlocked.push_back(rangeOf(v, where));
     for (const QJsonValue& v : o.value("charts").toArray())
         sheet.charts.push_back(chartEntry(v.toObject(), where));
+    const QJsonObject page = o.value("page").toObject();
+    sheet.page.landscape = page.value("landscape").toBool(false);
+    sheet.page.fitWidth = page.value("fitWidth").toInt(0);
     return sheet;
 }
 

@@ -63,6 +63,12 @@ struct Chart {
     std::vector<ChartSeries> series;
 };
 
+// How a sheet prints: on A4, upright or across, scaled to a number of pages wide (0 keeps 100%).
+struct PageSetup {
+    bool landscape = false;
+    int fitWidth = 0;
+};
+
 struct MergedRange {
     CellRange range;
 };
@@ -76,6 +82,7 @@ struct SheetTemplate {
     std::vector<Field> fields;
     std::vector<CellRange> unlocked; // cells the user may still edit while the sheet is protected
     std::vector<Chart> charts;
+    PageSetup page;
 
     const TemplateCell* cellAt(const CellRef& cell) const;
     const Field* fieldAt(const CellRef& cell) const;

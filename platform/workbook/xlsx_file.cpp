@@ -181,6 +181,12 @@ void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplat
 
     addCharts(book, worksheet, sheet);
 
+    constexpr uint8_t kPaperA4 = 9;
+    worksheet_set_paper(worksheet, kPaperA4);
+    if (sheet.page.landscape) worksheet_set_landscape(worksheet);
+    if (sheet.page.fitWidth > 0)
+        worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(sheet.page.fitWidth), 0);
+
     if (workbook.isProtected(sheet.name)) {
         // A lock against accidental edits: charts stay movable, as the user may want to print them.
         lxw_protection options = {};
