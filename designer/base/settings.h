@@ -15,7 +15,7 @@ struct Settings {
     // Credit lines of the bottom strip of the start pages: the partner's department, its name
     // and its address, after the lead-in of the strip.
     const char* credito_italiano = "Sviluppato con:";
-    const char* credito_inglese = "Developed with:";
+    const char* credito_inglese = "Partner:";
     const char* crediti_italiano[3] = {"Dipartimento del partner", "Istituto partner",
                                        "Indirizzo dell'istituto partner"};
     const char* crediti_inglese[3] = {"Partner department", "Partner institution",

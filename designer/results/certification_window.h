@@ -27,8 +27,6 @@ public:
 
 protected:
     FinestraCertificazione(forms::Program& program, const char* name);
-
-private:
     forms::TextBox& box(const char* name, int row);
 };
 
@@ -36,6 +34,9 @@ class Ancoraggi8 : public FinestraCertificazione {
 public:
     static constexpr const char* Name = "Ancoraggi8";
     explicit Ancoraggi8(forms::Program& program) : FinestraCertificazione(program, Name) {}
+
+    // The characteristic bending resistance of the rod [Nm].
+    forms::TextBox& M0Rks_cert = box("Text14", 8);
 };
 
 class Barre8 : public FinestraCertificazione {

@@ -445,6 +445,17 @@ void ScriptRunner::execute(const std::string& command, const std::string& rest) 
                                    std::filesystem::copy_options::overwrite_existing);
         return;
     }
+    if (command == "screen") {
+        // The screen the windows are shown on, in pixels of 15 twips: "screen 1366x768".
+        const auto cross = rest.find('x');
+        if (cross == std::string::npos) throw CommandFailed("screen wants WIDTHxHEIGHT, got " + quoted(rest));
+        const int width = std::stoi(rest.substr(0, cross));
+        const int height = std::stoi(rest.substr(cross + 1));
+        if (width <= 0 || height <= 0)
+            throw CommandFailed("screen wants a positive size, got " + quoted(rest));
+        services_->setScreen({width * 15, height * 15, 15, 15});
+        return;
+    }
     if (command == "shot") {
         if (options_.view.shot) options_.view.shot(rest);
         return;

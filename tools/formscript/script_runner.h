@@ -1,6 +1,7 @@
 // Runs a script of user actions and expectations against a program's windows. One command a
 // line; a TEXT is everything after the single blank that follows the target, verbatim. `include
-// PART` runs the lines of a shared part (a path from the script's folder) in place.
+// PART` runs the lines of a shared part (a path from the script's folder) in place; `screen
+// WIDTHxHEIGHT` sets the screen that the windows size themselves to, in pixels.
 #pragma once
 
 #include "known_programs.h"
