@@ -1,12 +1,13 @@
 #include "equilibrium_check.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace elaboratore {
 
 MomentPlace place_moment(double moment, double target, double force_tolerance) {
     if (!std::isfinite(moment)) return MomentPlace::wrong_sign;
-    if (std::abs(moment - target) < force_tolerance) return MomentPlace::within;
+    if (std::abs(moment - target) < moment_floor(force_tolerance)) return MomentPlace::within;
     if (moment * target <= 0.0) return MomentPlace::wrong_sign;
     const double magnitude = std::abs(moment);
     const double wanted = std::abs(target);
@@ -21,11 +22,11 @@ MomentVector target_moment_vector(int selected_axis, double selected_target, con
     return {selected_target, selected_target / ratio};
 }
 
-bool moment_vector_reached(double m1, double m2, const MomentVector& target) {
+bool moment_vector_reached(double m1, double m2, const MomentVector& target, double floor) {
     const double miss = std::hypot(m1 - target.m1, m2 - target.m2);
     const double length = std::hypot(target.m1, target.m2);
     // A non-finite moment, or a target whose other component the ratio cannot give, never passes.
-    return std::isfinite(miss) && std::isfinite(length) && miss <= kVectorShare * length;
+    return std::isfinite(miss) && std::isfinite(length) && miss <= std::max(kVectorShare * length, floor);
 }
 
 EquilibriumVerdict check_equilibrium(const SearchOutcome& outcome, const ElasticStart& start,
@@ -42,9 +43,10 @@ EquilibriumVerdict check_equilibrium(const SearchOutcome& outcome, const Elastic
         const double moment = outcome.selected_axis == 2 ? outcome.m2 : outcome.m1;
         verdict.moment =
             place_moment(moment, outcome.selected_target, settings.force_tolerance) == MomentPlace::within;
-        verdict.vector = moment_vector_reached(
-            outcome.m1, outcome.m2,
-            target_moment_vector(outcome.selected_axis, outcome.selected_target, start));
+        verdict.vector =
+            moment_vector_reached(outcome.m1, outcome.m2,
+                                  target_moment_vector(outcome.selected_axis, outcome.selected_target, start),
+                                  moment_floor(settings.force_tolerance));
     }
     return verdict;
 }

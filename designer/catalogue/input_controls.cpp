@@ -50,13 +50,6 @@ void riempi_diametri(forms::ComboBox& lista, const std::string& intestazione,
     lista.selectQuietly(posizione::intestazione);
 }
 
-void svuota_limiti(const ControlliInput& input) {
-    for (forms::TextBox* box : {&input.hefmin(), &input.hefmax(), &input.hef(), &input.hmin(), &input.h(),
-                                &input.cmin(), &input.smin()})
-        box->setText({});
-    hef_modificabile(input);
-}
-
 void hef_modificabile(const ControlliInput& input) {
     forms::TextBox& hef = input.hef();
     hef.setLocked(false);

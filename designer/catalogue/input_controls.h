@@ -89,10 +89,6 @@ void riempi(forms::ComboBox& lista, const std::string& intestazione, std::span<c
 void riempi_diametri(forms::ComboBox& lista, const std::string& intestazione,
                      std::span<const std::string> voci);
 
-// The boxes of the installation limits, the embedment depth and the member thickness, emptied
-// when no product is left; the depth box is editable again.
-void svuota_limiti(const ControlliInput& input);
-
 // The depth box as the window loads it: not locked, window background, single border.
 void hef_modificabile(const ControlliInput& input);
 

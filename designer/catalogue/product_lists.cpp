@@ -76,7 +76,9 @@ void azzera_senza_prodotto(const ControlliInput& input) {
     input.condizione_foro().setListIndex(posizione::intestazione);
     input.condizione_foro().setEnabled(true);
     input.classe_acciaio().setEnabled(true);
-    svuota_limiti(input);
+    // The limits of the product go with it; the geometry the user typed (the member thickness, a
+    // typed depth) stays, and is checked against the next product's limits when it is chosen.
+    svuota_limiti_diametro(input);
 }
 
 void elenco_prodotti(forms::Form& finestra) {

@@ -9,6 +9,7 @@
 #include "field_checks.h"
 #include "input_texts.h"
 #include "key_filter.h"
+#include "saved_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,13 @@ FinestraInput::FinestraInput(Program& program, const base::Family& family)
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(18880, 6460);
+    // The input and verification windows are the design on screen: they have no close box and a
+    // close by the user is refused, so that the main window never stands empty; New, Open and Exit
+    // act on the design as a whole.
+    setControlBox(false);
+    QueryUnload += [](bool& cancel, UnloadMode mode) {
+        if (mode == UnloadMode::UserClose) cancel = true;
+    };
     add<Label>("etichetta_Combo1", &Frame4, 120, 390, 800, 255);
     add<Label>("etichetta_Combo12", &Frame4, 120, 810, 800, 255);
     numero_ancoranti.setImageCombo(true);
@@ -138,7 +146,12 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
         };
         box->KeyUp += [this](KeyEvent&) { tasto_filtrato_ = false; };
     }
-    // Checks when a box is left.
+    // Checks when a box is left: first the range every box shares, then the box's own.
+    for (TextBox* box : caselle_digitate())
+        box->LostFocus += [this, box] {
+            fuori_campo_ = false;
+            if (!controllo_in_corso_) controlla_campo(*box);
+        };
     hef.LostFocus += [this] { controlla([this] { controlla_hef(); }); };
     h.LostFocus += [this] { controlla([this] { controlla_h(); }); };
     s1.LostFocus += [this] { controlla([this] { controlla_s1(); }); };
@@ -261,6 +274,8 @@ void FinestraInput::carica_finestra_input() {
     if (Control* fck = find("Text15")) aspetto_sola_lettura(static_cast<TextBox&>(*fck));
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
+    // A window that loads holds a new design: nothing to save yet.
+    segna_progetto_salvato(*this);
 }
 
 // The boxes are read with the point reading, which stops at the first character that cannot

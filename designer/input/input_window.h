@@ -170,10 +170,15 @@ protected:
     std::vector<forms::TextBox*> caselle_digitate() const;
     // Runs a field check unless another one is running: a check that moves the focus must not
     // set off the check of the box the focus leaves.
+    // The checks of a box whose value was just refused as beyond range do not run on the limit
+    // put in its place.
     template <class Check>
     void controlla(Check check) {
-        if (!controllo_in_corso_) check();
+        if (!controllo_in_corso_ && !fuori_campo_) check();
     }
+    // A typed number whose magnitude the calculation cannot carry: the message names the box, the
+    // largest value takes its place and the focus goes back.
+    void controlla_campo(forms::TextBox& box);
     void controlla_limite(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
                           const char* inglese);
     void controlla_bordo(forms::TextBox& box);
@@ -197,6 +202,7 @@ private:
 
 protected:
     bool controllo_in_corso_ = false;
+    bool fuori_campo_ = false;
 };
 
 } // namespace tenacor::designer::input

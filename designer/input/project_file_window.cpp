@@ -1,9 +1,12 @@
 #include "project_file_window.h"
 
+#include "box_values.h"
 #include "common/file_replace.h"
 #include "common/language.h"
+#include "common/number_text.h"
 #include "designer/catalogue/catalogue.h"
 #include "project_file.h"
+#include "saved_state.h"
 
 #include <fstream>
 #include <iterator>
@@ -106,7 +109,9 @@ bool Salvafile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
     const std::string bytes = testo_progetto(valori_finestra(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
     if (!analizza_progetto(finestra.family(), bytes)) return false;
-    return common::sostituisci_file(*target, bytes);
+    if (!common::sostituisci_file(*target, bytes)) return false;
+    segna_progetto_salvato(finestra);
+    return true;
 }
 
 LetturaProgetto leggi_progetto(const base::Family& family, const std::filesystem::path& nomefile) {
@@ -117,8 +122,9 @@ LetturaProgetto leggi_progetto(const base::Family& family, const std::filesystem
     if (!in) return {illeggibile, {}};
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {illeggibile, {}};
-    auto valori = analizza_progetto(family, bytes);
-    if (!valori) return {non_valido, {}};
+    std::optional<ValoreRifiutato> rifiutato;
+    auto valori = analizza_progetto(family, bytes, &rifiutato);
+    if (!valori) return {non_valido, {}, rifiutato};
     return {letto, std::move(*valori)};
 }
 
@@ -128,6 +134,7 @@ void applica_progetto(FinestraInput& finestra, const std::vector<std::string>& v
     const std::vector<RigaFile> righe = righe_file(finestra.family());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
         applica_riga(finestra, righe[i], valori[i]);
+    segna_progetto_salvato(finestra);
 }
 
 void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std::filesystem::path& nomefile) {
@@ -142,6 +149,19 @@ void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std:
     } else {
         request.text = common::byLanguage(code, "Il file selezionato non è un file di progetto valido",
                                           "The selected file is not a valid project file");
+        if (lettura.rifiutato) {
+            const auto numero =
+                common::regionalValue(lettura.rifiutato->testo, services::RegionalFormat{'.', '\0'});
+            const std::string nome = nome_casella(lettura.rifiutato->control);
+            request.text +=
+                ". " +
+                (numero
+                     ? testo_fuori_campo(program, lettura.rifiutato->control, lettura.rifiutato->testo)
+                     : common::byLanguage(
+                           code,
+                           "Il valore di " + nome + " (" + lettura.rifiutato->testo + ") non è un numero.",
+                           "The value of " + nome + " (" + lettura.rifiutato->testo + ") is not a number."));
+        }
     }
     request.title = common::byLanguage(code, "Attenzione", "Caution");
     request.icon = services::MessageIcon::Exclamation;

@@ -151,7 +151,7 @@ bool risultato_ai_momenti_applicati(Program& program, const CorsaElaboratore& co
     std::optional<MomentiProgetto> trovati;
     if (finali) {
         trovati = momenti_da_solutore(corsa.NSd, applicati, finali->M1, finali->M2);
-        if (momenti_raggiunti(applicati, *trovati)) return true;
+        if (momenti_raggiunti(applicati, *trovati, scarto_minimo(corsa.campo))) return true;
     }
 
     const int code = common::lingua(program);

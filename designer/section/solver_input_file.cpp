@@ -2,7 +2,9 @@
 
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tenacor::designer::section {
 
@@ -103,7 +105,7 @@ std::string testo_file_input(const DatiSezione& dati) {
     for (int k = 0; k < 5; ++k)
         riga(common::printedNumber(0));
     riga("Tolleranza");
-    riga("0.001");
+    riga(common::pointText(tolleranza_solutore));
     riga("nd");
     riga(common::printedNumber(100)); // grid divisions
     riga(common::printedNumber(2));   // analysis mode: stresses for a given moment
@@ -117,6 +119,18 @@ std::string testo_file_input(const DatiSezione& dati) {
     riga(common::pointText(obiettivo));
     riga(common::printedNumber(dati.tcalc));
     return file;
+}
+
+bool dati_finiti(const DatiSezione& dati) {
+    std::vector<double> numeri = {dati.NSd, dati.eN1, dati.eN2, dati.MSd1, dati.MSd2, dati.fcd, dati.n_barre};
+    for (const PuntoContorno& p : dati.contorno)
+        numeri.insert(numeri.end(), {p.X, p.Y});
+    for (const PuntoAcciaio& p : dati.barre)
+        numeri.insert(numeri.end(), {p.X, p.Y, static_cast<double>(p.area)});
+    numeri.insert(numeri.end(), dati.tabella_acciaio.begin(), dati.tabella_acciaio.end());
+    const MomentiProgetto m = momenti_progetto(dati.NSd, dati.eN1, dati.eN2, dati.MSd1, dati.MSd2);
+    numeri.insert(numeri.end(), {m.M1, m.M2});
+    return std::all_of(numeri.begin(), numeri.end(), [](double x) { return std::isfinite(x); });
 }
 
 std::optional<CampoSforzoNormale> campo_sforzo_normale(const DatiSezione& dati) {

@@ -107,6 +107,18 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
                               static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
     dati.tcalc = tcalc_scritto;
 
+    if (!dati_finiti(dati)) {
+        const int code = common::lingua(p);
+        services::MessageRequest request;
+        request.text = common::byLanguage(
+            code,
+            "I dati della sezione della piastra contengono un numero non finito: nessun calcolo eseguito.",
+            "The base-plate section data hold a number that is not finite: nothing was calculated.");
+        request.title = common::byLanguage(code, "Attenzione", "Caution");
+        request.icon = services::MessageIcon::Exclamation;
+        p.services().messageBox(request);
+        return false;
+    }
     p.globals<SezioneScritta>().campo = campo_sforzo_normale(dati);
     if (!scrivi_file(file, testo_file_input(dati))) {
         avviso_cartella_non_scrivibile(p, file);

@@ -3,6 +3,7 @@
 // the concrete strength, the number forms of the outline and the steel points).
 #include "designer/section/solver_input_file.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -163,6 +164,33 @@ TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndConcretePlusSteelInCompr
     DatiSezione altra = quattro_barre();
     altra.legame_cls[0] = "1";
     EXPECT_FALSE(campo_sforzo_normale(altra));
+}
+
+} // namespace
+
+namespace {
+
+// Nothing that is not finite reaches "1.in": neither a box nor the moment that N e makes of two
+// finite boxes (1e200 kN at 1e200 mm).
+TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
+    EXPECT_TRUE(tenacor::designer::section::dati_finiti(quattro_barre()));
+    using Modifica = void (*)(DatiSezione&);
+    const Modifica modifiche[] = {
+        [](DatiSezione& d) { d.eN1 = INFINITY; },
+        [](DatiSezione& d) { d.MSd2 = std::nan(""); },
+        [](DatiSezione& d) {
+            d.NSd = 1e200;
+            d.eN2 = 1e200;
+        },
+        [](DatiSezione& d) { d.contorno[1].X = -INFINITY; },
+        [](DatiSezione& d) { d.barre[0].area = INFINITY; },
+        [](DatiSezione& d) { d.tabella_acciaio[4] = INFINITY; },
+    };
+    for (const Modifica modifica : modifiche) {
+        DatiSezione d = quattro_barre();
+        modifica(d);
+        EXPECT_FALSE(tenacor::designer::section::dati_finiti(d));
+    }
 }
 
 } // namespace
