@@ -26,14 +26,14 @@ std::optional<double> psi_c(std::string_view prodotto, std::string_view classe, 
     return std::nullopt;
 }
 
-void scrivi_psic(const ControlliInput& input) {
+void scrivi_psic(const CatalogueInput& input) {
     const bool fessurato = input.condizione_cls().listIndex() == posizione::cls_fessurato;
     const auto fattore = psi_c(input.prodotto().text(), input.classe_cls().text(), fessurato);
     if (fattore) input.psic_cls().setText(due_decimali(*fattore, input));
 }
 
-void imposta_classe_cls(forms::Form& finestra) {
-    const ControlliInput input(finestra);
+void imposta_classe_cls(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
     const classe_calcestruzzo* classe = classe_per_nome(input.classe_cls().text());
     if (classe == nullptr) return;
     input.fckcube().setText(std::to_string(classe->fck_cube));

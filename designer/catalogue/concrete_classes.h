@@ -50,7 +50,7 @@ std::optional<double> psi_c(std::string_view prodotto, std::string_view classe, 
 
 // Writes psi_c of the chosen product, class and concrete state into `psic_cls`; a product or class
 // without a factor leaves the box as it is.
-class ControlliInput;
-void scrivi_psic(const ControlliInput& input);
+class CatalogueInput;
+void scrivi_psic(const CatalogueInput& input);
 
 } // namespace tenacor::designer::catalogue

@@ -47,19 +47,19 @@ std::optional<std::span<const int>> diametri_ancoraggi(const SceltePerDiametri& 
 
 } // namespace
 
-std::optional<std::span<const int>> diametri_offerti(Finestra finestra, const SceltePerDiametri& scelte) {
+std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const SceltePerDiametri& scelte) {
     // Nothing is offered before the hole condition is known.
     if (scelte.condizione_foro <= posizione::intestazione) return std::nullopt;
-    return finestra == Finestra::barre ? diametri_barre(scelte) : diametri_ancoraggi(scelte);
+    return finestra == FamilyKind::Bars ? diametri_barre(scelte) : diametri_ancoraggi(scelte);
 }
 
-void elenco_diametri(forms::Form& finestra) {
-    const ControlliInput input(finestra);
+void elenco_diametri(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
     const std::string prodotto = input.prodotto_scelto();
     const forms::ComboBox& acciaio = input.classe_acciaio();
     const std::string acciaio_scelto = acciaio.listIndex() > posizione::intestazione ? acciaio.text() : "";
     const auto diametri = diametri_offerti(
-        input.finestra(),
+        input.family(),
         {prodotto, input.perforazione().listIndex(), input.condizione_cls().listIndex(),
          input.condizione_foro().listIndex(), acciaio_scelto, input.ancoraggi() && input.sismica_C2()});
     if (!diametri) return;

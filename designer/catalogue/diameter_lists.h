@@ -126,6 +126,6 @@ struct SceltePerDiametri {
 };
 
 // The diameters that refill the list; nothing when the list is to stay as it is.
-std::optional<std::span<const int>> diametri_offerti(Finestra finestra, const SceltePerDiametri& scelte);
+std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const SceltePerDiametri& scelte);
 
 } // namespace tenacor::designer::catalogue

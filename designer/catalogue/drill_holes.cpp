@@ -14,8 +14,8 @@ int diametro_foro_mm(std::string_view prodotto, double d) {
     return 0;
 }
 
-int diametro_foro(const forms::Form& finestra) {
-    const ControlliInput input(finestra);
+int diametro_foro(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
     const auto d = input.diametro();
     return d ? diametro_foro_mm(input.prodotto().text(), *d) : 0;
 }

@@ -19,7 +19,7 @@ struct scostamento_hmin {
 };
 
 struct colonna_scostamenti {
-    Finestra finestra;
+    FamilyKind finestra;
     std::string_view prodotto;
     Perforazione perforazione;
     std::span<const scostamento_hmin> voci;
@@ -79,20 +79,20 @@ inline constexpr std::array<scostamento_hmin, 6> barre_carotato{{
 
 // The polyester product has no column: its member thickness is fixed by its installation record.
 inline constexpr std::array<colonna_scostamenti, 7> tabella_scostamenti_hmin{{
-    {Finestra::ancoraggi, vinilestere, Perforazione::qualsiasi, scostamenti::ancoraggi},
-    {Finestra::ancoraggi, epossidico, Perforazione::rotopercussione, scostamenti::ancoraggi},
-    {Finestra::ancoraggi, epossidico, Perforazione::carotato, scostamenti::ancoraggi_carotato},
-    {Finestra::ancoraggi, epossidico_sismico, Perforazione::qualsiasi, scostamenti::ancoraggi_sismico},
-    {Finestra::barre, vinilestere, Perforazione::qualsiasi, scostamenti::barre},
-    {Finestra::barre, epossidico, Perforazione::rotopercussione, scostamenti::barre},
-    {Finestra::barre, epossidico, Perforazione::carotato, scostamenti::barre_carotato},
+    {FamilyKind::Rods, vinilestere, Perforazione::qualsiasi, scostamenti::ancoraggi},
+    {FamilyKind::Rods, epossidico, Perforazione::rotopercussione, scostamenti::ancoraggi},
+    {FamilyKind::Rods, epossidico, Perforazione::carotato, scostamenti::ancoraggi_carotato},
+    {FamilyKind::Rods, epossidico_sismico, Perforazione::qualsiasi, scostamenti::ancoraggi_sismico},
+    {FamilyKind::Bars, vinilestere, Perforazione::qualsiasi, scostamenti::barre},
+    {FamilyKind::Bars, epossidico, Perforazione::rotopercussione, scostamenti::barre},
+    {FamilyKind::Bars, epossidico, Perforazione::carotato, scostamenti::barre_carotato},
 }};
 
 // h_min in mm for the depth h_ef; nothing where the table has no entry.
-std::optional<double> spessore_minimo(Finestra finestra, std::string_view prodotto, int perforazione,
+std::optional<double> spessore_minimo(FamilyKind finestra, std::string_view prodotto, int perforazione,
                                       double d, double h_ef);
 
 // The products whose embedment range the check enforces on the window.
-bool intervallo_verificato(Finestra finestra, std::string_view prodotto);
+bool intervallo_verificato(FamilyKind finestra, std::string_view prodotto);
 
 } // namespace tenacor::designer::catalogue

@@ -6,24 +6,24 @@
 
 namespace tenacor::designer::catalogue {
 
-ControlliInput::ControlliInput(const forms::Form& input)
-    : form_(input), finestra_(input.name() == "Barre1" ? Finestra::barre : Finestra::ancoraggi),
-      lingua_(common::lingua(input.program())), formato_(input.program().services().numberFormat()) {}
+CatalogueInput::CatalogueInput(const InputControls& controls)
+    : c_(controls), lingua_(common::lingua(controls.window.program())),
+      formato_(controls.window.program().services().numberFormat()) {}
 
-std::string ControlliInput::testo(Testo t) const {
+std::string CatalogueInput::testo(Testo t) const {
     return common::byLanguage(lingua_, t.italiano, t.inglese);
 }
 
-std::string ControlliInput::prodotto_scelto() const {
+std::string CatalogueInput::prodotto_scelto() const {
     const forms::ComboBox& lista = prodotto();
     return lista.listIndex() > posizione::intestazione ? lista.text() : std::string{};
 }
 
-std::optional<double> ControlliInput::diametro() const {
+std::optional<double> CatalogueInput::diametro() const {
     return common::regionalValue(d().text(), formato_);
 }
 
-bool ControlliInput::sismica_C2() const {
+bool CatalogueInput::sismica_C2() const {
     return verifica_sismica().value() == 1 && categoria_C2().value();
 }
 
@@ -50,21 +50,21 @@ void riempi_diametri(forms::ComboBox& lista, const std::string& intestazione,
     lista.selectQuietly(posizione::intestazione);
 }
 
-void svuota_limiti(const ControlliInput& input) {
+void svuota_limiti(const CatalogueInput& input) {
     for (forms::TextBox* box : {&input.hefmin(), &input.hefmax(), &input.hef(), &input.hmin(), &input.h(),
                                 &input.cmin(), &input.smin()})
         box->setText({});
     hef_modificabile(input);
 }
 
-void hef_modificabile(const ControlliInput& input) {
+void hef_modificabile(const CatalogueInput& input) {
     forms::TextBox& hef = input.hef();
     hef.setLocked(false);
     hef.setBackColor(common::colore_modificabile);
     hef.setBorder(true);
 }
 
-void svuota_limiti_diametro(const ControlliInput& input) {
+void svuota_limiti_diametro(const CatalogueInput& input) {
     for (forms::TextBox* box :
          {&input.hefmin(), &input.hefmax(), &input.hmin(), &input.cmin(), &input.smin()})
         box->setText({});
@@ -73,12 +73,12 @@ void svuota_limiti_diametro(const ControlliInput& input) {
     hef_modificabile(input);
 }
 
-void ritorna_diametro_a_intestazione(const ControlliInput& input) {
+void ritorna_diametro_a_intestazione(const CatalogueInput& input) {
     riempi_diametri(input.d(), input.testo(intestazione_elenco), {});
     svuota_limiti_diametro(input);
 }
 
-std::string due_decimali(double valore, const ControlliInput& input) {
+std::string due_decimali(double valore, const CatalogueInput& input) {
     return common::twoDecimals(valore, input.formato());
 }
 

@@ -16,14 +16,14 @@ namespace {
 enum class Esito { prosegui, ferma };
 
 // The polyester depth is part of its certificate: the box shows it and cannot be changed.
-void hef_bloccato(const ControlliInput& input) {
+void hef_bloccato(const CatalogueInput& input) {
     forms::TextBox& hef = input.hef();
     hef.setLocked(true);
     hef.setBackColor(common::colore_sola_lettura);
     hef.setBorder(true);
 }
 
-void scrivi_limiti(const ControlliInput& input, const parametri_posa& record) {
+void scrivi_limiti(const CatalogueInput& input, const parametri_posa& record) {
     if (record.fissa) {
         input.hefmin().setText("-");
         input.hefmax().setText("-");
@@ -42,7 +42,7 @@ void scrivi_limiti(const ControlliInput& input, const parametri_posa& record) {
 }
 
 // `applica_parametri_posa`: one record against the window's choices.
-Esito applica_parametri_posa(const ControlliInput& input, const parametri_posa& record) {
+Esito applica_parametri_posa(const CatalogueInput& input, const parametri_posa& record) {
     if (input.prodotto().text() != record.prodotto) return Esito::prosegui;
     if (!ammette(record.perforazione, input.perforazione().listIndex())) return Esito::prosegui;
 
@@ -60,9 +60,9 @@ Esito applica_parametri_posa(const ControlliInput& input, const parametri_posa& 
 
 } // namespace
 
-void aggiorna_parametri_posa(forms::Form& finestra) {
-    const ControlliInput input(finestra);
-    for (const parametri_posa& record : tabella_parametri_posa(input.finestra()))
+void aggiorna_parametri_posa(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
+    for (const parametri_posa& record : tabella_parametri_posa(input.family()))
         if (applica_parametri_posa(input, record) == Esito::ferma) return;
 }
 

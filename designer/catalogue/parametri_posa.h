@@ -37,6 +37,6 @@ constexpr parametri_posa record_poliestere(std::string_view prodotto, int d, dou
 }
 
 // The records of the window, in the order in which they are applied.
-std::span<const parametri_posa> tabella_parametri_posa(Finestra finestra);
+std::span<const parametri_posa> tabella_parametri_posa(FamilyKind finestra);
 
 } // namespace tenacor::designer::catalogue

@@ -9,8 +9,8 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-bool vale_per(Finestre finestre, Finestra finestra) {
-    return finestre == Finestre::entrambe || (finestre == Finestre::barre) == (finestra == Finestra::barre);
+bool vale_per(Finestre finestre, FamilyKind finestra) {
+    return finestre == Finestre::entrambe || (finestre == Finestre::barre) == (finestra == FamilyKind::Bars);
 }
 
 bool sismica_ammessa(CondizioneSismica condizione, const SceltePerProdotti& scelte) {
@@ -23,7 +23,7 @@ bool sismica_ammessa(CondizioneSismica condizione, const SceltePerProdotti& scel
     return false;
 }
 
-bool si_applica(const regola_prodotti& regola, Finestra finestra, RoutineProdotti routine,
+bool si_applica(const regola_prodotti& regola, FamilyKind finestra, RoutineProdotti routine,
                 const SceltePerProdotti& scelte) {
     const bool consultata = routine == RoutineProdotti::elenco_prodotti ? regola.in_elenco_prodotti
                                                                         : regola.in_elenco_perforazione;
@@ -33,7 +33,7 @@ bool si_applica(const regola_prodotti& regola, Finestra finestra, RoutineProdott
            sismica_ammessa(regola.sismica, scelte);
 }
 
-SceltePerProdotti scelte_attuali(const ControlliInput& input) {
+SceltePerProdotti scelte_attuali(const CatalogueInput& input) {
     return {input.condizione_cls().listIndex(), input.perforazione().listIndex(),
             input.verifica_sismica().value() == 1, input.categoria_C1().value(),
             input.categoria_C2().value()};
@@ -41,9 +41,9 @@ SceltePerProdotti scelte_attuali(const ControlliInput& input) {
 
 // Refills the product list by every row that applies, reading the choices afresh for each row:
 // a refill with one product selects it, and what that selection runs may change them.
-void applica_regole(const ControlliInput& input, RoutineProdotti routine) {
+void applica_regole(const CatalogueInput& input, RoutineProdotti routine) {
     for (const regola_prodotti& regola : regole_prodotti) {
-        if (!si_applica(regola, input.finestra(), routine, scelte_attuali(input))) continue;
+        if (!si_applica(regola, input.family(), routine, scelte_attuali(input))) continue;
         std::vector<std::string> voci(regola.prodotti.begin(), regola.prodotti.end());
         riempi(input.prodotto(), input.testo(intestazione_prodotto), voci);
         // Without a concrete state no drilling method is meaningful yet.
@@ -54,13 +54,13 @@ void applica_regole(const ControlliInput& input, RoutineProdotti routine) {
     }
 }
 
-bool senza_prodotto(const ControlliInput& input) {
+bool senza_prodotto(const CatalogueInput& input) {
     return input.prodotto().listIndex() <= posizione::intestazione;
 }
 
 } // namespace
 
-std::vector<const regola_prodotti*> righe_prodotti(Finestra finestra, RoutineProdotti routine,
+std::vector<const regola_prodotti*> righe_prodotti(FamilyKind finestra, RoutineProdotti routine,
                                                    const SceltePerProdotti& scelte) {
     std::vector<const regola_prodotti*> righe;
     for (const regola_prodotti& regola : regole_prodotti)
@@ -68,7 +68,7 @@ std::vector<const regola_prodotti*> righe_prodotti(Finestra finestra, RoutinePro
     return righe;
 }
 
-void azzera_senza_prodotto(const ControlliInput& input) {
+void azzera_senza_prodotto(const CatalogueInput& input) {
     const std::string intestazione = input.testo(intestazione_elenco);
     riempi_diametri(input.d(), intestazione, {});
     riempi(input.campo_temperatura(), input.testo(intestazione_temperatura), {});
@@ -79,8 +79,8 @@ void azzera_senza_prodotto(const ControlliInput& input) {
     svuota_limiti(input);
 }
 
-void elenco_prodotti(forms::Form& finestra) {
-    const ControlliInput input(finestra);
+void elenco_prodotti(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
     const int stato = input.condizione_cls().listIndex();
 
     // Edge reinforcement only counts in cracked concrete.
@@ -112,8 +112,8 @@ void elenco_prodotti(forms::Form& finestra) {
     }
 }
 
-void elenco_prodotti_perforazione(forms::Form& finestra) {
-    const ControlliInput input(finestra);
+void elenco_prodotti_perforazione(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
     applica_regole(input, RoutineProdotti::elenco_prodotti_perforazione);
     if (senza_prodotto(input)) azzera_senza_prodotto(input);
 }

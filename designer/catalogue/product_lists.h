@@ -70,13 +70,13 @@ struct SceltePerProdotti {
 };
 
 // The rows that refill the product list, in order.
-std::vector<const regola_prodotti*> righe_prodotti(Finestra finestra, RoutineProdotti routine,
+std::vector<const regola_prodotti*> righe_prodotti(FamilyKind finestra, RoutineProdotti routine,
                                                    const SceltePerProdotti& scelte);
 
-class ControlliInput;
+class CatalogueInput;
 
 // With no product left, the lists below the product return to their headings and the limits that
 // belonged to the old choice are emptied.
-void azzera_senza_prodotto(const ControlliInput& input);
+void azzera_senza_prodotto(const CatalogueInput& input);
 
 } // namespace tenacor::designer::catalogue

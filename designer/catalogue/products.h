@@ -4,6 +4,8 @@
 // both languages.
 #pragma once
 
+#include "designer/base/family.h"
+
 #include <string_view>
 
 namespace tenacor::designer::catalogue {
@@ -17,8 +19,9 @@ inline constexpr std::string_view epossidico_sismico = "Tenacor RX 910 Quake";
 // Polyester resin: rods only, with a fixed embedment depth and member thickness per diameter.
 inline constexpr std::string_view poliestere = "Tenacor GM LS";
 
-// The two input windows: threaded rods (`Ancoraggi1`) and bonded bars (`Barre1`).
-enum class Finestra { ancoraggi, barre };
+// The tables tell the two input windows apart by the family: threaded rods (`Ancoraggi1`) and
+// bonded bars (`Barre1`).
+using base::FamilyKind;
 
 // Positions of the fixed lists; 0 is always the heading, nothing chosen.
 namespace posizione {

@@ -13,7 +13,7 @@ namespace {
 // The polyester product's diameters: it is certified up to M24.
 constexpr std::array<std::string_view, 6> diametri_poliestere{"8", "10", "12", "16", "20", "24"};
 
-void applica(const ControlliInput& input, const regola_temperature_acciaio& regola) {
+void applica(const CatalogueInput& input, const regola_temperature_acciaio& regola) {
     std::vector<std::string> acciai;
     for (const Testo& acciaio : regola.acciai)
         acciai.push_back(input.testo(acciaio));
@@ -37,14 +37,14 @@ void applica(const ControlliInput& input, const regola_temperature_acciaio& rego
     }
 }
 
-void mostra_nota_annex_c(const ControlliInput& input, bool mostra) {
+void mostra_nota_annex_c(const CatalogueInput& input, bool mostra) {
     input.nota_annex_c_italiano().setVisible(mostra && input.lingua() == 3);
     input.nota_annex_c_inglese().setVisible(mostra && input.lingua() == 1);
 }
 
 // The polyester product is verified after ETAG 001 Annex C, without temperature ranges or hole
 // conditions, and its diameters do not wait for them.
-void aspetto_ancoraggi(const ControlliInput& input) {
+void aspetto_ancoraggi(const CatalogueInput& input) {
     const bool poliestere_scelto = input.prodotto_scelto_e(poliestere);
     mostra_nota_annex_c(input, poliestere_scelto);
     input.campo_temperatura().setVisible(!poliestere_scelto);
@@ -62,7 +62,7 @@ void aspetto_ancoraggi(const ControlliInput& input) {
 
 } // namespace
 
-const regola_temperature_acciaio* regola_per_prodotto(Finestra finestra, std::string_view prodotto,
+const regola_temperature_acciaio* regola_per_prodotto(FamilyKind finestra, std::string_view prodotto,
                                                       int perforazione, bool sismica_C2) {
     for (const regola_temperature_acciaio& regola : regole_temperature_acciaio) {
         if (regola.finestra != finestra || regola.prodotto != prodotto) continue;
@@ -73,14 +73,14 @@ const regola_temperature_acciaio* regola_per_prodotto(Finestra finestra, std::st
     return nullptr;
 }
 
-void elenco_temperature_acciaio(forms::Form& finestra) {
-    const ControlliInput input(finestra);
+void elenco_temperature_acciaio(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
     // The product (or what decides it) has changed: the diameter and its limits belonged to the
     // old one. The hole condition may now wait on its heading, where the diameter lists keep what
     // they hold, so the diameter is not left for them to drop.
     ritorna_diametro_a_intestazione(input);
     const regola_temperature_acciaio* regola =
-        regola_per_prodotto(input.finestra(), input.prodotto_scelto(), input.perforazione().listIndex(),
+        regola_per_prodotto(input.family(), input.prodotto_scelto(), input.perforazione().listIndex(),
                             input.ancoraggi() && input.sismica_C2());
     if (regola != nullptr) applica(input, *regola);
     if (input.ancoraggi()) aspetto_ancoraggi(input);

@@ -36,7 +36,7 @@ enum class CondizioneForo {
 };
 
 struct regola_temperature_acciaio {
-    Finestra finestra;
+    FamilyKind finestra;
     std::string_view prodotto;
     Perforazione perforazione;
     bool solo_sismica_C2; // holds only with the seismic verification in category C2
@@ -67,29 +67,29 @@ inline constexpr std::array<std::string_view, 2> temperature_sismico{"24°C/40°
 
 // Tried in order; the first row that holds applies.
 inline constexpr std::array<regola_temperature_acciaio, 9> regole_temperature_acciaio{{
-    {Finestra::barre, vinilestere, Perforazione::qualsiasi, false, offerte::acciaio_barre_rotopercussione,
+    {FamilyKind::Bars, vinilestere, Perforazione::qualsiasi, false, offerte::acciaio_barre_rotopercussione,
      offerte::temperature_vinilestere, CondizioneForo::asciutto_solo},
-    {Finestra::barre, epossidico, Perforazione::rotopercussione, false,
+    {FamilyKind::Bars, epossidico, Perforazione::rotopercussione, false,
      offerte::acciaio_barre_rotopercussione, offerte::temperature_epossidico, CondizioneForo::intestazione},
-    {Finestra::barre, epossidico, Perforazione::carotato, false, offerte::acciaio_barre_carotato,
+    {FamilyKind::Bars, epossidico, Perforazione::carotato, false, offerte::acciaio_barre_carotato,
      offerte::temperature_epossidico, CondizioneForo::intestazione},
-    {Finestra::ancoraggi, epossidico_sismico, Perforazione::qualsiasi, true, offerte::acciaio_sismico_C2,
+    {FamilyKind::Rods, epossidico_sismico, Perforazione::qualsiasi, true, offerte::acciaio_sismico_C2,
      offerte::temperature_sismico, CondizioneForo::intestazione},
-    {Finestra::ancoraggi, epossidico_sismico, Perforazione::qualsiasi, false, offerte::acciai_sismico,
+    {FamilyKind::Rods, epossidico_sismico, Perforazione::qualsiasi, false, offerte::acciai_sismico,
      offerte::temperature_sismico, CondizioneForo::intestazione},
-    {Finestra::ancoraggi, vinilestere, Perforazione::qualsiasi, false, offerte::acciai_vinilestere_epossidico,
+    {FamilyKind::Rods, vinilestere, Perforazione::qualsiasi, false, offerte::acciai_vinilestere_epossidico,
      offerte::temperature_vinilestere, CondizioneForo::asciutto_solo},
-    {Finestra::ancoraggi, epossidico, Perforazione::rotopercussione, false,
+    {FamilyKind::Rods, epossidico, Perforazione::rotopercussione, false,
      offerte::acciai_vinilestere_epossidico, offerte::temperature_epossidico, CondizioneForo::intestazione},
-    {Finestra::ancoraggi, epossidico, Perforazione::carotato, false, offerte::acciai_epossidico_carotato,
+    {FamilyKind::Rods, epossidico, Perforazione::carotato, false, offerte::acciai_epossidico_carotato,
      offerte::temperature_epossidico, CondizioneForo::intestazione},
     // The polyester product is verified without temperature ranges or hole conditions.
-    {Finestra::ancoraggi, poliestere, Perforazione::qualsiasi, false, offerte::acciai_poliestere,
-     std::nullopt, CondizioneForo::invariata},
+    {FamilyKind::Rods, poliestere, Perforazione::qualsiasi, false, offerte::acciai_poliestere, std::nullopt,
+     CondizioneForo::invariata},
 }};
 
 // The row for the product, drilling method and seismic category; nothing when no row holds.
-const regola_temperature_acciaio* regola_per_prodotto(Finestra finestra, std::string_view prodotto,
+const regola_temperature_acciaio* regola_per_prodotto(FamilyKind finestra, std::string_view prodotto,
                                                       int perforazione, bool sismica_C2);
 
 } // namespace tenacor::designer::catalogue

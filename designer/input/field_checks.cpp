@@ -41,7 +41,7 @@ void FinestraInput::controlla_limite(TextBox& box, TextBox& limite, const char* 
 
 void FinestraInput::controlla_hef() {
     const InCorso guard(controllo_in_corso_);
-    catalogue::controlla_hef(*this);
+    catalogue::controlla_hef(catalogueControls());
 }
 
 void FinestraInput::controlla_h() {

@@ -79,9 +79,9 @@ void FinestraInput::aggiorna_verifica_sismica() {
         Label14.setVisible(false);
         Label92.setVisible(false);
     }
-    catalogue::elenco_prodotti(*this);
+    catalogue::elenco_prodotti(catalogueControls());
     flessione();
-    catalogue::elenco_temperature_acciaio(*this);
+    catalogue::elenco_temperature_acciaio(catalogueControls());
     azzera_risultati();
     nascondi_dettagli();
 }
@@ -90,7 +90,7 @@ void FinestraInput::scegli_categoria_C1() {
     riempi_prodotti(prodotto, common::lingua(program()), {rx720, zrls});
     prodotto.setListIndex(0);
     prodotto.setEnabled(true);
-    if (family_.rods()) catalogue::elenco_temperature_acciaio(*this);
+    if (family_.rods()) catalogue::elenco_temperature_acciaio(catalogueControls());
     azzera_risultati();
 }
 
@@ -99,7 +99,7 @@ void FinestraInput::scegli_categoria_C2() {
         riempi_prodotti(prodotto, common::lingua(program()), {rx910});
         prodotto.setListIndex(1);
         prodotto.setEnabled(false);
-        catalogue::elenco_temperature_acciaio(*this);
+        catalogue::elenco_temperature_acciaio(catalogueControls());
     }
     azzera_risultati();
 }

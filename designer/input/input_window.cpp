@@ -67,18 +67,61 @@ FinestraInput::FinestraInput(Program& program, const base::Family& family)
 std::vector<TextBox*> FinestraInput::caselle_digitate() const {
     std::vector<TextBox*> boxes = {&e1, &alfaM, &MSd1, &MSd2, &eV2, &MSd3, &hef,  &h,  &c3, &c4,
                                    &s1, &s2,    &NSd,  &VSd1, &eN1, &eN2,  &VSd2, &c1, &c2, &eV1};
-    for (const char* plate : {"Text11", "Text13", "Text14"})
-        if (Control* box = find(plate)) boxes.push_back(static_cast<TextBox*>(box));
+    for (TextBox* plate : rod_.piastra)
+        if (plate != nullptr) boxes.push_back(plate);
     return boxes;
 }
 
-void FinestraInput::completa(std::array<Control*, 6> schizzi) {
+void FinestraInput::completa(std::array<Control*, 6> schizzi, RodOnlyControls rod) {
     schizzi_ = schizzi;
+    rod_ = rod;
+    catalogueControls_.emplace(catalogue::InputControls{
+        .window = *this,
+        .family = family_.kind,
+        .verifica_sismica = verifica_sismica,
+        .categoria_C1 = categoria_C1,
+        .categoria_C2 = categoria_C2,
+        .condizione_cls = condizione_cls,
+        .classe_cls = classe_cls,
+        .prodotto = prodotto,
+        .perforazione = perforazione,
+        .armatura_bordo = armatura_bordo,
+        .campo_temperatura = campo_temperatura,
+        .condizione_foro = condizione_foro,
+        .classe_acciaio = classe_acciaio,
+        .d = d,
+        .armatura_fessurazione = armatura_fessurazione,
+        .hefmin = hefmin,
+        .hefmax = hefmax,
+        .fckcube = fckcube,
+        .hef = hef,
+        .h = h,
+        .hmin = hmin,
+        .cmin = cmin,
+        .smin = smin,
+        .psic_cls = psic_cls,
+        .aiuto13 = aiuto13,
+        .fck = rod.fck,
+        .nota_annex_c_italiano = rod.nota_annex_c_italiano,
+        .nota_annex_c_inglese = rod.nota_annex_c_inglese,
+    });
+    // The steps connect their handlers in this order, which is the order in which they run.
+    addUnitLabels();
+    applyLooks();
+    connectTypedBoxes();
+    connectFieldChecks();
+    connectLists();
+    connectHelpAndDetails();
+    connectPlanRedraw();
+    base::connectKeyboardScrolling(*this);
+}
+
+// The symbol to the left of each numeric box, the unit to its right.
+void FinestraInput::addUnitLabels() {
     for (const CampoNumerico& campo : campi_numerici()) {
         if (!appartiene(campo.finestre, family_)) continue;
         const auto& box = control<TextBox>(campo.box);
         auto* frame = const_cast<Control*>(box.container());
-        // The symbol to the left of the box, the unit to its right.
         const int larghezza = std::min(box.left() - 80, 840);
         add<Label>(std::string("etichetta_") + campo.box, frame, box.left() - larghezza - 20, box.top() + 30,
                    larghezza, 255)
@@ -87,6 +130,9 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
                    360, 255)
             .setCaption(campo.unita);
     }
+}
+
+void FinestraInput::applyLooks() {
     for (Control* c : controls()) {
         if (c->kind() == ControlKind::TextBox) c->setAlignment(Alignment::Right);
         if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Label ||
@@ -105,9 +151,11 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
         note->setWordWrap(true);
     messaggio_verifica.setFont(fontOf("MS Sans Serif", 8.25, true));
     ordina_tabulazione(*this);
+}
 
-    // Typed boxes: only numbers can be typed, and whatever else changes their text (a paste, a
-    // cut, a drop) is brought to what the filter would have let through; then the results go.
+// Typed boxes: only numbers can be typed, and whatever else changes their text (a paste, a cut, a
+// drop) is brought to what the filter would have let through; then the results go.
+void FinestraInput::connectTypedBoxes() {
     for (TextBox* box : caselle_digitate()) {
         box->Change += [this, box] { cambio_testo(*box); };
         box->KeyDown += [this](KeyEvent&) { tasto_filtrato_ = false; };
@@ -117,7 +165,10 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
         };
         box->KeyUp += [this](KeyEvent&) { tasto_filtrato_ = false; };
     }
-    // Checks when a box is left.
+}
+
+// Checks when a box is left.
+void FinestraInput::connectFieldChecks() {
     hef.LostFocus += [this] { controlla([this] { controlla_hef(); }); };
     h.LostFocus += [this] { controlla([this] { controlla_h(); }); };
     s1.LostFocus += [this] { controlla([this] { controlla_s1(); }); };
@@ -129,8 +180,10 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     alfaM.LostFocus += [this] { controlla([this] { controlla_alfaM(); }); };
     for (TextBox* action : {&NSd, &eN1, &eN2, &MSd1, &MSd2, &MSd3, &VSd1, &VSd2, &eV1, &eV2})
         action->LostFocus += [this, action] { controlla([this, action] { svuota_se_nullo(*action); }); };
+}
 
-    // Lists: each choice runs the rule of its list, clears the results and hides the details.
+// Lists and choices: each runs the rule of its list, clears the results and hides the details.
+void FinestraInput::connectLists() {
     scelta_lista(condizione_cls, catalogue::elenco_prodotti);
     scelta_lista(perforazione, catalogue::elenco_prodotti_perforazione);
     scelta_lista(classe_cls, catalogue::imposta_classe_cls);
@@ -158,7 +211,9 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
             azzera_risultati();
             nascondi_dettagli();
         };
+}
 
+void FinestraInput::connectHelpAndDetails() {
     aiuto6.Click += [this] {
         const int code = common::lingua(program());
         if (code == common::Italian) program().form("Help6").show();
@@ -173,7 +228,10 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
             kind == ControlKind::TextBox || kind == ControlKind::Document)
             c->Click += [this] { nascondi_dettagli(); };
     }
-    // Passing over the window redraws the plan, which other windows may have covered.
+}
+
+// Passing over the window redraws the plan, which other windows may have covered.
+void FinestraInput::connectPlanRedraw() {
     auto ridisegna_se_risultati = [this](int, int, double, double) {
         if (base::resultsShown(program(), family_)) base::disegna_ancoraggi(program(), family_);
     };
@@ -181,7 +239,6 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     for (Control* c : controls())
         if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Image)
             c->MouseMove += ridisegna_se_risultati;
-    base::connectKeyboardScrolling(*this);
 }
 
 void FinestraInput::carica_finestra_input() {
@@ -226,8 +283,9 @@ void FinestraInput::carica_finestra_input() {
              &Label93, &categoria_C1, &categoria_C2, &riempimento_fori, &aiuto1, &aiuto15, &Label14, &Label92,
              &malta_30MPa, &PicInfo, &Picture2, &fckcube, &psic_cls})
         hidden->setVisible(false);
-    for (const char* rods_only : {"Label17", "Label91", "Text15"})
-        if (Control* c = find(rods_only)) c->setVisible(false);
+    for (Control* rods_only :
+         std::initializer_list<Control*>{rod_.nota_annex_c_italiano, rod_.nota_annex_c_inglese, rod_.fck})
+        if (rods_only != nullptr) rods_only->setVisible(false);
     for (std::size_t i = 0; i < schizzi_.size(); ++i)
         if (schizzi_[i] != nullptr) schizzi_[i]->setVisible(i == 3);
     flessione();
@@ -237,7 +295,7 @@ void FinestraInput::carica_finestra_input() {
     hef.setBorder(true);
     for (TextBox* read_only : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
         aspetto_sola_lettura(*read_only);
-    if (Control* fck = find("Text15")) aspetto_sola_lettura(static_cast<TextBox&>(*fck));
+    if (rod_.fck != nullptr) aspetto_sola_lettura(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
 }
@@ -262,12 +320,12 @@ void FinestraInput::cambio_testo(TextBox& box) {
     azzera_risultati();
 }
 
-void FinestraInput::scelta_lista(ComboBox& list, void (*routine)(Form&)) {
+void FinestraInput::scelta_lista(ComboBox& list, void (*routine)(const catalogue::InputControls&)) {
     list.Click += [this, &list, routine] {
         if (list.listIndex() <= 0) return;
         if (routine != nullptr) {
             const TestiDaCodice catalogo(*this);
-            routine(*this);
+            routine(catalogueControls());
         }
         azzera_risultati();
         nascondi_dettagli();

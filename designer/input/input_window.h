@@ -8,11 +8,22 @@
 #pragma once
 
 #include "designer/base/family.h"
+#include "designer/catalogue/catalogue.h"
 #include "platform/forms/forms.h"
 
 #include <array>
+#include <optional>
 
 namespace tenacor::designer::input {
+
+// The controls that only the rod window has and that the routines of both windows handle: the
+// cylinder strength, the Annex C note in its two languages and the plate sides and thickness.
+struct RodOnlyControls {
+    forms::TextBox* fck = nullptr;
+    forms::Label* nota_annex_c_italiano = nullptr;
+    forms::Label* nota_annex_c_inglese = nullptr;
+    std::array<forms::TextBox*, 3> piastra{}; // tfix, hfix, bfix
+};
 
 class FinestraInput : public forms::Form {
 public:
@@ -118,6 +129,9 @@ public:
     // The layout sketches (`schizzi_disposizione`) of 1, 2, 3, 4, 6 and 8 anchors.
     const std::array<forms::Control*, 6>& schizzi_disposizione() const { return schizzi_; }
 
+    // The controls that the catalogue reads and writes, handed to its routines.
+    const catalogue::InputControls& catalogueControls() const { return *catalogueControls_; }
+
     // Routines that other windows and the File commands run.
     void azzera_risultati();
     void nascondi_dettagli();
@@ -158,8 +172,9 @@ public:
 
 protected:
     FinestraInput(forms::Program& program, const base::Family& family);
-    // Called by each window's constructor once every control exists: captions and units, events.
-    void completa(std::array<forms::Control*, 6> schizzi);
+    // Called by each window's constructor once every control exists: captions and units, looks,
+    // events.
+    void completa(std::array<forms::Control*, 6> schizzi, RodOnlyControls rod = {});
     // The boxes whose change clears the results and the action boxes emptied when left at zero.
     std::vector<forms::TextBox*> caselle_digitate() const;
     // Runs a field check unless another one is running: a check that moves the focus must not
@@ -174,8 +189,15 @@ protected:
     void svuota_se_nullo(forms::TextBox& box);
 
 private:
+    void addUnitLabels();
+    void applyLooks();
+    void connectTypedBoxes();
+    void connectFieldChecks();
+    void connectLists();
+    void connectHelpAndDetails();
+    void connectPlanRedraw();
     void carica_finestra_input();
-    void scelta_lista(forms::ComboBox& list, void (*routine)(forms::Form&));
+    void scelta_lista(forms::ComboBox& list, void (*routine)(const catalogue::InputControls&));
     void scegli_categoria_C1();
     void scegli_categoria_C2();
     void scelta_numero_ancoranti();
@@ -184,6 +206,8 @@ private:
 
     const base::Family& family_;
     std::array<forms::Control*, 6> schizzi_{};
+    RodOnlyControls rod_;
+    std::optional<catalogue::InputControls> catalogueControls_;
     // A key that the filter let through is being typed: its change needs no further care.
     bool tasto_filtrato_ = false;
     bool testi_da_codice_ = false;

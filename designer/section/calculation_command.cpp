@@ -39,7 +39,7 @@ void Ancoraggi3::calcola() {
         return;
     }
     // The checks run as when their boxes are left; the run goes on whatever they find.
-    catalogue::controlla_hef(in);
+    catalogue::controlla_hef(in.catalogueControls());
     in.controlla_s1();
     in.controlla_s2();
     in.controlla_c1();

@@ -56,7 +56,7 @@ void completa_posa(FinestraInput& w) {
     const auto format = w.program().services().numberFormat();
     if (const auto hefmin = common::regionalValue(w.hefmin.text(), format)) {
         w.hef.setText(common::pointText(*hefmin));
-        designer::catalogue::controlla_hef(w);
+        designer::catalogue::controlla_hef(w.catalogueControls());
     }
     EXPECT_FALSE(w.hef.text().empty());
     EXPECT_FALSE(w.hmin.text().empty());
