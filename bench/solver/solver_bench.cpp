@@ -1,7 +1,7 @@
 // Time of one solve, as the designer waits for it inside "Calcola": write "1.in", run the solver
 // on its folder, results written. Typical base plates first, then the slowest kind of run (a
 // search that cannot meet its tolerances and ends at the trial ceiling).
-#include "base_plate_input.hpp"
+#include "base_plate_input.h"
 #include "solver_run.hpp"
 
 #include <benchmark/benchmark.h>

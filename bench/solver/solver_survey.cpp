@@ -1,7 +1,7 @@
 // Survey of the solver over a table of realistic base plates: how often each tolerance of the
 // search fails, and the time per solve. Run by hand (it is not a test):
 //   solver_survey [cases] [--original-target] [--no-budget] [--zero-axial-ey-along-m1]
-#include "base_plate_input.hpp"
+#include "base_plate_input.h"
 #include "solver_run.hpp"
 
 #include <algorithm>

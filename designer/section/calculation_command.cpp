@@ -50,10 +50,11 @@ void Ancoraggi3::calcola() {
     in.controlla_hfix();
     in.controlla_h();
 
-    const double NSd = common::pointValue(in.NSd.text());
-    const MomentiProgetto m =
-        momenti_progetto(NSd, common::pointValue(in.eN1.text()), common::pointValue(in.eN2.text()),
-                         common::pointValue(in.MSd1.text()), common::pointValue(in.MSd2.text()));
+    // The actions are read once, and the design moments worked out once, for the whole run.
+    const DesignActions azioni{common::pointValue(in.NSd.text()), common::pointValue(in.eN1.text()),
+                               common::pointValue(in.eN2.text()), common::pointValue(in.MSd1.text()),
+                               common::pointValue(in.MSd2.text())};
+    const MomentiProgetto m = momenti_progetto(azioni);
     std::optional<CorsaElaboratore> corsa;
     if (serve_elaboratore(in.caso_braccio(), m)) {
         // An old result, or the moments of an old run, must not pass for this run's.
@@ -67,11 +68,11 @@ void Ancoraggi3::calcola() {
             }
         }
         crea_sezione_piastra();
-        if (!scrivi_dati(tcalc)) return;
+        if (!scrivi_dati(tcalc, azioni.NSd, m)) return;
         const auto processo = avvia_elaboratore(p);
         // Without the solver there is nothing to verify; the user has been told.
         if (!processo) return;
-        corsa = CorsaElaboratore{*processo, NSd, p.globals<SezioneScritta>().campo, m};
+        corsa = CorsaElaboratore{*processo, azioni.NSd, p.globals<SezioneScritta>().campo, m};
     }
     controllo_applicazione(p, corsa);
 }

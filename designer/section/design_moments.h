@@ -10,10 +10,21 @@ struct MomentiProgetto {
     double M2 = 0; // about axis 2, kNm
 };
 
+// The design actions of a run, read once from the input window: the axial force, its
+// eccentricities and the two moments.
+struct DesignActions {
+    double NSd = 0;            // kN, tension positive
+    double eN1 = 0, eN2 = 0;   // mm
+    double MSd1 = 0, MSd2 = 0; // kNm
+};
+
 // M1 = MSd1 + eN2 NSd / 1000 and M2 = MSd2 - eN1 NSd / 1000: the moment of the eccentric axial
 // force is added about axis 1 and taken off about axis 2. NSd in kN (tension positive), the
 // eccentricities in mm, the moments in kNm.
 MomentiProgetto momenti_progetto(double NSd, double eN1, double eN2, double MSd1, double MSd2);
+inline MomentiProgetto momenti_progetto(const DesignActions& a) {
+    return momenti_progetto(a.NSd, a.eN1, a.eN2, a.MSd1, a.MSd2);
+}
 
 // Group A: a tension with the moments in one of the four sign pairs (M1 < 0, M2 > 0),
 // (M1 > 0, M2 > 0), (M1 < 0, M2 = 0), (M1 = 0, M2 > 0). The solver is then given the load mirrored

@@ -1,6 +1,7 @@
 #include "solver_input_file.h"
 
 #include "common/number_text.h"
+#include "steel_law.h"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ std::string testo_file_input(const DatiSezione& dati) {
     const double N = dati.NSd;
     riga(N == 0 ? common::printedNumber(1) : common::pointText(N * -1 * 1000));
 
-    const MomentiProgetto m = momenti_progetto(N, dati.eN1, dati.eN2, dati.MSd1, dati.MSd2);
+    const MomentiProgetto& m = dati.momenti;
     const bool specchiato = gruppo_A(N, m);
     double ex = 0;
     double ey = 0;
@@ -123,8 +124,8 @@ std::optional<CampoSforzoNormale> campo_sforzo_normale(const DatiSezione& dati) 
     const auto& acciaio = dati.tabella_acciaio;
     if (acciaio[1] != 3 || common::pointValue(dati.legame_cls[0]) != 6) return std::nullopt;
     // Bilinear steel at its ultimate strain; the concrete at fcd over the whole outline.
-    const double sigma_su = acciaio[4] * acciaio[2] + (acciaio[3] - acciaio[2]) * acciaio[5]; // N/mm²
-    double As = 0;                                                                            // mm²
+    const double f_su = sigma_su(acciaio); // N/mm²
+    double As = 0;                         // mm²
     for (const PuntoAcciaio& p : dati.barre)
         As += static_cast<double>(p.area);
     double doppia_area = 0; // mm², twice the outline's signed area
@@ -135,7 +136,7 @@ std::optional<CampoSforzoNormale> campo_sforzo_normale(const DatiSezione& dati) 
         doppia_area += a.X * b.Y - b.X * a.Y;
     }
     const double Ac = std::fabs(doppia_area) / 2;
-    return CampoSforzoNormale{As * sigma_su / 1000, (Ac * dati.fcd + As * sigma_su) / 1000};
+    return CampoSforzoNormale{As * f_su / 1000, (Ac * dati.fcd + As * f_su) / 1000};
 }
 
 } // namespace tenacor::designer::section

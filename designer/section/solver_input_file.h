@@ -26,10 +26,10 @@ struct PuntoAcciaio {
 
 // What the writer takes from the windows, already read as the file needs it.
 struct DatiSezione {
-    double NSd = 0;            // kN, tension positive
-    double eN1 = 0, eN2 = 0;   // mm
-    double MSd1 = 0, MSd2 = 0; // kNm
-    std::string n_vertici;     // the count box's text, written unchanged
+    double NSd = 0; // kN, tension positive
+    // The design moments of the run, worked out once from its actions.
+    MomentiProgetto momenti;
+    std::string n_vertici; // the count box's text, written unchanged
     std::vector<PuntoContorno> contorno;
     // Elements 0, 1, 2, 4, 6 and 7 of the concrete law, as typed, in that order.
     std::array<std::string, 6> legame_cls;

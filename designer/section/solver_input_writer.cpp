@@ -57,7 +57,7 @@ bool scrivi_file(const fs::path& percorso, const std::string& contenuto) {
 
 } // namespace
 
-bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
+bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto, double NSd, const MomentiProgetto& momenti) {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     auto& contorno = p.form<vertici>();
@@ -66,11 +66,8 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
     const fs::path file = cartella_lavoro(p) / file_input_solutore;
 
     DatiSezione dati;
-    dati.NSd = common::pointValue(in.NSd.text());
-    dati.eN1 = common::pointValue(in.eN1.text());
-    dati.eN2 = common::pointValue(in.eN2.text());
-    dati.MSd1 = common::pointValue(in.MSd1.text());
-    dati.MSd2 = common::pointValue(in.MSd2.text());
+    dati.NSd = NSd;
+    dati.momenti = momenti;
 
     dati.n_vertici = contorno.n_vertici.text();
     const int nv = righe_lette(common::pointValue(dati.n_vertici), contorno.poligono_sezione);

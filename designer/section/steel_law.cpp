@@ -2,6 +2,8 @@
 
 #include "common/number_text.h"
 
+#include <cmath>
+
 namespace tenacor::designer::section {
 
 namespace {
@@ -37,6 +39,21 @@ ValoriLegge valori_legge(const LeggeClasse& classe, double d, double hef) {
     // With a point whatever the regional format, so that the box reads back the full slope.
     const double E2 = classe.K / (eps_su - eps_sy);
     return {classe.eps_sy, std::nullopt, common::pointText(E2), eps_su};
+}
+
+TabellaLegge tabella_legge(const LeggeClasse& classe, double d, double hef) {
+    const ValoriLegge valori = valori_legge(classe, d, hef);
+    TabellaLegge legge{};
+    legge[1] = tipo_legame_bilineare;
+    legge[2] = common::pointValue(valori.eps_sy);
+    legge[3] = valori.eps_su ? common::pointValue(*valori.eps_su) : std::round(*valori.epsu_inox * 1e4) / 1e4;
+    legge[4] = E1_acciaio;
+    legge[5] = common::pointValue(valori.E2);
+    return legge;
+}
+
+double sigma_su(const TabellaLegge& legge) {
+    return legge[4] * legge[2] + (legge[3] - legge[2]) * legge[5];
 }
 
 } // namespace tenacor::designer::section

@@ -4,6 +4,7 @@
 // embedment, and the hardening slope follows from it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,5 +41,21 @@ struct ValoriLegge {
 };
 // d and hef in mm.
 ValoriLegge valori_legge(const LeggeClasse& classe, double d, double hef);
+
+// The law as the solver input holds it (`tabella_acciaio`), elements 1 to 5: law type, eps_sy,
+// eps_su, E1 [N/mm²], E2 [N/mm²]; element 0 unused.
+using TabellaLegge = std::array<double, 6>;
+
+// The bilinear law of the steel window: its law type and elastic modulus [N/mm²].
+inline constexpr double tipo_legame_bilineare = 3;
+inline constexpr double E1_acciaio = 200000;
+
+// The table a class gives with the steel window's law type and modulus, read back as the window's
+// boxes read (point text), the stainless ultimate strain rounded to four decimals as the file gets
+// it. d and hef in mm.
+TabellaLegge tabella_legge(const LeggeClasse& classe, double d, double hef);
+
+// The ultimate stress of a law, sigma_su = E1 eps_sy + (eps_su - eps_sy) E2 [N/mm²].
+double sigma_su(const TabellaLegge& legge);
 
 } // namespace tenacor::designer::section

@@ -3,6 +3,7 @@
 // report and details buttons. The calculation fills them; any change of input clears them.
 #pragma once
 
+#include "design_moments.h"
 #include "platform/forms/forms.h"
 
 #include <array>
@@ -93,8 +94,9 @@ public:
     void calcola();
     bool controllo_dati();
     void crea_sezione_piastra();
-    // Writes "1.in"; false when the working folder could not take it (the user has been told).
-    bool scrivi_dati(const std::int16_t& tcalc_scritto);
+    // Writes "1.in" for the run's axial force (kN) and design moments; false when the working
+    // folder could not take it (the user has been told).
+    bool scrivi_dati(const std::int16_t& tcalc_scritto, double NSd, const MomentiProgetto& momenti);
     void MatAcciaio();
     void ridisegna_pianta();
 };

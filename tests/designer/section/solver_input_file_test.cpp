@@ -39,8 +39,7 @@ std::vector<std::string> righe(const std::string& file) {
 DatiSezione quattro_barre() {
     DatiSezione d;
     d.NSd = 12;
-    d.MSd1 = -3;
-    d.MSd2 = 5;
+    d.momenti = momenti_progetto(12, 0, 0, -3, 5);
     d.n_vertici = "4";
     d.contorno = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
     d.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
@@ -92,10 +91,7 @@ TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
         SCOPED_TRACE(std::to_string(c.NSd) + " " + std::to_string(c.MSd1) + " " + std::to_string(c.MSd2));
         DatiSezione d = quattro_barre();
         d.NSd = c.NSd;
-        d.eN1 = c.eN1;
-        d.eN2 = c.eN2;
-        d.MSd1 = c.MSd1;
-        d.MSd2 = c.MSd2;
+        d.momenti = momenti_progetto(c.NSd, c.eN1, c.eN2, c.MSd1, c.MSd2);
         const auto lines = righe(testo_file_input(d));
         ASSERT_EQ(lines.size(), 53u);
         EXPECT_EQ(lines[4], c.N);
