@@ -50,6 +50,75 @@ Resultants termini_asse_elastico(const EffectiveSection& section, double c0, dou
     return r;
 }
 
+// The elastic stress plane of one pass, tension positive: sigma = c0 + a (x - xg) + b (y - yg).
+struct StressPlane {
+    double c0 = 0.0;
+    double a = 0.0;
+    double b = 0.0;
+    double xg = 0.0;
+    double yg = 0.0;
+
+    double sigma(const Point& p) const { return c0 + a * (p.x - xg) + b * (p.y - yg); }
+};
+
+// The side of the closed outline that the plane compresses (sigma <= 0), closed again; empty when
+// the plane compresses nothing.
+void cut_compressed(const std::vector<Point>& outline, const StressPlane& plane,
+                    std::vector<Point>& clipped) {
+    clipped.clear();
+    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
+        const Point& p = outline[k];
+        const Point& q = outline[k + 1];
+        const double s1 = plane.sigma(p);
+        const double s2 = plane.sigma(q);
+        if (s1 <= 0.0) clipped.push_back(p);
+        if (s1 * s2 < 0.0) {
+            const double t = s1 / (s1 - s2);
+            clipped.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+        }
+    }
+    if (!clipped.empty()) clipped.push_back(clipped.front());
+}
+
+// P_s: the steel point in the largest tension; without steel, the most tensioned vertex of the
+// outline stands in for it.
+Point most_tensioned_point(const InputModel& model, const StressPlane& plane) {
+    if (!model.steel_points.empty()) {
+        const SteelPoint* tensioned = &model.steel_points.front();
+        double largest = plane.sigma({tensioned->x, tensioned->y});
+        for (const SteelPoint& bar : model.steel_points) {
+            const double s = plane.sigma({bar.x, bar.y});
+            if (s > largest) {
+                largest = s;
+                tensioned = &bar;
+            }
+        }
+        return {tensioned->x, tensioned->y};
+    }
+    const std::vector<Point>& outline = model.polygon;
+    const Point* tensioned = &outline.front();
+    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
+        if (plane.sigma(outline[k]) > plane.sigma(*tensioned)) tensioned = &outline[k];
+    }
+    return *tensioned;
+}
+
+// P_c: the vertex of the compressed outline in the largest compression, the plane reversed
+// (sigma > 0 compression); the first vertex when none is compressed.
+Point most_compressed_point(const std::vector<Point>& clipped, const std::vector<Point>& outline,
+                            const StressPlane& reversed) {
+    Point most_compressed = clipped.empty() ? outline.front() : clipped.front();
+    double largest = 0.0;
+    for (std::size_t k = 0; k + 1 < clipped.size(); ++k) {
+        const double s = reversed.sigma(clipped[k]);
+        if (s > largest) {
+            largest = s;
+            most_compressed = clipped[k];
+        }
+    }
+    return most_compressed;
+}
+
 } // namespace
 
 CleanEccentricities clean_eccentricities(double ex, double ey) {
@@ -92,15 +161,10 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
     EffectiveSection section{geometry.homogenised, geometry.xg, geometry.yg};
     double area = geometry.grid.inside_count * geometry.grid.cell_area;
     const std::vector<Point>& outline = model.polygon;
-    const std::size_t vertex_count = outline.size() - 1;
     std::vector<Point> clipped;
     clipped.reserve(2 * outline.size() + 1);
 
-    double c0 = 0.0;
-    double a = 0.0;
-    double b = 0.0;
-    double plane_xg = section.xg;
-    double plane_yg = section.yg;
+    StressPlane plane{0.0, 0.0, 0.0, section.xg, section.yg};
     for (int pass = 1; pass <= kMaxElasticPasses; ++pass) {
         const CentralInertia j = about_centroid(section.sums, area, section.xg, section.yg);
         const double det = j.j11 * j.j22 - j.j12 * j.j12;
@@ -110,31 +174,13 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
         start.passes = pass;
         const double m1 = m_alpha - section.yg * elastic_axial;
         const double m2 = section.xg * elastic_axial + m_beta;
-        c0 = elastic_axial / area;
-        a = -(j.j12 * m1 + j.j22 * m2) / det;
-        b = (j.j11 * m1 + j.j12 * m2) / det;
-        plane_xg = section.xg;
-        plane_yg = section.yg;
-        auto sigma = [&](const Point& p) { return c0 + a * (p.x - plane_xg) + b * (p.y - plane_yg); };
+        plane = {elastic_axial / area, -(j.j12 * m1 + j.j22 * m2) / det, (j.j11 * m1 + j.j12 * m2) / det,
+                 section.xg, section.yg};
 
-        // Keep the side of the outline that the plane compresses (sigma <= 0 here).
-        clipped.clear();
-        for (std::size_t k = 0; k < vertex_count; ++k) {
-            const Point& p = outline[k];
-            const Point& q = outline[k + 1];
-            const double s1 = sigma(p);
-            const double s2 = sigma(q);
-            if (s1 <= 0.0) clipped.push_back(p);
-            if (s1 * s2 < 0.0) {
-                const double t = s1 / (s1 - s2);
-                clipped.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
-            }
-        }
-        if (!clipped.empty()) clipped.push_back(clipped.front());
-
+        cut_compressed(outline, plane, clipped);
         section = proprieta_parte_compressa(clipped, geometry.steel);
         area = section.sums.area;
-        const Resultants r = termini_asse_elastico(section, c0, a, b);
+        const Resultants r = termini_asse_elastico(section, plane.c0, plane.a, plane.b);
         if (std::abs(r.m1 - m_alpha) < force_tolerance && std::abs(r.m2 - m_beta) < force_tolerance &&
             std::abs(r.axial - elastic_axial) < force_tolerance) {
             start.converged = true;
@@ -143,43 +189,13 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
     }
     start.centroid_x = section.xg;
     start.centroid_y = section.yg;
-
-    auto sigma = [&](const Point& p) { return c0 + a * (p.x - plane_xg) + b * (p.y - plane_yg); };
-    if (!model.steel_points.empty()) {
-        const SteelPoint* tensioned = &model.steel_points.front();
-        double largest = sigma({tensioned->x, tensioned->y});
-        for (const SteelPoint& bar : model.steel_points) {
-            const double s = sigma({bar.x, bar.y});
-            if (s > largest) {
-                largest = s;
-                tensioned = &bar;
-            }
-        }
-        start.most_tensioned = {tensioned->x, tensioned->y};
-    } else {
-        // No steel: the most tensioned vertex of the outline stands in for the steel point.
-        const Point* tensioned = &outline.front();
-        for (std::size_t k = 0; k < vertex_count; ++k) {
-            if (sigma(outline[k]) > sigma(*tensioned)) tensioned = &outline[k];
-        }
-        start.most_tensioned = *tensioned;
-    }
+    start.most_tensioned = most_tensioned_point(model, plane);
 
     // Reverse the plane: sigma > 0 is compression from here on.
-    c0 = -c0;
-    a = -a;
-    b = -b;
-    start.plane_a = a;
-    start.plane_b = b;
-    start.most_compressed = clipped.empty() ? outline.front() : clipped.front();
-    double largest = 0.0;
-    for (std::size_t k = 0; k + 1 < clipped.size(); ++k) {
-        const double s = sigma(clipped[k]);
-        if (s > largest) {
-            largest = s;
-            start.most_compressed = clipped[k];
-        }
-    }
+    const StressPlane reversed{-plane.c0, -plane.a, -plane.b, plane.xg, plane.yg};
+    start.plane_a = reversed.a;
+    start.plane_b = reversed.b;
+    start.most_compressed = most_compressed_point(clipped, outline, reversed);
 
     constexpr double kDegrees = 180.0 / std::numbers::pi;
     start.start_slope = aim_ex == 0.0 ? 999999.0 : -aim_ey / aim_ex;

@@ -21,6 +21,53 @@ RunResult stop(RunResult result, std::ostream& console) {
     return result;
 }
 
+// The search's tolerances: the force in proportion to the section's tensile range, the direction
+// in proportion to the file's tolerance.
+SearchSettings search_settings(const InputModel& model, const SectionGeometry& geometry,
+                               const RunOptions& options) {
+    SearchSettings settings;
+    settings.force_tolerance = std::abs(model.tolerance * geometry.nu_plus);
+    settings.direction_tolerance = 500.0 * model.tolerance;
+    settings.mend_small_moment = options.mend_small_moment;
+    settings.trial_budget = options.trial_budget;
+    return settings;
+}
+
+// One console line for each way in which the state found misses the load.
+void report_verdict(std::ostream& console, const EquilibriumVerdict& verdict, const SearchOutcome& search,
+                    const ElasticStart& start, const SearchSettings& settings) {
+    if (!verdict.direction) console << free_format_line(kDirectionFailure);
+    if (!verdict.axial) {
+        std::ostringstream line;
+        line << "EQUILIBRIO ALLA TRASLAZIONE NON RAGGIUNTO: SCARTO DI" << fixed_field(search.residual, 14, 1)
+             << " N";
+        console << free_format_line(line.str());
+    }
+    if (!verdict.strains)
+        console << free_format_line("DEFORMAZIONI OLTRE I LIMITI DEI MATERIALI NELLO STATO FINALE");
+    if (search.budget_exhausted) {
+        console << free_format_line("RICERCA INTERROTTA DOPO " + std::to_string(settings.trial_budget) +
+                                    " TENTATIVI SENZA EQUILIBRIO");
+    }
+    if (search.beyond_capacity) {
+        console << free_format_line("MOMENTO OBIETTIVO OLTRE LA RESISTENZA DELLA SEZIONE");
+    } else if (!verdict.moment) {
+        const double reached = search.selected_axis == 2 ? search.m2 : search.m1;
+        std::ostringstream line;
+        line << "MOMENTO OBIETTIVO NON RAGGIUNTO: MOMENTO" << fixed_field(reached, 16, 0) << " CONTRO"
+             << fixed_field(search.selected_target, 16, 0) << " Nmm";
+        console << free_format_line(line.str());
+    }
+    if (!verdict.vector) {
+        const MomentVector target = target_moment_vector(search.selected_axis, search.selected_target, start);
+        std::ostringstream line;
+        line << "DIREZIONE DEL MOMENTO NON RAGGIUNTA: M1, M2" << fixed_field(search.m1, 16, 0)
+             << fixed_field(search.m2, 16, 0) << " CONTRO" << fixed_field(target.m1, 16, 0)
+             << fixed_field(target.m2, 16, 0) << " Nmm";
+        console << free_format_line(line.str());
+    }
+}
+
 } // namespace
 
 RunResult programma_principale(const std::filesystem::path& folder, std::ostream& console,
@@ -74,11 +121,7 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         return stop(result, console);
     }
 
-    SearchSettings settings;
-    settings.force_tolerance = std::abs(model.tolerance * geometry.nu_plus);
-    settings.direction_tolerance = 500.0 * model.tolerance;
-    settings.mend_small_moment = options.mend_small_moment;
-    settings.trial_budget = options.trial_budget;
+    const SearchSettings settings = search_settings(model, geometry, options);
     result.force_tolerance = settings.force_tolerance;
     result.direction_tolerance = settings.direction_tolerance;
 
@@ -100,36 +143,7 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     // path the search took to it; a state that does not balance hands no stresses on.
     const EquilibriumVerdict verdict = check_equilibrium(search, start, settings, model.modo_analisi);
     result.verdict = verdict;
-    if (!verdict.direction) console << free_format_line(kDirectionFailure);
-    if (!verdict.axial) {
-        std::ostringstream line;
-        line << "EQUILIBRIO ALLA TRASLAZIONE NON RAGGIUNTO: SCARTO DI" << fixed_field(search.residual, 14, 1)
-             << " N";
-        console << free_format_line(line.str());
-    }
-    if (!verdict.strains)
-        console << free_format_line("DEFORMAZIONI OLTRE I LIMITI DEI MATERIALI NELLO STATO FINALE");
-    if (search.budget_exhausted) {
-        console << free_format_line("RICERCA INTERROTTA DOPO " + std::to_string(settings.trial_budget) +
-                                    " TENTATIVI SENZA EQUILIBRIO");
-    }
-    if (search.beyond_capacity) {
-        console << free_format_line("MOMENTO OBIETTIVO OLTRE LA RESISTENZA DELLA SEZIONE");
-    } else if (!verdict.moment) {
-        const double reached = search.selected_axis == 2 ? search.m2 : search.m1;
-        std::ostringstream line;
-        line << "MOMENTO OBIETTIVO NON RAGGIUNTO: MOMENTO" << fixed_field(reached, 16, 0) << " CONTRO"
-             << fixed_field(search.selected_target, 16, 0) << " Nmm";
-        console << free_format_line(line.str());
-    }
-    if (!verdict.vector) {
-        const MomentVector target = target_moment_vector(search.selected_axis, search.selected_target, start);
-        std::ostringstream line;
-        line << "DIREZIONE DEL MOMENTO NON RAGGIUNTA: M1, M2" << fixed_field(search.m1, 16, 0)
-             << fixed_field(search.m2, 16, 0) << " CONTRO" << fixed_field(target.m1, 16, 0)
-             << fixed_field(target.m2, 16, 0) << " Nmm";
-        console << free_format_line(line.str());
-    }
+    report_verdict(console, verdict, search, start, settings);
     if (!verdict.balanced()) {
         result.status = RunStatus::no_equilibrium;
         console << free_format_line("EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO");
