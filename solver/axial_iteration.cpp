@@ -1,7 +1,7 @@
 // The axial iteration: at a fixed axis angle, move the neutral axis parallel to itself until the
 // axial resultant equals N.
-#include "fixed_format.hpp"
-#include "search_state.hpp"
+#include "fixed_format.h"
+#include "search_state.h"
 
 #include <cmath>
 #include <numbers>

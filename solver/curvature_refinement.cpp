@@ -1,8 +1,8 @@
 // Mode 2 after the 200 passes: close the curvature on the target moment when the passes left no
 // state in the moment band.
-#include "equilibrium_check.hpp"
-#include "output_files.hpp"
-#include "search_state.hpp"
+#include "equilibrium_check.h"
+#include "output_files.h"
+#include "search_state.h"
 
 #include <cmath>
 

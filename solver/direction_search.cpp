@@ -1,7 +1,7 @@
 // The direction search of modes 1 and 2: turn the neutral axis until the resultant moment points
 // along the load eccentricity.
-#include "equilibrium_check.hpp"
-#include "search_state.hpp"
+#include "equilibrium_check.h"
+#include "search_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "elastic_start.hpp"
+#include "elastic_start.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "equilibrium_check.hpp"
+#include "equilibrium_check.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "equilibrium_search.hpp"
+#include "equilibrium_search.h"
 
-#include "equilibrium_check.hpp"
-#include "fixed_format.hpp"
-#include "output_files.hpp"
-#include "search_state.hpp"
+#include "equilibrium_check.h"
+#include "fixed_format.h"
+#include "output_files.h"
+#include "search_state.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "fixed_format.hpp"
+#include "fixed_format.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "input_reader.hpp"
+#include "input_reader.h"
 
 #include <charconv>
 #include <cmath>

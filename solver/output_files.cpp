@@ -1,6 +1,6 @@
-#include "output_files.hpp"
+#include "output_files.h"
 
-#include "fixed_format.hpp"
+#include "fixed_format.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "section_geometry.hpp"
+#include "section_geometry.h"
 
 #include <algorithm>
 #include <cmath>

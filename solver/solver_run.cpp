@@ -1,12 +1,12 @@
-#include "solver_run.hpp"
+#include "solver_run.h"
 
-#include "equilibrium_check.hpp"
-#include "fixed_format.hpp"
-#include "input_reader.hpp"
-#include "material_laws.hpp"
-#include "output_files.hpp"
-#include "section_geometry.hpp"
-#include "strain_plane.hpp"
+#include "equilibrium_check.h"
+#include "fixed_format.h"
+#include "input_reader.h"
+#include "material_laws.h"
+#include "output_files.h"
+#include "section_geometry.h"
+#include "strain_plane.h"
 
 #include <cmath>
 #include <fstream>

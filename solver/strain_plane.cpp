@@ -1,4 +1,4 @@
-#include "strain_plane.hpp"
+#include "strain_plane.h"
 
 #include <algorithm>
 #include <cmath>

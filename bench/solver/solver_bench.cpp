@@ -2,7 +2,7 @@
 // on its folder, results written. Typical base plates first, then the slowest kind of run (a
 // search that cannot meet its tolerances and ends at the trial ceiling).
 #include "base_plate_input.h"
-#include "solver_run.hpp"
+#include "solver_run.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

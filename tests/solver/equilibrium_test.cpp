@@ -1,8 +1,8 @@
 // Equilibrium of the written result: from the stresses in "cur.out" and the strain plane of the
 // final state, the section's own resultants are summed again here, with the concrete law written
 // out independently, and compared with the load.
-#include "solver_run.hpp"
-#include "test_folder.hpp"
+#include "solver_run.h"
+#include "test_folder.h"
 
 #include <algorithm>
 #include <cmath>

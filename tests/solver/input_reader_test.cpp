@@ -1,5 +1,5 @@
-#include "input_reader.hpp"
-#include "test_folder.hpp"
+#include "input_reader.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -1,4 +1,4 @@
-#include "material_laws.hpp"
+#include "material_laws.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

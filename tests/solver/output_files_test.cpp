@@ -1,5 +1,5 @@
-#include "fixed_format.hpp"
-#include "output_files.hpp"
+#include "fixed_format.h"
+#include "output_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The closed-form row sums of the parabola-rectangle concrete against the cell-by-cell sum, on a
 // table of sections and a fan of strain planes: both must give the same resultants to rounding.
-#include "input_reader.hpp"
-#include "material_laws.hpp"
-#include "section_geometry.hpp"
-#include "strain_plane.hpp"
-#include "test_folder.hpp"
+#include "input_reader.h"
+#include "material_laws.h"
+#include "section_geometry.h"
+#include "strain_plane.h"
+#include "test_folder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // What the search may hand on: the moment band, the sign of the target against the load, the
 // admissible offsets of a fixed-curvature plane, and the runs that must end without "cur.out".
-#include "equilibrium_check.hpp"
-#include "input_reader.hpp"
-#include "material_laws.hpp"
-#include "section_geometry.hpp"
-#include "solver_run.hpp"
-#include "strain_plane.hpp"
-#include "test_folder.hpp"
+#include "equilibrium_check.h"
+#include "input_reader.h"
+#include "material_laws.h"
+#include "section_geometry.h"
+#include "solver_run.h"
+#include "strain_plane.h"
+#include "test_folder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "solver_run.hpp"
-#include "test_folder.hpp"
+#include "solver_run.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

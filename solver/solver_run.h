@@ -3,9 +3,9 @@
 // when the equilibrium is found, "cur.out".
 #pragma once
 
-#include "elastic_start.hpp"
-#include "equilibrium_check.hpp"
-#include "equilibrium_search.hpp"
+#include "elastic_start.h"
+#include "equilibrium_check.h"
+#include "equilibrium_search.h"
 
 #include <filesystem>
 #include <optional>

@@ -4,10 +4,10 @@
 // steps from the ultimate one to the target moment.
 #pragma once
 
-#include "elastic_start.hpp"
-#include "input_model.hpp"
-#include "section_geometry.hpp"
-#include "strain_plane.hpp"
+#include "elastic_start.h"
+#include "input_model.h"
+#include "section_geometry.h"
+#include "strain_plane.h"
 
 #include <ostream>
 #include <vector>

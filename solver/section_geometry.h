@@ -3,8 +3,8 @@
 // Everything here is built once per run; the search only reads it.
 #pragma once
 
-#include "input_model.hpp"
-#include "material_laws.hpp"
+#include "input_model.h"
+#include "material_laws.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Strains and stresses are positive in compression and negative in tension; stresses in N/mm2.
 #pragma once
 
-#include "input_model.hpp"
+#include "input_model.h"
 
 namespace elaboratore {
 

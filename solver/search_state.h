@@ -2,11 +2,11 @@
 // outer passes (each in its own file). Internal to the search.
 #pragma once
 
-#include "elastic_start.hpp"
-#include "equilibrium_search.hpp"
-#include "input_model.hpp"
-#include "section_geometry.hpp"
-#include "strain_plane.hpp"
+#include "elastic_start.h"
+#include "equilibrium_search.h"
+#include "input_model.h"
+#include "section_geometry.h"
+#include "strain_plane.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 // every test is written.
 #pragma once
 
-#include "elastic_start.hpp"
-#include "equilibrium_search.hpp"
-#include "input_model.hpp"
+#include "elastic_start.h"
+#include "equilibrium_search.h"
+#include "input_model.h"
 
 namespace elaboratore {
 

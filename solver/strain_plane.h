@@ -3,9 +3,9 @@
 // the stresses integrate into the axial force and the two moments of the section.
 #pragma once
 
-#include "input_model.hpp"
-#include "material_laws.hpp"
-#include "section_geometry.hpp"
+#include "input_model.h"
+#include "material_laws.h"
+#include "section_geometry.h"
 
 #include <vector>
 

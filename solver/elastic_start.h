@@ -2,8 +2,8 @@
 // concrete carries compression only, the steel both signs with the modular ratio.
 #pragma once
 
-#include "input_model.hpp"
-#include "section_geometry.hpp"
+#include "input_model.h"
+#include "section_geometry.h"
 
 namespace elaboratore {
 
