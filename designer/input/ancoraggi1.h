@@ -6,7 +6,7 @@
 
 namespace tenacor::designer::input {
 
-class Ancoraggi1 : public FinestraInput {
+class Ancoraggi1 : public InputWindow {
 public:
     static constexpr const char* Name = "Ancoraggi1";
     explicit Ancoraggi1(forms::Program& program);

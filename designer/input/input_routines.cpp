@@ -42,7 +42,7 @@ void riempi_prodotti(ComboBox& prodotto, int code, std::initializer_list<const c
 
 } // namespace
 
-void FinestraInput::aggiorna_verifica_sismica() {
+void InputWindow::aggiorna_verifica_sismica() {
     const int code = common::lingua(program());
     if (verifica_sismica.value() == 1) {
         Label93.setVisible(true);
@@ -86,7 +86,7 @@ void FinestraInput::aggiorna_verifica_sismica() {
     nascondi_dettagli();
 }
 
-void FinestraInput::scegli_categoria_C1() {
+void InputWindow::scegli_categoria_C1() {
     riempi_prodotti(prodotto, common::lingua(program()), {rx720, zrls});
     prodotto.setListIndex(0);
     prodotto.setEnabled(true);
@@ -94,7 +94,7 @@ void FinestraInput::scegli_categoria_C1() {
     azzera_risultati();
 }
 
-void FinestraInput::scegli_categoria_C2() {
+void InputWindow::scegli_categoria_C2() {
     if (family_.rods()) {
         riempi_prodotti(prodotto, common::lingua(program()), {rx910});
         prodotto.setListIndex(1);
@@ -104,7 +104,7 @@ void FinestraInput::scegli_categoria_C2() {
     azzera_risultati();
 }
 
-void FinestraInput::aggiorna_geometria() {
+void InputWindow::aggiorna_geometria() {
     const Geometria* g = nullptr;
     for (const Geometria& row : geometrie)
         if (numero_ancoranti.text() == row.numero) g = &row;
@@ -126,7 +126,7 @@ void FinestraInput::aggiorna_geometria() {
     }
 }
 
-void FinestraInput::flessione() {
+void InputWindow::flessione() {
     const bool braccio = caso_braccio() >= 2;
     for (Control* c : std::initializer_list<Control*>{&Label2, &Label72, &Label73, &Aiuto7, &Label18,
                                                       &Label13, &Line4, &e1, &alfaM})

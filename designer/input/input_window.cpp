@@ -21,7 +21,7 @@ namespace {
 
 // The tab order runs frame by frame, top row first, and inside a frame from top to bottom and
 // left to right, whatever the order in which the window's parts added their controls.
-void ordina_tabulazione(Form& window) {
+void orderTabs(Form& window) {
     struct Posto {
         Control* control;
         std::tuple<int, int, int, int> chiave;
@@ -52,7 +52,7 @@ void aspetto_sola_lettura(TextBox& box) {
 
 } // namespace
 
-FinestraInput::FinestraInput(Program& program, const base::Family& family)
+InputWindow::InputWindow(Program& program, const base::Family& family)
     : Form(program, family.inputWindow), family_(family) {
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
@@ -64,7 +64,7 @@ FinestraInput::FinestraInput(Program& program, const base::Family& family)
     Load += [this] { carica_finestra_input(); };
 }
 
-std::vector<TextBox*> FinestraInput::caselle_digitate() const {
+std::vector<TextBox*> InputWindow::typedBoxes() const {
     std::vector<TextBox*> boxes = {&e1, &alfaM, &MSd1, &MSd2, &eV2, &MSd3, &hef,  &h,  &c3, &c4,
                                    &s1, &s2,    &NSd,  &VSd1, &eN1, &eN2,  &VSd2, &c1, &c2, &eV1};
     for (TextBox* plate : rod_.piastra)
@@ -72,7 +72,7 @@ std::vector<TextBox*> FinestraInput::caselle_digitate() const {
     return boxes;
 }
 
-void FinestraInput::completa(std::array<Control*, 6> schizzi, RodOnlyControls rod) {
+void InputWindow::completa(std::array<Control*, 6> schizzi, RodOnlyControls rod) {
     schizzi_ = schizzi;
     rod_ = rod;
     catalogueControls_.emplace(catalogue::InputControls{
@@ -117,9 +117,9 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi, RodOnlyControls ro
 }
 
 // The symbol to the left of each numeric box, the unit to its right.
-void FinestraInput::addUnitLabels() {
-    for (const CampoNumerico& campo : campi_numerici()) {
-        if (!appartiene(campo.finestre, family_)) continue;
+void InputWindow::addUnitLabels() {
+    for (const NumericField& campo : numericFields()) {
+        if (!belongsTo(campo.finestre, family_)) continue;
         const auto& box = control<TextBox>(campo.box);
         auto* frame = const_cast<Control*>(box.container());
         const int larghezza = std::min(box.left() - 80, 840);
@@ -132,7 +132,7 @@ void FinestraInput::addUnitLabels() {
     }
 }
 
-void FinestraInput::applyLooks() {
+void InputWindow::applyLooks() {
     for (Control* c : controls()) {
         if (c->kind() == ControlKind::TextBox) c->setAlignment(Alignment::Right);
         if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Label ||
@@ -150,14 +150,14 @@ void FinestraInput::applyLooks() {
     for (Label* note : {&Label14, &Label92})
         note->setWordWrap(true);
     messaggio_verifica.setFont(fontOf("MS Sans Serif", 8.25, true));
-    ordina_tabulazione(*this);
+    orderTabs(*this);
 }
 
 // Typed boxes: only numbers can be typed, and whatever else changes their text (a paste, a cut, a
 // drop) is brought to what the filter would have let through; then the results go.
-void FinestraInput::connectTypedBoxes() {
-    for (TextBox* box : caselle_digitate()) {
-        box->Change += [this, box] { cambio_testo(*box); };
+void InputWindow::connectTypedBoxes() {
+    for (TextBox* box : typedBoxes()) {
+        box->Change += [this, box] { textChanged(*box); };
         box->KeyDown += [this](KeyEvent&) { tasto_filtrato_ = false; };
         box->KeyPress += [this, box](int& key) {
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength());
@@ -168,7 +168,7 @@ void FinestraInput::connectTypedBoxes() {
 }
 
 // Checks when a box is left.
-void FinestraInput::connectFieldChecks() {
+void InputWindow::connectFieldChecks() {
     hef.LostFocus += [this] { controlla([this] { controlla_hef(); }); };
     h.LostFocus += [this] { controlla([this] { controlla_h(); }); };
     s1.LostFocus += [this] { controlla([this] { controlla_s1(); }); };
@@ -183,17 +183,17 @@ void FinestraInput::connectFieldChecks() {
 }
 
 // Lists and choices: each runs the rule of its list, clears the results and hides the details.
-void FinestraInput::connectLists() {
-    scelta_lista(condizione_cls, catalogue::elenco_prodotti);
-    scelta_lista(perforazione, catalogue::elenco_prodotti_perforazione);
-    scelta_lista(classe_cls, catalogue::imposta_classe_cls);
-    scelta_lista(prodotto, catalogue::elenco_temperature_acciaio);
-    scelta_lista(condizione_foro, catalogue::elenco_diametri);
-    scelta_lista(classe_acciaio, family_.rods() ? catalogue::elenco_diametri : nullptr);
-    scelta_lista(d, catalogue::aggiorna_parametri_posa);
-    scelta_lista(armatura_supporto, nullptr);
-    scelta_lista(armatura_bordo, nullptr);
-    scelta_lista(campo_temperatura, nullptr);
+void InputWindow::connectLists() {
+    connectList(condizione_cls, catalogue::elenco_prodotti);
+    connectList(perforazione, catalogue::elenco_prodotti_perforazione);
+    connectList(classe_cls, catalogue::imposta_classe_cls);
+    connectList(prodotto, catalogue::elenco_temperature_acciaio);
+    connectList(condizione_foro, catalogue::elenco_diametri);
+    connectList(classe_acciaio, family_.rods() ? catalogue::elenco_diametri : nullptr);
+    connectList(d, catalogue::aggiorna_parametri_posa);
+    connectList(armatura_supporto, nullptr);
+    connectList(armatura_bordo, nullptr);
+    connectList(campo_temperatura, nullptr);
     numero_ancoranti.Click += [this] { scelta_numero_ancoranti(); };
     braccio_leva.Click += [this] { scelta_braccio_leva(); };
 
@@ -213,7 +213,7 @@ void FinestraInput::connectLists() {
         };
 }
 
-void FinestraInput::connectHelpAndDetails() {
+void InputWindow::connectHelpAndDetails() {
     aiuto6.Click += [this] {
         const int code = common::lingua(program());
         if (code == common::Italian) program().form("Help6").show();
@@ -231,7 +231,7 @@ void FinestraInput::connectHelpAndDetails() {
 }
 
 // Passing over the window redraws the plan, which other windows may have covered.
-void FinestraInput::connectPlanRedraw() {
+void InputWindow::connectPlanRedraw() {
     auto ridisegna_se_risultati = [this](int, int, double, double) {
         if (base::resultsShown(program(), family_)) base::disegna_ancoraggi(program(), family_);
     };
@@ -241,21 +241,21 @@ void FinestraInput::connectPlanRedraw() {
             c->MouseMove += ridisegna_se_risultati;
 }
 
-void FinestraInput::carica_finestra_input() {
+void InputWindow::carica_finestra_input() {
     const int code = common::lingua(program());
     auto testo = [code](const char* italiano, const char* inglese) {
         return common::byLanguage(code, italiano, inglese);
     };
     setCaption(family_.rods() ? testo("Ancoraggi con barre filettate", "Anchorages with threaded rod")
                               : testo("Ancoraggi con barre di armatura", "Anchorages with rebars"));
-    for (const Didascalia& riga : didascalie())
-        if (appartiene(riga.finestre, family_))
+    for (const Caption& riga : captions())
+        if (belongsTo(riga.finestre, family_))
             control(riga.control).setCaption(testo(riga.italiano, riga.inglese));
 
-    for (const ElencoFisso& elenco : elenchi_fissi()) {
+    for (const FixedList& elenco : fixedLists()) {
         auto& list = control<ComboBox>(elenco.control);
         list.clear();
-        for (const Didascalia& voce : elenco.voci)
+        for (const Caption& voce : elenco.voci)
             list.addItem(testo(voce.italiano, voce.inglese));
         list.selectQuietly(0);
     }
@@ -270,13 +270,13 @@ void FinestraInput::carica_finestra_input() {
     }
     braccio_leva.clear();
     for (int i = 0; i < family_.leverArmCases; ++i) {
-        const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
-        braccio_leva.addItem(testo(caso.italiano, caso.inglese), -1, immagine_braccio(i));
+        const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
+        braccio_leva.addItem(testo(caso.italiano, caso.inglese), -1, leverArmPicture(i));
     }
     braccio_leva.selectQuietly(0);
     numero_ancoranti.clear();
-    for (std::size_t i = 0; i < numeri_ancoranti().size(); ++i)
-        numero_ancoranti.addItem(numeri_ancoranti()[i], -1, immagine_disposizione(static_cast<int>(i)));
+    for (std::size_t i = 0; i < anchorCounts().size(); ++i)
+        numero_ancoranti.addItem(anchorCounts()[i], -1, layoutPicture(static_cast<int>(i)));
     numero_ancoranti.selectQuietly(3);
 
     for (Control* hidden : std::initializer_list<Control*>{
@@ -305,13 +305,13 @@ void FinestraInput::carica_finestra_input() {
 // So a text that did not come key by key through the filter is given the filter's form at once,
 // before anything reads it. A locked box cannot be edited by the user, and texts that code marks
 // as its own are kept: the catalogue writes the fixed depth of its record in the regional format.
-void FinestraInput::cambio_testo(TextBox& box) {
+void InputWindow::textChanged(TextBox& box) {
     if (!tasto_filtrato_ && !testi_da_codice_ && !in_forma_numerica_ && !box.locked()) {
         int caret = box.selStart();
-        std::string numerico = testo_numerico(box.text(), caret);
+        std::string numerico = numericText(box.text(), caret);
         if (numerico != box.text()) {
             // The new text raises its own Change, which clears the results.
-            const InCorso guard(in_forma_numerica_);
+            const CheckInProgress guard(in_forma_numerica_);
             box.setText(std::move(numerico));
             box.select(caret, 0);
             return;
@@ -320,11 +320,11 @@ void FinestraInput::cambio_testo(TextBox& box) {
     azzera_risultati();
 }
 
-void FinestraInput::scelta_lista(ComboBox& list, void (*routine)(const catalogue::InputControls&)) {
+void InputWindow::connectList(ComboBox& list, void (*routine)(const catalogue::InputControls&)) {
     list.Click += [this, &list, routine] {
         if (list.listIndex() <= 0) return;
         if (routine != nullptr) {
-            const TestiDaCodice catalogo(*this);
+            const TextsFromCode catalogo(*this);
             routine(catalogueControls());
         }
         azzera_risultati();
@@ -332,13 +332,13 @@ void FinestraInput::scelta_lista(ComboBox& list, void (*routine)(const catalogue
     };
 }
 
-void FinestraInput::scelta_numero_ancoranti() {
+void InputWindow::scelta_numero_ancoranti() {
     aggiorna_geometria();
     azzera_risultati();
     nascondi_dettagli();
 }
 
-void FinestraInput::scelta_braccio_leva() {
+void InputWindow::scelta_braccio_leva() {
     flessione();
     azzera_risultati();
     nascondi_dettagli();
@@ -346,7 +346,7 @@ void FinestraInput::scelta_braccio_leva() {
 
 // `azzera_risultati`: any change of input makes the results on screen stale. The windows that show
 // them clear themselves on the announcement; the input's own part is its status line.
-void FinestraInput::azzera_risultati() {
+void InputWindow::azzera_risultati() {
     base::designEvents(program()).inputsChanged(family_);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
@@ -354,7 +354,7 @@ void FinestraInput::azzera_risultati() {
     if (!family_.rods()) nascondi_dettagli();
 }
 
-void FinestraInput::nascondi_dettagli() {
+void InputWindow::nascondi_dettagli() {
     for (const char* name : family_.detailWindows)
         if (Form* window = program().loaded(name); window != nullptr && window->visible()) window->hide();
 }

@@ -25,7 +25,7 @@ struct RodOnlyControls {
     std::array<forms::TextBox*, 3> piastra{}; // tfix, hfix, bfix
 };
 
-class FinestraInput : public forms::Form {
+class InputWindow : public forms::Form {
 public:
     const base::Family& family() const { return family_; }
 
@@ -155,15 +155,15 @@ public:
     // Marks, for its lifetime, the texts that code puts into the typed boxes: they are kept as
     // they come (a project file's values), where a text that the user brings in without the key
     // filter is put into number form.
-    class TestiDaCodice {
+    class TextsFromCode {
     public:
-        explicit TestiDaCodice(FinestraInput& finestra)
+        explicit TextsFromCode(InputWindow& finestra)
             : flag_(finestra.testi_da_codice_), before_(finestra.testi_da_codice_) {
             flag_ = true;
         }
-        ~TestiDaCodice() { flag_ = before_; }
-        TestiDaCodice(const TestiDaCodice&) = delete;
-        TestiDaCodice& operator=(const TestiDaCodice&) = delete;
+        ~TextsFromCode() { flag_ = before_; }
+        TextsFromCode(const TextsFromCode&) = delete;
+        TextsFromCode& operator=(const TextsFromCode&) = delete;
 
     private:
         bool& flag_;
@@ -171,21 +171,21 @@ public:
     };
 
 protected:
-    FinestraInput(forms::Program& program, const base::Family& family);
+    InputWindow(forms::Program& program, const base::Family& family);
     // Called by each window's constructor once every control exists: captions and units, looks,
     // events.
     void completa(std::array<forms::Control*, 6> schizzi, RodOnlyControls rod = {});
     // The boxes whose change clears the results and the action boxes emptied when left at zero.
-    std::vector<forms::TextBox*> caselle_digitate() const;
+    std::vector<forms::TextBox*> typedBoxes() const;
     // Runs a field check unless another one is running: a check that moves the focus must not
     // set off the check of the box the focus leaves.
     template <class Check>
     void controlla(Check check) {
         if (!controllo_in_corso_) check();
     }
-    void controlla_limite(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
-                          const char* inglese);
-    void controlla_bordo(forms::TextBox& box);
+    void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
+                           const char* inglese);
+    void checkEdge(forms::TextBox& box);
     void svuota_se_nullo(forms::TextBox& box);
 
 private:
@@ -197,12 +197,12 @@ private:
     void connectHelpAndDetails();
     void connectPlanRedraw();
     void carica_finestra_input();
-    void scelta_lista(forms::ComboBox& list, void (*routine)(const catalogue::InputControls&));
+    void connectList(forms::ComboBox& list, void (*routine)(const catalogue::InputControls&));
     void scegli_categoria_C1();
     void scegli_categoria_C2();
     void scelta_numero_ancoranti();
     void scelta_braccio_leva();
-    void cambio_testo(forms::TextBox& box);
+    void textChanged(forms::TextBox& box);
 
     const base::Family& family_;
     std::array<forms::Control*, 6> schizzi_{};

@@ -31,7 +31,7 @@ enum class Azione {
 struct Passo {
     const char* control;
     Azione azione;
-    Finestre finestre = Finestre::Entrambe;
+    Windows finestre = Windows::Both;
     const Intestazione* intestazione = nullptr;
 };
 
@@ -52,17 +52,17 @@ constexpr Passo passi[] = {
     {"Check1", Spunta0},
     {"Combo7", Abilita},
     {"Combo7", Posizione0},
-    {"Combo5", Intestazione, Finestre::Entrambe, &intestazione_prodotto},
-    {"Combo9", Mostra, Finestre::SoloAncoraggi},
-    {"Combo9", Intestazione, Finestre::Entrambe, &intestazione_temperatura},
-    {"Combo10", Mostra, Finestre::SoloAncoraggi},
+    {"Combo5", Intestazione, Windows::Both, &intestazione_prodotto},
+    {"Combo9", Mostra, Windows::RodsOnly},
+    {"Combo9", Intestazione, Windows::Both, &intestazione_temperatura},
+    {"Combo10", Mostra, Windows::RodsOnly},
     {"Combo10", Posizione0},
     {"Combo10", Abilita},
-    {"Label17", Nascondi, Finestre::SoloAncoraggi},
-    {"Label91", Nascondi, Finestre::SoloAncoraggi},
-    {"Combo1", Intestazione, Finestre::Entrambe, &intestazione_elenco},
-    {"Combo12", Intestazione, Finestre::Entrambe, &intestazione_elenco},
-    {"Combo12", Abilita, Finestre::SoloBarre},
+    {"Label17", Nascondi, Windows::RodsOnly},
+    {"Label91", Nascondi, Windows::RodsOnly},
+    {"Combo1", Intestazione, Windows::Both, &intestazione_elenco},
+    {"Combo12", Intestazione, Windows::Both, &intestazione_elenco},
+    {"Combo12", Abilita, Windows::BarsOnly},
     {"Combo11", QuattroAncoranti},
     {"Text7", Svuota},
     {"Text8", Svuota},
@@ -80,9 +80,9 @@ constexpr Passo passi[] = {
     {"Text54", Svuota},
     {"Text50", Modificabile},
     {"Text54", Modificabile},
-    {"Text14", Svuota, Finestre::SoloAncoraggi},
-    {"Text13", Svuota, Finestre::SoloAncoraggi},
-    {"Text11", Svuota, Finestre::SoloAncoraggi},
+    {"Text14", Svuota, Windows::RodsOnly},
+    {"Text13", Svuota, Windows::RodsOnly},
+    {"Text11", Svuota, Windows::RodsOnly},
     {"Combo2", SenzaBraccio},
     // The lever-arm inputs hide; their texts stay for when a case that uses them comes back.
     {"Label2", Nascondi},
@@ -161,7 +161,7 @@ std::vector<std::string> finestre_da_chiudere(const base::Family& family) {
 } // namespace
 
 void reimposta_finestre(Program& program, const base::Family& family, bool azzera_messaggio) {
-    auto& finestra = static_cast<FinestraInput&>(program.form(family.inputWindow));
+    auto& finestra = static_cast<InputWindow&>(program.form(family.inputWindow));
     const auto& schizzi = finestra.schizzi_disposizione();
     for (std::size_t i = 0; i < schizzi.size(); ++i)
         schizzi[i]->setVisible(i == 3);
@@ -171,7 +171,7 @@ void reimposta_finestre(Program& program, const base::Family& family, bool azzer
 
     const int lingua = common::lingua(program);
     for (const Passo& passo : passi)
-        if (appartiene(passo.finestre, family)) esegui(finestra, passo, lingua);
+        if (belongsTo(passo.finestre, family)) esegui(finestra, passo, lingua);
 
     if (azzera_messaggio) {
         finestra.messaggio_verifica.setBackColor(common::colore_sola_lettura);

@@ -39,7 +39,7 @@ void Ancoraggi1::controlla_hfix() {
 
 void Ancoraggi1::controlla_lato(forms::TextBox& lato, const forms::TextBox& interasse, bool lungo_bfix) {
     if (lato.text().empty()) return;
-    const InCorso guard(controllo_in_corso_);
+    const CheckInProgress guard(controllo_in_corso_);
     d0 = catalogue::diametro_foro(catalogueControls());
     const int n = spaziature(numero_ancoranti.text(), lungo_bfix);
     const double minimo = 2.0 * d0 + n * common::pointValue(interasse.text()); // mm

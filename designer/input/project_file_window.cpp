@@ -15,7 +15,7 @@ using namespace tenacor::forms;
 namespace {
 
 // Rod products whose embedment depth the user types; the polyester product has a fixed one.
-bool hef_digitata(const FinestraInput& finestra) {
+bool hef_digitata(const InputWindow& finestra) {
     if (!finestra.family().rods()) return true;
     const std::string& p = finestra.prodotto.text();
     return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
@@ -28,15 +28,15 @@ void applica_posizione(ComboBox& list, int position) {
     list.setListIndex(position);
 }
 
-int indice_braccio(const FinestraInput& finestra, const std::string& testo) {
+int indice_braccio(const InputWindow& finestra, const std::string& testo) {
     for (int i = 0; i < finestra.family().leverArmCases; ++i) {
-        const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
+        const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
         if (testo == caso.italiano || testo == caso.inglese) return i;
     }
     return -1;
 }
 
-void applica_riga(FinestraInput& finestra, const RigaFile& riga, const std::string& valore) {
+void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string& valore) {
     Control& control = finestra.control(riga.control);
     switch (riga.forma) {
     case Forma::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
@@ -76,9 +76,9 @@ void applica_riga(FinestraInput& finestra, const RigaFile& riga, const std::stri
 
 } // namespace
 
-std::vector<std::string> valori_finestra(const FinestraInput& finestra) {
+std::vector<std::string> windowValues(const InputWindow& finestra) {
     std::vector<std::string> values;
-    for (const RigaFile& riga : righe_file(finestra.family())) {
+    for (const FileLine& riga : projectLines(finestra.family())) {
         const Control& control = finestra.control(riga.control);
         switch (riga.forma) {
         case Forma::Spunta:
@@ -100,40 +100,41 @@ std::vector<std::string> valori_finestra(const FinestraInput& finestra) {
     return values;
 }
 
-bool Salvafile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
-    const auto target = nome_progetto(finestra.family(), common::lingua(finestra.program()), nomefile);
+bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
+    const auto target = projectPath(finestra.family(), common::lingua(finestra.program()), nomefile);
     if (!target) return false;
-    const std::string bytes = testo_progetto(valori_finestra(finestra));
+    const std::string bytes = projectText(windowValues(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    if (!analizza_progetto(finestra.family(), bytes)) return false;
+    if (!parseProject(finestra.family(), bytes)) return false;
     return common::sostituisci_file(*target, bytes);
 }
 
-LetturaProgetto leggi_progetto(const base::Family& family, const std::filesystem::path& nomefile) {
-    using enum LetturaProgetto::Esito;
+ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
+    using enum ProjectReading::Outcome;
     std::error_code error;
-    if (std::filesystem::is_directory(nomefile, error)) return {illeggibile, {}};
+    if (std::filesystem::is_directory(nomefile, error)) return {unreadable, {}};
     std::ifstream in(nomefile, std::ios::binary);
-    if (!in) return {illeggibile, {}};
+    if (!in) return {unreadable, {}};
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {illeggibile, {}};
-    auto valori = analizza_progetto(family, bytes);
-    if (!valori) return {non_valido, {}};
-    return {letto, std::move(*valori)};
+    if (in.bad()) return {unreadable, {}};
+    auto valori = parseProject(family, bytes);
+    if (!valori) return {invalid, {}};
+    return {read, std::move(*valori)};
 }
 
-void applica_progetto(FinestraInput& finestra, const std::vector<std::string>& valori) {
+void applyProject(InputWindow& finestra, const std::vector<std::string>& valori) {
     // The values go into the boxes as the file holds them.
-    const FinestraInput::TestiDaCodice da_file(finestra);
-    const std::vector<RigaFile> righe = righe_file(finestra.family());
+    const InputWindow::TextsFromCode da_file(finestra);
+    const std::vector<FileLine> righe = projectLines(finestra.family());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
         applica_riga(finestra, righe[i], valori[i]);
 }
 
-void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std::filesystem::path& nomefile) {
+void reportUnreadProject(Program& program, const ProjectReading& lettura,
+                         const std::filesystem::path& nomefile) {
     const int code = common::lingua(program);
     services::MessageRequest request;
-    if (lettura.esito == LetturaProgetto::Esito::illeggibile) {
+    if (lettura.outcome == ProjectReading::Outcome::unreadable) {
         // The name as the system spells it, whatever its characters.
         const std::u8string utf8 = nomefile.u8string();
         const std::string nome(utf8.begin(), utf8.end());
@@ -148,13 +149,13 @@ void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std:
     program.services().messageBox(request);
 }
 
-bool Aprifile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
-    const LetturaProgetto lettura = leggi_progetto(finestra.family(), nomefile);
-    if (lettura.esito != LetturaProgetto::Esito::letto) {
-        avviso_lettura(finestra.program(), lettura, nomefile);
+bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile) {
+    const ProjectReading lettura = readProject(finestra.family(), nomefile);
+    if (lettura.outcome != ProjectReading::Outcome::read) {
+        reportUnreadProject(finestra.program(), lettura, nomefile);
         return false;
     }
-    applica_progetto(finestra, lettura.valori);
+    applyProject(finestra, lettura.valori);
     return true;
 }
 

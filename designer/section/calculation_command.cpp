@@ -54,16 +54,16 @@ void Ancoraggi3::calcola() {
     const DesignActions azioni{common::pointValue(in.NSd.text()), common::pointValue(in.eN1.text()),
                                common::pointValue(in.eN2.text()), common::pointValue(in.MSd1.text()),
                                common::pointValue(in.MSd2.text())};
-    const MomentiProgetto m = momenti_progetto(azioni);
-    std::optional<CorsaElaboratore> corsa;
-    if (serve_elaboratore(in.caso_braccio(), m)) {
+    const DesignMoments m = designMoments(azioni);
+    std::optional<SolverRun> corsa;
+    if (needsSolver(in.caso_braccio(), m)) {
         // An old result, or the moments of an old run, must not pass for this run's.
-        for (const char* nome : {file_risultato_solutore, file_momenti_solutore}) {
+        for (const char* nome : {solverResultFile, solverMomentsFile}) {
             const fs::path vecchio = cartella_lavoro(p) / nome;
             std::error_code errore;
             fs::remove(vecchio, errore);
             if (errore) {
-                avviso_cartella_non_scrivibile(p, vecchio);
+                reportUnwritableFolder(p, vecchio);
                 return;
             }
         }
@@ -72,7 +72,7 @@ void Ancoraggi3::calcola() {
         const auto processo = avvia_elaboratore(p);
         // Without the solver there is nothing to verify; the user has been told.
         if (!processo) return;
-        corsa = CorsaElaboratore{*processo, azioni.NSd, p.globals<SezioneScritta>().campo, m};
+        corsa = SolverRun{*processo, azioni.NSd, p.globals<WrittenSection>().campo, m};
     }
     controllo_applicazione(p, corsa);
 }

@@ -26,7 +26,7 @@ std::optional<double> campo(std::string_view riga, std::size_t inizio, std::size
 
 } // namespace
 
-std::optional<MomentiSolutore> momenti_finali(std::string_view testo) {
+std::optional<SolverMoments> finalMoments(std::string_view testo) {
     // The last line that holds anything but blanks.
     std::string_view ultima;
     std::size_t inizio = 0;
@@ -48,14 +48,14 @@ std::optional<MomentiSolutore> momenti_finali(std::string_view testo) {
     const auto M1 = campo(ultima, 0, larghezza);
     const auto M2 = campo(ultima, larghezza, larghezza);
     if (!M1 || !M2) return std::nullopt;
-    return MomentiSolutore{*M1, *M2};
+    return SolverMoments{*M1, *M2};
 }
 
-bool momenti_raggiunti(const MomentiProgetto& applicati, const MomentiProgetto& trovati) {
+bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati) {
     const double risultante = std::hypot(applicati.M1, applicati.M2);
     const double scarto = std::hypot(trovati.M1 - applicati.M1, trovati.M2 - applicati.M2);
     if (!std::isfinite(risultante) || !std::isfinite(scarto) || !(risultante > 0)) return false;
-    return scarto <= tolleranza_momenti * risultante;
+    return scarto <= momentTolerance * risultante;
 }
 
 } // namespace tenacor::designer::section

@@ -12,7 +12,7 @@
 namespace tenacor::designer::section {
 
 // M1 and M2 of one row of "mom.out", in the solver's frame: N mm, compression positive.
-struct MomentiSolutore {
+struct SolverMoments {
     double M1 = 0;
     double M2 = 0;
 };
@@ -22,17 +22,17 @@ struct MomentiSolutore {
 // 3 of 10 for the concrete laws 1 to 6, a row of 3 fields of 14 characters (after the summary of
 // the largest pass) for the laws 7 and 8. Nothing when the file holds no such row or a field is
 // not a finite number.
-std::optional<MomentiSolutore> momenti_finali(std::string_view testo);
+std::optional<SolverMoments> finalMoments(std::string_view testo);
 
 // How far the found moment vector may lie from the applied one, as a share of the applied
 // resultant: 1 %. The solver writes a state only when its moment on the target's axis lies from
 // the target to 1 % above it, so a state in the applied direction passes with all of that band;
 // anything further has been turned or scaled beyond what the solver itself accepts, and the anchor
 // tensions, which follow the moment nearly in proportion, could come out short by as much.
-inline constexpr double tolleranza_momenti = 0.01;
+inline constexpr double momentTolerance = 0.01;
 
 // |found - applied| <= 1 % |applied|, both in the design frame; false for anything not finite and
 // for a nil applied moment, which never goes to the solver.
-bool momenti_raggiunti(const MomentiProgetto& applicati, const MomentiProgetto& trovati);
+bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati);
 
 } // namespace tenacor::designer::section

@@ -54,7 +54,7 @@ bool numero(const std::string& testo) {
 
 // A number as the windows keep it.
 std::string come_testo(const std::string& testo) {
-    return testo_numero(common::pointValue(testo));
+    return numberText(common::pointValue(testo));
 }
 
 } // namespace
@@ -209,8 +209,7 @@ void Apri::leggi_file_scelto() {
     const FileSezione& s = *lettura.sezione;
     auto& contorno = p.form<vertici>();
     contorno.n_vertici.setText(come_testo(s.n_vertici));
-    dimensiona_tabella(contorno.poligono_sezione, static_cast<double>(s.vertici.size()),
-                       vertici::massimo_vertici + 1);
+    sizeTable(contorno.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::massimo_vertici + 1);
     for (std::size_t v = 0; v < s.vertici.size(); ++v) {
         contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, come_testo(s.vertici[v].first));
         contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, come_testo(s.vertici[v].second));
@@ -225,7 +224,7 @@ void Apri::leggi_file_scelto() {
         acc.legame_acciaio(ordine_acciaio[k]).setText(come_testo(s.legame_acciaio[k]));
     auto& punti = p.form<Acciaio>();
     punti.n_barre.setText(come_testo(s.n_barre));
-    dimensiona_tabella(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::massimo_barre + 1);
+    sizeTable(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::massimo_barre + 1);
     for (std::size_t b = 0; b < s.barre.size(); ++b)
         for (int c = 0; c < 3; ++c)
             punti.barre_sezione.setTextMatrix(static_cast<int>(b + 1), c + 1,

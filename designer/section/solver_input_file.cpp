@@ -21,11 +21,11 @@ std::string tre_decimali(double value) {
 
 } // namespace
 
-double resistenza_progetto_cls(double fck) {
+double fcd(double fck) {
     return fck / 1.5 * 0.85;
 }
 
-std::string testo_file_input(const DatiSezione& dati) {
+std::string solverInputText(const SectionData& dati) {
     std::string file;
     auto riga = [&file](const std::string& text) {
         file += text;
@@ -42,8 +42,8 @@ std::string testo_file_input(const DatiSezione& dati) {
     const double N = dati.NSd;
     riga(N == 0 ? common::printedNumber(1) : common::pointText(N * -1 * 1000));
 
-    const MomentiProgetto& m = dati.momenti;
-    const bool specchiato = gruppo_A(N, m);
+    const DesignMoments& m = dati.momenti;
+    const bool specchiato = isGroupA(N, m);
     double ex = 0;
     double ey = 0;
     if (N == 0) {
@@ -70,10 +70,10 @@ std::string testo_file_input(const DatiSezione& dati) {
     riga(intestazione_vertici);
     const int nv = static_cast<int>(dati.contorno.size());
     for (int i = 0; i < nv; ++i) {
-        const PuntoContorno& v = dati.contorno[static_cast<std::size_t>(i)];
+        const OutlinePoint& v = dati.contorno[static_cast<std::size_t>(i)];
         riga(std::to_string(i + 1) + "   " + tre_decimali(v.X) + "   " + tre_decimali(v.Y));
     }
-    const PuntoContorno primo = dati.contorno.empty() ? PuntoContorno{} : dati.contorno.front();
+    const OutlinePoint primo = dati.contorno.empty() ? OutlinePoint{} : dati.contorno.front();
     riga(std::to_string(nv + 1) + "   " + tre_decimali(primo.X) + "   " + tre_decimali(primo.Y));
 
     // The concrete row: law type, eps_c2, fcd, eps_cu, then the entries the parabola-rectangle
@@ -95,7 +95,7 @@ std::string testo_file_input(const DatiSezione& dati) {
     riga("FERRI");
     riga(common::printedNumber(dati.n_barre));
     riga(" X      Y    AREA");
-    for (const PuntoAcciaio& p : dati.barre)
+    for (const AnchorPoint& p : dati.barre)
         riga(tre_decimali(p.X) + "   " + tre_decimali(p.Y) + "   " +
              common::decimalsWithoutLeadingZero(static_cast<double>(p.area), 6));
 
@@ -120,23 +120,23 @@ std::string testo_file_input(const DatiSezione& dati) {
     return file;
 }
 
-std::optional<CampoSforzoNormale> campo_sforzo_normale(const DatiSezione& dati) {
+std::optional<AxialRange> axialRange(const SectionData& dati) {
     const auto& acciaio = dati.tabella_acciaio;
     if (acciaio[1] != 3 || common::pointValue(dati.legame_cls[0]) != 6) return std::nullopt;
     // Bilinear steel at its ultimate strain; the concrete at fcd over the whole outline.
     const double f_su = sigma_su(acciaio); // N/mm²
     double As = 0;                         // mm²
-    for (const PuntoAcciaio& p : dati.barre)
+    for (const AnchorPoint& p : dati.barre)
         As += static_cast<double>(p.area);
     double doppia_area = 0; // mm², twice the outline's signed area
     const std::size_t n = dati.contorno.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const PuntoContorno& a = dati.contorno[i];
-        const PuntoContorno& b = dati.contorno[(i + 1) % n];
+        const OutlinePoint& a = dati.contorno[i];
+        const OutlinePoint& b = dati.contorno[(i + 1) % n];
         doppia_area += a.X * b.Y - b.X * a.Y;
     }
     const double Ac = std::fabs(doppia_area) / 2;
-    return CampoSforzoNormale{As * f_su / 1000, (Ac * dati.fcd + As * f_su) / 1000};
+    return AxialRange{As * f_su / 1000, (Ac * dati.fcd + As * f_su) / 1000};
 }
 
 } // namespace tenacor::designer::section

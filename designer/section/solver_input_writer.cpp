@@ -57,15 +57,15 @@ bool scrivi_file(const fs::path& percorso, const std::string& contenuto) {
 
 } // namespace
 
-bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto, double NSd, const MomentiProgetto& momenti) {
+bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto, double NSd, const DesignMoments& momenti) {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     auto& contorno = p.form<vertici>();
     auto& punti = p.form<Acciaio>();
     auto& cls = p.form<clss>();
-    const fs::path file = cartella_lavoro(p) / file_input_solutore;
+    const fs::path file = cartella_lavoro(p) / solverInputFile;
 
-    DatiSezione dati;
+    SectionData dati;
     dati.NSd = NSd;
     dati.momenti = momenti;
 
@@ -91,10 +91,10 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto, double NSd, cons
         p.services().messageBox(request);
         return false;
     }
-    dati.fcd = resistenza_progetto_cls(*fck);
+    dati.fcd = fcd(*fck);
 
     MatAcciaio();
-    dati.tabella_acciaio = p.globals<TabellaAcciaio>().valori;
+    dati.tabella_acciaio = p.globals<SteelTable>().valori;
 
     dati.n_barre = common::pointValue(punti.n_barre.text());
     const int nb = righe_lette(dati.n_barre, punti.barre_sezione);
@@ -104,9 +104,9 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto, double NSd, cons
                               static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
     dati.tcalc = tcalc_scritto;
 
-    p.globals<SezioneScritta>().campo = campo_sforzo_normale(dati);
-    if (!scrivi_file(file, testo_file_input(dati))) {
-        avviso_cartella_non_scrivibile(p, file);
+    p.globals<WrittenSection>().campo = axialRange(dati);
+    if (!scrivi_file(file, solverInputText(dati))) {
+        reportUnwritableFolder(p, file);
         return false;
     }
     return true;

@@ -69,10 +69,9 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     totale_convertito.setCaption("1.50");
 
     n_barre.Change +=
-        [this] { dimensiona_tabella(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1); };
+        [this] { sizeTable(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1); };
     n_barre.KeyPress += [this](int& tasto) {
-        if (tasto == 13)
-            dimensiona_tabella(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
+        if (tasto == 13) sizeTable(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
     };
     n_barre_cerchio.Change += [this] { somma_barre_cerchio(); };
     n_barre_aggiuntive.Change += [this] { somma_barre_cerchio(); };
@@ -115,21 +114,21 @@ Acciaio::RigaCalcolatore Acciaio::riga(int k) {
 void Acciaio::calcola_riga(const RigaCalcolatore& r) {
     const double d = common::pointValue(r.diametro->text()); // mm
     const double q = common::pointValue(r.quantita->text());
-    r.area->setCaption(testo_numero(d * d * 0.7854 * q / 100)); // cm²
+    r.area->setCaption(numberText(d * d * 0.7854 * q / 100)); // cm²
     converti_totale();
 }
 
 void Acciaio::converti_totale() {
     const double valore = common::pointValue(totale.caption()); // cm²
-    if (unita_totale.text() == "mm2") totale_convertito.setCaption(testo_numero(valore * 100));
-    if (unita_totale.text() == "m2") totale_convertito.setCaption(testo_numero(valore / 10000));
+    if (unita_totale.text() == "mm2") totale_convertito.setCaption(numberText(valore * 100));
+    if (unita_totale.text() == "m2") totale_convertito.setCaption(numberText(valore / 10000));
 }
 
 void Acciaio::somma_barre_cerchio() {
     const double somma =
         common::pointValue(n_barre_cerchio.text()) + common::pointValue(n_barre_aggiuntive.text());
-    n_barre.setText(testo_numero(somma));
-    dimensiona_tabella(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
+    n_barre.setText(numberText(somma));
+    sizeTable(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
 }
 
 } // namespace tenacor::designer::section

@@ -6,7 +6,7 @@
 
 namespace tenacor::designer::section {
 
-void dimensiona_tabella(forms::Grid& tabella, double conteggio, int massimo) {
+void sizeTable(forms::Grid& tabella, double conteggio, int massimo) {
     const double righe = std::nearbyint(conteggio + 1);
     const int n =
         std::isfinite(righe) ? static_cast<int>(std::clamp(righe, 1.0, static_cast<double>(massimo))) : 1;

@@ -10,7 +10,7 @@ namespace tenacor::designer::section {
 // (halves to even), then numbered 1 to n in the first column. Cells of the other columns keep
 // their texts; rows beyond the new count go. A count below zero leaves the heading alone, and the
 // table never grows beyond `massimo` rows, which is what the solver can hold.
-void dimensiona_tabella(forms::Grid& tabella, double conteggio, int massimo);
+void sizeTable(forms::Grid& tabella, double conteggio, int massimo);
 
 // A key typed into the current cell: digits, the point and the minus sign are appended, "c" and
 // the control and punctuation codes below "-" clear the cell, every other key is ignored. So a

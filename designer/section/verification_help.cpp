@@ -66,7 +66,7 @@ constexpr const char* testo_17_en =
     "tension and shear load for different failure modes.</p>";
 
 struct Aiuto {
-    GruppoVerifiche gruppo;
+    CheckGroup gruppo;
     const char* italiano;
     int altezza_it, larghezza_it; // twips
     const char* inglese;
@@ -74,14 +74,14 @@ struct Aiuto {
 };
 
 constexpr Aiuto aiuti[] = {
-    {GruppoVerifiche::Trazione, "Help15", 6000, 9000, "Help15EN", 6000, 9100},
-    {GruppoVerifiche::Taglio, "Help16", 5500, 8500, "Help16EN", 5400, 8500},
-    {GruppoVerifiche::Combinata, "Help17", 5700, 8200, "Help17EN", 5200, 8200},
+    {CheckGroup::Tension, "Help15", 6000, 9000, "Help15EN", 6000, 9100},
+    {CheckGroup::Shear, "Help16", 5500, 8500, "Help16EN", 5400, 8500},
+    {CheckGroup::Combined, "Help17", 5700, 8200, "Help17EN", 5200, 8200},
 };
 
 } // namespace
 
-AiutoVerifiche::AiutoVerifiche(Program& program, const char* name, const char* testo) : Form(program, name) {
+ChecksHelp::ChecksHelp(Program& program, const char* name, const char* testo) : Form(program, name) {
     setCaption("Help");
     setBorderStyle(BorderStyle::FixedSingle);
     setMinButton(false);
@@ -94,14 +94,14 @@ AiutoVerifiche::AiutoVerifiche(Program& program, const char* name, const char* t
     Resize += riempi;
 }
 
-Help15::Help15(Program& program) : AiutoVerifiche(program, Name, testo_15) {}
-Help15EN::Help15EN(Program& program) : AiutoVerifiche(program, Name, testo_15_en) {}
-Help16::Help16(Program& program) : AiutoVerifiche(program, Name, testo_16) {}
-Help16EN::Help16EN(Program& program) : AiutoVerifiche(program, Name, testo_16_en) {}
-Help17::Help17(Program& program) : AiutoVerifiche(program, Name, testo_17) {}
-Help17EN::Help17EN(Program& program) : AiutoVerifiche(program, Name, testo_17_en) {}
+Help15::Help15(Program& program) : ChecksHelp(program, Name, testo_15) {}
+Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, testo_15_en) {}
+Help16::Help16(Program& program) : ChecksHelp(program, Name, testo_16) {}
+Help16EN::Help16EN(Program& program) : ChecksHelp(program, Name, testo_16_en) {}
+Help17::Help17(Program& program) : ChecksHelp(program, Name, testo_17) {}
+Help17EN::Help17EN(Program& program) : ChecksHelp(program, Name, testo_17_en) {}
 
-void mostra_aiuto_verifiche(Program& program, GruppoVerifiche gruppo) {
+void mostra_aiuto_verifiche(Program& program, CheckGroup gruppo) {
     const int code = common::lingua(program);
     if (code != common::Italian && code != common::English) return;
     for (const Aiuto& aiuto : aiuti) {

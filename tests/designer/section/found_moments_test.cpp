@@ -9,7 +9,7 @@
 
 using namespace tenacor;
 using namespace tenacor::testing;
-using designer::section::MomentiProgetto;
+using designer::section::DesignMoments;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        const auto m = designer::section::momenti_finali(c.testo);
+        const auto m = designer::section::finalMoments(c.testo);
         ASSERT_TRUE(m);
         EXPECT_DOUBLE_EQ(m->M1, c.M1);
         EXPECT_DOUBLE_EQ(m->M2, c.M2);
@@ -88,7 +88,7 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        EXPECT_FALSE(designer::section::momenti_finali(c.testo));
+        EXPECT_FALSE(designer::section::finalMoments(c.testo));
     }
 }
 
@@ -96,7 +96,7 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
     const struct {
         const char* caso;
         double NSd;
-        MomentiProgetto m;
+        DesignMoments m;
         double F1, F2; // N mm, the solver's frame
         double M1, M2; // kNm
     } casi[] = {
@@ -118,7 +118,7 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        const MomentiProgetto m = designer::section::momenti_da_solutore(c.NSd, c.m, c.F1, c.F2);
+        const DesignMoments m = designer::section::momentsFromSolver(c.NSd, c.m, c.F1, c.F2);
         EXPECT_DOUBLE_EQ(m.M1, c.M1);
         EXPECT_DOUBLE_EQ(m.M2, c.M2);
     }
@@ -126,7 +126,7 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
 
 TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     const struct {
-        MomentiProgetto applicati, trovati;
+        DesignMoments applicati, trovati;
         bool passa;
     } casi[] = {
         {{-3, 5}, {-3, 5}, true},
@@ -152,7 +152,7 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.trovati.M1) + " " + std::to_string(c.trovati.M2));
-        EXPECT_EQ(designer::section::momenti_raggiunti(c.applicati, c.trovati), c.passa);
+        EXPECT_EQ(designer::section::momentsReached(c.applicati, c.trovati), c.passa);
     }
 }
 
@@ -168,11 +168,11 @@ struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
                 if (c == ',') c = '.';
         return testo;
     }
-    bool prova(int lingua, double NSd, MomentiProgetto applicati) {
+    bool prova(int lingua, double NSd, DesignMoments applicati) {
         common::lingua(program) = lingua;
         services.setNumberFormat(formato());
-        return designer::section::risultato_ai_momenti_applicati(
-            program, designer::section::CorsaElaboratore{0, NSd, std::nullopt, applicati});
+        return designer::section::resultCarriesAppliedMoments(
+            program, designer::section::SolverRun{0, NSd, std::nullopt, applicati});
     }
 };
 
@@ -180,7 +180,7 @@ TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
     const struct {
         const char* caso;
         double NSd;
-        MomentiProgetto m;
+        DesignMoments m;
         std::string mom;
     } casi[] = {
         {"group A",
@@ -205,7 +205,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
     const struct {
         const char* caso;
         double NSd;
-        MomentiProgetto m;
+        DesignMoments m;
         std::string mom;
         const char *applicati, *trovati; // "M1 = ... kNm e M2 = ... kNm"
     } casi[] = {
@@ -385,7 +385,7 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
         verifica().Command1.userClick();
         if (verifiche == 1) {
             EXPECT_EQ(services.messages().size(), messaggi);
-            const auto F = designer::section::momenti_finali(leggi(folder / "mom.out"));
+            const auto F = designer::section::finalMoments(leggi(folder / "mom.out"));
             ASSERT_TRUE(F);
             const double d1 = F->M1 / 1e6 - c.s1 * c.M1;
             const double d2 = F->M2 / 1e6 - c.s2 * c.M2;
