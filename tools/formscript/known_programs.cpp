@@ -5,6 +5,9 @@
 #ifdef TENACOR_HAS_designer
 #include "designer/designer_program.h"
 #endif
+#ifdef TENACOR_HAS_rebar
+#include "rebar/rebar_program.h"
+#endif
 
 namespace tenacor::formscript {
 
@@ -13,6 +16,9 @@ const std::vector<ProgramEntry>& knownPrograms() {
         demoProgram(),
 #ifdef TENACOR_HAS_designer
         designer::programEntry(),
+#endif
+#ifdef TENACOR_HAS_rebar
+        rebar::programEntry(),
 #endif
     };
     return programs;

@@ -1,0 +1,26 @@
+// Linear spreading of the design actions over one, two or four anchors: the axial force in equal
+// parts plus one couple per bending moment, the shears in equal parts plus a torsion share
+// proportional to the distance from the centroid of the group.
+#pragma once
+
+#include "masonry/verification/verification_input.h"
+#include "masonry/verification/verification_result.h"
+
+namespace tenacor::masonry::verification {
+
+// kNm, moment about the axis of direction 1 with the eccentric axial force: MSd1 + NSd eN2.
+double M1(const Actions& actions);
+// kNm, moment about the axis of direction 2 with the eccentric axial force: NSd eN1 - MSd2; a
+// positive value raises the tension of the right column.
+double M2prime(const Actions& actions);
+// kNm, torsion with the eccentric shears: MSd3 + VSd1 eV1 - VSd2 eV2; positive turns the group
+// clockwise in the plan.
+double Mt(const Actions& actions);
+
+// The forces on each anchor and the acting values of the checks. The spacings that the layout
+// uses must be above 0 (s1 with two and four anchors, s2 with four); s_cr,N and s_cr,V decide
+// which anchors act together on the brick (breakout and local failure).
+LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const Actions& actions, double s_cr_N,
+                          double s_cr_V);
+
+} // namespace tenacor::masonry::verification

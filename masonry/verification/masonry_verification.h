@@ -1,0 +1,28 @@
+// Verification of a group of one, two or four bonded rods in a masonry wall after ETAG 029
+// Annex C: steel, pull-out, brick breakout and pull-out of one brick in tension; steel (with or
+// without lever arm), local brick failure, brick edge and pushing out of one brick in shear; and
+// tension and shear together. A pure calculation: `MasonryInput` in, either a `Stop` (the input
+// cannot be verified, with a message in either language) or a `Verification` with every value
+// that the result, detail, certification and loads windows show. Results are unrounded: the
+// caller writes them with two decimals, shows a ratio that rounds to 0,00 as 0,01 and takes the
+// colour from the result, which follows the unrounded value.
+#pragma once
+
+#include "masonry/verification/verification_input.h"
+#include "masonry/verification/verification_result.h"
+
+#include <string_view>
+
+namespace tenacor::masonry::verification {
+
+VerificationOutcome verifyMasonryAnchorage(const MasonryInput& input);
+
+enum class MessageLanguage { italian, english };
+
+// The text of a stop, for a message box.
+std::string_view stopMessage(StopReason reason, MessageLanguage language);
+
+// The value a ratio box shows: a ratio that would read 0,00 reads 0,01.
+double shownRatio(double ratio);
+
+} // namespace tenacor::masonry::verification

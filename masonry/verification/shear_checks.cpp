@@ -1,0 +1,186 @@
+#include "masonry/verification/shear_checks.h"
+
+#include "masonry/verification/anchor_groups.h"
+#include "masonry/verification/masonry_resistances.h"
+#include "masonry/verification/ratio.h"
+#include "masonry/verification/steel_resistances.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tenacor::masonry::verification {
+
+namespace {
+
+constexpr double alpha_j_reduced = 0.75;
+constexpr double alpha_j_full = 1.0;
+constexpr double k_towardsEdge = 0.25; // solid brick
+constexpr double k_alongEdge = 0.45;   // solid brick
+constexpr double thickJoint = 5;       // mm, thicker joints make the vertical joint a free edge
+constexpr double v_near = 1.25;        // kN per anchor at c_near, shear towards the edge
+constexpr double v_far = 2.5;          // kN per anchor from c_far on, and along the edge
+constexpr double c_near = 100;         // mm
+constexpr double c_far = 250;          // mm
+
+struct EdgeCandidate {
+    EdgeSide side;
+    const SideEdge* edge;
+    double V_towards; // kN, components pointing at the edge
+    double VgSd;      // kN, shear towards the edge
+};
+
+} // namespace
+
+double alpha_j_V(const Joints& joints) {
+    return joints.plasteredWall ? alpha_j_reduced : alpha_j_full;
+}
+
+double alpha_j_edge() {
+    return alpha_j_full;
+}
+
+double V_Rd_b(double VRkb, double alpha_j, double alpha_g_V, double gamma_Mm) {
+    return VRkb * alpha_j * alpha_g_V / gamma_Mm;
+}
+
+double k_edge(bool shearTowardsEdge) {
+    return shearTowardsEdge ? k_towardsEdge : k_alongEdge;
+}
+
+double c_edge(double c, const Joints& joints, bool shearTowardsEdge, double h, double h_b) {
+    // The nearer of the wall's end and the vertical joint is the free edge.
+    if (joints.thickness > thickJoint || !joints.filled) c = std::min(c, joints.d_min);
+    if (shearTowardsEdge && !joints.filled) c = std::min({c, h / 1.5, h_b / 3});
+    return c;
+}
+
+double V_Rk_c_solidBrick(double k, double d, double h_ef, double f_b, double c) {
+    return k * std::sqrt(d) * std::pow(h_ef / d, 0.2) * std::sqrt(f_b) * std::pow(c, 1.5) / 1000;
+}
+
+double V_Rk_c_perAnchor(double c, bool shearTowardsEdge) {
+    if (!shearTowardsEdge || c >= c_far) return v_far;
+    return v_near + (v_far - v_near) * (c - c_near) / (c_far - c_near);
+}
+
+double V_Rk_pb(double A_o, double f_vk0, double sigma_d) {
+    return 2 * A_o * (0.5 * f_vk0 + 0.4 * sigma_d) / 1000;
+}
+
+double V_Rd_pb(double VRkpb, double gamma_Mm) {
+    return VRkpb / gamma_Mm;
+}
+
+bool bothEdgesConfined(const Layout& layout) {
+    return layout.edge1.confined && layout.edge2.confined && layout.edge1.confinementTicked &&
+           layout.edge2.confinementTicked;
+}
+
+namespace {
+
+SteelShearCheck steelShearCheck(const MasonryInput& input, const Certification& cert,
+                                const LoadSpreading& loads) {
+    SteelShearCheck steel;
+    steel.withLeverArm =
+        shearWithLeverArm(input.leverArm.leverCase, millimetres(input.rod.d), input.leverArm.e1);
+    if (steel.withLeverArm) steel.M_Rk_s = M_Rk_s(cert.M0_Rk_s, loads.Nmax, cert.NRds);
+    steel.VRks = cert.VRks;
+    steel.gamma_Ms_V = cert.gamma_Ms_V;
+    steel.VRds = V_Rd_s(steel.VRks, steel.gamma_Ms_V);
+    steel.VhSd = loads.Vmax;
+    return steel;
+}
+
+LocalBrickCheck localBrickCheck(const MasonryInput& input, const Certification& cert,
+                                const LoadSpreading& loads) {
+    const Layout& layout = input.layout;
+    LocalBrickCheck local;
+    local.VRkb = cert.VRkb;
+    local.alpha_j = alpha_j_V(input.joints);
+    local.alpha_g_V = alpha_g(layout.n, layout.s1, layout.s2, cert.s_cr_V);
+    local.gamma_Mm = gamma_Mm;
+    local.VRdb = V_Rd_b(local.VRkb, local.alpha_j, local.alpha_g_V, local.gamma_Mm);
+    local.VgSd = loads.VgSd_locale;
+    local.betaVb = ratioOf(local.VgSd, local.VRdb);
+    return local;
+}
+
+// The check at one examined edge; nothing when the edge distance it needs is missing.
+std::optional<BrickEdgeCheck> edgeCheckAt(const MasonryInput& input, const EdgeCandidate& candidate) {
+    const bool towards = candidate.V_towards != 0;
+    const auto n = static_cast<int>(input.layout.n);
+    BrickEdgeCheck check;
+    check.governing = candidate.side;
+    check.alpha_j = alpha_j_edge();
+    check.alpha_g_V = n;
+    check.gamma_Mm_V = gamma_Mm;
+    check.VgSd = candidate.VgSd;
+    if (input.unit.type == UnitType::solidBrick) {
+        check.solidBrickFormula = true;
+        check.k = k_edge(towards);
+        check.d_nom = millimetres(input.rod.d);
+        check.h_ef = input.layout.h_ef;
+        check.f_b = input.unit.f_b;
+        check.c = c_edge(candidate.edge->c, input.joints, towards, input.layout.h, input.unit.h_b);
+        if (!(check.c > 0)) return std::nullopt;
+        // The solid-brick resistance is that of one anchor; the group factor is shown only.
+        check.VRkc = V_Rk_c_solidBrick(check.k, check.d_nom, check.h_ef, check.f_b, check.c);
+        check.VRdc = check.VRkc / check.gamma_Mm_V;
+    } else {
+        check.c = candidate.edge->c;
+        check.VRkc = V_Rk_c_perAnchor(check.c, towards);
+        check.VRdc = n * check.VRkc / check.gamma_Mm_V;
+    }
+    check.betaVc = ratioOf(check.VgSd, check.VRdc);
+    return check;
+}
+
+} // namespace
+
+std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Certification& cert,
+                                            const MasonryValues& masonry, const LoadSpreading& loads) {
+    const Layout& layout = input.layout;
+    ShearChecks checks;
+
+    checks.steel = steelShearCheck(input, cert, loads);
+    if (!(checks.steel.VRds > 0)) return Stop{StopReason::bendingResistanceExhausted};
+    checks.steel.betaVs = ratioOf(checks.steel.VhSd, checks.steel.VRds);
+
+    checks.localBrick = localBrickCheck(input, cert, loads);
+
+    const bool confined = bothEdgesConfined(layout);
+    if (!confined) {
+        // An edge is examined when it is not confined and the wall ends on that side.
+        const EdgeCandidate candidates[] = {
+            {EdgeSide::edge1, &layout.edge1, loads.V1kN, loads.VTOTc1},
+            {EdgeSide::edge2, &layout.edge2, loads.V1kP, loads.VTOTc3},
+        };
+        std::optional<BrickEdgeCheck> governing;
+        for (const EdgeCandidate& candidate : candidates) {
+            if (candidate.edge->confined || candidate.edge->c == 0) continue;
+            // Without shear towards it the edge has the ratio 0 and needs no distance.
+            if (candidate.VgSd == 0) continue;
+            const std::optional<BrickEdgeCheck> check = edgeCheckAt(input, candidate);
+            if (!check) return Stop{StopReason::missingJointDistance};
+            // Edge 2 governs on equal ratios.
+            if (!governing || check->betaVc.value >= governing->betaVc.value) governing = check;
+        }
+        // No examined edge, or no shear towards either: nothing to check at the edges.
+        if (governing && governing->betaVc.value > 0) checks.brickEdge = *governing;
+    }
+
+    if (!confined) {
+        BrickPushOutCheck push;
+        push.A_o = masonry.A_o;
+        push.f_vk0 = masonry.f_vk0;
+        push.VRkpb = V_Rk_pb(push.A_o, push.f_vk0, input.actions.sigma_d);
+        push.gamma_Mm_V = gamma_Mm;
+        push.VRdpb = V_Rd_pb(push.VRkpb, push.gamma_Mm_V);
+        push.VgSd = loads.Vmax;
+        push.betaVpb = ratioOf(push.VgSd, push.VRdpb);
+        checks.brickPushOut = push;
+    }
+    return checks;
+}
+
+} // namespace tenacor::masonry::verification

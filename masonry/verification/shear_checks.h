@@ -1,0 +1,48 @@
+// Shear checks of anchors in masonry: steel, local brick failure, brick edge and pushing out of
+// one brick.
+#pragma once
+
+#include "masonry/verification/verification_input.h"
+#include "masonry/verification/verification_result.h"
+
+#include <variant>
+
+namespace tenacor::masonry::verification {
+
+// Joint factor of the local brick failure: 0.75 on a plastered wall, 1 otherwise.
+double alpha_j_V(const Joints& joints);
+// Joint factor shown with the brick edge: always 1.
+double alpha_j_edge();
+
+// kN
+double V_Rd_b(double VRkb, double alpha_j, double alpha_g_V, double gamma_Mm);
+
+// Solid brick: factor of the edge resistance, 0.25 with shear towards the edge, 0.45 along it.
+double k_edge(bool shearTowardsEdge);
+
+// Solid brick: the edge distance that the edge resistance uses, mm. With joints thicker than
+// 5 mm or dry, the vertical joint is the free edge when it is nearer than the wall's end; with
+// shear towards a dry-jointed edge also at most h / 1.5 and h_b / 3.
+double c_edge(double c, const Joints& joints, bool shearTowardsEdge, double h, double h_b);
+
+// kN, solid brick: k sqrt(d) (h_ef / d)^0.2 sqrt(f_b) c^1.5 (d, h_ef, c in mm, f_b in N/mm²).
+double V_Rk_c_solidBrick(double k, double d, double h_ef, double f_b, double c);
+
+// kN per anchor, the other units: 2.5 with shear along the edge; with shear towards it 1.25 at
+// c = 100 mm rising linearly to 2.5 at 250 mm and beyond.
+double V_Rk_c_perAnchor(double c, bool shearTowardsEdge);
+
+// kN, pushing out of one brick: friction on both bed joints, 2 A_o (0.5 f_vk0 + 0.4 sigma_d).
+double V_Rk_pb(double A_o, double f_vk0, double sigma_d);
+// kN
+double V_Rd_pb(double VRkpb, double gamma_Mm);
+
+// Both side edges confined: no edge or pushing-out failure.
+bool bothEdgesConfined(const Layout& layout);
+
+// The four shear checks. Stops when the steel has no bending resistance left for a shear with
+// lever arm, or when the brick edge needs the distance to the vertical joints and it is missing.
+std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Certification& certification,
+                                            const MasonryValues& masonry, const LoadSpreading& loads);
+
+} // namespace tenacor::masonry::verification

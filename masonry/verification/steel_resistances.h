@@ -1,0 +1,52 @@
+// Certification values of the threaded rods in masonry by diameter and steel class, and the steel
+// clauses built on them: tension, shear without and with lever arm.
+#pragma once
+
+#include "masonry/verification/verification_input.h"
+
+namespace tenacor::masonry::verification {
+
+struct RodSteelRecord {
+    RodDiameter d;
+    SteelClass steel;
+    double NRks;    // kN
+    double VRks;    // kN, without lever arm
+    double M0_Rk_s; // Nm
+};
+
+// One row per diameter and class. Class 6.8 follows its ultimate strength, 1.2 times that of 5.8:
+// at d10 35 kN / 18 kN, at d12 51 kN / 26 kN (the pairs of the two diameters had been exchanged,
+// which put 6.8 above A4-70 at d10 and below 5.8 at d12).
+inline constexpr RodSteelRecord rodSteelRecords[] = {
+    {RodDiameter::d8, SteelClass::class58, 18, 9, 19},   {RodDiameter::d8, SteelClass::class68, 22, 11, 22},
+    {RodDiameter::d8, SteelClass::a4_70, 26, 13, 26},    {RodDiameter::d10, SteelClass::class58, 29, 15, 37},
+    {RodDiameter::d10, SteelClass::class68, 35, 18, 45}, {RodDiameter::d10, SteelClass::a4_70, 41, 20, 52},
+    {RodDiameter::d12, SteelClass::class58, 42, 21, 65}, {RodDiameter::d12, SteelClass::class68, 51, 26, 79},
+    {RodDiameter::d12, SteelClass::a4_70, 59, 30, 92},
+};
+
+const RodSteelRecord& rodSteelRecord(RodDiameter d, SteelClass steel);
+
+// Partial factor of steel in tension: 1.5 for the carbon steels, 1.9 for A4-70.
+double gamma_Ms(SteelClass steel);
+// Partial factor of steel in shear: 1.25 for the carbon steels, 1.56 for A4-70.
+double gamma_Ms_V(SteelClass steel);
+
+// kN
+double N_Rd_s(double NRks, double gamma_Ms);
+
+// Whether the shear acts with a lever arm: always over a non-bearing layer; over a bearing layer
+// only when e1 exceeds half the rod diameter.
+bool shearWithLeverArm(LeverArmCase leverCase, double d, double e1);
+
+// Nm: bending resistance left by the tension N_Sd on the rod, M0_Rk,s (1 - N_Sd / N_Rd,s), never
+// below 0. N_Sd below 0 (no tension) leaves M0_Rk,s.
+double M_Rk_s(double M0_Rk_s, double N_Sd, double N_Rd_s);
+
+// kN: steel shear with lever arm, alpha_M M_Rk,s / l with the lever l = 0.5 d + e1 (Nm / mm = kN).
+double V_Rk_s_leverArm(double alpha_M, double M_Rk_s, double d, double e1);
+
+// kN
+double V_Rd_s(double VRks, double gamma_Ms_V);
+
+} // namespace tenacor::masonry::verification

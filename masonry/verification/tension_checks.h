@@ -1,0 +1,34 @@
+// Tension checks of anchors in masonry: steel, pull-out, brick breakout and pull-out of one brick.
+#pragma once
+
+#include "masonry/verification/verification_input.h"
+#include "masonry/verification/verification_result.h"
+
+namespace tenacor::masonry::verification {
+
+// Joint factor of the tension checks: 0.75 on a plastered wall, and with dry joints when the
+// anchors are no farther from the vertical joints than c_min; 1 otherwise.
+double alpha_j_N(const Joints& joints, double c_min);
+
+// mm², bed-joint area of one unit, l_b b_b.
+double A_o(double l_b, double b_b);
+// mm², head-joint area of one unit, h_b b_b.
+double A_v(double h_b, double b_b);
+
+// kN
+double N_Rd_p(double NRkp, double alpha_j, double gamma_Mm);
+// kN
+double N_Rd_b(double NRkb, double alpha_j, double alpha_g_N, double gamma_Mm);
+
+// kN, pull-out of one brick: the friction on both bed joints, 2 A_o (0.5 f_vk0 + 0.4 sigma_d),
+// and with filled joints the adhesion of the head joint, A_v f_vk0 (A in mm², stresses in N/mm²).
+double N_Rk_pb(double A_o, double A_v, double f_vk0, double sigma_d, bool jointsFilled);
+// kN
+double N_Rd_pb(double NRkpb, double gamma_Mm);
+
+// The four checks on the anchors' tension: `loads.Nmax` on the single-anchor checks,
+// `loads.NgSd_mattone` on the brick breakout.
+TensionChecks tensionChecks(const MasonryInput& input, const Certification& certification,
+                            const MasonryValues& masonry, const LoadSpreading& loads);
+
+} // namespace tenacor::masonry::verification

@@ -1,0 +1,38 @@
+#include "rebar/calculation/alpha_coefficients.h"
+
+#include "rebar/calculation/shown_value.h"
+
+#include <algorithm>
+
+namespace tenacor::rebar::calculation {
+
+namespace {
+constexpr double alphaLowest = 0.7;
+constexpr double alphaHighest = 1.0;
+constexpr double alpha235Lowest = 0.7;
+} // namespace
+
+double c_d(double s, double c) {
+    return s / 2 < c ? s / 2 : c;
+}
+
+double clippedAlpha(double alpha) {
+    double shown = shown2(alpha);
+    if (shown < alphaLowest) shown = alphaLowest;
+    if (shown > alphaHighest) shown = alphaHighest;
+    return shown;
+}
+
+double alpha2(double c_d, double phi) {
+    return clippedAlpha(1 - 0.15 * (c_d - phi) / phi);
+}
+
+double alpha5(double p) {
+    return clippedAlpha(1 - 0.04 * p);
+}
+
+double alpha2_alpha3_alpha5(double alpha2, double alpha3, double alpha5) {
+    return std::max(alpha2 * alpha3 * alpha5, alpha235Lowest);
+}
+
+} // namespace tenacor::rebar::calculation

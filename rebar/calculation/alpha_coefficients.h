@@ -1,0 +1,25 @@
+// Coefficients alpha1 to alpha6 of EN 1992-1-1 (8.4.4, Table 8.2, and 8.7.3), as the boxes show
+// them (two decimals).
+#pragma once
+
+namespace tenacor::rebar::calculation {
+
+// Governing cover of a bar layer, mm: half the clear spacing or the cover, c_d = min(s/2, c).
+double c_d(double s, double c);
+
+// A coefficient of Table 8.2 kept between 0.7 and 1, on the value shown.
+double clippedAlpha(double alpha);
+
+// alpha2 = 1 - 0.15 (c_d - phi) / phi, clipped; phi > 0.
+double alpha2(double c_d, double phi);
+
+// alpha5 = 1 - 0.04 p, p the transverse pressure in MPa, clipped.
+double alpha5(double p);
+
+// alpha6 of the lap, taken at its upper limit (all bars lapped in one section).
+constexpr double alpha6 = 1.5;
+
+// EN 1992-1-1 (8.5): alpha2 alpha3 alpha5 >= 0.7.
+double alpha2_alpha3_alpha5(double alpha2, double alpha3, double alpha5);
+
+} // namespace tenacor::rebar::calculation

@@ -1,0 +1,79 @@
+#include "rebar/calculation/anchorage_lengths.h"
+
+#include "rebar/calculation/alpha_coefficients.h"
+#include "rebar/calculation/shown_value.h"
+
+#include <cmath>
+
+namespace tenacor::rebar::calculation {
+
+namespace {
+constexpr double l_b_min_absolute = 100; // mm
+constexpr double l_0_min_absolute = 200; // mm
+} // namespace
+
+double l_b_rqd(double phi, double sigma_sd, double f_bd) {
+    return shown2((phi / 4) * (sigma_sd / f_bd));
+}
+
+double l_b_min(double l_b_rqd, double phi, bool compression) {
+    const double a = 0.3 * l_b_rqd;
+    const double b = 10 * phi;
+    double result = l_b_min_absolute;
+    if (a > b && a > l_b_min_absolute)
+        result = a;
+    else if (b > l_b_min_absolute)
+        result = b;
+    result = shown2(result);
+    if (compression && 0.6 * l_b_rqd > result) result = shown2(0.6 * l_b_rqd);
+    return result;
+}
+
+double l_0_min(double alpha6, double l_b_rqd, double phi) {
+    const double a = 0.3 * alpha6 * l_b_rqd;
+    const double b = 15 * phi;
+    if (a > b && a > l_0_min_absolute) return shown2(a);
+    if (b > l_0_min_absolute) return shown2(b);
+    return l_0_min_absolute;
+}
+
+namespace {
+// alpha2 alpha3 alpha5 in the order the lengths multiply them, with the floor of (8.5).
+double productWithFloor(double lead, double alpha2, double alpha3, double alpha5) {
+    if (alpha2 * alpha3 * alpha5 < alpha2_alpha3_alpha5(alpha2, alpha3, alpha5))
+        return lead * alpha2_alpha3_alpha5(alpha2, alpha3, alpha5);
+    return lead * alpha2 * alpha3 * alpha5;
+}
+} // namespace
+
+double l_0(double l_b_rqd, double alpha1, double alpha2, double alpha3, double alpha5, double alpha6,
+           double l_0_min) {
+    const double l0 = shown2(productWithFloor(l_b_rqd * alpha1, alpha2, alpha3, alpha5) * alpha6);
+    return l_0_min > l0 ? l_0_min : l0;
+}
+
+double l_bd(double l_b_rqd, double alpha1, double alpha2, double alpha3, double alpha4, double alpha5) {
+    return shown2(productWithFloor(l_b_rqd * alpha1, alpha2, alpha3, alpha5) * alpha4);
+}
+
+double s_barre(Alignment alignment, bool topLayer, double Eh, double h, double Ec, double c) {
+    switch (alignment) {
+    case Alignment::top: return topLayer ? std::fabs(Ec - c) : std::fabs((Eh - Ec) - (h - c));
+    case Alignment::bottom: return topLayer ? std::fabs((Eh - Ec) - (h - c)) : std::fabs(Ec - c);
+    case Alignment::centred: return std::fabs((Eh / 2 - Ec) - (h / 2 - c));
+    }
+    return 0;
+}
+
+double l_v_lap(double c1, double l_0, double El_0, double s, double phi) {
+    const double L = El_0 > l_0 ? El_0 : l_0;
+    double l_v = shown2(c1 + L);
+    if (s > 4 * phi) l_v += s - 4 * phi;
+    return l_v;
+}
+
+double a_l(double z, double theta) {
+    return z / (2 * std::tan(theta));
+}
+
+} // namespace tenacor::rebar::calculation

@@ -1,0 +1,465 @@
+// The run of one joint: consistency checks and bar counts, the section design of the top and the
+// bottom post-installed bars with the check of the existing bars they lap, then the lengths, the
+// cover and the installation values, in the order the results depend on one another.
+#include "rebar/calculation/alpha_coefficients.h"
+#include "rebar/calculation/anchorage_lengths.h"
+#include "rebar/calculation/bond_strength.h"
+#include "rebar/calculation/certified_lengths.h"
+#include "rebar/calculation/installation.h"
+#include "rebar/calculation/rebar_calculation.h"
+#include "rebar/calculation/section_stresses.h"
+#include "rebar/calculation/shown_value.h"
+
+#include <cmath>
+#include <vector>
+
+namespace tenacor::rebar::calculation {
+
+namespace {
+
+constexpr double f_yk = 500;     // N/mm², bar steel
+constexpr double gamma_s = 1.15; // partial factor of the bar steel
+constexpr double f_yd = f_yk / gamma_s;
+constexpr double stripWidth = 1000; // mm, the section of the per-metre mode
+constexpr double kNToN = 1000;
+
+// Spacing rule of the post-installed bars: at least an absolute value and a multiple of phi.
+struct SpacingRule {
+    double s_min;     // mm
+    double phiFactor; // times the bar diameter
+    StopReason reason;
+};
+constexpr SpacingRule kSpacingRule{50, 5, StopReason::spacingTooSmall};
+constexpr SpacingRule kSpacingRuleQuake{40, 4, StopReason::spacingTooSmallQuake};
+
+// One layer of post-installed bars with the existing bars it laps: the inputs that differ between
+// the top and the bottom connection.
+struct Layer {
+    bool top;
+    Bond bond;
+    double phi, s, c, alfa3, alfa4;
+    Bond Ebond;
+    double Ephi, Es, Ec, Ealfa1, Ealfa3;
+    const char* spacingBox;
+    const char* coverBox;
+};
+
+Layer topLayer(const JointInput& in) {
+    return {true,        in.aderenzasup, in.phisup,       in.ssup,    in.csup,
+            in.alfa3sup, in.alfa4sup,    in.Eaderenzasup, in.Ephisup, in.Essup,
+            in.Ecsup,    in.Ealfa1sup,   in.Ealfa3sup,    "ssup",     "csup"};
+}
+
+Layer bottomLayer(const JointInput& in) {
+    return {false,       in.aderenzainf, in.phiinf,       in.sinf,    in.cinf,
+            in.alfa3inf, in.alfa4inf,    in.Eaderenzainf, in.Ephiinf, in.Esinf,
+            in.Ecinf,    in.Ealfa1inf,   in.Ealfa3inf,    "sinf",     "cinf"};
+}
+
+Stop boxStop(StopReason reason, const char* focus = nullptr) {
+    return {reason, StopPlace::messageBox, focus, 0};
+}
+Stop labelStop(StopReason reason, const char* focus = nullptr, double value = 0) {
+    return {reason, StopPlace::statusLabel, focus, value};
+}
+
+// Bars of one layer over a width W: trunc((W - 2 c) / s) + 1.
+int barCount(double W, double c, double s) {
+    return static_cast<int>(std::trunc((W - 2 * c) / s)) + 1;
+}
+
+double barArea(double phi, double n) {
+    return phi * phi * pgreco / 4 * n;
+}
+
+bool allFinite(std::initializer_list<Value> values) {
+    for (const Value& v : values)
+        if (v && !std::isfinite(*v)) return false;
+    return true;
+}
+
+bool resultsFinite(const SideResults& r) {
+    return allFinite({r.ESEd,   r.EAseff,  r.Esigmasd, r.Efbd,   r.Elbrqd,  r.El0min, r.El0,
+                      r.Ealfa1, r.Ealfa2,  r.Ealfa3,   r.Ealfa5, r.Ealfa6,  r.SEd,    r.Aseff,
+                      r.Asnec,  r.sigmasd, r.fbd,      r.lbrqd,  r.l0min,   r.alfa1,  r.alfa2,
+                      r.alfa3,  r.alfa4,   r.alfa5,    r.alfa6,  r.d0_foro, r.lbmin,  r.l0,
+                      r.lbd,    r.dstar,   r.al,       r.sbarre, r.c1barre, r.lv,     r.copriferro_min,
+                      r.NRd,    r.NtotRd,  r.Vm});
+}
+
+class JointRun {
+public:
+    explicit JointRun(const JointInput& input) : in(input) {}
+
+    JointCalculation run() {
+        if (!checkInput()) return out;
+        if (!designLayer(topLayer(in), out.sup)) return out;
+        if (lap() && !checkExisting(topLayer(in), out.sup, true)) return out;
+        if (!designLayer(bottomLayer(in), out.inf)) return out;
+        if (lap() && !checkExisting(bottomLayer(in), out.inf, false)) return out;
+        if (!lengthLimits()) return out;
+        certificationData();
+        coefficients(topLayer(in), out.sup);
+        coefficients(bottomLayer(in), out.inf);
+        minimumLaps(topLayer(in), out.sup);
+        minimumLaps(bottomLayer(in), out.inf);
+        if (!lengths(topLayer(in), out.sup, fesup, out.cert.lmax_sup)) return out;
+        if (!lengths(bottomLayer(in), out.inf, feinf, out.cert.lmax_inf)) return out;
+        if (!installation(topLayer(in), out.sup, out.nsup)) return out;
+        if (!installation(bottomLayer(in), out.inf, out.ninf)) return out;
+        if (!resultsFinite(out.sup) || !resultsFinite(out.inf))
+            return stop(labelStop(StopReason::notComputable));
+        coverChecks();
+        return out;
+    }
+
+private:
+    const JointInput& in;
+    JointCalculation out;
+    // Values that pass from one step to the next.
+    double sigma_i_post = 0; // kN/mm², bottom post-installed bars, from the top design
+    double sigma_i_existing = 0;
+    double fesup = 0, feinf = 0; // kN, tie forces of the post-installed layers
+    double braccio = 0;          // mm, lever arm of the new section
+    double Eassupeff = 0, Easinfeff = 0;
+    std::optional<SectionStresses> postState;
+    SectionStresses existingState;
+
+    bool uls() const { return in.stato_limite == LimitState::ultimate; }
+    bool perMetre() const { return in.modalita_carico == LoadMode::perMetre; }
+    bool lap() const { return in.tipo_applicazione == 1 || in.tipo_applicazione == 2; }
+    double theta() const { return in.angolo_tirante_puntone * pgreco / 180; }
+
+    JointCalculation stop(const Stop& s) {
+        out.stop = s;
+        return out;
+    }
+    bool fail(const Stop& s) {
+        out.stop = s;
+        return false;
+    }
+
+    // tan theta of the strut-and-tie model, which the shear shares and the shift a_l divide by.
+    std::optional<double> tanTheta() {
+        const double t = std::tan(theta());
+        if (!(t > 0) || !std::isfinite(t)) {
+            fail(labelStop(StopReason::strutAngleZero, "angolo_tirante_puntone"));
+            return std::nullopt;
+        }
+        return t;
+    }
+
+    // Share of the shear force V that a tie carries in the strut-and-tie model, V / (2 tan theta).
+    std::optional<double> shearShare(double V) {
+        const std::optional<double> t = tanTheta();
+        if (!t) return std::nullopt;
+        return V / (2 * *t);
+    }
+
+    bool checkInput() {
+        if (in.tipo_applicazione < 1 || in.tipo_applicazione > 5)
+            return fail(labelStop(StopReason::invalidChoice));
+        const int classIndex = static_cast<int>(in.classe_cls);
+        if (classIndex < 0 || classIndex > static_cast<int>(ConcreteClass::C50_60))
+            return fail(labelStop(StopReason::invalidChoice, "classe_cls"));
+
+        // Member sizes: the new member lies within the existing one. In the per-metre mode both widths
+        // are the strip.
+        const bool strip = perMetre() && !uls();
+        const double widthExisting = strip ? stripWidth : in.larghezza_esistente;
+        const double widthNew = strip ? stripWidth : in.larghezza_nuova;
+        if (widthExisting < widthNew)
+            return fail(boxStop(StopReason::existingWidthTooSmall, "larghezza_esistente"));
+        if (in.altezza_esistente < in.altezza_nuova)
+            return fail(boxStop(StopReason::existingHeightTooSmall, "altezza_esistente"));
+
+        const SpacingRule& rule = in.prodotto == Product::RX_910_Quake ? kSpacingRuleQuake : kSpacingRule;
+        for (const Layer& layer : {topLayer(in), bottomLayer(in)})
+            if (layer.s < rule.s_min || rule.phiFactor * layer.phi > layer.s)
+                return fail(boxStop(rule.reason, layer.spacingBox));
+
+        // Bar counts: the strip in the per-metre mode, then the new member's width per section and at
+        // the ultimate state (where the load mode is not offered but keeps its choice).
+        std::vector<double> widths;
+        if (perMetre()) widths.push_back(stripWidth);
+        if (!perMetre() || uls()) widths.push_back(in.larghezza_nuova);
+        for (double W : widths) {
+            out.nsup = barCount(W, in.csup, in.ssup);
+            out.ninf = barCount(W, in.cinf, in.sinf);
+            if (W - 2 * in.csup < 0) return fail(boxStop(StopReason::noRoomTopBars));
+            if (W - 2 * in.cinf < 0) return fail(boxStop(StopReason::noRoomBottomBars));
+        }
+        if (out.ninf <= 0) return fail(boxStop(StopReason::noRoomBottomBars));
+        if (out.nsup <= 0) return fail(boxStop(StopReason::noRoomTopBars));
+
+        if (in.stato_limite == LimitState::none)
+            return fail({StopReason::noLimitState, StopPlace::none, nullptr, 0});
+
+        // Values the formulas divide by.
+        if (!(in.altezza_nuova > 0)) return fail(labelStop(StopReason::zeroInput, "altezza_nuova"));
+        if (!(in.phisup > 0)) return fail(labelStop(StopReason::zeroInput, "phisup"));
+        if (!(in.phiinf > 0)) return fail(labelStop(StopReason::zeroInput, "phiinf"));
+        if (!(in.altezza_nuova > in.csup + in.cinf))
+            return fail(labelStop(StopReason::coversExceedHeight, "csup"));
+        if (lap()) {
+            if (!(in.altezza_esistente > 0))
+                return fail(labelStop(StopReason::zeroInput, "altezza_esistente"));
+            const struct {
+                double value;
+                const char* box;
+            } existing[] = {
+                {in.Ephisup, "Ephisup"}, {in.Essup, "Essup"}, {in.Ephiinf, "Ephiinf"}, {in.Esinf, "Esinf"}};
+            for (const auto& v : existing)
+                if (!(v.value > 0)) return fail(labelStop(StopReason::zeroInput, v.box));
+            if (!(in.altezza_esistente > in.Ecsup + in.Ecinf))
+                return fail(labelStop(StopReason::coversExceedHeight, "Ecsup"));
+        }
+        return true;
+    }
+
+    BarSection newSection() const {
+        BarSection s;
+        s.b = perMetre() ? stripWidth : in.larghezza_nuova;
+        s.h = in.altezza_nuova;
+        s.A_s = barArea(in.phisup, out.nsup);
+        s.c_s = in.csup;
+        s.A_i = barArea(in.phiinf, out.ninf);
+        s.c_i = in.cinf;
+        return s;
+    }
+
+    // Section design of one post-installed layer: bond strengths of its bars and of the existing
+    // bars, tie force, required area and l_b,rqd. The top layer runs the section analysis for both.
+    bool designLayer(const Layer& layer, SideResults& r) {
+        const std::optional<double> f_bd =
+            f_bd_post(in.prodotto, in.classe_cls, layer.bond, in.perforazione, layer.phi);
+        if (!f_bd || !(*f_bd > 0)) return fail(labelStop(StopReason::noBondStrength));
+        r.fbd = *f_bd;
+        r.Efbd = f_bd_existing(in.classe_cls, layer.Ebond);
+
+        const BarSection section = newSection();
+        const double A = layer.top ? section.A_s : section.A_i;
+        double F = 0; // kN, tie force of the layer
+        if (!uls()) {
+            if (layer.top) {
+                SectionStresses state;
+                if (in.tipo_applicazione != 3) {
+                    state = sectionStresses(section, in.NEd, in.MEd, in.tipo_applicazione == 4);
+                    if (state.failure) return fail(labelStop(*state.failure));
+                }
+                sigma_i_post = state.sigma_i;
+                // A state without its own lever arm (axial force alone, no action) takes the
+                // distance between the bar layers.
+                braccio = state.z ? *state.z : section.d_s() - section.c_i;
+                postState = state;
+            }
+            const double sigma = layer.top ? postState->sigma_s : sigma_i_post;
+            const bool carriesShear = layer.top ? in.VEd > 0 : in.VEd < 0;
+            double V_share = 0;
+            if (carriesShear) {
+                const std::optional<double> share = shearShare(in.VEd);
+                if (!share) return false;
+                V_share = *share;
+            }
+            F = in.tipo_applicazione == 3 ? V_share : sigma * A + V_share;
+        } else if (layer.top) {
+            braccio = section.d_s() - section.c_i;
+        }
+        (layer.top ? fesup : feinf) = F;
+
+        double sigma_sd = f_yd;
+        if (uls()) {
+            r.SEd = r.Aseff = r.Asnec = std::nullopt;
+        } else {
+            const double A_nec = std::fabs(F) / f_yd * kNToN;
+            if (A < A_nec)
+                return fail(labelStop(layer.top ? StopReason::topReinforcementTooSmall
+                                                : StopReason::bottomReinforcementTooSmall));
+            sigma_sd = std::fabs(F) * kNToN / A;
+            r.SEd = shown2(F);
+            r.Aseff = shown2(A);
+            r.Asnec = shown2(A_nec);
+        }
+        r.sigmasd = shown2(sigma_sd);
+        r.lbrqd = l_b_rqd(layer.phi, sigma_sd, *r.fbd);
+        return true;
+    }
+
+    // The existing bars that the post-installed bars lap (application types 1 and 2).
+    bool checkExisting(const Layer& layer, SideResults& r, bool top) {
+        if (top) {
+            // Existing bars over the strip or the existing member's width.
+            int n_s = 0, n_i = 0;
+            std::vector<double> widths;
+            if (perMetre()) widths.push_back(stripWidth);
+            if (!perMetre() || uls()) widths.push_back(in.larghezza_esistente);
+            for (double W : widths) {
+                n_s = barCount(W, in.Ecsup, in.Essup);
+                n_i = barCount(W, in.Ecinf, in.Esinf);
+                if (W - 2 * in.Ecsup < 0) return fail(boxStop(StopReason::noRoomExistingTopBars));
+                if (W - 2 * in.Ecinf < 0) return fail(boxStop(StopReason::noRoomExistingBottomBars));
+            }
+            if (n_i <= 0) return fail(boxStop(StopReason::noRoomExistingBottomBars));
+            if (n_s <= 0) return fail(boxStop(StopReason::noRoomExistingTopBars));
+
+            BarSection section;
+            section.b = perMetre() ? stripWidth : in.larghezza_esistente;
+            section.h = in.altezza_esistente;
+            section.A_s = Eassupeff = barArea(in.Ephisup, n_s);
+            section.c_s = in.Ecsup;
+            section.A_i = Easinfeff = barArea(in.Ephiinf, n_i);
+            section.c_i = in.Ecinf;
+            existingState = SectionStresses{};
+            if (!uls()) {
+                existingState = sectionStresses(section, in.NEd, in.MEd, false);
+                if (existingState.failure) return fail(labelStop(*existingState.failure));
+            }
+            sigma_i_existing = existingState.sigma_i;
+        }
+        const double A = top ? Eassupeff : Easinfeff;
+        const double sigma = top ? existingState.sigma_s : sigma_i_existing;
+        double F = 0;
+        double sigma_sd = f_yd;
+        if (!uls()) {
+            double V_share = 0;
+            if (top ? in.VEd > 0 : in.VEd < 0) {
+                const std::optional<double> share = shearShare(in.VEd);
+                if (!share) return false;
+                V_share = *share;
+            }
+            F = V_share + A * sigma;
+            sigma_sd = kNToN * std::fabs(F) / A;
+            r.ESEd = shown2(F);
+            r.EAseff = shown2(A);
+        } else {
+            r.ESEd = r.EAseff = std::nullopt;
+        }
+        r.Esigmasd = shown2(sigma_sd);
+        r.Elbrqd = l_b_rqd(layer.Ephi, sigma_sd, *r.Efbd);
+        return true;
+    }
+    bool lengthLimits() {
+        out.sup.lbmin = l_b_min(*out.sup.lbrqd, in.phisup, fesup < 0 || in.tipo_applicazione == 4);
+        out.inf.lbmin = l_b_min(*out.inf.lbrqd, in.phiinf, feinf < 0 || in.tipo_applicazione == 4);
+        const auto top = certifiedLengths(in.prodotto, in.phisup);
+        const auto bottom = certifiedLengths(in.prodotto, in.phiinf);
+        if (!top || !bottom) return fail(labelStop(StopReason::noCertifiedData));
+        out.cert.lmax_sup = top->l_max;
+        out.cert.lmax_inf = bottom->l_max;
+        out.cert.lbmin_cert_sup = top->l_b_min;
+        out.cert.l0min_cert_sup = top->l_0_min;
+        out.cert.lbmin_cert_inf = bottom->l_b_min;
+        out.cert.l0min_cert_inf = bottom->l_0_min;
+        return true;
+    }
+
+    void certificationData() {
+        // The certificate gives the good-bond value whatever bond the joint has.
+        out.cert.fbd_cert_sup = f_bd_post(in.prodotto, in.classe_cls, Bond::good, in.perforazione, in.phisup);
+        out.cert.fbd_cert_inf = f_bd_post(in.prodotto, in.classe_cls, Bond::good, in.perforazione, in.phiinf);
+        out.cert.fyk_cert = f_yk;
+        out.cert.gammas_cert = gamma_s;
+    }
+
+    void coefficients(const Layer& layer, SideResults& r) {
+        r.alfa1 = 1.0;
+        r.alfa2 = alpha2(c_d(layer.s, layer.c), layer.phi);
+        r.alfa3 = shown2(layer.alfa3);
+        r.alfa4 = shown2(layer.alfa4);
+        r.alfa5 = alpha5(in.ptrasv);
+        r.alfa6 = alpha6;
+        if (!lap()) return;
+        r.Ealfa1 = shown2(layer.Ealfa1);
+        r.Ealfa2 = alpha2(c_d(layer.Es, layer.Ec), layer.Ephi);
+        r.Ealfa3 = shown2(layer.Ealfa3);
+        r.Ealfa5 = alpha5(in.Eptrasv);
+        r.Ealfa6 = alpha6;
+    }
+
+    void minimumLaps(const Layer& layer, SideResults& r) {
+        r.l0min = l_0_min(*r.alfa6, *r.lbrqd, layer.phi);
+        if (lap()) r.El0min = l_0_min(*r.Ealfa6, *r.Elbrqd, layer.Ephi);
+    }
+
+    // Lap length (types 1 and 2) or anchorage length (types 3 to 5) and the anchorage depth l_v,
+    // checked against the certified l_max.
+    bool lengths(const Layer& layer, SideResults& r, double F, const Value& lmax) {
+        const bool markCertified = uls() && in.classe_cls == ConcreteClass::C20_25;
+        r.aderenza = layer.bond;
+        double l_v = 0;
+        if (lap()) {
+            r.Eaderenza = layer.Ebond;
+            r.lbmin = r.alfa4 = r.lbd = r.dstar = r.al = std::nullopt;
+            if (markCertified) r.asterisco_l0min = layer.bond == Bond::good;
+            r.l0 = l_0(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa5, *r.alfa6, *r.l0min);
+            r.El0 = l_0(*r.Elbrqd, *r.Ealfa1, *r.Ealfa2, *r.Ealfa3, *r.Ealfa5, *r.Ealfa6, *r.El0min);
+            r.c1barre = shown2(layer.Ec);
+            const double s = layer.top ? s_barre(in.allineamento_sezione, true, in.altezza_esistente,
+                                                 in.altezza_nuova, in.Ecsup, in.csup)
+                                       : s_barre(in.allineamento_sezione, false, in.altezza_esistente,
+                                                 in.altezza_nuova, in.Ecinf, in.cinf);
+            r.sbarre = shown2(s);
+            l_v = l_v_lap(*r.c1barre, *r.l0, *r.El0, s, layer.phi);
+            r.lvPlainText = s > 4 * layer.phi;
+        } else {
+            r.Eaderenza = std::nullopt;
+            if (markCertified) r.asterisco_lbmin = layer.bond == Bond::good;
+            r.dstar = r.al = std::nullopt;
+            r.ESEd = r.EAseff = r.Esigmasd = r.Efbd = r.Elbrqd = r.El0min = std::nullopt;
+            r.Ealfa1 = r.Ealfa2 = r.Ealfa3 = r.Ealfa5 = r.Ealfa6 = r.El0 = std::nullopt;
+            r.l0min = r.alfa6 = r.l0 = r.sbarre = r.c1barre = std::nullopt;
+            r.lbd = l_bd(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa4, *r.alfa5);
+            if (in.tipo_applicazione == 5 && F > 0) {
+                // Bars following the moment diagram: the tension line shifted by a_l, or the extent of
+                // the load plus l_b,min, whichever reaches further.
+                const double A = in.estensione_sollecitazione + *r.lbmin;
+                if (!tanTheta()) return false;
+                const double al = a_l(braccio, theta());
+                const double B = *r.lbd + al;
+                r.dstar = shown2(braccio);
+                r.al = shown2(al);
+                l_v = shown2(A >= B ? A : B);
+                if (*r.lbmin > l_v) l_v = *r.lbmin;
+            } else {
+                l_v = *r.lbmin > *r.lbd ? *r.lbmin : *r.lbd;
+            }
+        }
+        r.lv = l_v;
+        if (!(*lmax >= l_v))
+            return fail(labelStop(layer.top ? StopReason::topAnchorageAboveLmax
+                                            : StopReason::bottomAnchorageAboveLmax,
+                                  nullptr, *lmax));
+        return true;
+    }
+
+    bool installation(const Layer& layer, SideResults& r, int n) {
+        r.copriferro_min =
+            copriferro_min(in.perforazione, in.guida_perforazione, in.prodotto, layer.phi, *r.lv);
+        r.NRd = NRd(layer.phi, *r.lv, *r.fbd);
+        r.NtotRd = shown2(n * *r.NRd);
+        r.d0_foro = d0_foro(in.prodotto, layer.phi);
+        if (!r.d0_foro) return fail(labelStop(StopReason::noCertifiedData));
+        r.Vm = Vm(*r.d0_foro, layer.phi, *r.lv, n);
+        return true;
+    }
+
+    void coverChecks() {
+        const Layer layers[] = {topLayer(in), bottomLayer(in)};
+        const SideResults* results[] = {&out.sup, &out.inf};
+        for (int i = 0; i < 2; ++i) {
+            const double c_min = *results[i]->copriferro_min;
+            if (c_min > layers[i].c)
+                out.coverFailures[static_cast<std::size_t>(i)] =
+                    labelStop(i == 0 ? StopReason::topCoverTooSmall : StopReason::bottomCoverTooSmall,
+                              layers[i].coverBox, c_min);
+        }
+    }
+};
+
+} // namespace
+
+JointCalculation calculateJoint(const JointInput& input) {
+    return JointRun(input).run();
+}
+
+} // namespace tenacor::rebar::calculation

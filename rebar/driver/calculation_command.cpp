@@ -1,0 +1,51 @@
+#include "calculation_command.h"
+
+#include "common/language.h"
+#include "completeness_check.h"
+#include "joint_run.h"
+#include "rebar/results/result_windows.h"
+
+namespace tenacor::rebar::driver {
+
+using namespace tenacor::forms;
+
+namespace {
+
+constexpr Color neutral = 0xFAF3EE;
+constexpr Color yellow = 0x00FFFF;
+
+} // namespace
+
+void neutralMessage(input::Riprese1& w) {
+    w.messaggio_riprese.setBackColor(neutral);
+    w.messaggio_riprese.setCaption("");
+}
+
+void alarmMessage(input::Riprese1& w, const std::string& text) {
+    w.program().services().beep();
+    w.messaggio_riprese.setBackColor(yellow);
+    w.messaggio_riprese.setCaption(text);
+}
+
+void calcola_riprese(input::Riprese1& w) {
+    if (!controlla_dati_riprese(w)) {
+        const int code = common::lingua(w.program());
+        alarmMessage(w, common::byLanguage(code,
+                                           std::string(45, ' ') + "Attenzione!" + std::string(55, ' ') +
+                                               "E' necessario completare tutti i campi richiesti.",
+                                           std::string(48, ' ') + "Caution!" + std::string(61, ' ') +
+                                               "It is necessary to complete all required boxes."));
+        return;
+    }
+    neutralMessage(w);
+    w.azzera_risultati_riprese();
+    // The marks of an earlier run never stay on.
+    for (const char* side : {results::Risultatisup::Name, results::Risultatiinf::Name}) {
+        auto& window = static_cast<results::ResultWindow&>(w.program().form(side));
+        window.asterisco_lbmin().setVisible(false);
+        window.asterisco_l0min().setVisible(false);
+    }
+    runJoint(w);
+}
+
+} // namespace tenacor::rebar::driver

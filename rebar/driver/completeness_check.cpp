@@ -1,0 +1,84 @@
+#include "completeness_check.h"
+
+#include "common/language.h"
+#include "common/number_text.h"
+
+namespace tenacor::rebar::driver {
+
+using namespace tenacor::forms;
+
+namespace {
+
+struct Tests {
+    services::RegionalFormat format;
+
+    bool empty(const Control& c) const { return c.text().empty(); }
+    bool numeric(const Control& c) const { return common::regionalValue(c.text(), format).has_value(); }
+    bool zero(const Control& c) const { return common::pointValue(c.text()) == 0; }
+    bool required(const Control& c) const { return numeric(c) && !zero(c); }
+    bool atPrompt(const ComboBox& list) const { return list.listIndex() == 0; }
+};
+
+// Gives the focus to the box at fault, opening the panel it lies in when that is closed.
+bool fault(Control& control) {
+    for (Control* c = control.container(); c != nullptr; c = c->container())
+        if (c->kind() == ControlKind::Frame && !c->visible()) c->setVisible(true);
+    control.setFocus();
+    return false;
+}
+
+} // namespace
+
+bool controlla_dati_riprese(input::Riprese1& w) {
+    const Tests t{w.program().services().numberFormat()};
+    const int type = w.tipo_applicazione();
+    if (w.Option7.value()) {
+        if (type == 1 || type == 2 || type == 4) {
+            if (t.empty(w.NEd) && t.empty(w.VEd) && t.empty(w.MEd)) return fault(w.NEd);
+            for (TextBox* action : {&w.NEd, &w.VEd, &w.MEd})
+                if (!t.empty(*action) && !t.numeric(*action)) return fault(*action);
+        } else if (type == 3) {
+            if (t.zero(w.VEd)) return fault(w.VEd);
+        } else if (type == 5) {
+            for (TextBox* action : {&w.NEd, &w.VEd})
+                if (!t.empty(*action) && !t.numeric(*action)) return fault(*action);
+            if (t.zero(w.MEd)) {
+                const int code = common::lingua(w.program());
+                w.program().services().messageBox({common::byLanguage(code, "Inserire un momento flettente",
+                                                                      "Enter a value for bending moment"),
+                                                   common::byLanguage(code, "Attenzione", "Caution"),
+                                                   services::MessageButtons::Ok,
+                                                   services::MessageIcon::Exclamation});
+                return fault(w.MEd);
+            }
+            if (!t.empty(w.MEd) && !t.numeric(w.MEd)) return fault(w.MEd);
+            if (!t.required(w.estensione_sollecitazione)) return fault(w.estensione_sollecitazione);
+        }
+    }
+    if (w.tipo_presa.listIndex() < 0) return fault(w.tipo_presa);
+    if (w.prodotto.listIndex() < 0) return fault(w.tipo_presa);
+    if (t.atPrompt(w.perforazione) || w.perforazione.listIndex() < 0) return fault(w.perforazione);
+    if (w.guida_perforazione.listIndex() < 0) return fault(w.guida_perforazione);
+    if (t.atPrompt(w.classe_cls)) return fault(w.classe_cls);
+    auto requiredUnlessLocked = [&t](TextBox& box) { return box.locked() || t.required(box); };
+    if (!requiredUnlessLocked(w.larghezza_esistente)) return fault(w.larghezza_esistente);
+    if (!t.required(w.altezza_esistente)) return fault(w.altezza_esistente);
+    for (TextBox* bars : {&w.Ephisup, &w.Essup, &w.Ecsup, &w.Ephiinf, &w.Esinf, &w.Ecinf})
+        if (!requiredUnlessLocked(*bars)) return fault(*bars);
+    if (!w.Eptrasv.locked() && !t.numeric(w.Eptrasv)) return fault(w.Eptrasv);
+    if (!requiredUnlessLocked(w.larghezza_nuova)) return fault(w.larghezza_nuova);
+    if (!t.required(w.altezza_nuova)) return fault(w.altezza_nuova);
+    if (t.atPrompt(w.allineamento_sezione)) return fault(w.allineamento_sezione);
+    if (t.atPrompt(w.aderenzasup)) return fault(w.aderenzasup);
+    if (t.atPrompt(w.phisup)) return fault(w.phisup);
+    if (!t.required(w.ssup)) return fault(w.ssup);
+    if (!t.required(w.csup)) return fault(w.csup);
+    if (t.atPrompt(w.aderenzainf)) return fault(w.aderenzainf);
+    if (t.atPrompt(w.phiinf)) return fault(w.phiinf);
+    if (!t.required(w.sinf)) return fault(w.sinf);
+    if (!t.required(w.cinf)) return fault(w.cinf);
+    if (!w.ptrasv.locked() && !t.numeric(w.ptrasv)) return fault(w.ptrasv);
+    return true;
+}
+
+} // namespace tenacor::rebar::driver

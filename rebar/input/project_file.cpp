@@ -1,0 +1,238 @@
+#include "project_file.h"
+
+#include "common/language.h"
+#include "field_rules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace tenacor::rebar::input {
+
+namespace {
+
+using enum LineKind;
+using enum KeyFilter;
+
+constexpr ProjectLine lines[projectLineCount] = {
+    {"Option1", Option},
+    {"Option2", Option},
+    {"Option3", Option},
+    {"Option4", Option},
+    {"Option5", Option},
+    {"Option6", Option},
+    {"Option7", Option},
+    {"Option8", Option},
+    {"Option9", Option},
+    {"Text3", Text, filtro_con_segno},
+    {"Text4", Text, filtro_con_segno},
+    {"Text5", Text, filtro_con_segno},
+    {"Text6", Text, filtro_positivo},
+    {"Text14", Text, filtro_positivo},
+    {"Combo2", Position, filtro_positivo, 2},
+    {"Combo6", Position, filtro_positivo, 3},
+    {"Combo7", Position, filtro_positivo, 2},
+    {"Combo3", Position, filtro_positivo, 10},
+    {"Text7", Text, filtro_positivo},
+    {"Text8", Text, filtro_positivo},
+    {"Text26", Text, filtro_intero},
+    {"Text36", Text, filtro_positivo},
+    {"Text10", Text, filtro_positivo},
+    {"Text37", Text, filtro_intero},
+    {"Text39", Text, filtro_positivo},
+    {"Text38", Text, filtro_positivo},
+    {"Combo10", Position, filtro_positivo, 2},
+    {"Combo13", Position, filtro_positivo, 2},
+    {"Text43", Text, filtro_decimale},
+    {"Combo11", Position, filtro_positivo, 2},
+    {"Combo12", Position, filtro_positivo, 2},
+    {"Text45", Text, filtro_decimale},
+    {"Text1", Text, filtro_decimale},
+    {"Text12", Text, filtro_positivo},
+    {"Text13", Text, filtro_positivo},
+    {"Combo15", Position, filtro_positivo, 4},
+    {"Combo1", Position, filtro_positivo, 3},
+    {"Combo4", Position, filtro_positivo, 10},
+    {"Text11", Text, filtro_positivo},
+    {"Text24", Text, filtro_positivo},
+    {"Combo9", Position, filtro_positivo, 3},
+    {"Combo8", Position, filtro_positivo, 10},
+    {"Text31", Text, filtro_positivo},
+    {"Text32", Text, filtro_positivo},
+    {"Text40", Text, filtro_decimale},
+    {"Combo16", Position, filtro_positivo, 2},
+    {"Text2", Text, filtro_decimale},
+    {"Combo14", Position, filtro_positivo, 2},
+    {"Text25", Text, filtro_decimale},
+    {"Combo17", Position, filtro_positivo, 2},
+};
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Which boxes of a line bring their value into range when left.
+std::optional<ClampRule> clampOf(std::string_view control) {
+    for (const char* cover : {"Text24", "Text32", "Text10", "Text38"})
+        if (control == cover) return ClampRule::controlla_copriferro;
+    for (const char* alpha : {"Text40", "Text2", "Text43", "Text45"})
+        if (control == alpha) return ClampRule::controlla_alfa3;
+    if (control == "Text6") return ClampRule::controlla_angolo;
+    return std::nullopt;
+}
+
+std::optional<std::string> checkedValue(const ProjectLine& line, std::string_view raw) {
+    const std::string_view text = trimmed(raw);
+    switch (line.kind) {
+    case Option:
+        if (sameIgnoringCase(text, "True")) return "True";
+        if (sameIgnoringCase(text, "False")) return "False";
+        return std::nullopt;
+    case Position: {
+        if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), ::isdigit))
+            return std::nullopt;
+        const int position = std::stoi(std::string(text));
+        if (position >= line.items) return std::nullopt;
+        return " " + std::to_string(position);
+    }
+    case Text: {
+        std::string box(text);
+        std::replace(box.begin(), box.end(), ',', '.');
+        if (filteredText(line.filter, box) != box) return std::nullopt;
+        if (const auto rule = clampOf(line.control); rule && !box.empty())
+            if (auto clamped = clampedText(*rule, box)) box = *clamped;
+        return box;
+    }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+    std::vector<std::string_view> result;
+    while (!bytes.empty()) {
+        const auto end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        result.push_back(line);
+        if (end == std::string_view::npos) break;
+        bytes.remove_prefix(end + 1);
+    }
+    return result;
+}
+
+// Whether the window can hold the values together: one option of each group, and the boxes that
+// the application type and the limit state empty and lock left empty.
+bool consistent(const std::vector<std::string>& v) {
+    auto value = [&v](std::string_view control) -> const std::string& {
+        return v[static_cast<std::size_t>(lineOf(control) - 1)];
+    };
+    auto selected = [&](std::initializer_list<const char*> group) {
+        return std::count_if(group.begin(), group.end(), [&](const char* o) { return value(o) == "True"; });
+    };
+    if (selected({"Option1", "Option2", "Option3", "Option4", "Option5"}) != 1) return false;
+    if (selected({"Option6", "Option7"}) != 1 || selected({"Option8", "Option9"}) != 1) return false;
+    int type = 1;
+    for (const char* o : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
+        if (value(o) == "True") break;
+        ++type;
+    }
+    const bool uls = value("Option6") == "True";
+    // The action boxes each type opens under the serviceability state: NEd, VEd, MEd, angle, extent.
+    constexpr bool open[5][5] = {{true, true, true, true, false},
+                                 {true, true, true, true, false},
+                                 {false, true, false, true, false},
+                                 {true, false, false, false, false},
+                                 {true, true, true, true, true}};
+    const char* actions[] = {"Text3", "Text4", "Text5", "Text6", "Text14"};
+    for (int i = 0; i < 5; ++i) {
+        const bool locked = (uls && i < 4) || (!uls && !open[type - 1][i]);
+        if (locked && !value(actions[i]).empty()) return false;
+    }
+    if (type >= 3) {
+        for (const char* bars : {"Text26", "Text36", "Text10", "Text37", "Text39", "Text38"})
+            if (!value(bars).empty()) return false;
+        for (const char* list : {"Combo10", "Combo13", "Combo11", "Combo12"})
+            if (value(list) != " 0") return false;
+        if (value("Text43") != "1" || value("Text45") != "1" || value("Text1") != "0") return false;
+    } else if (value("Combo16") != " 0" || value("Combo14") != " 0") {
+        return false;
+    }
+    // The rapid-setting product stands alone; the seismic product has no drilling aid.
+    const bool rapid = value("Combo2") == " 1";
+    if (rapid && value("Combo17") != " 0") return false;
+    if (!rapid && value("Combo17") == " 1" && value("Combo7") != " 0") return false;
+    return true;
+}
+
+template <class Char>
+Char lower(Char c) {
+    return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
+}
+
+bool endsWith(const std::filesystem::path& file, std::string_view extension) {
+    const auto name = file.filename().native();
+    if (name.size() < extension.size()) return false;
+    const std::size_t start = name.size() - extension.size();
+    using Char = std::filesystem::path::value_type;
+    for (std::size_t i = 0; i < extension.size(); ++i)
+        if (lower(name[start + i]) != lower(static_cast<Char>(extension[i]))) return false;
+    return true;
+}
+
+} // namespace
+
+std::span<const ProjectLine> projectLines() {
+    return lines;
+}
+
+int lineOf(std::string_view control) {
+    for (int i = 0; i < projectLineCount; ++i)
+        if (control == lines[i].control) return i + 1;
+    throw std::out_of_range("no project-file line for " + std::string(control));
+}
+
+std::string projectBytes(const std::vector<std::string>& values) {
+    std::string bytes;
+    for (const std::string& v : values)
+        bytes += v + "\r\n";
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> parseProject(std::string_view bytes) {
+    std::vector<std::string_view> raw = splitLines(bytes);
+    if (raw.size() != projectLineCount) return std::nullopt;
+    std::vector<std::string> values;
+    for (int i = 0; i < projectLineCount; ++i) {
+        auto value = checkedValue(lines[i], raw[static_cast<std::size_t>(i)]);
+        if (!value) return std::nullopt;
+        values.push_back(std::move(*value));
+    }
+    if (!consistent(values)) return std::nullopt;
+    return values;
+}
+
+const char* projectExtension(int lingua) {
+    if (lingua == common::Italian) return ".RebarITATernu";
+    if (lingua == common::English) return ".RebarENTernu";
+    return nullptr;
+}
+
+std::optional<std::filesystem::path> projectFileName(std::filesystem::path chosen, int lingua) {
+    const char* extension = projectExtension(lingua);
+    if (extension == nullptr) return std::nullopt;
+    if (!endsWith(chosen, extension)) chosen += extension;
+    return chosen;
+}
+
+} // namespace tenacor::rebar::input

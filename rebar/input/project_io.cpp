@@ -1,0 +1,155 @@
+#include "project_io.h"
+
+#include "common/file_replace.h"
+#include "common/language.h"
+#include "common/looks.h"
+#include "project_file.h"
+#include "rebar/help/help_windows.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace tenacor::rebar::input {
+
+using namespace tenacor::forms;
+
+void resetToNewProject(Riprese1& w) {
+    const Riprese1::CodeFills filling(w);
+    if (w.Option1.value()) {
+        w.imposta_applicazione();
+    } else {
+        w.Option1.setValue(true);
+    }
+    w.Option7.setValue(true);
+    w.imposta_stato_esercizio();
+    for (TextBox* empty : {&w.altezza_esistente, &w.Ephisup, &w.Essup, &w.Ecsup, &w.Ephiinf, &w.Esinf,
+                           &w.Ecinf, &w.altezza_nuova, &w.ssup, &w.csup, &w.sinf, &w.cinf})
+        empty->setText("");
+    w.angolo_tirante_puntone.setText("22");
+    // New writes the widths as the per-metre set-up does, in the regional grouping.
+    for (Control* cover : {static_cast<Control*>(&w.csup), static_cast<Control*>(&w.cinf)})
+        cover->setBackColor(colors::windowBackground);
+    w.Frame10.setVisible(false);
+    w.Frame9.setVisible(false);
+    w.riempi_diametri({"8", "10", "12", "14", "16", "20", "22", "24", "25"});
+    for (ComboBox* list :
+         {&w.aderenzasup, &w.tipo_presa, &w.classe_cls, &w.phisup, &w.perforazione, &w.guida_perforazione,
+          &w.phiinf, &w.aderenzainf, &w.Eaderenzasup, &w.Eaderenzainf, &w.Ealfa1inf, &w.Ealfa1sup,
+          &w.allineamento_sezione, &w.alfa4inf, &w.alfa4sup, &w.prodotto})
+        if (list->listCount() > 0) list->setListIndex(0);
+    for (TextBox* alpha : {&w.Ealfa3sup, &w.alfa3sup, &w.alfa3inf, &w.Ealfa3inf})
+        alpha->setText("1");
+    w.ptrasv.setText("0");
+    w.Eptrasv.setText("0");
+    w.messaggio_riprese.setBackColor(0xFAF3EE);
+    w.messaggio_riprese.setCaption("");
+    help::closeHelpWindows(w.program());
+}
+
+std::vector<std::string> projectValues(const Riprese1& w) {
+    std::vector<std::string> values;
+    for (const ProjectLine& line : projectLines()) {
+        const Control& c = w.control(line.control);
+        switch (line.kind) {
+        case LineKind::Option: values.push_back(boolText(static_cast<const OptionButton&>(c).value())); break;
+        case LineKind::Position: {
+            const int position = static_cast<const ComboBox&>(c).listIndex();
+            values.push_back(position < 0 ? std::to_string(position) : " " + std::to_string(position));
+            break;
+        }
+        case LineKind::Text: values.push_back(c.text()); break;
+        }
+    }
+    return values;
+}
+
+bool Salvafile(Riprese1& w, const std::filesystem::path& nomefile) {
+    const auto target = projectFileName(nomefile, common::lingua(w.program()));
+    if (!target) return false;
+    const std::string bytes = projectBytes(projectValues(w));
+    // A file that its own reader would refuse could never be opened again: the old one is kept.
+    if (!parseProject(bytes)) return false;
+    return common::sostituisci_file(*target, bytes);
+}
+
+ProjectRead readProject(const std::filesystem::path& nomefile) {
+    std::error_code error;
+    if (std::filesystem::is_directory(nomefile, error)) return {ReadOutcome::Unreadable, {}};
+    std::ifstream in(nomefile, std::ios::binary);
+    if (!in) return {ReadOutcome::Unreadable, {}};
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return {ReadOutcome::Unreadable, {}};
+    auto values = parseProject(bytes);
+    if (!values) return {ReadOutcome::NotAProject, {}};
+    return {ReadOutcome::Read, std::move(*values)};
+}
+
+void applyProject(Riprese1& w, const std::vector<std::string>& values) {
+    const Riprese1::CodeFills filling(w);
+    auto value = [&values](const char* control) -> const std::string& {
+        return values[static_cast<std::size_t>(lineOf(control) - 1)];
+    };
+    auto text = [&](TextBox& box) { box.setText(value(box.name().c_str())); };
+    auto position = [&](ComboBox& list) {
+        const int p = std::stoi(value(list.name().c_str()));
+        if (p >= 0 && p < list.listCount()) list.setListIndex(p);
+    };
+    // The application type, then the limit state and the load mode with their set-ups.
+    OptionButton* types[] = {&w.Option1, &w.Option2, &w.Option3, &w.Option4, &w.Option5};
+    for (OptionButton* type : types)
+        if (value(type->name().c_str()) == "True") {
+            if (type->value()) {
+                w.imposta_applicazione();
+            } else {
+                type->setValue(true);
+            }
+        }
+    if (value("Option6") == "True") {
+        w.Option6.setValue(true);
+        // The load mode keeps its selection under the ultimate state.
+        if (value("Option9") == "True") w.Option9.setValue(true);
+        text(w.larghezza_esistente);
+        text(w.larghezza_nuova);
+    } else {
+        w.Option7.setValue(true);
+        w.imposta_stato_esercizio();
+        if (value("Option9") == "True") {
+            w.Option9.setValue(true);
+            text(w.larghezza_esistente);
+            text(w.larghezza_nuova);
+        }
+    }
+    for (TextBox* box : {&w.NEd, &w.VEd, &w.MEd, &w.angolo_tirante_puntone, &w.estensione_sollecitazione})
+        text(*box);
+    // The product before every list whose items depend on it.
+    position(w.tipo_presa);
+    position(w.prodotto);
+    for (ComboBox* list : {&w.perforazione, &w.guida_perforazione, &w.classe_cls})
+        position(*list);
+    for (TextBox* box :
+         {&w.altezza_esistente, &w.Ephisup, &w.Essup, &w.Ecsup, &w.Ephiinf, &w.Esinf, &w.Ecinf})
+        text(*box);
+    position(w.Eaderenzasup);
+    position(w.Ealfa1sup);
+    text(w.Ealfa3sup);
+    position(w.Eaderenzainf);
+    position(w.Ealfa1inf);
+    text(w.Ealfa3inf);
+    text(w.Eptrasv);
+    text(w.altezza_nuova);
+    for (ComboBox* list : {&w.allineamento_sezione, &w.aderenzasup, &w.phisup})
+        position(*list);
+    text(w.ssup);
+    text(w.csup);
+    position(w.aderenzainf);
+    position(w.phiinf);
+    text(w.sinf);
+    text(w.cinf);
+    text(w.alfa3sup);
+    position(w.alfa4sup);
+    text(w.alfa3inf);
+    position(w.alfa4inf);
+    text(w.ptrasv);
+}
+
+} // namespace tenacor::rebar::input

@@ -1,0 +1,10 @@
+// The rebar-connection program as a window program: the windows it defines and its start-up.
+#pragma once
+
+#include "platform/forms/program_entry.h"
+
+namespace tenacor::rebar {
+
+forms::ProgramEntry programEntry();
+
+} // namespace tenacor::rebar

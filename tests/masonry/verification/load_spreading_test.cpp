@@ -1,0 +1,166 @@
+// Spreading of the actions over one, two and four anchors, worked out by hand from the linear
+// distribution: equal parts, one couple per moment over the lever arm of the group, torsion in
+// proportion to the distance from the centroid.
+#include "masonry/verification/anchor_groups.h"
+#include "masonry/verification/load_spreading.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace tenacor::masonry::verification {
+namespace {
+
+constexpr double tol = 1e-9;
+
+struct SpreadCase {
+    const char* name;
+    AnchorCount n;
+    double s1, s2;
+    Actions actions;
+    double s_cr_N, s_cr_V;
+    double N[4]; // anchors 1 to 4; absent anchors 0
+    double V[4];
+    double Nmax, NgSd, Vmax, VgSd;
+};
+
+Actions act(double NSd, double eN1, double eN2, double VSd1, double VSd2, double eV1, double eV2, double MSd1,
+            double MSd2, double MSd3) {
+    return {NSd, eN1, eN2, VSd1, VSd2, eV1, eV2, MSd1, MSd2, MSd3, 0};
+}
+
+TEST(LoadSpreading, AnchorForcesAndActingValues) {
+    const double r5 = std::sqrt(5.0), r10 = std::sqrt(10.0), r2 = std::sqrt(2.0);
+    // clang-format off
+    const SpreadCase cases[] = {
+        // name; n, s1, s2; actions NSd eN1 eN2 VSd1 VSd2 eV1 eV2 MSd1 MSd2 MSd3; s_cr,N, s_cr,V;
+        // N and V of anchors 1 to 4; Nmax, brick breakout, Vmax, local brick failure
+        // M1 over two rows: 20/4 +- 1 / (2 * 0.2)
+        {"four, MSd1, breakout together", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0), 300, 300,
+         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 7.5, 0, 0},
+        // s2 at s_cr,N: the two rows act apart, each with its largest anchor
+        {"four, MSd1, rows apart", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0), 150, 150,
+         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 10, 0, 0},
+        {"four, MSd1, all apart", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0), 100, 100,
+         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 20, 0, 0},
+        // eN2 adds NSd * eN2 to M1: 20 * 50 / 1000 = 1 kNm
+        {"four, eN2", AnchorCount::four, 100, 200, act(20, 0, 50, 0, 0, 0, 0, 0, 0, 0), 300, 300,
+         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 7.5, 0, 0},
+        // M2' = -MSd2 = -1 over two columns: left +1 / (2 * 0.1)
+        {"four, MSd2", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 0, 0, 0, 0, 1, 0), 300, 300,
+         {5, -5, 5, -5}, {0, 0, 0, 0}, 5, 5, 0, 0},
+        // M2' = -1.5 over s1 = 0.15 m
+        {"two, MSd2", AnchorCount::two, 150, 0, act(10, 0, 0, 0, 0, 0, 0, 0, 1.5, 0), 100, 100,
+         {15, -5, 0, 0}, {0, 0, 0, 0}, 15, 15, 0, 0},
+        // M2' = 10 * 30 / 1000 = 0.3 raises the right anchor: 5 +- 2
+        {"two, eN1", AnchorCount::two, 150, 0, act(10, 30, 0, 0, 0, 0, 0, 0, 0, 0), 300, 300,
+         {3, 7, 0, 0}, {0, 0, 0, 0}, 7, 7, 0, 0},
+        {"one", AnchorCount::one, 0, 0, act(8, 0, 0, 3, 4, 0, 0, 0, 0, 0), 160, 160,
+         {8, 0, 0, 0}, {5, 0, 0, 0}, 8, 8, 5, 5},
+        // one anchor: moments, eccentricities and torsion have no lever arm
+        {"one, moments ignored", AnchorCount::one, 0, 0, act(8, 40, 40, 3, 4, 50, 50, 1, 1, 1), 160, 160,
+         {8, 0, 0, 0}, {5, 0, 0, 0}, 8, 8, 5, 5},
+        // Ip = 2 * 100² = 20000 mm², k = 2 / 0.02 = 100 kN/m, T2 = +-10
+        {"two, torsion together", AnchorCount::two, 200, 0, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 2), 300, 300,
+         {0, 0, 0, 0}, {10, 10, 0, 0}, 0, 0, 10, 10},
+        // anchors apart: each carries its own 10 kN, the local failure sees both
+        {"two, torsion apart", AnchorCount::two, 200, 0, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 2), 200, 200,
+         {0, 0, 0, 0}, {10, 10, 0, 0}, 0, 0, 10, 20},
+        {"two, skew shear apart", AnchorCount::two, 200, 0, act(0, 0, 0, 3, -4, 0, 0, 0, 0, 0), 200, 200,
+         {0, 0, 0, 0}, {2.5, 2.5, 0, 0}, 0, 0, 2.5, 5},
+        // Mt = 4 * 250 / 1000 = 1; Ip = 4 (50² + 100²) = 50000; k = 20 kN/m; T = (k dy, -k dx)
+        {"four, eccentric shear, rows apart", AnchorCount::four, 100, 200, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0), 300, 150,
+         {0, 0, 0, 0}, {r10, r10, r2, r2}, 0, 0, r10, r10 + r2},
+        // VSd2 * eV2 turns the other way: Mt = -(2 * 500) / 1000 = -1
+        {"four, torsion from VSd2", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 2, 0, 500, 0, 0, 0), 300, 300,
+         {0, 0, 0, 0}, {std::hypot(-2.0, -0.5), std::hypot(-2.0, 1.5), std::hypot(2.0, -0.5), std::hypot(2.0, 1.5)},
+         0, 0, std::hypot(2.0, 1.5), std::hypot(2.0, 1.5)},
+        {"four, compressed", AnchorCount::four, 100, 200, act(-10, 0, 0, 0, 0, 0, 0, 0, 0, 0), 300, 300,
+         {-2.5, -2.5, -2.5, -2.5}, {0, 0, 0, 0}, 0, 0, 0, 0},
+        {"four, pure torsion", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 1), 100, 100,
+         {0, 0, 0, 0}, {r5, r5, r5, r5}, 0, 0, r5, 4 * r5},
+    };
+    // clang-format on
+    for (const SpreadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadSpreading loads = spreadLoads(c.n, c.s1, c.s2, c.actions, c.s_cr_N, c.s_cr_V);
+        for (int a = 0; a < 4; ++a) {
+            SCOPED_TRACE(a + 1);
+            EXPECT_EQ(loads.anchors[a].present, a < static_cast<int>(c.n));
+            EXPECT_NEAR(loads.anchors[a].N, c.N[a], tol);
+            EXPECT_NEAR(loads.anchors[a].V, c.V[a], tol);
+        }
+        EXPECT_NEAR(loads.Nmax, c.Nmax, tol);
+        EXPECT_NEAR(loads.NgSd_mattone, c.NgSd, tol);
+        EXPECT_NEAR(loads.Vmax, c.Vmax, tol);
+        EXPECT_NEAR(loads.VgSd_locale, c.VgSd, tol);
+        EXPECT_EQ(loads.anyTension, c.Nmax > 0);
+        EXPECT_EQ(loads.anyShear, c.Vmax > 0);
+    }
+}
+
+TEST(LoadSpreading, ShearTowardsTheSideEdges) {
+    // One anchor: the only column is nearest to both edges.
+    LoadSpreading one = spreadLoads(AnchorCount::one, 0, 0, act(8, 0, 0, 3, 4, 0, 0, 0, 0, 0), 160, 160);
+    EXPECT_EQ(one.V1kN, 0);
+    EXPECT_EQ(one.V1kP, 3);
+    EXPECT_EQ(one.V2kc1, 4);
+    EXPECT_EQ(one.VTOTc1, 4);
+    EXPECT_EQ(one.VTOTc3, 5);
+
+    // Two anchors in pure torsion: V2 +10 on the left, -10 on the right.
+    LoadSpreading two = spreadLoads(AnchorCount::two, 200, 0, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 2), 300, 300);
+    EXPECT_NEAR(two.V2kc1, 10, tol);
+    EXPECT_NEAR(two.V2kc2, -10, tol);
+    EXPECT_NEAR(two.VTOTc1, 10, tol);
+    EXPECT_NEAR(two.VTOTc3, 10, tol);
+
+    // Four anchors, VSd1 = 4 at eV1 = 250: V1 = 3, 3, -1, -1 and V2 = 1, -1, 1, -1 (anchors 1 to 4).
+    LoadSpreading four =
+        spreadLoads(AnchorCount::four, 100, 200, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0), 300, 300);
+    EXPECT_NEAR(four.V1kN, -2, tol);
+    EXPECT_NEAR(four.V1kP, 6, tol);
+    EXPECT_NEAR(four.V2kc1, 2, tol);
+    EXPECT_NEAR(four.V2kc2, -2, tol);
+    EXPECT_NEAR(four.VTOTc1, std::sqrt(8.0), tol);
+    EXPECT_NEAR(four.VTOTc3, std::sqrt(40.0), tol);
+}
+
+TEST(LoadSpreading, MomentTermsAreDefinedFromTheLayout) {
+    EXPECT_NEAR(M1(act(20, 0, 50, 0, 0, 0, 0, 1, 0, 0)), 2, tol);
+    EXPECT_NEAR(M2prime(act(10, 30, 0, 0, 0, 0, 0, 0, 1, 0)), -0.7, tol);
+    EXPECT_NEAR(Mt(act(0, 0, 0, 4, 2, 250, 500, 0, 0, 1)), 1 + 1 - 1, tol);
+    // A couple without a lever arm is never divided by 0: the layout refuses it.
+    EXPECT_THROW(spreadLoads(AnchorCount::two, 0, 0, act(10, 0, 0, 0, 0, 0, 0, 0, 1, 0), 100, 100),
+                 std::invalid_argument);
+    EXPECT_THROW(spreadLoads(AnchorCount::four, 100, 0, act(10, 0, 0, 0, 0, 0, 0, 1, 0, 0), 100, 100),
+                 std::invalid_argument);
+}
+
+TEST(AnchorGroups, GroupFactor) {
+    struct Row {
+        AnchorCount n;
+        double s1, s2, s_cr;
+        int alpha_g;
+    };
+    const Row rows[] = {
+        {AnchorCount::one, 0, 0, 160, 1},      {AnchorCount::two, 159, 0, 160, 1},
+        {AnchorCount::two, 160, 0, 160, 2},    {AnchorCount::four, 159, 159, 160, 1},
+        {AnchorCount::four, 160, 100, 160, 2}, {AnchorCount::four, 100, 160, 160, 2},
+        {AnchorCount::four, 160, 160, 160, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.s1);
+        SCOPED_TRACE(row.s2);
+        EXPECT_EQ(alpha_g(row.n, row.s1, row.s2, row.s_cr), row.alpha_g);
+    }
+    // Columns apart (s1 at s_cr): anchors 1 and 3 together, 2 and 4 together.
+    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 200, 100, 200), 3 + 4);
+    // Rows apart (s2 at s_cr): anchors 1 and 2 together, 3 and 4 together.
+    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 100, 200, 200), 4 + 3);
+    // Compressed anchors count 0.
+    EXPECT_EQ(groupActingValue({-1, 4, -3, -2}, AnchorCount::four, 200, 200, 200), 4);
+}
+
+} // namespace
+} // namespace tenacor::masonry::verification

@@ -1,0 +1,399 @@
+// A whole verification: what the windows show for worked cases, the stops with their messages,
+// the checks that are not required and the compressed group.
+#include "masonry/verification/masonry_verification.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace tenacor::masonry::verification {
+namespace {
+
+constexpr double tol = 1e-9;
+
+// Solid brick in stretcher position, filled joints of 5 mm, d8 class 5.8 without lever arm, four
+// anchors at 100 / 200 mm, edges far away: the input window's defaults with a group filled in.
+MasonryInput solidBrickGroup() {
+    MasonryInput input;
+    input.unit = {UnitType::solidBrick, UnitPosition::stretcher, 73, 120, 240, 60};
+    input.joints = {true, MortarClass::m5ToM9, 5, false, 0};
+    input.rod = {RodDiameter::d8, SteelClass::class58};
+    input.leverArm = {LeverArmCase::withoutLeverArm, 0, 1};
+    input.layout.n = AnchorCount::four;
+    input.layout.s1 = 100;
+    input.layout.s2 = 200;
+    input.layout.s_min = 50;
+    input.layout.c_min = 50;
+    input.layout.h_ef = 80;
+    input.layout.h = 120;
+    input.layout.edge1 = {500, false, true};
+    input.layout.edge2 = {500, false, true};
+    return input;
+}
+
+Verification completed(const VerificationOutcome& outcome) {
+    if (const Stop* stop = std::get_if<Stop>(&outcome)) {
+        ADD_FAILURE() << "stopped: " << stopMessage(stop->reason, MessageLanguage::english);
+        return {};
+    }
+    return std::get<Verification>(outcome);
+}
+
+TEST(MasonryVerification, CertificationOfD8Class58InTheSolidBrick) {
+    MasonryInput input = solidBrickGroup();
+    input.actions.NSd = 20;
+    input.actions.MSd1 = 1;
+    const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+    const Verification& v = completed(outcome);
+    const Certification& c = v.certification;
+    EXPECT_EQ(c.NRks, 18);
+    EXPECT_EQ(c.gamma_Ms, 1.5);
+    EXPECT_EQ(c.NRds, 12);
+    EXPECT_EQ(c.gamma_Ms_V, 1.25);
+    EXPECT_EQ(c.VRks, 9);
+    EXPECT_EQ(c.gamma_Mm, 2.5);
+    EXPECT_EQ(c.NRkp, 1.5);
+    EXPECT_EQ(c.NRkb, 1.5);
+    EXPECT_EQ(c.VRkb, 1.5);
+    // The certification window: 19,00 / 10,00 / 160,00 / 80,00 / 160,00 / 160,00
+    EXPECT_EQ(c.M0_Rk_s, 19);
+    EXPECT_EQ(c.d0, 10);
+    EXPECT_EQ(c.s_cr_N, 160);
+    EXPECT_EQ(c.c_cr_N, 80);
+    EXPECT_EQ(c.s_cr_V, 160);
+    EXPECT_EQ(c.c_cr_V, 160);
+
+    // The loads window: 7.5 / 7.5 / 2.5 / 2.5, no shear.
+    const double N[] = {7.5, 7.5, 2.5, 2.5};
+    for (int a = 0; a < 4; ++a) {
+        EXPECT_TRUE(v.loads.anchors[a].present);
+        EXPECT_NEAR(v.loads.anchors[a].N, N[a], tol);
+        EXPECT_EQ(v.loads.anchors[a].V, 0);
+    }
+    ASSERT_TRUE(v.tension);
+    EXPECT_FALSE(v.shear);
+    EXPECT_FALSE(v.combined);
+    EXPECT_FALSE(v.compressedGroup);
+
+    // s1 below s_cr,N = 160, s2 at or beyond it: two rows acting apart, alpha_g 2, 7.5 + 2.5 kN.
+    const TensionChecks& t = *v.tension;
+    EXPECT_NEAR(t.steel.betaNs.value, 7.5 / 12, tol);
+    EXPECT_EQ(t.steel.betaNs.colour, RatioColour::green);
+    EXPECT_NEAR(t.pullOut.NRdp, 0.6, tol);
+    EXPECT_EQ(t.pullOut.alpha_j, 1);
+    EXPECT_NEAR(t.pullOut.betaNp.value, 12.5, tol);
+    EXPECT_EQ(t.pullOut.betaNp.colour, RatioColour::red);
+    EXPECT_EQ(t.brickBreakout.alpha_g_N, 2);
+    EXPECT_NEAR(t.brickBreakout.NgSd, 10, tol);
+    EXPECT_NEAR(t.brickBreakout.NRdb, 1.2, tol);
+    // f_vk0 0.2 (M5-M9), sigma_d 0, filled: (2 * 28800 * 0.1 + 7200 * 0.2) / 1000 = 7.2 kN
+    EXPECT_NEAR(t.brickPullOut.A_o, 28800, tol);
+    EXPECT_NEAR(t.brickPullOut.A_v, 7200, tol);
+    EXPECT_NEAR(t.brickPullOut.NRkpb, 7.2, tol);
+    EXPECT_NEAR(t.brickPullOut.NRdpb, 2.88, tol);
+    EXPECT_NEAR(t.brickPullOut.betaNpb.value, 7.5 / 2.88, tol);
+}
+
+TEST(MasonryVerification, PullOutOfOneBrickWorkedExample) {
+    MasonryInput input = solidBrickGroup();
+    input.actions.NSd = 4;
+    input.actions.sigma_d = 0.5;
+    for (bool filled : {false, true}) {
+        input.joints.filled = filled;
+        input.joints.d_min = 200;
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Verification& v = completed(outcome);
+        ASSERT_TRUE(v.tension);
+        EXPECT_NEAR(v.masonry.A_o / 100, 288, tol);
+        EXPECT_NEAR(v.masonry.A_v / 100, 72, tol);
+        EXPECT_EQ(v.masonry.f_vk0, 0.2);
+        EXPECT_NEAR(v.tension->brickPullOut.NRkpb, filled ? 18.72 : 17.28, tol);
+        EXPECT_NEAR(v.tension->brickPullOut.NRdpb, (filled ? 18.72 : 17.28) / 2.5, tol);
+    }
+}
+
+TEST(MasonryVerification, SteelShearWithLeverArm) {
+    MasonryInput input = solidBrickGroup();
+    input.rod = {RodDiameter::d12, SteelClass::a4_70};
+    input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
+    input.layout.n = AnchorCount::one;
+    input.actions.VSd1 = 1;
+    {
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Verification& v = completed(outcome);
+        EXPECT_NEAR(v.certification.VRks, 5.75, tol); // 92 / (6 + 10)
+        EXPECT_EQ(v.certification.M0_Rk_s, 92);
+        ASSERT_TRUE(v.shear);
+        EXPECT_TRUE(v.shear->steel.withLeverArm);
+        EXPECT_NEAR(v.shear->steel.VRds, 5.75 / 1.56, tol);
+        EXPECT_NEAR(v.shear->steel.betaVs.value, 1.56 / 5.75, tol);
+    }
+    // Half the tension resistance on the rod halves the bending resistance: N_Rd,s = 59 / 1.9.
+    input.actions.NSd = 59 / 1.9 / 2;
+    {
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Verification& v = completed(outcome);
+        EXPECT_NEAR(v.shear->steel.M_Rk_s, 46, 1e-9);
+        EXPECT_NEAR(v.certification.VRks, 2.875, 1e-9);
+        ASSERT_TRUE(v.combined);
+    }
+    // Bearing layer: e1 up to d / 2 is no lever arm.
+    input.actions.NSd = 0;
+    input.leverArm = {LeverArmCase::bearingLayer, 6, 1};
+    EXPECT_EQ(completed(verifyMasonryAnchorage(input)).certification.VRks, 30);
+    input.leverArm = {LeverArmCase::bearingLayer, 6.5, 1};
+    EXPECT_NEAR(completed(verifyMasonryAnchorage(input)).certification.VRks, 92 / 12.5, tol);
+}
+
+TEST(MasonryVerification, Stops) {
+    struct Row {
+        const char* name;
+        void (*change)(MasonryInput&);
+        StopReason reason;
+    };
+    const Row rows[] = {
+        {"negative e1",
+         [](MasonryInput& i) {
+             i.leverArm = {LeverArmCase::nonBearingLayer, -1, 1};
+         },
+         StopReason::negativeLeverArm},
+        {"negative e1 on a bearing layer",
+         [](MasonryInput& i) {
+             i.leverArm = {LeverArmCase::bearingLayer, -5, 1};
+         },
+         StopReason::negativeLeverArm},
+        {"alpha_M 0",
+         [](MasonryInput& i) {
+             i.leverArm = {LeverArmCase::nonBearingLayer, 10, 0};
+         },
+         StopReason::nonPositiveRestraint},
+        {"s2 0 with four anchors", [](MasonryInput& i) { i.layout.s2 = 0; }, StopReason::missingSpacing},
+        {"s1 0 with two anchors",
+         [](MasonryInput& i) {
+             i.layout.n = AnchorCount::two;
+             i.layout.s1 = 0;
+         },
+         StopReason::missingSpacing},
+        {"s1 below s_min", [](MasonryInput& i) { i.layout.s1 = 40; }, StopReason::spacingBelowMinimum},
+        {"negative c1", [](MasonryInput& i) { i.layout.edge1.c = -10; }, StopReason::negativeEdgeDistance},
+        {"c2 below c_min", [](MasonryInput& i) { i.layout.edge2.c = 40; }, StopReason::edgeBelowMinimum},
+        {"other unit, c below its edge values",
+         [](MasonryInput& i) {
+             i.unit = {UnitType::hollowBrick, UnitPosition::stretcher, 5.3, 120, 250, 250};
+             i.layout.c_min = 0;
+             i.layout.edge1.c = 90;
+         },
+         StopReason::edgeBelowMinimum},
+        {"negative sigma_d", [](MasonryInput& i) { i.actions.sigma_d = -0.1; },
+         StopReason::negativeWallCompression},
+        {"negative d_min", [](MasonryInput& i) { i.joints.d_min = -1; }, StopReason::negativeJointDistance},
+        {"dry joints without d_min at a loaded edge",
+         [](MasonryInput& i) {
+             i.joints.filled = false;
+             i.layout.edge1.c = 100;
+             i.actions.VSd1 = -2;
+         },
+         StopReason::missingJointDistance},
+        {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::invalidUnitOrWall},
+        {"tension uses up the bending resistance",
+         [](MasonryInput& i) {
+             i.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
+             i.actions.NSd = 48; // 12 kN per anchor = N_Rd,s
+             i.actions.VSd1 = 1;
+         },
+         StopReason::bendingResistanceExhausted},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MasonryInput input = solidBrickGroup();
+        input.actions.NSd = 4;
+        row.change(input);
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Stop* stop = std::get_if<Stop>(&outcome);
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->reason, row.reason);
+        EXPECT_FALSE(stopMessage(stop->reason, MessageLanguage::italian).empty());
+        EXPECT_FALSE(stopMessage(stop->reason, MessageLanguage::english).empty());
+    }
+    EXPECT_EQ(stopMessage(StopReason::spacingBelowMinimum, MessageLanguage::italian),
+              "Valore interasse minore del valore minimo");
+}
+
+TEST(MasonryVerification, AcceptedEdgeCasesOfTheInput) {
+    MasonryInput input = solidBrickGroup();
+    input.actions.NSd = 4;
+    // e1 negative but unused without lever arm; dry joints with d_min 0 and no shear at the edges.
+    input.leverArm.e1 = -3;
+    input.joints.filled = false;
+    EXPECT_TRUE(std::holds_alternative<Verification>(verifyMasonryAnchorage(input)));
+    // Shear up the wall acts along both unconfined edges; with dry joints their check needs d_min.
+    input.actions.VSd2 = 1;
+    EXPECT_TRUE(std::holds_alternative<Stop>(verifyMasonryAnchorage(input)));
+    input.joints.d_min = 60;
+    EXPECT_TRUE(std::holds_alternative<Verification>(verifyMasonryAnchorage(input)));
+}
+
+TEST(MasonryVerification, ChecksNotRequired) {
+    MasonryInput input = solidBrickGroup();
+    input.actions.NSd = 4;
+    input.actions.VSd1 = 2;
+    input.layout.edge1 = {100, true, true};
+    input.layout.edge2 = {100, true, true};
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        ASSERT_TRUE(v.shear);
+        EXPECT_TRUE(std::holds_alternative<NotRequired>(v.shear->brickEdge));
+        EXPECT_TRUE(std::holds_alternative<NotRequired>(v.shear->brickPushOut));
+        ASSERT_TRUE(v.combined);
+    }
+    // Confined lists with one tick off: no edge examined, the pushing out runs.
+    input.layout.edge2.confinementTicked = false;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_TRUE(std::holds_alternative<NotRequired>(v.shear->brickEdge));
+        EXPECT_TRUE(std::holds_alternative<BrickPushOutCheck>(v.shear->brickPushOut));
+    }
+    // One edge confined, the other without shear towards it or along it: not required.
+    input.layout.edge2 = {100, false, true};
+    input.actions.VSd1 = -2; // towards edge 1, which is confined
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_TRUE(std::holds_alternative<NotRequired>(v.shear->brickEdge));
+    }
+    // An empty edge distance is not examined.
+    input.layout.edge2 = {0, false, true};
+    input.actions.VSd1 = 2;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_TRUE(std::holds_alternative<NotRequired>(v.shear->brickEdge));
+    }
+}
+
+TEST(MasonryVerification, SolidBrickEdgeAndGoverningSide) {
+    MasonryInput input = solidBrickGroup();
+    input.layout.n = AnchorCount::one;
+    input.layout.edge1 = {100, false, true};
+    input.layout.edge2 = {100, false, true};
+    // Shear along the wall face in direction 2: both edges see it along them, equal ratios.
+    input.actions.VSd2 = 3;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        const auto* edge = std::get_if<BrickEdgeCheck>(&v.shear->brickEdge);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_EQ(edge->governing, EdgeSide::edge2);
+        EXPECT_EQ(edge->k, 0.45);
+        EXPECT_NEAR(edge->VRkc, 17.2353, 1e-4);
+        EXPECT_NEAR(edge->VRdc, 6.8941, 1e-4);
+        EXPECT_NEAR(edge->VgSd, 3, tol);
+        EXPECT_EQ(edge->alpha_g_V, 1);
+        EXPECT_EQ(edge->alpha_j, 1);
+        EXPECT_EQ(edge->c, 100);
+        EXPECT_EQ(edge->d_nom, 8);
+    }
+    // Shear towards edge 1 governs there.
+    input.actions.VSd2 = 0;
+    input.actions.VSd1 = -3;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        const auto* edge = std::get_if<BrickEdgeCheck>(&v.shear->brickEdge);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_EQ(edge->governing, EdgeSide::edge1);
+        EXPECT_EQ(edge->k, 0.25);
+        EXPECT_NEAR(edge->VRkc, 9.5752, 1e-4);
+        EXPECT_NEAR(edge->VRdc, 3.8301, 1e-4);
+        EXPECT_NEAR(edge->betaVc.value, 3 / edge->VRdc, tol);
+    }
+}
+
+TEST(MasonryVerification, OtherUnitEdgeAndPlasteredWall) {
+    MasonryInput input = solidBrickGroup();
+    input.unit = {UnitType::hollowBrick, UnitPosition::stretcher, 5.3, 120, 250, 250};
+    input.layout.n = AnchorCount::two;
+    input.layout.s1 = 120;
+    input.layout.s_min = 100;
+    input.layout.c_min = 100;
+    input.layout.h_ef = 85;
+    input.layout.edge2 = {130, false, true};
+    input.joints.plasteredWall = true;
+    input.actions.NSd = 1;
+    input.actions.VSd1 = 1; // towards edge 2
+    const Verification v = completed(verifyMasonryAnchorage(input));
+    ASSERT_TRUE(v.shear);
+    const auto* edge = std::get_if<BrickEdgeCheck>(&v.shear->brickEdge);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_FALSE(edge->solidBrickFormula);
+    EXPECT_EQ(edge->governing, EdgeSide::edge2);
+    EXPECT_NEAR(edge->VRkc, 1.5, tol); // 1.25 + 1.25 * 30 / 150 per anchor
+    EXPECT_NEAR(edge->VRdc, 2 * 1.5 / 2.5, tol);
+    EXPECT_EQ(edge->alpha_g_V, 2);
+    EXPECT_EQ(edge->alpha_j, 1); // the edge keeps 1 on a plastered wall
+    EXPECT_EQ(v.shear->localBrick.alpha_j, 0.75);
+    EXPECT_EQ(v.tension->pullOut.alpha_j, 0.75);
+    EXPECT_EQ(v.tension->brickBreakout.alpha_j, 0.75);
+    EXPECT_EQ(v.certification.d0, 12); // d8 in a unit with holes
+    EXPECT_EQ(v.masonry.f_vk0, 0.15);
+}
+
+TEST(MasonryVerification, CompressedGroupAndShearOnly) {
+    MasonryInput input = solidBrickGroup();
+    input.actions.NSd = -10;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_TRUE(v.compressedGroup);
+        EXPECT_FALSE(v.tension);
+        EXPECT_FALSE(v.shear);
+        EXPECT_FALSE(v.combined);
+        EXPECT_NEAR(v.loads.anchors[3].N, -2.5, tol);
+    }
+    input.actions.VSd1 = 4;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_FALSE(v.compressedGroup);
+        EXPECT_FALSE(v.tension);
+        ASSERT_TRUE(v.shear);
+        EXPECT_FALSE(v.combined);
+        EXPECT_EQ(v.masonry.f_vk0, 0.2);
+        EXPECT_NEAR(v.masonry.A_o, 28800, tol);
+    }
+}
+
+TEST(MasonryVerification, CombinedCheckOnTheSolidBrick) {
+    MasonryInput input = solidBrickGroup();
+    input.layout.n = AnchorCount::one;
+    input.layout.edge1 = {100, true, true};
+    input.layout.edge2 = {100, true, true};
+    // Pull-out governs tension (N_Rd,p = 0.6) and local brick failure governs shear (V_Rd,b = 0.6).
+    input.actions.NSd = 0.354; // 0.59 + 0.60
+    input.actions.VSd1 = 0.36;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        ASSERT_TRUE(v.combined);
+        EXPECT_NEAR(v.combined->betaNmax, 0.59, tol);
+        EXPECT_NEAR(v.combined->betaVmax, 0.6, tol);
+        EXPECT_NEAR(v.combined->betaNV.value, 1.19, 1e-12);
+        EXPECT_EQ(v.combined->betaNV.colour, RatioColour::green);
+        EXPECT_EQ(v.combined->limit, 1.2);
+    }
+    input.actions.NSd = 0.366; // 0.61 + 0.60
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_NEAR(v.combined->betaNV.value, 1.21, 1e-12);
+        EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
+    }
+    input.unit = {UnitType::doubleUniBrick, UnitPosition::stretcher, 18.3, 120, 240, 120};
+    input.layout.c_min = 100;
+    input.actions.NSd = 0.7; // N_Rd,p = 3.5 / 2.5 = 1.4: 0.5
+    input.actions.VSd1 = 0.7;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_NEAR(v.combined->betaNV.value, 1.0, 1e-12);
+        EXPECT_EQ(v.combined->limit, 1.0);
+    }
+    input.actions.NSd = 0.714; // 0.51 + 0.50
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
+    }
+}
+
+} // namespace
+} // namespace tenacor::masonry::verification

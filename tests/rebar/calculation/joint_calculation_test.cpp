@@ -1,0 +1,470 @@
+// Whole runs of the rebar-connection calculation: the serviceability run of a beam-slab joint worked
+// through by hand, the stops with their texts, and the mended failures.
+#include "rebar/calculation/rebar_calculation.h"
+#include "rebar_joint_fixture.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace tenacor::rebar::calculation {
+namespace {
+
+// A value that a box shows with two decimals.
+#define EXPECT_SHOWS(value, expected)                                                                        \
+    do {                                                                                                     \
+        ASSERT_TRUE((value).has_value());                                                                    \
+        EXPECT_NEAR(*(value), expected, 0.0051);                                                             \
+    } while (0)
+
+TEST(JointRun, ServiceabilityBeamSlabJointPerMetre) {
+    const JointCalculation run = calculateJoint(beamSlabJoint());
+    ASSERT_FALSE(run.stop);
+    EXPECT_EQ(run.nsup, 5);
+    EXPECT_EQ(run.ninf, 5);
+    // Post-installed top bars: pure bending, cracked section with the bottom edge compressed.
+    EXPECT_SHOWS(run.sup.SEd, 208.76);
+    EXPECT_SHOWS(run.sup.Aseff, 565.49);
+    EXPECT_SHOWS(run.sup.Asnec, 480.15);
+    EXPECT_SHOWS(run.sup.sigmasd, 369.17);
+    EXPECT_SHOWS(run.sup.fbd, 2.70);
+    EXPECT_SHOWS(run.inf.SEd, -16.78);
+    EXPECT_SHOWS(run.inf.Asnec, 38.59);
+    EXPECT_SHOWS(run.inf.sigmasd, 29.67);
+    // Existing bars of the 300 mm slab, 12 mm at 200 mm with 30 mm cover.
+    EXPECT_SHOWS(run.sup.ESEd, 200.14);
+    EXPECT_SHOWS(run.sup.Esigmasd, 353.92);
+    EXPECT_SHOWS(run.inf.ESEd, -24.70);
+    EXPECT_SHOWS(run.inf.Esigmasd, 43.68);
+    EXPECT_SHOWS(run.sup.EAseff, 565.49);
+    // Certification data of "Tenacor RX 720" for 12 mm bars.
+    EXPECT_EQ(run.cert.lbmin_cert_sup, 170);
+    EXPECT_EQ(run.cert.l0min_cert_sup, 200);
+    EXPECT_EQ(run.cert.lmax_sup, 1200);
+    EXPECT_SHOWS(run.cert.fbd_cert_sup, 2.70);
+    EXPECT_EQ(run.cert.fyk_cert, 500);
+    EXPECT_SHOWS(run.cert.gammas_cert, 1.15);
+    EXPECT_FALSE(run.coverFailures[0]);
+    EXPECT_FALSE(run.coverFailures[1]);
+}
+
+TEST(JointRun, SectionCasesOfTheNewSlab) {
+    struct Row {
+        double N, V, M;
+        double F_s, F_i, A_nec_s, sigma_sd_s;
+    };
+    const Row rows[] = {
+        {-100, 0, 50, 159.03, -24.28, 365.78, 281.23}, // cracked, bottom edge compressed
+        {0, 0, -50, -16.78, 208.76, 38.59, 29.67},     // the mirror of the beam-slab run
+        {100, 0, 0, 50.00, 50.00, 115.00, 88.42},      // tension on the bars
+        {-100, 0, 0, -2.68, -2.68, 6.16, 4.73},        // y_G at mid-height
+        {-1000, 0, 5, -24.86, -28.66, 57.18, 43.96},   // uncracked
+        {0, 50, 0, 25.00, 0, 57.50, 44.21},            // shear to the top tie
+        {0, -50, 0, 0, -25.00, 0, 0},                  // and to the bottom tie
+    };
+    for (const Row& row : rows) {
+        JointInput in = beamSlabJoint();
+        in.NEd = row.N, in.VEd = row.V, in.MEd = row.M;
+        in.angolo_tirante_puntone = 45;
+        const JointCalculation run = calculateJoint(in);
+        ASSERT_FALSE(run.stop) << row.N << " " << row.M;
+        EXPECT_SHOWS(run.sup.SEd, row.F_s);
+        EXPECT_SHOWS(run.inf.SEd, row.F_i);
+        EXPECT_SHOWS(run.sup.Asnec, row.A_nec_s);
+        EXPECT_SHOWS(run.sup.sigmasd, row.sigma_sd_s);
+    }
+    // The lever arm shows as d* where bars follow the moment diagram.
+    JointInput in = beamSlabJoint();
+    in.tipo_applicazione = 5;
+    in.NEd = -100;
+    in.angolo_tirante_puntone = 45;
+    in.estensione_sollecitazione = 100;
+    const JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.dstar, 235.37);
+    EXPECT_SHOWS(run.sup.al, 117.68); // 235.366 / (2 tan 45°)
+}
+
+TEST(JointRun, AxialTensionAloneTakesTheDistanceOfTheBarLayersAsLeverArm) {
+    // Bars following the moment diagram under a tension without moment: the state has no lever arm
+    // of its own, so the shift of the tension line uses d_s - c_i.
+    JointInput in = beamSlabJoint();
+    in.tipo_applicazione = 5;
+    in.MEd = 0;
+    in.NEd = 100;
+    in.angolo_tirante_puntone = 45;
+    const JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.dstar, 220.00);
+    EXPECT_SHOWS(run.sup.al, 110.00);
+    EXPECT_SHOWS(run.inf.dstar, 220.00);
+}
+
+TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
+    JointInput in = beamSlabJoint();
+    in.NEd = 100; // F_s = 260.60 kN needs 599.37 mm², five 12 mm bars give 565.49
+    in.angolo_tirante_puntone = 45;
+    JointCalculation run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::topReinforcementTooSmall);
+    EXPECT_EQ(run.stop->place, StopPlace::statusLabel);
+    EXPECT_EQ(messageText(*run.stop, Language::italian),
+              "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata");
+    EXPECT_EQ(messageText(*run.stop, Language::english),
+              "Reinforcement is not enough: enter higher post-installed top reinforcement");
+    in.MEd = -50;
+    run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::bottomReinforcementTooSmall);
+    EXPECT_EQ(messageText(*run.stop, Language::italian),
+              "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata");
+}
+
+TEST(JointRun, ExistingBarsOfTheSlab) {
+    JointInput in = beamSlabJoint();
+    in.MEd = 0;
+    in.NEd = 100; // each layer carries half
+    JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.ESEd, 50.00);
+    EXPECT_SHOWS(run.sup.Esigmasd, 88.42);
+    in.VEd = 20; // 20 / (2 tan 22°) to the top tie
+    run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.ESEd, 74.75);
+    EXPECT_SHOWS(run.sup.Esigmasd, 132.19);
+    EXPECT_SHOWS(run.inf.ESEd, 50.00);
+}
+
+TEST(JointRun, UltimateStateTakesTheDesignYieldStrength) {
+    JointInput in = beamSlabJoint();
+    in.stato_limite = LimitState::ultimate;
+    in.MEd = 0;
+    in.larghezza_nuova = 1000;
+    const JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    for (const SideResults* side : {&run.sup, &run.inf}) {
+        EXPECT_FALSE(side->SEd);
+        EXPECT_FALSE(side->Aseff);
+        EXPECT_FALSE(side->Asnec);
+        EXPECT_FALSE(side->ESEd);
+        EXPECT_FALSE(side->EAseff);
+        EXPECT_SHOWS(side->sigmasd, 434.78);
+        EXPECT_SHOWS(side->Esigmasd, 434.78);
+        EXPECT_SHOWS(side->lbrqd, 483.09); // 3 * 434.7826 / 2.70
+    }
+}
+
+TEST(JointRun, AnchorageTypesShowNoExistingBars) {
+    JointInput in = beamSlabJoint();
+    in.tipo_applicazione = 3;
+    in.MEd = 0;
+    in.VEd = 50;
+    const JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    for (const SideResults* side : {&run.sup, &run.inf}) {
+        EXPECT_FALSE(side->Eaderenza);
+        EXPECT_FALSE(side->Efbd);
+        EXPECT_FALSE(side->Ealfa2);
+        EXPECT_FALSE(side->El0);
+        EXPECT_FALSE(side->l0min);
+        EXPECT_FALSE(side->alfa6);
+        EXPECT_FALSE(side->sbarre);
+        EXPECT_TRUE(side->lbd);
+        EXPECT_TRUE(side->alfa4);
+    }
+}
+
+TEST(JointRun, CertifiedMarksFollowTheBondAtTheUltimateStateInC20_25) {
+    JointInput in = beamSlabJoint();
+    in.stato_limite = LimitState::ultimate;
+    in.classe_cls = ConcreteClass::C20_25;
+    in.aderenzainf = Bond::poor;
+    JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_TRUE(run.sup.asterisco_l0min);
+    EXPECT_FALSE(run.inf.asterisco_l0min);
+    EXPECT_FALSE(run.sup.asterisco_lbmin);
+    EXPECT_EQ(run.inf.aderenza, Bond::poor);
+    EXPECT_EQ(run.inf.Eaderenza, Bond::good);
+    in.tipo_applicazione = 3;
+    run = calculateJoint(in);
+    EXPECT_TRUE(run.sup.asterisco_lbmin);
+    EXPECT_FALSE(run.sup.asterisco_l0min);
+    in.classe_cls = ConcreteClass::C25_30; // every run starts with the marks hidden
+    run = calculateJoint(in);
+    EXPECT_FALSE(run.sup.asterisco_lbmin);
+}
+
+struct StopCase {
+    const char* name;
+    void (*change)(JointInput&);
+    StopReason reason;
+    StopPlace place;
+    const char* focus;
+};
+
+TEST(JointRun, StopsOfTheInputChecks) {
+    const StopCase cases[] = {
+        {"narrower existing member",
+         [](JointInput& in) {
+             in.modalita_carico = LoadMode::perSection;
+             in.larghezza_esistente = 999;
+         },
+         StopReason::existingWidthTooSmall, StopPlace::messageBox, "larghezza_esistente"},
+        {"lower existing member", [](JointInput& in) { in.altezza_esistente = 299; },
+         StopReason::existingHeightTooSmall, StopPlace::messageBox, "altezza_esistente"},
+        {"12 mm at 59 mm", [](JointInput& in) { in.ssup = 59; }, StopReason::spacingTooSmall,
+         StopPlace::messageBox, "ssup"},
+        {"bottom 10 mm at 49 mm",
+         [](JointInput& in) {
+             in.phiinf = 10;
+             in.sinf = 49;
+         },
+         StopReason::spacingTooSmall, StopPlace::messageBox, "sinf"},
+        {"seismic 12 mm at 47 mm",
+         [](JointInput& in) {
+             in.prodotto = Product::RX_910_Quake;
+             in.ssup = 47;
+         },
+         StopReason::spacingTooSmallQuake, StopPlace::messageBox, "ssup"},
+        {"top cover above half the strip", [](JointInput& in) { in.csup = 501; }, StopReason::noRoomTopBars,
+         StopPlace::messageBox, nullptr},
+        {"bottom cover above half the strip", [](JointInput& in) { in.cinf = 501; },
+         StopReason::noRoomBottomBars, StopPlace::messageBox, nullptr},
+        {"no limit state", [](JointInput& in) { in.stato_limite = LimitState::none; },
+         StopReason::noLimitState, StopPlace::none, nullptr},
+        {"existing top bars do not fit",
+         [](JointInput& in) {
+             in.altezza_esistente = 2000;
+             in.Ecsup = 501;
+         },
+         StopReason::noRoomExistingTopBars, StopPlace::messageBox, nullptr},
+        {"existing bottom bars do not fit, ultimate state",
+         [](JointInput& in) {
+             in.stato_limite = LimitState::ultimate;
+             in.altezza_esistente = 2000;
+             in.Ecinf = 501;
+         },
+         StopReason::noRoomExistingBottomBars, StopPlace::messageBox, nullptr},
+        {"shear with a strut angle of 0",
+         [](JointInput& in) {
+             in.VEd = 10;
+             in.angolo_tirante_puntone = 0;
+         },
+         StopReason::strutAngleZero, StopPlace::statusLabel, "angolo_tirante_puntone"},
+        {"moment diagram with a strut angle of 0",
+         [](JointInput& in) {
+             in.tipo_applicazione = 5;
+             in.angolo_tirante_puntone = 0;
+         },
+         StopReason::strutAngleZero, StopPlace::statusLabel, "angolo_tirante_puntone"},
+        {"covers that meet", [](JointInput& in) { in.cinf = 260; }, StopReason::coversExceedHeight,
+         StopPlace::statusLabel, "csup"},
+        {"application type 6", [](JointInput& in) { in.tipo_applicazione = 6; }, StopReason::invalidChoice,
+         StopPlace::statusLabel, nullptr},
+        {"concrete class before the list",
+         [](JointInput& in) { in.classe_cls = static_cast<ConcreteClass>(-1); }, StopReason::invalidChoice,
+         StopPlace::statusLabel, "classe_cls"},
+        {"seismic cored 30 mm bars",
+         [](JointInput& in) {
+             in.prodotto = Product::RX_910_Quake;
+             in.perforazione = Drilling::coredHole;
+             in.phisup = 30;
+         },
+         StopReason::noBondStrength, StopPlace::statusLabel, nullptr},
+    };
+    for (const StopCase& c : cases) {
+        JointInput in = beamSlabJoint();
+        c.change(in);
+        const JointCalculation run = calculateJoint(in);
+        ASSERT_TRUE(run.stop) << c.name;
+        EXPECT_EQ(run.stop->reason, c.reason) << c.name;
+        EXPECT_EQ(run.stop->place, c.place) << c.name;
+        if (c.focus)
+            EXPECT_STREQ(run.stop->focus, c.focus) << c.name;
+        else
+            EXPECT_EQ(run.stop->focus, nullptr) << c.name;
+    }
+}
+
+TEST(JointRun, LimitsThatPass) {
+    const std::pair<const char*, void (*)(JointInput&)> cases[] = {
+        {"equal members", [](JointInput& in) { in.modalita_carico = LoadMode::perSection; }},
+        {"12 mm at 60 mm", [](JointInput& in) { in.ssup = 60; }},
+        {"10 mm at 50 mm",
+         [](JointInput& in) {
+             in.phisup = 10;
+             in.ssup = 50;
+         }},
+        {"seismic 12 mm at 48 mm",
+         [](JointInput& in) {
+             in.prodotto = Product::RX_910_Quake;
+             in.ssup = 48;
+         }},
+        {"seismic 10 mm at 40 mm",
+         [](JointInput& in) {
+             in.prodotto = Product::RX_910_Quake;
+             in.phisup = 10;
+             in.ssup = 40;
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        JointInput in = beamSlabJoint();
+        change(in);
+        const JointCalculation run = calculateJoint(in);
+        EXPECT_FALSE(run.stop) << name << " " << static_cast<int>(run.stop->reason);
+    }
+}
+
+TEST(JointRun, BarCountsPerMetrePerSectionAndAtTheUltimateState) {
+    JointInput in = beamSlabJoint();
+    in.csup = 30;
+    in.ssup = 100;
+    EXPECT_EQ(calculateJoint(in).nsup, 10); // trunc(940 / 100) + 1
+    in = beamSlabJoint();
+    in.modalita_carico = LoadMode::perSection;
+    in.larghezza_esistente = in.larghezza_nuova = 300;
+    in.ssup = in.sinf = 100;
+    in.MEd = 5;
+    JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop) << static_cast<int>(run.stop->reason);
+    EXPECT_EQ(run.nsup, 3);
+    in = beamSlabJoint();
+    in.stato_limite = LimitState::ultimate; // per metre still chosen: the new member's width counts
+    in.larghezza_esistente = in.larghezza_nuova = 300;
+    in.ssup = in.sinf = 100;
+    run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_EQ(run.nsup, 3);
+}
+
+TEST(JointRun, AnchorageLongerThanCertifiedStops) {
+    // 8 mm bars of "Tenacor RX 720" (l_max 1000 mm) lapped with poorly bonded 16 mm existing bars
+    // at the design yield strength.
+    JointInput in = beamSlabJoint();
+    in.stato_limite = LimitState::ultimate;
+    in.classe_cls = ConcreteClass::C12_15;
+    in.phisup = 8;
+    in.Ephisup = 16;
+    in.Eaderenzasup = Bond::poor;
+    JointCalculation run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
+    EXPECT_EQ(run.stop->place, StopPlace::statusLabel);
+    EXPECT_EQ(run.stop->value, 1000);
+    EXPECT_EQ(
+        messageText(*run.stop, Language::italian, "1000"),
+        "Lunghezza di ancoraggio necessaria maggiore del valore massimo definito nella certificazione del "
+        "prodotto pari a 1000mm. Inserire maggiore armatura superiore.");
+    in = beamSlabJoint();
+    in.stato_limite = LimitState::ultimate;
+    in.classe_cls = ConcreteClass::C12_15;
+    in.phiinf = 8;
+    in.Ephiinf = 16;
+    in.Eaderenzainf = Bond::poor;
+    run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::bottomAnchorageAboveLmax);
+    EXPECT_EQ(
+        messageText(*run.stop, Language::english, "1000"),
+        "The anchorage length is more then the maximum value of certification of product equal to 1000mm. "
+        "Enter more bottom reinforcement.");
+}
+
+TEST(JointRun, AnchorageEqualToTheCertifiedMaximumPasses) {
+    // Bars following the moment diagram: l_v = extent + l_b,min (100 mm for 10 mm bars), against
+    // the l_max of 1000 mm of 10 mm "Tenacor RX 720" bars.
+    JointInput in = beamSlabJoint();
+    in.tipo_applicazione = 5;
+    in.MEd = 5;
+    in.phisup = 10;
+    in.estensione_sollecitazione = 900;
+    JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.lv, 1000.00);
+    in.estensione_sollecitazione = 900.01;
+    run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
+}
+
+TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
+    JointInput in = beamSlabJoint();
+    in.guida_perforazione = false; // 30 + 0.06 l_v: 59.41 on top, 43.80 at the bottom
+    JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    ASSERT_TRUE(run.coverFailures[0]);
+    ASSERT_TRUE(run.coverFailures[1]);
+    EXPECT_EQ(run.coverFailures[0]->reason, StopReason::topCoverTooSmall);
+    EXPECT_STREQ(run.coverFailures[0]->focus, "csup");
+    EXPECT_NEAR(run.coverFailures[0]->value, 59.41, 1e-9);
+    EXPECT_STREQ(run.coverFailures[1]->focus, "cinf");
+    EXPECT_NEAR(run.coverFailures[1]->value, 43.80, 1e-9);
+    EXPECT_EQ(messageText(*run.coverFailures[0], Language::english, "59.41"),
+              "The top concrete cover selected is less than the minimum cover defined in the product "
+              "certification. Enter value greater than 59.41 mm");
+    // A cover equal to the minimum passes.
+    in.cinf = 43.80;
+    run = calculateJoint(in);
+    EXPECT_FALSE(run.coverFailures[1]);
+}
+
+TEST(MessageTexts, InBothLanguages) {
+    struct Row {
+        StopReason reason;
+        const char* italian;
+        const char* english;
+    };
+    const Row rows[] = {
+        {StopReason::existingWidthTooSmall,
+         "La base della struttura nuova non può essere superiore alla base della struttura esistente",
+         "The width of the new structure can not be higher than the width of the existing structure"},
+        {StopReason::existingHeightTooSmall,
+         "L'altezza della struttura nuova non può essere superiore all'altezza della struttura esistente",
+         "The height of the new structure can not be higher than the height of the existing structure"},
+        {StopReason::spacingTooSmall,
+         "Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata",
+         "Enter spacing greater then 50 mm and 5 times the diameter of post-installed rebar"},
+        {StopReason::spacingTooSmallQuake,
+         "Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra post-installata",
+         "Enter spacing greater then 40 mm and 4 times the diameter of post-installed rebar"},
+        {StopReason::noRoomTopBars, "Inserire armatura superiore", "Enter top reinforcement"},
+        {StopReason::noRoomBottomBars, "Inserire armatura inferiore", "Enter bottom reinforcement"},
+        {StopReason::noRoomExistingTopBars, "Inserire armatura esistente superiore",
+         "Enter existing top reinforcement"},
+        {StopReason::noRoomExistingBottomBars, "Inserire armatura esistente inferiore",
+         "Enter existing bottom reinforcement"},
+        {StopReason::bottomReinforcementTooSmall,
+         "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata",
+         "Reinforcement is not enough: enter higher post-installed bottom reinforcement"},
+    };
+    for (const Row& row : rows) {
+        const Stop stop{row.reason, StopPlace::messageBox, nullptr, 0};
+        EXPECT_EQ(messageText(stop, Language::italian), row.italian);
+        EXPECT_EQ(messageText(stop, Language::english), row.english);
+    }
+    // The messages of the mended failures exist in both languages.
+    for (StopReason reason :
+         {StopReason::strutAngleZero, StopReason::noBondStrength, StopReason::noCertifiedData,
+          StopReason::zeroInput, StopReason::coversExceedHeight, StopReason::invalidChoice,
+          StopReason::neutralAxisNotFound, StopReason::sectionNotComputable, StopReason::notComputable}) {
+        const Stop stop{reason, StopPlace::statusLabel, nullptr, 0};
+        EXPECT_EQ(messageText(stop, Language::italian).rfind("Calcolo interrotto: ", 0), 0u);
+        EXPECT_EQ(messageText(stop, Language::english).rfind("Calculation stopped: ", 0), 0u);
+    }
+}
+
+TEST(MessageTexts, QuoteTheirNumberAsTheGlueWritesIt) {
+    Stop lmax{StopReason::topAnchorageAboveLmax, StopPlace::statusLabel, nullptr, 1000};
+    EXPECT_EQ(messageText(lmax, Language::english, "1000"),
+              "The anchorage length is more then the maximum value of certification of product equal to "
+              "1000mm. Enter more top reinforcement.");
+    Stop cover{StopReason::bottomCoverTooSmall, StopPlace::statusLabel, "cinf", 45};
+    EXPECT_EQ(
+        messageText(cover, Language::italian, "45,00"),
+        "Il copriferro inferiore selezionato è minore del copriferro minimo stabilito nella certificazione "
+        "del prodotto. Inserire valore maggiore di 45,00 mm");
+}
+
+} // namespace
+} // namespace tenacor::rebar::calculation

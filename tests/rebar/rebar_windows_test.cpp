@@ -1,0 +1,385 @@
+#include "common/language.h"
+#include "platform/headless/headless_services.h"
+#include "rebar/input/riprese1.h"
+#include "rebar/rebar_program.h"
+#include "rebar/results/result_windows.h"
+#include "rebar/shell/main_window.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <unistd.h>
+
+namespace tenacor::rebar {
+namespace {
+
+namespace fs = std::filesystem;
+using services::Answer;
+using services::FileDialogKind;
+using services::RegionalFormat;
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path fixture(const std::string& name) {
+    return fs::path(TENACOR_REBAR_FIXTURES) / name;
+}
+
+// The rebar program started in a temporary program folder of its own, in a language and a
+// regional format.
+struct RebarProgram : ::testing::Test {
+    fs::path folder =
+        fs::temp_directory_path() / ("rebar-windows-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<services::HeadlessServices> services;
+    std::unique_ptr<forms::Program> program;
+
+    RebarProgram() { fs::create_directories(folder); }
+    ~RebarProgram() override {
+        program.reset();
+        fs::remove_all(folder);
+    }
+
+    input::Riprese1& start(int lingua, RegionalFormat format, services::ScreenMetrics screen = {}) {
+        std::ofstream(folder / "lang.ini", std::ios::binary) << ' ' << lingua << "\r\n";
+        services = std::make_unique<services::HeadlessServices>(folder, format, services::languageEnglishUs);
+        services->setScreen(screen);
+        program = std::make_unique<forms::Program>(*services);
+        const forms::ProgramEntry entry = programEntry();
+        entry.defineWindows(*program);
+        entry.start(*program);
+        return program->form<input::Riprese1>();
+    }
+    shell::MDIForm1& main() { return program->form<shell::MDIForm1>(); }
+};
+
+TEST_F(RebarProgram, StartsAsANewProjectInEitherLanguage) {
+    struct Case {
+        int lingua;
+        RegionalFormat format;
+        const char* shear;
+        const char* concrete;
+        const char* calculate;
+        const char* width;
+        const char* open;
+    };
+    const Case cases[] = {
+        {common::Italian, RegionalFormat::italian(), "Taglio", "Classe calcestruzzo", "Calcola", "1.000",
+         "Apri"},
+        {common::English, RegionalFormat::english(), "Shear force", "Concrete class", "Calculate", "1,000",
+         "Open"},
+    };
+    for (const Case& c : cases) {
+        auto& w = start(c.lingua, c.format);
+        EXPECT_EQ(w.Label13.caption(), c.shear);
+        EXPECT_EQ(w.classe_cls.list(0), c.concrete);
+        EXPECT_EQ(w.classe_cls.listCount(), 10);
+        EXPECT_EQ(w.Command1.caption(), c.calculate);
+        EXPECT_EQ(main().Apri.caption(), c.open);
+        EXPECT_TRUE(w.Option1.value() && w.Option7.value() && w.Option8.value());
+        EXPECT_EQ(w.larghezza_esistente.text(), c.width);
+        EXPECT_TRUE(w.larghezza_nuova.locked());
+        EXPECT_EQ(w.angolo_tirante_puntone.text(), "22");
+        EXPECT_EQ(w.phisup.listCount(), 10);
+        EXPECT_EQ(w.phisup.listIndex(), 0);
+        EXPECT_EQ(w.prodotto.text(), "Tenacor RX 720");
+        EXPECT_EQ(w.tipo_acciaio.caption(), "B 500 B");
+        EXPECT_EQ(w.perforazione.listCount(), 3);
+        EXPECT_EQ(w.alfa3sup.text(), "1");
+        EXPECT_EQ(w.Eptrasv.text(), "0");
+        EXPECT_FALSE(w.Command2.visible() || w.Command3.visible() || w.Frame9.visible() ||
+                     w.Frame10.visible());
+        EXPECT_EQ(w.NEd.alignment(), forms::Alignment::Right);
+        EXPECT_EQ(w.lvsup.alignment(), forms::Alignment::Right);
+        EXPECT_TRUE(w.sketches[c.lingua == common::Italian ? 0 : 5]->visible());
+        EXPECT_TRUE(program->isLoaded(results::DatiCertR::Name));
+        EXPECT_FALSE(program->form<results::DatiCertR>().visible());
+    }
+}
+
+TEST_F(RebarProgram, MainWindowFitsTheScreen) {
+    struct Case {
+        int screenHeight, screenWidth, height, width;
+    };
+    for (const Case c : {Case{12000, 30000, 11000, 21000}, Case{14300, 30000, 13800, 21000},
+                         Case{20000, 21400, 13800, 20400}}) {
+        start(common::Italian, RegionalFormat::italian(), {c.screenWidth, c.screenHeight, 15, 15});
+        EXPECT_EQ(main().height(), c.height);
+        EXPECT_EQ(main().width(), c.width);
+        EXPECT_FALSE(main().maxButton());
+    }
+}
+
+TEST_F(RebarProgram, ANewProjectIsSavedAsItsDerivedFile) {
+    struct Case {
+        int lingua;
+        RegionalFormat format;
+        const char* fixture;
+        const char* extension;
+    };
+    for (const Case& c :
+         {Case{common::Italian, RegionalFormat::italian(), "new_it.RebarITATernu", ".RebarITATernu"},
+          Case{common::English, RegionalFormat::english(), "new_en.RebarENTernu", ".RebarENTernu"}}) {
+        start(c.lingua, c.format);
+        services->queueFile(FileDialogKind::Save, folder / "progetto");
+        main().Salva.userClick();
+        EXPECT_EQ(bytesOf(folder / (std::string("progetto") + c.extension)), bytesOf(fixture(c.fixture)));
+    }
+}
+
+TEST_F(RebarProgram, OpenedProjectsAreSavedByteForByte) {
+    for (const char* name : {"joint_it.RebarITATernu", "anchorage_en.RebarENTernu", "new_it.RebarITATernu"}) {
+        start(common::Italian, RegionalFormat::italian());
+        services->queueFile(FileDialogKind::Open, fixture(name));
+        main().Apri.userClick();
+        const std::string stem = fs::path(name).stem().string();
+        services->queueFile(FileDialogKind::Save, folder / stem);
+        main().Salva.userClick();
+        EXPECT_EQ(bytesOf(folder / (stem + ".RebarITATernu")), bytesOf(fixture(name))) << name;
+    }
+}
+
+TEST_F(RebarProgram, AProjectIsRestoredWithItsListsAndLocks) {
+    auto& w = start(common::English, RegionalFormat::english());
+    services->queueFile(FileDialogKind::Open, fixture("anchorage_en.RebarENTernu"));
+    main().Apri.userClick();
+    EXPECT_TRUE(w.Option3.value());
+    EXPECT_TRUE(w.Option6.value());
+    EXPECT_TRUE(w.NEd.locked());
+    EXPECT_EQ(w.larghezza_esistente.text(), "400");
+    EXPECT_FALSE(w.larghezza_esistente.locked());
+    EXPECT_EQ(w.prodotto.text(), "Tenacor ZR LS");
+    EXPECT_FALSE(w.prodotto.enabled());
+    EXPECT_EQ(w.tipo_acciaio.caption(), "B 500 A");
+    EXPECT_EQ(w.phisup.text(), "16");
+    EXPECT_EQ(w.phiinf.text(), "14");
+    EXPECT_EQ(w.classe_cls.text(), "C35/45");
+    EXPECT_TRUE(w.Ephisup.locked());
+    EXPECT_EQ(w.alfa4sup.text(), "0.7");
+    EXPECT_EQ(w.ptrasv.text(), "0.5");
+}
+
+TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
+    auto& w = start(common::Italian, RegionalFormat::italian());
+    w.MEd.setFocus();
+    w.MEd.userType("50");
+    for (const char* name : {"bad_text.RebarITATernu", "short.RebarITATernu"}) {
+        services->queueAnswer(Answer::No); // the changed project may go
+        services->queueFile(FileDialogKind::Open, fixture(name));
+        services->queueAnswer(Answer::Ok);
+        main().Apri.userClick();
+        EXPECT_EQ(services->messages().back().text, "Il file selezionato non è un file di progetto valido");
+        EXPECT_EQ(w.MEd.text(), "50") << name;
+    }
+    services->queueAnswer(Answer::No);
+    services->queueFile(FileDialogKind::Open, folder); // a folder cannot be read as a file
+    services->queueAnswer(Answer::Ok);
+    main().Apri.userClick();
+    EXPECT_EQ(services->messages().back().text, "Impossibile leggere il file \"" + folder.string() + "\"");
+    EXPECT_EQ(w.MEd.text(), "50");
+    services->queueAnswer(Answer::No);
+    services->queueFile(FileDialogKind::Open, std::nullopt);
+    main().Apri.userClick();
+    EXPECT_EQ(w.MEd.text(), "50");
+    EXPECT_FALSE(services->answersLeft());
+}
+
+TEST_F(RebarProgram, NewAndClosingAskBeforeAChangedProjectIsLost) {
+    auto& w = start(common::English, RegionalFormat::english());
+    fs::copy_file(fixture("../scripts/fixtures/program.sh"),
+                  folder / services::executableName("tenacor-designer"));
+    main().Nuovo.userClick(); // nothing changed: no question
+    w.MEd.setFocus();
+    w.MEd.userType("50");
+    services->queueAnswer(Answer::Cancel);
+    main().Nuovo.userClick();
+    EXPECT_EQ(services->messages().back().text, "The project has been changed. Save it?");
+    EXPECT_EQ(w.MEd.text(), "50");
+    services->queueAnswer(Answer::Cancel);
+    program->unload(main(), forms::UnloadMode::UserClose);
+    EXPECT_TRUE(program->isLoaded(shell::MDIForm1::Name));
+    EXPECT_TRUE(services->starts().empty());
+    services->queueAnswer(Answer::No);
+    main().Nuovo.userClick();
+    EXPECT_EQ(w.MEd.text(), "");
+    program->unload(main(), forms::UnloadMode::UserClose);
+    program->endIfNoWindows();
+    ASSERT_EQ(services->starts().size(), 1u);
+    EXPECT_EQ(services->starts().front().executable, folder / services::executableName("tenacor-designer"));
+    EXPECT_TRUE(program->ended());
+}
+
+TEST_F(RebarProgram, EveryInputChangeClearsTheResults) {
+    auto& w = start(common::Italian, RegionalFormat::italian());
+    auto& top = program->form<results::Risultatisup>();
+    auto fill = [&] {
+        for (forms::TextBox* box : {&w.lvsup, &w.NtotRdsup, &w.Vminf})
+            box->setText("1,00");
+        top.box("fbd").setText("2,70");
+        top.box("dstar").setText("-");
+        program->form<results::DatiCertR>().lmax_sup.setText("1200");
+        w.Command2.setVisible(true);
+        w.Command3.setVisible(true);
+    };
+    w.Option9.setValue(true); // widths open
+    const std::function<void()> changes[] = {
+        [&] {
+            w.larghezza_nuova.setFocus();
+            w.larghezza_nuova.userType("300");
+        },
+        [&] {
+            w.altezza_esistente.setFocus();
+            w.altezza_esistente.userType("300");
+        },
+        [&] { w.allineamento_sezione.userChoose(2); },
+        [&] {
+            w.csup.setFocus();
+            w.csup.userType("40");
+        },
+        [&] { w.classe_cls.userChoose(3); },
+    };
+    for (const auto& change : changes) {
+        fill();
+        change();
+        EXPECT_EQ(w.lvsup.text(), "");
+        EXPECT_EQ(w.Vminf.text(), "");
+        EXPECT_EQ(top.box("fbd").text(), "");
+        EXPECT_EQ(top.box("dstar").text(), "-"); // kept, as the clearing leaves it
+        EXPECT_EQ(program->form<results::DatiCertR>().lmax_sup.text(), "");
+        EXPECT_FALSE(w.Command2.visible());
+        EXPECT_FALSE(w.Command3.visible());
+    }
+}
+
+TEST_F(RebarProgram, ApplicationTypesLockWhatTheyDoNotUse) {
+    auto& w = start(common::Italian, RegionalFormat::italian());
+    w.Ephisup.setFocus();
+    w.Ephisup.userType("12");
+    w.Image9.userClick(); // the picture of type 3
+    EXPECT_TRUE(w.Option3.value());
+    EXPECT_EQ(w.Ephisup.text(), "");
+    EXPECT_TRUE(w.Ephisup.locked());
+    EXPECT_EQ(w.Eptrasv.text(), "0");
+    EXPECT_TRUE(w.NEd.locked());
+    EXPECT_FALSE(w.VEd.locked());
+    EXPECT_TRUE(w.alfa4sup.enabled());
+    EXPECT_TRUE(w.sketches[2]->visible());
+    w.Option6.userClick();
+    EXPECT_TRUE(w.VEd.locked());
+    EXPECT_FALSE(w.larghezza_nuova.locked());
+    EXPECT_EQ(w.larghezza_nuova.text(), "");
+    w.Label28.userClick(); // load per section only under the serviceability state
+    EXPECT_TRUE(w.Option8.value());
+    w.Option1.userClick();
+    EXPECT_TRUE(w.Option7.value());
+    EXPECT_EQ(w.larghezza_nuova.text(), "1.000");
+    EXPECT_FALSE(w.Ephisup.locked());
+    EXPECT_FALSE(w.alfa4sup.enabled());
+}
+
+TEST_F(RebarProgram, TheProductDecidesItsLists) {
+    auto& w = start(common::English, RegionalFormat::english());
+    w.guida_perforazione.userChoose(1);
+    w.prodotto.userChoose(1);
+    EXPECT_EQ(w.tipo_acciaio.caption(), "BSt 500S");
+    EXPECT_EQ(w.phisup.list(9), "32");
+    EXPECT_EQ(w.phisup.find("22"), -1);
+    EXPECT_EQ(w.perforazione.list(2), "Cored hole");
+    EXPECT_EQ(w.guida_perforazione.listIndex(), 0);
+    EXPECT_FALSE(w.guida_perforazione.enabled());
+    w.tipo_presa.userChoose(1);
+    EXPECT_EQ(w.prodotto.text(), "Tenacor ZR LS");
+    EXPECT_FALSE(w.prodotto.enabled());
+    EXPECT_TRUE(w.guida_perforazione.enabled());
+    EXPECT_EQ(w.phisup.list(9), "25");
+    EXPECT_EQ(w.perforazione.list(2), "Rotopercussion compressed air"); // whatever came before
+    EXPECT_EQ(w.perforazione.listIndex(), 0);
+}
+
+} // namespace
+} // namespace tenacor::rebar
+
+namespace tenacor::rebar {
+namespace {
+
+// The joint of the serviceability example, complete; each case empties or changes one input and
+// names the box that must take the focus when "Calcola" finds the input incomplete.
+TEST_F(RebarProgram, CalcolaPutsTheFocusOnTheFirstMissingInput) {
+    struct Case {
+        const char* control;
+        const char* value; // a text, or for a list the position as text
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"Text5", "", "Text3"},      // no action at all
+        {"Text4", "-", "Text4"},     // an action that is not a number
+        {"Combo6", "0", "Combo6"},   // drilling method at its heading
+        {"Combo3", "0", "Combo3"},   // concrete class at its heading
+        {"Text8", "", "Text8"},      // existing height
+        {"Text26", "", "Text26"},    // existing bars
+        {"Text38", "", "Text38"},    //
+        {"Text1", "", "Text1"},      // transverse pressure: empty is missing, its panel opens
+        {"Text13", "", "Text13"},    // new height
+        {"Combo15", "0", "Combo15"}, // alignment
+        {"Combo1", "0", "Combo1"},   // bond of the top bars
+        {"Combo4", "0", "Combo4"},   // diameter
+        {"Text11", "", "Text11"},    // spacing
+        {"Text24", "", "Text24"},    // cover
+        {"Combo8", "0", "Combo8"},   //
+        {"Text32", "", "Text32"},    //
+        {"Text25", "", "Text25"},    // the last check
+    };
+    for (const Case& c : cases) {
+        auto& w = start(common::Italian, RegionalFormat::italian());
+        services->queueFile(FileDialogKind::Open, fixture("joint_it.RebarITATernu"));
+        main().Apri.userClick();
+        forms::Control& target = w.control(c.control);
+        if (auto* list = dynamic_cast<forms::ComboBox*>(&target)) {
+            list->setListIndex(std::stoi(c.value));
+        } else {
+            target.setText(c.value);
+        }
+        w.Command1.userClick();
+        ASSERT_NE(w.activeControl(), nullptr) << c.control;
+        EXPECT_EQ(w.activeControl()->name(), c.focus) << c.control;
+        EXPECT_NE(w.messaggio_riprese.caption().find("E' necessario completare tutti i campi richiesti."),
+                  std::string::npos);
+        EXPECT_TRUE(w.control(c.focus).shown()) << c.control;
+        EXPECT_EQ(services->beeps(), 1);
+    }
+}
+
+// A run that the calculation stops without a message of its own (no limit state selected, which
+// only code can bring about) still ends with a word and nothing shown.
+TEST_F(RebarProgram, ARunNeverEndsSilently) {
+    auto& w = start(common::English, RegionalFormat::english());
+    services->queueFile(FileDialogKind::Open, fixture("joint_it.RebarITATernu"));
+    main().Apri.userClick();
+    w.Command1.userClick();
+    ASSERT_TRUE(w.Command2.visible());
+    w.Option7.setValue(false);
+    w.Command1.userClick();
+    EXPECT_FALSE(w.messaggio_riprese.caption().empty());
+    EXPECT_FALSE(w.Command2.visible());
+    EXPECT_EQ(w.lvsup.text(), "");
+    EXPECT_EQ(program->form<results::Risultatisup>().box("SEd").text(), "");
+}
+
+TEST_F(RebarProgram, ArrowKeysScrollOnlyWhenTheWindowIsLargerThanTheScreen) {
+    for (const bool small : {true, false}) {
+        auto& w = start(common::Italian, RegionalFormat::italian(),
+                        small ? services::ScreenMetrics{12000, 9000, 15, 15} : services::ScreenMetrics{});
+        int scrolls = 0;
+        main().DocumentScroll += [&scrolls](bool, forms::Form::ScrollStep) { ++scrolls; };
+        w.MEd.setFocus();
+        for (const int key : {40, 34, 37, 65})
+            w.MEd.userKey({key, 0}, 0);
+        EXPECT_EQ(scrolls, small ? 3 : 0);
+    }
+}
+
+} // namespace
+} // namespace tenacor::rebar

@@ -1,0 +1,106 @@
+# The rules of the boxes while the user types and leaves them, in Italian: key filters, the
+# silent clamps, the warnings that take the focus back.
+lang 3
+start
+# Key filters: a comma in an empty cover box gives nothing; alpha_3 takes a leading 0; one point.
+key Riprese1.Text24 ,
+expect Riprese1.Text24 
+key Riprese1.Text24 0
+expect Riprese1.Text24 
+key Riprese1.Text24 4
+key Riprese1.Text24 ,
+key Riprese1.Text24 5
+key Riprese1.Text24 .
+expect Riprese1.Text24 4.5
+key Riprese1.Text26 1
+key Riprese1.Text26 .
+key Riprese1.Text26 2
+expect Riprese1.Text26 12
+key Riprese1.Text3 -
+key Riprese1.Text3 1
+key Riprese1.Text3 2
+key Riprese1.Text3 ,
+key Riprese1.Text3 5
+expect Riprese1.Text3 -12.5
+key Riprese1.Text11 a
+expect Riprese1.Text11 
+# Pasted text takes the form that the keys give it.
+set Riprese1.Text31 1,5 mm
+expect Riprese1.Text31 1.5
+# Clamps on leaving: covers, alpha_3 and the angle, silently.
+set Riprese1.Text32 15
+leave Riprese1.Text32
+expect Riprese1.Text32 20
+set Riprese1.Text24 
+leave Riprese1.Text24
+expect Riprese1.Text24 20
+click Riprese1.Command5
+set Riprese1.Text2 1.2
+leave Riprese1.Text2
+expect Riprese1.Text2 1
+set Riprese1.Text40 0.65
+leave Riprese1.Text40
+expect Riprese1.Text40 0.7
+set Riprese1.Text6 60
+leave Riprese1.Text6
+expect Riprese1.Text6 45
+set Riprese1.Text6 
+leave Riprese1.Text6
+expect Riprese1.Text6 22
+# Spacings: 5 d and 50 mm for the RX 720, the focus comes back.
+choose Riprese1.Combo4 12
+set Riprese1.Text11 60
+leave Riprese1.Text11
+expect Riprese1.Text11 60
+answer msgbox ok
+set Riprese1.Text11 55
+leave Riprese1.Text11
+expect-msgbox Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata
+expect-msgbox-title Attenzione
+expect Riprese1.ActiveControl Text11
+set Riprese1.Text11 60
+leave Riprese1.Text11
+# The seismic product: 4 d and 40 mm.
+choose Riprese1.Combo17 Tenacor RX 910 Quake
+choose Riprese1.Combo8 12
+set Riprese1.Text31 48
+leave Riprese1.Text31
+answer msgbox ok
+set Riprese1.Text31 45
+leave Riprese1.Text31
+expect-msgbox Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra post-installata
+expect Riprese1.ActiveControl Text31
+set Riprese1.Text31 48
+leave Riprese1.Text31
+# Member sizes per section: the new member cannot be larger than the existing one.
+click Riprese1.Label28
+expect Riprese1.Text7 
+expect Riprese1.Label12 kN
+set Riprese1.Text12 500
+leave Riprese1.Text12
+set Riprese1.Text7 300
+answer msgbox ok
+leave Riprese1.Text7
+expect-msgbox La base della struttura esistente non può essere inferiore alla base della struttura nuova
+expect Riprese1.ActiveControl Text7
+set Riprese1.Text7 600
+leave Riprese1.Text7
+# Application type 4 takes compression only; type 5 needs a moment.
+click Riprese1.Option4
+expect Riprese1.Text4.Locked True
+expect Riprese1.Text5.Locked True
+expect Riprese1.Text7 1.000
+set Riprese1.Text3 5
+answer msgbox ok
+leave Riprese1.Text3
+expect-msgbox La tipologia di applicazione scelta consente di effettuare solo verifiche in compressione: inserire valore negativo dello sforzo normale
+set Riprese1.Text3 -5
+leave Riprese1.Text3
+click Riprese1.Label71
+expect Riprese1.Option5.Value True
+expect Riprese1.Text14.Locked False
+set Riprese1.Text5 -
+answer msgbox ok
+leave Riprese1.Text5
+expect-msgbox Inserire un momento flettente
+expect Riprese1.ActiveControl Text5

@@ -1,0 +1,43 @@
+# The ways a calculation stops, in Italian: missing input, reinforcement too small, a cover below
+# the certified minimum, a spacing and a member width out of their rules.
+lang 3
+put joint.RebarITATernu fixtures/joint_it.RebarITATernu
+start
+click Riprese1.Command1
+expect Riprese1.Label35                                              Attenzione!                                                       E' necessario completare tutti i campi richiesti.
+expect Riprese1.Label35.BackColor &H0000FFFF&
+expect Riprese1.ActiveControl Text3
+expect-beeps 1
+answer open joint.RebarITATernu
+click MDIForm1.Apri
+expect Riprese1.Label35 
+# N 100 and M 50 need more steel than the top bars have: the run stops with nothing shown.
+set Riprese1.Text3 100
+click Riprese1.Command1
+expect Riprese1.Label35 Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata
+expect Riprese1.Command2.Visible False
+expect Risultatisup.Text59 
+expect Riprese1.Text18 
+# A cover below the certified minimum: red box, focus, message, no main result.
+set Riprese1.Text3 
+set Riprese1.Text24 20
+click Riprese1.Command1
+expect Riprese1.Label35 Il copriferro superiore selezionato è minore del copriferro minimo stabilito nella certificazione del prodotto. Inserire valore maggiore di 40,85 mm
+expect Riprese1.Text24.BackColor &H000000FF&
+expect Riprese1.ActiveControl Text24
+expect Riprese1.Text18 
+expect Riprese1.Label40 
+expect Riprese1.Command3.Visible False
+# The next complete run clears the message; the cover box takes its colour back.
+set Riprese1.Text24 45
+click Riprese1.Command1
+expect Riprese1.Label35 
+expect Riprese1.Text24.BackColor &H80000005&
+expect Riprese1.Command2.Visible True
+# The bottom spacing against five diameters: message box and focus.
+set Riprese1.Text31 50
+answer msgbox ok
+click Riprese1.Command1
+expect-msgbox Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata
+expect Riprese1.ActiveControl Text31
+expect Riprese1.Command2.Visible False
