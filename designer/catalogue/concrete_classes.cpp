@@ -29,7 +29,7 @@ std::optional<double> psi_c(std::string_view prodotto, std::string_view classe, 
 void scrivi_psic(const CatalogueInput& input) {
     const bool fessurato = input.condizione_cls().listIndex() == posizione::cls_fessurato;
     const auto fattore = psi_c(input.prodotto().text(), input.classe_cls().text(), fessurato);
-    if (fattore) input.psic_cls().setText(due_decimali(*fattore, input));
+    if (fattore) input.psic_cls().setText(limitText(*fattore, input));
 }
 
 void imposta_classe_cls(const InputControls& finestra) {

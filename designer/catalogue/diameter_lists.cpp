@@ -38,7 +38,7 @@ std::optional<std::span<const int>> diametri_ancoraggi(const SceltePerDiametri& 
         if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
         if (!ammette(regola.perforazione, scelte.perforazione)) continue;
         if (regola.condizione_cls != qualsiasi && regola.condizione_cls != scelte.condizione_cls) continue;
-        if (regola.solo_sismica_C2 && !scelte.sismica_C2) continue;
+        if (regola.solo_sismica_C2 && !scelte.seismicC2) continue;
         if (!acciaio_ammesso(regola.acciai, scelte.acciaio)) continue;
         return regola.diametri;
     }
@@ -55,20 +55,20 @@ std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const 
 
 void elenco_diametri(const InputControls& finestra) {
     const CatalogueInput input(finestra);
-    const std::string prodotto = input.prodotto_scelto();
+    const std::string prodotto = input.chosenProduct();
     const forms::ComboBox& acciaio = input.classe_acciaio();
     const std::string acciaio_scelto = acciaio.listIndex() > posizione::intestazione ? acciaio.text() : "";
     const auto diametri = diametri_offerti(
         input.family(),
         {prodotto, input.perforazione().listIndex(), input.condizione_cls().listIndex(),
-         input.condizione_foro().listIndex(), acciaio_scelto, input.ancoraggi() && input.sismica_C2()});
+         input.condizione_foro().listIndex(), acciaio_scelto, input.ancoraggi() && input.seismicC2()});
     if (!diametri) return;
     std::vector<std::string> voci;
     for (const int diametro : *diametri)
         voci.push_back(std::to_string(diametro));
-    riempi_diametri(input.d(), input.testo(intestazione_elenco), voci);
+    fillDiameterList(input.d(), input.testo(intestazione_elenco), voci);
     // The diameter chosen before is gone with the refill, and so are its limits.
-    svuota_limiti_diametro(input);
+    clearDiameterLimits(input);
 }
 
 } // namespace tenacor::designer::catalogue

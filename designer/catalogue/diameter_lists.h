@@ -122,7 +122,7 @@ struct SceltePerDiametri {
     int condizione_cls = 0;
     int condizione_foro = 0;
     std::string_view acciaio; // the grade's text as the list shows it; empty: none chosen
-    bool sismica_C2 = false;  // the seismic verification in category C2 (rods)
+    bool seismicC2 = false;   // the seismic verification in category C2 (rods)
 };
 
 // The diameters that refill the list; nothing when the list is to stay as it is.

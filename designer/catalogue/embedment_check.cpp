@@ -78,7 +78,7 @@ void controlla_hef(const InputControls& finestra) {
     if (!d) return;
     const auto h_min =
         spessore_minimo(input.family(), prodotto, input.perforazione().listIndex(), *d, h_ef_digitata(input));
-    if (h_min) input.hmin().setText(due_decimali(*h_min, input));
+    if (h_min) input.hmin().setText(limitText(*h_min, input));
 }
 
 } // namespace tenacor::designer::catalogue

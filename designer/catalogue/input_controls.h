@@ -62,13 +62,13 @@ public:
     forms::Control& nota_annex_c_inglese() const { return *c_.nota_annex_c_inglese; }
 
     // The chosen product's text; empty while the list is on its heading.
-    std::string prodotto_scelto() const;
-    bool prodotto_scelto_e(std::string_view nome) const { return prodotto_scelto() == nome; }
+    std::string chosenProduct() const;
+    bool isChosenProduct(std::string_view nome) const { return chosenProduct() == nome; }
     // The number that the diameter item holds, read as the regional format reads it; nothing for
     // the heading or an empty text.
     std::optional<double> diametro() const;
     // The seismic verification with category C2 (rod window).
-    bool sismica_C2() const;
+    bool seismicC2() const;
 
 private:
     const InputControls& c_;
@@ -79,18 +79,18 @@ private:
 // Refills a list: empty it, add the heading and the items, then set its position. The position is
 // the heading, which runs nothing, except when a single item is left: that item is selected, which
 // runs the list's selection handler, and the list is disabled. A list with several items is enabled.
-void riempi(forms::ComboBox& lista, const std::string& intestazione, std::span<const std::string> voci);
+void fillList(forms::ComboBox& lista, const std::string& intestazione, std::span<const std::string> voci);
 // The diameter list always waits on its heading for the user's choice, which applies the
 // installation parameters.
-void riempi_diametri(forms::ComboBox& lista, const std::string& intestazione,
-                     std::span<const std::string> voci);
+void fillDiameterList(forms::ComboBox& lista, const std::string& intestazione,
+                      std::span<const std::string> voci);
 
 // The boxes of the installation limits, the embedment depth and the member thickness, emptied
 // when no product is left; the depth box is editable again.
-void svuota_limiti(const CatalogueInput& input);
+void clearLimits(const CatalogueInput& input);
 
 // The depth box as the window loads it: not locked, window background, single border.
-void hef_modificabile(const CatalogueInput& input);
+void makeHefEditable(const CatalogueInput& input);
 
 // A choice above the diameter has changed: the diameter chosen before it no longer belongs to the
 // choices, and neither do the limits that its installation record and the depth check wrote
@@ -98,13 +98,13 @@ void hef_modificabile(const CatalogueInput& input);
 // locks). They are emptied so that no check holds the new product to another product's limits, and
 // the depth box is editable again; a depth the user typed stays. The hole diameter d0 needs no
 // write: the rod window computes it from the diameter at every use, and the heading gives 0.
-void svuota_limiti_diametro(const CatalogueInput& input);
+void clearDiameterLimits(const CatalogueInput& input);
 // The same, with the diameter list back to its heading alone: its items waited for choices that
 // have changed, and the list routines offer them again once those choices are made.
-void ritorna_diametro_a_intestazione(const CatalogueInput& input);
+void resetDiameterList(const CatalogueInput& input);
 
 // Two decimals in the regional format: the form of every limit and factor the catalogue writes.
-std::string due_decimali(double valore, const CatalogueInput& input);
+std::string limitText(double valore, const CatalogueInput& input);
 
 // The headings of the lists that the catalogue refills.
 inline constexpr Testo intestazione_prodotto{"Scelta del prodotto", "Product"};

@@ -27,18 +27,18 @@ void scrivi_limiti(const CatalogueInput& input, const parametri_posa& record) {
     if (record.fissa) {
         input.hefmin().setText("-");
         input.hefmax().setText("-");
-        input.hef().setText(due_decimali(record.fissa->h_ef, input));
+        input.hef().setText(limitText(record.fissa->h_ef, input));
         hef_bloccato(input);
-        input.cmin().setText(due_decimali(record.c_min, input));
-        input.smin().setText(due_decimali(record.s_min, input));
-        input.hmin().setText(due_decimali(record.fissa->h_min, input));
+        input.cmin().setText(limitText(record.c_min, input));
+        input.smin().setText(limitText(record.s_min, input));
+        input.hmin().setText(limitText(record.fissa->h_min, input));
         return;
     }
-    input.hefmin().setText(due_decimali(record.hef_min, input));
-    input.hefmax().setText(due_decimali(record.hef_max, input));
-    hef_modificabile(input);
-    input.cmin().setText(due_decimali(record.c_min, input));
-    input.smin().setText(due_decimali(record.s_min, input));
+    input.hefmin().setText(limitText(record.hef_min, input));
+    input.hefmax().setText(limitText(record.hef_max, input));
+    makeHefEditable(input);
+    input.cmin().setText(limitText(record.c_min, input));
+    input.smin().setText(limitText(record.s_min, input));
 }
 
 // `applica_parametri_posa`: one record against the window's choices.

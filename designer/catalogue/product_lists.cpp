@@ -45,7 +45,7 @@ void applica_regole(const CatalogueInput& input, RoutineProdotti routine) {
     for (const regola_prodotti& regola : regole_prodotti) {
         if (!si_applica(regola, input.family(), routine, scelte_attuali(input))) continue;
         std::vector<std::string> voci(regola.prodotti.begin(), regola.prodotti.end());
-        riempi(input.prodotto(), input.testo(intestazione_prodotto), voci);
+        fillList(input.prodotto(), input.testo(intestazione_prodotto), voci);
         // Without a concrete state no drilling method is meaningful yet.
         if (regola.condizione_cls == 0) {
             input.perforazione().setListIndex(posizione::intestazione);
@@ -70,13 +70,13 @@ std::vector<const regola_prodotti*> righe_prodotti(FamilyKind finestra, RoutineP
 
 void azzera_senza_prodotto(const CatalogueInput& input) {
     const std::string intestazione = input.testo(intestazione_elenco);
-    riempi_diametri(input.d(), intestazione, {});
-    riempi(input.campo_temperatura(), input.testo(intestazione_temperatura), {});
-    riempi(input.classe_acciaio(), intestazione, {});
+    fillDiameterList(input.d(), intestazione, {});
+    fillList(input.campo_temperatura(), input.testo(intestazione_temperatura), {});
+    fillList(input.classe_acciaio(), intestazione, {});
     input.condizione_foro().setListIndex(posizione::intestazione);
     input.condizione_foro().setEnabled(true);
     input.classe_acciaio().setEnabled(true);
-    svuota_limiti(input);
+    clearLimits(input);
 }
 
 void elenco_prodotti(const InputControls& finestra) {

@@ -90,6 +90,6 @@ inline constexpr std::array<regola_temperature_acciaio, 9> regole_temperature_ac
 
 // The row for the product, drilling method and seismic category; nothing when no row holds.
 const regola_temperature_acciaio* regola_per_prodotto(FamilyKind finestra, std::string_view prodotto,
-                                                      int perforazione, bool sismica_C2);
+                                                      int perforazione, bool seismicC2);
 
 } // namespace tenacor::designer::catalogue

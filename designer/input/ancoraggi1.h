@@ -35,7 +35,7 @@ public:
     void controlla_hfix();
 
 private:
-    void controlla_lato(forms::TextBox& lato, const forms::TextBox& interasse, bool lungo_bfix);
+    void checkPlateSide(forms::TextBox& lato, const forms::TextBox& interasse, bool alongBfix);
 };
 
 } // namespace tenacor::designer::input

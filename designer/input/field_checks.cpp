@@ -29,7 +29,7 @@ void avviso(Program& program, const char* italiano, const char* inglese) {
 
 void InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* italiano,
                                     const char* inglese) {
-    const CheckInProgress guard(controllo_in_corso_);
+    const CheckInProgress guard(checkInProgress_);
     const double valore = common::pointValue(box.text());
     if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
     const auto minimo = common::regionalValue(limite.text(), program().services().numberFormat());
@@ -40,7 +40,7 @@ void InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* i
 }
 
 void InputWindow::controlla_hef() {
-    const CheckInProgress guard(controllo_in_corso_);
+    const CheckInProgress guard(checkInProgress_);
     catalogue::controlla_hef(catalogueControls());
 }
 
@@ -66,7 +66,7 @@ constexpr const char* bordo_en = "Edge distance is less then minimim value";
 
 // An edge distance of 0 means no edge on that side: the box is left empty.
 void InputWindow::checkEdge(TextBox& box) {
-    const CheckInProgress guard(controllo_in_corso_);
+    const CheckInProgress guard(checkInProgress_);
     checkAgainstLimit(box, cmin, bordo_it, bordo_en);
     if (common::pointValue(box.text()) == 0) box.setText("");
 }
@@ -85,7 +85,7 @@ void InputWindow::controlla_c4() {
 }
 
 void InputWindow::controlla_alfaM() {
-    const CheckInProgress guard(controllo_in_corso_);
+    const CheckInProgress guard(checkInProgress_);
     if (alfaM.text().empty()) return;
     const double valore = common::pointValue(alfaM.text());
     if (valore >= 1 && valore <= 2) return;

@@ -86,7 +86,7 @@ void InputWindow::aggiorna_verifica_sismica() {
     nascondi_dettagli();
 }
 
-void InputWindow::scegli_categoria_C1() {
+void InputWindow::chooseCategoryC1() {
     riempi_prodotti(prodotto, common::lingua(program()), {rx720, zrls});
     prodotto.setListIndex(0);
     prodotto.setEnabled(true);
@@ -94,7 +94,7 @@ void InputWindow::scegli_categoria_C1() {
     azzera_risultati();
 }
 
-void InputWindow::scegli_categoria_C2() {
+void InputWindow::chooseCategoryC2() {
     if (family_.rods()) {
         riempi_prodotti(prodotto, common::lingua(program()), {rx910});
         prodotto.setListIndex(1);
@@ -109,8 +109,8 @@ void InputWindow::aggiorna_geometria() {
     for (const Geometria& row : geometrie)
         if (numero_ancoranti.text() == row.numero) g = &row;
     if (g == nullptr) return;
-    for (std::size_t i = 0; i < schizzi_.size(); ++i)
-        if (schizzi_[i] != nullptr) schizzi_[i]->setVisible(static_cast<int>(i) == g->schizzo);
+    for (std::size_t i = 0; i < sketches_.size(); ++i)
+        if (sketches_[i] != nullptr) sketches_[i]->setVisible(static_cast<int>(i) == g->schizzo);
     const std::pair<TextBox*, bool> boxes[] = {{&s1, g->s1},   {&s2, g->s2},     {&eN1, g->eN1},
                                                {&eN2, g->eN2}, {&MSd1, g->MSd1}, {&MSd2, g->MSd2},
                                                {&eV1, g->eV1}, {&eV2, g->eV2},   {&MSd3, g->MSd3}};

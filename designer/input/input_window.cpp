@@ -61,7 +61,7 @@ InputWindow::InputWindow(Program& program, const base::Family& family)
     add<Label>("etichetta_Combo12", &Frame4, 120, 810, 800, 255);
     numero_ancoranti.setImageCombo(true);
     braccio_leva.setImageCombo(true);
-    Load += [this] { carica_finestra_input(); };
+    Load += [this] { loadInputWindow(); };
 }
 
 std::vector<TextBox*> InputWindow::typedBoxes() const {
@@ -73,7 +73,7 @@ std::vector<TextBox*> InputWindow::typedBoxes() const {
 }
 
 void InputWindow::completa(std::array<Control*, 6> schizzi, RodOnlyControls rod) {
-    schizzi_ = schizzi;
+    sketches_ = schizzi;
     rod_ = rod;
     catalogueControls_.emplace(catalogue::InputControls{
         .window = *this,
@@ -158,12 +158,12 @@ void InputWindow::applyLooks() {
 void InputWindow::connectTypedBoxes() {
     for (TextBox* box : typedBoxes()) {
         box->Change += [this, box] { textChanged(*box); };
-        box->KeyDown += [this](KeyEvent&) { tasto_filtrato_ = false; };
+        box->KeyDown += [this](KeyEvent&) { keyFiltered_ = false; };
         box->KeyPress += [this, box](int& key) {
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength());
-            tasto_filtrato_ = key != 0;
+            keyFiltered_ = key != 0;
         };
-        box->KeyUp += [this](KeyEvent&) { tasto_filtrato_ = false; };
+        box->KeyUp += [this](KeyEvent&) { keyFiltered_ = false; };
     }
 }
 
@@ -194,17 +194,17 @@ void InputWindow::connectLists() {
     connectList(armatura_supporto, nullptr);
     connectList(armatura_bordo, nullptr);
     connectList(campo_temperatura, nullptr);
-    numero_ancoranti.Click += [this] { scelta_numero_ancoranti(); };
-    braccio_leva.Click += [this] { scelta_braccio_leva(); };
+    numero_ancoranti.Click += [this] { anchorCountChosen(); };
+    braccio_leva.Click += [this] { leverArmChosen(); };
 
     verifica_sismica.Click += [this] { aggiorna_verifica_sismica(); };
     // The categories refill the products of a seismic design; without the seismic tick they are
     // hidden and a category that a project file restores is only remembered.
     categoria_C1.Click += [this] {
-        if (verifica_sismica.value() == 1) scegli_categoria_C1();
+        if (verifica_sismica.value() == 1) chooseCategoryC1();
     };
     categoria_C2.Click += [this] {
-        if (verifica_sismica.value() == 1) scegli_categoria_C2();
+        if (verifica_sismica.value() == 1) chooseCategoryC2();
     };
     for (CheckBox* box : {&armatura_fessurazione, &riempimento_fori})
         box->Click += [this] {
@@ -241,7 +241,7 @@ void InputWindow::connectPlanRedraw() {
             c->MouseMove += ridisegna_se_risultati;
 }
 
-void InputWindow::carica_finestra_input() {
+void InputWindow::loadInputWindow() {
     const int code = common::lingua(program());
     auto testo = [code](const char* italiano, const char* inglese) {
         return common::byLanguage(code, italiano, inglese);
@@ -286,8 +286,8 @@ void InputWindow::carica_finestra_input() {
     for (Control* rods_only :
          std::initializer_list<Control*>{rod_.nota_annex_c_italiano, rod_.nota_annex_c_inglese, rod_.fck})
         if (rods_only != nullptr) rods_only->setVisible(false);
-    for (std::size_t i = 0; i < schizzi_.size(); ++i)
-        if (schizzi_[i] != nullptr) schizzi_[i]->setVisible(i == 3);
+    for (std::size_t i = 0; i < sketches_.size(); ++i)
+        if (sketches_[i] != nullptr) sketches_[i]->setVisible(i == 3);
     flessione();
 
     hef.setLocked(false);
@@ -306,12 +306,12 @@ void InputWindow::carica_finestra_input() {
 // before anything reads it. A locked box cannot be edited by the user, and texts that code marks
 // as its own are kept: the catalogue writes the fixed depth of its record in the regional format.
 void InputWindow::textChanged(TextBox& box) {
-    if (!tasto_filtrato_ && !testi_da_codice_ && !in_forma_numerica_ && !box.locked()) {
+    if (!keyFiltered_ && !textsFromCode_ && !makingNumeric_ && !box.locked()) {
         int caret = box.selStart();
         std::string numerico = numericText(box.text(), caret);
         if (numerico != box.text()) {
             // The new text raises its own Change, which clears the results.
-            const CheckInProgress guard(in_forma_numerica_);
+            const CheckInProgress guard(makingNumeric_);
             box.setText(std::move(numerico));
             box.select(caret, 0);
             return;
@@ -332,13 +332,13 @@ void InputWindow::connectList(ComboBox& list, void (*routine)(const catalogue::I
     };
 }
 
-void InputWindow::scelta_numero_ancoranti() {
+void InputWindow::anchorCountChosen() {
     aggiorna_geometria();
     azzera_risultati();
     nascondi_dettagli();
 }
 
-void InputWindow::scelta_braccio_leva() {
+void InputWindow::leverArmChosen() {
     flessione();
     azzera_risultati();
     nascondi_dettagli();

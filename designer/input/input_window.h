@@ -127,7 +127,7 @@ public:
     forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 13260, 300, 5400, 3300);
 
     // The layout sketches (`schizzi_disposizione`) of 1, 2, 3, 4, 6 and 8 anchors.
-    const std::array<forms::Control*, 6>& schizzi_disposizione() const { return schizzi_; }
+    const std::array<forms::Control*, 6>& schizzi_disposizione() const { return sketches_; }
 
     // The controls that the catalogue reads and writes, handed to its routines.
     const catalogue::InputControls& catalogueControls() const { return *catalogueControls_; }
@@ -158,7 +158,7 @@ public:
     class TextsFromCode {
     public:
         explicit TextsFromCode(InputWindow& finestra)
-            : flag_(finestra.testi_da_codice_), before_(finestra.testi_da_codice_) {
+            : flag_(finestra.textsFromCode_), before_(finestra.textsFromCode_) {
             flag_ = true;
         }
         ~TextsFromCode() { flag_ = before_; }
@@ -181,7 +181,7 @@ protected:
     // set off the check of the box the focus leaves.
     template <class Check>
     void controlla(Check check) {
-        if (!controllo_in_corso_) check();
+        if (!checkInProgress_) check();
     }
     void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
                            const char* inglese);
@@ -196,25 +196,25 @@ private:
     void connectLists();
     void connectHelpAndDetails();
     void connectPlanRedraw();
-    void carica_finestra_input();
+    void loadInputWindow();
     void connectList(forms::ComboBox& list, void (*routine)(const catalogue::InputControls&));
-    void scegli_categoria_C1();
-    void scegli_categoria_C2();
-    void scelta_numero_ancoranti();
-    void scelta_braccio_leva();
+    void chooseCategoryC1();
+    void chooseCategoryC2();
+    void anchorCountChosen();
+    void leverArmChosen();
     void textChanged(forms::TextBox& box);
 
     const base::Family& family_;
-    std::array<forms::Control*, 6> schizzi_{};
+    std::array<forms::Control*, 6> sketches_{};
     RodOnlyControls rod_;
     std::optional<catalogue::InputControls> catalogueControls_;
     // A key that the filter let through is being typed: its change needs no further care.
-    bool tasto_filtrato_ = false;
-    bool testi_da_codice_ = false;
-    bool in_forma_numerica_ = false;
+    bool keyFiltered_ = false;
+    bool textsFromCode_ = false;
+    bool makingNumeric_ = false;
 
 protected:
-    bool controllo_in_corso_ = false;
+    bool checkInProgress_ = false;
 };
 
 } // namespace tenacor::designer::input

@@ -38,7 +38,7 @@ WaitNotice::WaitNotice(Program& program, const char* name, const char* prima, co
 
 CompatibilityError::CompatibilityError(Program& program, const char* name, const char* messaggio)
     : Form(program, name) {
-    testo.setCaption(std::string(messaggio) + " " + base::settings().email_ufficio_tecnico);
+    testo.setCaption(std::string(messaggio) + " " + base::settings().technicalOfficeEmail);
     testo.setWordWrap(true);
     ok.setCaption("OK");
     aspetto_avviso(*this);

@@ -53,8 +53,8 @@ vertici::vertici(Program& program) : Form(program, Name) {
     conferma.setCaption("CONFERMA");
     prepara_tabella(poligono_sezione);
     prepara_tabella(poligono_soletta);
-    collega_modifica(poligono_sezione);
-    collega_modifica(poligono_soletta);
+    connectCellEditing(poligono_sezione);
+    connectCellEditing(poligono_soletta);
 
     qualsiasi.Click += [this] { Variazione_opzioni_vertici(); };
     rettangolare.Click += [this] { Variazione_opzioni_vertici(); };

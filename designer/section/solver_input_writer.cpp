@@ -57,7 +57,7 @@ bool scrivi_file(const fs::path& percorso, const std::string& contenuto) {
 
 } // namespace
 
-bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto, double NSd, const DesignMoments& momenti) {
+bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& momenti) {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     auto& contorno = p.form<vertici>();
@@ -102,7 +102,7 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto, double NSd, cons
         dati.barre.push_back({common::pointValue(punti.barre_sezione.textMatrix(j, 1)),
                               common::pointValue(punti.barre_sezione.textMatrix(j, 2)),
                               static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
-    dati.tcalc = tcalc_scritto;
+    dati.tcalc = tcalcWritten;
 
     p.globals<WrittenSection>().campo = axialRange(dati);
     if (!scrivi_file(file, solverInputText(dati))) {

@@ -41,7 +41,7 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     barre_sezione.setTextMatrix(0, 1, "X");
     barre_sezione.setTextMatrix(0, 2, "Y");
     barre_sezione.setTextMatrix(0, 3, "AREA");
-    collega_modifica(barre_sezione);
+    connectCellEditing(barre_sezione);
     conferma.setCaption("CONFERMA");
 
     sezione_circolare.setCaption("SEZIONE CIRCOLARE");

@@ -16,9 +16,9 @@ void sizeTable(forms::Grid& tabella, double conteggio, int massimo);
 // the control and punctuation codes below "-" clear the cell, every other key is ignored. So a
 // comma can never be typed and Backspace clears the whole cell. The fixed heading row and number
 // column take nothing.
-void modifica_cella(forms::Grid& tabella, int tasto);
+void editCell(forms::Grid& tabella, int tasto);
 
 // Connects the cell editing to a table's key presses.
-void collega_modifica(forms::Grid& tabella);
+void connectCellEditing(forms::Grid& tabella);
 
 } // namespace tenacor::designer::section

@@ -89,9 +89,9 @@ ChecksHelp::ChecksHelp(Program& program, const char* name, const char* testo) : 
     setBackColor(colors::white);
     OLE1.setRichText(testo);
     OLE1.setBackColor(colors::white);
-    auto riempi = [this] { OLE1.move(0, 0, clientWidth(), clientHeight()); };
-    riempi();
-    Resize += riempi;
+    auto fillList = [this] { OLE1.move(0, 0, clientWidth(), clientHeight()); };
+    fillList();
+    Resize += fillList;
 }
 
 Help15::Help15(Program& program) : ChecksHelp(program, Name, testo_15) {}

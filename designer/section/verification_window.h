@@ -96,7 +96,7 @@ public:
     void crea_sezione_piastra();
     // Writes "1.in" for the run's axial force (kN) and design moments; false when the working
     // folder could not take it (the user has been told).
-    bool scrivi_dati(const std::int16_t& tcalc_scritto, double NSd, const DesignMoments& momenti);
+    bool scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& momenti);
     void MatAcciaio();
     void ridisegna_pianta();
 };

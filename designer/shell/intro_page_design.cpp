@@ -75,7 +75,7 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.setCaption("Info");
     LabInfo.setFont(fontOf("Calibri", 11.25, false, true));
     LabInfo.setMousePointer(MousePointer::Hand);
-    Label2.setCaption(base::settings().credito_italiano);
+    Label2.setCaption(base::settings().italianCreditLeadIn);
 
     const auto& s = base::settings();
     for (PictureBox* panel : {&PicInfo, &Picture2}) {
@@ -86,40 +86,39 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
                        "gratuitamente; non ne sono consentite la revisione e la commercializzazione.");
     panelText(Label58, "Si consiglia di verificare la data di validità delle certificazioni e che le schede "
                        "tecniche siano le più aggiornate, pubblicate sul sito del produttore:");
-    link(Label59, s.testo_sito_italiano);
+    link(Label59, s.italianSiteCaption);
     panelText(Label56, "Gli autori non danno alcuna garanzia agli utenti e non rispondono di alcun danno "
                        "derivante dall'uso del prodotto.");
     panelText(Label52, "Versione software:");
     panelText(Label51, "3.0 (Marzo 2016)", blue);
     panelText(labelinfo, "Per informazioni:");
-    panelText(labelmail, s.email_ufficio_tecnico, blue);
+    panelText(labelmail, s.technicalOfficeEmail, blue);
     panelText(Label11, "The software, its manual and the worked examples may be used and passed on free of "
                        "charge; revising and marketing them is not allowed.");
     panelText(Label19,
               "Checking the validity certification date and the data-sheets updating with the latest "
               "version is recommended.");
-    link(Label18, s.testo_sito_inglese);
+    link(Label18, s.englishSiteCaption);
     panelText(Label12, "The authors do not give to users any security and shall not liable for any damage "
                        "arising from the use of the product.");
     panelText(Label15, "Software version:");
     panelText(Label16, "3.0 (March 2016)", blue);
     panelText(Label14, "Info:");
-    panelText(Label17, s.email_ufficio_tecnico, blue);
+    panelText(Label17, s.technicalOfficeEmail, blue);
 
     LabInfo.Click += [this] { toggleInfo(); };
     for (Control* c : std::initializer_list<Control*>{&PicInfo, &labelinfo, &labelmail})
         c->Click += [this] { PicInfo.setVisible(false); };
-    Label59.Click +=
-        [this] { common::openWebAddress(this->program(), base::settings().indirizzo_sito_italiano); };
+    Label59.Click += [this] { common::openWebAddress(this->program(), base::settings().italianSiteAddress); };
     Label18.Click +=
-        [this] { common::openWebAddress(this->program(), base::settings().indirizzo_sito_internazionale); };
+        [this] { common::openWebAddress(this->program(), base::settings().internationalSiteAddress); };
 }
 
 void IntroPageDesign::applyCredits(int code) {
     if (code != common::Italian && code != common::English) return;
     const auto& s = base::settings();
-    const auto& lines = code == common::Italian ? s.crediti_italiano : s.crediti_inglese;
-    Label2.setCaption(code == common::Italian ? s.credito_italiano : s.credito_inglese);
+    const auto& lines = code == common::Italian ? s.italianCredits : s.englishCredits;
+    Label2.setCaption(code == common::Italian ? s.italianCreditLeadIn : s.englishCreditLeadIn);
     unilab1.setCaption(lines[0]);
     unilab2.setCaption(lines[1]);
     unilab3.setCaption(lines[2]);

@@ -86,7 +86,7 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     setIcon("immagini/icona.png");
     for (const MenuCaption& c : menuCaptions)
         control(c.item).setCaption(c.italian);
-    Ternu.setCaption(base::settings().testo_sito_italiano);
+    Ternu.setCaption(base::settings().italianSiteCaption);
 
     for (Control* c : controls()) {
         if (const DocumentoRiferimento* row = documento(c->name()))
@@ -107,8 +107,8 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
 }
 
 common::CommonDialog& MDIForm1::dialogo_file() {
-    if (!dialogo_file_) dialogo_file_ = std::make_unique<common::CommonDialog>(program().services());
-    return *dialogo_file_;
+    if (!fileDialog_) fileDialog_ = std::make_unique<common::CommonDialog>(program().services());
+    return *fileDialog_;
 }
 
 void MDIForm1::carica_finestra_principale() {
@@ -125,8 +125,8 @@ void MDIForm1::carica_finestra_principale() {
     if (code != common::Italian && code != common::English) return;
     for (const MenuCaption& c : menuCaptions)
         control(c.item).setCaption(code == common::Italian ? c.italian : c.english);
-    Ternu.setCaption(code == common::Italian ? base::settings().testo_sito_italiano
-                                             : base::settings().testo_sito_inglese);
+    Ternu.setCaption(code == common::Italian ? base::settings().italianSiteCaption
+                                             : base::settings().englishSiteCaption);
 }
 
 void MDIForm1::commuta_info() {
@@ -142,9 +142,8 @@ void MDIForm1::commuta_info() {
 
 void MDIForm1::apri_sito_lingua() {
     const int code = lingua(program());
-    if (code == common::Italian) common::openWebAddress(program(), base::settings().indirizzo_sito_italiano);
-    if (code == common::English)
-        common::openWebAddress(program(), base::settings().indirizzo_sito_internazionale);
+    if (code == common::Italian) common::openWebAddress(program(), base::settings().italianSiteAddress);
+    if (code == common::English) common::openWebAddress(program(), base::settings().internationalSiteAddress);
 }
 
 } // namespace tenacor::designer::shell
