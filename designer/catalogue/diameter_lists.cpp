@@ -13,10 +13,10 @@ bool posizione_ammessa(int chiave, int posizione) {
     return chiave == qualsiasi ? posizione > posizione::intestazione : chiave == posizione;
 }
 
-bool acciaio_ammesso(std::span<const Testo> acciai, std::string_view acciaio) {
+bool acciaio_ammesso(std::span<const BilingualText> acciai, std::string_view acciaio) {
     if (acciai.empty()) return true;
     if (acciaio.empty()) return false;
-    for (const Testo& ammesso : acciai)
+    for (const BilingualText& ammesso : acciai)
         if (ammesso.italiano == acciaio || ammesso.inglese == acciaio) return true;
     return false;
 }

@@ -28,11 +28,11 @@ struct regola_diametri_barre {
 struct regola_diametri_ancoraggi {
     std::string_view prodotto;
     Perforazione perforazione;
-    int condizione_cls;            // position, or `qualsiasi`
-    int condizione_foro;           // position, or `qualsiasi`
-    bool solo_sismica_C2;          // holds only with the seismic verification in category C2
-    std::span<const Testo> acciai; // the grades it holds for; empty: the grade is not looked at
-    std::span<const int> diametri; // mm; empty: no diameter is certified
+    int condizione_cls;                    // position, or `qualsiasi`
+    int condizione_foro;                   // position, or `qualsiasi`
+    bool solo_sismica_C2;                  // holds only with the seismic verification in category C2
+    std::span<const BilingualText> acciai; // the grades it holds for; empty: the grade is not looked at
+    std::span<const int> diametri;         // mm; empty: no diameter is certified
 };
 
 namespace offerte {
@@ -51,12 +51,13 @@ inline constexpr std::array<int, 5> barre_filettate_carotato{10, 12, 16, 20, 24}
 // The seismic epoxy's diameters whose data carry category C2 values.
 inline constexpr std::array<int, 3> barre_filettate_sismico_C2{16, 20, 24};
 
-inline constexpr std::array<Testo, 3> acciai_al_carbonio{acciai::classe_4_6, acciai::classe_5_8,
-                                                         acciai::classe_8_8};
-inline constexpr std::array<Testo, 1> acciaio_HCR_70{acciai::A4_HCR_70};
-inline constexpr std::array<Testo, 1> acciaio_HCR_50{acciai::A4_HCR_50};
-inline constexpr std::array<Testo, 2> acciai_sismico_al_carbonio{acciai::classe_5_8, acciai::classe_8_8};
-inline constexpr std::array<Testo, 2> acciai_sismico_inox{acciai::A4_HCR_70, acciai::A4_80};
+inline constexpr std::array<BilingualText, 3> acciai_al_carbonio{acciai::classe_4_6, acciai::classe_5_8,
+                                                                 acciai::classe_8_8};
+inline constexpr std::array<BilingualText, 1> acciaio_HCR_70{acciai::A4_HCR_70};
+inline constexpr std::array<BilingualText, 1> acciaio_HCR_50{acciai::A4_HCR_50};
+inline constexpr std::array<BilingualText, 2> acciai_sismico_al_carbonio{acciai::classe_5_8,
+                                                                         acciai::classe_8_8};
+inline constexpr std::array<BilingualText, 2> acciai_sismico_inox{acciai::A4_HCR_70, acciai::A4_80};
 } // namespace offerte
 
 // Bars: the first row that holds refills the list; no two rows can hold together.

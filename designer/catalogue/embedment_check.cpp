@@ -10,12 +10,12 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-constexpr Testo titolo{"Attenzione", "Caution"};
-constexpr Testo valore_negativo{"Inserire valore positivo", "Enter positive value"};
-constexpr Testo fuori_intervallo{"Valore profondità di ancoraggio non compresa nell'intervallo",
-                                 "Anchorage depth is out of range"};
+constexpr BilingualText titolo{"Attenzione", "Caution"};
+constexpr BilingualText valore_negativo{"Inserire valore positivo", "Enter positive value"};
+constexpr BilingualText fuori_intervallo{"Valore profondità di ancoraggio non compresa nell'intervallo",
+                                         "Anchorage depth is out of range"};
 
-void avvisa(const CatalogueInput& input, Testo messaggio) {
+void avvisa(const CatalogueInput& input, BilingualText messaggio) {
     input.program().services().messageBox({input.testo(messaggio), input.testo(titolo),
                                            services::MessageButtons::Ok, services::MessageIcon::Exclamation});
 }

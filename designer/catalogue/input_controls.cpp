@@ -10,7 +10,7 @@ CatalogueInput::CatalogueInput(const InputControls& controls)
     : c_(controls), lingua_(common::lingua(controls.window.program())),
       formato_(controls.window.program().services().numberFormat()) {}
 
-std::string CatalogueInput::testo(Testo t) const {
+std::string CatalogueInput::testo(BilingualText t) const {
     return common::byLanguage(lingua_, t.italiano, t.inglese);
 }
 

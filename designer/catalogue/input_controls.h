@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "list_headings.h"
 #include "platform/forms/forms.h"
 #include "platform/services/services.h"
 #include "products.h"
@@ -15,12 +16,6 @@
 
 namespace tenacor::designer::catalogue {
 
-// A text in the two interface languages.
-struct Testo {
-    std::string_view italiano;
-    std::string_view inglese;
-};
-
 class CatalogueInput {
 public:
     explicit CatalogueInput(const InputControls& controls);
@@ -29,7 +24,7 @@ public:
     bool ancoraggi() const { return c_.family == base::FamilyKind::Rods; }
     // `lingua`: 3 Italian, 1 English.
     int lingua() const { return lingua_; }
-    std::string testo(Testo t) const;
+    std::string testo(BilingualText t) const;
     const services::RegionalFormat& formato() const { return formato_; }
     forms::Program& program() const { return c_.window.program(); }
 
@@ -105,10 +100,5 @@ void resetDiameterList(const CatalogueInput& input);
 
 // Two decimals in the regional format: the form of every limit and factor the catalogue writes.
 std::string limitText(double valore, const CatalogueInput& input);
-
-// The headings of the lists that the catalogue refills.
-inline constexpr Testo intestazione_prodotto{"Scelta del prodotto", "Product"};
-inline constexpr Testo intestazione_temperatura{"Temperatura di esercizio", "Temperature"};
-inline constexpr Testo intestazione_elenco{"Scegliere dall'elenco", "Choose from the list"};
 
 } // namespace tenacor::designer::catalogue

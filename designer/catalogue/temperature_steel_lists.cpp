@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 6> diametri_poliestere{"8", "10", "12", "
 
 void applica(const CatalogueInput& input, const regola_temperature_acciaio& regola) {
     std::vector<std::string> acciai;
-    for (const Testo& acciaio : regola.acciai)
+    for (const BilingualText& acciaio : regola.acciai)
         acciai.push_back(input.testo(acciaio));
     fillList(input.classe_acciaio(), input.testo(intestazione_elenco), acciai);
 

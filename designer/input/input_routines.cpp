@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "designer/catalogue/catalogue.h"
+#include "designer/catalogue/list_headings.h"
 #include "input_texts.h"
 #include "input_window.h"
 
@@ -35,7 +36,8 @@ constexpr Geometria geometrie[] = {
 
 void riempi_prodotti(ComboBox& prodotto, int code, std::initializer_list<const char*> prodotti) {
     prodotto.clear();
-    prodotto.addItem(common::byLanguage(code, intestazione_prodotto.italiano, intestazione_prodotto.inglese));
+    prodotto.addItem(common::byLanguage(code, catalogue::intestazione_prodotto.italiano,
+                                        catalogue::intestazione_prodotto.inglese));
     for (const char* p : prodotti)
         prodotto.addItem(p);
 }

@@ -40,15 +40,6 @@ struct FixedList {
 };
 std::span<const FixedList> fixedLists();
 
-// Headings of the lists that the catalogue fills.
-struct Intestazione {
-    const char* italiano;
-    const char* inglese;
-};
-inline constexpr Intestazione intestazione_prodotto{"Scelta del prodotto", "Product"};
-inline constexpr Intestazione intestazione_temperatura{"Temperatura di esercizio", "Temperature"};
-inline constexpr Intestazione intestazione_elenco{"Scegliere dall'elenco", "Choose from the list"};
-
 // The lever-arm cases, in order; bars have the first three.
 std::span<const Caption> leverArmCaseTexts();
 // The layouts of the anchor group, in order: "1", "2", "3", "4", "6", "8".

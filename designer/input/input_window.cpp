@@ -6,6 +6,7 @@
 #include "designer/base/keyboard_scrolling.h"
 #include "designer/base/plan_redraw.h"
 #include "designer/catalogue/catalogue.h"
+#include "designer/catalogue/list_headings.h"
 #include "field_checks.h"
 #include "input_texts.h"
 #include "key_filter.h"
@@ -243,7 +244,7 @@ void InputWindow::connectPlanRedraw() {
 
 void InputWindow::loadInputWindow() {
     const int code = common::lingua(program());
-    auto testo = [code](const char* italiano, const char* inglese) {
+    auto testo = [code](std::string_view italiano, std::string_view inglese) {
         return common::byLanguage(code, italiano, inglese);
     };
     setCaption(family_.rods() ? testo("Ancoraggi con barre filettate", "Anchorages with threaded rod")
@@ -259,10 +260,11 @@ void InputWindow::loadInputWindow() {
             list.addItem(testo(voce.italiano, voce.inglese));
         list.selectQuietly(0);
     }
-    const std::pair<ComboBox*, Intestazione> catalogo[] = {{&prodotto, intestazione_prodotto},
-                                                           {&campo_temperatura, intestazione_temperatura},
-                                                           {&classe_acciaio, intestazione_elenco},
-                                                           {&d, intestazione_elenco}};
+    const std::pair<ComboBox*, catalogue::BilingualText> catalogo[] = {
+        {&prodotto, catalogue::intestazione_prodotto},
+        {&campo_temperatura, catalogue::intestazione_temperatura},
+        {&classe_acciaio, catalogue::intestazione_elenco},
+        {&d, catalogue::intestazione_elenco}};
     for (const auto& [list, heading] : catalogo) {
         list->clear();
         list->addItem(testo(heading.italiano, heading.inglese));

@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "designer/base/design_events.h"
+#include "designer/catalogue/list_headings.h"
 #include "input_texts.h"
 #include "input_window.h"
 
@@ -32,7 +33,7 @@ struct Passo {
     const char* control;
     Azione azione;
     Windows finestre = Windows::Both;
-    const Intestazione* intestazione = nullptr;
+    const catalogue::BilingualText* intestazione = nullptr;
 };
 
 using enum Azione;
@@ -52,16 +53,16 @@ constexpr Passo passi[] = {
     {"Check1", Spunta0},
     {"Combo7", Abilita},
     {"Combo7", Posizione0},
-    {"Combo5", Intestazione, Windows::Both, &intestazione_prodotto},
+    {"Combo5", Intestazione, Windows::Both, &catalogue::intestazione_prodotto},
     {"Combo9", Mostra, Windows::RodsOnly},
-    {"Combo9", Intestazione, Windows::Both, &intestazione_temperatura},
+    {"Combo9", Intestazione, Windows::Both, &catalogue::intestazione_temperatura},
     {"Combo10", Mostra, Windows::RodsOnly},
     {"Combo10", Posizione0},
     {"Combo10", Abilita},
     {"Label17", Nascondi, Windows::RodsOnly},
     {"Label91", Nascondi, Windows::RodsOnly},
-    {"Combo1", Intestazione, Windows::Both, &intestazione_elenco},
-    {"Combo12", Intestazione, Windows::Both, &intestazione_elenco},
+    {"Combo1", Intestazione, Windows::Both, &catalogue::intestazione_elenco},
+    {"Combo12", Intestazione, Windows::Both, &catalogue::intestazione_elenco},
     {"Combo12", Abilita, Windows::BarsOnly},
     {"Combo11", QuattroAncoranti},
     {"Text7", Svuota},
