@@ -9,5 +9,5 @@
 int main() {
     const elaboratore::RunResult result =
         elaboratore::programma_principale(std::filesystem::current_path(), std::cout);
-    return result.exit_code();
+    return result.exitCode();
 }

@@ -14,7 +14,7 @@ namespace {
 
 namespace section = tenacor::designer::section;
 
-const section::ClassLaw& steelClass(const std::string& name) {
+const section::ClassLaw& classLawNamed(const std::string& name) {
     const section::ClassLaw* found = section::classLaw(name);
     if (found == nullptr) throw std::invalid_argument("unknown steel class: " + name);
     return *found;
@@ -33,38 +33,38 @@ std::vector<std::string> lines(const std::string& text) {
 
 } // namespace
 
-double stressed_area(int diameter) {
+double stressedArea(int diameter) {
     const auto area = section::stressedArea(std::to_string(diameter));
     if (!area) throw std::invalid_argument("no stressed area for the diameter " + std::to_string(diameter));
     return *area;
 }
 
-double rod_ultimate_stress(const std::string& steel_class, int diameter, double embedment) {
-    return section::sigma_su(section::lawTable(steelClass(steel_class), diameter, embedment));
+double rodUltimateStress(const std::string& steelClass, int diameter, double embedment) {
+    return section::sigma_su(section::lawTable(classLawNamed(steelClass), diameter, embedment));
 }
 
 // The plate as the designer describes it: the outline window's rectangle, the concrete window's
 // parabola-rectangle law, the class's steel law and the rods on the layout's grid.
-std::string solver_input_text(const BasePlate& p) {
+std::string solverInputText(const BasePlate& p) {
     section::SectionData data;
     data.NSd = p.axial;
-    data.momenti = section::designMoments(p.axial, 0, 0, p.moment_1, p.moment_2);
+    data.momenti = section::designMoments(p.axial, 0, 0, p.moment1, p.moment2);
     data.n_vertici = "4";
-    data.contorno = {{0, 0}, {p.side_1, 0}, {p.side_1, p.side_2}, {0, p.side_2}};
+    data.contorno = {{0, 0}, {p.side1, 0}, {p.side1, p.side2}, {0, p.side2}};
     data.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
     data.fcd = section::fcd(p.fck);
-    data.tabella_acciaio = section::lawTable(steelClass(p.steel_class), p.diameter, p.embedment);
+    data.tabella_acciaio = section::lawTable(classLawNamed(p.steelClass), p.diameter, p.embedment);
     const auto layout = section::layoutOf(p.anchors);
     if (!layout) throw std::invalid_argument("no layout of " + std::to_string(p.anchors) + " anchors");
     data.n_barre = p.anchors;
-    const auto area = static_cast<float>(stressed_area(p.diameter));
+    const auto area = static_cast<float>(stressedArea(p.diameter));
     for (section::AnchorPoint point :
-         section::anchorPoints(*layout, p.side_1, p.side_2, p.spacing_1, p.spacing_2)) {
+         section::anchorPoints(*layout, p.side1, p.side2, p.spacing1, p.spacing2)) {
         point.area = area;
         data.barre.push_back(point);
     }
     std::string text = section::solverInputText(data);
-    if (!(p.zero_axial_ey_along_m1 && p.axial == 0.0)) return text;
+    if (!(p.zeroAxialEyAlongM1 && p.axial == 0.0)) return text;
 
     // The variant under study: ey = M1 in place of the designer's -M1.
     std::vector<std::string> rows = lines(text);

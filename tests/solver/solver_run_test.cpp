@@ -29,8 +29,8 @@ TEST(SolverRun, AxialForceBeyondTheUltimateRangeStopsWithoutResult) {
     EXPECT_EQ(run.console, " LO SFORZO NORMALE E' MAGGIORE DI QUELLO ULTIMO\n"
                            " LO SFORZO NORMALE ULTIMO E' COMPRESO FRA1145582.0392 E-125582.0392\n"
                            "Stop - Program terminated.\n");
-    EXPECT_EQ(run.result.status, RunStatus::axial_force_out_of_range);
-    EXPECT_EQ(run.result.exit_code(), 2);
+    EXPECT_EQ(run.result.status, RunStatus::axialForceOutOfRange);
+    EXPECT_EQ(run.result.exitCode(), 2);
     EXPECT_FALSE(folder.exists("cur.out"));
     EXPECT_EQ(folder.read("mom.out"), "");
     EXPECT_EQ(folder.read("DOM.out"), "");
@@ -42,7 +42,7 @@ TEST(SolverRun, AxialForceOnTheBoundPasses) {
     text.replace(text.find("-130000"), 7, "-125582.0392");
     folder.write("1.in", text);
     const SolverOutput run = run_in(folder, {true, 2000});
-    EXPECT_NE(run.result.status, RunStatus::axial_force_out_of_range);
+    EXPECT_NE(run.result.status, RunStatus::axialForceOutOfRange);
     EXPECT_EQ(run.console.find("MAGGIORE DI QUELLO ULTIMO"), std::string::npos);
 }
 
@@ -53,7 +53,7 @@ TEST(SolverRun, MissingInputEndsWithAMessageAndNoResult) {
     EXPECT_EQ(run.console, " ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in\n"
                            " IL FILE cur.out NON E' STATO SCRITTO\n"
                            "Stop - Program terminated.\n");
-    EXPECT_EQ(run.result.exit_code(), 1);
+    EXPECT_EQ(run.result.exitCode(), 1);
     EXPECT_FALSE(folder.exists("cur.out"));
 }
 
@@ -67,7 +67,7 @@ TEST(SolverRun, UnreadableInputEndsWithAMessageAndNoResult) {
               " ERRORE NEI DATI DI INGRESSO: NUMERO DI VERTICI 150 FUORI DAI LIMITI (DA 3 A 99)\n"
               " IL FILE cur.out NON E' STATO SCRITTO\n"
               "Stop - Program terminated.\n");
-    EXPECT_EQ(run.result.status, RunStatus::input_error);
+    EXPECT_EQ(run.result.status, RunStatus::inputError);
     EXPECT_FALSE(folder.exists("cur.out"));
 }
 
@@ -80,7 +80,7 @@ TEST(SolverRun, DegenerateOutlineIsRefused) {
     const SolverOutput run = run_in(folder);
     EXPECT_NE(run.console.find(" ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA\n"),
               std::string::npos);
-    EXPECT_EQ(run.result.status, RunStatus::input_error);
+    EXPECT_EQ(run.result.status, RunStatus::inputError);
     EXPECT_FALSE(folder.exists("cur.out"));
 }
 
@@ -114,7 +114,7 @@ TEST(SolverRun, GoldenRunWritesTheResultFiles) {
     EXPECT_EQ(first_row.size(), 8U * 26U + 3U * 10U);
     EXPECT_EQ(first_row.substr(208), "  -330782.  1860782.  1530000.");
     const auto rows = static_cast<int>(std::count(mom.begin(), mom.end(), '\n'));
-    EXPECT_EQ(rows, run.result.search->passes_run);
+    EXPECT_EQ(rows, run.result.search->passesRun);
 }
 
 } // namespace
