@@ -9,10 +9,6 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-bool vale_per(Finestre finestre, FamilyKind finestra) {
-    return finestre == Finestre::entrambe || (finestre == Finestre::barre) == (finestra == FamilyKind::Bars);
-}
-
 bool sismica_ammessa(CondizioneSismica condizione, const SceltePerProdotti& scelte) {
     switch (condizione) {
     case CondizioneSismica::qualsiasi: return true;
@@ -27,7 +23,7 @@ bool si_applica(const regola_prodotti& regola, FamilyKind finestra, RoutineProdo
                 const SceltePerProdotti& scelte) {
     const bool consultata = routine == RoutineProdotti::elenco_prodotti ? regola.in_elenco_prodotti
                                                                         : regola.in_elenco_perforazione;
-    return consultata && vale_per(regola.finestre, finestra) &&
+    return consultata && base::appliesTo(regola.finestre, finestra) &&
            regola.condizione_cls == scelte.condizione_cls &&
            (regola.perforazione < 0 || regola.perforazione == scelte.perforazione) &&
            sismica_ammessa(regola.sismica, scelte);

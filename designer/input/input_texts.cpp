@@ -4,7 +4,7 @@ namespace tenacor::designer::input {
 
 namespace {
 
-using enum Windows;
+using enum Families;
 
 constexpr Caption didascalie_[] = {
     {"Frame1", "Verifica Sismica (TR045)", "Seismic Verification (TR045)"},
@@ -113,13 +113,8 @@ constexpr const char* numeri_[] = {"1", "2", "3", "4", "6", "8"};
 
 } // namespace
 
-bool belongsTo(Windows finestre, const base::Family& family) {
-    switch (finestre) {
-    case Both: return true;
-    case RodsOnly: return family.rods();
-    case BarsOnly: return !family.rods();
-    }
-    return false;
+bool belongsTo(Families finestre, const base::Family& family) {
+    return base::appliesTo(finestre, family.kind);
 }
 
 std::span<const Caption> captions() {

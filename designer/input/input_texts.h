@@ -10,15 +10,15 @@
 namespace tenacor::designer::input {
 
 // Which windows a row belongs to.
-enum class Windows { Both, RodsOnly, BarsOnly };
+using base::Families;
 
-bool belongsTo(Windows finestre, const base::Family& family);
+bool belongsTo(Families finestre, const base::Family& family);
 
 struct Caption {
     const char* control;
     const char* italiano;
     const char* inglese;
-    Windows finestre = Windows::Both;
+    Families finestre = Families::Both;
 };
 
 // Captions of frames, check boxes, options and labels.
@@ -29,7 +29,7 @@ struct NumericField {
     const char* box;
     const char* simbolo;
     const char* unita;
-    Windows finestre = Windows::Both;
+    Families finestre = Families::Both;
 };
 std::span<const NumericField> numericFields();
 

@@ -32,7 +32,7 @@ enum class Azione {
 struct Passo {
     const char* control;
     Azione azione;
-    Windows finestre = Windows::Both;
+    Families finestre = Families::Both;
     const catalogue::BilingualText* intestazione = nullptr;
 };
 
@@ -53,17 +53,17 @@ constexpr Passo passi[] = {
     {"Check1", Spunta0},
     {"Combo7", Abilita},
     {"Combo7", Posizione0},
-    {"Combo5", Intestazione, Windows::Both, &catalogue::intestazione_prodotto},
-    {"Combo9", Mostra, Windows::RodsOnly},
-    {"Combo9", Intestazione, Windows::Both, &catalogue::intestazione_temperatura},
-    {"Combo10", Mostra, Windows::RodsOnly},
+    {"Combo5", Intestazione, Families::Both, &catalogue::intestazione_prodotto},
+    {"Combo9", Mostra, Families::RodsOnly},
+    {"Combo9", Intestazione, Families::Both, &catalogue::intestazione_temperatura},
+    {"Combo10", Mostra, Families::RodsOnly},
     {"Combo10", Posizione0},
     {"Combo10", Abilita},
-    {"Label17", Nascondi, Windows::RodsOnly},
-    {"Label91", Nascondi, Windows::RodsOnly},
-    {"Combo1", Intestazione, Windows::Both, &catalogue::intestazione_elenco},
-    {"Combo12", Intestazione, Windows::Both, &catalogue::intestazione_elenco},
-    {"Combo12", Abilita, Windows::BarsOnly},
+    {"Label17", Nascondi, Families::RodsOnly},
+    {"Label91", Nascondi, Families::RodsOnly},
+    {"Combo1", Intestazione, Families::Both, &catalogue::intestazione_elenco},
+    {"Combo12", Intestazione, Families::Both, &catalogue::intestazione_elenco},
+    {"Combo12", Abilita, Families::BarsOnly},
     {"Combo11", QuattroAncoranti},
     {"Text7", Svuota},
     {"Text8", Svuota},
@@ -81,9 +81,9 @@ constexpr Passo passi[] = {
     {"Text54", Svuota},
     {"Text50", Modificabile},
     {"Text54", Modificabile},
-    {"Text14", Svuota, Windows::RodsOnly},
-    {"Text13", Svuota, Windows::RodsOnly},
-    {"Text11", Svuota, Windows::RodsOnly},
+    {"Text14", Svuota, Families::RodsOnly},
+    {"Text13", Svuota, Families::RodsOnly},
+    {"Text11", Svuota, Families::RodsOnly},
     {"Combo2", SenzaBraccio},
     // The lever-arm inputs hide; their texts stay for when a case that uses them comes back.
     {"Label2", Nascondi},

@@ -29,7 +29,7 @@ enum class Forma {
 struct FileLine {
     const char* control;
     Forma forma;
-    Windows finestre = Windows::Both;
+    Families finestre = Families::Both;
 };
 
 // The lines of the family's file, in order.
