@@ -21,8 +21,8 @@ bool acciaio_ammesso(std::span<const BilingualText> acciai, std::string_view acc
     return false;
 }
 
-std::optional<std::span<const int>> diametri_barre(const SceltePerDiametri& scelte) {
-    for (const regola_diametri_barre& regola : regole_diametri_barre) {
+std::optional<std::span<const int>> diametri_barre(const DiameterChoices& scelte) {
+    for (const BarDiameterRule& regola : regole_diametri_barre) {
         if (regola.prodotto != scelte.prodotto) continue;
         if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
         if (!ammette(regola.perforazione, scelte.perforazione)) continue;
@@ -32,8 +32,8 @@ std::optional<std::span<const int>> diametri_barre(const SceltePerDiametri& scel
     return std::nullopt;
 }
 
-std::optional<std::span<const int>> diametri_ancoraggi(const SceltePerDiametri& scelte) {
-    for (const regola_diametri_ancoraggi& regola : regole_diametri_ancoraggi) {
+std::optional<std::span<const int>> diametri_ancoraggi(const DiameterChoices& scelte) {
+    for (const RodDiameterRule& regola : regole_diametri_ancoraggi) {
         if (regola.prodotto != scelte.prodotto) continue;
         if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
         if (!ammette(regola.perforazione, scelte.perforazione)) continue;
@@ -47,7 +47,7 @@ std::optional<std::span<const int>> diametri_ancoraggi(const SceltePerDiametri& 
 
 } // namespace
 
-std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const SceltePerDiametri& scelte) {
+std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const DiameterChoices& scelte) {
     // Nothing is offered before the hole condition is known.
     if (scelte.condizione_foro <= posizione::intestazione) return std::nullopt;
     return finestra == FamilyKind::Bars ? diametri_barre(scelte) : diametri_ancoraggi(scelte);

@@ -17,17 +17,17 @@ namespace tenacor::designer::catalogue {
 // A key that any chosen item satisfies (the heading never does).
 inline constexpr int qualsiasi = -1;
 
-struct regola_diametri_barre {
+struct BarDiameterRule {
     int condizione_foro; // position, or `qualsiasi`
     std::string_view prodotto;
-    Perforazione perforazione;
+    Drilling perforazione;
     int condizione_cls;            // position, or `qualsiasi`
     std::span<const int> diametri; // mm
 };
 
-struct regola_diametri_ancoraggi {
+struct RodDiameterRule {
     std::string_view prodotto;
-    Perforazione perforazione;
+    Drilling perforazione;
     int condizione_cls;                    // position, or `qualsiasi`
     int condizione_foro;                   // position, or `qualsiasi`
     bool solo_sismica_C2;                  // holds only with the seismic verification in category C2
@@ -61,63 +61,63 @@ inline constexpr std::array<BilingualText, 2> acciai_sismico_inox{acciai::A4_HCR
 } // namespace offerte
 
 // Bars: the first row that holds refills the list; no two rows can hold together.
-inline constexpr std::array<regola_diametri_barre, 7> regole_diametri_barre{{
-    {1, vinilestere, Perforazione::qualsiasi, 2, offerte::barre_tutte},
-    {2, vinilestere, Perforazione::qualsiasi, 2, offerte::barre_immerso},
-    {1, vinilestere, Perforazione::qualsiasi, 1, offerte::barre_fessurato},
-    {2, vinilestere, Perforazione::qualsiasi, 1, offerte::barre_fessurato_immerso},
-    {qualsiasi, epossidico, Perforazione::rotopercussione, 2, offerte::barre_tutte},
-    {qualsiasi, epossidico, Perforazione::rotopercussione, 1, offerte::barre_fessurato},
-    {qualsiasi, epossidico, Perforazione::carotato, qualsiasi, offerte::barre_carotato},
+inline constexpr std::array<BarDiameterRule, 7> regole_diametri_barre{{
+    {1, vinilestere, Drilling::qualsiasi, 2, offerte::barre_tutte},
+    {2, vinilestere, Drilling::qualsiasi, 2, offerte::barre_immerso},
+    {1, vinilestere, Drilling::qualsiasi, 1, offerte::barre_fessurato},
+    {2, vinilestere, Drilling::qualsiasi, 1, offerte::barre_fessurato_immerso},
+    {qualsiasi, epossidico, Drilling::rotopercussione, 2, offerte::barre_tutte},
+    {qualsiasi, epossidico, Drilling::rotopercussione, 1, offerte::barre_fessurato},
+    {qualsiasi, epossidico, Drilling::carotato, qualsiasi, offerte::barre_carotato},
 }};
 
 // Threaded rods: the first row that holds refills the list. M8 and M10 are certified in non-cracked
 // concrete only; the stainless A4/HCR-70 up to M24 and A4/HCR-50 for M27 and M30.
-inline constexpr std::array<regola_diametri_ancoraggi, 17> regole_diametri_ancoraggi{{
-    {vinilestere, Perforazione::qualsiasi, qualsiasi, 2, false, {}, {}}, // no diameter in a flooded hole
-    {vinilestere, Perforazione::qualsiasi, 2, 1, false, offerte::acciai_al_carbonio,
+inline constexpr std::array<RodDiameterRule, 17> regole_diametri_ancoraggi{{
+    {vinilestere, Drilling::qualsiasi, qualsiasi, 2, false, {}, {}}, // no diameter in a flooded hole
+    {vinilestere, Drilling::qualsiasi, 2, 1, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_tutte},
-    {vinilestere, Perforazione::qualsiasi, 2, 1, false, offerte::acciaio_HCR_70,
+    {vinilestere, Drilling::qualsiasi, 2, 1, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fino_M24},
-    {vinilestere, Perforazione::qualsiasi, 2, 1, false, offerte::acciaio_HCR_50,
+    {vinilestere, Drilling::qualsiasi, 2, 1, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
-    {vinilestere, Perforazione::qualsiasi, 1, 1, false, offerte::acciai_al_carbonio,
+    {vinilestere, Drilling::qualsiasi, 1, 1, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_fessurato},
-    {vinilestere, Perforazione::qualsiasi, 1, 1, false, offerte::acciaio_HCR_70,
+    {vinilestere, Drilling::qualsiasi, 1, 1, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fessurato_fino_M24},
-    {vinilestere, Perforazione::qualsiasi, 1, 1, false, offerte::acciaio_HCR_50,
+    {vinilestere, Drilling::qualsiasi, 1, 1, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
-    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, false, offerte::acciai_al_carbonio,
+    {epossidico, Drilling::rotopercussione, 2, qualsiasi, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_tutte},
-    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_70,
+    {epossidico, Drilling::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fino_M24},
-    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_50,
+    {epossidico, Drilling::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
-    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, false, offerte::acciai_al_carbonio,
+    {epossidico, Drilling::rotopercussione, 1, qualsiasi, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_fessurato},
-    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_70,
+    {epossidico, Drilling::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fessurato_fino_M24},
-    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_50,
+    {epossidico, Drilling::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
     // The cored hole is certified for the same diameters whatever the grade, none chosen included.
-    {epossidico, Perforazione::carotato, qualsiasi, qualsiasi, false, {}, offerte::barre_filettate_carotato},
+    {epossidico, Drilling::carotato, qualsiasi, qualsiasi, false, {}, offerte::barre_filettate_carotato},
     // The seismic epoxy in category C2: only M16, M20 and M24 carry C2 data, for both temperature
     // ranges and both hole conditions, and for every grade they know.
     {epossidico_sismico,
-     Perforazione::qualsiasi,
+     Drilling::qualsiasi,
      qualsiasi,
      qualsiasi,
      true,
      {},
      offerte::barre_filettate_sismico_C2},
     // Otherwise the diameters whose steel data know the grade: M27 and M30 have none for stainless.
-    {epossidico_sismico, Perforazione::qualsiasi, qualsiasi, qualsiasi, false,
+    {epossidico_sismico, Drilling::qualsiasi, qualsiasi, qualsiasi, false,
      offerte::acciai_sismico_al_carbonio, offerte::barre_filettate_tutte},
-    {epossidico_sismico, Perforazione::qualsiasi, qualsiasi, qualsiasi, false, offerte::acciai_sismico_inox,
+    {epossidico_sismico, Drilling::qualsiasi, qualsiasi, qualsiasi, false, offerte::acciai_sismico_inox,
      offerte::barre_filettate_fino_M24},
 }};
 
-struct SceltePerDiametri {
+struct DiameterChoices {
     std::string_view prodotto; // empty: none chosen
     int perforazione = 0;
     int condizione_cls = 0;
@@ -127,6 +127,6 @@ struct SceltePerDiametri {
 };
 
 // The diameters that refill the list; nothing when the list is to stay as it is.
-std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const SceltePerDiametri& scelte);
+std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const DiameterChoices& scelte);
 
 } // namespace tenacor::designer::catalogue

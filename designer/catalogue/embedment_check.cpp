@@ -38,10 +38,10 @@ void sostituisci_con_limite(const CatalogueInput& input, double limite) {
 
 std::optional<double> spessore_minimo(FamilyKind finestra, std::string_view prodotto, int perforazione,
                                       double d, double h_ef) {
-    for (const colonna_scostamenti& colonna : tabella_scostamenti_hmin) {
+    for (const OffsetColumn& colonna : tabella_scostamenti_hmin) {
         if (colonna.finestra != finestra || colonna.prodotto != prodotto) continue;
         if (!ammette(colonna.perforazione, perforazione)) continue;
-        for (const scostamento_hmin& voce : colonna.voci) {
+        for (const HminOffset& voce : colonna.voci) {
             if (voce.d != d) continue;
             double h_min = std::round((h_ef + voce.scostamento) * 100) / 100;
             if (voce.minimo_100 && h_min < 100) h_min = 100;

@@ -9,27 +9,27 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-bool sismica_ammessa(CondizioneSismica condizione, const SceltePerProdotti& scelte) {
+bool sismica_ammessa(SeismicCondition condizione, const ProductChoices& scelte) {
     switch (condizione) {
-    case CondizioneSismica::qualsiasi: return true;
-    case CondizioneSismica::spuntata: return scelte.verifica_sismica;
-    case CondizioneSismica::spuntata_C1: return scelte.verifica_sismica && scelte.categoria_C1;
-    case CondizioneSismica::spuntata_C2: return scelte.verifica_sismica && scelte.categoria_C2;
+    case SeismicCondition::qualsiasi: return true;
+    case SeismicCondition::spuntata: return scelte.verifica_sismica;
+    case SeismicCondition::spuntata_C1: return scelte.verifica_sismica && scelte.categoria_C1;
+    case SeismicCondition::spuntata_C2: return scelte.verifica_sismica && scelte.categoria_C2;
     }
     return false;
 }
 
-bool si_applica(const regola_prodotti& regola, FamilyKind finestra, RoutineProdotti routine,
-                const SceltePerProdotti& scelte) {
-    const bool consultata = routine == RoutineProdotti::elenco_prodotti ? regola.in_elenco_prodotti
-                                                                        : regola.in_elenco_perforazione;
+bool si_applica(const ProductRule& regola, FamilyKind finestra, ProductRoutine routine,
+                const ProductChoices& scelte) {
+    const bool consultata = routine == ProductRoutine::elenco_prodotti ? regola.in_elenco_prodotti
+                                                                       : regola.in_elenco_perforazione;
     return consultata && base::appliesTo(regola.finestre, finestra) &&
            regola.condizione_cls == scelte.condizione_cls &&
            (regola.perforazione < 0 || regola.perforazione == scelte.perforazione) &&
            sismica_ammessa(regola.sismica, scelte);
 }
 
-SceltePerProdotti scelte_attuali(const CatalogueInput& input) {
+ProductChoices scelte_attuali(const CatalogueInput& input) {
     return {input.condizione_cls().listIndex(), input.perforazione().listIndex(),
             input.verifica_sismica().value() == 1, input.categoria_C1().value(),
             input.categoria_C2().value()};
@@ -37,8 +37,8 @@ SceltePerProdotti scelte_attuali(const CatalogueInput& input) {
 
 // Refills the product list by every row that applies, reading the choices afresh for each row:
 // a refill with one product selects it, and what that selection runs may change them.
-void applica_regole(const CatalogueInput& input, RoutineProdotti routine) {
-    for (const regola_prodotti& regola : regole_prodotti) {
+void applica_regole(const CatalogueInput& input, ProductRoutine routine) {
+    for (const ProductRule& regola : regole_prodotti) {
         if (!si_applica(regola, input.family(), routine, scelte_attuali(input))) continue;
         std::vector<std::string> voci(regola.prodotti.begin(), regola.prodotti.end());
         fillList(input.prodotto(), input.testo(intestazione_prodotto), voci);
@@ -56,10 +56,10 @@ bool senza_prodotto(const CatalogueInput& input) {
 
 } // namespace
 
-std::vector<const regola_prodotti*> righe_prodotti(FamilyKind finestra, RoutineProdotti routine,
-                                                   const SceltePerProdotti& scelte) {
-    std::vector<const regola_prodotti*> righe;
-    for (const regola_prodotti& regola : regole_prodotti)
+std::vector<const ProductRule*> righe_prodotti(FamilyKind finestra, ProductRoutine routine,
+                                               const ProductChoices& scelte) {
+    std::vector<const ProductRule*> righe;
+    for (const ProductRule& regola : regole_prodotti)
         if (si_applica(regola, finestra, routine, scelte)) righe.push_back(&regola);
     return righe;
 }
@@ -96,7 +96,7 @@ void elenco_prodotti(const InputControls& finestra) {
         input.perforazione().setEnabled(false);
     }
 
-    applica_regole(input, RoutineProdotti::elenco_prodotti);
+    applica_regole(input, ProductRoutine::elenco_prodotti);
 
     if (!senza_prodotto(input)) return;
     azzera_senza_prodotto(input);
@@ -110,7 +110,7 @@ void elenco_prodotti(const InputControls& finestra) {
 
 void elenco_prodotti_perforazione(const InputControls& finestra) {
     const CatalogueInput input(finestra);
-    applica_regole(input, RoutineProdotti::elenco_prodotti_perforazione);
+    applica_regole(input, ProductRoutine::elenco_prodotti_perforazione);
     if (senza_prodotto(input)) azzera_senza_prodotto(input);
 }
 

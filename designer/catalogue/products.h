@@ -35,10 +35,10 @@ inline constexpr int foro_immerso = 2;        // flooded hole
 } // namespace posizione
 
 // Drilling method of a datum: either position of `perforazione`, or any (the list is not read).
-enum class Perforazione { qualsiasi = -1, rotopercussione = 1, carotato = 2 };
+enum class Drilling { qualsiasi = -1, rotopercussione = 1, carotato = 2 };
 
-constexpr bool ammette(Perforazione metodo, int posizione_perforazione) {
-    return metodo == Perforazione::qualsiasi || static_cast<int>(metodo) == posizione_perforazione;
+constexpr bool ammette(Drilling metodo, int posizione_perforazione) {
+    return metodo == Drilling::qualsiasi || static_cast<int>(metodo) == posizione_perforazione;
 }
 
 } // namespace tenacor::designer::catalogue

@@ -13,7 +13,7 @@ namespace {
 // The polyester product's diameters: it is certified up to M24.
 constexpr std::array<std::string_view, 6> diametri_poliestere{"8", "10", "12", "16", "20", "24"};
 
-void applica(const CatalogueInput& input, const regola_temperature_acciaio& regola) {
+void applica(const CatalogueInput& input, const TemperatureSteelRule& regola) {
     std::vector<std::string> acciai;
     for (const BilingualText& acciaio : regola.acciai)
         acciai.push_back(input.testo(acciaio));
@@ -25,15 +25,15 @@ void applica(const CatalogueInput& input, const regola_temperature_acciaio& rego
     }
 
     switch (regola.condizione_foro) {
-    case CondizioneForo::intestazione:
+    case HoleCondition::intestazione:
         input.condizione_foro().setListIndex(posizione::intestazione);
         input.condizione_foro().setEnabled(true);
         break;
-    case CondizioneForo::asciutto_solo:
+    case HoleCondition::asciutto_solo:
         input.condizione_foro().setListIndex(posizione::foro_asciutto_umido);
         input.condizione_foro().setEnabled(false);
         break;
-    case CondizioneForo::invariata: break;
+    case HoleCondition::invariata: break;
     }
 }
 
@@ -62,9 +62,9 @@ void aspetto_ancoraggi(const CatalogueInput& input) {
 
 } // namespace
 
-const regola_temperature_acciaio* regola_per_prodotto(FamilyKind finestra, std::string_view prodotto,
-                                                      int perforazione, bool seismicC2) {
-    for (const regola_temperature_acciaio& regola : regole_temperature_acciaio) {
+const TemperatureSteelRule* regola_per_prodotto(FamilyKind finestra, std::string_view prodotto,
+                                                int perforazione, bool seismicC2) {
+    for (const TemperatureSteelRule& regola : regole_temperature_acciaio) {
         if (regola.finestra != finestra || regola.prodotto != prodotto) continue;
         if (!ammette(regola.perforazione, perforazione)) continue;
         if (regola.solo_sismica_C2 && !seismicC2) continue;
@@ -79,7 +79,7 @@ void elenco_temperature_acciaio(const InputControls& finestra) {
     // old one. The hole condition may now wait on its heading, where the diameter lists keep what
     // they hold, so the diameter is not left for them to drop.
     resetDiameterList(input);
-    const regola_temperature_acciaio* regola =
+    const TemperatureSteelRule* regola =
         regola_per_prodotto(input.family(), input.chosenProduct(), input.perforazione().listIndex(),
                             input.ancoraggi() && input.seismicC2());
     if (regola != nullptr) applica(input, *regola);

@@ -29,20 +29,20 @@ inline constexpr BilingualText B500_B{"B500 B", "B500 B"};
 } // namespace acciai
 
 // What becomes of the hole-condition list.
-enum class CondizioneForo {
+enum class HoleCondition {
     intestazione,  // set to its heading and enabled: the user chooses
     asciutto_solo, // set to "dry or wet hole" and disabled: the only condition certified
     invariata,     // not touched
 };
 
-struct regola_temperature_acciaio {
+struct TemperatureSteelRule {
     FamilyKind finestra;
     std::string_view prodotto;
-    Perforazione perforazione;
+    Drilling perforazione;
     bool solo_sismica_C2; // holds only with the seismic verification in category C2
     std::span<const BilingualText> acciai;
     std::optional<std::span<const std::string_view>> temperature; // nothing: not refilled
-    CondizioneForo condizione_foro;
+    HoleCondition condizione_foro;
 };
 
 namespace offerte {
@@ -66,30 +66,30 @@ inline constexpr std::array<std::string_view, 2> temperature_sismico{"24°C/40°
 } // namespace offerte
 
 // Tried in order; the first row that holds applies.
-inline constexpr std::array<regola_temperature_acciaio, 9> regole_temperature_acciaio{{
-    {FamilyKind::Bars, vinilestere, Perforazione::qualsiasi, false, offerte::acciaio_barre_rotopercussione,
-     offerte::temperature_vinilestere, CondizioneForo::asciutto_solo},
-    {FamilyKind::Bars, epossidico, Perforazione::rotopercussione, false,
-     offerte::acciaio_barre_rotopercussione, offerte::temperature_epossidico, CondizioneForo::intestazione},
-    {FamilyKind::Bars, epossidico, Perforazione::carotato, false, offerte::acciaio_barre_carotato,
-     offerte::temperature_epossidico, CondizioneForo::intestazione},
-    {FamilyKind::Rods, epossidico_sismico, Perforazione::qualsiasi, true, offerte::acciaio_sismico_C2,
-     offerte::temperature_sismico, CondizioneForo::intestazione},
-    {FamilyKind::Rods, epossidico_sismico, Perforazione::qualsiasi, false, offerte::acciai_sismico,
-     offerte::temperature_sismico, CondizioneForo::intestazione},
-    {FamilyKind::Rods, vinilestere, Perforazione::qualsiasi, false, offerte::acciai_vinilestere_epossidico,
-     offerte::temperature_vinilestere, CondizioneForo::asciutto_solo},
-    {FamilyKind::Rods, epossidico, Perforazione::rotopercussione, false,
-     offerte::acciai_vinilestere_epossidico, offerte::temperature_epossidico, CondizioneForo::intestazione},
-    {FamilyKind::Rods, epossidico, Perforazione::carotato, false, offerte::acciai_epossidico_carotato,
-     offerte::temperature_epossidico, CondizioneForo::intestazione},
+inline constexpr std::array<TemperatureSteelRule, 9> regole_temperature_acciaio{{
+    {FamilyKind::Bars, vinilestere, Drilling::qualsiasi, false, offerte::acciaio_barre_rotopercussione,
+     offerte::temperature_vinilestere, HoleCondition::asciutto_solo},
+    {FamilyKind::Bars, epossidico, Drilling::rotopercussione, false, offerte::acciaio_barre_rotopercussione,
+     offerte::temperature_epossidico, HoleCondition::intestazione},
+    {FamilyKind::Bars, epossidico, Drilling::carotato, false, offerte::acciaio_barre_carotato,
+     offerte::temperature_epossidico, HoleCondition::intestazione},
+    {FamilyKind::Rods, epossidico_sismico, Drilling::qualsiasi, true, offerte::acciaio_sismico_C2,
+     offerte::temperature_sismico, HoleCondition::intestazione},
+    {FamilyKind::Rods, epossidico_sismico, Drilling::qualsiasi, false, offerte::acciai_sismico,
+     offerte::temperature_sismico, HoleCondition::intestazione},
+    {FamilyKind::Rods, vinilestere, Drilling::qualsiasi, false, offerte::acciai_vinilestere_epossidico,
+     offerte::temperature_vinilestere, HoleCondition::asciutto_solo},
+    {FamilyKind::Rods, epossidico, Drilling::rotopercussione, false, offerte::acciai_vinilestere_epossidico,
+     offerte::temperature_epossidico, HoleCondition::intestazione},
+    {FamilyKind::Rods, epossidico, Drilling::carotato, false, offerte::acciai_epossidico_carotato,
+     offerte::temperature_epossidico, HoleCondition::intestazione},
     // The polyester product is verified without temperature ranges or hole conditions.
-    {FamilyKind::Rods, poliestere, Perforazione::qualsiasi, false, offerte::acciai_poliestere, std::nullopt,
-     CondizioneForo::invariata},
+    {FamilyKind::Rods, poliestere, Drilling::qualsiasi, false, offerte::acciai_poliestere, std::nullopt,
+     HoleCondition::invariata},
 }};
 
 // The row for the product, drilling method and seismic category; nothing when no row holds.
-const regola_temperature_acciaio* regola_per_prodotto(FamilyKind finestra, std::string_view prodotto,
-                                                      int perforazione, bool seismicC2);
+const TemperatureSteelRule* regola_per_prodotto(FamilyKind finestra, std::string_view prodotto,
+                                                int perforazione, bool seismicC2);
 
 } // namespace tenacor::designer::catalogue

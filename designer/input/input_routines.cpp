@@ -18,14 +18,14 @@ constexpr const char* zrls = "Tenacor ZR LS";
 constexpr const char* rx910 = "Tenacor RX 910 Quake";
 
 // The boxes of spacings, eccentricities and moments that a layout uses, by number of anchors.
-struct Geometria {
+struct LayoutBoxes {
     const char* numero;
     int schizzo;           // 0 to 5
     bool s1, s2, eN1, eN2; // used
     bool MSd1, MSd2, MSd3, eV1, eV2;
 };
 
-constexpr Geometria geometrie[] = {
+constexpr LayoutBoxes geometrie[] = {
     {"1", 0, false, false, false, false, false, false, false, false, false},
     {"2", 1, true, false, true, false, false, true, true, true, true},
     {"3", 2, false, true, false, true, true, false, true, true, true},
@@ -107,8 +107,8 @@ void InputWindow::chooseCategoryC2() {
 }
 
 void InputWindow::aggiorna_geometria() {
-    const Geometria* g = nullptr;
-    for (const Geometria& row : geometrie)
+    const LayoutBoxes* g = nullptr;
+    for (const LayoutBoxes& row : geometrie)
         if (numero_ancoranti.text() == row.numero) g = &row;
     if (g == nullptr) return;
     for (std::size_t i = 0; i < sketches_.size(); ++i)

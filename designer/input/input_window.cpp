@@ -23,11 +23,11 @@ namespace {
 // The tab order runs frame by frame, top row first, and inside a frame from top to bottom and
 // left to right, whatever the order in which the window's parts added their controls.
 void orderTabs(Form& window) {
-    struct Posto {
+    struct TabPlace {
         Control* control;
         std::tuple<int, int, int, int> chiave;
     };
-    std::vector<Posto> posti;
+    std::vector<TabPlace> posti;
     for (Control* c : window.controls()) {
         if (!c->canTakeFocus()) continue;
         int top = c->top();
@@ -41,7 +41,7 @@ void orderTabs(Form& window) {
         posti.push_back({c, {esterno->top(), esterno->left(), top, left}});
     }
     std::stable_sort(posti.begin(), posti.end(),
-                     [](const Posto& a, const Posto& b) { return a.chiave < b.chiave; });
+                     [](const TabPlace& a, const TabPlace& b) { return a.chiave < b.chiave; });
     for (std::size_t i = 0; i < posti.size(); ++i)
         posti[i].control->setTabIndex(static_cast<int>(i));
 }

@@ -15,7 +15,7 @@ using namespace tenacor::forms;
 
 namespace {
 
-enum class Azione {
+enum class Step {
     Spunta0,          // a check box unticked
     OpzioneNo,        // an option button not selected (its routine does not run)
     Posizione0,       // a list on its heading
@@ -29,18 +29,18 @@ enum class Azione {
     Modificabile,     // a box unlocked on the window colour: the editable look
 };
 
-struct Passo {
+struct ResetStep {
     const char* control;
-    Azione azione;
+    Step azione;
     Families finestre = Families::Both;
     const catalogue::BilingualText* intestazione = nullptr;
 };
 
-using enum Azione;
+using enum Step;
 
 // In this order. The seismic box goes first, so that whatever its routine refills is emptied
 // again by the later steps.
-constexpr Passo passi[] = {
+constexpr ResetStep passi[] = {
     {"Check3", Spunta0},
     {"Option1", OpzioneNo},
     {"Option2", OpzioneNo},
@@ -119,7 +119,7 @@ constexpr Passo passi[] = {
     {"Text6", Modificabile},
 };
 
-void esegui(Form& finestra, const Passo& passo, int lingua) {
+void esegui(Form& finestra, const ResetStep& passo, int lingua) {
     Control& c = finestra.control(passo.control);
     switch (passo.azione) {
     case Spunta0: static_cast<CheckBox&>(c).setValue(0); return;
@@ -171,7 +171,7 @@ void reimposta_finestre(Program& program, const base::Family& family, bool azzer
     base::designEvents(program).designReset(family);
 
     const int lingua = common::lingua(program);
-    for (const Passo& passo : passi)
+    for (const ResetStep& passo : passi)
         if (belongsTo(passo.finestre, family)) esegui(finestra, passo, lingua);
 
     if (azzera_messaggio) {

@@ -11,18 +11,18 @@ namespace {
 
 // How many spacings lie across a plate side, by number of anchors; the side in direction 1 (bfix)
 // crosses the columns, the side in direction 2 (hfix) the rows.
-struct Attraversamenti {
+struct Crossings {
     const char* numero;
     int alongBfix;  // spacings s1 across bfix
     int lungo_hfix; // spacings s2 across hfix
 };
 
-constexpr Attraversamenti attraversamenti[] = {
+constexpr Crossings attraversamenti[] = {
     {"1", 0, 0}, {"2", 1, 0}, {"3", 0, 2}, {"4", 1, 1}, {"6", 1, 2}, {"8", 2, 2},
 };
 
 int spaziature(const std::string& numero, bool alongBfix) {
-    for (const Attraversamenti& a : attraversamenti)
+    for (const Crossings& a : attraversamenti)
         if (numero == a.numero) return alongBfix ? a.alongBfix : a.lungo_hfix;
     return 0;
 }

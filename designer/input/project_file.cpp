@@ -10,7 +10,7 @@ namespace tenacor::designer::input {
 
 namespace {
 
-using enum Forma;
+using enum LineForm;
 
 constexpr FileLine righe[] = {
     {"Check3", Spunta},
@@ -86,7 +86,7 @@ bool caso_braccio_valido(const base::Family& family, std::string_view text) {
 }
 
 // The value of a line in its checked form, or nothing when the line does not fit it.
-std::optional<std::string> valore(const base::Family& family, Forma forma, std::string_view line) {
+std::optional<std::string> valore(const base::Family& family, LineForm forma, std::string_view line) {
     const std::string_view text = ritaglia(line);
     switch (forma) {
     case Spunta:

@@ -17,7 +17,7 @@
 namespace tenacor::designer::input {
 
 // How a line holds its value.
-enum class Forma {
+enum class LineForm {
     Spunta,    // a check box: " 0" or " 1"
     Opzione,   // an option button: "True" or "False"
     Posizione, // a drop-down list: its position, " 2", or "-1" with nothing selected
@@ -28,7 +28,7 @@ enum class Forma {
 
 struct FileLine {
     const char* control;
-    Forma forma;
+    LineForm forma;
     Families finestre = Families::Both;
 };
 

@@ -39,8 +39,8 @@ int indice_braccio(const InputWindow& finestra, const std::string& testo) {
 void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string& valore) {
     Control& control = finestra.control(riga.control);
     switch (riga.forma) {
-    case Forma::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
-    case Forma::Opzione: {
+    case LineForm::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
+    case LineForm::Opzione: {
         // Without the seismic tick the categories stay hidden and their routines do not run (the
         // window keeps the last choice for when the tick comes back). With it, the bar window
         // shows C2 when a file selects it, so that the category in force can be seen.
@@ -49,20 +49,20 @@ void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string
         if (option.value() && finestra.verifica_sismica.value() == 1) option.setVisible(true);
         return;
     }
-    case Forma::Posizione: applica_posizione(static_cast<ComboBox&>(control), std::stoi(valore)); return;
-    case Forma::Numero: {
+    case LineForm::Posizione: applica_posizione(static_cast<ComboBox&>(control), std::stoi(valore)); return;
+    case LineForm::Numero: {
         auto& list = static_cast<ComboBox&>(control);
         list.selectQuietly(list.find(valore));
         finestra.aggiorna_geometria();
         return;
     }
-    case Forma::Braccio:
+    case LineForm::Braccio:
         // The seismic option allows no lever arm: the window keeps the case it forces.
         if (finestra.verifica_sismica.value() == 1) return;
         finestra.braccio_leva.selectQuietly(indice_braccio(finestra, valore));
         finestra.flessione();
         return;
-    case Forma::Testo:
+    case LineForm::Testo:
         if (&control == &finestra.hef) {
             if (!hef_digitata(finestra)) return;
             finestra.hef.setText(valore);
@@ -81,20 +81,20 @@ std::vector<std::string> windowValues(const InputWindow& finestra) {
     for (const FileLine& riga : projectLines(finestra.family())) {
         const Control& control = finestra.control(riga.control);
         switch (riga.forma) {
-        case Forma::Spunta:
+        case LineForm::Spunta:
             values.push_back(" " + std::to_string(static_cast<const CheckBox&>(control).value()));
             break;
-        case Forma::Opzione:
+        case LineForm::Opzione:
             values.push_back(boolText(static_cast<const OptionButton&>(control).value()));
             break;
-        case Forma::Posizione: {
+        case LineForm::Posizione: {
             const int position = static_cast<const ComboBox&>(control).listIndex();
             values.push_back(position < 0 ? "-1" : " " + std::to_string(position));
             break;
         }
-        case Forma::Numero:
-        case Forma::Braccio:
-        case Forma::Testo: values.push_back(control.text()); break;
+        case LineForm::Numero:
+        case LineForm::Braccio:
+        case LineForm::Testo: values.push_back(control.text()); break;
         }
     }
     return values;

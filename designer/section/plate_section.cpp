@@ -20,13 +20,13 @@ constexpr AnchorLayout disposizioni[] = {
     {4, 1, 1, nodi_4}, {6, 1, 2, nodi_6}, {8, 2, 2, nodi_8},
 };
 
-struct AreaRoscata {
+struct ThreadedArea {
     const char* diametro; // mm, as the diameter list shows it
     double area;          // mm²
 };
 
 // Stressed cross-sections of the threaded rods, mm².
-constexpr AreaRoscata aree[] = {
+constexpr ThreadedArea aree[] = {
     {"8", 38},   {"10", 59},  {"12", 84},  {"14", 115}, {"16", 157}, {"18", 192},
     {"20", 245}, {"22", 303}, {"24", 353}, {"27", 460}, {"30", 561},
 };
@@ -50,7 +50,7 @@ std::vector<AnchorPoint> anchorPoints(const AnchorLayout& layout, double bfix, d
 }
 
 std::optional<double> stressedArea(std::string_view diametro) {
-    for (const AreaRoscata& riga : aree)
+    for (const ThreadedArea& riga : aree)
         if (diametro == riga.diametro) return riga.area;
     return std::nullopt;
 }

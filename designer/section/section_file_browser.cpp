@@ -109,7 +109,7 @@ fs::path cartella_lavoro(Program& program) {
     return program.form<Apri>().cartella_lavoro();
 }
 
-LetturaSezione leggi_file_sezione(const std::string& testo) {
+SectionReading leggi_file_sezione(const std::string& testo) {
     const std::vector<std::string> items = elementi(testo);
     std::size_t i = 0;
     std::string errore;
@@ -130,7 +130,7 @@ LetturaSezione leggi_file_sezione(const std::string& testo) {
             if (!prendi(false)) return false;
         return true;
     };
-    FileSezione s;
+    SectionFile s;
     if (!salta(8)) return {std::nullopt, errore}; // title, labels and values the system does not use
     const auto nv = prendi(true);
     if (!nv) return {std::nullopt, errore};
@@ -192,8 +192,8 @@ void Apri::leggi_file_scelto() {
     std::stringstream testo;
     testo << in.rdbuf();
     Program& p = program();
-    const LetturaSezione lettura =
-        in ? leggi_file_sezione(testo.str()) : LetturaSezione{std::nullopt, "il file non si apre"};
+    const SectionReading lettura =
+        in ? leggi_file_sezione(testo.str()) : SectionReading{std::nullopt, "il file non si apre"};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
     if (!lettura.sezione) {
@@ -206,7 +206,7 @@ void Apri::leggi_file_scelto() {
         p.services().messageBox(request);
         return;
     }
-    const FileSezione& s = *lettura.sezione;
+    const SectionFile& s = *lettura.sezione;
     auto& contorno = p.form<vertici>();
     contorno.n_vertici.setText(come_testo(s.n_vertici));
     sizeTable(contorno.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::massimo_vertici + 1);

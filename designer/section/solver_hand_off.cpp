@@ -40,7 +40,7 @@ void chiudi_attesa(Program& program) {
 } // namespace
 
 void visualizza_risultati(Program& program) {
-    const auto& verifica = program.globals<Verifica>();
+    const auto& verifica = program.globals<GroupVerification>();
     if (verifica.visualizza_risultati) verifica.visualizza_risultati(program);
 }
 

@@ -31,7 +31,7 @@ struct WaitSettings {
 
 // The verification of the group, which runs at the end of every accepted calculation. The
 // verification fills it; until then a calculation ends without results.
-struct Verifica {
+struct GroupVerification {
     std::function<void(forms::Program&)> visualizza_risultati;
 };
 void visualizza_risultati(forms::Program& program);

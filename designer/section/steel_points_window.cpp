@@ -89,7 +89,7 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
         n_barre.setEnabled(false);
         barre_sezione.setEnabled(false);
     };
-    for (const RigaCalcolatore& r : righe_calcolatore) {
+    for (const CalculatorRow& r : righe_calcolatore) {
         r.quantita->Change += [this, r] { calcola_riga(r); };
         r.diametro->Click += [this, r] { calcola_riga(r); };
     }
@@ -97,12 +97,12 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     conferma.Click += [this] { hide(); };
 }
 
-Acciaio::RigaCalcolatore Acciaio::riga(int k) {
+Acciaio::CalculatorRow Acciaio::riga(int k) {
     const int top = 300 + k * 480;
     const std::string n = std::to_string(k + 1);
-    RigaCalcolatore r{&add<TextBox>("quantita(" + n + ")", &calcolatore_area, 120, top, 500, 285),
-                      &add<ComboBox>("diametro(" + n + ")", &calcolatore_area, 720, top, 700, 315),
-                      &add<Label>("area(" + n + ")", &calcolatore_area, 1560, top + 30, 900, 255)};
+    CalculatorRow r{&add<TextBox>("quantita(" + n + ")", &calcolatore_area, 120, top, 500, 285),
+                    &add<ComboBox>("diametro(" + n + ")", &calcolatore_area, 720, top, 700, 315),
+                    &add<Label>("area(" + n + ")", &calcolatore_area, 1560, top + 30, 900, 255)};
     r.quantita->setText("1");
     for (const char* d : diametri_calcolatore[static_cast<std::size_t>(k)])
         r.diametro->addItem(d);
@@ -111,7 +111,7 @@ Acciaio::RigaCalcolatore Acciaio::riga(int k) {
     return r;
 }
 
-void Acciaio::calcola_riga(const RigaCalcolatore& r) {
+void Acciaio::calcola_riga(const CalculatorRow& r) {
     const double d = common::pointValue(r.diametro->text()); // mm
     const double q = common::pointValue(r.quantita->text());
     r.area->setCaption(numberText(d * d * 0.7854 * q / 100)); // cm²

@@ -65,7 +65,7 @@ constexpr const char* testo_17_en =
     "<p>β<sub>N</sub> and β<sub>V</sub>  are the maximum ratio between load and design resistance for "
     "tension and shear load for different failure modes.</p>";
 
-struct Aiuto {
+struct HelpRow {
     CheckGroup gruppo;
     const char* italiano;
     int altezza_it, larghezza_it; // twips
@@ -73,7 +73,7 @@ struct Aiuto {
     int altezza_en, larghezza_en;
 };
 
-constexpr Aiuto aiuti[] = {
+constexpr HelpRow aiuti[] = {
     {CheckGroup::Tension, "Help15", 6000, 9000, "Help15EN", 6000, 9100},
     {CheckGroup::Shear, "Help16", 5500, 8500, "Help16EN", 5400, 8500},
     {CheckGroup::Combined, "Help17", 5700, 8200, "Help17EN", 5200, 8200},
@@ -104,7 +104,7 @@ Help17EN::Help17EN(Program& program) : ChecksHelp(program, Name, testo_17_en) {}
 void mostra_aiuto_verifiche(Program& program, CheckGroup gruppo) {
     const int code = common::lingua(program);
     if (code != common::Italian && code != common::English) return;
-    for (const Aiuto& aiuto : aiuti) {
+    for (const HelpRow& aiuto : aiuti) {
         if (aiuto.gruppo != gruppo) continue;
         const bool italiano = code == common::Italian;
         Form& finestra = program.form(italiano ? aiuto.italiano : aiuto.inglese);

@@ -89,7 +89,7 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     Ternu.setCaption(base::settings().italianSiteCaption);
 
     for (Control* c : controls()) {
-        if (const DocumentoRiferimento* row = documento(c->name()))
+        if (const ReferenceDocument* row = documento(c->name()))
             c->Click += [this, row] { apri_documento(this->program(), *row); };
     }
     Nuovo.Click += [this] { input::nuovo_progetto(this->program()); };

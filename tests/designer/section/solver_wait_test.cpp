@@ -30,7 +30,7 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
     installa_finto_elaboratore("sleep 0.3\nprintf '  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out");
     bool risultato_presente = false;
-    program.globals<designer::section::Verifica>().visualizza_risultati = [&](forms::Program&) {
+    program.globals<designer::section::GroupVerification>().visualizza_risultati = [&](forms::Program&) {
         ++verifiche;
         risultato_presente = fs::exists(folder / "cur.out");
     };
