@@ -4,6 +4,7 @@
 #include "results/results_windows.h"
 #include "section/section_windows.h"
 #include "shell/shell_windows.h"
+#include "verification/rod_distribution_run.h"
 
 namespace tenacor::designer {
 
@@ -16,6 +17,7 @@ forms::ProgramEntry programEntry() {
                 results::defineWindows(program);
                 section::defineWindows(program);
                 input::defineWindows(program);
+                verification::installVerification(program);
             },
             [](forms::Program& program) { shell::start(program); }};
 }

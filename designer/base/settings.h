@@ -15,7 +15,7 @@ struct Settings {
     // Credit lines of the bottom strip of the start pages: the partner's department, its name
     // and its address, after the lead-in of the strip.
     const char* italianCreditLeadIn = "Sviluppato con:";
-    const char* englishCreditLeadIn = "Developed with:";
+    const char* englishCreditLeadIn = "Partner:";
     const char* italianCredits[3] = {"Dipartimento del partner", "Istituto partner",
                                      "Indirizzo dell'istituto partner"};
     const char* englishCredits[3] = {"Partner department", "Partner institution",

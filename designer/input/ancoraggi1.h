@@ -22,9 +22,9 @@ public:
     forms::Document& OLE4 = add<forms::Document>("OLE4", &Frame7, 120, 300, 2040, 2460);
     forms::Document& OLE5 = add<forms::Document>("OLE5", &Frame7, 120, 300, 2040, 2460);
     forms::Document& OLE6 = add<forms::Document>("OLE6", &Frame7, 120, 300, 2040, 2460);
-    forms::TextBox& bfix = add<forms::TextBox>("Text14", &Frame7, 3040, 360, 660, 285);
-    forms::TextBox& hfix = add<forms::TextBox>("Text13", &Frame7, 3040, 780, 660, 285);
-    forms::TextBox& tfix = add<forms::TextBox>("Text11", &Frame7, 3040, 1200, 660, 285);
+    forms::TextBox& bfix = add<forms::TextBox>("Text14", &Frame7, 3040, 360, 600, 285);
+    forms::TextBox& hfix = add<forms::TextBox>("Text13", &Frame7, 3040, 780, 600, 285);
+    forms::TextBox& tfix = add<forms::TextBox>("Text11", &Frame7, 3040, 1200, 600, 285);
 
     // The drill-hole diameter of the chosen rod, mm: 0 until the catalogue's `diametro_foro`
     // sets it.

@@ -12,6 +12,7 @@
 #include "key_filter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace tenacor::designer::input {
@@ -44,6 +45,11 @@ void orderTabs(Form& window) {
                      [](const TabPlace& a, const TabPlace& b) { return a.chiave < b.chiave; });
     for (std::size_t i = 0; i < posti.size(); ++i)
         posti[i].control->setTabIndex(static_cast<int>(i));
+}
+
+// A label just wide enough for its caption in its font.
+int larghezza_testo(const Label& label) {
+    return static_cast<int>(std::ceil(textMetrics().widthTwips(label.caption(), label.font()))) + 15;
 }
 
 void aspetto_sola_lettura(TextBox& box) {
@@ -123,13 +129,27 @@ void InputWindow::addUnitLabels() {
         if (!belongsTo(campo.finestre, family_)) continue;
         const auto& box = control<TextBox>(campo.box);
         auto* frame = const_cast<Control*>(box.container());
-        const int larghezza = std::min(box.left() - 80, 840);
-        add<Label>(std::string("etichetta_") + campo.box, frame, box.left() - larghezza - 20, box.top() + 30,
-                   larghezza, 255)
-            .setCaption(campo.simbolo);
-        add<Label>(std::string("unita_") + campo.box, frame, box.left() + box.width() + 60, box.top() + 30,
-                   360, 255)
-            .setCaption(campo.unita);
+        // The symbol to the left of the box with its index written small and lowered (N Sd as
+        // N with Sd below the line), the unit to its right; each label as wide as its text.
+        const std::string simbolo = campo.simbolo;
+        const auto blank = simbolo.find(' ');
+        const int sinistra = box.left() - std::min(box.left() - 80, 840) - 20;
+        Label& lettera = add<Label>(std::string("etichetta_") + campo.box, frame);
+        lettera.setCaption(simbolo.substr(0, blank));
+        lettera.move(sinistra, box.top() + 30, larghezza_testo(lettera), 255);
+        if (blank != std::string::npos) {
+            Label& pedice = add<Label>(std::string("pedice_") + campo.box, frame);
+            pedice.setFont(fontOf("MS Sans Serif", 6.75));
+            pedice.setCaption(simbolo.substr(blank + 1));
+            pedice.move(lettera.left() + lettera.width(), box.top() + 120, larghezza_testo(pedice), 195);
+        }
+        Label& unita = add<Label>(std::string("unita_") + campo.box, frame);
+        unita.setCaption(campo.unita);
+        unita.move(box.left() + box.width() + 60, box.top() + 30, larghezza_testo(unita), 255);
+        for (Label* etichetta : {&lettera, &unita})
+            etichetta->setTransparent(true);
+        if (Control* pedice = find(std::string("pedice_") + campo.box))
+            static_cast<Label*>(pedice)->setTransparent(true);
     }
 }
 
@@ -140,6 +160,8 @@ void InputWindow::applyLooks() {
             c->kind() == ControlKind::CheckBox || c->kind() == ControlKind::OptionButton)
             c->setBackColor(common::colore_sola_lettura);
     }
+    base::fillAboutPanel(program(), pannello_italiano, true);
+    base::fillAboutPanel(program(), pannello_inglese, false);
     for (Image* help : {&aiuto1, &aiuto6, &aiuto13, &aiuto15, &Aiuto7}) {
         help->setPicture("immagini/aiuto.png");
         help->setStretch(true);

@@ -7,6 +7,7 @@
 // line across the foot; the window fits above the verification window, which starts at 6880.
 #pragma once
 
+#include "designer/base/about_panels.h"
 #include "designer/base/family.h"
 #include "designer/catalogue/catalogue.h"
 #include "platform/forms/forms.h"
@@ -79,52 +80,57 @@ public:
 
     // Bottom row: number of anchors, layout sketch (rods: base plate), embedment, member thickness,
     // edge distances, spacings and design actions.
-    forms::Frame& Frame6 = add<forms::Frame>("Frame6", nullptr, 60, 3180, 1560, 2880);
+    forms::Frame& Frame6 = add<forms::Frame>("Frame6", nullptr, 60, 3180, 1800, 2880);
     forms::ComboBox& numero_ancoranti = add<forms::ComboBox>("Combo11", &Frame6, 120, 360, 1200, 330);
 
-    forms::Frame& Frame7 = add<forms::Frame>("Frame7", nullptr, 1680, 3180, 4080, 2880);
+    forms::Frame& Frame7 = add<forms::Frame>("Frame7", nullptr, 1920, 3180, 4080, 2880);
 
-    forms::Frame& Frame8 = add<forms::Frame>("Frame8", nullptr, 5820, 3180, 2100, 2880);
+    forms::Frame& Frame8 = add<forms::Frame>("Frame8", nullptr, 6060, 3180, 2100, 2880);
     forms::TextBox& hef = add<forms::TextBox>("Text10", &Frame8, 900, 360, 780, 285);
     forms::TextBox& hefmin = add<forms::TextBox>("Text7", &Frame8, 900, 780, 780, 285);
     forms::TextBox& hefmax = add<forms::TextBox>("Text8", &Frame8, 900, 1200, 780, 285);
 
-    forms::Frame& Frame9 = add<forms::Frame>("Frame9", nullptr, 7980, 3180, 2100, 2880);
+    forms::Frame& Frame9 = add<forms::Frame>("Frame9", nullptr, 8220, 3180, 2100, 2880);
     forms::TextBox& h = add<forms::TextBox>("Text33", &Frame9, 900, 360, 780, 285);
     forms::TextBox& hmin = add<forms::TextBox>("Text34", &Frame9, 900, 780, 780, 285);
 
-    forms::Frame& Frame10 = add<forms::Frame>("Frame10", nullptr, 10140, 3180, 2100, 2880);
-    forms::TextBox& c1 = add<forms::TextBox>("Text85", &Frame10, 900, 360, 780, 285);
-    forms::TextBox& c2 = add<forms::TextBox>("Text87", &Frame10, 900, 720, 780, 285);
-    forms::TextBox& c3 = add<forms::TextBox>("Text45", &Frame10, 900, 1080, 780, 285);
-    forms::TextBox& c4 = add<forms::TextBox>("Text46", &Frame10, 900, 1440, 780, 285);
-    forms::TextBox& cmin = add<forms::TextBox>("Text39", &Frame10, 900, 1860, 780, 285);
+    forms::Frame& Frame10 = add<forms::Frame>("Frame10", nullptr, 10380, 3180, 1800, 2880);
+    forms::TextBox& c1 = add<forms::TextBox>("Text85", &Frame10, 600, 360, 780, 285);
+    forms::TextBox& c2 = add<forms::TextBox>("Text87", &Frame10, 600, 720, 780, 285);
+    forms::TextBox& c3 = add<forms::TextBox>("Text45", &Frame10, 600, 1080, 780, 285);
+    forms::TextBox& c4 = add<forms::TextBox>("Text46", &Frame10, 600, 1440, 780, 285);
+    forms::TextBox& cmin = add<forms::TextBox>("Text39", &Frame10, 600, 1860, 780, 285);
 
-    forms::Frame& frame11 = add<forms::Frame>("frame11", nullptr, 12300, 3180, 2100, 2880);
-    forms::TextBox& s1 = add<forms::TextBox>("Text50", &frame11, 900, 360, 780, 285);
-    forms::TextBox& s2 = add<forms::TextBox>("Text54", &frame11, 900, 720, 780, 285);
-    forms::TextBox& smin = add<forms::TextBox>("Text40", &frame11, 900, 1140, 780, 285);
+    forms::Frame& frame11 = add<forms::Frame>("frame11", nullptr, 12240, 3180, 1800, 2880);
+    forms::TextBox& s1 = add<forms::TextBox>("Text50", &frame11, 600, 360, 780, 285);
+    forms::TextBox& s2 = add<forms::TextBox>("Text54", &frame11, 600, 720, 780, 285);
+    forms::TextBox& smin = add<forms::TextBox>("Text40", &frame11, 600, 1140, 780, 285);
 
-    forms::Frame& Frame15 = add<forms::Frame>("Frame15", nullptr, 14460, 3180, 4360, 2880);
-    forms::Frame& Frame12 = add<forms::Frame>("Frame12", &Frame15, 120, 300, 2080, 1260);
+    forms::Frame& Frame15 = add<forms::Frame>("Frame15", nullptr, 14100, 3180, 4720, 2880);
+    forms::Frame& Frame12 = add<forms::Frame>("Frame12", &Frame15, 120, 300, 2200, 1230);
     forms::TextBox& NSd = add<forms::TextBox>("Text55", &Frame12, 720, 240, 780, 285);
-    forms::TextBox& eN1 = add<forms::TextBox>("Text19", &Frame12, 720, 570, 780, 285);
-    forms::TextBox& eN2 = add<forms::TextBox>("Text67", &Frame12, 720, 900, 780, 285);
-    forms::Frame& Frame13 = add<forms::Frame>("Frame13", &Frame15, 120, 1620, 2080, 1140);
+    forms::TextBox& eN1 = add<forms::TextBox>("Text19", &Frame12, 720, 555, 780, 285);
+    forms::TextBox& eN2 = add<forms::TextBox>("Text67", &Frame12, 720, 870, 780, 285);
+    forms::Frame& Frame13 = add<forms::Frame>("Frame13", &Frame15, 120, 1590, 2200, 1230);
     forms::TextBox& MSd1 = add<forms::TextBox>("Text3", &Frame13, 720, 240, 780, 285);
-    forms::TextBox& MSd2 = add<forms::TextBox>("Text4", &Frame13, 720, 540, 780, 285);
-    forms::TextBox& MSd3 = add<forms::TextBox>("Text6", &Frame13, 720, 840, 780, 285);
-    forms::Frame& Frame14 = add<forms::Frame>("Frame14", &Frame15, 2240, 300, 2080, 1560);
+    forms::TextBox& MSd2 = add<forms::TextBox>("Text4", &Frame13, 720, 555, 780, 285);
+    forms::TextBox& MSd3 = add<forms::TextBox>("Text6", &Frame13, 720, 870, 780, 285);
+    forms::Frame& Frame14 = add<forms::Frame>("Frame14", &Frame15, 2400, 300, 2200, 1560);
     forms::TextBox& VSd1 = add<forms::TextBox>("Text58", &Frame14, 720, 240, 780, 285);
-    forms::TextBox& VSd2 = add<forms::TextBox>("Text70", &Frame14, 720, 570, 780, 285);
-    forms::TextBox& eV1 = add<forms::TextBox>("Text88", &Frame14, 720, 900, 780, 285);
-    forms::TextBox& eV2 = add<forms::TextBox>("Text5", &Frame14, 720, 1230, 780, 285);
+    forms::TextBox& VSd2 = add<forms::TextBox>("Text70", &Frame14, 720, 555, 780, 285);
+    forms::TextBox& eV1 = add<forms::TextBox>("Text88", &Frame14, 720, 870, 780, 285);
+    forms::TextBox& eV2 = add<forms::TextBox>("Text5", &Frame14, 720, 1185, 780, 285);
 
     forms::Label& messaggio_verifica = add<forms::Label>("Label35", nullptr, 60, 6120, 18760, 285);
 
-    // The about panels (`pannello_info`), shown and hidden from the main window's Info menu.
-    forms::PictureBox& PicInfo = add<forms::PictureBox>("PicInfo", nullptr, 13260, 300, 5400, 3300);
-    forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 13260, 300, 5400, 3300);
+    // The about panels (`pannello_info`), Italian and English, shown and hidden from the main
+    // window's Info menu: the start page's texts at the window's top right corner.
+    forms::PictureBox& PicInfo = add<forms::PictureBox>("PicInfo", nullptr, 14800, 60, 4020, 4095);
+    forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 14800, 60, 4020, 3255);
+    base::AboutPanel pannello_italiano =
+        base::addAboutLabels(*this, PicInfo, base::italianPanelNames, "PicInfo_");
+    base::AboutPanel pannello_inglese =
+        base::addAboutLabels(*this, Picture2, base::englishPanelNames, "Picture2_");
 
     // The layout sketches (`schizzi_disposizione`) of 1, 2, 3, 4, 6 and 8 anchors.
     const std::array<forms::Control*, 6>& schizzi_disposizione() const { return sketches_; }

@@ -10,7 +10,7 @@ using namespace tenacor::forms;
 CertificationWindow::CertificationWindow(Program& program, const char* name) : Form(program, name) {
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
-    setClientSize(6000, 3400);
+    setClientSize(6000, 3700);
     base::connectKeyboardScrolling(*this);
 }
 

@@ -27,8 +27,6 @@ public:
 
 protected:
     CertificationWindow(forms::Program& program, const char* name);
-
-private:
     forms::TextBox& box(const char* name, int row);
 };
 
@@ -36,6 +34,9 @@ class Ancoraggi8 : public CertificationWindow {
 public:
     static constexpr const char* Name = "Ancoraggi8";
     explicit Ancoraggi8(forms::Program& program) : CertificationWindow(program, Name) {}
+
+    // The characteristic bending resistance of the rod [Nm].
+    forms::TextBox& M0Rks_cert = box("Text14", 8);
 };
 
 class Barre8 : public CertificationWindow {

@@ -35,9 +35,11 @@ void azzera_verifica(Program& program, const base::Family& family) {
         nota->setCaption("");
         nota->setBorder(false);
     }
+    // The exponents stand beside the interaction formula only with a result.
     for (Label* esponente : {&verifica.esponente_N, &verifica.esponente_V}) {
         esponente->setCaption("a"); // alpha in the Symbol font
         esponente->setFont(fontOf("Symbol", esponente->font().size));
+        esponente->setVisible(false);
     }
     // A row that the last run declared not required shows again; on bars the edge row stays as the
     // bar verification left it until its next run.

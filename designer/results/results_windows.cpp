@@ -1,6 +1,7 @@
 #include "results_windows.h"
 
 #include "certification_window.h"
+#include "detail_windows.h"
 #include "results_reset.h"
 
 namespace tenacor::designer::results {
@@ -8,6 +9,11 @@ namespace tenacor::designer::results {
 void defineWindows(forms::Program& program) {
     program.define<Ancoraggi8>();
     program.define<Barre8>();
+    program.define<Soll>();
+    program.define<Ancoraggi2>();
+    program.define<Ancoraggi4>();
+    program.define<Ancoraggi6>();
+    program.define<Ancoraggi7>();
     subscribeToDesignEvents(program);
 }
 

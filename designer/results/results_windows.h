@@ -1,5 +1,5 @@
-// The results windows built so far: the certification-data windows, and the clearing of the
-// result windows when the input changes.
+// The results windows built so far: the certification-data and rod detail windows, and the clearing
+// of the result windows when the input changes.
 #pragma once
 
 #include "platform/forms/program.h"

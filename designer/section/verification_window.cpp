@@ -53,8 +53,8 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int a
         }
         if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Label) c->setBackColor(backColor());
     }
-    for (Label* notice : {&Label47, &Label48, &Label41, &Label49})
-        notice->setVisible(false);
+    for (Label* hidden : {&Label47, &Label48, &Label41, &Label49, &esponente_N, &esponente_V})
+        hidden->setVisible(false);
     Picture1.setBackColor(colors::white);
     Command2.setVisible(false);
     Command4.setVisible(false);

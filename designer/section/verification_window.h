@@ -39,7 +39,8 @@ public:
     forms::TextBox& betaN_acciaio = control<forms::TextBox>("Text42");
     forms::TextBox& betaV_acciaio = control<forms::TextBox>("Text2");
 
-    // Exponents of the interaction (alpha in the Symbol font).
+    // Exponents of the interaction (alpha in the Symbol font): hidden until a verification writes
+    // them, and again whenever the results are cleared.
     forms::Label& esponente_N = add<forms::Label>("Label2", &Frame5, 7500, 300, 300, 255);
     forms::Label& esponente_V = add<forms::Label>("Label5", &Frame5, 7800, 300, 300, 255);
     // Notices of checks that are not required: splitting and concrete edge.

@@ -42,8 +42,7 @@ const char* const leverArmEnglish =
 
 } // namespace
 
-HelpViewer::HelpViewer(Program& program, std::string name, int documentLeft, int documentTop,
-                       const char* text)
+HelpViewer::HelpViewer(Program& program, std::string name, const char* text, const char* figures)
     : Form(program, std::move(name)) {
     setCaption("Help");
     setBorderStyle(BorderStyle::FixedSingle);
@@ -51,10 +50,13 @@ HelpViewer::HelpViewer(Program& program, std::string name, int documentLeft, int
     setMaxButton(false);
     setBackColor(colors::windowBackground);
     setIcon("immagini/aiuto.png");
-    setClientSize(10980, 13260);
-    OLE1.move(documentLeft, documentTop, 10995, 13515);
+    setClientSize(larghezza_pagina - 20, altezza_pagina - 405);
+    // The text from its heading, on the window's white, and the figures a) and b) right below it.
+    OLE1.move(0, 0, larghezza_pagina - 20, altezza_testo);
+    OLE1.setFont(fontOf("Arial", 10));
+    OLE1.setBackColor(colors::windowBackground);
     OLE1.setRichText(text);
-    Image1.setPicture("immagini/braccio_leva.png");
+    Image1.setPicture(figures);
     Image1.setStretch(true);
     VScroll1.orientation = ScrollBar::Orientation::Vertical;
     HScroll1.orientation = ScrollBar::Orientation::Horizontal;
@@ -93,6 +95,12 @@ void HelpViewer::carica() {
         HScroll1.smallChange = 10 * screen.twipsPerPixelX;
         HScroll1.largeChange = HScroll1.smallChange;
     }
+    // A bar stands at the edge of the window as it was sized, not at its place on the whole page,
+    // which a smaller window leaves outside.
+    if (VScroll1.visible())
+        VScroll1.move(clientWidth() - VScroll1.width(), 0, VScroll1.width(), VScroll1.height());
+    if (HScroll1.visible())
+        HScroll1.move(0, clientHeight() - HScroll1.height(), HScroll1.width(), HScroll1.height());
 }
 
 void HelpViewer::scorri_verticale() {
@@ -109,8 +117,10 @@ void HelpViewer::scorri_orizzontale() {
     orizzontale_precedente_ = HScroll1.value();
 }
 
-Help6::Help6(Program& program) : HelpViewer(program, Name, 0, -360, leverArmItalian) {}
+Help6::Help6(Program& program) : HelpViewer(program, Name, leverArmItalian, "immagini/braccio_leva.png") {}
 
-Help6EN::Help6EN(Program& program) : HelpViewer(program, Name, -30, -780, leverArmEnglish) {}
+// The English figures write the decimal point, as the English text does.
+Help6EN::Help6EN(Program& program)
+    : HelpViewer(program, Name, leverArmEnglish, "immagini/braccio_leva_en.png") {}
 
 } // namespace tenacor::designer::shell

@@ -1,5 +1,5 @@
-// The help on the lever arm: a formatted page shown in its own window, with scroll bars that
-// appear only when the screen is too small for the page. One window per language.
+// The help on the lever arm: a formatted page shown in its own window, sized to the page, with
+// scroll bars that appear only when the screen is too small for it. One window per language.
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -8,23 +8,27 @@ namespace tenacor::designer::shell {
 
 class HelpViewer : public forms::Form {
 public:
+    // The page: the text, then the figures a) and b) across its width.
+    static constexpr int altezza_testo = 4200;     // twips of the text
+    static constexpr int larghezza_pagina = 11000; // twips of the scrolled content
+    static constexpr int altezza_pagina = altezza_testo + 120 + 3015 + 480;
+
     forms::Document& OLE1 = add<forms::Document>("OLE1");
-    forms::Image& Image1 = add<forms::Image>("Image1", nullptr, 120, 9840, 10815, 3015);
-    forms::ScrollBar& VScroll1 = add<forms::ScrollBar>("VScroll1", nullptr, 10680, 0, 255, 12990);
-    forms::ScrollBar& HScroll1 = add<forms::ScrollBar>("HScroll1", nullptr, 0, 12960, 10695, 255);
+    forms::Image& Image1 = add<forms::Image>("Image1", nullptr, 120, altezza_testo + 120, 10815, 3015);
+    forms::ScrollBar& VScroll1 =
+        add<forms::ScrollBar>("VScroll1", nullptr, larghezza_pagina - 320, 0, 255, altezza_pagina - 510);
+    forms::ScrollBar& HScroll1 =
+        add<forms::ScrollBar>("HScroll1", nullptr, 0, altezza_pagina - 540, larghezza_pagina - 305, 255);
 
     void scorri_verticale();
     void scorri_orizzontale();
 
 protected:
-    HelpViewer(forms::Program& program, std::string name, int documentLeft, int documentTop,
-               const char* text);
+    HelpViewer(forms::Program& program, std::string name, const char* text, const char* figures);
 
 private:
     void carica();
 
-    static constexpr int altezza_pagina = 13500; // twips of the scrolled content
-    static constexpr int larghezza_pagina = 11000;
     int verticale_precedente_ = 0;
     int orizzontale_precedente_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "common/language.h"
 #include "common/looks.h"
-#include "common/shell_open.h"
 #include "designer/base/settings.h"
 
 namespace tenacor::designer::shell {
@@ -10,29 +9,6 @@ namespace tenacor::designer::shell {
 using namespace tenacor::forms;
 using common::byLanguage;
 using common::lingua;
-
-namespace {
-
-constexpr Color darkBlue = rgb(0, 0, 128);
-constexpr Color blue = rgb(0, 0, 255);
-
-void panelText(Label& label, const std::string& text, Color color = darkBlue) {
-    label.setCaption(text);
-    label.setFont(fontOf("Calibri", 9.75));
-    label.setForeColor(color);
-    label.setBackColor(colors::white);
-    label.setWordWrap(true);
-}
-
-void link(Label& label, const std::string& text) {
-    label.setCaption(text);
-    label.setFont(fontOf("Calibri", 9.75, false, true));
-    label.setForeColor(blue);
-    label.setBackColor(colors::white);
-    label.setMousePointer(MousePointer::Hand);
-}
-
-} // namespace
 
 IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(program, std::move(name)) {
     setCaption("Tenacor Software Design 3.0");
@@ -77,41 +53,27 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.setMousePointer(MousePointer::Hand);
     Label2.setCaption(base::settings().italianCreditLeadIn);
 
-    const auto& s = base::settings();
-    for (PictureBox* panel : {&PicInfo, &Picture2}) {
-        panel->setBackColor(colors::white);
-        panel->setVisible(false);
-    }
-    panelText(Label57, "Il software, il manuale d'uso e gli esempi di calcolo possono essere usati e diffusi "
-                       "gratuitamente; non ne sono consentite la revisione e la commercializzazione.");
-    panelText(Label58, "Si consiglia di verificare la data di validità delle certificazioni e che le schede "
-                       "tecniche siano le più aggiornate, pubblicate sul sito del produttore:");
-    link(Label59, s.italianSiteCaption);
-    panelText(Label56, "Gli autori non danno alcuna garanzia agli utenti e non rispondono di alcun danno "
-                       "derivante dall'uso del prodotto.");
-    panelText(Label52, "Versione software:");
-    panelText(Label51, "3.0 (Marzo 2016)", blue);
-    panelText(labelinfo, "Per informazioni:");
-    panelText(labelmail, s.technicalOfficeEmail, blue);
-    panelText(Label11, "The software, its manual and the worked examples may be used and passed on free of "
-                       "charge; revising and marketing them is not allowed.");
-    panelText(Label19,
-              "Checking the validity certification date and the data-sheets updating with the latest "
-              "version is recommended.");
-    link(Label18, s.englishSiteCaption);
-    panelText(Label12, "The authors do not give to users any security and shall not liable for any damage "
-                       "arising from the use of the product.");
-    panelText(Label15, "Software version:");
-    panelText(Label16, "3.0 (March 2016)", blue);
-    panelText(Label14, "Info:");
-    panelText(Label17, s.technicalOfficeEmail, blue);
+    base::fillAboutPanel(program, pannello_italiano, true);
+    base::fillAboutPanel(program, pannello_inglese, false);
+    placeInfoPanels(Picture1.top() - 45);
 
     LabInfo.Click += [this] { toggleInfo(); };
     for (Control* c : std::initializer_list<Control*>{&PicInfo, &labelinfo, &labelmail})
         c->Click += [this] { PicInfo.setVisible(false); };
-    Label59.Click += [this] { common::openWebAddress(this->program(), base::settings().italianSiteAddress); };
-    Label18.Click +=
-        [this] { common::openWebAddress(this->program(), base::settings().internationalSiteAddress); };
+}
+
+// Both panels end at `bottom` and keep clear of the title and the flags: a panel whose texts need
+// more height grows to the left instead.
+void IntroPageDesign::placeInfoPanels(int bottom) {
+    for (const base::AboutPanel* p : {&pannello_italiano, &pannello_inglese}) {
+        PictureBox& panel = p->panel;
+        const int right = panel.left() + panel.width();
+        while (bottom - panel.height() < panelTop && panel.width() < right - 120) {
+            panel.move(panel.left() - 120, panel.top(), panel.width() + 120, panel.height());
+            base::layoutAboutPanel(*p);
+        }
+        panel.move(right - panel.width(), bottom - panel.height());
+    }
 }
 
 void IntroPageDesign::applyCredits(int code) {

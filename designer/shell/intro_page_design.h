@@ -3,6 +3,7 @@
 // lines, and the two information panels (Italian and English) that "Info" shows and hides.
 #pragma once
 
+#include "designer/base/about_panels.h"
 #include "platform/forms/forms.h"
 
 namespace tenacor::designer::shell {
@@ -24,31 +25,26 @@ public:
     forms::Label& unilab2 = add<forms::Label>("unilab(2)", &Picture1, 1350, 240, 3975, 255);
     forms::Label& unilab3 = add<forms::Label>("unilab(3)", &Picture1, 5400, 240, 2895, 255);
 
-    // Italian information panel.
+    // The information panels, Italian and English, with the designer's about texts.
     forms::PictureBox& PicInfo = add<forms::PictureBox>("PicInfo", nullptr, 4920, 480, 4020, 4095);
-    forms::Label& Label57 = add<forms::Label>("Label57", &PicInfo, 120, 120, 3780, 1095);
-    forms::Label& Label58 = add<forms::Label>("Label58", &PicInfo, 120, 1260, 3780, 735);
-    forms::Label& Label59 = add<forms::Label>("Label59", &PicInfo, 120, 2010, 3780, 255);
-    forms::Label& Label56 = add<forms::Label>("Label56", &PicInfo, 120, 2340, 3780, 735);
-    forms::Label& Label52 = add<forms::Label>("Label52", &PicInfo, 120, 3180, 1455, 255);
-    forms::Label& Label51 = add<forms::Label>("Label51", &PicInfo, 1620, 3180, 2175, 255);
-    forms::Label& labelinfo = add<forms::Label>("labelinfo", &PicInfo, 120, 3540, 1455, 255);
-    forms::Label& labelmail = add<forms::Label>("labelmail", &PicInfo, 1620, 3540, 2295, 255);
-
-    // English information panel.
     forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 4920, 1320, 4020, 3255);
-    forms::Label& Label11 = add<forms::Label>("Label11", &Picture2, 120, 120, 3780, 855);
-    forms::Label& Label19 = add<forms::Label>("Label19", &Picture2, 120, 1020, 3780, 495);
-    forms::Label& Label18 = add<forms::Label>("Label18", &Picture2, 120, 1530, 3780, 255);
-    forms::Label& Label12 = add<forms::Label>("Label12", &Picture2, 120, 1860, 3780, 495);
-    forms::Label& Label15 = add<forms::Label>("Label15", &Picture2, 120, 2460, 1455, 255);
-    forms::Label& Label16 = add<forms::Label>("Label16", &Picture2, 1620, 2460, 2175, 255);
-    forms::Label& Label14 = add<forms::Label>("Label14", &Picture2, 120, 2820, 1455, 255);
-    forms::Label& Label17 = add<forms::Label>("Label17", &Picture2, 1620, 2820, 2295, 255);
+    base::AboutPanel pannello_italiano = base::addAboutLabels(*this, PicInfo, base::italianPanelNames, "");
+    base::AboutPanel pannello_inglese = base::addAboutLabels(*this, Picture2, base::englishPanelNames, "");
+    forms::Label& Label59 = pannello_italiano.link;
+    forms::Label& labelinfo = pannello_italiano.contactCaption;
+    forms::Label& labelmail = pannello_italiano.contact;
+    forms::Label& Label18 = pannello_inglese.link;
+    forms::Label& Label17 = pannello_inglese.contact;
+
+    // The highest top of an information panel: below the title and the language flags.
+    static constexpr int panelTop = 1320;
 
 protected:
     IntroPageDesign(forms::Program& program, std::string name);
 
+    // Places the information panels to end at `bottom`, above the controls that the page's own
+    // design puts below them (a panel lies under the windowed controls added after it).
+    void placeInfoPanels(int bottom);
     // Credit lines and the places of two of them, for the language in force.
     void applyCredits(int lingua);
     // "Info": shows or hides the panel of the language in force.

@@ -5,6 +5,7 @@
 #include "common/path_text.h"
 #include "common/shell_open.h"
 #include "designer/base/settings.h"
+#include "linked_paragraph.h"
 #include "platform/services/services.h"
 
 namespace tenacor::designer::shell {
@@ -13,19 +14,6 @@ using namespace tenacor::forms;
 using common::byLanguage;
 using common::lingua;
 namespace svc = tenacor::services;
-
-struct Place {
-    int left, top;
-};
-
-namespace {
-
-void placeBy(int code, Label& label, Place italian, Place english) {
-    if (code == common::Italian) label.move(italian.left, italian.top);
-    if (code == common::English) label.move(english.left, english.top);
-}
-
-} // namespace
 
 IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(program, std::move(name)) {
     for (Label* l : {&Label13, &Label20, &Label1, &Label9, &Label10, &Label6}) {
@@ -85,13 +73,14 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
     Label6.move(120, 1320, 4215, 495);
     Label7.move(120, 2280, 4215, 495);
     Label13.move(5160, 840, 3720, 3375);
-    Label20.move(5160, 1080, 3720, 3135);
+    Label20.move(5160, 840, 3720, 3135);
     Label1.move(6840, 1280, 1560, 255);
     Label3.move(6600, 1750, 600, 255);
     Label4.move(8160, 1960, 600, 255);
     Label9.move(7680, 3760, 360, 255);
     Check3.move(5880, 4250, 255, 255);
     Label10.move(5160, 4200, 600, 375);
+    placeInfoPanels(Check3.top() - 60);
     for (Label* l : {&Label7, &Label3, &Label4}) {
         l->setBackColor(common::blu_pagine);
         l->setForeColor(colors::white);
@@ -100,36 +89,12 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
     choice(Label7);
     Label6.setCaption(" Ancoraggi con barre di armatura");
     Label7.setCaption("    Ancoraggi con barre filettate");
-    // The gaps of blanks leave room for the links laid over them.
-    Label13.setCaption("Il calcolo degli ancoraggi su calcestruzzo segue\n"
-                       "le indicazioni dei documenti di riferimento: la\n"
-                       "                                                \"Design methods\n"
-                       "for anchorages\", il Technical Report                      \n"
-                       "\"Design of bonded anchors\" e il Technical\n"
-                       "Report               \"Design of metal anchors for\n"
-                       "use in concrete under seismic action\". Le classi\n"
-                       "di calcestruzzo e le geometrie di fissaggio\n"
-                       "ammesse sono quelle previste da questi\n"
-                       "documenti. I tipi di barra, le loro resistenze e i\n"
-                       "parametri di posa sono quelli indicati nella\n"
-                       "certificazione europea del prodotto scelto, la\n"
-                       "                                              del prodotto.");
-    Label20.setCaption("The calculation of the anchors in concrete\n"
-                       "follows the guideline                                        \n"
-                       "\"Design methods for anchorages\", the\n"
-                       "Technical Report                \"Design of bonded\n"
-                       "anchors\" and the Technical Report                    \n"
-                       "\"Design of metal anchors for use in concrete\n"
-                       "under seismic action\". The admitted concrete\n"
-                       "classes and fixing geometries are those of\n"
-                       "these documents. The bar types, their\n"
-                       "strengths and the installation parameters are\n"
-                       "those given by the European certification of\n"
-                       "the product chosen, its                                        ");
     link(Label1, "ETAG 001-Annex C ", "Norme/Annex C.pdf");
     link(Label3, "TR029", "Norme/TR029.pdf");
     link(Label4, "TR045", "Norme/TR045.pdf");
     link(Label9, "ETA", "Certificazioni");
+    // The designed paragraph is the Italian one.
+    impaginaParagrafo(common::Italian);
 
     Load += [this] {
         Program& p = this->program();
@@ -145,14 +110,33 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
             Label7.setCaption("   Anchorages with threaded rod");
         }
         applyLanguage(code);
-        placeBy(code, Label1, {5730, 1280}, {7000, 1280});
-        placeBy(code, Label3, {8355, 1520}, {6600, 1750});
-        placeBy(code, Label4, {5775, 1940}, {8160, 1960});
-        placeBy(code, Label9, {6840, 3750}, {8400, 3760});
+        impaginaParagrafo(code);
     };
     Label6.Click += [this] { openFamily(base::barFamily); };
     Label7.Click += [this] { openFamily(base::rodFamily); };
     imgClose.Click += [this] { backToStartPage(); };
+}
+
+// The paragraph of the language beside the plate pictogram, each link inline in its sentence;
+// with another language code the designed Italian one stays.
+void frmIntro::impaginaParagrafo(int code) {
+    static constexpr const char* italiano =
+        "Il calcolo degli ancoraggi su calcestruzzo segue i documenti di riferimento: la {0} "
+        "\"Design methods for anchorages\", il Technical Report {1} \"Design of bonded anchors\" e il "
+        "Technical Report {2} \"Design of metal anchors for use in concrete under seismic action\". Le "
+        "classi di calcestruzzo e le geometrie di fissaggio ammesse sono quelle di questi documenti. I "
+        "tipi di barra, le loro resistenze e i parametri di posa sono quelli della certificazione europea "
+        "{3} del prodotto scelto.";
+    static constexpr const char* inglese =
+        "The calculation of the anchors in concrete follows the guideline {0} \"Design methods for "
+        "anchorages\" and the Technical Reports {1} \"Design of bonded anchors\" and {2} \"Design of metal "
+        "anchors for use in concrete under seismic action\". The admitted concrete classes and fixing "
+        "geometries are those of these documents; the bar types, their strengths and the installation "
+        "parameters are those of the European certification {3} of the product chosen.";
+    Label* const links[] = {&Label1, &Label3, &Label4, &Label9};
+    const bool english = code == common::English;
+    impagina_paragrafo(english ? Label20 : Label13, english ? inglese : italiano, links,
+                       {Image1.left(), Image1.top()});
 }
 
 void frmIntro::openFamily(const base::Family& family) {
@@ -199,15 +183,12 @@ struct HandOverDesign {
     const char* executable;
     const char* choiceItalian;
     const char* choiceEnglish;
-    int paragraphTopItalian, paragraphTopEnglish;
+    // The paragraphs: {0} stands for the document's link, {1} for the certification's.
     const char* paragraphItalian;
     const char* paragraphEnglish;
     const char* documentLink;
     const char* documentPath;
-    Place documentDesigned, documentItalian, documentEnglish;
-    int documentWidth; // twips
     const char* certificationFolder;
-    Place certificationDesigned, certificationItalian, certificationEnglish;
 };
 
 namespace {
@@ -216,75 +197,33 @@ const HandOverDesign rebarPage = {
     "tenacor-rebar",
     "              Riprese di getto",
     " Post-installed rebar connections",
-    1080,
-    1310,
-    "Il calcolo delle riprese di getto segue le\n"
-    "indicazioni del Technical Report\n"
-    "                         \"Assessment of post-installed\n"
-    "rebar connections\". Le classi di calcestruzzo e\n"
-    "le geometrie ammesse sono quelle di questo\n"
-    "documento; i tipi di barra, le loro resistenze e\n"
-    "le lunghezze di ancoraggio e di\n"
-    "sovrapposizione sono quelli della\n"
-    "certificazione europea del prodotto scelto, la\n"
-    "        del prodotto.",
-    "The calculation follows the Technical Report\n"
-    "                                                        \"Assessment of\n"
-    "post-installed rebar connections\". The\n"
-    "admitted concrete classes and geometries are\n"
-    "those of this document; the bar types, their\n"
-    "strengths and the anchorage and lap lengths\n"
-    "are those of the European certification of the\n"
-    "product chosen, its\n"
-    "                                                  for rebar\n"
-    "connections.",
+    "Il calcolo delle riprese di getto segue le indicazioni del Technical Report {0} \"Assessment of "
+    "post-installed rebar connections\". Le classi di calcestruzzo e le geometrie ammesse sono quelle di "
+    "questo documento; i tipi di barra, le loro resistenze e le lunghezze di ancoraggio e di "
+    "sovrapposizione sono quelli della certificazione europea {1} del prodotto scelto.",
+    "The calculation follows the Technical Report {0} \"Assessment of post-installed rebar connections\". "
+    "The admitted concrete classes and geometries are those of this document; the bar types, their "
+    "strengths and the anchorage and lap lengths are those of the European certification {1} of the "
+    "product chosen for rebar connections.",
     "TR023 ",
     "Norme/TR023.pdf",
-    {6840, 1515},
-    {5640, 1515},
-    {7000, 1515},
-    555,
     "CertificazioniRebar",
-    {6240, 3315},
-    {5160, 3315},
-    {7000, 3315},
 };
 
 const HandOverDesign masonryPage = {
     "tenacor-masonry",
     "          Ancoraggi su muratura",
     "         Anchorage in masonry",
-    1080,
-    1080,
-    "Il calcolo degli ancoraggi su muratura segue le\n"
-    "indicazioni della\n"
-    "                              \"Metal Injection Anchors for\n"
-    "use in Masonry\". I tipi di muratura e le\n"
-    "geometrie di fissaggio ammessi sono quelli di\n"
-    "questo documento; i tipi di barra e le loro\n"
-    "resistenze sono quelli della certificazione\n"
-    "europea del prodotto scelto, la\n"
-    "                                                               del\n"
-    "prodotto.",
-    "The calculation of the anchors in masonry\n"
-    "follows the                                         \"Metal\n"
-    "Injection Anchors for use in Masonry\". The\n"
-    "admitted masonry types and fixing geometries\n"
-    "are those of this document; the bar types and\n"
-    "their strengths are those of the European\n"
-    "certification of the product chosen, its\n"
-    "\n"
-    "                                                  ",
+    "Il calcolo degli ancoraggi su muratura segue le indicazioni della {0} \"Metal Injection Anchors for "
+    "use in Masonry\". I tipi di muratura e le geometrie di fissaggio ammessi sono quelli di questo "
+    "documento; i tipi di barra e le loro resistenze sono quelli della certificazione europea {1} del "
+    "prodotto scelto.",
+    "The calculation of the anchors in masonry follows the {0} \"Metal Injection Anchors for use in "
+    "Masonry\". The admitted masonry types and fixing geometries are those of this document; the bar "
+    "types and their strengths are those of the European certification {1} of the product chosen.",
     "ETAG 029 ",
     "Norme/etag-029-annex-c.pdf",
-    {7080, 1320},
-    {5640, 1515},
-    {7000, 1300},
-    810,
     "CertificazioniMur",
-    {7605, 2880},
-    {7600, 3100},
-    {7000, 3100},
 };
 
 } // namespace
@@ -293,23 +232,29 @@ HandOverPage::HandOverPage(Program& program, std::string name, const HandOverDes
     : IntroPage(program, std::move(name)), executable_(design.executable) {
     Check3.move(5880, 3765, 255, 255);
     Label10.move(5160, 3720, 600, 375);
+    placeInfoPanels(Check3.top() - 60);
     Label6.move(240, 1800, 4095, 495);
-    Label13.move(5160, design.paragraphTopItalian, 3720, 3375);
-    Label20.move(5160, design.paragraphTopEnglish, 3720, 3135);
-    Label1.move(design.documentDesigned.left, design.documentDesigned.top, design.documentWidth, 225);
-    Label9.move(design.certificationDesigned.left, design.certificationDesigned.top, 285, 225);
+    Label13.move(5160, 1080, 3720, 3375);
+    Label20.move(5160, 1080, 3720, 3135);
     Label6.setCaption(design.choiceItalian);
-    Label13.setCaption(design.paragraphItalian);
-    Label20.setCaption(design.paragraphEnglish);
     link(Label1, design.documentLink, design.documentPath);
     link(Label9, "ETA", design.certificationFolder);
-    Load += [this, &design] {
+    // The paragraph of the language beside the pictogram, its links inline; with another language
+    // code the designed Italian one stays.
+    auto impagina = [this, &design](int code) {
+        Label* const links[] = {&Label1, &Label9};
+        const bool english = code == common::English;
+        impagina_paragrafo(english ? Label20 : Label13,
+                           english ? design.paragraphEnglish : design.paragraphItalian, links,
+                           {Image1.left(), Image1.top()});
+    };
+    impagina(common::Italian);
+    Load += [this, &design, impagina] {
         const int code = lingua(this->program());
         if (code == common::Italian) Label6.setCaption(design.choiceItalian);
         if (code == common::English) Label6.setCaption(design.choiceEnglish);
         applyLanguage(code);
-        placeBy(code, Label1, design.documentItalian, design.documentEnglish);
-        placeBy(code, Label9, design.certificationItalian, design.certificationEnglish);
+        impagina(code);
         this->program().setScreenPointer(MousePointer::Hourglass);
         this->program().setScreenPointer(MousePointer::Default);
     };

@@ -40,6 +40,7 @@ public:
 
 private:
     void openFamily(const base::Family& family);
+    void impaginaParagrafo(int code);
 };
 
 struct HandOverDesign;

@@ -31,7 +31,7 @@ public:
     explicit Resp1(forms::Program& program);
 
     forms::Frame& Frame1 = add<forms::Frame>("Frame1", nullptr, 120, 120, 9375, 1095);
-    forms::Label& Label1 = add<forms::Label>("Label1", &Frame1, 120, 300, 5805, 765);
+    forms::Label& Label1 = add<forms::Label>("Label1", &Frame1, 120, 300, 5640, 765);
     forms::CommandButton& Command1 = add<forms::CommandButton>("Command1", &Frame1, 5880, 360, 1575, 495);
     forms::CommandButton& Command2 = add<forms::CommandButton>("Command2", &Frame1, 7680, 360, 1575, 495);
     // Carries the chosen field from the start page: "ancoraggi", "rebar" or "muratura".

@@ -5,7 +5,9 @@
 #include "appearance.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tenacor::forms {
 
@@ -18,5 +20,10 @@ public:
 
 const TextMetrics& textMetrics();
 void setTextMetrics(std::shared_ptr<const TextMetrics> metrics);
+
+// The lines of a word-wrapped caption as the current metrics break it: at blanks, each line no
+// wider than the width unless a single word is, and a line end always breaks. Routines that lay
+// out their own captions (a paragraph beside a picture, panels sized to their text) use it.
+std::vector<std::string> wrappedLines(std::string_view text, const Font& font, double widthTwips);
 
 } // namespace tenacor::forms

@@ -1,5 +1,7 @@
 #include "choice_views.h"
 
+#include "system_colors.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +82,15 @@ CommandButtonView::CommandButtonView(forms::CommandButton& command, QWidget* par
         if (applying()) return;
         userAction([&] { command.userClick(); });
     });
+}
+
+void CommandButtonView::applyColors() {
+    QPalette palette = button_->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Button, toQColor(forms::colors::buttonFace));
+        palette.setColor(group, QPalette::ButtonText, toQColor(forms::colors::buttonText));
+    }
+    button_->setPalette(palette);
 }
 
 void CommandButtonView::applyProperty(forms::Property what) {

@@ -41,7 +41,8 @@ public:
 
 protected:
     void applyProperty(forms::Property what) override;
-    void applyColors() override {} // buttons keep the desktop's face colour
+    // Buttons keep the desktop's face and caption colours, also on a coloured container.
+    void applyColors() override;
 
 private:
     QAbstractButton* button_;

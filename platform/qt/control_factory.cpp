@@ -6,6 +6,7 @@
 #include "list_views.h"
 #include "picture_box_view.h"
 #include "platform/forms/forms.h"
+#include "scroll_bar_view.h"
 #include "static_views.h"
 #include "text_box_view.h"
 
@@ -34,7 +35,7 @@ struct KindView {
     Maker make;
 };
 
-constexpr std::array<KindView, 14> kindViews = {{
+constexpr std::array<KindView, 15> kindViews = {{
     {forms::ControlKind::Label, make<LabelView, forms::Label>},
     {forms::ControlKind::TextBox, makeTextBox},
     {forms::ControlKind::ComboBox, make<ComboBoxView, forms::ComboBox>},
@@ -49,6 +50,7 @@ constexpr std::array<KindView, 14> kindViews = {{
     {forms::ControlKind::Shape, make<ShapeView, forms::Shape>},
     {forms::ControlKind::Grid, make<GridView, forms::Grid>},
     {forms::ControlKind::Document, make<DocumentView, forms::Document>},
+    {forms::ControlKind::ScrollBar, make<ScrollBarView, forms::ScrollBar>},
 }};
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 namespace tenacor::qt {
 
@@ -87,6 +88,8 @@ void DocumentView::applyProperty(forms::Property what) {
     }
     const QString file = pictureFile(document_.source(), context().programFolder);
     if (!file.isEmpty() && !QImageReader::imageFormat(file).isEmpty()) {
+        // A picture fills the container from its corner, as an embedded picture does.
+        browser_->document()->setDocumentMargin(0);
         browser_->setHtml(QStringLiteral("<img src=\"%1\">").arg(file.toHtmlEscaped()));
         return;
     }

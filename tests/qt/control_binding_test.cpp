@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -203,6 +204,27 @@ TEST_F(ControlBinding, UserActionsOnTheWidgetsReachTheModel) {
         {"choosing a menu item", [&] { menuAction(0, 0)->trigger(); },
          [&] { EXPECT_EQ(count("mnuOpen.Click"), 1); }},
     });
+}
+
+TEST_F(ControlBinding, AScrollBarShowsItsRangeAndTheUserMovesIt) {
+    ScrollBar& bar = window->VScroll1;
+    int changes = 0;
+    bar.Change += [&] { ++changes; };
+    bar.setRange(0, 2980);
+    bar.smallChange = 150;
+    bar.largeChange = 150;
+    bar.setValue(300);
+    QApplication::processEvents();
+    auto* widget = widgetOf<QScrollBar>(bar);
+    EXPECT_EQ(widget->orientation(), Qt::Vertical);
+    EXPECT_EQ(widget->maximum(), 2980);
+    EXPECT_EQ(widget->singleStep(), 150);
+    EXPECT_EQ(widget->value(), 300);
+    changes = 0;
+    widget->triggerAction(QAbstractSlider::SliderSingleStepAdd); // the user clicks the arrow
+    QApplication::processEvents();
+    EXPECT_EQ(bar.value(), 450);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(ControlBinding, ALabelBreaksItsCaptionAtBlanksInLinesAsHighAsItsFont) {

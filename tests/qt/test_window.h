@@ -78,6 +78,7 @@ public:
     forms::Document& Document1 = add<forms::Document>("Document1", nullptr, 3300, 3120, 2400, 1200);
     forms::MenuItem& mnuFile = add<forms::MenuItem>("mnuFile");
     forms::MenuItem& mnuOpen = add<forms::MenuItem>("mnuOpen", &mnuFile);
+    forms::ScrollBar& VScroll1 = add<forms::ScrollBar>("VScroll1", nullptr, 8640, 2400, 255, 2400);
 };
 
 } // namespace tenacor::qt::testing

@@ -8,6 +8,9 @@
 #ifdef TENACOR_HAS_rebar
 #include "rebar/rebar_program.h"
 #endif
+#ifdef TENACOR_HAS_masonry
+#include "masonry/masonry_program.h"
+#endif
 
 namespace tenacor::formscript {
 
@@ -19,6 +22,9 @@ const std::vector<ProgramEntry>& knownPrograms() {
 #endif
 #ifdef TENACOR_HAS_rebar
         rebar::programEntry(),
+#endif
+#ifdef TENACOR_HAS_masonry
+        masonry::programEntry(),
 #endif
     };
     return programs;

@@ -288,7 +288,7 @@ std::span<const ScriptRunner::CommandRow> ScriptRunner::commands() {
         {"click", CommandKind::UserAction, &ScriptRunner::commandClick},
         {"key", CommandKind::UserAction, &ScriptRunner::commandKey},
         {"close", CommandKind::UserAction, &ScriptRunner::commandClose},
-        {"answer", CommandKind::Check, &ScriptRunner::commandAnswer},
+        {"answer", CommandKind::Setting, &ScriptRunner::commandAnswer},
         {"expect", CommandKind::Check, &ScriptRunner::commandExpect},
         {"print", CommandKind::Check, &ScriptRunner::commandPrint},
         {"expect-msgbox", CommandKind::Check, &ScriptRunner::commandExpectMsgbox},
@@ -300,8 +300,9 @@ std::span<const ScriptRunner::CommandRow> ScriptRunner::commands() {
         {"expect-file", CommandKind::Check, &ScriptRunner::commandExpectFile},
         {"expect-lines", CommandKind::Check, &ScriptRunner::commandExpectLines},
         {"expect-nofile", CommandKind::Check, &ScriptRunner::commandExpectNofile},
-        {"put", CommandKind::Check, &ScriptRunner::commandPut},
-        {"shot", CommandKind::Check, &ScriptRunner::commandShot},
+        {"put", CommandKind::Setting, &ScriptRunner::commandPut},
+        {"screen", CommandKind::Setting, &ScriptRunner::commandScreen},
+        {"shot", CommandKind::Setting, &ScriptRunner::commandShot},
     };
     return table;
 }
@@ -488,6 +489,16 @@ void ScriptRunner::commandPut(const std::string& rest) {
     const auto target = programPath(name);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
     std::filesystem::copy_file(source, programPath(name), std::filesystem::copy_options::overwrite_existing);
+}
+
+// The screen the windows are shown on, in pixels of 15 twips: "screen 1366x768".
+void ScriptRunner::commandScreen(const std::string& rest) {
+    const auto cross = rest.find('x');
+    if (cross == std::string::npos) throw CommandFailed("screen wants WIDTHxHEIGHT, got " + quoted(rest));
+    const int width = std::stoi(rest.substr(0, cross));
+    const int height = std::stoi(rest.substr(cross + 1));
+    if (width <= 0 || height <= 0) throw CommandFailed("screen wants a positive size, got " + quoted(rest));
+    services_->setScreen({width * 15, height * 15, 15, 15});
 }
 
 void ScriptRunner::commandShot(const std::string& rest) {

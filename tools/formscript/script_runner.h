@@ -1,6 +1,7 @@
 // Runs a script of user actions and expectations against a program's windows. One command a
 // line; a TEXT is everything after the single blank that follows the target, verbatim. `include
-// PART` runs the lines of a shared part (a path from the script's folder) in place.
+// PART` runs the lines of a shared part (a path from the script's folder) in place; `screen
+// WIDTHxHEIGHT` sets the screen that the windows size themselves to, in pixels.
 #pragma once
 
 #include "known_programs.h"
@@ -71,6 +72,7 @@ private:
     void commandExpectLines(const std::string& rest);
     void commandExpectNofile(const std::string& rest);
     void commandPut(const std::string& rest);
+    void commandScreen(const std::string& rest);
     void commandShot(const std::string& rest);
     void expectLastMessage(const std::string& rest, bool title);
     void expectEqual(const std::string& what, const std::string& expected, const std::string& actual);

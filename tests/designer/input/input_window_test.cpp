@@ -197,8 +197,8 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
             ratio->setBackColor(forms::colors::red);
         for (forms::Label* note : {&v.nota_tre_bordi, &v.nota_elemento_sottile})
             note->setBorder(true);
-        for (forms::Control* c :
-             std::initializer_list<forms::Control*>{&v.Command2, &v.Command4, &v.Label47, &v.Label41})
+        for (forms::Control* c : std::initializer_list<forms::Control*>{
+                 &v.Command2, &v.Command4, &v.Label47, &v.Label41, &v.esponente_N, &v.esponente_V})
             c->setVisible(true);
         for (forms::Control* c :
              std::initializer_list<forms::Control*>{v.trazione[3].rapporto, v.taglio[2].rapporto, &v.Frame2})
@@ -227,6 +227,9 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
         EXPECT_FALSE(v.nota_tre_bordi.border());
         EXPECT_EQ(v.esponente_N.caption(), "a");
         EXPECT_EQ(v.esponente_N.font().name, "Symbol");
+        // No stray alpha beside an interaction that has no result.
+        EXPECT_FALSE(v.esponente_N.visible());
+        EXPECT_FALSE(v.esponente_V.visible());
         EXPECT_FALSE(v.Command2.visible());
         EXPECT_FALSE(v.Command4.visible());
         EXPECT_FALSE(v.Label47.visible());

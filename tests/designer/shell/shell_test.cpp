@@ -61,31 +61,42 @@ TEST_F(Designer, MainWindowFitsTheScreen) {
 }
 
 TEST_F(Designer, HelpViewerShowsScrollBarsOnlyOnASmallScreen) {
-    services.setScreen({14000 + 1000, 14000, 15, 15});
+    // The page: the text from its heading and the figures below it, 11000 x 7815 twips.
+    services.setScreen(screen(1366, 768));
     auto& large = program.form<Help6>();
     EXPECT_FALSE(large.VScroll1.visible());
     EXPECT_FALSE(large.HScroll1.visible());
     EXPECT_EQ(large.width(), 11000);
-    EXPECT_EQ(large.height(), 13500);
+    EXPECT_EQ(large.height(), 7815);
+    EXPECT_EQ(large.OLE1.top(), 0);
+    EXPECT_EQ(large.OLE1.left(), 0);
+    EXPECT_EQ(large.Image1.top(), large.OLE1.top() + large.OLE1.height() + 120);
+    EXPECT_LE(large.Image1.top() + large.Image1.height(), large.clientHeight());
+    EXPECT_EQ(large.OLE1.backColor(), forms::colors::windowBackground);
     program.unload(large);
 
-    services.setScreen(screen(1024, 768));
+    services.setScreen(screen(640, 480)); // 9600 x 7200 twips
     auto& small = program.form<Help6EN>();
     EXPECT_TRUE(small.VScroll1.visible());
-    EXPECT_EQ(small.VScroll1.height(), 10520);
-    EXPECT_EQ(small.height(), 10820);
-    EXPECT_EQ(small.VScroll1.max(), 2980);
+    EXPECT_EQ(small.VScroll1.height(), 6200);
+    EXPECT_EQ(small.height(), 6500);
+    EXPECT_EQ(small.VScroll1.max(), 7815 - 6200);
     EXPECT_EQ(small.VScroll1.smallChange, 150);
-    EXPECT_FALSE(small.HScroll1.visible());
+    EXPECT_TRUE(small.HScroll1.visible());
+    EXPECT_EQ(small.width(), 8900);
+    EXPECT_EQ(small.HScroll1.max(), 11000 - 8600);
+    // Both bars at the edges of the smaller window, where the user reaches them.
+    EXPECT_EQ(small.VScroll1.left() + small.VScroll1.width(), small.clientWidth());
+    EXPECT_EQ(small.HScroll1.top() + small.HScroll1.height(), small.clientHeight());
 
     // Scrolling moves the page by the change of the bar; back to 0 restores the designed places.
     const int documentTop = small.OLE1.top();
     const int imageTop = small.Image1.top();
-    small.VScroll1.userScroll(2980);
-    EXPECT_EQ(small.OLE1.top(), documentTop - 2980);
+    small.VScroll1.userScroll(1615);
+    EXPECT_EQ(small.OLE1.top(), documentTop - 1615);
     EXPECT_EQ(small.VScroll1.top(), 0);
-    small.VScroll1.userScroll(2980); // the same value again moves nothing
-    EXPECT_EQ(small.Image1.top(), imageTop - 2980);
+    small.VScroll1.userScroll(1615); // the same value again moves nothing
+    EXPECT_EQ(small.Image1.top(), imageTop - 1615);
     small.VScroll1.setValue(0);
     EXPECT_EQ(small.OLE1.top(), documentTop);
     EXPECT_EQ(small.Image1.top(), imageTop);

@@ -11,8 +11,8 @@ expect frmIntro.Label7    Anchorages with threaded rod
 expect frmIntro.Label10 I read
 expect frmIntro.Label20.Visible True
 expect frmIntro.Label13.Visible False
-expect frmIntro.Label1.Left 7000
-expect frmIntro.Label9.Left 8400
+expect frmIntro.Label1.Visible True
+expect frmIntro.Label9.Visible True
 # The close image leads back to the start page.
 click frmIntro.imgClose
 expect frmIntro.Loaded False

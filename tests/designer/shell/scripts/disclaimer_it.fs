@@ -19,4 +19,3 @@ expect frmIntro2.Visible True
 expect frmIntro2.Label6               Riprese di getto
 expect frmIntro2.Label10 Letto
 expect frmIntro2.Label13.Visible True
-expect frmIntro2.Label1.Left 5640

@@ -1,4 +1,4 @@
-# The two hand-over pages in English: captions, link places and sizes, paragraphs.
+# The two hand-over pages in English: captions and paragraphs; the links stand inline in them.
 lang 1
 start
 click frmIntro1.Label7
@@ -8,19 +8,9 @@ expect frmIntro2.Label10 I read
 expect frmIntro2.Label20.Visible True
 expect frmIntro2.Label13.Visible False
 expect frmIntro2.Label1 TR023 
-expect frmIntro2.Label1.Left 7000
-expect frmIntro2.Label1.Top 1515
-expect frmIntro2.Label1.Width 555
-expect frmIntro2.Label9.Left 7000
-expect frmIntro2.Label9.Top 3315
 click frmIntro2.imgClose
 click frmIntro1.Label1
 click Resp1.Command1
 expect frmIntro3.Label6          Anchorage in masonry
 expect frmIntro3.Label1 ETAG 029 
-expect frmIntro3.Label1.Left 7000
-expect frmIntro3.Label1.Top 1300
-expect frmIntro3.Label1.Width 810
-expect frmIntro3.Label9.Left 7000
-expect frmIntro3.Label9.Top 3100
 expect frmIntro3.unilab(2).Left 1450

@@ -1,5 +1,6 @@
 # The rod window of the hand-off tests, in Italian: four M16 rods of class 4.6 in non-cracked C30/37
-# concrete, hammer drilling, a 300 x 300 x 15 plate, spacings 150, h_ef 125, member 250.
+# concrete, the epoxy resin in a dry hammer-drilled hole, a 300 x 300 x 15 plate, spacings 150,
+# h_ef 125, member 250.
 lang 3
 start
 click frmIntro1.Label6
@@ -10,8 +11,9 @@ choose Ancoraggi1.Combo3 CLS Non Fessurato
 choose Ancoraggi1.Combo4 C30/37
 choose Ancoraggi1.Combo6 Normale
 choose Ancoraggi1.Combo7 Rotopercussione
-choose Ancoraggi1.Combo5 Tenacor ZR LS
+choose Ancoraggi1.Combo5 Tenacor RX 720
 choose Ancoraggi1.Combo9 24°C/40°C
+choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
 choose Ancoraggi1.Combo12 classe 4.6
 choose Ancoraggi1.Combo1 16
 set Ancoraggi1.Text10 125

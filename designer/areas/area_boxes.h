@@ -1,0 +1,12 @@
+// The boxes of the tension detail window that show the projected areas of the tensioned anchors [cm²].
+#pragma once
+
+#include "designer/loads/detail_boxes.h"
+
+namespace tenacor::designer::areas {
+
+inline constexpr loads::BoxAddress AcN_cono{"Ancoraggi4", "AcN_cono"};
+inline constexpr loads::BoxAddress ApN_comb{"Ancoraggi4", "ApN_comb"};
+inline constexpr loads::BoxAddress AcN_split{"Ancoraggi4", "AcN_split"};
+
+} // namespace tenacor::designer::areas

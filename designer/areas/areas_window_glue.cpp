@@ -1,0 +1,74 @@
+#include "areas_window_glue.h"
+
+#include "area_boxes.h"
+#include "common/number_text.h"
+#include "designer/input/ancoraggi1.h"
+#include "designer/resin/resin_boxes.h"
+#include "projected_area.h"
+
+namespace tenacor::designer::areas {
+
+using namespace tenacor::forms;
+using loads::BoxAddress;
+
+namespace {
+
+struct Member {
+    BoxAddress scr;
+    const char* scrName;
+    BoxAddress ccr;
+    const char* ccrName;
+};
+
+constexpr Member cone{resin::scrN_cert, "scrN_cert", resin::ccrN_cert, "ccrN_cert"};
+constexpr Member bond{resin::scrNp_cert, "scrNp_cert", resin::ccrNp_cert, "ccrNp_cert"};
+constexpr Member splitting{resin::scrsp_cert, "scrsp_cert", resin::ccrsp_cert, "ccrsp_cert"};
+
+} // namespace
+
+void clearAreas(Program& p) {
+    for (const BoxAddress& a : {AcN_cono, ApN_comb, AcN_split})
+        loads::clearDetailBox(p, a);
+    p.globals<PublishedAreas>().last.reset();
+}
+
+AreasOutcome projectedAreas(Program& p, const loads::Distribution& d) {
+    AreasOutcome outcome;
+    const auto format = p.services().numberFormat();
+    // The characteristic values were written in the regional format; each is read back the same way.
+    std::array<Characteristic, 3> values{};
+    const Member members[] = {cone, bond, splitting};
+    for (int k = 0; k < 3; ++k) {
+        const auto scr = common::regionalValue(loads::detailBox(p, members[k].scr).text(), format);
+        const auto ccr = common::regionalValue(loads::detailBox(p, members[k].ccr).text(), format);
+        if (!scr) outcome.unreadable.push_back(members[k].scrName);
+        if (!ccr) outcome.unreadable.push_back(members[k].ccrName);
+        if (scr && ccr) values[k] = {*scr, *ccr};
+    }
+    if (!outcome.unreadable.empty()) return outcome;
+
+    const auto& in = p.form<input::Ancoraggi1>();
+    const std::array<double, 4> c = {common::pointValue(in.c1.text()), common::pointValue(in.c2.text()),
+                                     common::pointValue(in.c3.text()), common::pointValue(in.c4.text())};
+    const double s1 = common::pointValue(in.s1.text());
+    const double s2 = common::pointValue(in.s2.text());
+    const int n = d.frame.n;
+    const Pattern tensioned = tensionPattern(n, d.Nanc);
+    const Effective eCone = effectiveDistances(c, s1, s2, values[0]);
+    const Effective eBond = effectiveDistances(c, s1, s2, values[1]);
+    const Effective eSplit = effectiveDistances(c, s1, s2, values[2]);
+    ProjectedAreas& a = outcome.areas;
+    a.AcN = tensionedArea(n, eCone, tensioned);
+    a.AVNc = wholeGroupArea(n, eCone);
+    a.ApN = tensionedArea(n, eBond, tensioned);
+    a.AVNp = wholeGroupArea(n, eBond);
+    a.AspN = tensionedArea(n, eSplit, tensioned);
+    // Shown in cm².
+    loads::detailBox(p, AcN_cono).setText(common::twoDecimals(a.AcN / 100, format));
+    loads::detailBox(p, ApN_comb).setText(common::twoDecimals(a.ApN / 100, format));
+    loads::detailBox(p, AcN_split).setText(common::twoDecimals(a.AspN / 100, format));
+    p.globals<PublishedAreas>().last = a;
+    return outcome;
+}
+
+} // namespace tenacor::designer::areas

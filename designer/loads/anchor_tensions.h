@@ -1,0 +1,43 @@
+// The tension of every anchor of the group [kN, tension positive], and what the tension checks need
+// of its tensioned part.
+#pragma once
+
+#include "anchor_grid.h"
+
+#include <span>
+
+namespace tenacor::designer::loads {
+
+// The axial force and the moments that load the group.
+struct AxialActions {
+    double NSd = 0;  // kN, tension positive
+    double eN1 = 0;  // mm
+    double eN2 = 0;  // mm
+    double MSd1 = 0; // kNm
+    double MSd2 = 0; // kNm
+};
+
+// Every anchor takes N_Sd / n: a plate without stand-off that carries no moment.
+NodeValues uniformTensions(const GroupFrame& f, double NSd);
+
+// The tensions of the section solver: the stress sigma_k of steel point k [N/mm², compression
+// positive, as the solver writes it] over the stressed cross-section `area` of one rod [mm²] gives
+// T = area (-sigma_k) / 1000 [kN] on the node that holds point k.
+NodeValues solverTensions(const GroupFrame& f, std::span<const double> stresses, double area, bool groupA);
+
+// The linear distribution of a stand-off plate: N_Sd / n plus the share of each moment, equal on
+// every anchor of one side of the centre line and none on the line itself. A single row takes no
+// moment about axis 1, a single column none about axis 2.
+NodeValues linearTensions(const GroupFrame& f, const AxialActions& a);
+
+// The tensioned part of the group: an anchor counts when its tension is above 0.
+struct TensionedGroup {
+    double NhSd = 0; // tension of the most loaded anchor, 0 when none is in tension [kN]
+    int nt = 0;      // number of tensioned anchors
+    double NgSd = 0; // sum of their tensions [kN]
+    double ec1 = 0;  // x_T - x_N: centroid of the tensioned anchors less their resultant [mm]
+    double ec2 = 0;  // y_T - y_N [mm]
+};
+TensionedGroup tensionedGroup(const GroupFrame& f, const NodeValues& N);
+
+} // namespace tenacor::designer::loads

@@ -1,0 +1,82 @@
+#include "designer/verification/combined_pullout.h"
+
+#include "designer/verification/shown_value.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tenacor::designer::verification {
+
+namespace {
+constexpr double k_cracked = 2.3;
+constexpr double k_nonCracked = 3.2;
+constexpr double N_per_kN = 1000;
+constexpr double mm2_per_cm2 = 100;
+} // namespace
+
+double N0_Rk_p(double d, double h_ef, double tau_Rk) {
+    return std::numbers::pi * d * h_ef * tau_Rk / N_per_kN;
+}
+
+double k_g_Np(ConcreteState state) {
+    return state == ConcreteState::Cracked ? k_cracked : k_nonCracked;
+}
+
+double tau_Rk_c(ConcreteState state, double h_ef, double f_ck_cube, double d) {
+    return k_g_Np(state) * std::sqrt(h_ef * f_ck_cube) / d;
+}
+
+double psi0_g_Np(int n, double tau_Rk, double tau_Rk_c) {
+    const double root = std::sqrt(static_cast<double>(n));
+    return std::max(root - (root - 1) * std::pow(tau_Rk / tau_Rk_c, 1.5), 1.0);
+}
+
+double psi_g_Np(double psi0_g_Np, double s, double s_cr_Np) {
+    return std::max(psi0_g_Np - std::sqrt(s / s_cr_Np) * (psi0_g_Np - 1), 1.0);
+}
+
+double s_group(double s1, double s2, double s_cr_Np) {
+    if (s1 != 0 && s2 != 0) return (s1 + s2) / 2;
+    if (s1 != 0) return s1;
+    if (s2 != 0) return s2;
+    return s_cr_Np;
+}
+
+Computed<CombinedValues> combinedPullOut(const CombinedInput& in) {
+    if (!in.state) return missing("condizione cls / concrete state");
+    if (auto error = requirePositive(in.tau_Rk, "tau_Rk")) return *error;
+    if (auto error = requirePositive(in.s_cr_Np, "s_cr,Np")) return *error;
+    if (auto error = requirePositive(in.c_cr_Np, "c_cr,Np")) return *error;
+    if (auto error = requirePositive(in.psi_c, "psi_c")) return *error;
+    if (auto error = requirePositive(in.gamma_Mp, "gamma_Mp")) return *error;
+    if (!(in.d > 0)) return notPositive("d");
+    if (!(in.h_ef > 0)) return notPositive("h_ef");
+    const double s_cr = std::abs(*in.s_cr_Np);
+    const double c_cr = std::abs(*in.c_cr_Np);
+
+    CombinedValues v;
+    v.N0_Rk_p = asShown(N0_Rk_p(in.d, in.h_ef, *in.tau_Rk));
+    v.A_p_N = asShown(in.A_p_N / mm2_per_cm2);
+    v.A0_p_N = asShown(s_cr * s_cr / mm2_per_cm2);
+    v.areaRatio = asShown(v.A_p_N / v.A0_p_N);
+    v.psi_s_Np = asShown(psi_s_N(in.c_nearest.value_or(c_cr), c_cr));
+    v.psi_re_Np = asShown(psi_re_N(in.h_ef, in.denseReinforcement));
+    v.psi_ec_Np1 = asShown(psi_ec_N(in.e_N1, s_cr));
+    v.psi_ec_Np2 = asShown(psi_ec_N(in.e_N2, s_cr));
+    v.psi0_g_Np =
+        asShown(psi0_g_Np(std::max(in.n, 1), *in.tau_Rk, tau_Rk_c(*in.state, in.h_ef, in.f_ck_cube, in.d)));
+    v.psi_g_Np = asShown(psi_g_Np(v.psi0_g_Np, s_group(in.s1, in.s2, s_cr), s_cr));
+    v.N_Rk_p = asShown(v.N0_Rk_p * v.areaRatio * v.psi_s_Np * v.psi_re_Np * v.psi_ec_Np1 * v.psi_g_Np *
+                       v.psi_ec_Np2 * *in.psi_c);
+    v.N_Rd_p = asShown(v.N_Rk_p / *in.gamma_Mp);
+    return v;
+}
+
+Computed<double> N_Rd_p(std::optional<double> N_Rk_p, std::optional<double> gamma_Mp) {
+    if (auto error = requirePositive(N_Rk_p, "N_Rk,p")) return *error;
+    if (auto error = requirePositive(gamma_Mp, "gamma_Mp")) return *error;
+    return asShown(*N_Rk_p / *gamma_Mp);
+}
+
+} // namespace tenacor::designer::verification

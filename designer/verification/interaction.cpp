@@ -1,0 +1,37 @@
+#include "designer/verification/interaction.h"
+
+#include <cmath>
+
+namespace tenacor::designer::verification {
+
+template <std::size_t N>
+int governingRow(const std::array<std::optional<double>, N>& ratios) {
+    int row = -1;
+    for (std::size_t i = 0; i < N; ++i)
+        if (ratios[i] && (row < 0 || *ratios[i] > *ratios[row])) row = static_cast<int>(i);
+    return row;
+}
+template int governingRow(const std::array<std::optional<double>, 4>&);
+template int governingRow(const std::array<std::optional<double>, 3>&);
+
+double interactionExponent(bool tensionBySteel, bool shearBySteel) {
+    return tensionBySteel && shearBySteel ? alphaSteelSteel : alphaOtherwise;
+}
+
+InteractionValues interaction(const InteractionInput& in) {
+    InteractionValues v;
+    v.tensionRow = governingRow(in.tension);
+    v.shearRow = governingRow(in.shear);
+    v.beta_N_max = v.tensionRow >= 0 ? *in.tension[v.tensionRow] : 0;
+    v.beta_V_max = v.shearRow >= 0 ? *in.shear[v.shearRow] : 0;
+    if (in.seismic) {
+        v.alpha = 1;
+        v.beta_NV = v.beta_N_max + v.beta_V_max;
+        return v;
+    }
+    v.alpha = interactionExponent(v.tensionRow == 0, v.shearRow == 0);
+    v.beta_NV = std::pow(v.beta_N_max, v.alpha) + std::pow(v.beta_V_max, v.alpha);
+    return v;
+}
+
+} // namespace tenacor::designer::verification

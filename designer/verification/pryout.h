@@ -1,0 +1,73 @@
+// Pry-out failure of a group in shear (TR 029 5.2.3.3, ETAG 001 Annex C 5.2.3.3):
+// V_Rk,cp = k N_Rk, with N_Rk the lower of the cone and the bond resistance of the whole group
+// (the cone alone for the product verified by Annex C), each with the eccentricity that a
+// torsion moment gives to the group shear. Lengths in mm, areas in mm² (cm² shown), forces in kN.
+#pragma once
+
+#include "designer/verification/computed.h"
+#include "designer/verification/concrete_cone.h"
+
+#include <array>
+#include <optional>
+
+namespace tenacor::designer::verification {
+
+// The group is verified as a whole when the direction-1 shear sums of its rows all have one
+// sign, or else the direction-2 sums of its columns do (0 counts as either sign). Otherwise each
+// anchor is verified alone.
+bool groupVerifiedAsWhole(const std::array<double, 3>& V1_rows, const std::array<double, 3>& V2_columns);
+
+// Eccentricity of the group shear caused by the torsion moment, as two components [mm]:
+// e1 perpendicular to V_Sd,1 (along direction 2), e2 perpendicular to V_Sd,2 (along direction 1).
+// A component beyond the outermost anchor of the group in its direction counts as 0.
+struct TorsionEccentricity {
+    double e1 = 0, e2 = 0;
+};
+// M_T [kNm], none when not given; V_Sd,1 and V_Sd,2 [kN], none when not given; n anchors of the
+// layout (1, 2, 3, 4, 6, 8), spacings s1, s2 [mm].
+TorsionEccentricity torsionEccentricity(int n, std::optional<double> M_T, std::optional<double> V_Sd1,
+                                        std::optional<double> V_Sd2, double s1, double s2);
+
+struct PryoutInput {
+    // cone chain of the tension check, as shown
+    double N0_Rk_c = 0; // kN
+    double A0_c_N = 0;  // cm²
+    double psi_s_N = 1, psi_re_N = 1;
+    std::optional<double> s_cr_N; // mm
+    double A_V_N_c = 0;           // projected area of the whole group with the cone distances [mm²]
+    // bond chain of the combined check, as shown; none for the product verified by Annex C
+    struct Bond {
+        double N0_Rk_p = 0; // kN
+        double A0_p_N = 0;  // cm²
+        double psi_s_Np = 1, psi_re_Np = 1;
+        std::optional<double> s_cr_Np; // mm
+        double A_V_N_p = 0;            // mm²
+        std::optional<ConcreteState> state;
+        std::optional<double> tau_Rk; // N/mm²
+        double d = 0, h_ef = 0, f_ck_cube = 0;
+        std::optional<double> psi_c;
+    };
+    std::optional<Bond> bond;
+    int n = 1; // anchors of the layout
+    double s1 = 0, s2 = 0;
+    TorsionEccentricity eccentricity;
+    std::optional<double> k;         // pry-out factor
+    std::optional<double> gamma_Mcp; // partial factor
+};
+
+struct PryoutValues {
+    bool bondGoverns = false;
+    double areaRatio = 0;
+    double psi_ec = 1;                  // product of the two directions
+    double psi0_g_Np = 1, psi_g_Np = 1; // bond only
+    double N_Rk_c = 0, N_Rk_p = 0;      // candidates, not rounded [kN]
+    double N_Rk = 0;                    // the governing one, as shown [kN]
+    double V_Rk_cp = 0, V_Rd_cp = 0;    // kN
+};
+
+// V_Rk,cp = k N_Rk [kN].
+double V_Rk_cp(double k, double N_Rk);
+
+Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in);
+
+} // namespace tenacor::designer::verification

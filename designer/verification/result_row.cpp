@@ -1,0 +1,66 @@
+#include "designer/verification/result_row.h"
+
+#include "common/number_text.h"
+#include "designer/verification/shown_value.h"
+
+#include <utility>
+
+namespace tenacor::designer::verification {
+
+namespace {
+// The smallest ratio a row shows.
+constexpr double kSmallestShownRatio = 0.01;
+} // namespace
+
+ResultRow resultRow(double acting, std::optional<double> resistance, const char* resistanceName,
+                    bool italian) {
+    ResultRow row;
+    row.acting = asShown(acting);
+    if (!resistance) return errorRow(missing(resistanceName), italian);
+    row.resistance = asShown(*resistance);
+    if (!(*row.resistance > 0)) {
+        ResultRow failed = errorRow(notPositive(resistanceName), italian);
+        failed.acting = row.acting;
+        failed.resistance = row.resistance;
+        return failed;
+    }
+    row.ratio = row.acting / *row.resistance;
+    row.state = *row.ratio > 1 ? RowState::Fails : RowState::Ok;
+    return row;
+}
+
+ResultRow notRequiredRow(std::string reason) {
+    ResultRow row;
+    row.state = RowState::NotRequired;
+    row.reason = std::move(reason);
+    return row;
+}
+
+ResultRow errorRow(const CheckError& error, bool italian) {
+    ResultRow row;
+    row.state = RowState::Error;
+    row.reason = errorText(error, italian);
+    return row;
+}
+
+RatioColour ratioColour(double ratio) {
+    return ratio > 1 ? RatioColour::Red : RatioColour::Green;
+}
+
+RatioColour colourOf(const ResultRow& row) {
+    switch (row.state) {
+    case RowState::Ok:
+    case RowState::Fails: return ratioColour(*row.ratio);
+    case RowState::NotRequired: return RatioColour::Neutral;
+    case RowState::Error: return RatioColour::Red;
+    }
+    return RatioColour::Red;
+}
+
+std::string shownRatioText(double ratio, const services::RegionalFormat& format) {
+    // Decided on the number, not on the text "0,00", so that both regional formats agree.
+    if (asShown(ratio) == 0) return common::twoDecimals(kSmallestShownRatio, format);
+    return common::twoDecimals(ratio, format);
+}
+
+} // namespace tenacor::designer::verification

@@ -1,0 +1,47 @@
+// One result row of the verification window: acting value, resistance and their ratio. The row
+// is formed from the two values as their boxes show them; its colour and its state come from the
+// ratio before it is rounded, so a ratio of 1.004, shown "1,00", is a failure in red. One rule
+// holds for every row.
+#pragma once
+
+#include "designer/verification/computed.h"
+#include "platform/services/services.h"
+
+#include <optional>
+#include <string>
+
+namespace tenacor::designer::verification {
+
+enum class RowState {
+    Ok,          // ratio at most 1
+    Fails,       // ratio above 1
+    NotRequired, // the check is waived for a reason of the design method; `reason` says which
+    Error,       // the check cannot be computed; `reason` names what is missing
+};
+
+enum class RatioColour { Neutral, Green, Red };
+
+struct ResultRow {
+    double acting = 0;                // as shown [kN]
+    std::optional<double> resistance; // as shown [kN]; none when not required or not computable
+    std::optional<double> ratio;      // acting / resistance of the shown values, not rounded
+    RowState state = RowState::Error;
+    std::string reason;
+};
+
+// A computed row; the resistance must be there and above 0, else the row is an error naming
+// the resistance (a check without resistance is a failure to report, never a pass).
+ResultRow resultRow(double acting, std::optional<double> resistance, const char* resistanceName,
+                    bool italian = false);
+ResultRow notRequiredRow(std::string reason);
+ResultRow errorRow(const CheckError& error, bool italian);
+
+// Red above 1 and for an error, green at or below 1, neutral for a waived check.
+RatioColour colourOf(const ResultRow& row);
+RatioColour ratioColour(double ratio);
+
+// The ratio as its box shows it: two decimals in the regional format, and a ratio that would
+// show as zero shows "0,01" ("0.01"), so that a loaded check never reads as unloaded.
+std::string shownRatioText(double ratio, const services::RegionalFormat& format);
+
+} // namespace tenacor::designer::verification

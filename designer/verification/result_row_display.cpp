@@ -1,0 +1,52 @@
+#include "designer/verification/result_row_display.h"
+
+#include "common/language.h"
+#include "common/looks.h"
+#include "common/number_text.h"
+
+namespace tenacor::designer::verification {
+
+forms::Color backColourOf(RatioColour colour) {
+    switch (colour) {
+    case RatioColour::Green: return ratioGreen;
+    case RatioColour::Red: return ratioRed;
+    case RatioColour::Neutral: break;
+    }
+    return common::colore_sola_lettura;
+}
+
+void showResultRow(const section::ResultRow& row, const ResultRow& result, int lingua,
+                   const services::RegionalFormat& format, RowNotices notices) {
+    const bool waived = result.state == RowState::NotRequired;
+    for (forms::TextBox* box : {row.agente, row.resistenza, row.rapporto})
+        box->setVisible(!waived);
+    if (notices.italian) notices.italian->setVisible(waived && lingua == common::Italian);
+    if (notices.english) notices.english->setVisible(waived && lingua == common::English);
+    row.rapporto->setBackColor(backColourOf(colourOf(result)));
+    if (waived) {
+        for (forms::TextBox* box : {row.agente, row.resistenza, row.rapporto})
+            box->setText("");
+        return;
+    }
+    row.agente->setText(common::twoDecimals(result.acting, format));
+    row.resistenza->setText(result.resistance ? common::twoDecimals(*result.resistance, format) : "");
+    row.rapporto->setText(result.ratio ? shownRatioText(*result.ratio, format) : "");
+}
+
+void showInteraction(section::VerificationWindow& window, const InteractionValues& values,
+                     const services::RegionalFormat& format) {
+    const section::ResultRow& row = window.interazione;
+    row.agente->setText(common::twoDecimals(values.beta_N_max, format));
+    row.resistenza->setText(common::twoDecimals(values.beta_V_max, format));
+    row.rapporto->setText(common::twoDecimals(values.beta_NV, format));
+    row.rapporto->setBackColor(backColourOf(ratioColour(values.beta_NV)));
+    const bool seismic = values.alpha == 1;
+    for (forms::Label* exponent : {&window.esponente_N, &window.esponente_V}) {
+        exponent->setVisible(!seismic);
+        // One exponent for both terms, written in the regional format ("1,5" or "1.5").
+        exponent->setCaption(values.alpha == alphaSteelSteel ? "2"
+                                                             : common::fixedText(values.alpha, 1, format));
+    }
+}
+
+} // namespace tenacor::designer::verification

@@ -1,0 +1,13 @@
+// Every value of the verification is shown in a box with two decimals and the next step goes on
+// with what the box shows, so that the figures of a printed design can be followed by hand. The
+// kernel rounds the same way between its steps; the glue then writes each value once and never
+// needs to read it back.
+#pragma once
+
+namespace tenacor::designer::verification {
+
+// The value that a two-decimal box shows of x, read back: the same under every regional format
+// (the separators change, the digits do not). An exact half rounds away from zero.
+double asShown(double x);
+
+} // namespace tenacor::designer::verification

@@ -1,0 +1,376 @@
+#include "verification_command.h"
+
+#include "common/language.h"
+#include "common/looks.h"
+#include "common/number_text.h"
+#include "masonry/input/muratura.h"
+#include "masonry/results/results_windows.h"
+#ifdef TENACOR_MASONRY_KERNEL
+#include "masonry/verification/masonry_verification.h"
+#endif
+
+#include <variant>
+
+namespace tenacor::masonry::calculation {
+
+using namespace tenacor::forms;
+using input::Muratura;
+
+namespace {
+
+constexpr const char* attenzione_it =
+    "           Attenzione! E' necessario completare tutti i                                           campi "
+    "richiesti.";
+constexpr const char* attenzione_en =
+    "              Caution! It is necessary to complete all                                              "
+    "required boxes.";
+
+#ifdef TENACOR_MASONRY_KERNEL
+namespace v = verification;
+
+// The inputs as the boxes hold them, read once.
+v::MasonryInput leggi_input(const Muratura& m) {
+    using common::pointValue;
+    v::MasonryInput in;
+    in.unit.type = static_cast<v::UnitType>(std::max(m.tipo_elemento.listIndex(), 0));
+    in.unit.position = m.tessitura.listIndex() == 1 ? v::UnitPosition::header : v::UnitPosition::stretcher;
+    in.unit.f_b = pointValue(m.fb.text());
+    in.unit.b_b = pointValue(m.bb.text());
+    in.unit.l_b = pointValue(m.lb.text());
+    in.unit.h_b = pointValue(m.hb.text());
+
+    in.joints.filled = m.riempimento_giunti.listIndex() == 1;
+    in.joints.mortar = m.classe_malta.listIndex() == 0 ? v::MortarClass::m5ToM9 : v::MortarClass::m10ToM20;
+    in.joints.thickness = pointValue(m.spessore_giunto.text());
+    in.joints.plasteredWall = m.parete_intonacata.ticked();
+    in.joints.d_min = pointValue(m.dmin.text());
+
+    in.rod.d = static_cast<v::RodDiameter>(m.diametro());
+    in.rod.steel = static_cast<v::SteelClass>(std::max(m.classe_acciaio.listIndex(), 0));
+
+    in.leverArm.leverCase = static_cast<v::LeverArmCase>(std::max(m.braccio_leva.listIndex(), 0) + 1);
+    in.leverArm.e1 = m.e1.visible() ? pointValue(m.e1.text()) : 0;
+    in.leverArm.alpha_M = pointValue(m.alfaM.text());
+
+    const int n = m.numero();
+    in.layout.n = n == 1 ? v::AnchorCount::one : n == 2 ? v::AnchorCount::two : v::AnchorCount::four;
+    in.layout.s1 = pointValue(m.s1.text());
+    in.layout.s2 = pointValue(m.s2.text());
+    in.layout.s_min = std::abs(pointValue(m.smin.text()));
+    in.layout.c_min = std::abs(pointValue(m.cmin.text()));
+    in.layout.h_ef = pointValue(m.hef.text());
+    in.layout.h = pointValue(m.h.text());
+    in.layout.edge1 = {pointValue(m.c1.text()), m.confinamento1.listIndex() == 1,
+                       m.spunta_confinamento1.ticked()};
+    in.layout.edge2 = {pointValue(m.c2.text()), m.confinamento2.listIndex() == 1,
+                       m.spunta_confinamento2.ticked()};
+
+    in.actions = {pointValue(m.NSd.text()),  pointValue(m.eN1.text()),   pointValue(m.eN2.text()),
+                  pointValue(m.VSd1.text()), pointValue(m.VSd2.text()),  pointValue(m.eV1.text()),
+                  pointValue(m.eV2.text()),  pointValue(m.MSd1.text()),  pointValue(m.MSd2.text()),
+                  pointValue(m.MSd3.text()), pointValue(m.sigmad.text())};
+    return in;
+}
+
+Color colore(v::RatioColour c) {
+    switch (c) {
+    case v::RatioColour::green: return colors::lightGreen;
+    case v::RatioColour::red: return rgb(255, 0, 0);
+    case v::RatioColour::neutral: break;
+    }
+    return common::colore_sola_lettura;
+}
+
+// Writes every box of one run once, as two-decimal regional text.
+class Scrittura {
+public:
+    explicit Scrittura(Program& program)
+        : program_(program), format_(program.services().numberFormat()),
+          risultati_(program.form<results::Ancoraggi33>()), trazione_(program.form<results::Ancoraggi44>()),
+          taglio_(program.form<results::Ancoraggi22>()),
+          certificazione_(program.form<results::Ancoraggi88>()), carichi_(program.form<results::Soll>()) {}
+
+    void scrivi(const v::Verification& r) {
+        certificazione(r.certification, r.shear.has_value());
+        carichi(r.loads);
+        cornici(r);
+        if (r.tension) trazione(*r.tension);
+        if (r.shear) taglio(*r.shear);
+        if (r.combined) combinata(*r.combined);
+    }
+
+private:
+    std::string testo(double value) const { return common::twoDecimals(value, format_); }
+    void valore(Form& form, const char* box, double value) const { form.control(box).setText(testo(value)); }
+    void trattino(Form& form, std::initializer_list<const char*> boxes) const {
+        for (const char* box : boxes)
+            form.control(box).setText("-");
+    }
+
+    // One result row and the ratio box of its detail frame; the colour follows the unrounded ratio.
+    void riga(int numero, double agente, double resistenza, const v::Ratio& beta, Form& dettaglio,
+              const char* box_beta) const {
+        const results::RigaRisultato r = risultati_.riga(numero);
+        r.sollecitazione->setText(testo(agente));
+        r.resistenza->setText(testo(resistenza));
+        const std::string rapporto = testo(v::shownRatio(beta.value));
+        r.rapporto->setText(rapporto);
+        r.rapporto->setBackColor(colore(beta.colour));
+        dettaglio.control(box_beta).setText(rapporto);
+    }
+
+    // The steel shear values come from the shear check when it runs (its lever arm included).
+    void certificazione(const v::Certification& c, bool taglio) const {
+        valore(certificazione_, "Text14", c.M0_Rk_s);
+        valore(certificazione_, "Text1", c.d0);
+        valore(certificazione_, "Text17", c.s_cr_N);
+        valore(certificazione_, "Text16", c.c_cr_N);
+        valore(certificazione_, "Text62", c.s_cr_V);
+        valore(certificazione_, "Text63", c.c_cr_V);
+        valore(trazione_, "Text3", c.NRks);
+        valore(trazione_, "Text1", c.gamma_Ms);
+        valore(trazione_, "Text4", c.NRds);
+        valore(trazione_, "Text21", c.NRkp);
+        valore(trazione_, "Text22", c.gamma_Mm);
+        valore(trazione_, "Text2", c.NRkb);
+        if (!taglio) {
+            valore(taglio_, "Text47", c.VRks);
+            valore(taglio_, "Text48", c.gamma_Ms_V);
+        }
+        valore(taglio_, "Text2", c.VRkb);
+    }
+
+    // The loads window shows the forces as the general number text; "-" where the layout has no anchor.
+    void carichi(const v::LoadSpreading& l) const {
+        for (int i = 1; i <= 4; ++i) {
+            const v::AnchorForces& a = l.anchors[static_cast<std::size_t>(i - 1)];
+            carichi_.NSdanc(i).setText(a.present ? common::generalText(a.N, format_) : "-");
+            carichi_.VSdanc(i).setText(a.present ? common::generalText(a.V, format_) : "-");
+        }
+        auto& m = program_.form<Muratura>();
+        for (std::size_t i = 0; i < 4; ++i) {
+            m.Nanc[i + 1] = l.anchors[i].N;
+            m.Vanc[i + 1] = l.anchors[i].V;
+        }
+    }
+
+    void cornici(const v::Verification& r) const {
+        risultati_.Frame5.setVisible(!r.compressedGroup && r.tension.has_value());
+        risultati_.Frame2.setVisible(!r.compressedGroup && r.shear.has_value());
+        risultati_.Frame1.setVisible(!r.compressedGroup && r.combined.has_value());
+        if (r.compressedGroup) {
+            auto& m = program_.form<Muratura>();
+            program_.services().beep();
+            m.messaggio_verifica.setBackColor(colors::yellow);
+            const int code = common::lingua(program_);
+            if (code == common::Italian || code == common::English)
+                m.messaggio_verifica.setCaption(common::byLanguage(
+                    code, "Attenzione! Ancoranti in compressione", "Caution! Compressed anchorages"));
+        }
+    }
+
+    void trazione(const v::TensionChecks& t) const {
+        const auto& s = t.steel;
+        valore(trazione_, "Text13", s.NhSd);
+        riga(1, s.NhSd, s.NRds, s.betaNs, trazione_, "Text14");
+        const auto& p = t.pullOut;
+        valore(trazione_, "Text7", p.alpha_j);
+        valore(trazione_, "Text23", p.NRdp);
+        valore(trazione_, "Text9", p.NhSd);
+        riga(2, p.NhSd, p.NRdp, p.betaNp, trazione_, "Text17");
+        const auto& b = t.brickBreakout;
+        valore(trazione_, "Text5", b.alpha_j);
+        valore(trazione_, "Text6", b.alpha_g_N);
+        valore(trazione_, "Text57", b.gamma_Mm);
+        valore(trazione_, "Text59", b.NRdb);
+        valore(trazione_, "Text8", b.NgSd);
+        riga(3, b.NgSd, b.NRdb, b.betaNb, trazione_, "Text19");
+        const auto& pb = t.brickPullOut;
+        valore(trazione_, "Text27", pb.A_o / 100);
+        valore(trazione_, "Text28", pb.A_v / 100);
+        valore(trazione_, "Text49", pb.f_vk0);
+        valore(trazione_, "Text35", pb.NRkpb);
+        valore(trazione_, "Text36", pb.gamma_Mm);
+        valore(trazione_, "Text37", pb.NRdpb);
+        valore(trazione_, "Text10", pb.NgSd);
+        riga(4, pb.NgSd, pb.NRdpb, pb.betaNpb, trazione_, "Text25");
+    }
+
+    // A check that the wall does not need: its row gives way to the notice, its frame shows "-".
+    void non_necessaria(Control& a, Control& b, Control& c, Label& italiano, Label& inglese) const {
+        for (Control* box : {&a, &b, &c})
+            box->setVisible(false);
+        const int code = common::lingua(program_);
+        italiano.setVisible(code == common::Italian);
+        inglese.setVisible(code == common::English);
+    }
+
+    void taglio(const v::ShearChecks& t) const {
+        const auto& s = t.steel;
+        valore(taglio_, "Text47", s.VRks);
+        valore(taglio_, "Text48", s.gamma_Ms_V);
+        valore(taglio_, "Text49", s.VRds);
+        valore(taglio_, "Text13", s.VhSd);
+        riga(5, s.VhSd, s.VRds, s.betaVs, taglio_, "Text17");
+        const auto& l = t.localBrick;
+        valore(taglio_, "Text5", l.alpha_j);
+        valore(taglio_, "Text6", l.alpha_g_V);
+        valore(taglio_, "Text57", l.gamma_Mm);
+        valore(taglio_, "Text59", l.VRdb);
+        valore(taglio_, "Text8", l.VgSd);
+        riga(6, l.VgSd, l.VRdb, l.betaVb, taglio_, "Text19");
+
+        if (const auto* e = std::get_if<v::BrickEdgeCheck>(&t.brickEdge)) {
+            if (e->solidBrickFormula) {
+                valore(taglio_, "Text73", e->k);
+                valore(taglio_, "Text74", e->d_nom);
+                valore(taglio_, "Text75", e->h_ef);
+                valore(taglio_, "Text76", e->f_b);
+                valore(taglio_, "Text77", e->c);
+            } else {
+                trattino(taglio_, {"Text73", "Text74", "Text75", "Text76", "Text77"});
+            }
+            valore(taglio_, "Text82", e->VRkc);
+            valore(taglio_, "Text1", e->alpha_j);
+            valore(taglio_, "Text18", e->alpha_g_V);
+            valore(taglio_, "Text83", e->gamma_Mm_V);
+            valore(taglio_, "Text84", e->VRdc);
+            valore(taglio_, "Text3", e->VgSd);
+            riga(7, e->VgSd, e->VRdc, e->betaVc, taglio_, "Text12");
+        } else {
+            trattino(taglio_, {"Text73", "Text74", "Text75", "Text76", "Text77", "Text82", "Text1", "Text18",
+                               "Text83", "Text84", "Text3", "Text12"});
+            non_necessaria(risultati_.VSd_bordo, risultati_.VRd_bordo, risultati_.betaV_bordo,
+                           risultati_.Label41, risultati_.Label49);
+        }
+
+        if (const auto* p = std::get_if<v::BrickPushOutCheck>(&t.brickPushOut)) {
+            valore(taglio_, "Text27", p->A_o / 200);
+            valore(taglio_, "Text16", p->f_vk0);
+            valore(taglio_, "Text35", p->VRkpb);
+            valore(taglio_, "Text36", p->gamma_Mm_V);
+            valore(taglio_, "Text37", p->VRdpb);
+            valore(taglio_, "Text15", p->VgSd);
+            riga(8, p->VgSd, p->VRdpb, p->betaVpb, taglio_, "Text25");
+        } else {
+            trattino(taglio_, {"Text27", "Text16", "Text35", "Text36", "Text37", "Text15", "Text25"});
+            non_necessaria(risultati_.VSd_estrazione, risultati_.VRd_estrazione, risultati_.betaV_estrazione,
+                           risultati_.Label47, risultati_.Label48);
+        }
+    }
+
+    void combinata(const v::CombinedCheck& c) const {
+        risultati_.betaNmax.setText(testo(c.betaNmax));
+        risultati_.betaVmax.setText(testo(c.betaVmax));
+        risultati_.betaNV.setText(testo(v::shownRatio(c.betaNV.value)));
+        risultati_.betaNV.setBackColor(colore(c.betaNV.colour));
+    }
+
+    Program& program_;
+    services::RegionalFormat format_;
+    results::Ancoraggi33& risultati_;
+    results::Ancoraggi44& trazione_;
+    results::Ancoraggi22& taglio_;
+    results::Ancoraggi88& certificazione_;
+    results::Soll& carichi_;
+};
+
+#endif
+
+void nascondi_dettagli(Program& program) {
+    for (const char* name : {"Ancoraggi44", "Ancoraggi22", "Ancoraggi88", "Soll"})
+        program.form(name).hide();
+}
+
+} // namespace
+
+EsitoVerifica calcola_muratura(Program& program) {
+    auto& m = program.form<Muratura>();
+    input::azzera_risultati_muratura(program);
+    if (!m.controllo_dati_muratura()) {
+        program.services().beep();
+        m.messaggio_verifica.setBackColor(colors::yellow);
+        const int code = common::lingua(program);
+        m.messaggio_verifica.setCaption(code == common::Italian   ? attenzione_it
+                                        : code == common::English ? attenzione_en
+                                                                  : "");
+        return EsitoVerifica::incompleta;
+    }
+    m.messaggio_verifica.setBackColor(common::colore_sola_lettura);
+    m.messaggio_verifica.setCaption("");
+    m.disegna_ancoraggi_muratura();
+    m.controlla_s(m.s1);
+    m.controlla_s(m.s2);
+    m.controlla_c(m.c1);
+    m.controlla_c(m.c3);
+    m.controlla_c(m.c2);
+    m.controlla_c(m.c4);
+    m.controlla_h();
+
+#ifndef TENACOR_MASONRY_KERNEL
+    // The seam of the verification kernel: without it no result can be computed.
+    input::azzera_risultati_muratura(program);
+    const int lingua = common::lingua(program);
+    program.services().messageBox({common::byLanguage(lingua, "Il calcolo della verifica non è disponibile.",
+                                                      "The verification is not available."),
+                                   common::byLanguage(lingua, "Attenzione", "Caution"),
+                                   services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+    nascondi_dettagli(program);
+    return EsitoVerifica::fermata;
+#else
+    const v::VerificationOutcome esito = v::verifyMasonryAnchorage(leggi_input(m));
+    if (const auto* stop = std::get_if<v::Stop>(&esito)) {
+        // Nothing of a run that could not be completed stays on show.
+        input::azzera_risultati_muratura(program);
+        const int code = common::lingua(program);
+        const auto lingua =
+            code == common::English ? v::MessageLanguage::english : v::MessageLanguage::italian;
+        program.services().messageBox({std::string(v::stopMessage(stop->reason, lingua)),
+                                       common::byLanguage(code, "Attenzione", "Caution"),
+                                       services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+        return EsitoVerifica::fermata;
+    }
+    Scrittura(program).scrivi(std::get<v::Verification>(esito));
+    // A corrected box cleared the plan drawn before the checks; it comes back now.
+    m.disegna_ancoraggi_muratura();
+    m.Command4.setVisible(true);
+    m.Command2.setVisible(true);
+    nascondi_dettagli(program);
+    return EsitoVerifica::completata;
+#endif
+}
+
+void mostra_dettagli(Program& program) {
+    // The details show the results of the current input, and only of a completed run.
+    if (calcola_muratura(program) != EsitoVerifica::completata) return;
+    auto& risultati = program.form<results::Ancoraggi33>();
+    auto& certificazione = program.form<results::Ancoraggi88>();
+    certificazione.show();
+    certificazione.move(0, 0);
+    const bool trazione = risultati.Frame5.visible();
+    const bool taglio = risultati.Frame2.visible();
+    auto& finestra_trazione = program.form<results::Ancoraggi44>();
+    if (trazione) {
+        finestra_trazione.show();
+        finestra_trazione.move(0, 1920);
+    }
+    if (taglio) {
+        auto& finestra_taglio = program.form<results::Ancoraggi22>();
+        finestra_taglio.show();
+        finestra_taglio.move(0, trazione ? 6420 : 1920);
+        finestra_trazione.Command1.setVisible(trazione);
+        finestra_taglio.Command1.setVisible(!trazione);
+    }
+    if (Control* box = certificazione.find("Text14")) box->setFocus();
+}
+
+void defineWindows(Program& program) {
+    program.define(Muratura::Name, [](Program& p) {
+        auto window = std::make_unique<Muratura>(p);
+        window->calcola = [&p] { calcola_muratura(p); };
+        window->dettagli = [&p] { mostra_dettagli(p); };
+        return window;
+    });
+}
+
+} // namespace tenacor::masonry::calculation

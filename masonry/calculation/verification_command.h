@@ -1,0 +1,19 @@
+// "Calcola" and "Dettagli" of the masonry input window: the verification reads the input boxes
+// once, hands them to the verification kernel and writes every result, detail, certification and
+// loads box; the details run it again and show the detail windows stacked at the top left.
+#pragma once
+
+#include "platform/forms/program.h"
+
+namespace tenacor::masonry::calculation {
+
+// How a run ended: only a completed run leaves results that details and reports may use.
+enum class EsitoVerifica { incompleta, fermata, completata };
+
+EsitoVerifica calcola_muratura(forms::Program& program);
+void mostra_dettagli(forms::Program& program);
+
+// Replaces the input window's definition with one whose buttons run the two commands.
+void defineWindows(forms::Program& program);
+
+} // namespace tenacor::masonry::calculation

@@ -1,0 +1,266 @@
+#include "help_windows.h"
+
+#include "common/language.h"
+
+namespace tenacor::masonry::help {
+
+using namespace tenacor::forms;
+
+namespace {
+
+struct Argomento {
+    const char* icona;
+    const char* finestra_it;
+    const char* finestra_en;
+    int altezza_it, larghezza_it; // twips
+    int altezza_en, larghezza_en;
+    const char* testo_it;
+    const char* testo_en;
+};
+
+constexpr Argomento argomenti[] = {
+    {"Image12", "Help1M", "Help1MEN", 2505, 5475, 2505, 5475,
+     "<h3>Elemento di muratura</h3><p>Scegliere il tipo di elemento: resistenza a compressione "
+     "<i>f</i><sub>b</sub>, "
+     "densità e dimensioni seguono dalla scelta.</p>",
+     "<h3>Masonry unit</h3><p>Choose the unit: compressive strength <i>f</i><sub>b</sub>, density and "
+     "dimensions "
+     "follow from the choice.</p>"},
+    {"Image35", "Help2M", "Help2MEN", 5325, 6615, 5325, 6615,
+     "<h3>Giunti</h3><p>Indicare se i giunti sono riempiti di malta, la classe della malta e lo spessore dei "
+     "giunti. Con giunti non riempiti la distanza dai giunti verticali riduce la resistenza (α<sub>j</sub> = "
+     "0,75 per <i>d</i><sub>min</sub> ≤ <i>c</i><sub>min</sub>).</p>",
+     "<h3>Joints</h3><p>State whether the joints are filled with mortar, the mortar class and the joint "
+     "thickness. With joints not filled the distance to the vertical joints reduces the resistance "
+     "(α<sub>j</sub> = 0.75 for <i>d</i><sub>min</sub> ≤ <i>c</i><sub>min</sub>).</p>"},
+    {"aiuto9", "Help3M", "Help3MEN", 2500, 6400, 1920, 6300,
+     "<h3>Barra filettata</h3><p>Diametro della barra (8, 10 o 12 mm) e classe dell'acciaio (5.8, 6.8 o "
+     "inossidabile A4-70).</p>",
+     "<h3>Threaded rod</h3><p>Rod diameter (8, 10 or 12 mm) and steel class (5.8, 6.8 or stainless "
+     "A4-70).</p>"},
+    {"aiuto12", "Help4M", "Help4MEN", 3000, 10875, 3000, 10875,
+     "<h3>Prodotto</h3><p>Tenacor GM Brick, resina poliestere per ancoraggi in muratura piena, semipiena e "
+     "forata secondo ETAG 029.</p>",
+     "<h3>Product</h3><p>Tenacor GM Brick, polyester resin for anchors in solid, perforated and hollow "
+     "masonry "
+     "after ETAG 029.</p>"},
+    {"aiuto13", "Help5M", "Help5MEN", 3630, 7395, 3630, 7395,
+     "<h3>Campo di temperatura</h3><p>Temperatura di esercizio del supporto: a lungo termine / a breve "
+     "termine.</p>",
+     "<h3>Service temperature</h3><p>Service temperature of the base material: long term / short term.</p>"},
+    {"aiuto10", "Help6M", "Help6MEN", 2415, 6450, 2415, 6450,
+     "<h3>Numero di ancoraggi</h3><p>Uno, due (in fila lungo la parete, interasse <i>s</i><sub>1</sub>) o "
+     "quattro ancoraggi (interassi <i>s</i><sub>1</sub> e <i>s</i><sub>2</sub>).</p>",
+     "<h3>Number of anchors</h3><p>One, two (in a row along the wall, spacing <i>s</i><sub>1</sub>) or four "
+     "anchors (spacings <i>s</i><sub>1</sub> and <i>s</i><sub>2</sub>).</p>"},
+    {"aiuto14", "Help7M", "Help7MEN", 4000, 9105, 4000, 9105,
+     "<h3>Geometria di fissaggio</h3><p><i>c</i><sub>1</sub> e <i>c</i><sub>2</sub> sono le distanze dalle "
+     "estremità sinistra e destra della parete, <i>c</i><sub>3</sub> e <i>c</i><sub>4</sub> dai bordi "
+     "superiore "
+     "e inferiore; una casella vuota indica che da quel lato non c'è bordo.</p>",
+     "<h3>Anchorage geometry</h3><p><i>c</i><sub>1</sub> and <i>c</i><sub>2</sub> are the distances to the "
+     "left "
+     "and right end of the wall, <i>c</i><sub>3</sub> and <i>c</i><sub>4</sub> to the upper and lower edge; "
+     "an "
+     "empty box means no edge on that side.</p>"},
+    {"aiuto6", "Help8M", "Help8MEN", 0, 0, 0, 0,
+     "<h3>Braccio di leva</h3><p>Il taglio agisce <b>senza braccio di leva</b> quando l'elemento fissato è "
+     "metallico, appoggiato direttamente alla muratura o su uno strato di malta di resistenza almeno 30 "
+     "N/mm², "
+     "ed è a contatto con l'ancorante per tutto il suo spessore.</p><p>Negli altri casi il braccio di leva è "
+     "<i>l</i> = <i>a</i><sub>3</sub> + <i>e</i><sub>1</sub>, dove <i>e</i><sub>1</sub> è la distanza del "
+     "carico di taglio dalla superficie della parete e <i>a</i><sub>3</sub> = 0,5 <i>d</i>.</p><p>Con uno "
+     "strato non portante il momento resistente a flessione dell'ancorante riduce la resistenza a taglio "
+     "dell'acciaio; con uno strato portante (R &gt; 30 MPa) l'incastro è considerato pieno.</p>",
+     "<h3>Lever arm</h3><p>Shear acts <b>without lever arm</b> when the fixture is made of metal, laid "
+     "directly "
+     "on the masonry or on a mortar layer of at least 30 N/mm², and in contact with the anchor over its "
+     "whole "
+     "thickness.</p><p>Otherwise the lever arm is <i>l</i> = <i>a</i><sub>3</sub> + <i>e</i><sub>1</sub>, "
+     "where <i>e</i><sub>1</sub> is the distance of the shear load from the wall face and "
+     "<i>a</i><sub>3</sub> "
+     "= 0.5 <i>d</i>.</p><p>With a non-bearing layer the bending resistance of the anchor reduces its steel "
+     "shear resistance; with a bearing layer (R &gt; 30 MPa) the anchor is taken as fully restrained.</p>"},
+    {"aiuto15", "Help9M", "Help9MEN", 5370, 9075, 5265, 9300,
+     "<h3>Verifiche a trazione</h3><p>Rottura dell'acciaio, pull-out, rottura del mattone e pull-out di un "
+     "mattone; β<sub>N</sub> = N<sub>Sd</sub> / N<sub>Rd</sub> ≤ 1.</p>",
+     "<h3>Tension checks</h3><p>Steel failure, pull-out, brick breakout and pull-out of one brick; "
+     "β<sub>N</sub> = N<sub>Sd</sub> / N<sub>Rd</sub> ≤ 1.</p>"},
+    {"aiuto16", "Help10M", "Help10MEN", 6240, 7290, 5850, 7290,
+     "<h3>Verifiche a taglio</h3><p>Rottura dell'acciaio, rottura locale del mattone, rottura del bordo ed "
+     "estrazione di un mattone; β<sub>V</sub> = V<sub>Sd</sub> / V<sub>Rd</sub> ≤ 1.</p>",
+     "<h3>Shear checks</h3><p>Steel failure, local brick failure, brick edge failure and pushing out of one "
+     "brick; β<sub>V</sub> = V<sub>Sd</sub> / V<sub>Rd</sub> ≤ 1.</p>"},
+    {"aiuto17", "Help11M", "Help11MEN", 4200, 8200, 4080, 8300,
+     "<h3>Azione combinata</h3><p>β<sub>N,max</sub> + β<sub>V,max</sub> ≤ 1,2 per il mattone pieno e ≤ 1,0 "
+     "per "
+     "gli altri elementi.</p>",
+     "<h3>Combined load</h3><p>β<sub>N,max</sub> + β<sub>V,max</sub> ≤ 1.2 for the solid brick and ≤ 1.0 for "
+     "the other units.</p>"},
+    {"Image1", "Help12M", "Help12MEN", 6870, 10110, 6870, 10110,
+     "<h3>Distanza dai bordi</h3><p>La distanza dal bordo non può essere minore di <i>c</i><sub>min</sub>. "
+     "Un "
+     "bordo confinato è un bordo trattenuto da un elemento strutturale (solaio, pilastro).</p>",
+     "<h3>Edge distance</h3><p>The edge distance cannot be below <i>c</i><sub>min</sub>. A confined edge is "
+     "held "
+     "by a structural member (slab, column).</p>"},
+    {"Image2", "Help13M", "Help13Men", 6200, 5780, 6200, 5780,
+     "<h3>Distanza dai giunti verticali</h3><p><i>d</i><sub>min</sub> è la distanza minima dell'ancorante "
+     "dai "
+     "giunti verticali della muratura.</p>",
+     "<h3>Distance to the vertical joints</h3><p><i>d</i><sub>min</sub> is the smallest distance of the "
+     "anchor "
+     "from the vertical joints of the masonry.</p>"},
+};
+
+constexpr const char* leva_it = "Help8M";
+constexpr const char* leva_en = "Help8MEN";
+
+class FinestraAiuto : public Form {
+public:
+    FinestraAiuto(Program& program, std::string name, const char* testo) : Form(program, std::move(name)) {
+        setCaption("Help");
+        setBorderStyle(BorderStyle::FixedSingle);
+        setMinButton(false);
+        setMaxButton(false);
+        setBackColor(colors::white);
+        setIcon("immagini/muratura/aiuto.png");
+        OLE1.setRichText(testo);
+    }
+    Document& OLE1 = add<Document>("OLE1", nullptr, 120, 120, 10800, 13300);
+};
+
+// The lever-arm pair: sized to the screen, with scroll bars when it does not fit.
+class AiutoScorrevole : public FinestraAiuto {
+public:
+    AiutoScorrevole(Program& program, std::string name, const char* testo, int altezza, int cima_barra)
+        : FinestraAiuto(program, std::move(name), testo), altezza_(altezza) {
+        VScroll1.orientation = ScrollBar::Orientation::Vertical;
+        HScroll1.orientation = ScrollBar::Orientation::Horizontal;
+        HScroll1.move(0, cima_barra, 10695, 255);
+        VScroll1.setVisible(false);
+        HScroll1.setVisible(false);
+        OLE1.move(120, 120, 10700, altezza - 400);
+        setClientSize(10910, altezza - 400);
+        Load += [this] { carica_aiuto_scorrevole(); };
+        for (Event<>* e : {&VScroll1.Change, &VScroll1.Scroll})
+            *e += [this] { scorri(true); };
+        for (Event<>* e : {&HScroll1.Change, &HScroll1.Scroll})
+            *e += [this] { scorri(false); };
+    }
+    ScrollBar& VScroll1 = add<ScrollBar>("VScroll1", nullptr, 10680, 0, 255, 12990);
+    ScrollBar& HScroll1 = add<ScrollBar>("HScroll1", nullptr, 0, 12960, 10695, 255);
+
+private:
+    void carica_aiuto_scorrevole() {
+        constexpr int larghezza = 11000;
+        move(0, 0, larghezza, altezza_);
+        const services::ScreenMetrics screen = program().services().screen();
+        if (screen.heightTwips - 500 < height()) {
+            VScroll1.setVisible(true);
+            VScroll1.move(VScroll1.left(), VScroll1.top(), VScroll1.width(), screen.heightTwips - 1000);
+            const int barra = static_cast<std::int16_t>(VScroll1.height());
+            move(left(), top(), width(), barra + 300);
+            VScroll1.setRange(0, altezza_ - barra);
+            VScroll1.smallChange = 10 * screen.twipsPerPixelY;
+            VScroll1.largeChange = VScroll1.smallChange;
+        }
+        if (screen.widthTwips - 500 < width()) {
+            HScroll1.setVisible(true);
+            HScroll1.move(HScroll1.left(), HScroll1.top(), screen.widthTwips - 1000, HScroll1.height());
+            const int barra = static_cast<std::int16_t>(HScroll1.width());
+            move(left(), top(), barra + 300, height());
+            HScroll1.setRange(0, larghezza - barra);
+            HScroll1.smallChange = 10 * screen.twipsPerPixelX;
+            HScroll1.largeChange = HScroll1.smallChange;
+        }
+        posizione_verticale_ = 0;
+        posizione_orizzontale_ = 0;
+    }
+
+    // Every control but the bars sits at its place in the layout moved by the bar's value.
+    void scorri(bool verticale) {
+        int& posizione = verticale ? posizione_verticale_ : posizione_orizzontale_;
+        const int valore = verticale ? VScroll1.value() : HScroll1.value();
+        for (Control* c : controls()) {
+            if (c == &VScroll1 || c == &HScroll1) continue;
+            if (verticale) {
+                c->move(c->left(), c->top() + posizione - valore);
+            } else {
+                c->move(c->left() + posizione - valore, c->top());
+            }
+        }
+        posizione = valore;
+    }
+
+    int altezza_;
+    int posizione_verticale_ = 0;
+    int posizione_orizzontale_ = 0;
+};
+
+const Argomento* argomento(const std::string& icona) {
+    for (const Argomento& a : argomenti)
+        if (icona == a.icona) return &a;
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<std::string>& nomi_finestre_aiuto() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const Argomento& a : argomenti)
+            all.emplace_back(a.finestra_it);
+        for (const Argomento& a : argomenti)
+            all.emplace_back(a.finestra_en);
+        return all;
+    }();
+    return names;
+}
+
+void apri_aiuto(Program& program, const std::string& icona) {
+    const Argomento* a = argomento(icona);
+    const int code = common::lingua(program);
+    if (a == nullptr || (code != common::Italian && code != common::English)) return;
+    const bool it = code == common::Italian;
+    Form& finestra = program.form(it ? a->finestra_it : a->finestra_en);
+    finestra.show();
+    // The lever-arm windows place and size themselves when they load.
+    if (std::string(a->icona) == "aiuto6") return;
+    const int altezza = it ? a->altezza_it : a->altezza_en;
+    const int larghezza = it ? a->larghezza_it : a->larghezza_en;
+    finestra.move(0, 0, larghezza, altezza);
+}
+
+void chiudi_aiuti(Program& program) {
+    for (const std::string& name : nomi_finestre_aiuto())
+        if (Form* f = program.loaded(name)) program.unload(*f);
+}
+
+void defineWindows(Program& program) {
+    for (const Argomento& a : argomenti) {
+        const bool leva = std::string(a.icona) == "aiuto6";
+        for (const bool it : {true, false}) {
+            const std::string name = it ? a.finestra_it : a.finestra_en;
+            const char* testo = it ? a.testo_it : a.testo_en;
+            const int larghezza = it ? a.larghezza_it : a.larghezza_en;
+            const int altezza = it ? a.altezza_it : a.altezza_en;
+            if (leva) {
+                const int contenuto = it ? 13500 : 12000;
+                const int cima_barra = it ? 12960 : 11760;
+                program.define(name, [name, testo, contenuto, cima_barra](Program& p) {
+                    return std::make_unique<AiutoScorrevole>(p, name, testo, contenuto, cima_barra);
+                });
+            } else {
+                program.define(name, [name, testo, larghezza, altezza](Program& p) {
+                    auto window = std::make_unique<FinestraAiuto>(p, name, testo);
+                    window->setClientSize(larghezza - 90, altezza - 400);
+                    window->OLE1.move(120, 60, larghezza - 330, altezza - 520);
+                    return window;
+                });
+            }
+        }
+    }
+}
+
+} // namespace tenacor::masonry::help

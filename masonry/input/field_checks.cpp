@@ -1,0 +1,80 @@
+// The checks that run when a box of the input window is left, and again before every
+// verification and while a project file is applied: signs, the wall against the unit, edge
+// distances and spacings against their minima, the joint thickness of a plastered wall.
+#include "common/number_text.h"
+#include "muratura.h"
+
+namespace tenacor::masonry::input {
+
+using common::pointValue;
+
+void Muratura::svuota_se_nullo(Box& box) {
+    if (pointValue(box.text()) == 0) box.setText("");
+}
+
+void Muratura::controlla_e1() {
+    // A lever arm cannot lie behind the wall face: the value is refused, not kept.
+    if (pointValue(e1.text()) < 0) {
+        avviso(program(), "Inserire valore positivo", "Enter positive value");
+        e1.setText("");
+        e1.setFocus();
+    }
+}
+
+void Muratura::controlla_NSd() {
+    if (numero() == 1 && pointValue(NSd.text()) < 0)
+        avviso(program(), "Inserire valore positivo dello sforzo normale",
+               "Enter positive value of normal force");
+    svuota_se_nullo(NSd);
+}
+
+void Muratura::controlla_spessore_giunto() {
+    if (parete_intonacata.ticked() && pointValue(spessore_giunto.text()) > 5) {
+        avviso(program(),
+               " L'opzione parete intonacata non può essere selezionata se lo spessore dei giunti è maggiore "
+               "di 5 "
+               "mm o i giunti non sono riempiti",
+               " Plastered wall option can not be selected if joint thickness is more then 5 mm or joint are "
+               "not be "
+               "filled with mortar");
+        parete_intonacata.setValue(0);
+    }
+}
+
+void Muratura::controlla_h() {
+    const double valore = pointValue(h.text());
+    if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
+    if (h.text().empty()) return;
+    if (pointValue(bb.text()) > valore) {
+        avviso(program(), "Spessore supporto minore della dimensione del mattone",
+               "Masonry thickness is less then brick dimension");
+        h.setText(common::pointText(pointValue(bb.text())));
+        h.setFocus();
+    }
+}
+
+void Muratura::controlla_c(Box& c) {
+    const double valore = pointValue(c.text());
+    if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
+    if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > valore && valore != 0) {
+        avviso(program(), "Valore distanza dal bordo minore del valore minimo",
+               "Edge distance is less then minimim value");
+        c.setText(cmin.text());
+        c.setFocus();
+    }
+    // No edge on that side: the box stays empty.
+    if (pointValue(c.text()) == 0 && !c.text().empty()) c.setText("");
+}
+
+void Muratura::controlla_s(Box& s) {
+    const double valore = pointValue(s.text());
+    if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
+    if (smin.text().empty()) return;
+    if (std::abs(pointValue(smin.text())) > valore && valore != 0) {
+        avviso(program(), "Valore interasse minore del valore minimo", "Spacing is less then minimim value");
+        s.setText(smin.text());
+        s.setFocus();
+    }
+}
+
+} // namespace tenacor::masonry::input

@@ -1,0 +1,453 @@
+#include "muratura.h"
+
+#include "common/language.h"
+#include "common/looks.h"
+#include "common/number_text.h"
+#include "common/shell_open.h"
+#include "key_filter.h"
+#include "maker_settings.h"
+#include "masonry/help/help_windows.h"
+#include "masonry/results/results_windows.h"
+
+namespace tenacor::masonry::input {
+
+using namespace tenacor::forms;
+using common::lingua;
+
+namespace {
+
+constexpr Color azzurro = rgb(192, 192, 255);
+const Font cornice_esterna = fontOf("Times New Roman", 12, true);
+const Font cornice_interna = fontOf("Times New Roman", 9.75, true);
+
+Font corsivo(double size) {
+    Font f = fontOf("Times New Roman", size);
+    f.italic = true;
+    return f;
+}
+
+struct Testo {
+    const char* control;
+    const char* italiano;
+    const char* inglese;
+};
+
+constexpr Testo didascalie[] = {
+    {"Label162", "Diametro", "Diameter"},
+    {"Label161", "Acciaio", "Steel"},
+    {"Frame9", "Compressione parete", "Wall compressive stress"},
+    {"Frame18", "Distanza da giunti verticali", "Distance to vertical joints"},
+    {"Command10", "Calcola", "Calculate"},
+    {"Command4", "Dettagli", "Details"},
+    {"Command2", "Esporta in excel", "Export to excel"},
+    {"Frame2", "Muratura", "Masonry"},
+    {"Label77", "Malta", "Mortar"},
+    {"Frame6", "Giunti", "Joints"},
+    {"Label76", "Spessore giunti", "Joint thickness"},
+    {"Check3", "Parete intonacata", "Plastered Wall"},
+    {"Frame8", "Braccio di leva ", "Lever arm "},
+    {"Frame17", "Prodotto e posa", "Product and Intall"},
+    {"Frame11", "Barre filettate", "Threaded rod"},
+    {"Frame13", "Geometria di fissaggio", "Anchorage geometry"},
+    {"Frame5", "Numero di ancoraggi", "Number of anchor"},
+    {"Frame12", "Profondità di ancoraggio", "Embedment depth"},
+    {"Frame1", "Distanza dai bordi", "Edge distance"},
+    {"Frame15", "Interasse ancoraggi", "Anchor spacing"},
+    {"Frame16", "Dimensioni piastra", "Fixture dimensions"},
+    {"Frame14", "Spessore supporto", "Member thickness"},
+    {"Frame4", "Sollecitazioni", "Loads"},
+    {"Frame7", "Sforzo normale", "Normal force"},
+    {"Frame3", "Taglio", "Shear force"},
+    {"Frame10", "Momento", "Moment"},
+};
+
+struct Elenco {
+    const char* control;
+    std::vector<const char*> italiano;
+    std::vector<const char*> inglese;
+};
+
+const std::vector<Elenco>& elenchi() {
+    static const std::vector<Elenco> lists = {
+        {"Combo3", {"Tessitura a cortina", "Tessitura di testa"}, {"Stretcher Position", "Header Position"}},
+        {"Combo4", {"Posa a secco", "Posa con malta"}, {"Not filled with mortar", "Filled with mortar"}},
+        {"Combo15", {"da M5 a M9", "da M10 a M20"}, {"From M5 to M9", "From M10 to M20"}},
+        {"Combo5", {"Tenacor GM Brick"}, {"Tenacor GM Brick"}},
+        {"Combo9", {"24/40 °C", "40/50 °C"}, {"24/40 °C", "40/50 °C"}},
+        {"Combo10", {"umido/asciutto"}, {"wet/dry"}},
+        {"Combo1", {"8", "10", "12"}, {"8", "10", "12"}},
+        {"Combo12", {"Classe 5.8", "Classe 6.8", "A4-70"}, {"Class 5.8", "Class 6.8", "A4-70"}},
+        {"Combo6", {"Non Confinato", "Confinato"}, {"UnConfined", "Confined"}},
+        {"Combo7", {"Non Confinato", "Confinato"}, {"UnConfined", "Confined"}},
+    };
+    return lists;
+}
+
+// A box with its symbol on the left and its unit on the right.
+struct Riga {
+    TextBox* box;
+    int top;
+    const char* simbolo;
+    const char* unita;
+};
+
+} // namespace
+
+const std::array<ElementoMuratura, 6>& elementi_muratura() {
+    static constexpr std::array<ElementoMuratura, 6> units = {{
+        {"''Mattone pieno''", 73, 1700, 120, 240, 60, true},
+        {"''Mattone Doppio UNI''", 18.3, 810, 120, 240, 120, true},
+        {"''Forato''", 5.3, 550, 120, 250, 250, false},
+        {"''Brique cresue RC 40''", 4, 600, 195, 555, 275, false},
+        {"''Porotherm 25 P+W''", 15, 800, 238, 373, 250, false},
+        {"''HIz B - 1.0 1NF 12-1''", 12, 900, 115, 240, 71, true},
+    }};
+    return units;
+}
+
+const std::array<CasoBraccio, 3>& casi_braccio_leva() {
+    static constexpr std::array<CasoBraccio, 3> cases = {{
+        {"Senza braccio di leva", "Without lever arm"},
+        {"Fissaggio con strato non portante", "With non-bearing layer"},
+        {"Fissaggio con strato portante (R>30 MPa)", "With bearing layer (R>30 MPa)"},
+    }};
+    return cases;
+}
+
+void avviso(Program& program, const char* italiano, const char* inglese) {
+    const int code = lingua(program);
+    if (code != common::Italian && code != common::English) return;
+    program.services().messageBox({common::byLanguage(code, italiano, inglese),
+                                   common::byLanguage(code, "Attenzione", "Caution"),
+                                   services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+}
+
+Muratura::Muratura(Program& program) : Form(program, Name) {
+    disponi();
+    collega();
+    Load += [this] { carica_muratura(); };
+    auto& fonte = results::fonte(program);
+    fonte.dati_piano = [](Program& p) { return std::optional(p.form<Muratura>().dati_piano()); };
+    fonte.numero_ancoranti = [](Program& p) { return p.form<Muratura>().numero(); };
+}
+
+results::DatiPiano Muratura::dati_piano() const {
+    using common::pointValue;
+    return {numero(),
+            pointValue(d.text()),
+            pointValue(c1.text()),
+            pointValue(c2.text()),
+            pointValue(c3.text()),
+            pointValue(c4.text()),
+            pointValue(s1.text()),
+            pointValue(s2.text())};
+}
+
+void Muratura::disponi() {
+    setMdiChild(true);
+    setBorderStyle(BorderStyle::None);
+    setBackColor(common::colore_sola_lettura);
+    move(0, 0, 19200, 8040);
+    setClientSize(19200, 8040);
+
+    const Riga righe[] = {
+        {&fb, 960, "fb ≥", "N/mm²"},   {&rhom, 1440, "ρm ≥", "kg/m³"}, {&bb, 1920, "bb", "mm"},
+        {&lb, 2400, "lb", "mm"},       {&hb, 2880, "hb", "mm"},        {&hef, 420, "hef", "mm"},
+        {&h, 420, "h", "mm"},          {&smin, 360, "smin", "mm"},     {&s1, 900, "s1", "mm"},
+        {&s2, 1440, "s2", "mm"},       {&cmin, 420, "cmin", "mm"},     {&c1, 960, "c1", "mm"},
+        {&c2, 1560, "c2", "mm"},       {&c3, 2160, "c3", "mm"},        {&c4, 2760, "c4", "mm"},
+        {&dmin, 420, "dmin", "mm"},    {&bfix, 360, "bfix", "mm"},     {&hfix, 900, "hfix", "mm"},
+        {&tfix, 1440, "tfix", "mm"},   {&e1, 1140, "e1", "mm"},        {&alfaM, 1140, "αM", ""},
+        {&NSd, 360, "NSd", "kN"},      {&eN1, 900, "eN,1", "mm"},      {&eN2, 1440, "eN,2", "mm"},
+        {&VSd1, 360, "VSd,1", "kN"},   {&VSd2, 900, "VSd,2", "kN"},    {&eV1, 1440, "eV,1", "mm"},
+        {&eV2, 1980, "eV,2", "mm"},    {&MSd1, 360, "M1,Sd", "kNm"},   {&MSd2, 960, "M2,Sd", "kNm"},
+        {&MSd3, 1560, "M3,Sd", "kNm"}, {&sigmad, 360, "σd", "MPa"},
+    };
+    for (const Riga& r : righe) {
+        Control* frame = r.box->container();
+        // Columns by the width of the frame that holds the row.
+        int simbolo = 120, box = 780, larghezza = 880, unita = 1700;
+        if (frame == &Frame2) {
+            simbolo = 240, box = 1320, larghezza = 1100, unita = 2500;
+        } else if (frame == &Frame1) {
+            simbolo = 60, box = 660, larghezza = 570, unita = 1260;
+        } else if (frame == &Frame8) {
+            box = 600;
+            unita = 1560;
+            if (r.box == &alfaM) simbolo = 2400, box = 2880, unita = 3840;
+        } else if (frame == &Frame7 || frame == &Frame3 || frame == &Frame10 || frame == &Frame9) {
+            simbolo = 80, box = 840, larghezza = 820, unita = 1690;
+        }
+        r.box->move(box, r.top, larghezza, 375);
+        r.box->setFont(corsivo(12));
+        r.box->setAlignment(Alignment::Right);
+        Label& s = add<Label>("symbol" + r.box->name(), frame, simbolo, r.top + 40, box - simbolo - 40, 315);
+        s.setCaption(r.simbolo);
+        s.setFont(fontOf("Times New Roman", 12, true));
+        s.setBackColor(common::colore_sola_lettura);
+        if (*r.unita != '\0') {
+            Label& u = add<Label>("unit" + r.box->name(), frame, unita, r.top + 60,
+                                  frame == &Frame1 ? 340 : 800, 300);
+            u.setCaption(r.unita);
+            u.setFont(fontOf("Times New Roman", 9.75));
+            u.setBackColor(common::colore_sola_lettura);
+        }
+    }
+    Label& unita_giunto = add<Label>("unitText12", &Frame6, 2580, 1380, 450, 300);
+    unita_giunto.setCaption("mm");
+    unita_giunto.setFont(fontOf("Times New Roman", 9.75));
+    unita_giunto.setBackColor(common::colore_sola_lettura);
+
+    for (Frame* f : {&Frame2, &Frame6, &Frame17, &Frame11, &Frame13, &Frame8, &Frame4}) {
+        f->setFont(cornice_esterna);
+        f->setBackColor(common::colore_sola_lettura);
+    }
+    for (Frame* f : {&Frame5, &Frame12, &Frame14, &Frame15, &Frame1, &Frame18, &Frame16, &Frame7, &Frame3,
+                     &Frame10, &Frame9}) {
+        f->setFont(cornice_interna);
+        f->setBackColor(common::colore_sola_lettura);
+    }
+    for (Control* c : controls()) {
+        if (c->kind() == ControlKind::ComboBox) c->setFont(corsivo(9.75));
+        if (c->kind() == ControlKind::Label && c->name().rfind("symbol", 0) != 0 &&
+            c->name().rfind("unit", 0) != 0) {
+            c->setFont(fontOf("Times New Roman", 11, true));
+            c->setBackColor(common::colore_sola_lettura);
+        }
+        if (auto* image = dynamic_cast<Image*>(c)) {
+            image->setPicture("immagini/muratura/aiuto.png");
+            image->setStretch(true);
+            image->setMousePointer(MousePointer::Hand);
+            image->Click += [this, image] { help::apri_aiuto(program(), image->name()); };
+        }
+    }
+    parete_intonacata.setFont(fontOf("Times New Roman", 11, true));
+    parete_intonacata.setBackColor(common::colore_sola_lettura);
+    tipo_elemento.setImageCombo(true);
+    numero_ancoranti.setImageCombo(true);
+    braccio_leva.setImageCombo(true);
+    tipo_elemento.setFont(corsivo(12));
+    numero_ancoranti.setFont(corsivo(12));
+
+    for (TextBox* fisso : {&fb, &rhom, &bb, &lb, &hb, &hef, &smin, &cmin}) {
+        fisso->setLocked(true);
+        fisso->setEnabled(false);
+        fisso->setBackColor(common::colore_sola_lettura);
+    }
+    prodotto.setEnabled(false);
+    condizione_foro.setVisible(false);
+    condizione_foro.setEnabled(false);
+    Frame16.setVisible(false);
+    alfaM.setVisible(false);
+    control("symbolText2").setVisible(false);
+    malta_30MPa.setVisible(false);
+    malta_30MPa.setCaption("Resistenza malta > 30MPa");
+    spunta_confinamento1.setVisible(false);
+    spunta_confinamento2.setVisible(false);
+    nota_giunti_verticali.setVisible(false);
+    nota_giunti_verticali.setWordWrap(true);
+    nota_giunti_verticali.setFont(fontOf("Times New Roman", 8.25, true));
+    for (Control* c : {static_cast<Control*>(&e1), &control("symbolText1"), &control("unitText1")})
+        c->setVisible(false);
+
+    messaggio_verifica.setFont(fontOf("Times New Roman", 11.25, true));
+    messaggio_verifica.setWordWrap(true);
+    messaggio_verifica.setAlignment(Alignment::Center);
+    for (CommandButton* b : {&Command10, &Command4, &Command2}) {
+        b->setBackColor(azzurro);
+        b->setFont(fontOf("Times New Roman", 12, true));
+    }
+    Command4.setVisible(false);
+    Command2.setVisible(false);
+
+    // Pictures of the three layouts: four anchors, one, two in a row.
+    OLE1.setSource("immagini/muratura/disposizione_4.png");
+    OLE2.setSource("immagini/muratura/disposizione_1.png");
+    OLE3.setSource("immagini/muratura/disposizione_2.png");
+    OLE2.setVisible(false);
+    OLE3.setVisible(false);
+
+    // The about panels.
+    const auto& impostazioni = settings();
+    struct Pannello {
+        PictureBox* panel;
+        Label* link;
+        const char* versione;
+        const char* data;
+        const char* contatto;
+        const char* indirizzo;
+    };
+    const Pannello pannelli[] = {
+        {&PicInfo, &Label59, "Versione software:", "3.0 (Settembre 2015)",
+         "Info:", impostazioni.indirizzo_sito_italiano},
+        {&Picture2, &Label65, "Software version:", "3.0 (September 2015)",
+         "Info:", impostazioni.indirizzo_sito_internazionale},
+    };
+    for (const Pannello& p : pannelli) {
+        p.panel->setBackColor(colors::white);
+        p.panel->setVisible(false);
+        const std::string base = p.panel->name();
+        auto riga = [&](const std::string& name, int top, const std::string& caption, bool bold) {
+            Label& l = add<Label>(base + name, p.panel, 240, top, 3540, 300);
+            l.setCaption(caption);
+            l.setFont(fontOf("Times New Roman", 11, bold));
+            l.setBackColor(colors::white);
+        };
+        riga("Title", 240, "Tenacor Software Design", true);
+        riga("Version", 840, p.versione, true);
+        riga("Date", 1140, p.data, false);
+        riga("Contact", 1740, p.contatto, true);
+        riga("Mail", 2040, impostazioni.email_ufficio_tecnico, false);
+        p.link->setCaption(p.indirizzo);
+        p.link->setFont(fontOf("Times New Roman", 11, false, true));
+        p.link->setForeColor(rgb(0, 0, 255));
+        p.link->setBackColor(colors::white);
+        p.link->setMousePointer(MousePointer::Hand);
+    }
+    Label59.move(240, 3360, 3540, 300);
+    Label65.move(240, 2520, 3540, 300);
+}
+
+void Muratura::carica_muratura() {
+    for (Control* c : controls())
+        if (c->kind() == ControlKind::TextBox) c->setAlignment(Alignment::Right);
+    imposta_testi(lingua(program()));
+
+    numero_ancoranti.addItem("1", -1, "immagini/muratura/numero_1.png");
+    numero_ancoranti.addItem("2", -1, "immagini/muratura/numero_2.png");
+    numero_ancoranti.addItem("4", -1, "immagini/muratura/numero_4.png");
+    numero_ancoranti.selectQuietly(2);
+    OLE1.setVisible(true);
+    OLE2.setVisible(false);
+    OLE3.setVisible(false);
+    int i = 1;
+    for (const ElementoMuratura& e : elementi_muratura())
+        tipo_elemento.addItem(e.testo, -1, "immagini/muratura/elemento_" + std::to_string(i++) + ".png");
+    tipo_elemento.selectQuietly(0);
+
+    d.setListIndex(0);
+    tessitura.setListIndex(0);
+    classe_malta.setListIndex(0);
+    riempimento_giunti.setListIndex(1);
+    prodotto.setListIndex(0);
+    campo_temperatura.setListIndex(0);
+    condizione_foro.setListIndex(0);
+    spessore_giunto.setText("5");
+    classe_acciaio.setListIndex(0);
+    alfaM.setText("1");
+    sigmad.setText("0");
+    fb.setText("73");
+    rhom.setText("1700");
+    bb.setText("120");
+    lb.setText("240");
+    hb.setText("60");
+    confinamento1.setListIndex(0);
+    spunta_confinamento1.setValue(1);
+    confinamento2.setListIndex(0);
+    spunta_confinamento2.setValue(1);
+    nota_giunti_verticali.setVisible(false);
+}
+
+void Muratura::imposta_testi(int code) {
+    if (code != common::Italian && code != common::English) return;
+    const bool it = code == common::Italian;
+    for (const Testo& t : didascalie)
+        control(t.control).setCaption(it ? t.italiano : t.inglese);
+    for (const Elenco& e : elenchi()) {
+        auto& list = control<ComboBox>(e.control);
+        const int scelta = list.listIndex();
+        list.clear();
+        for (const char* item : it ? e.italiano : e.inglese)
+            list.addItem(item);
+        if (scelta >= 0) list.selectQuietly(scelta);
+    }
+    // The lever-arm cases keep their pictures; the first is chosen.
+    braccio_leva.clear();
+    int i = 1;
+    for (const CasoBraccio& c : casi_braccio_leva())
+        braccio_leva.addItem(it ? c.italiano : c.inglese, -1,
+                             "immagini/muratura/braccio_" + std::to_string(i++) + ".png");
+    braccio_leva.selectQuietly(0);
+    nota_giunti_verticali.setCaption(it ? "Non è necessario inserire la distanza minima dai giunti verticali "
+                                          "in accordo al punto 5.2.1.6 ETAG 029"
+                                        : "It is non necessary to define the minimum distance to vertical "
+                                          "joints according to par. 5.2.1.6 ETAG 029");
+}
+
+void Muratura::collega() {
+    // Every box change clears the results.
+    for (TextBox* box : {&e1,    &tfix, &spessore_giunto,
+                         &hfix,  &bfix, &eN1,
+                         &alfaM, &dmin, &MSd1,
+                         &h,     &MSd2, &c2,
+                         &c4,    &eV2,  &s1,
+                         &s2,    &NSd,  &VSd1,
+                         &MSd3,  &eN2,  &sigmad,
+                         &VSd2,  &c1,   &c3,
+                         &eV1})
+        box->Change += [this] { dato_modificato(); };
+    spunta_confinamento1.Click += [this] { dato_modificato(); };
+    spunta_confinamento2.Click += [this] { dato_modificato(); };
+    for (ComboBox* list : {&condizione_foro, &classe_acciaio, &classe_malta, &prodotto, &campo_temperatura,
+                           &confinamento1, &confinamento2})
+        list->Click += [this] { scelta_modificata(); };
+
+    tipo_elemento.Click += [this] { aggiorna_unita_muratura(); };
+    tessitura.Click += [this] { aggiorna_tessitura(); };
+    d.Click += [this] { aggiorna_diametro(); };
+    numero_ancoranti.Click += [this] { aggiorna_numero_ancoranti(); };
+    braccio_leva.Click += [this] { aggiorna_braccio_leva(); };
+    riempimento_giunti.Click += [this] { aggiorna_giunti(); };
+    parete_intonacata.Click += [this] { aggiorna_parete_intonacata(); };
+
+    // Key filter and the checks when a box is left.
+    for (TextBox* box : {&e1, &MSd1, &MSd2, &MSd3, &NSd, &VSd1, &VSd2, &eV1, &eV2, &sigmad, &spessore_giunto,
+                         &dmin, &h, &c1, &c2, &c3, &c4, &s1, &s2}) {
+        const bool con_segno =
+            box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 || box == &MSd3;
+        box->KeyPress += [box, con_segno](int& key) {
+            key = filtro_numerico(key, box->text(), box->selStart(), box->selLength(), con_segno);
+        };
+    }
+    e1.LostFocus += [this] { controlla_e1(); };
+    NSd.LostFocus += [this] { controlla_NSd(); };
+    spessore_giunto.LostFocus += [this] { controlla_spessore_giunto(); };
+    h.LostFocus += [this] { controlla_h(); };
+    for (TextBox* c : {&c1, &c2, &c3, &c4})
+        c->LostFocus += [this, c] { controlla_c(*c); };
+    for (TextBox* s : {&s1, &s2})
+        s->LostFocus += [this, s] { controlla_s(*s); };
+    for (TextBox* box : {&MSd1, &MSd2, &MSd3, &VSd1, &VSd2})
+        box->LostFocus += [this, box] { svuota_se_nullo(*box); };
+
+    Command10.Click += [this] {
+        if (calcola) calcola();
+    };
+    Command4.Click += [this] {
+        if (dettagli) dettagli();
+    };
+    Command2.Click += [this] {
+        avviso(program(), "L'esportazione in excel non è ancora disponibile in questa versione.",
+               "The export to excel is not available in this version yet.");
+    };
+    Label59.Click += [this] { common::openWebAddress(program(), settings().indirizzo_sito_italiano); };
+    Label65.Click += [this] { common::openWebAddress(program(), settings().indirizzo_sito_internazionale); };
+
+    // The plan comes back when the pointer moves over the window, its outer frames or its buttons.
+    auto ridisegna = [this](int, int, double, double) { ridisegna_muratura(); };
+    MouseMove += ridisegna;
+    for (Control* c : std::initializer_list<Control*>{&Command10, &Command2, &Command4, &Frame2, &Frame4,
+                                                      &Frame6, &Frame8, &Frame11, &Frame13, &Frame17})
+        c->MouseMove += ridisegna;
+    // A click on the window, a frame, a box, an about panel or the layout picture hides the details.
+    Click += [this] { nascondi_dettagli(); };
+    for (Control* c : controls()) {
+        const ControlKind kind = c->kind();
+        const bool frame = kind == ControlKind::Frame && c != &Frame16 && c != &Frame18;
+        const bool box = kind == ControlKind::TextBox;
+        if (frame || box || c == &OLE1 || c == &PicInfo || c == &Picture2)
+            c->Click += [this] { nascondi_dettagli(); };
+    }
+}
+
+} // namespace tenacor::masonry::input

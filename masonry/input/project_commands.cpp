@@ -1,0 +1,189 @@
+#include "project_commands.h"
+
+#include "common/file_replace.h"
+#include "common/language.h"
+#include "common/path_text.h"
+#include "masonry/help/help_windows.h"
+#include "muratura.h"
+#include "project_file.h"
+
+namespace tenacor::masonry::input {
+
+using namespace tenacor::forms;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets a list's position, running its rule only when the position changes.
+void scegli(ComboBox& list, int index) {
+    if (list.listIndex() != index) list.setListIndex(index);
+}
+
+void spunta(CheckBox& tick, int value) {
+    if (tick.value() != value) tick.setValue(value);
+}
+
+services::Answer domanda(Program& program, const std::string& italiano, const std::string& inglese,
+                         services::MessageButtons buttons, services::MessageIcon icon) {
+    const int code = common::lingua(program);
+    return program.services().messageBox({common::byLanguage(code, italiano, inglese),
+                                          common::byLanguage(code, "Attenzione", "Caution"), buttons, icon});
+}
+
+void prepara_dialogo(Program& program, common::CommonDialog& dialogo, const char* titolo_it,
+                     const char* titolo_en) {
+    const int code = common::lingua(program);
+    dialogo.DialogTitle = common::byLanguage(code, titolo_it, titolo_en);
+    dialogo.Filter =
+        code == common::English ? "file BTERNU|*.BTernu;*.BTernu" : "file MurTERNU|*.MurTernu;*.MurTernu";
+    dialogo.InitDir = program.services().programFolder();
+}
+
+} // namespace
+
+void nuovo_progetto(Program& program) {
+    auto& m = program.form<Muratura>();
+    m.numero_ancoranti.selectQuietly(2);
+    m.aggiorna_numero_ancoranti();
+    m.tipo_elemento.selectQuietly(0);
+    m.aggiorna_unita_muratura();
+    m.braccio_leva.selectQuietly(0);
+    m.aggiorna_braccio_leva();
+    scegli(m.d, 0);
+    scegli(m.tessitura, 0);
+    spunta(m.parete_intonacata, 0);
+    scegli(m.riempimento_giunti, 1);
+    scegli(m.classe_malta, 0);
+    scegli(m.prodotto, 0);
+    scegli(m.campo_temperatura, 0);
+    scegli(m.condizione_foro, 0);
+    m.spessore_giunto.setText("5");
+    scegli(m.classe_acciaio, 0);
+    m.alfaM.setText("1");
+    m.sigmad.setText("0");
+    m.fb.setText("73");
+    m.rhom.setText("1700");
+    m.bb.setText("120");
+    m.lb.setText("240");
+    m.hb.setText("60");
+    spunta(m.spunta_confinamento1, 1);
+    spunta(m.spunta_confinamento2, 1);
+    for (TextBox* box : {&m.h, &m.s1, &m.s2, &m.c1, &m.c3, &m.c2, &m.c4, &m.dmin, &m.NSd, &m.eN1, &m.eN2,
+                         &m.VSd1, &m.VSd2, &m.eV1, &m.eV2, &m.MSd1, &m.MSd2, &m.MSd3})
+        box->setText("");
+    m.h.setText(m.bb.text());
+    help::chiudi_aiuti(program);
+}
+
+bool Salvafile(Program& program, const fs::path& nomefile) {
+    auto& m = program.form<Muratura>();
+    std::vector<std::string> valori;
+    for (const RigaProgetto& riga : righe_file_progetto()) {
+        Control& c = m.control(riga.control);
+        switch (riga.forma) {
+        case Forma::Posizione: valori.push_back(testo_intero(static_cast<ComboBox&>(c).listIndex())); break;
+        case Forma::Spunta: valori.push_back(testo_intero(static_cast<CheckBox&>(c).value())); break;
+        case Forma::Testo: valori.push_back(c.text()); break;
+        case Forma::Voce: {
+            auto& list = static_cast<ComboBox&>(c);
+            valori.push_back(list.listIndex() >= 0 ? list.list(list.listIndex()) : std::string());
+            break;
+        }
+        }
+    }
+    return common::sostituisci_file(nomefile, testo_progetto(valori));
+}
+
+void Aprifile(Program& program, const std::vector<std::string>& v) {
+    auto& m = program.form<Muratura>();
+    auto indice = [](const ComboBox& list, const std::string& text) { return list.find(text); };
+    m.tipo_elemento.selectQuietly(indice(m.tipo_elemento, v[0]));
+    m.aggiorna_unita_muratura();
+    scegli(m.tessitura, std::stoi(v[1]));
+    m.aggiorna_tessitura();
+    scegli(m.classe_malta, std::stoi(v[2]));
+    m.scelta_modificata();
+    scegli(m.riempimento_giunti, std::stoi(v[3]));
+    m.aggiorna_giunti();
+    m.spessore_giunto.setText(v[4]);
+    m.controlla_spessore_giunto();
+    spunta(m.parete_intonacata, std::stoi(v[5]));
+    m.aggiorna_parete_intonacata();
+    scegli(m.campo_temperatura, std::stoi(v[6]));
+    m.scelta_modificata();
+    scegli(m.d, indice(m.d, v[7]));
+    m.aggiorna_diametro();
+    scegli(m.classe_acciaio, std::stoi(v[8]));
+    m.scelta_modificata();
+    m.numero_ancoranti.selectQuietly(indice(m.numero_ancoranti, v[9]));
+    m.aggiorna_numero_ancoranti();
+    m.h.setText(v[10]);
+    m.controlla_h();
+    m.s1.setText(v[11]);
+    m.controlla_s(m.s1);
+    m.s2.setText(v[12]);
+    m.controlla_s(m.s2);
+    const std::pair<TextBox*, std::size_t> bordi[] = {{&m.c1, 13}, {&m.c3, 14}, {&m.c2, 15}, {&m.c4, 16}};
+    for (const auto& [box, riga] : bordi) {
+        box->setText(v[riga]);
+        m.controlla_c(*box);
+    }
+    m.dmin.setText(v[17]);
+    int caso = 0;
+    for (int i = 0; i < 3; ++i)
+        if (v[18] == casi_braccio_leva()[static_cast<std::size_t>(i)].italiano ||
+            v[18] == casi_braccio_leva()[static_cast<std::size_t>(i)].inglese)
+            caso = i;
+    m.braccio_leva.selectQuietly(caso);
+    m.aggiorna_braccio_leva();
+    m.e1.setText(v[19]);
+    m.controlla_e1();
+    spunta(m.malta_30MPa, std::stoi(v[20]));
+    TextBox* azioni[] = {&m.NSd, &m.eN1, &m.eN2, &m.VSd1, &m.VSd2, &m.eV1, &m.eV2, &m.MSd1, &m.MSd2, &m.MSd3};
+    for (std::size_t i = 0; i < 10; ++i)
+        azioni[i]->setText(v[21 + i]);
+    scegli(m.confinamento1, std::stoi(v[31]));
+    scegli(m.confinamento2, std::stoi(v[32]));
+    m.sigmad.setText(v[33]);
+    for (const char* name : {"Ancoraggi88", "Soll"})
+        if (Form* f = program.loaded(name)) f->hide();
+}
+
+void apri_progetto(Program& program, common::CommonDialog& dialogo) {
+    prepara_dialogo(program, dialogo, "Apri", "Open");
+    dialogo.overwritePrompt = false;
+    dialogo.fileMustExist = true;
+    if (!dialogo.ShowOpen()) return;
+    const fs::path nomefile = dialogo.FileName;
+    const LetturaProgetto lettura = leggi_progetto(nomefile);
+    if (!lettura.letto()) {
+        domanda(program, lettura.errore_it + "\n" + common::pathText(nomefile),
+                lettura.errore_en + "\n" + common::pathText(nomefile), services::MessageButtons::Ok,
+                services::MessageIcon::Exclamation);
+        return;
+    }
+    nuovo_progetto(program);
+    Aprifile(program, lettura.valori);
+}
+
+void salva_progetto(Program& program, common::CommonDialog& dialogo) {
+    prepara_dialogo(program, dialogo, "Salva", "Save");
+    dialogo.overwritePrompt = true;
+    dialogo.fileMustExist = false;
+    if (!dialogo.ShowSave()) return;
+    const fs::path confermato = dialogo.FileName;
+    const fs::path nomefile = nome_progetto(confermato, common::lingua(program));
+    // The dialog asked about the name it returned; the name with the extension is another file.
+    std::error_code error;
+    if (nomefile != confermato && fs::exists(nomefile, error) &&
+        domanda(program, "Il file " + common::pathText(nomefile.filename()) + " esiste già. Sostituirlo?",
+                "The file " + common::pathText(nomefile.filename()) + " already exists. Replace it?",
+                services::MessageButtons::YesNo, services::MessageIcon::Question) != services::Answer::Yes)
+        return;
+    if (!Salvafile(program, nomefile))
+        domanda(program, "Impossibile salvare il file " + common::pathText(nomefile),
+                "The file could not be saved: " + common::pathText(nomefile), services::MessageButtons::Ok,
+                services::MessageIcon::Exclamation);
+}
+
+} // namespace tenacor::masonry::input

@@ -1,0 +1,23 @@
+// New, Open and Save of the masonry program. Open reads and checks the whole file before the
+// design on screen changes; a cancelled dialog or a file that is not a masonry project leaves
+// the design as it was and says why. Save adds the extension of the language only when the name
+// lacks it, asks before it replaces another file, writes through a temporary file, and says when
+// the file could not be written.
+#pragma once
+
+#include "common/common_dialog.h"
+#include "platform/forms/program.h"
+
+#include <filesystem>
+
+namespace tenacor::masonry::input {
+
+void nuovo_progetto(forms::Program& program);
+void apri_progetto(forms::Program& program, common::CommonDialog& dialogo);
+void salva_progetto(forms::Program& program, common::CommonDialog& dialogo);
+
+// The writer and the reader of the input window.
+bool Salvafile(forms::Program& program, const std::filesystem::path& nomefile);
+void Aprifile(forms::Program& program, const std::vector<std::string>& valori);
+
+} // namespace tenacor::masonry::input

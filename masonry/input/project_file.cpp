@@ -1,0 +1,208 @@
+#include "project_file.h"
+
+#include "common/language.h"
+#include "muratura.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace tenacor::masonry::input {
+
+namespace {
+
+using enum Forma;
+
+constexpr std::array<RigaProgetto, righe_progetto> righe = {{
+    {"Combo13", Voce},         {"Combo3", Posizione, 2}, {"Combo15", Posizione, 2}, {"Combo4", Posizione, 2},
+    {"Text12", Testo},         {"Check3", Spunta},       {"Combo9", Posizione, 2},  {"Combo1", Voce},
+    {"Combo12", Posizione, 3}, {"Combo11", Voce},        {"Text33", Testo},         {"Text50", Testo},
+    {"Text54", Testo},         {"Text85", Testo},        {"Text87", Testo},         {"Text45", Testo},
+    {"Text46", Testo},         {"Text20", Testo},        {"Combo2", Voce},          {"Text1", Testo},
+    {"Check2", Spunta},        {"Text55", Testo},        {"Text19", Testo},         {"Text67", Testo},
+    {"Text58", Testo},         {"Text70", Testo},        {"Text88", Testo},         {"Text5", Testo},
+    {"Text3", Testo},          {"Text4", Testo},         {"Text6", Testo},          {"Combo6", Posizione, 2},
+    {"Combo7", Posizione, 2},  {"Text7", Testo},
+}};
+
+std::string_view ritaglia(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// UTF-8 of the windows to the 8-bit Western code page of the file, and back.
+std::string in_otto_bit(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            const int code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+            out += code <= 0xFF ? static_cast<char>(code) : '?';
+        } else {
+            out += '?';
+            while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
+                ++i;
+        }
+    }
+    return out;
+}
+
+std::string da_otto_bit(std::string_view bytes) {
+    std::string out;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool intero_in(std::string_view text, int primo, int ultimo) {
+    if (text.empty() || text.size() > 3) return false;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    const int value = std::stoi(std::string(text));
+    return value >= primo && value <= ultimo;
+}
+
+bool voce_valida(std::string_view control, std::string_view text) {
+    if (control == "Combo13")
+        return std::any_of(elementi_muratura().begin(), elementi_muratura().end(),
+                           [&](const ElementoMuratura& e) { return text == e.testo; });
+    if (control == "Combo1") return text == "8" || text == "10" || text == "12";
+    if (control == "Combo11") return text == "1" || text == "2" || text == "4";
+    return std::any_of(casi_braccio_leva().begin(), casi_braccio_leva().end(),
+                       [&](const CasoBraccio& c) { return text == c.italiano || text == c.inglese; });
+}
+
+LetturaProgetto rifiuto(std::string italiano, std::string inglese) {
+    LetturaProgetto lettura;
+    lettura.errore_it = std::move(italiano);
+    lettura.errore_en = std::move(inglese);
+    return lettura;
+}
+
+// Boxes that a number of anchors keeps empty and locked.
+bool vuota_per_numero(std::string_view control, std::string_view numero) {
+    static constexpr const char* con_uno[] = {"Text50", "Text54", "Text19", "Text67", "Text3",
+                                              "Text4",  "Text88", "Text5",  "Text6"};
+    static constexpr const char* con_due[] = {"Text54", "Text67", "Text3"};
+    if (numero == "1") return std::find(std::begin(con_uno), std::end(con_uno), control) != std::end(con_uno);
+    if (numero == "2") return std::find(std::begin(con_due), std::end(con_due), control) != std::end(con_due);
+    return false;
+}
+
+} // namespace
+
+const std::array<RigaProgetto, righe_progetto>& righe_file_progetto() {
+    return righe;
+}
+
+const char* estensione_progetto(int lingua) {
+    return lingua == common::English ? ".BTernu" : ".MurTernu";
+}
+
+std::filesystem::path nome_progetto(std::filesystem::path scelto, int lingua) {
+    const std::string estensione = estensione_progetto(lingua);
+    const std::string name = scelto.filename().string();
+    const bool ha_estensione =
+        name.size() >= estensione.size() &&
+        std::equal(estensione.begin(), estensione.end(),
+                   name.end() - static_cast<std::ptrdiff_t>(estensione.size()), [](char a, char b) {
+                       return std::tolower(static_cast<unsigned char>(a)) ==
+                              std::tolower(static_cast<unsigned char>(b));
+                   });
+    if (!ha_estensione) scelto += estensione;
+    return scelto;
+}
+
+std::string testo_intero(int value) {
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+std::string testo_progetto(const std::vector<std::string>& valori) {
+    std::string bytes;
+    for (const std::string& v : valori)
+        bytes += in_otto_bit(v) + "\r\n";
+    return bytes;
+}
+
+LetturaProgetto analizza_progetto(std::string_view bytes) {
+    const std::string text = da_otto_bit(bytes);
+    std::vector<std::string> lines;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    if (lines.size() != righe_progetto)
+        return rifiuto("Il file selezionato non è un file di progetto valido: ha " +
+                           std::to_string(lines.size()) + " righe invece di 34.",
+                       "The selected file is not a valid project file: it has " +
+                           std::to_string(lines.size()) + " lines instead of 34.");
+    LetturaProgetto lettura;
+    const std::string numero(ritaglia(lines[9]));
+    for (std::size_t i = 0; i < righe_progetto; ++i) {
+        const RigaProgetto& riga = righe[i];
+        // A comma inside a value belongs to the value.
+        std::string valore(ritaglia(lines[i]));
+        bool valido = true;
+        switch (riga.forma) {
+        case Posizione: valido = intero_in(valore, 0, riga.voci - 1); break;
+        case Spunta: valido = intero_in(valore, 0, 1); break;
+        case Voce: valido = voce_valida(riga.control, valore); break;
+        case Testo:
+            std::replace(valore.begin(), valore.end(), ',', '.');
+            valido = std::none_of(valore.begin(), valore.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) < ' '; }) &&
+                     (valore.empty() || !vuota_per_numero(riga.control, numero));
+            break;
+        }
+        if (!valido)
+            return rifiuto("Il file selezionato non è un file di progetto valido: la riga " +
+                               std::to_string(i + 1) + " non è ammessa.",
+                           "The selected file is not a valid project file: line " + std::to_string(i + 1) +
+                               " is not allowed.");
+        if (riga.forma == Posizione || riga.forma == Spunta) valore = std::to_string(std::stoi(valore));
+        lettura.valori.push_back(std::move(valore));
+    }
+    // A lever arm behind the wall face cannot be designed.
+    if (!lettura.valori[19].empty() && lettura.valori[19].front() == '-')
+        return rifiuto(
+            "Il file selezionato contiene un braccio di leva e1 negativo: il progetto non è stato aperto.",
+            "The selected file holds a negative lever arm e1: the project was not opened.");
+    return lettura;
+}
+
+LetturaProgetto leggi_progetto(const std::filesystem::path& file) {
+    const auto illeggibile = [] {
+        return rifiuto("Impossibile leggere il file selezionato.", "The selected file cannot be read.");
+    };
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return illeggibile();
+    std::string bytes;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return illeggibile();
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) return illeggibile();
+    } catch (const std::exception&) {
+        // The system refused the bytes half way: nothing of them is used.
+        return illeggibile();
+    }
+    return analizza_progetto(bytes);
+}
+
+} // namespace tenacor::masonry::input

@@ -1,0 +1,115 @@
+#include "plan_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tenacor::masonry::results {
+
+namespace {
+
+constexpr forms::Color blu = forms::rgb(0, 0, 255);
+
+// Whole twips as a 16-bit variable holds them: halves go to the even neighbour.
+double intero_pari(double value) {
+    return std::nearbyint(value);
+}
+
+} // namespace
+
+PianoAncoraggi calcola_piano(const DatiPiano& dati, double Wp, double Hp, bool Y4_intero) {
+    const double m = margine_piano;
+    const int n = dati.n;
+    // Footprint of the group with its edges [mm]. Without both side edges the spacing alone
+    // sets the width; a single anchor has no spacing to fall back on, so its side may be 0.
+    double W = dati.c1 + dati.c2;
+    double H = dati.c3 + dati.c4;
+    if (n == 2 || n == 4) W = (dati.c1 == 0 && dati.c2 == 0) ? 2 * dati.s1 : dati.c1 + dati.s1 + dati.c2;
+    if (n == 4) H = (dati.c3 == 0 && dati.c4 == 0) ? 2 * dati.s2 : dati.c3 + dati.s2 + dati.c4;
+
+    // A ratio whose footprint side is 0 is absent.
+    const std::optional<double> kx = W != 0 ? std::optional((Wp - 2 * m) / W) : std::nullopt;
+    const std::optional<double> ky = H != 0 ? std::optional((Hp - 2 * m) / H) : std::nullopt;
+    PianoAncoraggi piano;
+    if (kx && ky) {
+        piano.k = std::min(*kx, *ky);
+    } else if (kx || ky) {
+        piano.k = kx ? *kx : *ky;
+    } else {
+        piano.k = scala_senza_bordi;
+    }
+    const double k = piano.k;
+    piano.raggio = k * dati.d / 2;
+
+    auto& Xa = piano.Xa;
+    auto& Ya = piano.Ya;
+    if (n == 1) {
+        Xa[1] = Wp / 2;
+        Ya[1] = Hp / 2;
+    } else if (n == 2) {
+        Xa[1] = (Wp - k * dati.s1) / 2;
+        Xa[2] = (Wp + k * dati.s1) / 2;
+        Ya[1] = Ya[2] = Hp / 2;
+    } else if (n == 4) {
+        Xa[1] = Xa[3] = (Wp - k * dati.s1) / 2;
+        Xa[2] = Xa[4] = (Wp + k * dati.s1) / 2;
+        Ya[1] = Ya[2] = (Hp - k * dati.s2) / 2;
+        Ya[3] = Ya[4] = (Hp + k * dati.s2) / 2;
+    }
+
+    // The sides stand at half the scaled edge distance from the outer anchors.
+    AngoliDisegno& a = piano.angoli;
+    const int destra = n == 1 ? 1 : 2;
+    const int basso = n == 1 ? 1 : (n == 2 ? 2 : 3);
+    a.X1 = Xa[1].value_or(0) - k * dati.c1 / 2;
+    a.x2 = Xa[static_cast<std::size_t>(destra)].value_or(0) + k * dati.c2 / 2;
+    a.Y1 = Ya[1] - k * dati.c3 / 2;
+    a.Y3 = Ya[static_cast<std::size_t>(basso)] + k * dati.c4 / 2;
+    a.X3 = a.X1;
+    a.X4 = a.x2;
+    a.y2 = a.Y1;
+    a.Y4 = Y4_intero ? intero_pari(a.Y3) : a.Y3;
+
+    // A side without an edge lies on the margin.
+    if (dati.c1 == 0) {
+        a.X1 = a.X3 = m;
+        // The left side ends where the bottom-right corner is held.
+        a.Y3 = a.Y4;
+    }
+    if (dati.c3 == 0) a.Y1 = a.y2 = m;
+    if (dati.c2 == 0) a.x2 = a.X4 = Wp - m;
+    if (dati.c4 == 0) {
+        a.Y3 = Hp - m;
+        a.Y4 = Y4_intero ? intero_pari(a.Y3) : a.Y3;
+    }
+    piano.bordo = {dati.c1 != 0, dati.c3 != 0, dati.c2 != 0, dati.c4 != 0};
+    return piano;
+}
+
+void disegna_piano(forms::PictureBox& picture, const PianoAncoraggi& piano) {
+    forms::Canvas& canvas = picture.canvas();
+    canvas.resetScale();
+    canvas.drawWidth = 1;
+    canvas.drawStyle = forms::LineStyle::Solid;
+    canvas.cls();
+
+    canvas.drawWidth = 3;
+    for (std::size_t i = 1; i <= 4; ++i)
+        if (piano.Xa[i]) canvas.circle(*piano.Xa[i], piano.Ya[i], piano.raggio, forms::colors::black);
+
+    const AngoliDisegno& a = piano.angoli;
+    const struct {
+        double x1, y1, x2, y2;
+    } lati[] = {{a.X1, a.Y1, a.X3, a.Y3},
+                {a.X1, a.Y1, a.x2, a.y2},
+                {a.x2, a.y2, a.X4, a.Y4},
+                {a.X3, a.Y3, a.X4, a.Y4}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        canvas.drawWidth = piano.bordo[i] ? 3 : 1;
+        canvas.drawStyle = piano.bordo[i] ? forms::LineStyle::Solid : forms::LineStyle::Dash;
+        canvas.line(lati[i].x1, lati[i].y1, lati[i].x2, lati[i].y2, blu);
+    }
+    canvas.drawWidth = 1;
+    canvas.drawStyle = forms::LineStyle::Solid;
+}
+
+} // namespace tenacor::masonry::results

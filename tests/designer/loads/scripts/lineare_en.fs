@@ -1,0 +1,37 @@
+# A stand-off fixing without clamping takes its tensions from the linear distribution: 24 / 4 = 6 kN
+# plus or minus 2 kNm / (0.1 m x 2 anchors) = 10 kN, so row 1 (anchors 1 and 2) carries 16 kN and
+# row 2 is pressed with 4 kN. Only row 1 is in tension: its cone reaches 105 beyond it on three sides,
+# (105 + 100 + 105) x (105 + 105) mm²; splitting 140: (140 + 100 + 140) x (140 + 140). The tension
+# of 16 kN exceeds N_Rd,s = 12 kN, so no steel shear resistance is left: V_Rk,s 0, never below.
+include parts/rods_4xM8_en.fsi
+choose Ancoraggi1.Combo2 Stand-off fixing without clamping
+set Ancoraggi1.Text55 24
+set Ancoraggi1.Text3 2
+set Ancoraggi1.Text58 4
+click Ancoraggi3.Command1
+expect Ancoraggi1.Label35 
+expect-nofile 1.in
+expect Soll.NSdanc1 16.00
+expect Soll.NSdanc2 16.00
+expect Soll.NSdanc3 -4.00
+expect Soll.NSdanc4 -4.00
+expect Soll.NSdanc5 -
+expect Soll.VSdanc2 1.00
+expect Ancoraggi4.Text13 16.00
+expect Ancoraggi4.NgSd_cono 32.00
+expect Ancoraggi4.AcN_cono 651.00
+expect Ancoraggi4.ApN_comb 651.00
+expect Ancoraggi4.AcN_split 1,064.00
+expect Ancoraggi2.Text47 0.00
+expect Ancoraggi2.VgSd_pryout 4.00
+# Every anchor pressed and no shear: the status line warns, and nothing of the earlier run stays.
+set Ancoraggi1.Text55 -24
+set Ancoraggi1.Text3 0
+set Ancoraggi1.Text58 0
+click Ancoraggi3.Command1
+expect-beeps 1
+expect Ancoraggi1.Label35 Caution! Compressed anchorages
+expect Soll.NSdanc1 -6.00
+expect Ancoraggi4.Text13 0.00
+expect Ancoraggi4.AcN_cono 
+expect Ancoraggi2.VhSd 

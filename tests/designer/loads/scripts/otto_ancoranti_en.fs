@@ -1,0 +1,24 @@
+# Eight anchors on a stand-off plate: N 80 kN gives 10 kN each; M2 = 3 kNm over the outer columns
+# (0.2 m x 3 anchors) takes 5 kN off column 3 and adds 5 kN to column 1. The loads window numbers
+# the anchors row by row and skips the empty centre: its fifth box is anchor 6 (row 2, column 3).
+# All in tension: the cone covers the whole ring, (105 + 200 + 105)², the centre being reached.
+include parts/rods_4xM8_en.fsi
+choose Ancoraggi1.Combo11 8
+set Ancoraggi1.Text14 400
+set Ancoraggi1.Text13 400
+choose Ancoraggi1.Combo2 Stand-off fixing without clamping
+set Ancoraggi1.Text55 80
+set Ancoraggi1.Text4 3
+click Ancoraggi3.Command1
+expect Ancoraggi1.Label35 
+expect Soll.NSdanc1 15.00
+expect Soll.NSdanc2 10.00
+expect Soll.NSdanc3 5.00
+expect Soll.NSdanc4 15.00
+expect Soll.NSdanc5 5.00
+expect Soll.NSdanc6 15.00
+expect Soll.NSdanc7 10.00
+expect Soll.NSdanc8 5.00
+expect Ancoraggi4.Text13 15.00
+expect Ancoraggi4.NgSd_cono 80.00
+expect Ancoraggi4.AcN_cono 1,681.00

@@ -1,0 +1,144 @@
+// The run at the end of "Calcola": the solver's stresses on their anchors in the loads window, a
+// result that cannot be read or a product without certification values stopping the run with a
+// message, and nothing of an earlier run left behind. Under both regional formats.
+#include "designer/verification/rod_distribution_run.h"
+#include "tests/designer/section/section_fixture.h"
+
+using namespace tenacor;
+using namespace tenacor::testing;
+
+namespace {
+
+struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
+    DistributionRun() {
+        // The run of the program itself, not the fixture's counter.
+        designer::verification::installVerification(program);
+    }
+    RegionalFormat formato() const {
+        return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
+    }
+    std::string number(const char* italian) const {
+        std::string text = italian;
+        if (!GetParam())
+            for (char& c : text)
+                c = c == ',' ? '.' : c;
+        return text;
+    }
+    std::string box(const char* window, const char* control) {
+        return program.form(window).control<forms::TextBox>(control).text();
+    }
+
+    // Four M16 rods of class 4.6 in the epoxy resin, dry hammer-drilled holes, spacings 150.
+    designer::input::Ancoraggi1& design(int lingua) {
+        auto& in = apri(lingua, formato());
+        compila(in);
+        const bool it = lingua != common::English;
+        scegli(in.prodotto, "Tenacor RX 720");
+        scegli(in.campo_temperatura, "24°C/40°C");
+        scegli(in.condizione_foro, it ? "Foro secco, umido o bagnato" : "Dry and wet concrete");
+        scegli(in.classe_acciaio, it ? "classe 4.6" : "class 4.6");
+        scegli(in.d, "16");
+        for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
+                 {&in.hef, "125"}, {&in.h, "250"}, {&in.s1, "150"}, {&in.s2, "150"}})
+            b->userType(text);
+        return in;
+    }
+    // A stand-in solver that leaves these stresses and moments [N mm] of its frame.
+    void standInSolver(const std::string& stresses, double M1, double M2) {
+        std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(M1, M2);
+        std::ofstream(folder / "righe_cur", std::ios::binary) << stresses;
+        installa_finto_elaboratore("cp righe_cur cur.out\ncp righe_mom mom.out");
+    }
+};
+
+TEST_P(DistributionRun, SolverStressesOnTheirAnchorsInEitherOrientation) {
+    // Stress -10 k N/mm² on steel point k of the 157 mm² rods: 1.57 k kN.
+    standInSolver("  -10.0\r\n  -20.0\r\n  -30.0\r\n  -40.0\r\n  sigmas\r\n", -3e6, -5e6);
+    auto& in = design(common::Italian);
+    // N 12 kN, M1 -3, M2 5 kNm: the load went to the solver mirrored; anchor 1 (top left) holds the
+    // stress of the point at the bottom right, 2.
+    verifica().Command1.userClick();
+    ASSERT_TRUE(services.messages().empty()) << services.messages().back().text;
+    EXPECT_EQ(box("Soll", "NSdanc1"), number("3,14"));
+    EXPECT_EQ(box("Soll", "NSdanc2"), number("1,57"));
+    EXPECT_EQ(box("Soll", "NSdanc3"), number("6,28"));
+    EXPECT_EQ(box("Soll", "NSdanc4"), number("4,71"));
+    EXPECT_EQ(box("Ancoraggi4", "Text13"), number("6,28"));
+    EXPECT_EQ(box("Ancoraggi4", "NgSd_cono"), number("15,70"));
+
+    // M1 3 kNm alone: the plain orientation, each anchor the point at its own place.
+    standInSolver("  -10.0\r\n  -20.0\r\n  -30.0\r\n  -40.0\r\n  sigmas\r\n", -3e6, 0);
+    in.MSd1.userType("3");
+    in.MSd2.userType("");
+    verifica().Command1.userClick();
+    ASSERT_TRUE(services.messages().empty()) << services.messages().back().text;
+    EXPECT_EQ(box("Soll", "NSdanc1"), number("4,71"));
+    EXPECT_EQ(box("Soll", "NSdanc2"), number("6,28"));
+    EXPECT_EQ(box("Soll", "NSdanc3"), number("1,57"));
+    EXPECT_EQ(box("Soll", "NSdanc4"), number("3,14"));
+}
+
+TEST_P(DistributionRun, AResultThatCannotBeReadIsNoResult) {
+    for (const char* damaged :
+         {"  -10.0\r\n  sigmas\r\n", "  -10.0\r\n  -20.0\r\n  ******\r\n  -40.0\r\n  sigmas\r\n"}) {
+        SCOPED_TRACE(damaged);
+        standInSolver(damaged, -3e6, -5e6);
+        program.unload("Ancoraggi1");
+        design(common::English);
+        const std::size_t before = services.messages().size();
+        services.queueAnswer(services::Answer::Ok);
+        verifica().Command1.userClick();
+        ASSERT_EQ(services.messages().size(), before + 1);
+        EXPECT_EQ(
+            services.messages().back().text,
+            "The base-plate section analysis failed for this load: the section solver found no state of "
+            "equilibrium. No results: the design cannot be verified under this load.");
+        EXPECT_EQ(box("Soll", "NSdanc1"), "");
+        EXPECT_EQ(box("Ancoraggi4", "Text13"), "");
+        services.queueAnswer(services::Answer::Ok);
+        const auto outcome = designer::verification::distributeRodLoads(program);
+        EXPECT_EQ(outcome.end, designer::verification::RunOutcome::End::Stopped);
+    }
+}
+
+TEST_P(DistributionRun, AProductWithoutCertificationValuesStopsAndLeavesNothingOfTheLastRun) {
+    installa_elaboratore();
+    auto& in = design(common::Italian);
+    in.MSd1.userType("");
+    in.MSd2.userType("");
+    verifica().Command1.userClick();
+    ASSERT_TRUE(services.messages().empty());
+    EXPECT_EQ(box("Soll", "NSdanc1"), number("3,00"));
+    EXPECT_EQ(box("Ancoraggi8", "Text17"), number("375,00"));
+    EXPECT_EQ(designer::verification::distributeRodLoads(program).end,
+              designer::verification::RunOutcome::End::Completed);
+    // A changed input leaves none of the run's values standing.
+    in.NSd.userType("13");
+    EXPECT_EQ(box("Soll", "NSdanc1"), "");
+    EXPECT_EQ(box("Ancoraggi4", "Text3"), "");
+    EXPECT_EQ(box("Ancoraggi2", "Text47"), "");
+    EXPECT_EQ(box("Ancoraggi8", "Text14"), "");
+    verifica().Command1.userClick();
+    EXPECT_EQ(box("Soll", "NSdanc1"), number("3,25"));
+
+    // A product whose data are not in the program: the run names what it misses.
+    scegli(in.prodotto, "Tenacor ZR LS");
+    scegli(in.campo_temperatura, "24°C/40°C");
+    scegli(in.classe_acciaio, "classe 4.6");
+    scegli(in.d, "16");
+    services.queueAnswer(services::Answer::Ok);
+    verifica().Command1.userClick();
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages().back().text,
+              "Valori di certificazione mancanti o non leggibili: s_cr,N (scrN_cert), c_cr,N (ccrN_cert), "
+              "s_cr,Np (scrNp_cert), c_cr,Np (ccrNp_cert), s_cr,sp (scrsp_cert), c_cr,sp (ccrsp_cert). Il "
+              "prodotto scelto non ha dati per questa scelta: nessuna verifica eseguita.");
+    EXPECT_EQ(box("Ancoraggi8", "Text17"), "");
+    EXPECT_EQ(box("Ancoraggi4", "Text3"), "");
+    EXPECT_EQ(box("Ancoraggi4", "AcN_cono"), "");
+    EXPECT_EQ(box("Ancoraggi2", "Text47"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DistributionRun, ::testing::Bool());
+
+} // namespace

@@ -1,0 +1,105 @@
+// The result rows on the verification window: texts in both regional formats, colours by the
+// unrounded ratio, a waived row behind its notice and back again, the interaction with its one
+// exponent.
+#include "common/language.h"
+#include "common/looks.h"
+#include "designer/designer_program.h"
+#include "designer/section/verification_window.h"
+#include "designer/verification/result_row_display.h"
+#include "platform/headless/headless_services.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace tenacor;
+using namespace tenacor::designer::verification;
+using services::RegionalFormat;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RowsOnTheWindow : ::testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("designer-rows-" + std::to_string(::getpid()));
+    services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
+    forms::Program program{services};
+    designer::section::Ancoraggi3* window = nullptr;
+
+    RowsOnTheWindow() {
+        fs::create_directories(folder);
+        designer::programEntry().defineWindows(program);
+        window =
+            dynamic_cast<designer::section::Ancoraggi3*>(&program.form(designer::section::Ancoraggi3::Name));
+    }
+    ~RowsOnTheWindow() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+TEST_F(RowsOnTheWindow, ConeRowInBothFormats) {
+    ASSERT_NE(window, nullptr);
+    const auto& row = window->trazione[1];
+    const ResultRow cone = resultRow(10, 14.94, "N_Rd,c");
+    showResultRow(row, cone, common::Italian, RegionalFormat::italian());
+    EXPECT_EQ(row.agente->text(), "10,00");
+    EXPECT_EQ(row.resistenza->text(), "14,94");
+    EXPECT_EQ(row.rapporto->text(), "0,67");
+    EXPECT_EQ(row.rapporto->backColor(), ratioGreen);
+    showResultRow(row, resultRow(1234.5, 2000, "N_Rd,c"), common::English, RegionalFormat::english());
+    EXPECT_EQ(row.agente->text(), "1,234.50");
+    EXPECT_EQ(row.rapporto->text(), "0.62");
+}
+
+TEST_F(RowsOnTheWindow, SmallestRatioAndRedJustAboveOne) {
+    const auto& row = window->trazione[0];
+    for (const auto& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
+        showResultRow(row, resultRow(0.4, 100, "N_Rd,s"), common::Italian, format);
+        EXPECT_EQ(row.rapporto->text(), format == RegionalFormat::italian() ? "0,01" : "0.01");
+        EXPECT_EQ(row.rapporto->backColor(), ratioGreen);
+        showResultRow(row, resultRow(16.06, 16, "N_Rd,s"), common::Italian, format);
+        EXPECT_EQ(row.rapporto->text(), format == RegionalFormat::italian() ? "1,00" : "1.00");
+        EXPECT_EQ(row.rapporto->backColor(), ratioRed);
+    }
+}
+
+TEST_F(RowsOnTheWindow, ErrorRowIsRedWithoutRatio) {
+    const auto& row = window->taglio[0];
+    showResultRow(row, resultRow(3, 0, "V_Rd,s"), common::English, RegionalFormat::english());
+    EXPECT_EQ(row.rapporto->text(), "");
+    EXPECT_EQ(row.resistenza->text(), "0.00");
+    EXPECT_EQ(row.rapporto->backColor(), ratioRed);
+}
+
+TEST_F(RowsOnTheWindow, WaivedRowShowsItsNoticeUntilRequiredAgain) {
+    const auto& row = window->trazione[3];
+    const RowNotices notices{&window->Label47, &window->Label48};
+    showResultRow(row, notRequiredRow("waived"), common::English, RegionalFormat::english(), notices);
+    EXPECT_FALSE(row.rapporto->visible());
+    EXPECT_FALSE(window->Label47.visible());
+    EXPECT_TRUE(window->Label48.visible());
+    EXPECT_EQ(row.rapporto->backColor(), common::colore_sola_lettura);
+    showResultRow(row, resultRow(5, 10, "N_Rd,sp"), common::English, RegionalFormat::english(), notices);
+    EXPECT_TRUE(row.rapporto->visible());
+    EXPECT_FALSE(window->Label48.visible());
+    EXPECT_EQ(row.rapporto->text(), "0.50");
+}
+
+TEST_F(RowsOnTheWindow, InteractionShowsItsOneExponent) {
+    InteractionInput input{{0.7, 0.3, 0.2, 0.1}, {0.3, 0.1, 0.5}, false};
+    showInteraction(*window, interaction(input), RegionalFormat::italian());
+    EXPECT_EQ(window->interazione.rapporto->text(), "0,94");
+    EXPECT_EQ(window->esponente_N.caption(), "1,5");
+    EXPECT_EQ(window->esponente_V.caption(), "1,5");
+    EXPECT_EQ(window->interazione.rapporto->backColor(), ratioGreen);
+    input.seismic = true;
+    input.shear = {0.62, 0.1, 0.5};
+    input.tension = {0.45, 0.3, 0.2, 0.1};
+    showInteraction(*window, interaction(input), RegionalFormat::english());
+    EXPECT_EQ(window->interazione.rapporto->text(), "1.07");
+    EXPECT_FALSE(window->esponente_N.visible());
+    EXPECT_EQ(window->interazione.rapporto->backColor(), ratioRed);
+}
+
+} // namespace

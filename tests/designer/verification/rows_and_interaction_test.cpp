@@ -1,0 +1,134 @@
+// The result rows (ratio of the shown values, colour by the ratio before rounding, the smallest
+// shown ratio under both regional formats, errors and waivers) and the tension-shear
+// interaction with one exponent for both terms.
+#include "common/number_text.h"
+#include "designer/verification/interaction.h"
+#include "designer/verification/result_row.h"
+#include "designer/verification/shown_value.h"
+#include "hand_rounding.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace tenacor::designer::verification;
+using tenacor::common::RegionalFormat;
+using tenacor::testing::r2;
+
+namespace {
+
+constexpr double tol = 1e-9;
+
+TEST(ShownValue, SameAsTheTwoDecimalTextReadBackUnderBothFormats) {
+    for (double x : {36.0, 14.93888, 0.8333, 1234.5, 2.675, -0.125, 0.004, 99999.996})
+        for (const auto& format : {RegionalFormat::italian(), RegionalFormat::english()})
+            EXPECT_EQ(asShown(x),
+                      *tenacor::common::regionalValue(tenacor::common::twoDecimals(x, format), format))
+                << x;
+}
+
+TEST(ResultRow, TableOfShownTextsAndColours) {
+    const struct {
+        double acting, resistance;
+        const char *italian, *english;
+        RowState state;
+        RatioColour colour;
+    } cases[] = {
+        {0.40, 100, "0,01", "0.01", RowState::Ok, RatioColour::Green}, // 0.004 shows as the smallest ratio
+        {0, 16, "0,01", "0.01", RowState::Ok, RatioColour::Green},     // no tension on the steel row
+        {10.004, 20.006, "0,50", "0.50", RowState::Ok, RatioColour::Green}, // 10,00 / 20,01
+        {12, 16, "0,75", "0.75", RowState::Ok, RatioColour::Green},
+        {15.96, 16, "1,00", "1.00", RowState::Ok, RatioColour::Green},  // 0.9975
+        {16.06, 16, "1,00", "1.00", RowState::Fails, RatioColour::Red}, // 1.004: red though it shows 1,00
+        {17, 16, "1,06", "1.06", RowState::Fails, RatioColour::Red},
+        {1006, 1000, "1,01", "1.01", RowState::Fails, RatioColour::Red},
+        {40, 19.44, "2,06", "2.06", RowState::Fails, RatioColour::Red},
+    };
+    for (const auto& k : cases) {
+        const ResultRow row = resultRow(k.acting, k.resistance, "R_d");
+        ASSERT_TRUE(row.ratio) << k.acting;
+        EXPECT_NEAR(*row.ratio, r2(k.acting) / r2(k.resistance), tol);
+        EXPECT_EQ(shownRatioText(*row.ratio, RegionalFormat::italian()), k.italian);
+        EXPECT_EQ(shownRatioText(*row.ratio, RegionalFormat::english()), k.english);
+        EXPECT_EQ(row.state, k.state) << k.acting;
+        EXPECT_EQ(colourOf(row), k.colour) << k.acting;
+    }
+}
+
+TEST(ResultRow, MissingZeroOrNegativeResistanceIsAnErrorInRed) {
+    const struct {
+        std::optional<double> resistance;
+        const char* english;
+    } cases[] = {
+        {std::nullopt, "The check cannot be computed: N_Rd,c is missing"},
+        {0, "The check cannot be computed: N_Rd,c must be greater than zero"},
+        {-3, "The check cannot be computed: N_Rd,c must be greater than zero"},
+        {0.004, "The check cannot be computed: N_Rd,c must be greater than zero"}, // shows as 0,00
+    };
+    for (const auto& k : cases) {
+        const ResultRow row = resultRow(10, k.resistance, "N_Rd,c");
+        EXPECT_EQ(row.state, RowState::Error);
+        EXPECT_FALSE(row.ratio);
+        EXPECT_EQ(row.reason, k.english);
+        EXPECT_EQ(colourOf(row), RatioColour::Red);
+    }
+    EXPECT_EQ(resultRow(10, std::nullopt, "N_Rd,c", true).reason,
+              "Verifica non calcolabile: manca il valore di N_Rd,c");
+}
+
+TEST(ResultRow, AWaivedCheckIsNeutralWithItsReason) {
+    const ResultRow row = notRequiredRow("No edge is given");
+    EXPECT_EQ(row.state, RowState::NotRequired);
+    EXPECT_EQ(row.reason, "No edge is given");
+    EXPECT_EQ(colourOf(row), RatioColour::Neutral);
+}
+
+TEST(Interaction, OneExponentForBothTerms) {
+    const struct {
+        const char* name;
+        InteractionInput in;
+        double alpha, beta_NV;
+    } cases[] = {
+        {"steel / steel", {{0.7, 0.3, 0.2, std::nullopt}, {0.5, 0.1, 0.2}, false}, 2.0, 0.49 + 0.25},
+        // The cone governs shear: 1.5 on both terms, 0.94, where the exponent of each side taken
+        // alone would give the unsafe 0.7² + 0.5^1.5 = 0.84.
+        {"steel / edge",
+         {{0.7, 0.3, 0.2, 0.1}, {0.3, 0.1, 0.5}, false},
+         1.5,
+         std::pow(0.7, 1.5) + std::pow(0.5, 1.5)},
+        {"cone / steel",
+         {{0.2, 0.3, 0.7, 0.1}, {0.5, 0.1, 0.2}, false},
+         1.5,
+         std::pow(0.7, 1.5) + std::pow(0.5, 1.5)},
+        {"seismic", {{0.45, 0.3, 0.2, 0.1}, {0.1, 0.62, 0.2}, true}, 1, 0.45 + 0.62},
+    };
+    for (const auto& k : cases) {
+        const InteractionValues v = interaction(k.in);
+        EXPECT_EQ(v.alpha, k.alpha) << k.name;
+        EXPECT_NEAR(v.beta_NV, k.beta_NV, tol) << k.name;
+    }
+    const InteractionValues mixed = interaction(cases[1].in);
+    EXPECT_EQ(tenacor::common::twoDecimals(mixed.beta_NV, RegionalFormat::italian()), "0,94");
+    EXPECT_EQ(ratioColour(mixed.beta_NV), RatioColour::Green);
+    EXPECT_EQ(ratioColour(interaction(cases[3].in).beta_NV), RatioColour::Red);
+}
+
+TEST(Interaction, GoverningRowsTiesAndWaivedRows) {
+    // Steel and cone equal: steel governs, so the steel exponent may apply.
+    InteractionInput in{{0.6, 0.3, 0.6, 0.1}, {0.4, 0.1, 0.2}, false};
+    InteractionValues v = interaction(in);
+    EXPECT_EQ(v.tensionRow, 0);
+    EXPECT_EQ(v.alpha, 2.0);
+    EXPECT_NEAR(v.beta_NV, 0.36 + 0.16, tol);
+
+    // A waived edge check takes no part; the far-waived one still could, with its ratio.
+    in = {{12.0, 9.5, 0.3, std::nullopt}, {0.4, 0.1, std::nullopt}, false};
+    v = interaction(in);
+    EXPECT_NEAR(v.beta_N_max, 12.0, tol);
+    EXPECT_EQ(v.shearRow, 0);
+    EXPECT_EQ(v.alpha, 2.0);
+
+    EXPECT_EQ(governingRow<3>({std::nullopt, std::nullopt, std::nullopt}), -1);
+    EXPECT_EQ(governingRow<3>({0.2, 0.5, 0.5}), 1);
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// Shear checks of a rod group: steel with and without lever arm, pry-out of the whole group and
+// concrete edge failure with the need of its check. Clause factors at and beyond their bounds
+// against the published formulas (TR 029, ETAG 001 Annex C), chains against hand chains.
+#include "designer/verification/concrete_edge.h"
+#include "designer/verification/pryout.h"
+#include "designer/verification/result_row.h"
+#include "designer/verification/steel.h"
+#include "hand_rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+using namespace tenacor::designer::verification;
+using tenacor::testing::r2;
+
+namespace {
+
+constexpr double tol = 1e-9;
+constexpr double deg = std::numbers::pi / 180;
+
+TEST(SteelShear, LeverArmOnlyWhereTheFixingBends) {
+    EXPECT_FALSE(usesLeverArm(LeverArmCase::None, 50, 12));
+    EXPECT_FALSE(usesLeverArm(LeverArmCase::BearingLayer, 6, 12)); // e1 = d / 2
+    EXPECT_TRUE(usesLeverArm(LeverArmCase::BearingLayer, 6.01, 12));
+    EXPECT_TRUE(usesLeverArm(LeverArmCase::NonBearingLayer, 0, 12));
+    EXPECT_NEAR(l_lever(LeverArmCase::StandOffUnclamped, 20, 8), 24, tol);
+    EXPECT_NEAR(l_lever(LeverArmCase::StandOffClamped, 20, 8), 20, tol);
+}
+
+TEST(SteelShear, BendingResistanceReducedByTheTensionNeverBelowZero) {
+    // alpha_M M0_Rk,s (1 - N_Sd / N_Rd,s) / l, N m over mm giving kN.
+    const struct {
+        double N_Sd, V_Rk_s;
+    } cases[] = {{0, 2 * 30.0 / 24}, {8, 2 * 30.0 * 0.5 / 24}, {16, 0}, {20, 0}};
+    for (const auto& k : cases)
+        EXPECT_NEAR(V_Rk_s_lever(2, 30, k.N_Sd, 16, 24), k.V_Rk_s, tol) << k.N_Sd;
+    // No shear resistance left: the row is an error in red, not a pass.
+    const auto V_Rd = V_Rd_s(V_Rk_s_lever(2, 30, 20, 16, 24), 1.25);
+    ASSERT_TRUE(V_Rd.ok());
+    const ResultRow row = resultRow(1, V_Rd.value(), "V_Rd,s");
+    EXPECT_EQ(row.state, RowState::Error);
+    EXPECT_EQ(colourOf(row), RatioColour::Red);
+    EXPECT_NE(row.reason.find("V_Rd,s"), std::string::npos);
+}
+
+TEST(SteelShear, RatioOfTheShownValues) {
+    const auto V_Rd = V_Rd_s(1.2575, 1.25); // 1.006 shown 1.01
+    ASSERT_TRUE(V_Rd.ok());
+    const ResultRow row = resultRow(0.994, V_Rd.value(), "V_Rd,s"); // shown 0.99
+    EXPECT_NEAR(*row.ratio, 0.99 / 1.01, tol);
+    EXPECT_EQ(shownRatioText(*row.ratio, tenacor::services::RegionalFormat::english()), "0.98");
+    EXPECT_EQ(V_Rd_s(std::nullopt, 1.25).error().quantity, "V_Rk,s");
+}
+
+TEST(ConcreteEdge, FactorsAtAndBeyondTheirBounds) {
+    const struct {
+        double c, a, b, psi;
+    } lateral[] = {{100, 0, 0, 1},   {100, 75, 0, 0.85}, {100, 0, 75, 0.85}, {100, 75, 200, 0.85},
+                   {100, 150, 0, 1}, {100, 300, 0, 1},   {100, 30, 0, 0.76}};
+    for (const auto& k : lateral)
+        EXPECT_NEAR(psi_s_V(k.c, k.a, k.b), k.psi, tol) << k.a << " " << k.b;
+
+    const struct {
+        double c, h, psi;
+    } thickness[] = {{100, 150, 1}, {100, 100, std::sqrt(1.5)}, {100, 60, std::sqrt(2.5)}, {100, 300, 1}};
+    for (const auto& k : thickness)
+        EXPECT_NEAR(psi_h_V(k.c, k.h), k.psi, tol) << k.h;
+
+    EXPECT_NEAR(alpha_V(0, 5), 90 * deg, tol);
+    EXPECT_NEAR(alpha_V(0, 0), 0, tol); // no shear: no angle
+    EXPECT_NEAR(alpha_V(5, 0), 0, tol);
+    EXPECT_NEAR(alpha_V(-3, 3), 45 * deg, tol);
+    const struct {
+        double angle, psi;
+    } angles[] = {{0, 1}, {45 * deg, std::sqrt(1 / (0.5 + 0.5 / 6.25))}, {90 * deg, 2.5}};
+    for (const auto& k : angles)
+        EXPECT_NEAR(psi_alpha_V(k.angle), k.psi, tol) << k.angle;
+
+    EXPECT_NEAR(psi_ec_V(30, 0, 100), 1 / 1.2, tol);
+    EXPECT_NEAR(psi_ec_V(-30, 0, 100), 1 / 1.2, tol);
+    EXPECT_NEAR(psi_ec_V(30, 90 * deg, 100), 1, tol); // shear along the edge: no eccentricity
+    EXPECT_NEAR(psi_ec_V(0, 0, 100), 1, tol);
+
+    EXPECT_NEAR(psi_re_V(ConcreteState::Cracked, EdgeReinforcement::None), 1.0, tol);
+    EXPECT_NEAR(psi_re_V(ConcreteState::Cracked, EdgeReinforcement::StraightBars), 1.2, tol);
+    EXPECT_NEAR(psi_re_V(ConcreteState::Cracked, EdgeReinforcement::Stirrups), 1.4, tol);
+    EXPECT_NEAR(psi_re_V(ConcreteState::NonCracked, EdgeReinforcement::Stirrups), 1.0, tol);
+}
+
+TEST(ConcreteEdge, AreasWithLateralEdgesSpacingAndThickness) {
+    EXPECT_NEAR(A0_c_V(100), 45000, tol);
+    EXPECT_NEAR(A_c_V(100, 200, 0, 0, 1, 0), 150.0 * 300, tol);                   // a full single cone
+    EXPECT_NEAR(A_c_V(100, 120, 50, 400, 2, 400), 120.0 * (50 + 300 + 150), tol); // s at most 3 c
+    EXPECT_NEAR(A_c_V(100, 400, 80, 90, 3, 100), 150.0 * (80 + 200 + 90), tol);
+}
+
+TEST(ConcreteEdge, BasicResistanceAsPublished) {
+    const double alpha = 0.1 * std::sqrt(100.0 / 150);
+    const double beta = 0.1 * std::pow(12.0 / 150, 0.2);
+    EXPECT_NEAR(V0_Rk_c(ConcreteState::Cracked, 12, 100, 25, 150),
+                1.7 * std::pow(12, alpha) * std::pow(100, beta) * 5 * std::pow(150, 1.5) / 1000, tol);
+    EXPECT_NEAR(V0_Rk_c(ConcreteState::NonCracked, 12, 100, 25, 150) /
+                    V0_Rk_c(ConcreteState::Cracked, 12, 100, 25, 150),
+                2.4 / 1.7, tol);
+}
+
+EdgeGroupInput twoEdges() {
+    EdgeGroupInput in;
+    in.state = ConcreteState::Cracked;
+    in.reinforcement = EdgeReinforcement::StraightBars;
+    in.d = 12;
+    in.h_ef = 100;
+    in.h = 200;
+    in.f_ck_cube = 25;
+    in.gamma_Mc_V = 1.5;
+    in.edges[0] = {100, 0, 80, 0, 1, 4, 3, 5, 20}; // edge 1: c 100, one lateral edge of 80
+    in.edges[2] = {150, 0, 80, 0, 1, 0, 0, 0, 0};  // edge 3: no shear towards it
+    return in;
+}
+
+TEST(ConcreteEdge, GoverningEdgeAgainstTheHandChain) {
+    const auto result = concreteEdge(twoEdges());
+    ASSERT_TRUE(result.ok());
+    ASSERT_TRUE(result->governing);
+    const EdgeValues& v = *result->governing;
+    EXPECT_EQ(v.edge, 1);
+
+    const double c = 100, h = 200;
+    const double V0 = r2(V0_Rk_c(ConcreteState::Cracked, 12, 100, 25, c));
+    const double ratio = r2(r2(std::min(h, 1.5 * c) * (150 + 80) / 100) / r2(4.5 * c * c / 100));
+    const double ps = r2(0.7 + 0.3 * 80 / 150);
+    const double ph = r2(std::max(std::sqrt(1.5 * c / h), 1.0));
+    const double angle = std::atan(3.0 / 4);
+    const double pec = r2(1 / (1 + 2 * std::abs(20 * std::cos(angle)) / (3 * c)));
+    const double pa = r2(std::sqrt(1 / (std::pow(std::cos(angle), 2) + std::pow(std::sin(angle) / 2.5, 2))));
+    const double VRk = r2(V0 * ratio * ps * ph * pec * 1.2 * pa);
+    EXPECT_NEAR(v.psi_h_V, 1.0, tol);
+    EXPECT_NEAR(v.psi_re_V, 1.2, tol);
+    EXPECT_NEAR(v.V_Rk_c, VRk, tol);
+    EXPECT_NEAR(v.V_Rd_c, r2(VRk / 1.5), tol);
+    EXPECT_NEAR(v.utilisation, 5 / r2(VRk / 1.5), tol);
+}
+
+TEST(ConcreteEdge, EqualUtilisationShowsTheLaterEdge) {
+    EdgeGroupInput in = twoEdges();
+    in.edges[2] = in.edges[0];
+    const auto result = concreteEdge(in);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->governing->edge, 3);
+}
+
+TEST(ConcreteEdge, NoEdgeOrNoShearTowardsOneIsAWaiverAMissingFactorAnError) {
+    EdgeGroupInput in = twoEdges();
+    in.edges[0].V = 0;
+    auto result = concreteEdge(in);
+    ASSERT_TRUE(result.ok());
+    EXPECT_FALSE(result->governing);
+    EXPECT_EQ(result->waiver, EdgeResult::Waiver::NoShearTowardsEdge);
+
+    in = twoEdges();
+    for (auto& e : in.edges)
+        e.c = 0;
+    result = concreteEdge(in);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->waiver, EdgeResult::Waiver::NoEdge);
+    EXPECT_EQ(edgeWaiverReason(result->waiver, false, false), "No edge is given");
+
+    in = twoEdges();
+    in.gamma_Mc_V.reset();
+    EXPECT_EQ(concreteEdge(in).error().quantity, "gamma_Mc,V");
+}
+
+TEST(ConcreteEdge, OmittedOnlyForTwoOrThreeAnchorsFarFromEveryEdge) {
+    const struct {
+        int n;
+        std::array<double, 4> c;
+        double h_ef, d;
+        bool waived;
+    } cases[] = {
+        {2, {950, 0, 0, 900}, 80, 12, true},  // 10 h_ef = 800, 60 d = 720
+        {2, {950, 0, 0, 800}, 80, 12, false}, // exactly 10 h_ef
+        {3, {950, 0, 0, 720}, 70, 12, false}, // exactly 60 d
+        {3, {950, 0, 0, 721}, 70, 12, true},  {1, {950, 0, 0, 900}, 80, 12, false},
+        {4, {950, 0, 0, 900}, 80, 12, false}, {2, {0, 0, 0, 0}, 80, 12, false},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(edgeCheckWaivedFarFromEdges(k.n, k.c, k.h_ef, k.d), k.waived) << k.n << " " << k.c[3];
+}
+
+TEST(Pryout, GroupAsAWholeWhenRowsOrColumnsPushOneWay) {
+    EXPECT_TRUE(groupVerifiedAsWhole({1, 0, 2}, {-1, 1, 0}));
+    EXPECT_TRUE(groupVerifiedAsWhole({1, 0, -1}, {2, 2, 0}));
+    EXPECT_TRUE(groupVerifiedAsWhole({0, 0, 0}, {1, -1, 0}));
+    EXPECT_FALSE(groupVerifiedAsWhole({1, 0, -1}, {-2, 2, 0}));
+}
+
+TEST(Pryout, TorsionEccentricityByLayoutWithinTheOutermostAnchor) {
+    const struct {
+        int n;
+        std::optional<double> M_T, V1, V2;
+        double s1, s2, e1, e2;
+    } cases[] = {
+        {2, 0.5, std::nullopt, 10, 120, 0, 0, 50},
+        {2, 0.7, std::nullopt, 10, 120, 0, 0, 0}, // 70 beyond s1 / 2
+        {2, 0.5, 10, std::nullopt, 120, 0, 0, 0}, // not for this layout
+        {2, 0.5, 10, 10, 120, 0, 0, 0},
+        {4, 0.25, 3, 4, 100, 100, 30, 40},
+        {4, 0.25, -3, 4, 100, 100, 30, 40},
+        {8, 0.4, 5, std::nullopt, 100, 100, 80, 0},
+        {4, 0.4, 5, std::nullopt, 100, 100, 0, 0}, // 80 beyond s2 / 2
+        {1, 0.5, 10, 10, 0, 0, 0, 0},
+        {4, std::nullopt, 3, 4, 100, 100, 0, 0},
+    };
+    for (const auto& k : cases) {
+        const auto ecc = torsionEccentricity(k.n, k.M_T, k.V1, k.V2, k.s1, k.s2);
+        EXPECT_NEAR(ecc.e1, k.e1, tol) << k.n;
+        EXPECT_NEAR(ecc.e2, k.e2, tol) << k.n;
+    }
+}
+
+PryoutInput fourAnchors() {
+    PryoutInput in;
+    in.N0_Rk_c = 36;
+    in.A0_c_N = 900;
+    in.s_cr_N = 300;
+    in.A_V_N_c = 90000;
+    PryoutInput::Bond bond;
+    bond.N0_Rk_p = 20;
+    bond.A0_p_N = 307.20; // 175.27² / 100
+    bond.s_cr_Np = 175.27;
+    bond.A_V_N_p = 30720;
+    bond.state = ConcreteState::NonCracked;
+    bond.tau_Rk = 4;
+    bond.d = 12;
+    bond.h_ef = 110;
+    bond.f_ck_cube = 37;
+    bond.psi_c = 1;
+    in.bond = bond;
+    in.n = 4;
+    in.s1 = in.s2 = 100;
+    in.k = 2;
+    in.gamma_Mcp = 1.5;
+    return in;
+}
+
+TEST(Pryout, LowerOfBondAndConeOfTheWholeGroup) {
+    const auto v = pryoutOfGroup(fourAnchors());
+    ASSERT_TRUE(v.ok());
+    // psi0 = 2 - (2 - 1) 0.2351^1.5 = 1.89; psi_g = 1.89 - (100 / 175.27)^0.5 0.89 = 1.22
+    EXPECT_NEAR(v->psi0_g_Np, 1.89, tol);
+    EXPECT_NEAR(v->psi_g_Np, 1.22, tol);
+    EXPECT_TRUE(v->bondGoverns);
+    EXPECT_NEAR(v->N_Rk, 24.40, tol);
+    EXPECT_NEAR(v->V_Rk_cp, 48.80, tol);
+    EXPECT_NEAR(v->V_Rd_cp, r2(48.80 / 1.5), tol);
+
+    PryoutInput in = fourAnchors();
+    in.eccentricity = {30, 40};
+    const auto withTorsion = pryoutOfGroup(in);
+    const double cone = 36 * 1.0 * r2(r2(1 / (1 + 60.0 / 300)) * r2(1 / (1 + 80.0 / 300)));
+    EXPECT_NEAR(withTorsion->N_Rk_c, cone, tol);
+
+    in.bond.reset(); // the product verified by Annex C: the cone alone
+    const auto coneOnly = pryoutOfGroup(in);
+    EXPECT_FALSE(coneOnly->bondGoverns);
+    EXPECT_NEAR(coneOnly->N_Rk, r2(cone), tol);
+    EXPECT_NEAR(coneOnly->V_Rk_cp, r2(2 * r2(cone)), tol);
+
+    in.k.reset();
+    EXPECT_EQ(pryoutOfGroup(in).error().quantity, "k");
+}
+
+} // namespace

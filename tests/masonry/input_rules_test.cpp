@@ -1,0 +1,140 @@
+// Rules of the input window that scripts cannot reach easily: the key filter and the clearing of
+// the results by every input change.
+#include "common/looks.h"
+#include "masonry/input/key_filter.h"
+#include "masonry_fixture.h"
+
+namespace tenacor::testing {
+namespace {
+
+using masonry::input::filtro_numerico;
+
+TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
+    struct Caso {
+        int key;
+        const char* testo;
+        int selStart, selLength;
+        bool con_segno;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {'0', "", 0, 0, false, '0'},    // "0.5" from an empty box
+        {'.', "", 0, 0, false, '.'},    // ".5" too
+        {',', "12", 2, 0, false, '.'},  // a comma is a point
+        {'.', "1.2", 3, 0, false, 0},   // one point only
+        {'.', "1.2", 0, 3, false, '.'}, // unless it is replaced
+        {'-', "", 0, 0, false, 0},      // no sign in a geometry box
+        {'-', "", 0, 0, true, '-'},     // a force may be negative
+        {'-', "5", 1, 0, true, 0},      // but only in front
+        {'-', "-5", 0, 0, true, 0},     // and once
+        {'a', "", 0, 0, true, 0},       {' ', "", 0, 0, true, 0}, {8, "5", 1, 0, false, 8}, // backspace
+        {22, "", 0, 0, false, 0},                                                           // Ctrl+V
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.con_segno), c.atteso)
+            << char(c.key) << " on " << c.testo;
+}
+
+TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
+    auto& m = avvia(common::Italian, RegionalFormat::italian());
+    auto mostra_risultati = [&] {
+        risultati().betaN_acciaio.setText("0,50");
+        risultati().betaN_acciaio.setBackColor(forms::colors::lightGreen);
+        m.Command4.setVisible(true);
+        m.Command2.setVisible(true);
+    };
+    auto cancellati = [&] {
+        return risultati().betaN_acciaio.text().empty() && !m.Command4.visible() && !m.Command2.visible() &&
+               risultati().betaN_acciaio.backColor() == common::colore_sola_lettura;
+    };
+    mostra_risultati();
+    numero_ancoranti(m, "2");
+    EXPECT_TRUE(cancellati()) << "two anchors";
+    mostra_risultati();
+    numero_ancoranti(m, "4"); // empties no box, and still clears
+    EXPECT_TRUE(cancellati()) << "four anchors";
+    mostra_risultati();
+    m.confinamento1.setListIndex(1);
+    EXPECT_TRUE(cancellati()) << "confinement";
+    mostra_risultati();
+    m.sigmad.setText("0.3");
+    EXPECT_TRUE(cancellati()) << "wall compression";
+    mostra_risultati();
+    m.braccio_leva.selectQuietly(1);
+    m.aggiorna_braccio_leva();
+    EXPECT_TRUE(cancellati()) << "lever arm";
+}
+
+} // namespace
+} // namespace tenacor::testing
+
+namespace tenacor::testing {
+namespace {
+
+TEST_F(MasonryProgram, LeverArmHelpScrollsOnASmallScreen) {
+    // 768 pixels of 15 twips: the bar is the screen less 1000 twips, the window 300 more.
+    services.setScreen({1024 * 15, 768 * 15, 15, 15});
+    avvia(common::Italian, RegionalFormat::italian());
+    program.form<masonry::input::Muratura>().aiuto6.userClick();
+    forms::Form& help = program.form("Help8M");
+    auto& bar = help.control<forms::ScrollBar>("VScroll1");
+    EXPECT_TRUE(bar.visible());
+    EXPECT_EQ(bar.height(), 10520);
+    EXPECT_EQ(help.height(), 10820);
+    EXPECT_EQ(bar.max(), 2980);
+    EXPECT_EQ(bar.smallChange, 150);
+    // The page follows the bar and comes back to its place.
+    forms::Control& page = help.control("OLE1");
+    const int top = page.top();
+    bar.userScroll(150);
+    EXPECT_EQ(page.top(), top - 150);
+    bar.userScroll(0);
+    EXPECT_EQ(page.top(), top);
+}
+
+} // namespace
+} // namespace tenacor::testing
+
+namespace tenacor::testing {
+namespace {
+
+TEST_F(MasonryProgram, KeysScrollTheDocumentAreaOnlyWhenTheMainWindowWasFitted) {
+    int scrolled = 0;
+    auto count = [&](forms::Form& main) {
+        main.DocumentScroll += [&](bool, forms::Form::ScrollStep) { ++scrolled; };
+    };
+    services.setScreen({1024 * 15, 768 * 15, 15, 15});
+    avvia(common::English, RegionalFormat::english());
+    forms::Form& main = program.form("MDIForm1");
+    EXPECT_EQ(main.width(), 14360);
+    EXPECT_EQ(main.height(), 10520);
+    count(main);
+    forms::KeyEvent down{40, 0};
+    risultati().KeyDown(down);
+    EXPECT_EQ(scrolled, 1);
+    // On a large screen the window keeps its size and the keys do nothing.
+    main.move(0, 0, 21000, 13800);
+    risultati().KeyDown(down);
+    EXPECT_EQ(scrolled, 1);
+}
+
+} // namespace
+} // namespace tenacor::testing
+
+namespace tenacor::testing {
+namespace {
+
+TEST_F(MasonryProgram, ASpanishSystemGetsEnglishAndTheFileNoOtherCode) {
+    services.setSystemLanguageId(1034);
+    services.setNumberFormat(RegionalFormat::english());
+    masonry::programEntry().start(program);
+    EXPECT_EQ(common::lingua(program), common::English);
+    std::ifstream file(folder / "lang.ini", std::ios::binary);
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, " 1\r");
+    EXPECT_EQ(program.form("MDIForm1").control("Norma").caption(), "Codes");
+}
+
+} // namespace
+} // namespace tenacor::testing

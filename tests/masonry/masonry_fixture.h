@@ -1,0 +1,50 @@
+// A masonry program started headless in a temporary program folder of its own, with its input
+// and results windows on screen.
+#pragma once
+
+#include "common/language.h"
+#include "masonry/input/muratura.h"
+#include "masonry/masonry_program.h"
+#include "masonry/results/results_windows.h"
+#include "platform/headless/headless_services.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace tenacor::testing {
+
+namespace fs = std::filesystem;
+using services::RegionalFormat;
+
+struct MasonryProgram : ::testing::Test {
+    fs::path folder =
+        fs::temp_directory_path() / ("masonry-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
+    forms::Program program{services};
+
+    MasonryProgram() {
+        fs::create_directories(folder);
+        masonry::programEntry().defineWindows(program);
+    }
+    ~MasonryProgram() override { fs::remove_all(folder); }
+
+    // Starts the program in a language and a regional format.
+    masonry::input::Muratura& avvia(int lingua, RegionalFormat format) {
+        std::ofstream(folder / "lang.ini", std::ios::binary) << ' ' << lingua << "\r\n";
+        services.setNumberFormat(format);
+        masonry::programEntry().start(program);
+        return program.form<masonry::input::Muratura>();
+    }
+    masonry::results::Ancoraggi33& risultati() { return program.form<masonry::results::Ancoraggi33>(); }
+
+    // A picture-list choice made by the program, with the rule that the choice runs.
+    static void numero_ancoranti(masonry::input::Muratura& m, const char* n) {
+        m.numero_ancoranti.selectQuietly(m.numero_ancoranti.find(n));
+        m.aggiorna_numero_ancoranti();
+    }
+};
+
+} // namespace tenacor::testing

@@ -1,0 +1,198 @@
+// The plan of the anchor group, checked on the display list of the results window's picture and
+// on the captions that the report reads.
+#include "masonry/results/plan_drawing.h"
+#include "masonry_fixture.h"
+
+#include <cmath>
+#include <variant>
+
+namespace tenacor::testing {
+namespace {
+
+using namespace tenacor::masonry;
+using forms::DrawnCircle;
+using forms::DrawnLine;
+
+constexpr forms::Color blue = forms::rgb(0, 0, 255);
+
+std::vector<DrawnCircle> circles(const forms::Canvas& canvas) {
+    std::vector<DrawnCircle> found;
+    for (const auto& item : canvas.items())
+        if (const auto* c = std::get_if<DrawnCircle>(&item)) found.push_back(*c);
+    return found;
+}
+
+std::vector<DrawnLine> lines(const forms::Canvas& canvas) {
+    std::vector<DrawnLine> found;
+    for (const auto& item : canvas.items())
+        if (const auto* l = std::get_if<DrawnLine>(&item)) found.push_back(*l);
+    return found;
+}
+
+struct PlanDrawing : MasonryProgram {
+    input::Muratura& m = avvia(common::Italian, RegionalFormat::italian());
+    // The results window's picture in the size of the worked cases.
+    void picture(int width, int height) { risultati().Picture1.move(11328, 960, width, height); }
+};
+
+TEST_F(PlanDrawing, TwoAnchorsWithFourEdgesAsWorkedByHand) {
+    // W = 100 + 200 + 200 = 500, H = 300; k = min(7000 / 500, 5000 / 300) = 14.
+    picture(7500, 5500);
+    numero_ancoranti(m, "2");
+    m.d.setListIndex(1); // 10 mm
+    m.c1.setText("100");
+    m.c2.setText("200");
+    m.c3.setText("150");
+    m.c4.setText("150");
+    m.s1.setText("200");
+    m.disegna_ancoraggi_muratura();
+
+    const auto drawn = circles(risultati().Picture1.canvas());
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_DOUBLE_EQ(drawn[0].x, 2350);
+    EXPECT_DOUBLE_EQ(drawn[0].y, 2750);
+    EXPECT_DOUBLE_EQ(drawn[1].x, 5150);
+    EXPECT_DOUBLE_EQ(drawn[1].y, 2750);
+    EXPECT_DOUBLE_EQ(drawn[0].radius, 70);
+    EXPECT_EQ(drawn[0].width, 3);
+
+    // Left, top, right, bottom: X1 = 2350 - 700, x2 = 5150 + 1400, Y1 = 2750 - 1050, Y3 = 2750 + 1050.
+    const auto sides = lines(risultati().Picture1.canvas());
+    ASSERT_EQ(sides.size(), 4u);
+    const double expected[4][4] = {{1650, 1700, 1650, 3800},
+                                   {1650, 1700, 6550, 1700},
+                                   {6550, 1700, 6550, 3800},
+                                   {1650, 3800, 6550, 3800}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(sides[i].x1, expected[i][0]) << i;
+        EXPECT_DOUBLE_EQ(sides[i].y1, expected[i][1]) << i;
+        EXPECT_DOUBLE_EQ(sides[i].x2, expected[i][2]) << i;
+        EXPECT_DOUBLE_EQ(sides[i].y2, expected[i][3]) << i;
+        EXPECT_EQ(sides[i].color, blue);
+        EXPECT_EQ(sides[i].width, 3);
+        EXPECT_EQ(sides[i].style, forms::LineStyle::Solid);
+    }
+    // The captions for the report: corners, then anchor centres; anchors 3 and 4 absent.
+    auto caption = [&](int n) { return risultati().control("Label" + std::to_string(n)).caption(); };
+    EXPECT_EQ(caption(97), "1650");
+    EXPECT_EQ(caption(104), "3800");
+    EXPECT_EQ(caption(105), "2350");
+    EXPECT_EQ(caption(107), "5150");
+    EXPECT_EQ(caption(109), "");
+    EXPECT_EQ(caption(111), "0");
+    EXPECT_EQ(caption(112), "");
+    EXPECT_EQ(caption(113), "0");
+}
+
+TEST_F(PlanDrawing, OneAnchorWithoutEdgesLiesOnTheMarginsDashed) {
+    picture(7500, 5500);
+    numero_ancoranti(m, "1");
+    m.disegna_ancoraggi_muratura();
+    const auto drawn = circles(risultati().Picture1.canvas());
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_DOUBLE_EQ(drawn[0].x, 3750);
+    EXPECT_DOUBLE_EQ(drawn[0].y, 2750);
+    EXPECT_DOUBLE_EQ(drawn[0].radius, 80); // k = 20, d = 8
+    const auto sides = lines(risultati().Picture1.canvas());
+    ASSERT_EQ(sides.size(), 4u);
+    const double expected[4][4] = {
+        {250, 250, 250, 5250}, {250, 250, 7250, 250}, {7250, 250, 7250, 5250}, {250, 5250, 7250, 5250}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(sides[i].x1, expected[i][0]) << i;
+        EXPECT_DOUBLE_EQ(sides[i].y1, expected[i][1]) << i;
+        EXPECT_DOUBLE_EQ(sides[i].x2, expected[i][2]) << i;
+        EXPECT_DOUBLE_EQ(sides[i].y2, expected[i][3]) << i;
+        EXPECT_EQ(sides[i].width, 1);
+        EXPECT_EQ(sides[i].style, forms::LineStyle::Dash);
+    }
+    EXPECT_EQ(risultati().control("Label107").caption(), "");
+    EXPECT_EQ(risultati().control("Label108").caption(), "0");
+}
+
+TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips) {
+    // Wp 7453, Hp 5715: kx = 6953 / 200, ky = 5215 / 200 = 26.075 wins.
+    numero_ancoranti(m, "1");
+    m.d.setListIndex(1);
+    for (forms::TextBox* c : {&m.c1, &m.c2, &m.c3, &m.c4})
+        c->setText("100");
+    m.disegna_ancoraggi_muratura();
+    const auto drawn = circles(risultati().Picture1.canvas());
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_DOUBLE_EQ(drawn[0].x, 3726.5);
+    EXPECT_DOUBLE_EQ(drawn[0].y, 2857.5);
+    EXPECT_NEAR(drawn[0].radius, 130.375, 1e-9);
+    EXPECT_NEAR(m.angoli.X1, 2422.75, 1e-9);
+    EXPECT_NEAR(m.angoli.x2, 5030.25, 1e-9);
+    EXPECT_NEAR(m.angoli.Y1, 1553.75, 1e-9);
+    EXPECT_NEAR(m.angoli.Y3, 4161.25, 1e-9);
+    EXPECT_EQ(m.angoli.Y4, 4161);
+    EXPECT_EQ(risultati().control("Label104").caption(), "4161");
+    EXPECT_EQ(risultati().control("Label102").caption(), "4161,25");
+}
+
+// The geometry alone, over the footprint rules.
+struct Caso {
+    results::DatiPiano dati;
+    double k;
+    double X1, Y1, x2, Y3;
+    std::array<bool, 4> bordo;
+};
+
+TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
+    const Caso casi[] = {
+        // Four anchors without top and bottom edges: H = 2 s2, those sides on the margins.
+        // W = 400, H = 200: k = min(7000 / 400, 5000 / 200) = 17.5; anchors at x 2000 and 5500.
+        {{4, 8, 100, 100, 0, 0, 200, 100},
+         17.5,
+         2000 - 875,
+         250,
+         5500 + 875,
+         5250,
+         {true, false, true, false}},
+        // Four anchors without side edges: W = 2 s1; k = min(7000 / 400, 5000 / 300).
+        {{4, 8, 0, 0, 100, 100, 200, 100},
+         5000.0 / 300,
+         250,
+         2750 - 2500.0 / 3 - 2500.0 / 3,
+         7250,
+         2750 + 2500.0 / 3 + 2500.0 / 3,
+         {false, true, false, true}},
+        // One anchor with side edges only: ky absent, k = kx.
+        {{1, 12, 50, 150, 0, 0, 0, 0},
+         7000.0 / 200,
+         3750 - 875,
+         250,
+         3750 + 2625,
+         5250,
+         {true, false, true, false}},
+    };
+    for (const Caso& c : casi) {
+        const results::PianoAncoraggi p = results::calcola_piano(c.dati, 7500, 5500, false);
+        EXPECT_NEAR(p.k, c.k, 1e-9);
+        EXPECT_NEAR(p.angoli.X1, c.X1, 1e-9);
+        EXPECT_NEAR(p.angoli.Y1, c.Y1, 1e-9);
+        EXPECT_NEAR(p.angoli.x2, c.x2, 1e-9);
+        EXPECT_NEAR(p.angoli.Y3, c.Y3, 1e-9);
+        EXPECT_EQ(p.bordo, c.bordo);
+        // Within the margins whatever the edges.
+        EXPECT_GE(p.angoli.X1, 250 - 1e-9);
+        EXPECT_LE(p.angoli.x2, 7250 + 1e-9);
+    }
+}
+
+TEST_F(PlanDrawing, MovingOverTheWindowRedrawsOnlyWhileResultsShow) {
+    picture(7500, 5500);
+    m.MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(risultati().Picture1.canvas().items().empty());
+    risultati().betaV_acciaio.setText("0,50");
+    m.Frame13.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(circles(risultati().Picture1.canvas()).size(), 4u);
+    // An input change wipes the plan and empties the ratio boxes.
+    m.s1.setText("120");
+    EXPECT_TRUE(risultati().Picture1.canvas().items().empty());
+    m.MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(risultati().Picture1.canvas().items().empty());
+}
+
+} // namespace
+} // namespace tenacor::testing

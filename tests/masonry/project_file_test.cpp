@@ -1,0 +1,181 @@
+// The masonry project file: its 34 lines, written and read back byte for byte, and the files
+// that the reader refuses before anything on screen changes.
+#include "masonry/input/project_commands.h"
+#include "masonry/input/project_file.h"
+#include "masonry_fixture.h"
+
+#include <sstream>
+
+namespace tenacor::testing {
+namespace {
+
+using namespace tenacor::masonry::input;
+
+std::string leggi(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A design with every kind of line away from its New value.
+void progetto(Muratura& m) {
+    m.tipo_elemento.selectQuietly(5);
+    m.aggiorna_unita_muratura();
+    m.tessitura.setListIndex(1);
+    m.classe_malta.setListIndex(1);
+    m.spessore_giunto.setText("4.5");
+    m.campo_temperatura.setListIndex(1);
+    m.d.setListIndex(2);
+    m.classe_acciaio.setListIndex(2);
+    m.numero_ancoranti.selectQuietly(1);
+    m.aggiorna_numero_ancoranti();
+    m.h.setText("300");
+    m.s1.setText("150.5");
+    m.c1.setText("200");
+    m.c2.setText("250");
+    m.dmin.setText("30");
+    m.braccio_leva.selectQuietly(1);
+    m.aggiorna_braccio_leva();
+    m.e1.setText("12");
+    m.NSd.setText("-2.5");
+    m.eN1.setText("10");
+    m.VSd1.setText("3");
+    m.MSd2.setText("0.5");
+    m.confinamento2.setListIndex(1);
+    m.sigmad.setText("0.2");
+}
+
+TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
+    Muratura& m = avvia(common::English, RegionalFormat::italian());
+    progetto(m);
+    const fs::path first = folder / "first.BTernu";
+    ASSERT_TRUE(Salvafile(program, first));
+    const std::string bytes = leggi(first);
+    // 34 lines, each ending in CR LF.
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 34);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 34);
+    EXPECT_EQ(bytes.substr(0, 47), "''HIz B - 1.0 1NF 12-1''\r\n 1\r\n 1\r\n 1\r\n4.5\r\n 0\r\n");
+    EXPECT_NE(bytes.find("\r\nWith non-bearing layer\r\n12\r\n 0\r\n-2.5\r\n10\r\n\r\n3\r\n"),
+              std::string::npos);
+
+    nuovo_progetto(program);
+    EXPECT_EQ(m.h.text(), "120");
+    const LetturaProgetto lettura = leggi_progetto(first);
+    ASSERT_TRUE(lettura.letto()) << lettura.errore_en;
+    Aprifile(program, lettura.valori);
+    EXPECT_EQ(m.tipo_elemento.text(), "''HIz B - 1.0 1NF 12-1''");
+    EXPECT_EQ(m.bb.text(), "240"); // header position
+    EXPECT_EQ(m.numero_ancoranti.text(), "2");
+    EXPECT_TRUE(m.s2.locked());
+    EXPECT_TRUE(m.e1.visible());
+    EXPECT_EQ(m.s1.text(), "150.5");
+    const fs::path second = folder / "second.BTernu";
+    ASSERT_TRUE(Salvafile(program, second));
+    EXPECT_EQ(leggi(second), bytes);
+}
+
+TEST(ProjectFile, ExtensionAddedOnlyWhenMissing) {
+    EXPECT_EQ(nome_progetto("/d/muro", common::Italian), fs::path("/d/muro.MurTernu"));
+    EXPECT_EQ(nome_progetto("/d/muro.MurTernu", common::Italian), fs::path("/d/muro.MurTernu"));
+    EXPECT_EQ(nome_progetto("/d/muro.murternu", common::Italian), fs::path("/d/muro.murternu"));
+    EXPECT_EQ(nome_progetto("/d/muro", common::English), fs::path("/d/muro.BTernu"));
+    EXPECT_EQ(nome_progetto("/d/muro.MurTernu", common::English), fs::path("/d/muro.MurTernu.BTernu"));
+}
+
+// The lines of a plain four-anchor project, to spoil one at a time.
+std::vector<std::string> righe_valide() {
+    return {"''Mattone pieno''",
+            " 0",
+            " 0",
+            " 1",
+            "5",
+            " 0",
+            " 0",
+            "8",
+            " 0",
+            "4",
+            "120",
+            "100",
+            "100",
+            "",
+            "",
+            "",
+            "",
+            "50",
+            "Senza braccio di leva",
+            "",
+            " 0",
+            "10",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            " 0",
+            " 0",
+            "0"};
+}
+
+std::string unisci(const std::vector<std::string>& righe) {
+    std::string bytes;
+    for (const std::string& r : righe)
+        bytes += r + "\r\n";
+    return bytes;
+}
+
+TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
+    ASSERT_TRUE(analizza_progetto(unisci(righe_valide())).letto());
+    struct Guasto {
+        std::size_t riga;
+        const char* valore;
+    };
+    const Guasto guasti[] = {
+        {0, "''Mattone''"},   // no such unit
+        {1, " 2"},            // position beyond the list
+        {5, " 3"},            // a tick is 0 or 1
+        {7, "14"},            // no such diameter
+        {9, "3"},             // no such number of anchors
+        {18, "With a layer"}, // no such lever-arm case
+        {19, "-5"},           // a lever arm behind the wall face
+        {31, "x"},            // a position that is no number
+    };
+    for (const Guasto& g : guasti) {
+        auto righe = righe_valide();
+        righe[g.riga] = g.valore;
+        EXPECT_FALSE(analizza_progetto(unisci(righe)).letto()) << "line " << g.riga + 1;
+    }
+    auto corto = righe_valide();
+    corto.pop_back();
+    EXPECT_FALSE(analizza_progetto(unisci(corto)).letto());
+    EXPECT_FALSE(analizza_progetto("").letto());
+    // A spacing that one anchor keeps empty contradicts the count.
+    auto uno = righe_valide();
+    uno[9] = "1";
+    EXPECT_FALSE(analizza_progetto(unisci(uno)).letto());
+    uno[11] = uno[12] = "";
+    uno[21] = "10";
+    EXPECT_TRUE(analizza_progetto(unisci(uno)).letto());
+}
+
+TEST(ProjectFile, AMissingOrUnreadableFileIsRefused) {
+    EXPECT_FALSE(leggi_progetto("/nonexistent/muro.MurTernu").letto());
+    EXPECT_FALSE(leggi_progetto(fs::temp_directory_path()).letto());
+}
+
+TEST(ProjectFile, ACommaBelongsToItsValue) {
+    auto righe = righe_valide();
+    righe[21] = "12,5";
+    const LetturaProgetto lettura = analizza_progetto(unisci(righe));
+    ASSERT_TRUE(lettura.letto());
+    EXPECT_EQ(lettura.valori[21], "12.5");
+    EXPECT_EQ(lettura.valori[22], "");
+    EXPECT_EQ(lettura.valori.size(), 34u);
+}
+
+} // namespace
+} // namespace tenacor::testing

@@ -1,0 +1,34 @@
+# A language file with English: English texts everywhere; a closed main window hands back to the
+# main designer.
+lang 1
+start
+expect-file lang.ini 1  1
+expect MDIForm1.Norma Codes
+expect MDIForm1.Guida Design guide
+expect MDIForm1.Sicurezza Material Safety Data Sheet
+expect Muratura.Frame13 Anchorage geometry
+expect Muratura.Combo3 Stretcher Position
+expect Muratura.Combo4 Filled with mortar
+expect Muratura.Combo15 From M5 to M9
+expect Muratura.Combo6 UnConfined
+expect Muratura.Combo2 Without lever arm
+expect Muratura.Label76 Joint thickness
+expect Muratura.Command10 Calculate
+expect Ancoraggi33.Frame2 Shear verification
+expect Ancoraggi33.Label16 Resistence
+click MDIForm1.Info
+expect Muratura.Picture2.Visible True
+expect Muratura.PicInfo.Visible False
+click MDIForm1.Info
+click Muratura.aiuto6
+expect Help8MEN.Visible True
+expect Help8MEN.Height 12000
+expect Help8MEN.VScroll1.Visible False
+# The documents are not shipped: the English data sheet is named.
+answer msgbox ok
+click MDIForm1.RXsA
+expect-msgbox-title Caution
+shot muratura_en
+close MDIForm1
+expect-started tenacor-designer
+expect-ended

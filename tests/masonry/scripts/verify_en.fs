@@ -1,0 +1,45 @@
+# The same verification in English under English regional settings: the same numbers with a
+# decimal point; with tension and shear both detail windows open and only the tension window
+# offers to close them.
+lang 1
+start
+set Muratura.Text50 100
+set Muratura.Text54 200
+set Muratura.Text20 50
+set Muratura.Text55 20
+set Muratura.Text3 1
+set Muratura.Text58 2
+click Muratura.Command10
+expect Ancoraggi44.Text3 18.00
+expect Ancoraggi44.Text4 12.00
+expect Ancoraggi22.Text47 9.00
+expect Ancoraggi88.Text17 160.00
+expect Soll.Text14 7.5
+expect Soll.Text2 2.5
+expect Ancoraggi33.Text13 7.50
+expect Ancoraggi33.Text42 0.63
+expect Ancoraggi33.Frame1.Visible True
+# Without edges the brick edge needs no check: its row gives way to the notice.
+expect Ancoraggi33.Label49.Visible True
+expect Ancoraggi33.Label41.Visible False
+expect Ancoraggi33.Text11.Visible False
+expect Ancoraggi22.Text84 -
+click Muratura.Command4
+expect Ancoraggi44.Top 1920
+expect Ancoraggi22.Top 6420
+expect Ancoraggi44.Command1.Visible True
+expect Ancoraggi22.Command1.Visible False
+expect Ancoraggi44.Label153  TENSION
+expect Ancoraggi22.Label44  SHEAR
+expect Ancoraggi44.Command1 Close details
+shot details_en
+click Ancoraggi88.Command10
+expect Soll.Frame3 Loads
+expect Soll.Command1 Exit
+shot loads_en
+click Soll.Command1
+expect Soll.Visible False
+click Ancoraggi44.Command1
+expect Ancoraggi44.Visible False
+expect Ancoraggi22.Visible False
+expect Ancoraggi88.Visible False
