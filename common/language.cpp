@@ -21,6 +21,12 @@ int& lingua(forms::Program& program) {
     return program.globals<LanguageSetting>().lingua;
 }
 
+void setLanguage(forms::Program& program, int code) {
+    lingua(program) = code;
+    program.services().useInterfaceLanguage(code == Italian ? services::languageItalian
+                                                            : services::languageEnglishUs);
+}
+
 std::optional<int> readLanguageFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -57,16 +63,13 @@ int establishLanguage(forms::Program& program) {
     std::error_code error;
     const bool exists = std::filesystem::is_regular_file(file, error);
     const auto code = exists ? readLanguageFile(file) : std::nullopt;
-    int& current = lingua(program);
     if (code == English || code == Italian) {
-        current = *code;
-        return current;
+        setLanguage(program, *code);
+        return *code;
     }
-    if (!exists && program.services().systemLanguageId() == services::languageItalian) {
-        current = Italian;
-    } else {
-        current = English;
-    }
+    const int current =
+        !exists && program.services().systemLanguageId() == services::languageItalian ? Italian : English;
+    setLanguage(program, current);
     if (!writeLanguageFile(file, current)) {
         // The language holds for this run; the user learns why the choice will not be remembered.
         const int failure = errno;

@@ -17,6 +17,9 @@ constexpr int Italian = 3;
 // The program-wide language code `lingua`: 0 until the setting is read.
 int& lingua(forms::Program& program);
 
+// Sets `lingua` and has the platform's own texts (file dialogs, message-box buttons) follow it.
+void setLanguage(forms::Program& program, int code);
+
 // The Italian text for 3, the English one for 1; other codes keep the designed Italian text.
 inline std::string byLanguage(int code, std::string_view italian, std::string_view english) {
     return std::string(code == English ? english : italian);

@@ -1,12 +1,13 @@
 #include "equilibrium_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace elaboratore {
 
 MomentPlace placeMoment(double moment, double target, double forceTolerance) {
     if (!std::isfinite(moment)) return MomentPlace::wrongSign;
-    if (std::abs(moment - target) < forceTolerance) return MomentPlace::within;
+    if (std::abs(moment - target) < momentFloor(forceTolerance)) return MomentPlace::within;
     if (moment * target <= 0.0) return MomentPlace::wrongSign;
     const double magnitude = std::abs(moment);
     const double wanted = std::abs(target);
@@ -21,11 +22,11 @@ MomentVector targetMomentVector(int selectedAxis, double selectedTarget, const E
     return {selectedTarget, selectedTarget / ratio};
 }
 
-bool momentVectorReached(double m1, double m2, const MomentVector& target) {
+bool momentVectorReached(double m1, double m2, const MomentVector& target, double floor) {
     const double miss = std::hypot(m1 - target.m1, m2 - target.m2);
     const double length = std::hypot(target.m1, target.m2);
     // A non-finite moment, or a target whose other component the ratio cannot give, never passes.
-    return std::isfinite(miss) && std::isfinite(length) && miss <= kVectorShare * length;
+    return std::isfinite(miss) && std::isfinite(length) && miss <= std::max(kVectorShare * length, floor);
 }
 
 EquilibriumVerdict checkEquilibrium(const SearchOutcome& outcome, const ElasticStart& start,
@@ -43,7 +44,8 @@ EquilibriumVerdict checkEquilibrium(const SearchOutcome& outcome, const ElasticS
         verdict.moment =
             placeMoment(moment, outcome.selectedTarget, settings.forceTolerance) == MomentPlace::within;
         verdict.vector = momentVectorReached(
-            outcome.m1, outcome.m2, targetMomentVector(outcome.selectedAxis, outcome.selectedTarget, start));
+            outcome.m1, outcome.m2, targetMomentVector(outcome.selectedAxis, outcome.selectedTarget, start),
+            momentFloor(settings.forceTolerance));
     }
     return verdict;
 }

@@ -39,9 +39,20 @@ struct MomentVector {
 // The ratio tolerance 500 tol steers the search, but on its own it lets the moment vector turn far
 // from the load (the ratio 0.6 met at 0.73 gives an anchor 10 % less tension) while the moment on
 // the compared axis still sits in its band. The written state must also carry the target vector,
-// both components, within 1 % of its length: |M - M*| <= 0.01 |M*|.
+// both components, within 1 % of its length: |M - M*| <= 0.01 |M*|. A share alone vanishes with
+// the moment: a load of a few newton-metres beside a real axial force (the rounding of a load
+// combination) would have to be met to a fraction of a newton-metre, finer than the curvature
+// steps can go. So the miss may also reach `floor` [Nmm], the moment of the force tolerance over
+// one millimetre: an error that no anchor spacing turns into a force the accepted axial residual
+// does not already exceed. Real moments keep the 1 % band, which is the larger.
 inline constexpr double kVectorShare = 0.01;
-[[nodiscard]] bool momentVectorReached(double m1, double m2, const MomentVector& target);
+[[nodiscard]] bool momentVectorReached(double m1, double m2, const MomentVector& target, double floor = 0.0);
+
+// The absolute floor of the moment tests [Nmm]: the force tolerance tolN [N] over 1 mm.
+inline constexpr double kMomentFloorLever = 1.0; // [mm]
+[[nodiscard]] inline double momentFloor(double forceTolerance) {
+    return forceTolerance * kMomentFloorLever;
+}
 
 struct EquilibriumVerdict {
     bool axial = false;     // |N_res - N| < tolN

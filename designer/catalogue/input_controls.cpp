@@ -50,13 +50,6 @@ void fillDiameterList(forms::ComboBox& lista, const std::string& intestazione,
     lista.selectQuietly(posizione::intestazione);
 }
 
-void clearLimits(const CatalogueInput& input) {
-    for (forms::TextBox* box : {&input.hefmin(), &input.hefmax(), &input.hef(), &input.hmin(), &input.h(),
-                                &input.cmin(), &input.smin()})
-        box->setText({});
-    makeHefEditable(input);
-}
-
 void makeHefEditable(const CatalogueInput& input) {
     forms::TextBox& hef = input.hef();
     hef.setLocked(false);

@@ -80,10 +80,6 @@ void fillList(forms::ComboBox& lista, const std::string& intestazione, std::span
 void fillDiameterList(forms::ComboBox& lista, const std::string& intestazione,
                       std::span<const std::string> voci);
 
-// The boxes of the installation limits, the embedment depth and the member thickness, emptied
-// when no product is left; the depth box is editable again.
-void clearLimits(const CatalogueInput& input);
-
 // The depth box as the window loads it: not locked, window background, single border.
 void makeHefEditable(const CatalogueInput& input);
 

@@ -72,7 +72,9 @@ void azzera_senza_prodotto(const CatalogueInput& input) {
     input.condizione_foro().setListIndex(posizione::intestazione);
     input.condizione_foro().setEnabled(true);
     input.classe_acciaio().setEnabled(true);
-    clearLimits(input);
+    // The limits of the product go with it; the geometry the user typed (the member thickness, a
+    // typed depth) stays, and is checked against the next product's limits when it is chosen.
+    clearDiameterLimits(input);
 }
 
 void elenco_prodotti(const InputControls& finestra) {

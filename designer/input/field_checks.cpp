@@ -5,6 +5,7 @@
 // which would read 110 and fail the same check again).
 #include "field_checks.h"
 
+#include "box_values.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "designer/catalogue/catalogue.h"
@@ -36,6 +37,16 @@ void InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* i
     if (!minimo || valore == 0 || valore >= std::fabs(*minimo)) return;
     avviso(program(), italiano, inglese);
     box.setText(common::pointText(std::fabs(*minimo)));
+    box.setFocus();
+}
+
+void InputWindow::controlla_campo(TextBox& box) {
+    const auto valore = valore_casella(box, program().services().numberFormat());
+    if (!valore || std::fabs(*valore) <= valore_massimo) return;
+    const CheckInProgress guard(checkInProgress_);
+    fuori_campo_ = true;
+    avviso_casella(program(), testo_fuori_campo(program(), box.name(), box.text()));
+    box.setText(common::pointText(std::copysign(valore_massimo, *valore)));
     box.setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "field_checks.h"
 #include "input_texts.h"
 #include "key_filter.h"
+#include "saved_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,13 @@ InputWindow::InputWindow(Program& program, const base::Family& family)
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(18880, 6460);
+    // The input and verification windows are the design on screen: they have no close box and a
+    // close by the user is refused, so that the main window never stands empty; New, Open and Exit
+    // act on the design as a whole.
+    setControlBox(false);
+    QueryUnload += [](bool& cancel, UnloadMode mode) {
+        if (mode == UnloadMode::UserClose) cancel = true;
+    };
     add<Label>("etichetta_Combo1", &Frame4, 120, 390, 800, 255);
     add<Label>("etichetta_Combo12", &Frame4, 120, 810, 800, 255);
     numero_ancoranti.setImageCombo(true);
@@ -190,8 +198,13 @@ void InputWindow::connectTypedBoxes() {
     }
 }
 
-// Checks when a box is left.
+// Checks when a box is left: first the range every box shares, then the box's own.
 void InputWindow::connectFieldChecks() {
+    for (TextBox* box : typedBoxes())
+        box->LostFocus += [this, box] {
+            fuori_campo_ = false;
+            if (!checkInProgress_) controlla_campo(*box);
+        };
     hef.LostFocus += [this] { controlla([this] { controlla_hef(); }); };
     h.LostFocus += [this] { controlla([this] { controlla_h(); }); };
     s1.LostFocus += [this] { controlla([this] { controlla_s1(); }); };
@@ -322,6 +335,8 @@ void InputWindow::loadInputWindow() {
     if (rod_.fck != nullptr) aspetto_sola_lettura(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
+    // A window that loads holds a new design: nothing to save yet.
+    segna_progetto_salvato(*this);
 }
 
 // The boxes are read with the point reading, which stops at the first character that cannot

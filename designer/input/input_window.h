@@ -185,10 +185,15 @@ protected:
     std::vector<forms::TextBox*> typedBoxes() const;
     // Runs a field check unless another one is running: a check that moves the focus must not
     // set off the check of the box the focus leaves.
+    // The checks of a box whose value was just refused as beyond range do not run on the limit
+    // put in its place.
     template <class Check>
     void controlla(Check check) {
-        if (!checkInProgress_) check();
+        if (!checkInProgress_ && !fuori_campo_) check();
     }
+    // A typed number whose magnitude the calculation cannot carry: the message names the box, the
+    // largest value takes its place and the focus goes back.
+    void controlla_campo(forms::TextBox& box);
     void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
                            const char* inglese);
     void checkEdge(forms::TextBox& box);
@@ -221,6 +226,7 @@ private:
 
 protected:
     bool checkInProgress_ = false;
+    bool fuori_campo_ = false;
 };
 
 } // namespace tenacor::designer::input

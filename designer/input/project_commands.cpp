@@ -11,6 +11,7 @@
 #include "new_design.h"
 #include "project_file.h"
 #include "project_file_window.h"
+#include "saved_state.h"
 
 #include <filesystem>
 
@@ -73,7 +74,7 @@ void apri(Program& program, common::CommonDialog& dialogo, InputWindow& finestra
     applyProject(finestra, lettura.valori);
 }
 
-void salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
+bool salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
     const int lingua = common::lingua(program);
     if (lingua == common::Italian || lingua == common::English)
         messaggio(program, "Salvare il file nella directory del programma",
@@ -81,7 +82,7 @@ void salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestr
     prepara_dialogo(program, dialogo, finestra.family(), "Salva", "Save");
     dialogo.overwritePrompt = true;
     dialogo.fileMustExist = false;
-    if (!dialogo.ShowSave()) return;
+    if (!dialogo.ShowSave()) return false;
     const fs::path confermato = dialogo.FileName;
     const auto nome = projectPath(finestra.family(), lingua, confermato);
     // The dialog asked about the name it returned; the file with the extension is another one.
@@ -89,19 +90,24 @@ void salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestr
     if (nome && *nome != confermato && fs::exists(*nome, error) &&
         messaggio(program, "Il file esiste già. Sostituirlo?", "The file already exists. Replace it?",
                   services::MessageButtons::YesNo, services::MessageIcon::Question) != services::Answer::Yes)
-        return;
-    if (!Salvafile(finestra, confermato))
-        messaggio(program, "Impossibile salvare il file", "The file could not be saved");
+        return false;
+    if (Salvafile(finestra, confermato)) return true;
+    messaggio(program, "Impossibile salvare il file", "The file could not be saved");
+    return false;
 }
 
 } // namespace
 
-void nuovo_progetto(Program& program) {
-    for (InputWindow* finestra : finestre_visibili(program))
+void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
+    if (!salva_modifiche(program, dialogo)) return;
+    for (InputWindow* finestra : finestre_visibili(program)) {
         reimposta_finestre(program, finestra->family(), true);
+        segna_progetto_salvato(*finestra);
+    }
 }
 
 void apri_progetto(Program& program, common::CommonDialog& dialogo) {
+    if (!salva_modifiche(program, dialogo)) return;
     for (InputWindow* finestra : finestre_visibili(program))
         apri(program, dialogo, *finestra);
 }
@@ -109,6 +115,27 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
 void salva_progetto(Program& program, common::CommonDialog& dialogo) {
     for (InputWindow* finestra : finestre_visibili(program))
         salva(program, dialogo, *finestra);
+}
+
+bool salva_modifiche(Program& program, common::CommonDialog& dialogo) {
+    for (InputWindow* finestra : finestre_visibili(program)) {
+        if (!progetto_modificato(*finestra)) continue;
+        const int lingua = common::lingua(program);
+        services::MessageRequest request;
+        request.text = common::byLanguage(lingua, "Il progetto è stato modificato. Salvare le modifiche?",
+                                          "The design has been changed. Save the changes?");
+        request.title = "Tenacor Software Design 3.0";
+        request.buttons = services::MessageButtons::SaveDiscardCancel;
+        request.icon = services::MessageIcon::Question;
+        switch (program.services().messageBox(request)) {
+        case services::Answer::Yes:
+            if (!salva(program, dialogo, *finestra)) return false;
+            break;
+        case services::Answer::No: break;
+        default: return false;
+        }
+    }
+    return true;
 }
 
 } // namespace tenacor::designer::input

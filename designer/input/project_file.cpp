@@ -1,9 +1,12 @@
 #include "project_file.h"
 
+#include "box_values.h"
 #include "common/language.h"
+#include "common/number_text.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 namespace tenacor::designer::input {
@@ -109,6 +112,9 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
     case Testo: {
         std::string box(text);
         std::replace(box.begin(), box.end(), ',', '.');
+        if (box.empty()) return box;
+        const auto numero = common::regionalValue(box, services::RegionalFormat{'.', '\0'});
+        if (!numero || std::fabs(*numero) > valore_massimo) return std::nullopt;
         return box;
     }
     }
@@ -229,7 +235,8 @@ std::string projectText(const std::vector<std::string>& valori) {
     return bytes;
 }
 
-std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes) {
+std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
+                                                     std::optional<ValoreRifiutato>* rifiutato) {
     const std::vector<FileLine> table = projectLines(family);
     const std::string text = da_otto_bit(bytes);
     const std::vector<std::string_view> lines = dividi_righe(text);
@@ -237,7 +244,11 @@ std::optional<std::vector<std::string>> parseProject(const base::Family& family,
     std::vector<std::string> values;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto v = valore(family, table[i].forma, lines[i]);
-        if (!v) return std::nullopt;
+        if (!v) {
+            if (rifiutato != nullptr && table[i].forma == Testo)
+                *rifiutato = ValoreRifiutato{table[i].control, std::string(ritaglia(lines[i]))};
+            return std::nullopt;
+        }
         // A list of fixed items has no position beyond them; the lists that the catalogue fills
         // are checked when the file is applied, against the items their rules give.
         if (table[i].forma == Posizione) {

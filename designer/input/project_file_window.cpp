@@ -1,9 +1,12 @@
 #include "project_file_window.h"
 
+#include "box_values.h"
 #include "common/file_replace.h"
 #include "common/language.h"
+#include "common/number_text.h"
 #include "designer/catalogue/catalogue.h"
 #include "project_file.h"
+#include "saved_state.h"
 
 #include <fstream>
 #include <iterator>
@@ -106,7 +109,9 @@ bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
     const std::string bytes = projectText(windowValues(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
     if (!parseProject(finestra.family(), bytes)) return false;
-    return common::sostituisci_file(*target, bytes);
+    if (!common::sostituisci_file(*target, bytes)) return false;
+    segna_progetto_salvato(finestra);
+    return true;
 }
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
@@ -117,8 +122,9 @@ ProjectReading readProject(const base::Family& family, const std::filesystem::pa
     if (!in) return {unreadable, {}};
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {unreadable, {}};
-    auto valori = parseProject(family, bytes);
-    if (!valori) return {invalid, {}};
+    std::optional<ValoreRifiutato> rifiutato;
+    auto valori = parseProject(family, bytes, &rifiutato);
+    if (!valori) return {invalid, {}, rifiutato};
     return {read, std::move(*valori)};
 }
 
@@ -128,6 +134,7 @@ void applyProject(InputWindow& finestra, const std::vector<std::string>& valori)
     const std::vector<FileLine> righe = projectLines(finestra.family());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
         applica_riga(finestra, righe[i], valori[i]);
+    segna_progetto_salvato(finestra);
 }
 
 void reportUnreadProject(Program& program, const ProjectReading& lettura,
@@ -143,6 +150,19 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
     } else {
         request.text = common::byLanguage(code, "Il file selezionato non è un file di progetto valido",
                                           "The selected file is not a valid project file");
+        if (lettura.rifiutato) {
+            const auto numero =
+                common::regionalValue(lettura.rifiutato->testo, services::RegionalFormat{'.', '\0'});
+            const std::string nome = nome_casella(lettura.rifiutato->control);
+            request.text +=
+                ". " +
+                (numero
+                     ? testo_fuori_campo(program, lettura.rifiutato->control, lettura.rifiutato->testo)
+                     : common::byLanguage(
+                           code,
+                           "Il valore di " + nome + " (" + lettura.rifiutato->testo + ") non è un numero.",
+                           "The value of " + nome + " (" + lettura.rifiutato->testo + ") is not a number."));
+        }
     }
     request.title = common::byLanguage(code, "Attenzione", "Caution");
     request.icon = services::MessageIcon::Exclamation;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "input_window.h"
+#include "project_file.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ struct ProjectReading {
     };
     Outcome outcome;
     std::vector<std::string> valori; // when read
+    // A value that made the file invalid, when one did: the message names its box.
+    std::optional<ValoreRifiutato> rifiutato{};
 };
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile);

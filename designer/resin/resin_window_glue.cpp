@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "designer/input/ancoraggi1.h"
+#include "designer/input/box_values.h"
 #include "resin_boxes.h"
 
 namespace tenacor::designer::resin {
@@ -43,7 +44,8 @@ ResinValues dati_prodotto_rx720(Program& p) {
     r.casoBraccio = in.braccio_leva.listIndex() >= 0 ? in.caso_braccio() : 0;
     r.e1 = common::pointValue(in.e1.text());
     r.alfaM = common::pointValue(in.alfaM.text());
-    r.hef = common::pointValue(in.hef.text());
+    // The depth as every reader of the box takes it (a fixed depth written in the regional format).
+    r.hef = input::valore_casella(in.hef, format).value_or(0.0);
     r.h = common::pointValue(in.h.text());
     r.campoTemperatura = temperatura;
     r.condizioneForo = in.condizione_foro.listIndex();

@@ -3,8 +3,10 @@
 // is no; the callers show the caution text.
 #include "common/number_text.h"
 #include "designer/input/ancoraggi1.h"
+#include "designer/input/box_values.h"
 #include "verification_window.h"
 
+#include <cmath>
 #include <functional>
 
 namespace tenacor::designer::section {
@@ -21,18 +23,28 @@ bool non_scelta(const ComboBox& list) {
 } // namespace
 
 bool Ancoraggi3::controllo_dati() {
-    auto& in = program().form<input::Ancoraggi1>();
+    Program& p = program();
+    auto& in = p.form<input::Ancoraggi1>();
     // A box counts as a number only when its whole text reads as the number the calculation will
-    // take from it, point decimal and no grouping: "12,5" would be read as 12, so it is refused
-    // under any regional format rather than verified with the wrong value.
-    const services::RegionalFormat lettura_punto{'.', '\0'};
-    auto numerico = [&lettura_punto](const TextBox& box) {
-        return common::regionalValue(box.text(), lettura_punto).has_value();
+    // take from it: a typed box by its point text ("12,5" would be read as 12, so it is refused
+    // under any regional format rather than verified with the wrong value), a box the program
+    // wrote by the regional reading (the fixed depth "125,00" of the polyester product under an
+    // Italian format). A number beyond what the calculation can carry is no usable input either.
+    const auto formato = p.services().numberFormat();
+    auto valore = [&formato](const TextBox& box) { return input::valore_casella(box, formato); };
+    auto entro_campo = [&](const TextBox& box) {
+        const auto v = valore(box);
+        return v && std::fabs(*v) <= input::valore_massimo;
     };
-    auto zero = [](const TextBox& box) { return common::pointValue(box.text()) == 0; };
+    auto numerico = [&](const TextBox& box) { return entro_campo(box); };
+    auto zero = [&](const TextBox& box) { return valore(box).value_or(0) == 0; };
     auto vuota = [](const TextBox& box) { return box.text().empty(); };
     auto numero_o_vuota = [&](const TextBox& box) { return vuota(box) || numerico(box); };
     auto valore_pieno = [&](const TextBox& box) { return numerico(box) && !zero(box); };
+    // A side that shows as 0,00, or a negative one, leaves the plate without area.
+    auto lato_piastra = [&](const TextBox& box) {
+        return valore_pieno(box) && *valore(box) >= input::lato_minimo_piastra;
+    };
 
     struct ResetStep {
         std::function<bool()> manca;
@@ -65,6 +77,8 @@ bool Ancoraggi3::controllo_dati() {
         {[&] { return !in.s2.locked() && !valore_pieno(in.s2); }, &in.s2},
         {[&] { return !valore_pieno(in.bfix); }, &in.bfix},
         {[&] { return !valore_pieno(in.hfix); }, &in.hfix},
+        {[&] { return !lato_piastra(in.bfix); }, &in.bfix},
+        {[&] { return !lato_piastra(in.hfix); }, &in.hfix},
         {[&] { return !valore_pieno(in.tfix); }, &in.tfix},
         {[&] { return !valore_pieno(in.h); }, &in.h},
         {[&] { return in.braccio_leva.text().empty(); }, &in.braccio_leva},
@@ -91,6 +105,13 @@ bool Ancoraggi3::controllo_dati() {
         if (!passo.manca()) continue;
         // A field that cannot take the focus (its window hidden) still stops the run.
         passo.fuoco->setFocus();
+        // A number the calculation cannot take is named; missing input has the caution text.
+        if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr && valore(*box)) {
+            if (!entro_campo(*box))
+                input::avviso_casella(p, input::testo_fuori_campo(p, box->name(), box->text()));
+            else if ((box == &in.bfix || box == &in.hfix) && !lato_piastra(*box))
+                input::avviso_casella(p, input::testo_lato_piastra(p, box->name(), box->text()));
+        }
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "found_moments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -51,11 +52,17 @@ std::optional<SolverMoments> finalMoments(std::string_view testo) {
     return SolverMoments{*M1, *M2};
 }
 
-bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati) {
+double scarto_minimo(const std::optional<AxialRange>& campo) {
+    if (!campo || !std::isfinite(campo->compressione)) return 0;
+    // kN x m: the force tolerance over 1 mm.
+    return tolleranza_solutore * std::fabs(campo->compressione) * 0.001;
+}
+
+bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati, double minimo) {
     const double risultante = std::hypot(applicati.M1, applicati.M2);
     const double scarto = std::hypot(trovati.M1 - applicati.M1, trovati.M2 - applicati.M2);
     if (!std::isfinite(risultante) || !std::isfinite(scarto) || !(risultante > 0)) return false;
-    return scarto <= momentTolerance * risultante;
+    return scarto <= std::max(momentTolerance * risultante, minimo);
 }
 
 } // namespace tenacor::designer::section

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "design_moments.h"
+#include "solver_input_file.h"
 
 #include <optional>
 #include <string_view>
@@ -31,8 +32,16 @@ std::optional<SolverMoments> finalMoments(std::string_view testo);
 // tensions, which follow the moment nearly in proportion, could come out short by as much.
 inline constexpr double momentTolerance = 0.01;
 
-// |found - applied| <= 1 % |applied|, both in the design frame; false for anything not finite and
-// for a nil applied moment, which never goes to the solver.
-bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati);
+// A share alone vanishes with the moment: a few newton-metres beside a real axial force (the
+// rounding of a load combination) would have to be met to a fraction of a newton-metre. The solver
+// accepts a miss up to its force tolerance (0.001 of the section's largest compression, the
+// tolerance that "1.in" gives it) over one millimetre; so does this test. An anchor feels such a
+// miss as a force far below the axial residual the solver is already allowed. In kNm; 0 when the
+// section's range is not known, which keeps the 1 % band alone.
+double scarto_minimo(const std::optional<AxialRange>& campo);
+
+// |found - applied| <= max(1 % |applied|, scarto_minimo), both in the design frame; false for
+// anything not finite and for a nil applied moment, which never goes to the solver.
+bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati, double scarto_minimo = 0);
 
 } // namespace tenacor::designer::section

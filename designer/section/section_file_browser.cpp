@@ -48,13 +48,20 @@ std::vector<std::string> elementi(const std::string& testo) {
     return items;
 }
 
-bool numero(const std::string& testo) {
-    return common::regionalValue(testo, services::RegionalFormat::english()).has_value();
+// One reading for the check and for the load: the whole item with a point and without grouping.
+// A quoted "3,000" (3000 with a separator, or 3 with a decimal comma) and a count "4,5" read two
+// ways and are no numbers here.
+std::optional<double> valore(const std::string& testo) {
+    return common::regionalValue(testo, services::RegionalFormat{'.', '\0'});
 }
 
-// A number as the windows keep it.
+bool numero(const std::string& testo) {
+    return valore(testo).has_value();
+}
+
+// A number as the windows keep it; only items that passed `numero` come here.
 std::string come_testo(const std::string& testo) {
-    return numberText(common::pointValue(testo));
+    return numberText(valore(testo).value_or(0));
 }
 
 } // namespace
@@ -135,7 +142,7 @@ SectionReading leggi_file_sezione(const std::string& testo) {
     const auto nv = prendi(true);
     if (!nv) return {std::nullopt, errore};
     s.n_vertici = *nv;
-    const double n = common::pointValue(*nv);
+    const double n = valore(*nv).value_or(-1);
     if (n < 0 || n > vertici::massimo_vertici || n != std::floor(n))
         return {std::nullopt, "numero di vertici non valido: " + *nv};
     if (!salta(2)) return {std::nullopt, errore};
@@ -163,7 +170,7 @@ SectionReading leggi_file_sezione(const std::string& testo) {
     const auto nb = prendi(true);
     if (!nb) return {std::nullopt, errore};
     s.n_barre = *nb;
-    const double m = common::pointValue(*nb);
+    const double m = valore(*nb).value_or(-1);
     if (m < 0 || m > Acciaio::massimo_barre || m != std::floor(m))
         return {std::nullopt, "numero di barre non valido: " + *nb};
     if (!salta(1)) return {std::nullopt, errore};

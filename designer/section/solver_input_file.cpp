@@ -3,7 +3,9 @@
 #include "common/number_text.h"
 #include "steel_law.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tenacor::designer::section {
 
@@ -104,7 +106,7 @@ std::string solverInputText(const SectionData& dati) {
     for (int k = 0; k < 5; ++k)
         riga(common::printedNumber(0));
     riga("Tolleranza");
-    riga("0.001");
+    riga(common::pointText(tolleranza_solutore));
     riga("nd");
     riga(common::printedNumber(100)); // grid divisions
     riga(common::printedNumber(2));   // analysis mode: stresses for a given moment
@@ -118,6 +120,18 @@ std::string solverInputText(const SectionData& dati) {
     riga(common::pointText(obiettivo));
     riga(common::printedNumber(dati.tcalc));
     return file;
+}
+
+bool dati_finiti(const SectionData& dati) {
+    // The moments carry the eccentricities and the moments of the input: an action that is not
+    // finite leaves a moment that is not finite.
+    std::vector<double> numeri = {dati.NSd, dati.momenti.M1, dati.momenti.M2, dati.fcd, dati.n_barre};
+    for (const OutlinePoint& p : dati.contorno)
+        numeri.insert(numeri.end(), {p.X, p.Y});
+    for (const AnchorPoint& p : dati.barre)
+        numeri.insert(numeri.end(), {p.X, p.Y, static_cast<double>(p.area)});
+    numeri.insert(numeri.end(), dati.tabella_acciaio.begin(), dati.tabella_acciaio.end());
+    return std::all_of(numeri.begin(), numeri.end(), [](double x) { return std::isfinite(x); });
 }
 
 std::optional<AxialRange> axialRange(const SectionData& dati) {

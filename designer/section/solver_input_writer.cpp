@@ -104,6 +104,18 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
                               static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
     dati.tcalc = tcalcWritten;
 
+    if (!dati_finiti(dati)) {
+        const int code = common::lingua(p);
+        services::MessageRequest request;
+        request.text = common::byLanguage(
+            code,
+            "I dati della sezione della piastra contengono un numero non finito: nessun calcolo eseguito.",
+            "The base-plate section data hold a number that is not finite: nothing was calculated.");
+        request.title = common::byLanguage(code, "Attenzione", "Caution");
+        request.icon = services::MessageIcon::Exclamation;
+        p.services().messageBox(request);
+        return false;
+    }
     p.globals<WrittenSection>().campo = axialRange(dati);
     if (!scrivi_file(file, solverInputText(dati))) {
         reportUnwritableFolder(p, file);

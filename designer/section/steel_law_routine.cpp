@@ -2,6 +2,7 @@
 // the table that the solver input is written from.
 #include "common/number_text.h"
 #include "designer/input/ancoraggi1.h"
+#include "designer/input/box_values.h"
 #include "material_windows.h"
 #include "steel_law.h"
 #include "verification_window.h"
@@ -18,8 +19,10 @@ void Ancoraggi3::MatAcciaio() {
     // A text that names no class (the list heading) leaves the law of the last run in force.
     const ClassLaw* classe = classLaw(in.classe_acciaio.text());
     if (classe != nullptr) {
-        const LawValues valori =
-            lawValues(*classe, common::pointValue(in.d.text()), common::pointValue(in.hef.text()));
+        // The depth as every reader of the box takes it: the fixed depth written by the catalogue
+        // in the regional format, a typed one with a point.
+        const double hef = input::valore_casella(in.hef, p.services().numberFormat()).value_or(0);
+        const LawValues valori = lawValues(*classe, common::pointValue(in.d.text()), hef);
         finestra.legame_acciaio(1).setText(valori.eps_sy);
         if (valori.eps_su) finestra.legame_acciaio(2).setText(*valori.eps_su);
         finestra.legame_acciaio(4).setText(valori.E2);

@@ -45,6 +45,13 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int a
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(18880, altezza - 405);
+    // The input and verification windows are the design on screen: they have no close box and a
+    // close by the user is refused, so that the main window never stands empty; New, Open and Exit
+    // act on the design as a whole.
+    setControlBox(false);
+    QueryUnload += [](bool& cancel, UnloadMode mode) {
+        if (mode == UnloadMode::UserClose) cancel = true;
+    };
     for (Control* c : controls()) {
         if (c->kind() == ControlKind::TextBox) {
             c->setAlignment(Alignment::Right);

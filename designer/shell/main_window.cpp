@@ -87,21 +87,33 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     for (const MenuCaption& c : menuCaptions)
         control(c.item).setCaption(c.italian);
     Ternu.setCaption(base::settings().italianSiteCaption);
+    Nuovo.setShortcut("Ctrl+N");
+    Apri.setShortcut("Ctrl+O");
+    Salva.setShortcut("Ctrl+S");
 
     for (Control* c : controls()) {
         if (const ReferenceDocument* row = documento(c->name()))
             c->Click += [this, row] { apri_documento(this->program(), *row); };
     }
-    Nuovo.Click += [this] { input::nuovo_progetto(this->program()); };
+    Nuovo.Click += [this] { input::nuovo_progetto(this->program(), dialogo_file()); };
     Apri.Click += [this] { input::apri_progetto(this->program(), dialogo_file()); };
     Salva.Click += [this] { input::salva_progetto(this->program(), dialogo_file()); };
-    Esci.Click += [this] { torna_introduzione(this->program()); };
+    Esci.Click += [this] {
+        if (input::salva_modifiche(this->program(), dialogo_file())) torna_introduzione(this->program());
+    };
     Info.Click += [this] { commuta_info(); };
     Ternu.Click += [this] { apri_sito_lingua(); };
 
     Load += [this] { carica_finestra_principale(); };
     // Whatever closes the main window, the working windows go with it.
-    QueryUnload += [this](bool&, UnloadMode) { chiudi_programma(this->program()); };
+    // Closed by the user, it first asks about a changed design; Cancel keeps it open.
+    QueryUnload += [this](bool& cancel, UnloadMode mode) {
+        if (mode == UnloadMode::UserClose && !input::salva_modifiche(this->program(), dialogo_file())) {
+            cancel = true;
+            return;
+        }
+        chiudi_programma(this->program());
+    };
     for (auto* mouse : {&MouseDown, &MouseMove, &MouseUp})
         *mouse += [this](int, int, double, double) { base::ridisegna(this->program()); };
 }

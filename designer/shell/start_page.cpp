@@ -77,7 +77,7 @@ void frmIntro1::testi_lingua() {
 void frmIntro1::scegliLingua(int code) {
     Program& p = program();
     p.setScreenPointer(MousePointer::Hourglass);
-    lingua(p) = code;
+    common::setLanguage(p, code);
     if (!common::writeLanguageFile(common::languageFilePath(p), code)) {
         p.setScreenPointer(MousePointer::Default);
         p.services().messageBox(

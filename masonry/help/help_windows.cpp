@@ -69,9 +69,11 @@ constexpr Argomento argomenti[] = {
      "N/mm², "
      "ed è a contatto con l'ancorante per tutto il suo spessore.</p><p>Negli altri casi il braccio di leva è "
      "<i>l</i> = <i>a</i><sub>3</sub> + <i>e</i><sub>1</sub>, dove <i>e</i><sub>1</sub> è la distanza del "
-     "carico di taglio dalla superficie della parete e <i>a</i><sub>3</sub> = 0,5 <i>d</i>.</p><p>Con uno "
-     "strato non portante il momento resistente a flessione dell'ancorante riduce la resistenza a taglio "
-     "dell'acciaio; con uno strato portante (R &gt; 30 MPa) l'incastro è considerato pieno.</p>",
+     "carico di taglio dalla superficie della parete e <i>a</i><sub>3</sub> = 0,5 <i>d</i>.</p><p>Con il "
+     "braccio di leva la resistenza a taglio dell'acciaio è il momento resistente a flessione della barra, "
+     "ridotto dalla trazione che la barra porta, diviso per <i>l</i>. Con uno strato portante (R &gt; 30 "
+     "MPa) una distanza <i>e</i><sub>1</sub> non maggiore di metà del diametro della barra vale come taglio "
+     "senza braccio di leva.</p>",
      "<h3>Lever arm</h3><p>Shear acts <b>without lever arm</b> when the fixture is made of metal, laid "
      "directly "
      "on the masonry or on a mortar layer of at least 30 N/mm², and in contact with the anchor over its "
@@ -79,8 +81,10 @@ constexpr Argomento argomenti[] = {
      "thickness.</p><p>Otherwise the lever arm is <i>l</i> = <i>a</i><sub>3</sub> + <i>e</i><sub>1</sub>, "
      "where <i>e</i><sub>1</sub> is the distance of the shear load from the wall face and "
      "<i>a</i><sub>3</sub> "
-     "= 0.5 <i>d</i>.</p><p>With a non-bearing layer the bending resistance of the anchor reduces its steel "
-     "shear resistance; with a bearing layer (R &gt; 30 MPa) the anchor is taken as fully restrained.</p>"},
+     "= 0.5 <i>d</i>.</p><p>With a lever arm the steel shear resistance is the bending resistance of the "
+     "rod, reduced by the tension the rod carries, divided by <i>l</i>. With a bearing layer (R &gt; 30 MPa) "
+     "a distance <i>e</i><sub>1</sub> of at most half the rod diameter counts as shear without lever "
+     "arm.</p>"},
     {"aiuto15", "Help9M", "Help9MEN", 5370, 9075, 5265, 9300,
      "<h3>Verifiche a trazione</h3><p>Rottura dell'acciaio, pull-out, rottura del mattone e pull-out di un "
      "mattone; β<sub>N</sub> = N<sub>Sd</sub> / N<sub>Rd</sub> ≤ 1.</p>",

@@ -38,6 +38,12 @@ void azzera_risultati_muratura(Program& program) {
     for (const char* window : {"Ancoraggi22", "Ancoraggi44"})
         for (Control* c : program.form(window).controls())
             if (c->kind() == ControlKind::TextBox) c->setText("");
+    // The loads window may stay open while a box is typed into: no force of the last run stays on it.
+    if (Form* loads = program.loaded(results::Soll::Name))
+        for (int anchor = 1; anchor <= 4; ++anchor) {
+            static_cast<results::Soll*>(loads)->NSdanc(anchor).setText("");
+            static_cast<results::Soll*>(loads)->VSdanc(anchor).setText("");
+        }
 }
 
 void Muratura::disegna_ancoraggi_muratura() {

@@ -73,13 +73,16 @@ void nascondi_se_visibile(Program& program, const char* name) {
 void finestra_dettaglio_base(Form& form, int width, int height) {
     form.setCaption("");
     form.setMdiChild(true);
-    form.setBorderStyle(BorderStyle::FixedSingle);
     form.setControlBox(false);
     form.setMinButton(false);
     form.setMaxButton(false);
     form.setBackColor(neutro);
-    form.setClientSize(width - 90, height - 90);
+    // A window without caption and control box has no title bar: a panel whose designed size is
+    // all client area, so the frames at its foot show whole and the window below starts where it
+    // ends.
+    form.setBorderStyle(BorderStyle::None);
     form.move(0, 0, width, height);
+    form.setClientSize(width, height);
 }
 
 void pulsante(CommandButton& button) {
@@ -120,10 +123,6 @@ void ridisegna_da(Program& program, AngoliDisegno* angoli) {
 
 Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     finestra_dettaglio_base(*this, 18975, 7200);
-    // A panel under the input window, as a window without control box and caption shows: no
-    // title bar, and the designed size is all client area, so its three frames fit.
-    setBorderStyle(BorderStyle::None);
-    setClientSize(18975, 7200);
     Picture1.setBackColor(colors::white);
     Picture1.setTabStop(false);
 

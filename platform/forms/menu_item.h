@@ -28,6 +28,7 @@ public:
 
     std::optional<std::string> property(std::string_view name) const override {
         if (name == "Checked") return boolText(checked_);
+        if (name == "Shortcut") return shortcut_;
         return Control::property(name);
     }
     // A menu choice does not move the focus.

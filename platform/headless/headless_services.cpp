@@ -11,6 +11,7 @@ Answer firstButton(MessageButtons buttons) {
     case MessageButtons::OkCancel: return Answer::Ok;
     case MessageButtons::AbortRetryIgnore: return Answer::Abort;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::SaveDiscardCancel:
     case MessageButtons::YesNo: return Answer::Yes;
     case MessageButtons::RetryCancel: return Answer::Retry;
     }
@@ -24,6 +25,7 @@ bool offers(MessageButtons buttons, Answer answer) {
     case MessageButtons::AbortRetryIgnore:
         return answer == Answer::Abort || answer == Answer::Retry || answer == Answer::Ignore;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::SaveDiscardCancel:
         return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
     case MessageButtons::YesNo: return answer == Answer::Yes || answer == Answer::No;
     case MessageButtons::RetryCancel: return answer == Answer::Retry || answer == Answer::Cancel;

@@ -4,9 +4,15 @@
 #pragma once
 
 class QApplication;
+class QLocale;
 
 namespace tenacor::qt {
 
 void applyDesktopLook(QApplication& application);
+
+// Qt's own texts (dialog titles and buttons, message-box buttons) in the language of the locale:
+// Italian for an Italian locale ("Apri", "Annulla"), Qt's English otherwise. Replaces the texts
+// installed before; false when the Italian translations are not installed.
+bool useQtTranslations(const QLocale& locale);
 
 } // namespace tenacor::qt

@@ -17,7 +17,7 @@ struct ButtonAnswer {
     Answer answer;
 };
 
-constexpr std::array<ButtonAnswer, 7> buttonAnswers = {{
+constexpr std::array<ButtonAnswer, 9> buttonAnswers = {{
     {QMessageBox::Ok, Answer::Ok},
     {QMessageBox::Cancel, Answer::Cancel},
     {QMessageBox::Abort, Answer::Abort},
@@ -25,6 +25,8 @@ constexpr std::array<ButtonAnswer, 7> buttonAnswers = {{
     {QMessageBox::Ignore, Answer::Ignore},
     {QMessageBox::Yes, Answer::Yes},
     {QMessageBox::No, Answer::No},
+    {QMessageBox::Save, Answer::Yes},
+    {QMessageBox::Discard, Answer::No},
 }};
 
 std::vector<QMessageBox::StandardButton> buttonsOf(MessageButtons buttons) {
@@ -36,6 +38,8 @@ std::vector<QMessageBox::StandardButton> buttonsOf(MessageButtons buttons) {
     case MessageButtons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
     case MessageButtons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
     case MessageButtons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    case MessageButtons::SaveDiscardCancel:
+        return {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
     }
     return {QMessageBox::Ok};
 }
@@ -75,7 +79,8 @@ services::Answer showMessageBox(const services::MessageRequest& request, QWidget
     box.setDefaultButton(buttons.front());
     if (buttons.size() == 1) box.setEscapeButton(buttons.front());
     if (request.buttons == MessageButtons::OkCancel || request.buttons == MessageButtons::YesNoCancel ||
-        request.buttons == MessageButtons::RetryCancel)
+        request.buttons == MessageButtons::RetryCancel ||
+        request.buttons == MessageButtons::SaveDiscardCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     box.setWindowModality(Qt::ApplicationModal);
     const int pressed = box.exec();

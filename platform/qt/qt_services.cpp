@@ -1,5 +1,6 @@
 #include "qt_services.h"
 
+#include "desktop_look.h"
 #include "file_dialog_setup.h"
 #include "message_box.h"
 #include "process_state.h"
@@ -97,6 +98,10 @@ int QtServices::systemLanguageId() const {
 
 void QtServices::beep() {
     QApplication::beep();
+}
+
+void QtServices::useInterfaceLanguage(int languageId) {
+    useQtTranslations(QLocale(languageId == services::languageItalian ? QLocale::Italian : QLocale::English));
 }
 
 services::ScreenMetrics QtServices::screen() const {

@@ -30,6 +30,7 @@ public:
     int systemLanguageId() const override;
     void beep() override;
     services::ScreenMetrics screen() const override;
+    void useInterfaceLanguage(int languageId) override;
 
 private:
     QWidget* dialogParent() const;

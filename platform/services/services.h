@@ -16,7 +16,9 @@ enum class MessageButtons {
     AbortRetryIgnore = 2,
     YesNoCancel = 3,
     YesNo = 4,
-    RetryCancel = 5
+    RetryCancel = 5,
+    // The question before changed work is left: Save answers Yes, Discard answers No.
+    SaveDiscardCancel = 6
 };
 enum class MessageIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
@@ -95,6 +97,9 @@ public:
     virtual int systemLanguageId() const = 0;
     virtual void beep() = 0;
     virtual ScreenMetrics screen() const { return {}; }
+    // The language the program speaks (a Windows language identifier): the texts of the platform's
+    // own dialogs and buttons follow it. Headless services have no such texts.
+    virtual void useInterfaceLanguage(int /*languageId*/) {}
 };
 
 // Executables of the system, as named in the program folder of this platform.

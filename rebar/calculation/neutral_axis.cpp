@@ -10,6 +10,7 @@ namespace {
 constexpr double n = 15;            // modular ratio
 constexpr double xTolerance = 0.05; // mm
 constexpr int maxSteps = 99;
+constexpr double rootPrecision = 1e-9; // mm
 
 struct Coefficients {
     double c, K1, K0;
@@ -50,9 +51,22 @@ std::optional<double> neutralAxisDepth(const NeutralAxisProblem& problem) {
             // axis within the section. A root lies within the tolerance of the result.
             const double below = std::max(depth - xTolerance, 0.0);
             const double above = std::min(depth + xTolerance, problem.h);
-            if (f(k, below) * f(k, above) > 0) return std::nullopt;
-            if (!(depth > 0)) return std::nullopt;
-            return depth;
+            double lo = below, hi = above, fLo = f(k, below);
+            if (fLo * f(k, above) > 0) return std::nullopt;
+            // The root itself, not a point near it: bisection within the bracket.
+            for (int halving = 0; halving < 80 && hi - lo > rootPrecision; ++halving) {
+                const double mid = (lo + hi) / 2;
+                const double fMid = f(k, mid);
+                if (fLo * fMid <= 0) {
+                    hi = mid;
+                } else {
+                    lo = mid;
+                    fLo = fMid;
+                }
+            }
+            const double root = (lo + hi) / 2;
+            if (!(root > 0)) return std::nullopt;
+            return root;
         }
         x = next;
     }

@@ -22,7 +22,9 @@ struct NeutralAxisProblem {
 //   f(x) = x³ + 3 c x² + K1 x - K0 = 0,
 //   K1 = (6 n / w) [A1 (d1 + c) + A2 (d2 + c)], K0 = (6 n / w) [A1 d1 (d1 + c) + A2 d2 (d2 + c)],
 // by Newton's method from x = d1, every iterate kept within the section. Converged when two
-// iterates are less than 0.05 mm apart; the result is their midpoint. Nothing when the iteration
+// iterates are less than 0.05 mm apart; the root that lies between them is then closed in to full
+// precision, since the bar stresses are very sensitive to x where the force lies far outside the
+// section (half a last step of 0.05 mm can move a tie force by a tenth). Nothing when the iteration
 // does not settle within 99 steps, when it settles at an edge without a root there (no neutral axis
 // within the section) or when a step cannot be taken.
 std::optional<double> neutralAxisDepth(const NeutralAxisProblem& problem);

@@ -94,6 +94,8 @@ public:
         if (!value) return "-";
         return common::fixedText(*value, decimals, format_, grouping);
     }
+    // A number without fixed decimals, with the regional decimal separator, so that it reads back.
+    std::string plain(double value) const { return common::generalText(value, format_); }
     std::string whole(int n) const { return std::to_string(n); }
 
 private:
@@ -126,7 +128,7 @@ void writeSide(results::ResultWindow& window, const calc::SideResults& r, int n,
         put(name, out.text(*value));
     put("d0_foro", out.text(r.d0_foro, 0));
     put("Vm", out.text(r.Vm, 0));
-    put("lv", r.lvPlainText && r.lv ? common::generalText(*r.lv, {}) : out.text(r.lv));
+    put("lv", r.lvPlainText && r.lv ? out.plain(*r.lv) : out.text(r.lv));
     put("nbarre", out.whole(n));
     window.aderenza().setCaption(bondText(r.aderenza, code));
     window.Eaderenza().setCaption(r.Eaderenza ? bondText(*r.Eaderenza, code) : "-");

@@ -31,7 +31,7 @@ void resetToNewProject(Riprese1& w) {
         cover->setBackColor(colors::windowBackground);
     w.Frame10.setVisible(false);
     w.Frame9.setVisible(false);
-    w.riempi_diametri({"8", "10", "12", "14", "16", "20", "22", "24", "25"});
+    w.fillDiameters({"8", "10", "12", "14", "16", "20", "22", "24", "25"});
     for (ComboBox* list :
          {&w.aderenzasup, &w.tipo_presa, &w.classe_cls, &w.phisup, &w.perforazione, &w.guida_perforazione,
           &w.phiinf, &w.aderenzainf, &w.Eaderenzasup, &w.Eaderenzainf, &w.Ealfa1inf, &w.Ealfa1sup,

@@ -208,7 +208,7 @@ Riprese1::Riprese1(Program& program) : Form(program, Name) {
     for (const Caption& c : captions())
         if (Control* target = find(c.control)) target->setCaption(c.italian);
     connectRoutines();
-    Load += [this] { carica(); };
+    Load += [this] { setUpOnLoad(); };
 }
 
 int Riprese1::tipo_applicazione() const {
@@ -228,10 +228,10 @@ void Riprese1::setCaptions(int lingua) {
         for (const Caption& item : list.items)
             combo.addItem(inLanguage(item, lingua));
     }
-    riempi_diametri(diametriRX720);
+    fillDiameters(diametriRX720);
 }
 
-void Riprese1::carica() {
+void Riprese1::setUpOnLoad() {
     const int lingua = common::lingua(program());
     const CodeFills filling(*this);
     for (Control* c : controls())
@@ -250,13 +250,13 @@ void Riprese1::carica() {
     angolo_tirante_puntone.setText("22");
 }
 
-void Riprese1::riempi_diametri(const std::vector<const char*>& diametri) {
+void Riprese1::fillDiameters(const std::vector<const char*>& diameters) {
     const int lingua = common::lingua(program());
     for (ComboBox* list : {&phisup, &phiinf}) {
         list->clear();
         if (lingua == common::Italian || lingua == common::English)
             list->addItem(inLanguage(headingDiameter, lingua));
-        for (const char* d : diametri)
+        for (const char* d : diameters)
             list->addItem(d);
         list->setListIndex(0);
     }
@@ -409,7 +409,7 @@ void Riprese1::elenco_prodotti_riprese() {
         prodotto.setListIndex(0);
         tipo_acciaio.setCaption("B 500 A");
         guida_perforazione.setEnabled(true);
-        riempi_diametri(diametriRX720);
+        fillDiameters(diametriRX720);
     }
 }
 
@@ -428,7 +428,7 @@ void Riprese1::liste_prodotto_riprese() {
     if (text == "Tenacor RX 720") {
         tipo_acciaio.setCaption("B 500 B");
         guida_perforazione.setEnabled(true);
-        riempi_diametri(diametriRX720);
+        fillDiameters(diametriRX720);
         refillDrilling({"", "Rotopercussione ad aria compressa", "Rotopercussion compressed air"});
     } else if (text == "Tenacor ZR LS") {
         // The rapid-setting product is set in hammer-drilled holes, with or without compressed
@@ -438,7 +438,7 @@ void Riprese1::liste_prodotto_riprese() {
         tipo_acciaio.setCaption("BSt 500S");
         guida_perforazione.setListIndex(0);
         guida_perforazione.setEnabled(false);
-        riempi_diametri(diametriRX910);
+        fillDiameters(diametriRX910);
         refillDrilling({"", "Foro carotato", "Cored hole"});
     }
 }

@@ -272,7 +272,7 @@ public:
     void azzera_risultati_riprese();
     void mostra_dettagli();
     // Fills both diameter lists with the heading and the diameters of the product, heading selected.
-    void riempi_diametri(const std::vector<const char*>& diametri);
+    void fillDiameters(const std::vector<const char*>& diameters);
 
     // The typed boxes with their key filters.
     struct TypedBox {
@@ -296,7 +296,7 @@ public:
     };
 
 private:
-    void carica();
+    void setUpOnLoad();
     void setCaptions(int lingua);
     void connectRoutines();
     void textChanged(forms::TextBox& box, KeyFilter filter);

@@ -202,7 +202,7 @@ ResultWindow::ResultWindow(Program& program, const char* name, Side side) : Form
         mark.setVisible(false);
     }
     focusBox(*this, n.focusBox, frames[2], 2400, 3600);
-    Load += [this] { carica(); };
+    Load += [this] { setUpOnLoad(); };
 }
 
 TextBox& ResultWindow::box(std::string_view name) const {
@@ -227,11 +227,10 @@ Label& ResultWindow::asterisco_l0min() const {
 }
 
 void ResultWindow::clear() {
-    for (const ResultBox& b : boxes) {
-        const std::string_view name = b.name;
-        if (name == "dstar" || name == "al" || name == "nbarre") continue;
-        box(name).setText("");
-    }
+    // Every box, the lever arm, the shift and the bar count too: a window left open must not show
+    // a value of an earlier run beside the emptied ones.
+    for (const ResultBox& b : boxes)
+        box(b.name).setText("");
     const int code = common::lingua(program());
     if (code == common::Italian || code == common::English) {
         const std::string bond = common::byLanguage(code, "Buona", "Good");
@@ -240,7 +239,7 @@ void ResultWindow::clear() {
     }
 }
 
-void ResultWindow::carica() {
+void ResultWindow::setUpOnLoad() {
     const int code = common::lingua(program());
     if (code != common::Italian && code != common::English) return;
     const SideNames& n = names(side_);
@@ -319,7 +318,7 @@ DatiCertR::DatiCertR(Program& program) : Form(program, Name) {
     };
     Text2.setBorder(false);
     Text2.setBackColor(windowColour);
-    Load += [this] { carica(); };
+    Load += [this] { setUpOnLoad(); };
 }
 
 void DatiCertR::clear() {
@@ -327,7 +326,7 @@ void DatiCertR::clear() {
         box->setText("");
 }
 
-void DatiCertR::carica() {
+void DatiCertR::setUpOnLoad() {
     const int code = common::lingua(program());
     if (code != common::Italian && code != common::English) return;
     auto text = [code](const char* italian, const char* english) {

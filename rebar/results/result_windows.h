@@ -40,14 +40,14 @@ public:
     // The marks "*" beside l_b,min and l_0,min.
     forms::Label& asterisco_lbmin() const;
     forms::Label& asterisco_l0min() const;
-    // Empties every value box but dstar, al and nbarre, and resets the bond texts.
+    // Empties every value box and resets the bond texts.
     void clear();
 
 protected:
     ResultWindow(forms::Program& program, const char* name, Side side);
 
 private:
-    void carica();
+    void setUpOnLoad();
 
     Side side_;
 };
@@ -95,7 +95,7 @@ public:
     void clear();
 
 private:
-    void carica();
+    void setUpOnLoad();
 };
 
 // The three windows, hidden until "Dettagli" shows them.

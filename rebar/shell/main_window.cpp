@@ -87,8 +87,8 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     Salva.Click += [this] { salva_progetto(this->program()); };
     Esci.Click += [this] { this->program().unload(*this, UnloadMode::Code); };
     Info.Click += [this] { commuta_info(); };
-    Ternu.Click += [this] { apri_sito(); };
-    Load += [this] { carica(); };
+    Ternu.Click += [this] { openWebSite(); };
+    Load += [this] { setUpOnLoad(); };
     QueryUnload += [this](bool& cancel, UnloadMode mode) { chiudi_programma(cancel, mode); };
 }
 
@@ -97,7 +97,7 @@ common::CommonDialog& MDIForm1::dialogo_file() {
     return *dialogo_file_;
 }
 
-void MDIForm1::carica() {
+void MDIForm1::setUpOnLoad() {
     // Restore, Move, Minimise and Close; no maximise box.
     setMaxButton(false);
     int width = 21000;
@@ -148,7 +148,7 @@ void MDIForm1::commuta_info() {
     panel.setVisible(!panel.visible());
 }
 
-void MDIForm1::apri_sito() {
+void MDIForm1::openWebSite() {
     const int code = lingua(program());
     if (code == common::Italian) common::openWebAddress(program(), makerSettings().indirizzo_sito_italiano);
     if (code == common::English)

@@ -51,10 +51,10 @@ public:
 
 private:
     Menu& menu(const char* name, Menu* parent = nullptr) { return add<Menu>(name, parent); }
-    void carica();
+    void setUpOnLoad();
     void chiudi_programma(bool& cancel, forms::UnloadMode mode);
     void commuta_info();
-    void apri_sito();
+    void openWebSite();
 
     std::unique_ptr<common::CommonDialog> dialogo_file_;
     bool closing_ = false;

@@ -92,6 +92,25 @@ TEST_F(MasonryProgram, LeverArmHelpScrollsOnASmallScreen) {
     EXPECT_EQ(page.top(), top);
 }
 
+TEST_F(MasonryProgram, LeverArmHelpSaysWhatTheVerificationDoes) {
+    // A bearing layer takes the lever arm away only up to half the rod diameter; beyond it the rod
+    // bends free (alpha_M 1), with its bending resistance reduced by its tension.
+    avvia(common::Italian, RegionalFormat::italian());
+    const struct {
+        const char* window;
+        const char* said;
+        const char* notSaid;
+        const char* tension;
+    } helps[] = {{"Help8M", "metà del diametro", "incastro è considerato pieno", "ridotto dalla trazione"},
+                 {"Help8MEN", "half the rod diameter", "fully restrained", "reduced by the tension"}};
+    for (const auto& h : helps) {
+        const std::string& text = program.form(h.window).control<forms::Document>("OLE1").richText();
+        EXPECT_NE(text.find(h.said), std::string::npos) << h.window;
+        EXPECT_EQ(text.find(h.notSaid), std::string::npos) << h.window;
+        EXPECT_NE(text.find(h.tension), std::string::npos) << h.window;
+    }
+}
+
 } // namespace
 } // namespace tenacor::testing
 

@@ -58,6 +58,15 @@ TEST(QtServices, MessageBoxesShowTheIconsAndButtonsAsked) {
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, svc::Answer::Cancel},
         {svc::MessageButtons::RetryCancel, svc::MessageIcon::Information, QMessageBox::Information,
          QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, svc::Answer::Retry},
+        // The question before changed work is left: Save is Yes, Discard is No.
+        {svc::MessageButtons::SaveDiscardCancel, svc::MessageIcon::Question, QMessageBox::Question,
+         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save, svc::Answer::Yes},
+        {svc::MessageButtons::SaveDiscardCancel, svc::MessageIcon::Question, QMessageBox::Question,
+         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Discard,
+         svc::Answer::No},
+        {svc::MessageButtons::SaveDiscardCancel, svc::MessageIcon::Question, QMessageBox::Question,
+         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel,
+         svc::Answer::Cancel},
     };
     QtServices services(programFolder);
     for (const Case& c : cases) {
@@ -71,6 +80,33 @@ TEST(QtServices, MessageBoxesShowTheIconsAndButtonsAsked) {
             },
             c.press);
         EXPECT_EQ(services.messageBox({"Valore massimo 100 mm", "Attenzione", c.buttons, c.icon}), c.answer);
+    }
+}
+
+// With Italian chosen, Qt's own texts are Italian: the buttons of the message boxes and the file
+// dialogs; with English chosen again, English.
+TEST(QtServices, QtsOwnTextsFollowTheLanguageChosen) {
+    QtServices services(programFolder);
+    const struct {
+        int language;
+        const char* cancel;
+        const char* save;
+        const char* open;
+    } cases[] = {
+        {svc::languageItalian, "Annulla", "Salva", "Apri"},
+        {svc::languageEnglishUs, "Cancel", "Save", "Open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        services.useInterfaceLanguage(c.language);
+        whenMessageBoxShows(
+            [&](QMessageBox& box) {
+                EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), c.cancel);
+                EXPECT_EQ(box.button(QMessageBox::Save)->text().remove('&'), c.save);
+            },
+            QMessageBox::Cancel);
+        services.messageBox({"?", "", svc::MessageButtons::SaveDiscardCancel, svc::MessageIcon::Question});
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open").remove('&'), c.open);
     }
 }
 

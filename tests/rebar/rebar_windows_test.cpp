@@ -219,7 +219,9 @@ TEST_F(RebarProgram, EveryInputChangeClearsTheResults) {
         for (forms::TextBox* box : {&w.lvsup, &w.NtotRdsup, &w.Vminf})
             box->setText("1,00");
         top.box("fbd").setText("2,70");
-        top.box("dstar").setText("-");
+        top.box("dstar").setText("270,00");
+        top.box("al").setText("135,00");
+        top.box("nbarre").setText("5");
         program->form<results::DatiCertR>().lmax_sup.setText("1200");
         w.Command2.setVisible(true);
         w.Command3.setVisible(true);
@@ -247,7 +249,8 @@ TEST_F(RebarProgram, EveryInputChangeClearsTheResults) {
         EXPECT_EQ(w.lvsup.text(), "");
         EXPECT_EQ(w.Vminf.text(), "");
         EXPECT_EQ(top.box("fbd").text(), "");
-        EXPECT_EQ(top.box("dstar").text(), "-"); // kept, as the clearing leaves it
+        for (const char* name : {"dstar", "al", "nbarre"})
+            EXPECT_EQ(top.box(name).text(), "") << name;
         EXPECT_EQ(program->form<results::DatiCertR>().lmax_sup.text(), "");
         EXPECT_FALSE(w.Command2.visible());
         EXPECT_FALSE(w.Command3.visible());

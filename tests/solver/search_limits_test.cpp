@@ -139,6 +139,33 @@ TEST(MomentVector, ReachedWithinOnePercentOfItsLength) {
     }
 }
 
+// The floor of 1655.6 Nmm (force tolerance over 1 mm) carries a moment of a few newton-metres; a
+// real moment keeps its 1 % band, which is larger.
+TEST(MomentVector, SmallMomentsMeetTheFloor) {
+    const double floor = momentFloor(1655.6);
+    struct Case {
+        const char* name;
+        MomentVector target;
+        double m1;
+        double m2;
+        bool reached;
+        bool reached_without_floor;
+    };
+    const Case cases[] = {
+        {"3 Nm met at 4.3 Nm", {-3000.0, 0.0}, -4303.0, 0.0, true, false},
+        {"3 Nm met at 1.9 Nm", {-3000.0, 0.0}, -1895.0, 0.0, true, false},
+        {"3 Nm turned by 1.2 Nm", {-3000.0, 0.0}, -3000.0, 1200.0, true, false},
+        {"3 Nm missed by 2 Nm", {-3000.0, 0.0}, -5000.0, 0.0, false, false},
+        {"3 Nm met the wrong way", {-3000.0, 0.0}, 3000.0, 0.0, false, false},
+        {"10 kNm missed by 2 %", {-10e6, 0.0}, -10.2e6, 0.0, false, false},
+        {"10 kNm met within 1 %", {-10e6, 0.0}, -10.09e6, 0.0, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(momentVectorReached(c.m1, c.m2, c.target, floor), c.reached) << c.name;
+        EXPECT_EQ(momentVectorReached(c.m1, c.m2, c.target), c.reached_without_floor) << c.name;
+    }
+}
+
 InputModel golden_model() {
     std::istringstream in(test::read_fixture("golden_4xM16_8.8.in"));
     ReadResult read = leggi_input(in);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 
 namespace elaboratore {
 namespace {
@@ -115,6 +116,30 @@ TEST(SolverRun, GoldenRunWritesTheResultFiles) {
     EXPECT_EQ(first_row.substr(208), "  -330782.  1860782.  1530000.");
     const auto rows = static_cast<int>(std::count(mom.begin(), mom.end(), '\n'));
     EXPECT_EQ(rows, run.result.search->passesRun);
+}
+
+// N = 10 kN of tension with M1 = 0.003 kNm, a rounding beside a real force, on 4 rods M16 at 150 mm:
+// the state is written. Each rod carries N/4 = 2500 N, sigma = 2500 / 157 = 15.924 N/mm2 of
+// tension; the moment shifts 3000 / 150 / 2 = 10 N between the rows (0.064 N/mm2), and the force
+// tolerance 0.001 Nu+ = 1655.6 N over 1 mm bounds the miss of the moment, 0.035 N/mm2 more.
+TEST(SolverRun, SmallMomentBesideAnAxialForceIsBalanced) {
+    const test::TestFolder folder;
+    folder.write("1.in", test::read_fixture("small_moment_4xM16_4.6.in"));
+    const SolverOutput run = run_in(folder);
+    ASSERT_EQ(run.result.status, RunStatus::success) << run.console;
+    EXPECT_EQ(run.result.exitCode(), 0);
+    std::istringstream lines(folder.read("cur.out"));
+    std::vector<double> sigma;
+    std::string line;
+    while (std::getline(lines, line) && sigma.size() < 4)
+        sigma.push_back(std::stod(line));
+    ASSERT_EQ(sigma.size(), 4U);
+    const double mean = (sigma[0] + sigma[1] + sigma[2] + sigma[3]) / 4;
+    EXPECT_NEAR(mean, -10000.0 / 4 / 157, 0.002);
+    for (const double s : sigma)
+        EXPECT_NEAR(s, mean, 0.064 + 0.035) << s;
+    // The row nearer the tension side of the moment carries more.
+    EXPECT_LT(sigma[2], sigma[0]);
 }
 
 } // namespace

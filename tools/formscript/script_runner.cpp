@@ -94,8 +94,16 @@ KeySpec parseKey(const std::string& name) {
 
 std::optional<Answer> parseAnswer(const std::string& word) {
     static const std::map<std::string, Answer> answers = {
-        {"ok", Answer::Ok},       {"cancel", Answer::Cancel}, {"yes", Answer::Yes},       {"no", Answer::No},
-        {"abort", Answer::Abort}, {"retry", Answer::Retry},   {"ignore", Answer::Ignore},
+        {"ok", Answer::Ok},
+        {"cancel", Answer::Cancel},
+        {"yes", Answer::Yes},
+        {"no", Answer::No},
+        {"abort", Answer::Abort},
+        {"retry", Answer::Retry},
+        {"ignore", Answer::Ignore},
+        // The buttons of the question before changed work is left.
+        {"save", Answer::Yes},
+        {"discard", Answer::No},
     };
     const auto it = answers.find(word);
     if (it == answers.end()) return std::nullopt;

@@ -348,7 +348,7 @@ TEST_P(Lists, RodDiametersWaitForHoleConditionAndSteelGrade) {
     EXPECT_EQ(w.Combo1.listIndex(), 0);
 }
 
-TEST_P(Lists, ChangingTheConcreteStateAfterAFullInputStartsOver) {
+TEST_P(Lists, ChangingTheConcreteStateAfterAFullInputStartsOverButKeepsTheGeometry) {
     InputWindow& w = window(Window::Rods);
     w.choose(w.Combo3, nonCracked);
     w.choose(w.Combo7, hammer);
@@ -369,12 +369,16 @@ TEST_P(Lists, ChangingTheConcreteStateAfterAFullInputStartsOver) {
     EXPECT_EQ(w.Combo10.listIndex(), 0);
     EXPECT_TRUE(w.Combo10.enabled());
     EXPECT_TRUE(w.Combo12.enabled());
-    for (forms::TextBox* box : {&w.Text7, &w.Text8, &w.Text10, &w.Text34, &w.Text33, &w.Text39, &w.Text40})
+    for (forms::TextBox* box : {&w.Text7, &w.Text8, &w.Text34, &w.Text39, &w.Text40})
         EXPECT_EQ(box->text(), "") << box->name();
+    // The geometry the user typed stays.
+    EXPECT_EQ(w.Text10.text(), "100");
+    EXPECT_EQ(w.Text33.text(), "200");
 }
 
 // The concrete state back on its heading (a project file, or the bar window when the seismic
-// verification is cleared): no product, the drilling method free again, everything below emptied.
+// verification is cleared): no product, the drilling method free again, the lists below and the
+// limits emptied; the depth and the member thickness typed by the user stay.
 TEST_P(Lists, NoConcreteStateOffersNoProduct) {
     for (const Window which : {Window::Rods, Window::Bars}) {
         InputWindow& w = window(which);
@@ -405,9 +409,10 @@ TEST_P(Lists, NoConcreteStateOffersNoProduct) {
         }
         EXPECT_EQ(w.Combo10.listIndex(), 0);
         EXPECT_TRUE(w.Combo10.enabled());
-        for (forms::TextBox* box :
-             {&w.Text7, &w.Text8, &w.Text10, &w.Text34, &w.Text33, &w.Text39, &w.Text40})
+        for (forms::TextBox* box : {&w.Text7, &w.Text8, &w.Text34, &w.Text39, &w.Text40})
             EXPECT_EQ(box->text(), "") << box->name();
+        EXPECT_EQ(w.Text10.text(), "100");
+        EXPECT_EQ(w.Text33.text(), "200");
         EXPECT_TRUE(w.Combo9.visible());
         EXPECT_TRUE(w.Combo10.visible());
         EXPECT_FALSE(w.Label17.visible());

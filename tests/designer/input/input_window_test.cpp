@@ -4,6 +4,7 @@
 #include "designer/input/key_filter.h"
 #include "designer/input/project_commands.h"
 #include "designer/results/certification_window.h"
+#include "designer/shell/main_window.h"
 #include "input_fixture.h"
 
 #include <algorithm>
@@ -407,7 +408,8 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
     for (const char* window : {"Ancoraggi2", "Ancoraggi8", "vertici", "Help1", "Help18", "Help19", "Help1EN"})
         program.form(window).show();
 
-    designer::input::nuovo_progetto(program);
+    services.queueAnswer(services::Answer::No); // the changed design is discarded
+    designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
 
     EXPECT_EQ(w.verifica_sismica.value(), 0);
     EXPECT_FALSE(w.categoria_C1.value());
@@ -445,7 +447,7 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
     // New twice: nothing changes on screen; a window opened in between closes.
     const auto prima = istantanea(w);
     program.form("Ancoraggi4").show();
-    designer::input::nuovo_progetto(program);
+    designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     confronta(prima, istantanea(w), "second New");
     EXPECT_FALSE(program.isLoaded("Ancoraggi4"));
 
@@ -467,7 +469,8 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     ASSERT_TRUE(w.hef.locked());
     ASSERT_FALSE(w.campo_temperatura.visible());
 
-    designer::input::nuovo_progetto(program);
+    services.queueAnswer(services::Answer::No); // the changed design is discarded
+    designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
 
     EXPECT_TRUE(w.campo_temperatura.visible());
     EXPECT_TRUE(w.condizione_foro.visible());

@@ -180,7 +180,7 @@ TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
         designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         ASSERT_TRUE(fs::exists(folder / (progetto + estensione)));
 
-        designer::input::nuovo_progetto(program);
+        designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(w.numero_ancoranti.text(), "4");
         EXPECT_EQ(w.verifica_sismica.value(), 0);
         EXPECT_EQ(w.prodotto.listCount(), 1);
@@ -339,6 +339,8 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         for (const auto& f : file) {
             SCOPED_TRACE(f.nome);
             scrivi(folder / "errato.ternuBF", f.bytes);
+            // The design on screen was changed: Discard, then the file.
+            services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, "errato.ternuBF");
             services.queueAnswer(Answer::Ok);
             designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
@@ -353,6 +355,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         fs::create_directories(folder / "cartella.ternuBF");
         for (const char* illeggibile : {"mancante.ternuBF", "cartella.ternuBF"}) {
             SCOPED_TRACE(illeggibile);
+            services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, illeggibile);
             services.queueAnswer(Answer::Ok);
             designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
@@ -365,9 +368,10 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
         }
         const std::size_t shown = services.messages().size();
+        services.queueAnswer(Answer::No);
         services.queueFile(FileDialogKind::Open, std::nullopt);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-        EXPECT_EQ(services.messages().size(), shown);
+        EXPECT_EQ(services.messages().size(), shown + 1);
         confronta(prima, istantanea(w), "unreadable or cancelled");
         EXPECT_FALSE(services.answersLeft());
         program.unloadAll();
@@ -395,6 +399,33 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     values = designer::input::parseProject(base::rodFamily, options);
     ASSERT_TRUE(values);
     EXPECT_EQ((*values)[1], "False");
+}
+
+// A box's line is empty or a number, read with a point (a comma turned into one), no larger than
+// the calculation can carry; a line that reads two ways or not at all is refused with its box named.
+TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
+    const std::string golden = leggi(fixtures / "rods.ternuBF");
+    const struct {
+        int riga;
+        const char* testo;
+        const char* control; // "" when the file is read
+    } casi[] = {
+        {33, "1e308", "Text19"}, {33, "1E+400", "Text19"},  {36, "-1000000.01", "Text4"},
+        {17, "abc", "Text10"},   {25, "1.234,5", "Text14"}, {39, "12-5", "Text88"},
+        {33, "1000000", ""},     {36, "-1e6", ""},          {33, "", ""},
+        {17, "125,00", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
+        std::optional<designer::input::ValoreRifiutato> rifiutato;
+        const auto valori =
+            designer::input::parseProject(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &rifiutato);
+        EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
+        if (std::string(c.control).empty()) continue;
+        ASSERT_TRUE(rifiutato);
+        EXPECT_EQ(rifiutato->control, c.control);
+        EXPECT_EQ(rifiutato->testo, c.testo);
+    }
 }
 
 // What the window can hold is read: a seismic design with either category and with or without
@@ -540,7 +571,7 @@ TEST_F(InputWindows, ProjectNamesStayPathsWhateverTheirCharacters) {
     services.queueFile(FileDialogKind::Save, fs::path(u8"perché 1½") / u8"città");
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     ASSERT_TRUE(fs::exists(folder / u8"perché 1½" / u8"città.ternuBF"));
-    designer::input::nuovo_progetto(program);
+    designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(w.h.text(), "");
     services.queueFile(FileDialogKind::Open, fs::path(u8"perché 1½") / u8"città.ternuBF");
     designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());

@@ -106,6 +106,85 @@ TEST_F(RodDesign, ABoxIsANumberOnlyAsTheCalculationReadsIt) {
     }
 }
 
+TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
+    // The catalogue writes a fixed depth in the regional format and locks the box: the check reads
+    // it as the calculation does, so "125,00" is 125 under an Italian format; typed, the same text
+    // would be read as 125 and ",00" left over, and is refused.
+    const struct {
+        RegionalFormat formato;
+        const char* scritto;
+        bool bloccata;
+        bool passa;
+    } casi[] = {
+        {RegionalFormat::italian(), "125,00", true, true},
+        {RegionalFormat::english(), "125.00", true, true},
+        {RegionalFormat::english(), "125,0x", true, false},
+        {RegionalFormat::italian(), "1.125,50", true, true},
+        {RegionalFormat::italian(), "125,00", false, false},
+        {RegionalFormat::italian(), "125.00", false, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.scritto) + (c.bloccata ? " locked" : " typed"));
+        program.unload("Ancoraggi1");
+        auto& in = apri(common::Italian, c.formato);
+        compila(in);
+        daFile(in, in.hef, c.scritto);
+        in.hef.setLocked(c.bloccata);
+        in.dropFocus();
+        EXPECT_EQ(verifica().controllo_dati(), c.passa);
+        if (!c.passa) {
+            EXPECT_EQ(fuoco(in), "Text10");
+        }
+        EXPECT_TRUE(services.messages().empty());
+    }
+}
+
+TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
+    const struct {
+        const char* caso;
+        forms::TextBox& (*box)(Ancoraggi1&);
+        const char* testo;
+        const char* fuoco;
+        const char* messaggio; // English, English regional format
+    } casi[] = {
+        {"eccentricity 1e308", [](Ancoraggi1& in) -> forms::TextBox& { return in.eN1; }, "1e308", "Text19",
+         "The value of eN1 (1e308) cannot be used in the calculation: its magnitude may not exceed 1,000,000 "
+         "mm."},
+        {"moment above the range", [](Ancoraggi1& in) -> forms::TextBox& { return in.MSd2; }, "-1000000.5",
+         "Text4",
+         "The value of MSd2 (-1000000.5) cannot be used in the calculation: its magnitude may not exceed "
+         "1,000,000 kNm."},
+        {"plate side of no area", [](Ancoraggi1& in) -> forms::TextBox& { return in.hfix; }, "0.001",
+         "Text13",
+         "The value of hfix (0.001) cannot be used in the calculation: the plate sides must be at least 0.01 "
+         "mm."},
+        {"negative plate side", [](Ancoraggi1& in) -> forms::TextBox& { return in.bfix; }, "-300", "Text14",
+         "The value of bfix (-300) cannot be used in the calculation: the plate sides must be at least 0.01 "
+         "mm."},
+        {"the largest value passes", [](Ancoraggi1& in) -> forms::TextBox& { return in.eV2; }, "1000000", "",
+         ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        program.unload("Ancoraggi1");
+        auto& in = apri(common::English, RegionalFormat::english());
+        compila(in);
+        const std::size_t prima = services.messages().size();
+        if (!std::string(c.fuoco).empty()) services.queueAnswer(services::Answer::Ok);
+        daFile(in, c.box(in), c.testo);
+        in.dropFocus();
+        EXPECT_EQ(verifica().controllo_dati(), std::string(c.fuoco).empty());
+        if (std::string(c.fuoco).empty()) {
+            EXPECT_EQ(services.messages().size(), prima);
+            continue;
+        }
+        EXPECT_EQ(fuoco(in), c.fuoco);
+        ASSERT_EQ(services.messages().size(), prima + 1);
+        EXPECT_EQ(services.messages().back().text, c.messaggio);
+        EXPECT_EQ(services.messages().back().title, "Caution");
+    }
+}
+
 TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
     installa_elaboratore();
     const struct {

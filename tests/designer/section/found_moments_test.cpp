@@ -156,6 +156,33 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     }
 }
 
+// A section of 1655.58 kN of largest compression gives the solver a force tolerance of 1.656 kN;
+// over 1 mm that is 0.001656 kNm, the smallest miss that counts as reached.
+TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
+    const designer::section::AxialRange campo{125.58, 1655.58};
+    const double minimo = designer::section::scarto_minimo(campo);
+    EXPECT_NEAR(minimo, 0.00165558, 1e-9);
+    EXPECT_EQ(designer::section::scarto_minimo(std::nullopt), 0);
+    struct Caso {
+        DesignMoments applicati, trovati;
+        bool passa;
+    };
+    const Caso casi[] = {
+        {{0.003, 0}, {0.004303, 0}, true},
+        {{0.003, 0}, {0.002869, 0.001}, true},
+        {{0.003, 0}, {0.0047, 0}, false},
+        {{0.003, 0}, {-0.003, 0}, false},
+        // Real moments keep the 1 % band.
+        {{-3, 5}, {-3.01, 4.11}, false},
+        {{5, 0}, {5.049, 0}, true},
+        {{5, 0}, {5.06, 0}, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.trovati.M1) + " " + std::to_string(c.trovati.M2));
+        EXPECT_EQ(designer::section::momentsReached(c.applicati, c.trovati, minimo), c.passa);
+    }
+}
+
 // The guard on the working folder, and the message in both languages and regional formats.
 struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
     RegionalFormat formato() const {

@@ -164,7 +164,7 @@ TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
     // Four vertices, two steel points; the concrete items in the order 0, 1, 2, 6, 5, 4, 7.
     std::ofstream(folder / "trave.bi")
         << "\"Trave\",1\n\"Unita\",2\n\"Dati\",3\n\"N\",\"Vertici\"\n4\n\"X\",\"Y\"\n"
-           "1,0,0\n2,300,0\n3,300,500\n4,0,500\n5,0,0\n"
+           "1,0,0\n2,3e2,0\n3,300,500\n4,0,500\n5,0,0\n"
            "6,0.002,0.0035,0.01,14.17,0,0\n\"Acciaio\"\n"
            "3,0.00196,0.01,99,200000,0,9\n\"Barre\"\n2\n\"X Y A\"\n"
            "1,40,40,201\n2,260,40,201.5\n"
@@ -183,6 +183,7 @@ TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
     di_nuovo.file_sezione.setListIndex(di_nuovo.file_sezione.find("trave.bi"));
     auto& contorno = program.form<vertici>();
     EXPECT_EQ(contorno.n_vertici.text(), "4");
+    EXPECT_EQ(colonna(contorno.poligono_sezione, 1), (std::vector<std::string>{"0", "300", "300", "0"}));
     EXPECT_EQ(colonna(contorno.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "500", "500"}));
     auto& cls = program.form<clss>();
     EXPECT_EQ(cls.legame_cls(6).text(), "0.01");
@@ -196,6 +197,36 @@ TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
     EXPECT_EQ(cls.unita_misura.caption(), "kN,m");
     EXPECT_EQ(punti.unita_misura.caption(), "kN,m");
     EXPECT_EQ(contorno.unita_misura.caption(), "kN,m");
+}
+
+// A section file is read the same way by its check and by its load: an item that reads two ways
+// (a quoted "3,000": 3000 with a thousands comma, 3 with a decimal one; a count "4,5") is refused.
+TEST(SectionFile, AnItemIsCheckedAndLoadedByOneReading) {
+    auto file = [](const std::string& x2, const std::string& vertici) {
+        return "\"Trave\",1\n\"Unita\",2\n\"Dati\",3\n\"N\",\"Vertici\"\n" + vertici +
+               "\n\"X\",\"Y\"\n1,0,0\n2," + x2 +
+               ",0\n3,300,500\n4,0,500\n5,0,0\n6,0.002,0.0035,0.01,14.17,0,0\n\"Acciaio\"\n"
+               "3,0.00196,0.01,99,200000,0,9\n\"Barre\"\n1\n\"X Y A\"\n1,40,40,201\n0,0,0\n0\n\"Fibre\"\n0\n"
+               "\"kN\",\"m\"\n";
+    };
+    const struct {
+        std::string x2;
+        std::string vertici;
+        const char* errore; // "" when read
+    } casi[] = {
+        {"300", "4", ""},
+        {"3e2", "4", ""},
+        {"\"3,000\"", "4", "\"3,000\" non è un numero"},
+        {"300", "\"4,5\"", "\"4,5\" non è un numero"},
+        {"300", "4.5", "numero di vertici non valido: 4.5"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.x2 + " " + c.vertici);
+        const auto lettura = leggi_file_sezione(file(c.x2, c.vertici));
+        EXPECT_EQ(lettura.errore, c.errore);
+        if (!lettura.sezione) continue;
+        EXPECT_EQ(lettura.sezione->vertici[1].first, c.x2);
+    }
 }
 
 TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {

@@ -3,6 +3,7 @@
 // the concrete strength, the number forms of the outline and the steel points).
 #include "designer/section/solver_input_file.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -159,6 +160,33 @@ TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndConcretePlusSteelInCompr
     SectionData altra = quattro_barre();
     altra.legame_cls[0] = "1";
     EXPECT_FALSE(axialRange(altra));
+}
+
+} // namespace
+
+namespace {
+
+// Nothing that is not finite reaches "1.in": neither a box nor the moment that N e makes of two
+// finite boxes (1e200 kN at 1e200 mm).
+TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
+    EXPECT_TRUE(tenacor::designer::section::dati_finiti(quattro_barre()));
+    using Modifica = void (*)(SectionData&);
+    const Modifica modifiche[] = {
+        [](SectionData& d) { d.momenti = designMoments(d.NSd, INFINITY, 0, -3, 5); },
+        [](SectionData& d) { d.momenti = designMoments(d.NSd, 0, 0, -3, std::nan("")); },
+        [](SectionData& d) {
+            d.NSd = 1e200;
+            d.momenti = designMoments(d.NSd, 0, 1e200, -3, 5);
+        },
+        [](SectionData& d) { d.contorno[1].X = -INFINITY; },
+        [](SectionData& d) { d.barre[0].area = INFINITY; },
+        [](SectionData& d) { d.tabella_acciaio[4] = INFINITY; },
+    };
+    for (const Modifica modifica : modifiche) {
+        SectionData d = quattro_barre();
+        modifica(d);
+        EXPECT_FALSE(tenacor::designer::section::dati_finiti(d));
+    }
 }
 
 } // namespace

@@ -37,6 +37,14 @@ click Ancoraggi88.Command10
 expect Soll.Frame3 Loads
 expect Soll.Command1 Exit
 shot loads_en
+# A box typed into from the keyboard clears the results: the open loads window keeps no force of
+# the last run either.
+key Muratura.Text55 Tab
+set Muratura.Text55 25
+expect Soll.Visible True
+expect Soll.Text14 
+expect Soll.Text17 
+expect Ancoraggi44.Text13 
 click Soll.Command1
 expect Soll.Visible False
 click Ancoraggi44.Command1

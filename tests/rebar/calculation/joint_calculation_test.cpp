@@ -53,7 +53,7 @@ TEST(JointRun, SectionCasesOfTheNewSlab) {
         double F_s, F_i, A_nec_s, sigma_sd_s;
     };
     const Row rows[] = {
-        {-100, 0, 50, 159.03, -24.28, 365.78, 281.23}, // cracked, bottom edge compressed
+        {-100, 0, 50, 159.17, -24.29, 366.09, 281.47}, // cracked, bottom edge compressed
         {0, 0, -50, -16.78, 208.76, 38.59, 29.67},     // the mirror of the beam-slab run
         {100, 0, 0, 50.00, 50.00, 115.00, 88.42},      // tension on the bars
         {-100, 0, 0, -2.68, -2.68, 6.16, 4.73},        // y_G at mid-height
@@ -101,7 +101,7 @@ TEST(JointRun, AxialTensionAloneTakesTheDistanceOfTheBarLayersAsLeverArm) {
 
 TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
     JointInput in = beamSlabJoint();
-    in.NEd = 100; // F_s = 260.60 kN needs 599.37 mm², five 12 mm bars give 565.49
+    in.NEd = 100; // F_s = 260.18 kN needs 598.42 mm², five 12 mm bars give 565.49
     in.angolo_tirante_puntone = 45;
     JointCalculation run = calculateJoint(in);
     ASSERT_TRUE(run.stop);

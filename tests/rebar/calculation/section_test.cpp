@@ -63,10 +63,10 @@ TEST(SectionStresses, RulesByTheSignsOfTheActions) {
         {A, A, 100, 0, StressRule::TA, 50.00, 50.00, 0},
         {A, A, -100, 0, StressRule::U0, -2.68, -2.68, 0},
         {bars(5, 20), bars(2, 8), -100, 0, StressRule::U1, -6.54, 0, 0},
-        {A, A, -100, 50, StressRule::CB, 159.03, -24.28, 235.37},
-        {A, A, 100, 50, StressRule::CB, 260.60, 0, 0},
+        {A, A, -100, 50, StressRule::CB, 159.17, -24.29, 235.37},
+        {A, A, 100, 50, StressRule::CB, 260.18, 0, 0},
         {A, A, -1000, 5, StressRule::U2, -24.86, -28.66, 220},
-        {A, A, -100, -50, StressRule::CT, -24.28, 159.03, 235.37},
+        {A, A, -100, -50, StressRule::CT, -24.29, 159.17, 235.37},
     };
     for (const Row& row : rows) {
         const BarSection s = slab(row.A_s, row.A_i);
@@ -156,16 +156,33 @@ TEST(SectionStresses, NewtonRunningOutOfTheSectionStillFindsTheAxis) {
     EXPECT_NEAR(r.M, 50000, 50);
 }
 
-TEST(NeutralAxis, NewtonFromTheFarBarsToTheMidpointOfTheLastTwoIterates) {
+TEST(NeutralAxis, NewtonFromTheFarBarsSettlesOnTheRootOfTheEquation) {
+    // Iterates 260, 143.80, 88.03, 70.91, 69.145, 69.126: the root, not the midpoint 69.135 of the
+    // last two.
     NeutralAxisProblem p{1000, 300, 350, 260, bars(5, 12), 40, bars(5, 12)};
-    EXPECT_NEAR(*neutralAxisDepth(p), 69.135, 0.0005);
+    EXPECT_NEAR(*neutralAxisDepth(p), 69.1259, 0.0001);
+    EXPECT_NEAR(neutralAxisEquation(p, *neutralAxisDepth(p)), 0, 1e-3);
     p.c = -650; // tension above the centroid
-    EXPECT_NEAR(*neutralAxisDepth(p), 46.163, 0.0005);
+    EXPECT_NEAR(*neutralAxisDepth(p), 46.1448, 0.0001);
     // Heavy top bars, bottom edge compressed; and the same bars with the top edge compressed.
     const NeutralAxisProblem bottom{1000, 300, 150, 260, bars(5, 20), 40, bars(2, 8)};
-    EXPECT_NEAR(*neutralAxisDepth(bottom), 118.901, 0.0005);
+    EXPECT_NEAR(*neutralAxisDepth(bottom), 118.9009, 0.0001);
     const NeutralAxisProblem top{1000, 300, 150, 260, bars(2, 8), 40, bars(5, 20)};
-    EXPECT_NEAR(*neutralAxisDepth(top), 40.449, 0.0005);
+    EXPECT_NEAR(*neutralAxisDepth(top), 40.4483, 0.0001);
+}
+
+TEST(SectionStresses, AForceFarOutsideTheSectionGetsTheTieForceOfItsNeutralAxis) {
+    // Slab 150 mm, eight 24 mm bars on top and eight 25 mm at the bottom, covers 50, N -10, M 60:
+    // e = 6000 mm. The root x = 58.899 gives F_s = 811.80 kN; the midpoint of the last two Newton
+    // iterates (58.921) would give 711.25 kN, a tenth too little for the anchorage lengths.
+    BarSection s;
+    s.b = 1000, s.h = 150, s.A_s = bars(8, 24), s.c_s = 50, s.A_i = bars(8, 25), s.c_i = 50;
+    const SectionStresses state = sectionStresses(s, -10, 60, false);
+    ASSERT_FALSE(state.failure);
+    EXPECT_EQ(state.rule, StressRule::CB);
+    EXPECT_NEAR(state.x, 58.899, 0.001);
+    EXPECT_NEAR(state.sigma_s * s.A_s, 811.80, 0.01);
+    EXPECT_NEAR(state.sigma_i * s.A_i, -190.72, 0.01);
 }
 
 TEST(NeutralAxis, AxialForceAtMidHeightBalancesOnlyWithTheLineInsideTheSection) {

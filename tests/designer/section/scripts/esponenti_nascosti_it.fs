@@ -5,6 +5,8 @@ expect Ancoraggi3.Label2.Visible False
 expect Ancoraggi3.Label5.Visible False
 set Ancoraggi1.Text55 12
 expect Ancoraggi3.Label2.Visible False
+# The changed design is discarded.
+answer msgbox discard
 click MDIForm1.Nuovo
 expect Ancoraggi3.Label2.Visible False
 expect Ancoraggi3.Label5.Visible False

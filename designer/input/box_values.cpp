@@ -1,0 +1,84 @@
+#include "box_values.h"
+
+#include "common/language.h"
+#include "common/number_text.h"
+
+#include <cmath>
+
+namespace tenacor::designer::input {
+
+namespace {
+
+struct NomeCasella {
+    const char* control;
+    const char* nome;
+    const char* unita;
+};
+
+constexpr NomeCasella nomi[] = {
+    {"Text10", "hef", "mm"},  {"Text33", "h", "mm"},    {"Text85", "c1", "mm"},   {"Text87", "c2", "mm"},
+    {"Text45", "c3", "mm"},   {"Text46", "c4", "mm"},   {"Text50", "s1", "mm"},   {"Text54", "s2", "mm"},
+    {"Text14", "bfix", "mm"}, {"Text13", "hfix", "mm"}, {"Text11", "tfix", "mm"}, {"Text1", "e1", "mm"},
+    {"Text2", "alfaM", ""},   {"Text55", "NSd", "kN"},  {"Text19", "eN1", "mm"},  {"Text67", "eN2", "mm"},
+    {"Text3", "MSd1", "kNm"}, {"Text4", "MSd2", "kNm"}, {"Text6", "MSd3", "kNm"}, {"Text58", "VSd1", "kN"},
+    {"Text70", "VSd2", "kN"}, {"Text88", "eV1", "mm"},  {"Text5", "eV2", "mm"},
+};
+
+const NomeCasella* cerca(std::string_view control) {
+    for (const NomeCasella& n : nomi)
+        if (control == n.control) return &n;
+    return nullptr;
+}
+
+std::string numero(double valore, const services::RegionalFormat& formato) {
+    return common::fixedText(valore, valore == std::floor(valore) ? 0 : 2, formato, true);
+}
+
+} // namespace
+
+std::optional<double> valore_casella(const forms::TextBox& box, const services::RegionalFormat& formato) {
+    const services::RegionalFormat punto{'.', '\0'};
+    return common::regionalValue(box.text(), box.locked() ? formato : punto);
+}
+
+std::string nome_casella(std::string_view control) {
+    const NomeCasella* n = cerca(control);
+    return n != nullptr ? n->nome : std::string(control);
+}
+
+std::string testo_fuori_campo(forms::Program& program, std::string_view control, std::string_view testo) {
+    const int code = common::lingua(program);
+    const NomeCasella* n = cerca(control);
+    const std::string unita = n != nullptr && *n->unita != '\0' ? std::string(" ") + n->unita : "";
+    const std::string massimo = numero(valore_massimo, program.services().numberFormat()) + unita;
+    const std::string nome = nome_casella(control) + " (" + std::string(testo) + ")";
+    return common::byLanguage(
+        code,
+        "Il valore di " + nome + " non può essere usato nel calcolo: in valore assoluto non può superare " +
+            massimo + ".",
+        "The value of " + nome + " cannot be used in the calculation: its magnitude may not exceed " +
+            massimo + ".");
+}
+
+std::string testo_lato_piastra(forms::Program& program, std::string_view control, std::string_view testo) {
+    const int code = common::lingua(program);
+    const std::string minimo = numero(lato_minimo_piastra, program.services().numberFormat()) + " mm";
+    const std::string nome = nome_casella(control) + " (" + std::string(testo) + ")";
+    return common::byLanguage(
+        code,
+        "Il valore di " + nome +
+            " non può essere usato nel calcolo: i lati della piastra devono misurare almeno " + minimo + ".",
+        "The value of " + nome + " cannot be used in the calculation: the plate sides must be at least " +
+            minimo + ".");
+}
+
+void avviso_casella(forms::Program& program, const std::string& testo) {
+    const int code = common::lingua(program);
+    services::MessageRequest request;
+    request.text = testo;
+    request.title = common::byLanguage(code, "Attenzione", "Caution");
+    request.icon = services::MessageIcon::Exclamation;
+    program.services().messageBox(request);
+}
+
+} // namespace tenacor::designer::input

@@ -1,0 +1,16 @@
+// What the input window held when its design was last saved, opened or newly created: the values
+// of the project file's lines. The design on screen differs from it when any line would be
+// written otherwise; New, Open and Exit then ask whether to save it first.
+#pragma once
+
+#include "input_window.h"
+
+namespace tenacor::designer::input {
+
+// The design on screen is the one last saved, opened or created.
+void segna_progetto_salvato(InputWindow& finestra);
+
+// Whether the design on screen differs from the one last saved, opened or created.
+bool progetto_modificato(InputWindow& finestra);
+
+} // namespace tenacor::designer::input

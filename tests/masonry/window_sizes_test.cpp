@@ -1,0 +1,36 @@
+// The result, detail and loads windows are panels without a title bar, as windows without caption
+// and control box show: their designed size is all client area and everything on them lies inside
+// it, so no frame is cut at the bottom and no window covers the foot of the one above it.
+#include "masonry_fixture.h"
+
+namespace tenacor::testing {
+namespace {
+
+struct WindowSizes : MasonryProgram {};
+
+TEST_F(WindowSizes, EveryResultWindowIsAllClientAreaAndHoldsItsControls) {
+    avvia(common::Italian, RegionalFormat::italian());
+    struct Designed {
+        const char* name;
+        int width, height; // twips
+    };
+    const Designed windows[] = {{"Ancoraggi33", 19000, 7230}, // as the main window places it
+                                {"Ancoraggi44", 10455, 4470},
+                                {"Ancoraggi22", 10455, 6420},
+                                {"Ancoraggi88", 10455, 1890},
+                                {"Soll", 7635, 3210}};
+    for (const Designed& w : windows) {
+        forms::Form& form = program.form(w.name);
+        EXPECT_EQ(form.borderStyle(), forms::BorderStyle::None) << w.name;
+        EXPECT_EQ(form.clientWidth(), w.width) << w.name;
+        EXPECT_EQ(form.clientHeight(), w.height) << w.name;
+        for (const forms::Control* c : form.controls()) {
+            if (c->container() != nullptr) continue;
+            EXPECT_LE(c->left() + c->width(), form.clientWidth()) << w.name << '.' << c->name();
+            EXPECT_LE(c->top() + c->height(), form.clientHeight()) << w.name << '.' << c->name();
+        }
+    }
+}
+
+} // namespace
+} // namespace tenacor::testing
