@@ -1,0 +1,100 @@
+// A report's cell map as data: which cell of which sheet receives what, under which rule. One map
+// per report serves both languages; the sheet names, literals and language-bound fields are given
+// in both. The rules:
+//   copy            the text of a field (a number where the box shows the program's number form);
+//                   with "dashIfEmpty" or "dashIf" (disabled, hidden, locked) it is "-" instead
+//   text, literal   a fixed text, or one of the map's literals ("Si" / "Yes", "No", "-")
+//   number          a fixed number
+//   seismic         a quartet of cells: their fields when the seismic switch is 1, "-" otherwise
+//   note            a note cell: the map's note prefix and the clause when the clause caption
+//                   equals the clause of the report's language, the empty text otherwise
+//   plan            a plan coordinate, as a number straight from the drawing
+// Any row may carry "when", a condition on the windows. A block may carry a frame test: while the
+// frame is hidden its copy, text and seismic cells get "-" and its other rows are not written; a
+// group of rows may carry a notice that, while shown, does the same for the group. Rows run in
+// their order; a later write to a cell replaces an earlier one.
+#pragma once
+
+#include "box_source.h"
+#include "platform/workbook/cell_ref.h"
+#include "platform/workbook/workbook_error.h"
+#include "report_language.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tenacor::report {
+
+// A field named once for both languages, or one per language ("Label47" / "Label48").
+struct FieldName {
+    ControlName italian;
+    ControlName english;
+    const ControlName& in(ReportLanguage language) const {
+        return language == ReportLanguage::Italian ? italian : english;
+    }
+};
+
+struct Condition {
+    enum class Kind {
+        Value,
+        ListIndex,
+        Text,
+        Enabled,
+        Disabled,
+        Visible,
+        Hidden,
+        Locked,
+        Unlocked,
+        Empty,
+        NotEmpty,
+        All,
+        Any,
+        Not
+    };
+    Kind kind = Kind::All;
+    FieldName field;
+    std::vector<int> numbers;       // Value, ListIndex: one of these
+    std::vector<std::string> texts; // Text: one of these
+    bool negated = false;           // "isNot" / "notIn"
+    std::vector<Condition> parts;   // All, Any, Not
+};
+
+enum class DashIf { Never, Empty, Disabled, Hidden, Locked };
+
+struct CellRow {
+    enum class Kind { Copy, Text, Number, Seismic, Note, Plan };
+    Kind kind = Kind::Copy;
+    std::vector<workbook::CellRef> cells; // one, or four for a seismic quartet
+    std::vector<FieldName> fields;        // the copied fields, one per cell; the clause caption of a note
+    Localized text;                       // Text; the clause of a Note
+    double number = 0;
+    DashIf dashIf = DashIf::Never;
+    std::optional<Condition> when;
+    std::optional<FieldName> notice; // shown: "-" instead of the value
+    bool inDashPass = true;          // written as "-" while the frame or the notice says so
+};
+
+struct CellBlock {
+    std::string sheet; // key of the map's sheets
+    std::optional<FieldName> frame;
+    std::vector<CellRow> rows;
+};
+
+struct CellMap {
+    Localized templateFile;
+    std::vector<std::pair<std::string, Localized>> sheets; // in the workbook's order
+    std::map<std::string, Localized> literals;
+    Localized notePrefix;
+    std::optional<FieldName> seismicSwitch;
+    std::vector<CellBlock> blocks;
+
+    const Localized* sheet(const std::string& key) const;
+};
+
+workbook::Outcome<CellMap> readCellMap(const std::filesystem::path& file);
+workbook::Outcome<CellMap> parseCellMap(const std::string& json, const std::filesystem::path& source);
+
+} // namespace tenacor::report

@@ -1,0 +1,32 @@
+// Writing a report: the template of the report's language is read, a workbook is made from it,
+// its sheets are unprotected with the sheet password, the cell map is applied, the data sheet is
+// selected, every sheet is protected once again, and the workbook is saved under a new name in the
+// report folder. The template is never written. Shared by the reports of every program.
+#pragma once
+
+#include "box_source.h"
+#include "cell_map.h"
+#include "platform/services/services.h"
+#include "platform/workbook/workbook.h"
+
+#include <filesystem>
+
+namespace tenacor::report {
+
+struct ReportJob {
+    const CellMap& map;
+    ReportLanguage language;
+    std::filesystem::path templateFolder; // where the template files lie: the program folder
+    std::filesystem::path reportFolder;   // where the filled workbook is saved
+    std::string sheetPassword;
+};
+
+// The saved file, or the error that kept it from being written (nothing is left behind then).
+workbook::Outcome<std::filesystem::path> writeReport(const ReportJob& job, BoxSource& source);
+
+// Writes the report and shows it with the desktop's spreadsheet program. An error after the save
+// (no program could be started) names the saved file.
+workbook::Outcome<std::filesystem::path> exportReport(const ReportJob& job, BoxSource& source,
+                                                      services::Services& services);
+
+} // namespace tenacor::report

@@ -1,0 +1,20 @@
+#include "report_settings.h"
+
+#include <fstream>
+
+namespace tenacor::report {
+
+ReportSettings readReportSettings(const std::filesystem::path& programFolder) {
+    ReportSettings settings;
+    std::ifstream in(programFolder / kReportSettingsFile);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos && line.substr(0, equals) == "password_fogli")
+            settings.sheetPassword = line.substr(equals + 1);
+    }
+    return settings;
+}
+
+} // namespace tenacor::report

@@ -1,0 +1,120 @@
+#include "workbook.h"
+
+#include "xlsx_file.h"
+
+namespace tenacor::workbook {
+
+namespace {
+
+Error sheetError(ErrorKind kind, std::string_view sheet, const std::string& italian,
+                 const std::string& english) {
+    const std::string name(sheet);
+    return {kind, italian + " \"" + name + "\"", english + " \"" + name + "\""};
+}
+
+} // namespace
+
+Workbook::Workbook(WorkbookTemplate layout, std::string sheetPassword)
+    : layout_(std::move(layout)), states_(layout_.sheets.size()) {
+    for (SheetState& s : states_)
+        s.password = sheetPassword;
+    if (!layout_.sheets.empty()) selected_ = layout_.sheets.front().name;
+}
+
+Outcome<std::size_t> Workbook::sheetIndex(std::string_view sheet) const {
+    for (std::size_t i = 0; i < layout_.sheets.size(); ++i)
+        if (layout_.sheets[i].name == sheet) return i;
+    const std::string file = layout_.source.string();
+    return sheetError(ErrorKind::MissingSheet, sheet, "Il modello " + file + " non ha il foglio",
+                      "The template " + file + " has no sheet");
+}
+
+Status Workbook::select(std::string_view sheet) {
+    const auto index = sheetIndex(sheet);
+    if (!index) return index.error();
+    selected_ = std::string(sheet);
+    return done();
+}
+
+Status Workbook::unprotect(std::string_view sheet, std::string_view password) {
+    const auto index = sheetIndex(sheet);
+    if (!index) return index.error();
+    SheetState& s = states_[index.value()];
+    if (!s.isProtected) return done();
+    if (s.password != password)
+        return sheetError(ErrorKind::WrongPassword, sheet,
+                          "La password dei fogli non è quella del modello per il foglio",
+                          "The sheet password is not the template's for the sheet");
+    s.isProtected = false;
+    s.password.clear();
+    return done();
+}
+
+Status Workbook::protect(std::string_view sheet, std::string_view password) {
+    const auto index = sheetIndex(sheet);
+    if (!index) return index.error();
+    SheetState& s = states_[index.value()];
+    if (s.isProtected)
+        return sheetError(ErrorKind::AlreadyProtected, sheet,
+                          "Foglio già protetto:", "Sheet already protected:");
+    s.isProtected = true;
+    s.password = std::string(password);
+    return done();
+}
+
+bool Workbook::isProtected(std::string_view sheet) const {
+    const auto index = sheetIndex(sheet);
+    return index && states_[index.value()].isProtected;
+}
+
+std::string_view Workbook::protectionPassword(std::string_view sheet) const {
+    const auto index = sheetIndex(sheet);
+    if (!index || !states_[index.value()].isProtected) return {};
+    return states_[index.value()].password;
+}
+
+Status Workbook::write(std::string_view sheet, const CellRef& cell, WrittenCell value) {
+    const auto index = sheetIndex(sheet);
+    if (!index) return index.error();
+    SheetState& s = states_[index.value()];
+    if (s.isProtected)
+        return sheetError(ErrorKind::SheetProtected, sheet, "Non si scrive in un foglio protetto:",
+                          "No cell is written into a protected sheet:");
+    if (layout_.sheets[index.value()].fieldAt(cell) == nullptr) {
+        const std::string name(sheet);
+        return Error{ErrorKind::UnknownCell,
+                     "La cella " + cellName(cell) + " del foglio \"" + name + "\" non è prevista dal modello",
+                     "The template has no cell " + cellName(cell) + " to fill on the sheet \"" + name + "\""};
+    }
+    s.written[cell] = std::move(value);
+    return done();
+}
+
+Status Workbook::writeText(std::string_view sheet, const CellRef& cell, std::string text) {
+    return write(sheet, cell, {std::move(text), {}});
+}
+
+Status Workbook::writeNumber(std::string_view sheet, const CellRef& cell, double number,
+                             std::string numberFormat) {
+    return write(sheet, cell, {number, std::move(numberFormat)});
+}
+
+const std::map<CellRef, WrittenCell>& Workbook::written(std::string_view sheet) const {
+    static const std::map<CellRef, WrittenCell> none;
+    const auto index = sheetIndex(sheet);
+    return index ? states_[index.value()].written : none;
+}
+
+Status Workbook::save(const std::filesystem::path& target) const {
+    return saveXlsx(*this, target);
+}
+
+std::filesystem::path freshFileName(const std::filesystem::path& folder, std::string_view stem) {
+    std::error_code error;
+    std::filesystem::path candidate = folder / (std::string(stem) + ".xlsx");
+    for (int n = 2; std::filesystem::exists(candidate, error); ++n)
+        candidate = folder / (std::string(stem) + " (" + std::to_string(n) + ").xlsx");
+    return candidate;
+}
+
+} // namespace tenacor::workbook

@@ -1,0 +1,57 @@
+// What can go wrong with a report workbook, as a value the caller shows: each error names what it
+// concerns (the template file, the sheet, the cell, the folder) in both languages of the system.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace tenacor::workbook {
+
+enum class ErrorKind {
+    MissingTemplate,  // the template file is not there or cannot be read
+    BadTemplate,      // the template file is not a template we can use
+    MissingSheet,     // a sheet that the template does not have
+    UnknownCell,      // a cell that the template does not offer for writing
+    SheetProtected,   // a write into a sheet that is protected
+    WrongPassword,    // unprotect with another password than the sheet's
+    AlreadyProtected, // each sheet is protected once
+    UnwritableFolder, // the folder of the report cannot take a new file
+    TemplateTarget,   // a save that would overwrite the template
+    SaveFailed,       // the file could not be written
+    ViewerNotStarted, // no spreadsheet program could be started
+    UnreadableSource, // a window field that the report needs could not be read
+    BadCellMap,       // the cell map is not one we can use
+};
+
+struct Error {
+    ErrorKind kind;
+    std::string italian;
+    std::string english;
+    const std::string& text(bool inItalian) const { return inItalian ? italian : english; }
+};
+
+// A value or the error that kept it from being made.
+template <typename T>
+class Outcome {
+public:
+    Outcome(T value) : state_(std::move(value)) {}
+    Outcome(Error error) : state_(std::move(error)) {}
+    bool ok() const { return state_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+    const T& value() const& { return std::get<0>(state_); }
+    T& value() & { return std::get<0>(state_); }
+    T&& value() && { return std::get<0>(std::move(state_)); }
+    const Error& error() const { return std::get<1>(state_); }
+
+private:
+    std::variant<T, Error> state_;
+};
+
+struct Done {};
+using Status = Outcome<Done>;
+inline Status done() {
+    return Done{};
+}
+
+} // namespace tenacor::workbook

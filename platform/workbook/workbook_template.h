@@ -1,0 +1,106 @@
+// A report template: the layout of a workbook as a data file of ours (JSON), one per report and
+// language. It holds every sheet's name, fixed texts, column widths, row heights, number formats,
+// merged cells, locked and unlocked cells, the formulas it keeps, its charts, and the fields: the
+// cells that a report may write. Nothing else of a sheet can be written.
+#pragma once
+
+#include "cell_ref.h"
+#include "workbook_error.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tenacor::workbook {
+
+enum class HorizontalAlign { General, Left, Center, Right };
+
+struct CellStyle {
+    bool bold = false;
+    bool italic = false;
+    double fontSize = 0;   // points; 0 keeps the workbook's default
+    std::string fontColor; // "#RRGGBB", empty for the default
+    std::string fillColor; // "#RRGGBB", empty for none
+    bool border = false;   // a thin box round the cell
+    HorizontalAlign align = HorizontalAlign::General;
+    bool verticalCenter = false;
+    bool wrap = false;
+    std::string numberFormat; // "0.00"; empty for the general format
+    bool locked = true;       // as the file format has it, every cell is locked unless said
+};
+
+struct TemplateCell {
+    enum class Kind { Blank, Text, Number, Formula };
+    CellRef cell;
+    Kind kind = Kind::Blank;
+    std::string text; // the text, or the formula with its leading "="
+    double number = 0;
+    std::string style; // a name of the template's styles; empty for the default
+};
+
+struct Field {
+    CellRange range;
+    std::string style; // style of the written value where the cell has none of its own
+};
+
+struct ChartSeries {
+    std::string name;
+    CellRange x;
+    CellRange y;
+    bool markersOnly = true;
+};
+
+struct Chart {
+    CellRef anchor;   // top left corner of the chart
+    int width = 480;  // pixels
+    int height = 360; // pixels
+    std::string title;
+    std::string xTitle;
+    std::string yTitle;
+    bool yReversed = false; // screen coordinates grow downwards
+    std::vector<ChartSeries> series;
+};
+
+// How a sheet prints: on A4, upright or across, scaled to a number of pages wide (0 keeps 100%).
+struct PageSetup {
+    bool landscape = false;
+    int fitWidth = 0;
+};
+
+struct MergedRange {
+    CellRange range;
+};
+
+struct SheetTemplate {
+    std::string name;
+    std::map<int, double> columnWidths; // characters, by column
+    std::map<int, double> rowHeights;   // points, by row
+    std::vector<TemplateCell> cells;
+    std::vector<MergedRange> merged;
+    std::vector<Field> fields;
+    std::vector<CellRange> unlocked; // cells the user may still edit while the sheet is protected
+    std::vector<Chart> charts;
+    PageSetup page;
+
+    const TemplateCell* cellAt(const CellRef& cell) const;
+    const Field* fieldAt(const CellRef& cell) const;
+    bool isUnlocked(const CellRef& cell) const;
+};
+
+struct WorkbookTemplate {
+    std::filesystem::path source; // the file it was read from; never written
+    std::map<std::string, CellStyle> styles;
+    std::vector<SheetTemplate> sheets;
+
+    const SheetTemplate* sheet(std::string_view name) const;
+};
+
+// Reads and checks a template file: every cell and range must be a cell of a sheet, every style
+// named must exist, sheet names must be unique, charts must read ranges of their own sheet.
+Outcome<WorkbookTemplate> readTemplate(const std::filesystem::path& file);
+// The same from the text of such a file; `source` names it in the messages.
+Outcome<WorkbookTemplate> parseTemplate(const std::string& json, const std::filesystem::path& source);
+
+} // namespace tenacor::workbook

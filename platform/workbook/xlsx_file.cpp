@@ -1,0 +1,269 @@
+#include "xlsx_file.h"
+
+#include "workbook.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+namespace tenacor::workbook {
+
+namespace {
+
+Error saveError(ErrorKind kind, const std::filesystem::path& target, const std::string& italianWhy,
+                const std::string& englishWhy) {
+    const std::string file = target.string();
+    return {kind, "Impossibile salvare il rapporto " + file + ": " + italianWhy,
+            "The report " + file + " cannot be saved: " + englishWhy};
+}
+
+lxw_color_t colour(const std::string& hex) {
+    return static_cast<lxw_color_t>(std::stoul(hex.substr(1), nullptr, 16));
+}
+
+// One format per style, number format and lock state, made once for the file.
+class Formats {
+public:
+    Formats(lxw_workbook* book, const WorkbookTemplate& layout) : book_(book), layout_(layout) {}
+
+    lxw_format* get(const std::string& style, const std::string& numberFormat, bool unlocked) {
+        const auto key = std::make_tuple(style, numberFormat, unlocked);
+        if (const auto it = made_.find(key); it != made_.end()) return it->second;
+        lxw_format* f = workbook_add_format(book_);
+        CellStyle s;
+        if (const auto it = layout_.styles.find(style); it != layout_.styles.end()) s = it->second;
+        if (s.bold) format_set_bold(f);
+        if (s.italic) format_set_italic(f);
+        if (s.fontSize > 0) format_set_font_size(f, s.fontSize);
+        if (!s.fontColor.empty()) format_set_font_color(f, colour(s.fontColor));
+        if (!s.fillColor.empty()) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, colour(s.fillColor));
+        }
+        if (s.border) format_set_border(f, LXW_BORDER_THIN);
+        switch (s.align) {
+        case HorizontalAlign::Left: format_set_align(f, LXW_ALIGN_LEFT); break;
+        case HorizontalAlign::Center: format_set_align(f, LXW_ALIGN_CENTER); break;
+        case HorizontalAlign::Right: format_set_align(f, LXW_ALIGN_RIGHT); break;
+        case HorizontalAlign::General: break;
+        }
+        if (s.verticalCenter) format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        if (s.wrap) format_set_text_wrap(f);
+        const std::string& number = numberFormat.empty() ? s.numberFormat : numberFormat;
+        if (!number.empty()) format_set_num_format(f, number.c_str());
+        if (unlocked || !s.locked) format_set_unlocked(f);
+        made_[key] = f;
+        return f;
+    }
+
+private:
+    lxw_workbook* book_;
+    const WorkbookTemplate& layout_;
+    std::map<std::tuple<std::string, std::string, bool>, lxw_format*> made_;
+};
+
+// What a cell of the saved sheet holds: the report's value, or else the template's content.
+void writeCell(lxw_worksheet* sheet, const CellRef& at, const TemplateCell* fixed, const WrittenCell* written,
+               lxw_format* format) {
+    const auto row = static_cast<lxw_row_t>(at.row);
+    const auto col = static_cast<lxw_col_t>(at.column);
+    if (written != nullptr) {
+        if (const auto* number = std::get_if<double>(&written->value))
+            worksheet_write_number(sheet, row, col, *number, format);
+        else if (const auto& text = std::get<std::string>(written->value); !text.empty())
+            worksheet_write_string(sheet, row, col, text.c_str(), format);
+        else
+            worksheet_write_blank(sheet, row, col, format);
+        return;
+    }
+    if (fixed == nullptr) {
+        worksheet_write_blank(sheet, row, col, format);
+        return;
+    }
+    switch (fixed->kind) {
+    case TemplateCell::Kind::Text:
+        worksheet_write_string(sheet, row, col, fixed->text.c_str(), format);
+        break;
+    case TemplateCell::Kind::Number: worksheet_write_number(sheet, row, col, fixed->number, format); break;
+    case TemplateCell::Kind::Formula:
+        worksheet_write_formula(sheet, row, col, fixed->text.c_str(), format);
+        break;
+    case TemplateCell::Kind::Blank: worksheet_write_blank(sheet, row, col, format); break;
+    }
+}
+
+void addCharts(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate& sheet) {
+    for (const Chart& c : sheet.charts) {
+        lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER);
+        for (const ChartSeries& s : c.series) {
+            const std::string x = absoluteRange(sheet.name, s.x);
+            const std::string y = absoluteRange(sheet.name, s.y);
+            lxw_chart_series* series = chart_add_series(chart, x.c_str(), y.c_str());
+            if (!s.name.empty()) chart_series_set_name(series, s.name.c_str());
+            if (s.markersOnly) {
+                lxw_chart_line none = {};
+                none.none = LXW_TRUE;
+                chart_series_set_line(series, &none);
+            }
+        }
+        if (!c.title.empty()) chart_title_set_name(chart, c.title.c_str());
+        if (!c.xTitle.empty()) chart_axis_set_name(chart->x_axis, c.xTitle.c_str());
+        if (!c.yTitle.empty()) chart_axis_set_name(chart->y_axis, c.yTitle.c_str());
+        if (c.yReversed) chart_axis_set_reverse(chart->y_axis);
+        lxw_chart_options options = {};
+        options.x_scale = c.width / 480.0;
+        options.y_scale = c.height / 288.0;
+        worksheet_insert_chart_opt(worksheet, static_cast<lxw_row_t>(c.anchor.row),
+                                   static_cast<lxw_col_t>(c.anchor.column), chart, &options);
+    }
+}
+
+void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate& sheet,
+                const Workbook& workbook, Formats& formats) {
+    for (const auto& [column, width] : sheet.columnWidths)
+        worksheet_set_column(worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column), width,
+                             nullptr);
+    for (const auto& [row, height] : sheet.rowHeights)
+        worksheet_set_row(worksheet, static_cast<lxw_row_t>(row), height, nullptr);
+
+    const auto& written = workbook.written(sheet.name);
+    auto formatOf = [&](const CellRef& at, const TemplateCell* fixed, const WrittenCell* value) {
+        std::string style = fixed != nullptr ? fixed->style : std::string();
+        if (style.empty())
+            if (const Field* field = sheet.fieldAt(at)) style = field->style;
+        const bool isNumber = value != nullptr && std::holds_alternative<double>(value->value);
+        return formats.get(style, isNumber ? value->numberFormat : std::string(), sheet.isUnlocked(at));
+    };
+
+    // Merged ranges first, with the content of their first cell; that cell is written again below.
+    std::set<CellRef> inMerges;
+    for (const MergedRange& m : sheet.merged) {
+        const TemplateCell* fixed = sheet.cellAt(m.range.first);
+        worksheet_merge_range(
+            worksheet, static_cast<lxw_row_t>(m.range.first.row),
+            static_cast<lxw_col_t>(m.range.first.column), static_cast<lxw_row_t>(m.range.last.row),
+            static_cast<lxw_col_t>(m.range.last.column), "", formatOf(m.range.first, fixed, nullptr));
+        for (int r = m.range.first.row; r <= m.range.last.row; ++r)
+            for (int c = m.range.first.column; c <= m.range.last.column; ++c)
+                inMerges.insert({r, c});
+    }
+
+    std::set<CellRef> cells;
+    for (const TemplateCell& c : sheet.cells)
+        cells.insert(c.cell);
+    for (const Field& f : sheet.fields)
+        for (int r = f.range.first.row; r <= f.range.last.row; ++r)
+            for (int c = f.range.first.column; c <= f.range.last.column; ++c)
+                cells.insert({r, c});
+    for (const auto& [at, value] : written)
+        cells.insert(at);
+    for (const CellRef& at : cells) {
+        // Inside a merged range only its first cell carries a value.
+        const bool firstOfMerge = std::any_of(sheet.merged.begin(), sheet.merged.end(),
+                                              [&](const MergedRange& m) { return m.range.first == at; });
+        if (inMerges.contains(at) && !firstOfMerge) continue;
+        const TemplateCell* fixed = sheet.cellAt(at);
+        const auto it = written.find(at);
+        const WrittenCell* value = it == written.end() ? nullptr : &it->second;
+        writeCell(worksheet, at, fixed, value, formatOf(at, fixed, value));
+    }
+    for (const CellRange& r : sheet.unlocked)
+        for (int row = r.first.row; row <= r.last.row; ++row)
+            for (int c = r.first.column; c <= r.last.column; ++c)
+                if (!cells.contains({row, c}) && !inMerges.contains({row, c}))
+                    worksheet_write_blank(worksheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(c),
+                                          formats.get({}, {}, true));
+
+    addCharts(book, worksheet, sheet);
+
+    constexpr uint8_t kPaperA4 = 9;
+    worksheet_set_paper(worksheet, kPaperA4);
+    if (sheet.page.landscape) worksheet_set_landscape(worksheet);
+    if (sheet.page.fitWidth > 0)
+        worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(sheet.page.fitWidth), 0);
+
+    if (workbook.isProtected(sheet.name)) {
+        // A lock against accidental edits: charts stay movable, as the user may want to print them.
+        lxw_protection options = {};
+        options.objects = LXW_TRUE;
+        const std::string password(workbook.protectionPassword(sheet.name));
+        worksheet_protect(worksheet, password.empty() ? nullptr : password.c_str(), &options);
+    }
+    if (workbook.selectedSheet() == sheet.name) worksheet_activate(worksheet);
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error)) return true;
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+bool folderTakesFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// The bytes reach the disk before the name changes.
+bool flushToDisk(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace
+
+Status saveXlsx(const Workbook& workbook, const std::filesystem::path& given) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::absolute(given, error);
+    const WorkbookTemplate& layout = workbook.layout();
+    if (!layout.source.empty() && sameFile(target, layout.source))
+        return saveError(ErrorKind::TemplateTarget, target, "è il file del modello, che non si sovrascrive.",
+                         "it is the template file, which is never overwritten.");
+    const std::filesystem::path folder = target.parent_path();
+    if (!folderTakesFiles(folder))
+        return Error{ErrorKind::UnwritableFolder,
+                     "Impossibile salvare il rapporto: nella cartella " + folder.string() +
+                         " non si possono creare file.",
+                     "The report cannot be saved: the folder " + folder.string() +
+                         " does not take new files."};
+
+    const std::filesystem::path partial =
+        folder / ("." + target.filename().string() + ".partial-" + std::to_string(::getpid()));
+    lxw_workbook* book = workbook_new(partial.c_str());
+    if (book == nullptr)
+        return saveError(ErrorKind::SaveFailed, target, "il file non si crea.",
+                         "the file cannot be created.");
+    Formats formats(book, layout);
+    for (const SheetTemplate& sheet : layout.sheets) {
+        lxw_worksheet* worksheet = workbook_add_worksheet(book, sheet.name.c_str());
+        if (worksheet == nullptr) {
+            workbook_close(book);
+            std::filesystem::remove(partial, error);
+            return saveError(ErrorKind::SaveFailed, target,
+                             "il foglio \"" + sheet.name + "\" non ha un nome valido.",
+                             "the sheet \"" + sheet.name + "\" has no valid name.");
+        }
+        writeSheet(book, worksheet, sheet, workbook, formats);
+    }
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR || !flushToDisk(partial)) {
+        std::filesystem::remove(partial, error);
+        const std::string why = closed != LXW_NO_ERROR ? lxw_strerror(closed) : "the disk refused it";
+        return saveError(ErrorKind::SaveFailed, target, why, why);
+    }
+    std::filesystem::rename(partial, target, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return saveError(ErrorKind::SaveFailed, target, "il file non prende il suo nome.",
+                         "the file cannot take its name.");
+    }
+    return done();
+}
+
+} // namespace tenacor::workbook

@@ -1,0 +1,333 @@
+// The report machinery: box texts into cells, the cell map's rules on the rod report's map for a
+// few designs in both languages, the refusals of an export, and the report settings.
+#include "common/report/cell_map_interpreter.h"
+#include "common/report/cell_value.h"
+#include "common/report/report_export.h"
+#include "common/report/report_settings.h"
+#include "report_fixtures.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+namespace wb = tenacor::workbook;
+using namespace tenacor::report;
+using tenacor::services::RegionalFormat;
+
+namespace {
+
+const fs::path kRodData = fs::path(TEST_REPORT_DATA);
+const fs::path kFixtures = fs::path(TEST_FIXTURES);
+
+CellMap rodMap() {
+    auto map = readCellMap(kRodData / "rod_cells.json");
+    EXPECT_TRUE(map.ok()) << map.error().english;
+    return std::move(map).value();
+}
+
+// The rod report of a design written in memory, sheets unprotected.
+wb::Workbook rodWorkbook(FakeWindows& windows, ReportLanguage language) {
+    const CellMap map = rodMap();
+    auto layout = wb::readTemplate(kRodData / "templates" / map.templateFile.in(language));
+    EXPECT_TRUE(layout.ok());
+    wb::Workbook book(std::move(layout).value(), "");
+    for (const auto& [key, names] : map.sheets)
+        EXPECT_TRUE(book.unprotect(names.in(language), "").ok());
+    const auto applied = applyCellMap(map, language, windows, book);
+    EXPECT_TRUE(applied.ok()) << applied.error().english;
+    return book;
+}
+
+// What a cell holds: its text, or its number as "=number", or "(not written)".
+std::string cellOf(const wb::Workbook& book, const std::string& sheet, const std::string& cell) {
+    const auto& written = book.written(sheet);
+    const auto it = written.find(*wb::parseCell(cell));
+    if (it == written.end()) return "(not written)";
+    if (const auto* n = std::get_if<double>(&it->second.value)) {
+        std::ostringstream s;
+        s << "=" << *n;
+        return s.str();
+    }
+    return std::get<std::string>(it->second.value);
+}
+
+struct Expected {
+    const char* sheet;
+    const char* cell;
+    const char* holds;
+};
+
+void expectCells(const wb::Workbook& book, std::initializer_list<Expected> cells) {
+    for (const Expected& e : cells)
+        EXPECT_EQ(cellOf(book, e.sheet, e.cell), e.holds) << e.sheet << "!" << e.cell;
+}
+
+} // namespace
+
+TEST(CellValue, BoxTextsInTheProgramsNumberFormBecomeNumbers) {
+    const auto it = RegionalFormat::italian();
+    const auto en = RegionalFormat::english();
+    const struct {
+        const char* text;
+        RegionalFormat format;
+        std::optional<double> value;
+        const char* numberFormat;
+    } cases[] = {
+        {"12,50", it, 12.5, "0.00"},
+        {"12.50", en, 12.5, "0.00"},
+        {"1.234,56", it, 1234.56, "#,##0.00"},
+        {"1,234.56", en, 1234.56, "#,##0.00"},
+        {"-0,01", it, -0.01, "0.00"},
+        {"16", it, 16, "0"},
+        {"0,7", it, 0.7, "0.0"},
+        {"0.7", en, 0.7, "0.0"},
+        // A point under a comma format is not a decimal separator here, nor a grouping of
+        // thousands that the program writes: the text stays as the box shows it.
+        {"0.7", it, std::nullopt, ""},
+        {"12.5", it, std::nullopt, ""},
+        {"1.000", it, std::nullopt, ""},
+        {"12,5", en, std::nullopt, ""},
+        {"-", it, std::nullopt, ""},
+        {"", it, std::nullopt, ""},
+        {" 12", it, std::nullopt, ""},
+        {"C20/25", it, std::nullopt, ""},
+        {"12,", it, std::nullopt, ""},
+        {"1234.567,00", it, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        const auto n = numberOfBoxText(c.text, c.format);
+        ASSERT_EQ(n.has_value(), c.value.has_value()) << c.text;
+        if (!n) continue;
+        EXPECT_DOUBLE_EQ(n->value, *c.value) << c.text;
+        EXPECT_EQ(n->numberFormat, c.numberFormat) << c.text;
+    }
+}
+
+TEST(CellMap, RodMapFitsBothTemplates) {
+    const CellMap map = rodMap();
+    for (const ReportLanguage language : {ReportLanguage::Italian, ReportLanguage::English}) {
+        const auto layout = wb::readTemplate(kRodData / "templates" / map.templateFile.in(language));
+        ASSERT_TRUE(layout.ok()) << layout.error().english;
+        const auto checked = checkCellMap(map, language, layout.value());
+        EXPECT_TRUE(checked.ok()) << checked.error().english;
+    }
+}
+
+TEST(CellMap, RefusesWhatItCannotUse) {
+    const char* cases[] = {
+        R"({"sheets": [{"key": "a", "name": "A"}], "template": "t", "blocks": [{"sheet": "b", "rows": []}]})",
+        R"({"sheets": [{"key": "a", "name": "A"}], "template": "t", "blocks": [{"sheet": "a", "rows": [{"cell": "D4"}]}]})",
+        R"({"sheets": [{"key": "a", "name": "A"}], "template": "t", "blocks": [{"sheet": "a", "rows": [{"cell": "D4", "copy": "Text1"}]}]})",
+        R"({"sheets": [{"key": "a", "name": "A"}], "template": "t", "blocks": [{"sheet": "a", "rows": [{"seismic": ["D9"], "copy": ["W.T"]}]}]})",
+        R"({"sheets": [{"key": "a", "name": "A"}], "template": "t", "blocks": [{"sheet": "a", "rows": [{"cell": "D4", "literal": "si"}]}]})",
+    };
+    for (const char* json : cases) {
+        const auto map = parseCellMap(json, "bad.json");
+        ASSERT_FALSE(map.ok()) << json;
+        EXPECT_EQ(map.error().kind, wb::ErrorKind::BadCellMap);
+    }
+}
+
+TEST(RodReport, OrdinaryDesignInBothLanguages) {
+    for (const bool italian : {true, false}) {
+        const auto format = italian ? RegionalFormat::italian() : RegionalFormat::english();
+        FakeWindows windows = rodDesignOrdinary(format, italian);
+        const wb::Workbook book =
+            rodWorkbook(windows, italian ? ReportLanguage::Italian : ReportLanguage::English);
+        const char* data = italian ? "Dati" : "Data";
+        const char* tension = italian ? "Trazione" : "Tension";
+        const char* shear = italian ? "Taglio" : "Shear";
+        const char* inter = italian ? "N+T" : "N+V";
+        expectCells(book, {{data, "D7", "No"},
+                           {data, "D8", "-"},
+                           {data, "D9", "-"},
+                           {data, "D11", "C20/25"},
+                           {data, "D14", italian ? "Si" : "Yes"},
+                           {data, "D16", "Tenacor RX 720"},
+                           {data, "A25", ""},
+                           {data, "D17", "24°C/40°C"},
+                           {data, "D19", "=16"},
+                           {data, "D20", italian ? "classe 8.8" : "class 8.8"},
+                           {data, "B21", italian ? "Senza braccio di leva" : "Without lever arm"},
+                           {data, "D22", "-"},
+                           {data, "D23", "-"},
+                           {data, "I2", "=4"},
+                           {data, "I3", "=125"},
+                           {data, "I4", "=100"},
+                           {data, "I5", "-"},
+                           {data, "I6", "=0"},
+                           {data, "I7", " "},
+                           {data, "I11", ""},
+                           {data, "I15", "=40.5"},
+                           {data, "I16", "-"},
+                           {data, "D29", "=64"},
+                           {data, "D34", "=7.5"},
+                           {data, "D42", "=1.02"},
+                           {data, "B101", "=2422.75"},
+                           {data, "C104", "=4161"},
+                           {data, "B110", "=4288.5"},
+                           {data, "B111", ""},
+                           {data, "C114", ""}});
+        expectCells(book, {{tension, "D4", "=125.6"},
+                           {tension, "D13", "=0.15"},
+                           {tension, "D9", "-"},
+                           {tension, "D12", "-"},
+                           {tension, "D24", "=1234.56"},
+                           {tension, "D36", "-"},
+                           {tension, "A41",
+                            italian ? "Procedura semplificata: punto 5.2.2.4 f)"
+                                    : "Semplified procedure: section 5.2.2.4 f)"},
+                           {tension, "A63", ""},
+                           {tension, "D66", "-"},
+                           {tension, "D83", "-"},
+                           {tension, "D79", "-"},
+                           {tension, "A84", ""}});
+        expectCells(book, {{shear, "D4", "=75"},
+                           {shear, "D13", "=0.01"},
+                           {shear, "D9", "-"},
+                           {shear, "F33", "=98.76"},
+                           {shear, "H33", "=54.32"},
+                           {shear, "D45", "=31.2"},
+                           {shear, "D58", "-"},
+                           {shear, "A63", ""}});
+        expectCells(
+            book,
+            {{inter, "C2", "=0.42"}, {inter, "C3", "=0.2"}, {inter, "C4", "=0.36"}, {inter, "C6", "-"}});
+    }
+}
+
+TEST(RodReport, SeismicShearOnlyPolyesterDesign) {
+    for (const bool italian : {true, false}) {
+        const auto format = italian ? RegionalFormat::italian() : RegionalFormat::english();
+        FakeWindows windows = rodDesignSeismicShear(format, italian);
+        const wb::Workbook book =
+            rodWorkbook(windows, italian ? ReportLanguage::Italian : ReportLanguage::English);
+        const char* data = italian ? "Dati" : "Data";
+        const char* tension = italian ? "Trazione" : "Tension";
+        const char* shear = italian ? "Taglio" : "Shear";
+        const char* inter = italian ? "N+T" : "N+V";
+        expectCells(book,
+                    {{data, "D7", italian ? "Si" : "Yes"},
+                     {data, "D8", "C2"},
+                     {data, "D9", "No"},
+                     {data, "D13", "-"},
+                     {data, "D14", "-"},
+                     {data, "D17", "-"},
+                     {data, "D18", "-"},
+                     {data, "A25",
+                      italian ? "Per tale prodotto la verifica segue le disposizioni dell'ETAG001-Annex C"
+                              : "The verification follows the provisions of ETAG001-Annex C"},
+                     {data, "D29", "-"},
+                     {data, "I2", "=1"},
+                     {data, "B107", "=3726.5"},
+                     {data, "B108", ""}});
+        // No tension: every value cell "-", the note cells keep the template's content.
+        expectCells(book, {{tension, "D4", "-"},
+                           {tension, "D13", "-"},
+                           {tension, "D40", "-"},
+                           {tension, "D62", "-"},
+                           {tension, "D82", "-"},
+                           {tension, "A41", "(not written)"},
+                           {tension, "A63", "(not written)"},
+                           {tension, "A84", "(not written)"}});
+        expectCells(book, {{shear, "D9", "=1"},
+                           {shear, "D12", "=42.5"},
+                           {shear, "F33", "=0"},
+                           {shear, "H33", "=1"},
+                           {shear, "D45", "-"},
+                           {shear, "D62", "-"},
+                           {shear, "D58", "-"},
+                           {shear, "A63",
+                            italian ? "Procedura semplificata: punto 5.2.3.4 i)"
+                                    : "Semplified procedure: section 5.2.3.4 i)"}});
+        expectCells(book, {{inter, "C2", "-"}, {inter, "C3", "-"}, {inter, "C4", "-"}, {inter, "C6", "-"}});
+    }
+}
+
+TEST(RodReport, LeverArmAndSeismicInteraction) {
+    FakeWindows windows = rodDesignOrdinary(RegionalFormat::italian(), true);
+    windows.listIndexes["Ancoraggi1.Combo2"] = 3; // stand-off fixing without clamping
+    windows.texts["Ancoraggi1.Text1"] = "";
+    windows.texts["Ancoraggi1.Text2"] = "1,5";
+    windows.values["Ancoraggi1.Check3"] = 2; // a grey box: the sum goes to the seismic row
+    const wb::Workbook book = rodWorkbook(windows, ReportLanguage::Italian);
+    expectCells(book, {{"Dati", "D22", ""},
+                       {"Dati", "D23", "=1.5"},
+                       {"Dati", "D7", "(not written)"},
+                       {"Trazione", "D9", "-"},
+                       {"N+T", "C4", "-"},
+                       {"N+T", "C6", "=0.36"}});
+}
+
+TEST(RodReport, AFieldThatCannotBeReadStopsTheReportWithItsName) {
+    FakeWindows windows = rodDesignOrdinary(RegionalFormat::english(), false);
+    windows.unreadable.insert("Ancoraggi3.Frame2");
+    const CellMap map = rodMap();
+    auto layout = wb::readTemplate(kRodData / "templates" / "ReportTR.json");
+    wb::Workbook book(std::move(layout).value(), "");
+    for (const auto& [key, names] : map.sheets)
+        ASSERT_TRUE(book.unprotect(names.english, "").ok());
+    const auto applied = applyCellMap(map, ReportLanguage::English, windows, book);
+    ASSERT_FALSE(applied.ok());
+    EXPECT_EQ(applied.error().kind, wb::ErrorKind::UnreadableSource);
+    EXPECT_NE(applied.error().english.find("Ancoraggi3.Frame2"), std::string::npos);
+}
+
+TEST(ReportLanguageCode, OnlyItalianCodeGivesTheItalianReport) {
+    EXPECT_EQ(reportLanguage(3), ReportLanguage::Italian);
+    for (const int code : {1, 0, 2, 1040, -1})
+        EXPECT_EQ(reportLanguage(code), ReportLanguage::English) << code;
+}
+
+namespace {
+
+struct ExportFolder {
+    fs::path path = fs::temp_directory_path() / ("report_test_" + std::to_string(::getpid()));
+    ExportFolder() { fs::create_directories(path / "reports"); }
+    ~ExportFolder() { fs::remove_all(path); }
+    std::size_t reports() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(path / "reports"), fs::directory_iterator()));
+    }
+};
+
+} // namespace
+
+TEST(ReportExport, WritesProtectedWorkbookAndRefusesWithoutLeavingFiles) {
+    ExportFolder folder;
+    const CellMap map = rodMap();
+    FakeWindows windows = rodDesignOrdinary(RegionalFormat::italian(), true);
+    const ReportJob job{map, ReportLanguage::Italian, kRodData / "templates", folder.path / "reports",
+                        "schede"};
+    const auto written = writeReport(job, windows);
+    ASSERT_TRUE(written.ok()) << written.error().italian;
+    EXPECT_EQ(written.value().filename(), "RapportoBF.xlsx");
+    EXPECT_EQ(writeReport(job, windows).value().filename(), "RapportoBF (2).xlsx");
+
+    // A template folder without the template.
+    const ReportJob noTemplate{map, ReportLanguage::Italian, folder.path, folder.path / "reports", "schede"};
+    EXPECT_EQ(writeReport(noTemplate, windows).error().kind, wb::ErrorKind::MissingTemplate);
+    // A template without one of the sheets: refused before any cell is written.
+    std::ifstream in(kRodData / "templates" / "RapportoBF.json");
+    std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    json.replace(json.find("\"Taglio\""), 8, "\"Tagli0\"");
+    std::ofstream(folder.path / "RapportoBF.json") << json;
+    const auto missingSheet = writeReport(noTemplate, windows);
+    ASSERT_FALSE(missingSheet.ok());
+    EXPECT_EQ(missingSheet.error().kind, wb::ErrorKind::MissingSheet);
+    EXPECT_NE(missingSheet.error().italian.find("Taglio"), std::string::npos);
+    // A report folder that is not there.
+    const ReportJob noFolder{map, ReportLanguage::Italian, kRodData / "templates", folder.path / "none",
+                             "schede"};
+    EXPECT_EQ(writeReport(noFolder, windows).error().kind, wb::ErrorKind::UnwritableFolder);
+    // A field that cannot be read: no file.
+    windows.unreadable.insert("Ancoraggi1.Combo5");
+    EXPECT_EQ(writeReport(job, windows).error().kind, wb::ErrorKind::UnreadableSource);
+    EXPECT_EQ(folder.reports(), 2u);
+}
+
+TEST(ReportSettings, SheetPasswordIsASettingOfTheProgramFolder) {
+    EXPECT_EQ(readReportSettings(fs::path(TEST_SETTINGS_FOLDER)).sheetPassword, "schede");
+    EXPECT_EQ(readReportSettings("/nowhere").sheetPassword, "");
+}
