@@ -1,7 +1,7 @@
 // The axial iteration: at a fixed axis angle, move the neutral axis parallel to itself until the
 // axial resultant equals N.
-#include "fixed_format.hpp"
-#include "search_state.hpp"
+#include "fixed_format.h"
+#include "search_state.h"
 
 #include <cmath>
 #include <numbers>
@@ -65,11 +65,11 @@ bool between(double value, double a, double b) {
 // two ends bracket the equilibrium when there is one, and a regula falsi that halves the stale end
 // (Illinois) closes on it. When both ends give a residual of one sign, no plane of this angle and
 // curvature balances N.
-bool Search::solve_in_admissible_window(double slope, double side, const TrialAxis& unit_axis,
-                                        const WindowEnds* known_ends) {
-    const AdmissibleOffsets range = section_.admissible_offsets(unit_axis, side, curvature_);
+bool Search::solveInAdmissibleWindow(double slope, double side, const TrialAxis& unitAxis,
+                                     const WindowEnds* knownEnds) {
+    const AdmissibleOffsets range = section_.admissibleOffsets(unitAxis, side, curvature_);
     if (!range.exists) return false;
-    const double n = model_.axial_force;
+    const double n = model_.axialForce;
     auto trial = [&](double offset) {
         outcome_.last = section_.evaluate(direzione_asse(slope, offset), side, false, curvature_);
         carried_offset_ = offset;
@@ -78,34 +78,34 @@ bool Search::solve_in_admissible_window(double slope, double side, const TrialAx
     const double tolerance = axial_tolerance_;
     double low = range.tensile;
     double high = range.compressive;
-    double low_residual = 0.0;
-    double high_residual = 0.0;
-    if (known_ends != nullptr) {
+    double lowResidual = 0.0;
+    double highResidual = 0.0;
+    if (knownEnds != nullptr) {
         // The ends were evaluated at this angle and curvature already, and bracket N.
-        low_residual = known_ends->low_residual;
-        high_residual = known_ends->high_residual;
+        lowResidual = knownEnds->lowResidual;
+        highResidual = knownEnds->highResidual;
     } else {
-        low_residual = trial(low);
-        if (std::abs(low_residual) < tolerance) return true;
-        high_residual = trial(high);
-        if (std::abs(high_residual) < tolerance) return true;
+        lowResidual = trial(low);
+        if (std::abs(lowResidual) < tolerance) return true;
+        highResidual = trial(high);
+        if (std::abs(highResidual) < tolerance) return true;
     }
-    if (!(low_residual < 0.0 && high_residual > 0.0)) return false;
+    if (!(lowResidual < 0.0 && highResidual > 0.0)) return false;
     int stale_side = 0; // -1 the low end was kept last time, +1 the high end
     for (int i = 0; i < kWindowTrials; ++i) {
-        const double offset = high - high_residual * (high - low) / (high_residual - low_residual);
+        const double offset = high - highResidual * (high - low) / (highResidual - lowResidual);
         const double residual = trial(offset);
         if (std::abs(residual) < tolerance) return true;
-        streams_.dom << fixed_field(residual, 12, 6) << fixed_field(low_residual, 12, 6) << "\r\n";
+        streams_.dom << fixedField(residual, 12, 6) << fixedField(lowResidual, 12, 6) << "\r\n";
         if (residual < 0.0) {
             low = offset;
-            low_residual = residual;
-            if (stale_side == 1) high_residual *= 0.5;
+            lowResidual = residual;
+            if (stale_side == 1) highResidual *= 0.5;
             stale_side = 1;
         } else {
             high = offset;
-            high_residual = residual;
-            if (stale_side == -1) low_residual *= 0.5;
+            highResidual = residual;
+            if (stale_side == -1) lowResidual *= 0.5;
             stale_side = -1;
         }
     }
@@ -118,52 +118,51 @@ bool Search::solve_in_admissible_window(double slope, double side, const TrialAx
 // end) that the solve would have ended on, and an end that balances N ends the step on it as the
 // solve would; when the ends bracket N, the carried offset is put back, the step goes on as before
 // and the solve, if it comes to it, starts from the residuals kept here.
-Search::WindowVerdict Search::window_verdict(double slope, double side, const TrialAxis& unit_axis,
-                                             WindowEnds& ends) {
-    const AdmissibleOffsets range = section_.admissible_offsets(unit_axis, side, curvature_);
+Search::WindowVerdict Search::windowVerdict(double slope, double side, const TrialAxis& unitAxis,
+                                            WindowEnds& ends) {
+    const AdmissibleOffsets range = section_.admissibleOffsets(unitAxis, side, curvature_);
     if (!range.exists) return WindowVerdict::unknown;
-    const double n = model_.axial_force;
+    const double n = model_.axialForce;
     auto trial = [&](double offset) {
         outcome_.last = section_.evaluate(direzione_asse(slope, offset), side, false, curvature_);
         carried_offset_ = offset;
         return outcome_.last.axial - n;
     };
     const double kept_offset = carried_offset_;
-    const double low_residual = trial(range.tensile);
-    if (std::abs(low_residual) < axial_tolerance_) return WindowVerdict::balanced_end;
-    const double high_residual = trial(range.compressive);
-    if (std::abs(high_residual) < axial_tolerance_) return WindowVerdict::balanced_end;
-    if (low_residual < 0.0 && high_residual > 0.0) {
-        ends = {low_residual, high_residual};
+    const double lowResidual = trial(range.tensile);
+    if (std::abs(lowResidual) < axial_tolerance_) return WindowVerdict::balancedEnd;
+    const double highResidual = trial(range.compressive);
+    if (std::abs(highResidual) < axial_tolerance_) return WindowVerdict::balancedEnd;
+    if (lowResidual < 0.0 && highResidual > 0.0) {
+        ends = {lowResidual, highResidual};
         carried_offset_ = kept_offset;
         return WindowVerdict::brackets;
     }
-    return WindowVerdict::no_balance;
+    return WindowVerdict::noBalance;
 }
 
 // One step of a direction: the axial iteration at a fixed axis angle, then the moments.
-void Search::axial_step(int pass, double angle) {
-    if (section_.trial_count() >= settings_.trial_budget) outcome_.budget_exhausted = true;
-    if (outcome_.budget_exhausted) return;
+void Search::axialStep(int pass, double angle) {
+    if (section_.trialCount() >= settings_.trialBudget) outcome_.budgetExhausted = true;
+    if (outcome_.budgetExhausted) return;
     const double slope = std::tan(angle / kDegrees);
-    const double n = model_.axial_force;
+    const double n = model_.axialForce;
     const bool pivot = pass == 1;
-    const double side = side_sign(slope, {start_.centroid_x, start_.centroid_y}, load_, n);
-    const double a = start_.plane_a;
-    const double b = start_.plane_b;
+    const double side = sideSign(slope, {start_.centroidX, start_.centroidY}, load_, n);
+    const double a = start_.planeA;
+    const double b = start_.planeB;
     const double denominator = std::abs(slope) <= 1.0 ? a : b;
     auto trial = [&](double offset) {
         outcome_.last = section_.evaluate(direzione_asse(slope, offset), side, pivot, curvature_);
-        outcome_.last_angle = angle;
+        outcome_.lastAngle = angle;
         return outcome_.last.axial - n;
     };
 
     // Secant slope of the residual against the offset, from the axis through the most compressed
     // point to axes near the most tensioned steel point.
-    const double start_offset = -(a * start_.most_compressed.x + b * start_.most_compressed.y) / denominator;
+    const double start_offset = -(a * start_.mostCompressed.x + b * start_.mostCompressed.y) / denominator;
     const double r0 = trial(start_offset);
-    const double tensioned_offset =
-        -(a * start_.most_tensioned.x + b * start_.most_tensioned.y) / denominator;
+    const double tensioned_offset = -(a * start_.mostTensioned.x + b * start_.mostTensioned.y) / denominator;
     double bracket_offset = start_offset;
     double r1 = r0;
     for (int j = 1; j <= kBracketTrials; ++j) {
@@ -175,13 +174,13 @@ void Search::axial_step(int pass, double angle) {
 
     double residual = r1;
     bool converged = false;
-    const TrialAxis unit_axis = direzione_asse(slope, 0.0);
+    const TrialAxis unitAxis = direzione_asse(slope, 0.0);
     if (!(secant != 0.0 && std::isfinite(secant))) {
         // A zero or undefined secant gives no chord step to take (all the bracket trials lay where
         // nothing carries stress); at a fixed curvature the admissible offsets still bracket.
-        if (!pivot && section_.admissible_offsets(unit_axis, side, curvature_).exists) {
-            converged = solve_in_admissible_window(slope, side, unit_axis);
-            outcome_.last_angle = angle;
+        if (!pivot && section_.admissibleOffsets(unitAxis, side, curvature_).exists) {
+            converged = solveInAdmissibleWindow(slope, side, unitAxis);
+            outcome_.lastAngle = angle;
             residual = outcome_.last.axial - n;
         }
     } else {
@@ -197,10 +196,10 @@ void Search::axial_step(int pass, double angle) {
             // strain limits: the chord steps up to the 20th and the bracketed solve after them could
             // only end on the compressive end unbalanced, and the step ends there at once.
             if (t == kEarlyWindowCheck + 1 && !pivot) {
-                const WindowVerdict verdict = window_verdict(slope, side, unit_axis, window_ends);
-                if (verdict == WindowVerdict::balanced_end || verdict == WindowVerdict::no_balance) {
-                    converged = verdict == WindowVerdict::balanced_end;
-                    outcome_.last_angle = angle;
+                const WindowVerdict verdict = windowVerdict(slope, side, unitAxis, window_ends);
+                if (verdict == WindowVerdict::balancedEnd || verdict == WindowVerdict::noBalance) {
+                    converged = verdict == WindowVerdict::balancedEnd;
+                    outcome_.lastAngle = angle;
                     residual = outcome_.last.axial - n;
                     break;
                 }
@@ -209,15 +208,15 @@ void Search::axial_step(int pass, double angle) {
             if (t == kFullChordSteps + 1 && !pivot) {
                 // The halving needs a bracket of admissible planes: an end past the rupture of a
                 // fibre brackets a jump of the residual, not the equilibrium.
-                const AdmissibleOffsets range = section_.admissible_offsets(unit_axis, side, curvature_);
+                const AdmissibleOffsets range = section_.admissibleOffsets(unitAxis, side, curvature_);
                 const bool sound_bracket =
                     bracket.complete() &&
                     (!range.exists || (between(bracket.negative_offset, range.tensile, range.compressive) &&
                                        between(bracket.positive_offset, range.tensile, range.compressive)));
                 if (!sound_bracket && range.exists) {
-                    converged = solve_in_admissible_window(slope, side, unit_axis,
-                                                           window_brackets ? &window_ends : nullptr);
-                    outcome_.last_angle = angle;
+                    converged = solveInAdmissibleWindow(slope, side, unitAxis,
+                                                        window_brackets ? &window_ends : nullptr);
+                    outcome_.lastAngle = angle;
                     residual = outcome_.last.axial - n;
                     break;
                 }
@@ -234,23 +233,23 @@ void Search::axial_step(int pass, double angle) {
             } else {
                 carried_offset_ -= residual / (secant * damping(t));
             }
-            streams_.dom << fixed_field(residual, 12, 6) << fixed_field(r0, 12, 6) << "\r\n";
+            streams_.dom << fixedField(residual, 12, 6) << fixedField(r0, 12, 6) << "\r\n";
         }
     }
     // At a fixed curvature the chord steps may close on a plane past the crushing of the concrete
     // or the rupture of the steel, where fibres carry nothing; the balanced plane of the section is
     // then inside the admissible offsets, if anywhere.
-    if (converged && !pivot && !section_.within_strain_limits(outcome_.last) &&
-        section_.admissible_offsets(unit_axis, side, curvature_).exists) {
-        converged = solve_in_admissible_window(slope, side, unit_axis);
-        outcome_.last_angle = angle;
+    if (converged && !pivot && !section_.withinStrainLimits(outcome_.last) &&
+        section_.admissibleOffsets(unitAxis, side, curvature_).exists) {
+        converged = solveInAdmissibleWindow(slope, side, unitAxis);
+        outcome_.lastAngle = angle;
         residual = outcome_.last.axial - n;
     }
     outcome_.residual = residual;
-    outcome_.axial_converged = converged;
+    outcome_.axialConverged = converged;
     const TrialResult& t = outcome_.last;
-    outcome_.m1 = t.moment_x - geometry_.yc * t.axial;
-    outcome_.m2 = t.moment_y - geometry_.xc * t.axial;
+    outcome_.m1 = t.momentX - geometry_.yc * t.axial;
+    outcome_.m2 = t.momentY - geometry_.xc * t.axial;
 }
 
 } // namespace elaboratore

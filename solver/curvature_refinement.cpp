@@ -1,8 +1,8 @@
 // Mode 2 after the 200 passes: close the curvature on the target moment when the passes left no
 // state in the moment band.
-#include "equilibrium_check.hpp"
-#include "output_files.hpp"
-#include "search_state.hpp"
+#include "equilibrium_check.h"
+#include "output_files.h"
+#include "search_state.h"
 
 #include <cmath>
 
@@ -26,11 +26,11 @@ double excess(double moment, double target) {
 
 } // namespace
 
-PassOutcome Search::pass_at(double curvature) {
+PassOutcome Search::passAt(double curvature) {
     curvature_ = curvature;
-    outer_pass(outcome_.passes_run + 1);
-    ++outcome_.refinement_passes;
-    return pass_outcome();
+    outerPass(outcome_.passesRun + 1);
+    ++outcome_.refinementPasses;
+    return passOutcome();
 }
 
 // The curvature steps of chi_1/200 cannot reach a moment this small (under a compressive N the
@@ -40,13 +40,13 @@ PassOutcome Search::pass_at(double curvature) {
 // falls below the target; between the two a regula falsi on the moment that halves the end kept
 // twice (Illinois) closes on the band. A curvature without a balanced plane in the closing ends
 // the refinement.
-void Search::refine_curvature() {
-    const double target = outcome_.selected_target;
-    const double tolerance = settings_.force_tolerance;
+void Search::refineCurvature() {
+    const double target = outcome_.selectedTarget;
+    const double tolerance = settings_.forceTolerance;
     bool has_high = false;
     double high = 0.0;
     for (const PassOutcome& p : pass_outcomes_) {
-        if (p.balanced && place_moment(p.moment, target, tolerance) == MomentPlace::above &&
+        if (p.balanced && placeMoment(p.moment, target, tolerance) == MomentPlace::above &&
             (!has_high || p.curvature < high)) {
             has_high = true;
             high = p.curvature;
@@ -56,23 +56,23 @@ void Search::refine_curvature() {
     bool has_low = false;
     double low = 0.0;
     for (const PassOutcome& p : pass_outcomes_) {
-        if (p.balanced && place_moment(p.moment, target, tolerance) == MomentPlace::below &&
+        if (p.balanced && placeMoment(p.moment, target, tolerance) == MomentPlace::below &&
             p.curvature < high && (!has_low || p.curvature > low)) {
             has_low = true;
             low = p.curvature;
         }
     }
 
-    streams_.console << free_format_line("AFFINAMENTO DELLA CURVATURA SUL MOMENTO OBIETTIVO");
-    axial_tolerance_ = kRefinedAxialTolerance * settings_.force_tolerance;
+    streams_.console << freeFormatLine("AFFINAMENTO DELLA CURVATURA SUL MOMENTO OBIETTIVO");
+    axial_tolerance_ = kRefinedAxialTolerance * settings_.forceTolerance;
     int passes_left = kRefinementPasses;
     // One pass at a curvature: its place against the band, or none when nothing balanced.
     auto place_at = [&](double curvature, double& moment_excess) {
         --passes_left;
-        const PassOutcome p = pass_at(curvature);
+        const PassOutcome p = passAt(curvature);
         moment_excess = excess(p.moment, target);
-        if (outcome_.budget_exhausted || !p.balanced) return MomentPlace::wrong_sign;
-        return place_moment(p.moment, target, tolerance);
+        if (outcome_.budgetExhausted || !p.balanced) return MomentPlace::wrongSign;
+        return placeMoment(p.moment, target, tolerance);
     };
 
     // The ends again, at the finer tolerance.
@@ -110,7 +110,7 @@ void Search::refine_curvature() {
         if (!(next > low && next < high)) next = 0.5 * (low + high);
         double next_excess = 0.0;
         place = place_at(next, next_excess);
-        if (place == MomentPlace::within || place == MomentPlace::wrong_sign) return;
+        if (place == MomentPlace::within || place == MomentPlace::wrongSign) return;
         if (place == MomentPlace::above) {
             high = next;
             high_excess = next_excess;

@@ -1,7 +1,7 @@
 // The direction search of modes 1 and 2: turn the neutral axis until the resultant moment points
 // along the load eccentricity.
-#include "equilibrium_check.hpp"
-#include "search_state.hpp"
+#include "equilibrium_check.h"
+#include "search_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,18 +45,18 @@ double Search::misalignment() const {
 // direction tolerance the moment on the target's axis may lack a few percent that a tight direction
 // gives back, and the curvature would otherwise climb past the ultimate one. A first pass that
 // reaches the target keeps the state of the twelve directions.
-bool Search::direction_search(int pass) {
-    if (!follow_) return search_directions(pass);
+bool Search::directionSearch(int pass) {
+    if (!follow_) return searchDirections(pass);
     bool found = false;
-    if (pass >= 2 && has_held_angle_) found = follow_direction(pass, held_angle_);
-    if (!found && !outcome_.budget_exhausted) {
-        found = search_directions(pass);
+    if (pass >= 2 && has_held_angle_) found = followDirection(pass, held_angle_);
+    if (!found && !outcome_.budgetExhausted) {
+        found = searchDirections(pass);
         const bool first_short = pass == 1 && model_.modo_analisi == 2 &&
-                                 std::abs(selected_moment()) < std::abs(outcome_.selected_target);
-        if (found && (pass >= 2 || first_short)) found = tighten_direction(pass, outcome_.last_angle);
+                                 std::abs(selectedMoment()) < std::abs(outcome_.selectedTarget);
+        if (found && (pass >= 2 || first_short)) found = tightenDirection(pass, outcome_.lastAngle);
     }
     if (found) {
-        held_angle_ = outcome_.last_angle;
+        held_angle_ = outcome_.lastAngle;
         has_held_angle_ = true;
     }
     return found;
@@ -65,18 +65,18 @@ bool Search::direction_search(int pass) {
 // Tightens a direction found within the tolerance; when the tightening fails, the state at the
 // angle found is evaluated again (the axial iteration starts from another offset, so it is checked
 // once more).
-bool Search::tighten_direction(int pass, double loose_angle) {
-    if (follow_direction(pass, loose_angle)) return true;
-    if (outcome_.budget_exhausted) return false;
-    axial_step(pass, loose_angle);
-    return !outcome_.budget_exhausted && outcome_.axial_converged &&
-           std::abs(ratio_difference()) < settings_.direction_tolerance;
+bool Search::tightenDirection(int pass, double looseAngle) {
+    if (followDirection(pass, looseAngle)) return true;
+    if (outcome_.budgetExhausted) return false;
+    axialStep(pass, looseAngle);
+    return !outcome_.budgetExhausted && outcome_.axialConverged &&
+           std::abs(ratioDifference()) < settings_.directionTolerance;
 }
 
-bool Search::follow_direction(int pass, double start_angle) {
-    const double tight = kTightShare * settings_.direction_tolerance;
+bool Search::followDirection(int pass, double startAngle) {
+    const double tight = kTightShare * settings_.directionTolerance;
     int angles_left = kFollowAngles;
-    double best_angle = start_angle;
+    double best_angle = startAngle;
     double best_difference = std::numeric_limits<double>::infinity();
     bool has_previous = false;
     double previous_angle = 0.0;
@@ -84,10 +84,10 @@ bool Search::follow_direction(int pass, double start_angle) {
     // One angle: false when its plane does not balance N.
     auto at = [&](double angle, double& misaligned) {
         --angles_left;
-        axial_step(pass, angle);
-        if (outcome_.budget_exhausted || !outcome_.axial_converged) return false;
+        axialStep(pass, angle);
+        if (outcome_.budgetExhausted || !outcome_.axialConverged) return false;
         misaligned = misalignment();
-        const double difference = std::abs(ratio_difference());
+        const double difference = std::abs(ratioDifference());
         if (!std::isfinite(misaligned) || !std::isfinite(difference)) return false;
         if (has_previous && angle != previous_angle) {
             const double rate = (misaligned - previous_misaligned) / (angle - previous_angle);
@@ -102,19 +102,19 @@ bool Search::follow_direction(int pass, double start_angle) {
         }
         return true;
     };
-    auto met = [&] { return std::abs(ratio_difference()) < tight; };
+    auto met = [&] { return std::abs(ratioDifference()) < tight; };
     // Out of angles, or the moment jumps (a fibre reaching its limit between two angles): the
     // closest angle seen serves when it meets the direction tolerance itself.
     auto settle = [&] {
-        if (outcome_.budget_exhausted || !(best_difference < settings_.direction_tolerance)) return false;
-        if (outcome_.last_angle != best_angle || !outcome_.axial_converged) {
-            axial_step(pass, best_angle);
-            if (outcome_.budget_exhausted || !outcome_.axial_converged) return false;
+        if (outcome_.budgetExhausted || !(best_difference < settings_.directionTolerance)) return false;
+        if (outcome_.lastAngle != best_angle || !outcome_.axialConverged) {
+            axialStep(pass, best_angle);
+            if (outcome_.budgetExhausted || !outcome_.axialConverged) return false;
         }
-        return std::abs(ratio_difference()) < settings_.direction_tolerance;
+        return std::abs(ratioDifference()) < settings_.directionTolerance;
     };
 
-    double a = start_angle;
+    double a = startAngle;
     double ga = 0.0;
     if (!at(a, ga)) return false;
     if (met()) return true;
@@ -130,7 +130,7 @@ bool Search::follow_direction(int pass, double start_angle) {
         double swing = gb != ga ? -gb * (b - a) / (gb - ga) : b - a;
         swing = std::clamp(swing, -kLongestSwing, kLongestSwing);
         const double next = b + swing;
-        if (std::abs(next - start_angle) > kFarthestSwing) return settle();
+        if (std::abs(next - startAngle) > kFarthestSwing) return settle();
         a = b;
         ga = gb;
         b = next;
@@ -169,24 +169,24 @@ bool Search::follow_direction(int pass, double start_angle) {
 // misalignment changes sign, then halvings of the bracket until the ratio meets the tight share of
 // the tolerance. Bounded by kCloseSwings + kRefinementHalvings planes; the state handed on is the
 // closest one seen, evaluated last, so that the stresses of the section are its own.
-SearchOutcome Search::close_final_direction() {
+SearchOutcome Search::closeFinalDirection() {
     constexpr int kCloseSwings = 12;
     constexpr int kRefinementHalvings = 40;
-    if (outcome_.budget_exhausted || !outcome_.axial_converged) return outcome_;
-    const double tight = kTightShare * settings_.direction_tolerance;
+    if (outcome_.budgetExhausted || !outcome_.axialConverged) return outcome_;
+    const double tight = kTightShare * settings_.directionTolerance;
     // At a fixed curvature: the pivot of the first pass would move it with the angle.
-    const int pass = std::max(2, outcome_.passes_run);
+    const int pass = std::max(2, outcome_.passesRun);
     curvature_ = outcome_.last.curvature;
-    const double start_angle = outcome_.last_angle;
-    double best_angle = start_angle;
-    double best_difference = std::abs(ratio_difference());
+    const double startAngle = outcome_.lastAngle;
+    double best_angle = startAngle;
+    double best_difference = std::abs(ratioDifference());
     const double start_misaligned = misalignment();
     if (!std::isfinite(best_difference) || !std::isfinite(start_misaligned)) return outcome_;
     auto at = [&](double angle, double& misaligned) {
-        axial_step(pass, angle);
-        if (outcome_.budget_exhausted || !outcome_.axial_converged) return false;
+        axialStep(pass, angle);
+        if (outcome_.budgetExhausted || !outcome_.axialConverged) return false;
         misaligned = misalignment();
-        const double difference = std::abs(ratio_difference());
+        const double difference = std::abs(ratioDifference());
         if (!std::isfinite(misaligned) || !std::isfinite(difference)) return false;
         if (difference < best_difference) {
             best_difference = difference;
@@ -196,16 +196,16 @@ SearchOutcome Search::close_final_direction() {
     };
 
     bool bracketed = false;
-    double low = start_angle; // misalignment of the sign of the start
-    double high = start_angle;
+    double low = startAngle; // misalignment of the sign of the start
+    double high = startAngle;
     double swing = kFirstSwing;
     for (int k = 0; k < 2 * kCloseSwings && best_difference >= tight && !bracketed; ++k) {
-        const double angle = start_angle + (k % 2 == 0 ? swing : -swing);
+        const double angle = startAngle + (k % 2 == 0 ? swing : -swing);
         if (k % 2 == 1) swing *= 2.0;
-        if (std::abs(angle - start_angle) > kFarthestSwing) break;
+        if (std::abs(angle - startAngle) > kFarthestSwing) break;
         double misaligned = 0.0;
         if (!at(angle, misaligned)) {
-            if (outcome_.budget_exhausted) break;
+            if (outcome_.budgetExhausted) break;
             continue;
         }
         if ((misaligned < 0.0) != (start_misaligned < 0.0)) {
@@ -220,49 +220,49 @@ SearchOutcome Search::close_final_direction() {
         if (!at(angle, misaligned)) break;
         ((misaligned < 0.0) == (start_misaligned < 0.0) ? low : high) = angle;
     }
-    if (!outcome_.budget_exhausted && (outcome_.last_angle != best_angle || !outcome_.axial_converged)) {
-        axial_step(pass, best_angle);
+    if (!outcome_.budgetExhausted && (outcome_.lastAngle != best_angle || !outcome_.axialConverged)) {
+        axialStep(pass, best_angle);
     }
-    if (outcome_.budget_exhausted) return outcome_;
-    outcome_.direction_converged =
-        outcome_.axial_converged && std::abs(ratio_difference()) < settings_.direction_tolerance;
-    outcome_.within_strain_limits = section_.within_strain_limits(outcome_.last);
-    if (check_equilibrium(outcome_, start_, settings_, model_.modo_analisi).balanced()) return outcome_;
+    if (outcome_.budgetExhausted) return outcome_;
+    outcome_.directionConverged =
+        outcome_.axialConverged && std::abs(ratioDifference()) < settings_.directionTolerance;
+    outcome_.withinStrainLimits = section_.withinStrainLimits(outcome_.last);
+    if (checkEquilibrium(outcome_, start_, settings_, model_.modo_analisi).balanced()) return outcome_;
     // Turned onto the load, the moment on the target's axis may leave its band: the curvature is
     // closed on it again, each pass now following this direction tightly (bounded as any
     // refinement of the curvature).
     follow_ = true;
-    held_angle_ = outcome_.last_angle;
+    held_angle_ = outcome_.lastAngle;
     has_held_angle_ = true;
-    pass_outcomes_.push_back(pass_outcome());
-    refine_curvature();
-    outcome_.within_strain_limits = section_.within_strain_limits(outcome_.last);
+    pass_outcomes_.push_back(passOutcome());
+    refineCurvature();
+    outcome_.withinStrainLimits = section_.withinStrainLimits(outcome_.last);
     return outcome_;
 }
 
 // rho - rho*: the moment ratio M1/M2 (M2/M1 for a load along y alone) against the load's.
-double Search::ratio_difference() const {
+double Search::ratioDifference() const {
     const double ratio = start_.ex != 0.0 ? outcome_.m1 / outcome_.m2 : outcome_.m2 / outcome_.m1;
-    return ratio - start_.target_ratio;
+    return ratio - start_.targetRatio;
 }
 
 // Twelve directions of up to 31 steps that swing the axis about the start angle with a growing
 // amplitude until the moment ratio matches the load's.
-bool Search::search_directions(int pass) {
+bool Search::searchDirections(int pass) {
     direction_steps_.clear();
-    double angle = start_.start_angle;
+    double angle = start_.startAngle;
     double best_angle = 3.0;
     double difference = 0.0;
     for (int d = 1; d <= kDirections; ++d) {
         double step_base = 0.0;  // the angle step is base + k, or 0.1 k when fine
         bool fine_steps = false; // directions 2, 4, ..., 10 and 12 refine around a good angle
         if (d == 1) {
-            angle = start_.start_angle;
+            angle = start_.startAngle;
         } else if (d % 2 == 0 && d <= 10) {
             angle = best_angle;
             fine_steps = true;
         } else if (d <= 9) {
-            angle = start_.start_angle + 15.0 * ((d - 1) / 2);
+            angle = start_.startAngle + 15.0 * ((d - 1) / 2);
             step_base = 30.0 * ((d - 1) / 2);
         } else if (d == 11) {
             step_base = 150.0; // continues from where direction 10 stopped
@@ -272,11 +272,11 @@ bool Search::search_directions(int pass) {
         best_angle = 3.0;
         double best_difference = 3.0;
         for (int k = 1; k <= kSteps; ++k) {
-            axial_step(pass, angle);
-            if (outcome_.budget_exhausted) return false;
-            difference = ratio_difference();
-            direction_steps_.push_back({angle, difference, outcome_.axial_converged});
-            if (std::abs(difference) < settings_.direction_tolerance) break;
+            axialStep(pass, angle);
+            if (outcome_.budgetExhausted) return false;
+            difference = ratioDifference();
+            direction_steps_.push_back({angle, difference, outcome_.axialConverged});
+            if (std::abs(difference) < settings_.directionTolerance) break;
             const double evaluated_angle = angle;
             const double step = fine_steps ? 0.1 * k : step_base + k;
             angle += (k % 2 == 1) ? -step : step;
@@ -285,25 +285,25 @@ bool Search::search_directions(int pass) {
                 best_angle = evaluated_angle;
             }
         }
-        const double ratio = difference + start_.target_ratio;
-        if (std::abs(std::abs(ratio) - std::abs(start_.target_ratio)) < settings_.direction_tolerance) {
+        const double ratio = difference + start_.targetRatio;
+        if (std::abs(std::abs(ratio) - std::abs(start_.targetRatio)) < settings_.directionTolerance) {
             // The end-of-direction test compares magnitudes only; a ratio of the wrong sign, or one
             // taken from a plane that does not balance N, turns the moment away from the load.
-            if (std::abs(difference) < settings_.direction_tolerance && outcome_.axial_converged) return true;
+            if (std::abs(difference) < settings_.directionTolerance && outcome_.axialConverged) return true;
             break;
         }
     }
-    return refine_direction(pass);
+    return refineDirection(pass);
 }
 
 // The swings stepped over the load's direction without landing within the tolerance, or landed
 // only on planes out of axial equilibrium: halve the angle between the two balanced steps that lie
 // on either side of the load's ratio, choosing the closest such pair (a pair that straddles a pole
 // of the ratio, where the denominator moment vanishes, has large differences and comes last).
-bool Search::refine_direction(int pass) {
+bool Search::refineDirection(int pass) {
     std::vector<DirectionStep> balanced;
     for (const DirectionStep& step : direction_steps_) {
-        if (step.axial_converged && std::isfinite(step.difference)) balanced.push_back(step);
+        if (step.axialConverged && std::isfinite(step.difference)) balanced.push_back(step);
     }
     std::sort(balanced.begin(), balanced.end(),
               [](const DirectionStep& a, const DirectionStep& b) { return a.angle < b.angle; });
@@ -326,11 +326,11 @@ bool Search::refine_direction(int pass) {
     double positive_angle = above->angle;
     for (int i = 0; i < kRefinementSteps; ++i) {
         const double angle = 0.5 * (negative_angle + positive_angle);
-        axial_step(pass, angle);
-        if (outcome_.budget_exhausted || !outcome_.axial_converged) return false;
-        const double difference = ratio_difference();
+        axialStep(pass, angle);
+        if (outcome_.budgetExhausted || !outcome_.axialConverged) return false;
+        const double difference = ratioDifference();
         if (!std::isfinite(difference)) return false;
-        if (std::abs(difference) < settings_.direction_tolerance) return true;
+        if (std::abs(difference) < settings_.directionTolerance) return true;
         (difference < 0.0 ? negative_angle : positive_angle) = angle;
     }
     return false;

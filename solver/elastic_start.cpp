@@ -1,4 +1,4 @@
-#include "elastic_start.hpp"
+#include "elastic_start.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,7 +17,7 @@ struct EffectiveSection {
 // Sums and centroid of the compressed outline plus every steel point (n-weighted).
 EffectiveSection proprieta_parte_compressa(const std::vector<Point>& clipped, const SteelSums& steel) {
     EffectiveSection section;
-    section.sums = polygon_sums(clipped);
+    section.sums = polygonSums(clipped);
     section.sums += steel.weighted;
     section.xg = section.sums.sx / section.sums.area;
     section.yg = section.sums.sy / section.sums.area;
@@ -50,13 +50,82 @@ Resultants termini_asse_elastico(const EffectiveSection& section, double c0, dou
     return r;
 }
 
+// The elastic stress plane of one pass, tension positive: sigma = c0 + a (x - xg) + b (y - yg).
+struct StressPlane {
+    double c0 = 0.0;
+    double a = 0.0;
+    double b = 0.0;
+    double xg = 0.0;
+    double yg = 0.0;
+
+    double sigma(const Point& p) const { return c0 + a * (p.x - xg) + b * (p.y - yg); }
+};
+
+// The side of the closed outline that the plane compresses (sigma <= 0), closed again; empty when
+// the plane compresses nothing.
+void cut_compressed(const std::vector<Point>& outline, const StressPlane& plane,
+                    std::vector<Point>& clipped) {
+    clipped.clear();
+    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
+        const Point& p = outline[k];
+        const Point& q = outline[k + 1];
+        const double s1 = plane.sigma(p);
+        const double s2 = plane.sigma(q);
+        if (s1 <= 0.0) clipped.push_back(p);
+        if (s1 * s2 < 0.0) {
+            const double t = s1 / (s1 - s2);
+            clipped.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+        }
+    }
+    if (!clipped.empty()) clipped.push_back(clipped.front());
+}
+
+// P_s: the steel point in the largest tension; without steel, the most tensioned vertex of the
+// outline stands in for it.
+Point most_tensioned_point(const InputModel& model, const StressPlane& plane) {
+    if (!model.steelPoints.empty()) {
+        const SteelPoint* tensioned = &model.steelPoints.front();
+        double largest = plane.sigma({tensioned->x, tensioned->y});
+        for (const SteelPoint& bar : model.steelPoints) {
+            const double s = plane.sigma({bar.x, bar.y});
+            if (s > largest) {
+                largest = s;
+                tensioned = &bar;
+            }
+        }
+        return {tensioned->x, tensioned->y};
+    }
+    const std::vector<Point>& outline = model.polygon;
+    const Point* tensioned = &outline.front();
+    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
+        if (plane.sigma(outline[k]) > plane.sigma(*tensioned)) tensioned = &outline[k];
+    }
+    return *tensioned;
+}
+
+// P_c: the vertex of the compressed outline in the largest compression, the plane reversed
+// (sigma > 0 compression); the first vertex when none is compressed.
+Point most_compressed_point(const std::vector<Point>& clipped, const std::vector<Point>& outline,
+                            const StressPlane& reversed) {
+    Point mostCompressed = clipped.empty() ? outline.front() : clipped.front();
+    double largest = 0.0;
+    for (std::size_t k = 0; k + 1 < clipped.size(); ++k) {
+        const double s = reversed.sigma(clipped[k]);
+        if (s > largest) {
+            largest = s;
+            mostCompressed = clipped[k];
+        }
+    }
+    return mostCompressed;
+}
+
 } // namespace
 
-CleanEccentricities clean_eccentricities(double ex, double ey) {
+CleanEccentricities cleanEccentricities(double ex, double ey) {
     CleanEccentricities clean{ex, ey, false};
     if (clean.ex != 0.0 && clean.ey != 0.0 && std::abs(clean.ex / clean.ey) > 60.0) {
         clean.ey = 0.0;
-        clean.ey_cleared = true;
+        clean.eyCleared = true;
     }
     if (clean.ex != 0.0 && clean.ey != 0.0 && std::abs(clean.ex / clean.ey) < static_cast<double>(0.01f)) {
         clean.ex = 0.0;
@@ -65,42 +134,37 @@ CleanEccentricities clean_eccentricities(double ex, double ey) {
 }
 
 ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeometry& geometry,
-                                       double force_tolerance, bool mend_small_moment) {
+                                       double forceTolerance, bool mendSmallMoment) {
     ElasticStart start;
-    const double n = model.axial_force;
-    start.load_x = geometry.xc + model.ex;
-    start.load_y = geometry.yc + model.ey;
-    const double m_alpha = n != 0.0 ? -n * start.load_y : -start.load_y;
-    const double m_beta = n != 0.0 ? n * start.load_x : start.load_x;
+    const double n = model.axialForce;
+    start.loadX = geometry.xc + model.ex;
+    start.loadY = geometry.yc + model.ey;
+    const double m_alpha = n != 0.0 ? -n * start.loadY : -start.loadY;
+    const double m_beta = n != 0.0 ? n * start.loadX : start.loadX;
 
-    const CleanEccentricities clean = clean_eccentricities(model.ex, model.ey);
+    const CleanEccentricities clean = cleanEccentricities(model.ex, model.ey);
     start.ex = clean.ex;
     start.ey = clean.ey;
-    start.ey_cleared = clean.ey_cleared;
+    start.eyCleared = clean.eyCleared;
     // Direction of the load. When the clean-up drops ey, the moment about axis 1 is small but not
     // nil: the search steps on the moment about axis 2 and still aims at the true direction, so
     // that the strain plane carries both moments.
-    const bool aim_true_direction = mend_small_moment && start.ey_cleared;
+    const bool aim_true_direction = mendSmallMoment && start.eyCleared;
     const double aim_ex = aim_true_direction ? model.ex : start.ex;
     const double aim_ey = aim_true_direction ? model.ey : start.ey;
-    start.target_ratio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
+    start.targetRatio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
 
     // Tension positive for this step only.
     const double elastic_axial = -n;
 
     // First pass: the whole outline with the steel, the area taken from the fibre grid.
     EffectiveSection section{geometry.homogenised, geometry.xg, geometry.yg};
-    double area = geometry.grid.inside_count * geometry.grid.cell_area;
+    double area = geometry.grid.insideCount * geometry.grid.cellArea;
     const std::vector<Point>& outline = model.polygon;
-    const std::size_t vertex_count = outline.size() - 1;
     std::vector<Point> clipped;
     clipped.reserve(2 * outline.size() + 1);
 
-    double c0 = 0.0;
-    double a = 0.0;
-    double b = 0.0;
-    double plane_xg = section.xg;
-    double plane_yg = section.yg;
+    StressPlane plane{0.0, 0.0, 0.0, section.xg, section.yg};
     for (int pass = 1; pass <= kMaxElasticPasses; ++pass) {
         const CentralInertia j = about_centroid(section.sums, area, section.xg, section.yg);
         const double det = j.j11 * j.j22 - j.j12 * j.j12;
@@ -110,80 +174,32 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
         start.passes = pass;
         const double m1 = m_alpha - section.yg * elastic_axial;
         const double m2 = section.xg * elastic_axial + m_beta;
-        c0 = elastic_axial / area;
-        a = -(j.j12 * m1 + j.j22 * m2) / det;
-        b = (j.j11 * m1 + j.j12 * m2) / det;
-        plane_xg = section.xg;
-        plane_yg = section.yg;
-        auto sigma = [&](const Point& p) { return c0 + a * (p.x - plane_xg) + b * (p.y - plane_yg); };
+        plane = {elastic_axial / area, -(j.j12 * m1 + j.j22 * m2) / det, (j.j11 * m1 + j.j12 * m2) / det,
+                 section.xg, section.yg};
 
-        // Keep the side of the outline that the plane compresses (sigma <= 0 here).
-        clipped.clear();
-        for (std::size_t k = 0; k < vertex_count; ++k) {
-            const Point& p = outline[k];
-            const Point& q = outline[k + 1];
-            const double s1 = sigma(p);
-            const double s2 = sigma(q);
-            if (s1 <= 0.0) clipped.push_back(p);
-            if (s1 * s2 < 0.0) {
-                const double t = s1 / (s1 - s2);
-                clipped.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
-            }
-        }
-        if (!clipped.empty()) clipped.push_back(clipped.front());
-
+        cut_compressed(outline, plane, clipped);
         section = proprieta_parte_compressa(clipped, geometry.steel);
         area = section.sums.area;
-        const Resultants r = termini_asse_elastico(section, c0, a, b);
-        if (std::abs(r.m1 - m_alpha) < force_tolerance && std::abs(r.m2 - m_beta) < force_tolerance &&
-            std::abs(r.axial - elastic_axial) < force_tolerance) {
+        const Resultants r = termini_asse_elastico(section, plane.c0, plane.a, plane.b);
+        if (std::abs(r.m1 - m_alpha) < forceTolerance && std::abs(r.m2 - m_beta) < forceTolerance &&
+            std::abs(r.axial - elastic_axial) < forceTolerance) {
             start.converged = true;
             break;
         }
     }
-    start.centroid_x = section.xg;
-    start.centroid_y = section.yg;
-
-    auto sigma = [&](const Point& p) { return c0 + a * (p.x - plane_xg) + b * (p.y - plane_yg); };
-    if (!model.steel_points.empty()) {
-        const SteelPoint* tensioned = &model.steel_points.front();
-        double largest = sigma({tensioned->x, tensioned->y});
-        for (const SteelPoint& bar : model.steel_points) {
-            const double s = sigma({bar.x, bar.y});
-            if (s > largest) {
-                largest = s;
-                tensioned = &bar;
-            }
-        }
-        start.most_tensioned = {tensioned->x, tensioned->y};
-    } else {
-        // No steel: the most tensioned vertex of the outline stands in for the steel point.
-        const Point* tensioned = &outline.front();
-        for (std::size_t k = 0; k < vertex_count; ++k) {
-            if (sigma(outline[k]) > sigma(*tensioned)) tensioned = &outline[k];
-        }
-        start.most_tensioned = *tensioned;
-    }
+    start.centroidX = section.xg;
+    start.centroidY = section.yg;
+    start.mostTensioned = most_tensioned_point(model, plane);
 
     // Reverse the plane: sigma > 0 is compression from here on.
-    c0 = -c0;
-    a = -a;
-    b = -b;
-    start.plane_a = a;
-    start.plane_b = b;
-    start.most_compressed = clipped.empty() ? outline.front() : clipped.front();
-    double largest = 0.0;
-    for (std::size_t k = 0; k + 1 < clipped.size(); ++k) {
-        const double s = sigma(clipped[k]);
-        if (s > largest) {
-            largest = s;
-            start.most_compressed = clipped[k];
-        }
-    }
+    const StressPlane reversed{-plane.c0, -plane.a, -plane.b, plane.xg, plane.yg};
+    start.planeA = reversed.a;
+    start.planeB = reversed.b;
+    start.mostCompressed = most_compressed_point(clipped, outline, reversed);
 
     constexpr double kDegrees = 180.0 / std::numbers::pi;
-    start.start_slope = aim_ex == 0.0 ? 999999.0 : -aim_ey / aim_ex;
-    start.start_angle = std::atan(start.start_slope) * kDegrees;
+    start.startSlope = aim_ex == 0.0 ? 999999.0 : -aim_ey / aim_ex;
+    start.startAngle = std::atan(start.startSlope) * kDegrees;
     return start;
 }
 

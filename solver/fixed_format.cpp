@@ -1,4 +1,4 @@
-#include "fixed_format.hpp"
+#include "fixed_format.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,7 +14,7 @@ std::string fit(std::string text, int width) {
 
 } // namespace
 
-std::string fixed_field(double value, int width, int decimals) {
+std::string fixedField(double value, int width, int decimals) {
     if (std::isnan(value)) return fit("NaN", width);
     if (std::isinf(value)) return fit(value > 0 ? "Infinity" : "-Infinity", width);
     char buffer[400];
@@ -32,11 +32,11 @@ std::string fixed_field(double value, int width, int decimals) {
     return fit(text, width);
 }
 
-std::string integer_field(long value, int width) {
+std::string integerField(long value, int width) {
     return fit(std::to_string(value), width);
 }
 
-std::string text_field(const std::string& text, int width) {
+std::string textField(const std::string& text, int width) {
     return fit(text, width);
 }
 

@@ -1,4 +1,4 @@
-#include "input_reader.hpp"
+#include "input_reader.h"
 
 #include <charconv>
 #include <cmath>
@@ -196,26 +196,26 @@ InputModel read_model(LineCursor& cursor) {
     cursor.fixed_line("LA RIGA DELLA VERSIONE");
     cursor.fixed_line("LA RIGA DI ASTERISCHI");
     cursor.label("L'ETICHETTA \"N\"");
-    model.axial_force = cursor.real("LO SFORZO NORMALE N");
+    model.axialForce = cursor.real("LO SFORZO NORMALE N");
     cursor.label("L'ETICHETTA \"ex\"");
     model.ex = cursor.real("L'ECCENTRICITA' ex");
     cursor.label("L'ETICHETTA \"ey\"");
     model.ey = cursor.real("L'ECCENTRICITA' ey");
     cursor.label("L'ETICHETTA \"Numero di Vertici\"");
 
-    const long vertex_count = cursor.integer("IL NUMERO DI VERTICI");
-    if (vertex_count < 3 || vertex_count > kMaxVertices) {
-        throw out_of_range("NUMERO DI VERTICI", vertex_count, 3, kMaxVertices);
+    const long vertexCount = cursor.integer("IL NUMERO DI VERTICI");
+    if (vertexCount < 3 || vertexCount > kMaxVertices) {
+        throw out_of_range("NUMERO DI VERTICI", vertexCount, 3, kMaxVertices);
     }
     cursor.label("L'ETICHETTA DEI VERTICI");
-    for (long i = 1; i <= vertex_count + 1; ++i) {
+    for (long i = 1; i <= vertexCount + 1; ++i) {
         const std::vector<double> xy = cursor.numbered_row(2, numbered("IL VERTICE", i) + " (NUMERO, X, Y)");
         model.polygon.push_back({xy[0], xy[1]});
     }
     const Point& first = model.polygon.front();
     const Point& closing = model.polygon.back();
     if (first.x != closing.x || first.y != closing.y) {
-        throw ReadFailure{"POLIGONO NON CHIUSO: IL VERTICE " + std::to_string(vertex_count + 1) +
+        throw ReadFailure{"POLIGONO NON CHIUSO: IL VERTICE " + std::to_string(vertexCount + 1) +
                           " DEVE RIPETERE IL VERTICE 1"};
     }
 
@@ -236,11 +236,11 @@ InputModel read_model(LineCursor& cursor) {
     cursor.label("L'ETICHETTA DEI FERRI");
     for (long j = 1; j <= steel_count; ++j) {
         const std::vector<double> row = cursor.reals(3, numbered("IL FERRO", j) + " (X, Y, AREA)");
-        model.steel_points.push_back({row[0], row[1], row[2]});
+        model.steelPoints.push_back({row[0], row[1], row[2]});
     }
 
     cursor.label("L'ETICHETTA \"FIBRA\"");
-    model.strip_switch = static_cast<int>(cursor.integer("L'ATTIVAZIONE DELLE FIBRE"));
+    model.stripSwitch = static_cast<int>(cursor.integer("L'ATTIVAZIONE DELLE FIBRE"));
     const long strip_count = cursor.integer("IL NUMERO DI FIBRE");
     if (strip_count < 0 || strip_count > kMaxStrips) {
         throw out_of_range("NUMERO DI FIBRE", strip_count, 0, kMaxStrips);
@@ -268,11 +268,11 @@ InputModel read_model(LineCursor& cursor) {
     if (divisions < 1 || divisions > kMaxGridDivisions) {
         throw out_of_range("NUMERO DI SUDDIVISIONI nd", divisions, 1, kMaxGridDivisions);
     }
-    model.grid_divisions = static_cast<int>(divisions);
+    model.gridDivisions = static_cast<int>(divisions);
     const long mode = cursor.integer("IL MODO DI ANALISI");
     if (mode < 1 || mode > 3) throw out_of_range("MODO DI ANALISI", mode, 1, 3);
     model.modo_analisi = static_cast<int>(mode);
-    model.target_moment = cursor.real("IL MOMENTO OBIETTIVO");
+    model.targetMoment = cursor.real("IL MOMENTO OBIETTIVO");
     return model;
 }
 

@@ -1,7 +1,7 @@
 // ELABORATORE: section solver under axial force and biaxial bending. Reads "1.in" from the
 // working folder and writes its results there; the exit code tells how the run ended
 // (0 result written, 1 input refused, 2 axial force beyond the ultimate range, 3 no equilibrium).
-#include "solver_run.hpp"
+#include "solver_run.h"
 
 #include <filesystem>
 #include <iostream>
@@ -9,5 +9,5 @@
 int main() {
     const elaboratore::RunResult result =
         elaboratore::programma_principale(std::filesystem::current_path(), std::cout);
-    return result.exit_code();
+    return result.exitCode();
 }

@@ -1,4 +1,4 @@
-#include "material_laws.hpp"
+#include "material_laws.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,7 @@ double legame_cls_solutore(const MaterialRow& law, double strain) {
     if (is_law(law, 6.0) || is_law(law, 7.0)) { // parabola-rectangle (6), parabola then linear (7)
         const double ec2 = law.entry(2);
         const double fcd = law.entry(3);
-        const double ecu = reach_of_limit(law.entry(4));
+        const double ecu = reachOfLimit(law.entry(4));
         if (strain > 0.0 && strain <= ec2) return parabola(fcd, strain);
         if (strain > ec2 && strain <= ecu) {
             return is_law(law, 6.0) ? fcd : fcd + (strain - ec2) * law.entry(5);
@@ -86,17 +86,17 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
     const double a = std::abs(strain);
     double magnitude = 0.0;
     if (is_law(law, 1.0)) {
-        if (a <= reach_of_limit(ey)) magnitude = es * a;
+        if (a <= reachOfLimit(ey)) magnitude = es * a;
     } else if (is_law(law, 2.0)) {
         if (a <= ey) {
             magnitude = es * a;
-        } else if (a <= reach_of_limit(law.entry(4))) {
+        } else if (a <= reachOfLimit(law.entry(4))) {
             magnitude = fy;
         }
     } else if (is_law(law, 3.0)) {
         if (a <= ey) {
             magnitude = es * a;
-        } else if (a <= reach_of_limit(law.entry(4))) {
+        } else if (a <= reachOfLimit(law.entry(4))) {
             magnitude = fy + (a - ey) * law.entry(5);
         }
     } else if (is_law(law, 4.0)) {
@@ -105,7 +105,7 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
             magnitude = es * a;
         } else if (a <= e2) {
             magnitude = fy;
-        } else if (a <= reach_of_limit(law.entry(6))) {
+        } else if (a <= reachOfLimit(law.entry(6))) {
             magnitude = fy + (a - e2) * law.entry(5);
         }
     } else if (is_law(law, 5.0)) {
@@ -115,7 +115,7 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
             magnitude = es * a;
         } else if (a <= e2) {
             magnitude = fy + (a - ey) * second_modulus;
-        } else if (a <= reach_of_limit(law.entry(6))) {
+        } else if (a <= reachOfLimit(law.entry(6))) {
             magnitude = fy + (e2 - ey) * second_modulus + (a - e2) * law.entry(7);
         }
     }
@@ -130,7 +130,7 @@ double legame_fibra(const MaterialRow& law, double strain) {
     return 0.0;
 }
 
-StrainSupport concrete_support(const MaterialRow& law) {
+StrainSupport concreteSupport(const MaterialRow& law) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     auto top = [&](double a, double b) { return std::max({a, b, 0.0}); };
     if (is_law(law, 1.0)) return {-0.0001, top(law.entry(2), 0.0)};
@@ -139,12 +139,12 @@ StrainSupport concrete_support(const MaterialRow& law) {
     if (is_law(law, 4.0) || is_law(law, 5.0)) {
         return {0.0, std::max({law.entry(2), law.entry(4), law.entry(6), 0.0})};
     }
-    if (is_law(law, 6.0) || is_law(law, 7.0)) return {0.0, top(law.entry(2), reach_of_limit(law.entry(4)))};
+    if (is_law(law, 6.0) || is_law(law, 7.0)) return {0.0, top(law.entry(2), reachOfLimit(law.entry(4)))};
     if (is_law(law, 8.0)) return {0.001, kInfinity};
     return {1.0, 0.0}; // unknown law: nothing carries stress
 }
 
-UltimatePoint ultimate_point(const MaterialRow& law, bool is_concrete) {
+UltimatePoint ultimatePoint(const MaterialRow& law, bool isConcrete) {
     const double e1 = law.entry(2);
     const double modulus = law.entry(3);
     if (is_law(law, 1.0)) return {e1, modulus * e1};
@@ -154,7 +154,7 @@ UltimatePoint ultimate_point(const MaterialRow& law, bool is_concrete) {
         // Ultimate strain where the stress law itself ends (entry 6), and the stress the law
         // gives there: the plateau plus the last branch.
         const double eu = law.entry(6);
-        const double last_modulus = is_concrete ? law.entry(7) : law.entry(5);
+        const double last_modulus = isConcrete ? law.entry(7) : law.entry(5);
         return {eu, modulus * e1 + (eu - law.entry(4)) * last_modulus};
     }
     if (is_law(law, 5.0)) {
@@ -163,24 +163,24 @@ UltimatePoint ultimate_point(const MaterialRow& law, bool is_concrete) {
         return {eu, modulus * e1 + (e2 - e1) * law.entry(5) + (eu - e2) * law.entry(7)};
     }
     const bool peak_law =
-        is_concrete ? (is_law(law, 6.0) || is_law(law, 7.0) || is_law(law, 8.0)) : is_law(law, 6.0);
+        isConcrete ? (is_law(law, 6.0) || is_law(law, 7.0) || is_law(law, 8.0)) : is_law(law, 6.0);
     if (peak_law) return {law.entry(4), law.entry(3)};
     return {};
 }
 
 UltimateValues valori_ultimi(const TabellaMateriali& table) {
-    const UltimatePoint concrete = ultimate_point(table.concrete(), true);
-    const UltimatePoint steel = ultimate_point(table.steel(), false);
+    const UltimatePoint concrete = ultimatePoint(table.concrete(), true);
+    const UltimatePoint steel = ultimatePoint(table.steel(), false);
     UltimateValues values;
-    values.concrete_strain = concrete.strain;
-    values.concrete_stress = concrete.stress;
-    values.steel_strain = steel.strain;
-    values.steel_stress = steel.stress;
-    values.strain_ratio = std::abs(concrete.strain / steel.strain);
+    values.concreteStrain = concrete.strain;
+    values.concreteStress = concrete.stress;
+    values.steelStrain = steel.strain;
+    values.steelStress = steel.stress;
+    values.strainRatio = std::abs(concrete.strain / steel.strain);
     return values;
 }
 
-double curvature_strain_limit(const MaterialRow& law) {
+double curvatureStrainLimit(const MaterialRow& law) {
     return std::max({law.entry(2), law.entry(4), law.entry(6)});
 }
 

@@ -1,4 +1,4 @@
-#include "section_geometry.hpp"
+#include "section_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,11 @@ AreaSums& AreaSums::operator+=(const AreaSums& other) {
     return *this;
 }
 
-AreaSums polygon_sums(const std::vector<Point>& closed_polygon) {
+AreaSums polygonSums(const std::vector<Point>& closedPolygon) {
     AreaSums sums;
-    for (std::size_t k = 0; k + 1 < closed_polygon.size(); ++k) {
-        const Point& p = closed_polygon[k];
-        const Point& q = closed_polygon[k + 1];
+    for (std::size_t k = 0; k + 1 < closedPolygon.size(); ++k) {
+        const Point& p = closedPolygon[k];
+        const Point& q = closedPolygon[k + 1];
         const double d = p.x * q.y - q.x * p.y;
         sums.area += d / 2.0;
         sums.sx += (p.x + q.x) * d / 6.0;
@@ -32,11 +32,11 @@ AreaSums polygon_sums(const std::vector<Point>& closed_polygon) {
     return sums;
 }
 
-SteelSums proprieta_barre(const std::vector<SteelPoint>& steel_points) {
+SteelSums proprieta_barre(const std::vector<SteelPoint>& steelPoints) {
     SteelSums sums;
     constexpr double n = kModularRatio;
-    for (const SteelPoint& bar : steel_points) {
-        sums.plain_area += bar.area;
+    for (const SteelPoint& bar : steelPoints) {
+        sums.plainArea += bar.area;
         sums.weighted.area += n * bar.area;
         sums.weighted.sx += n * bar.x * bar.area;
         sums.weighted.sy += n * bar.y * bar.area;
@@ -47,9 +47,9 @@ SteelSums proprieta_barre(const std::vector<SteelPoint>& steel_points) {
     return sums;
 }
 
-BoundingBox rettangolo_ingombro(const std::vector<Point>& closed_polygon) {
+BoundingBox rettangolo_ingombro(const std::vector<Point>& closedPolygon) {
     BoundingBox box; // starts at the origin, so the origin always lies inside it
-    for (const Point& p : closed_polygon) {
+    for (const Point& p : closedPolygon) {
         box.xmin = std::min(box.xmin, p.x);
         box.xmax = std::max(box.xmax, p.x);
         box.ymin = std::min(box.ymin, p.y);
@@ -58,12 +58,12 @@ BoundingBox rettangolo_ingombro(const std::vector<Point>& closed_polygon) {
     return box;
 }
 
-bool inside_outline(const std::vector<Point>& closed_polygon, double px, double py) {
+bool insideOutline(const std::vector<Point>& closedPolygon, double px, double py) {
     constexpr double kDegrees = 180.0 / std::numbers::pi;
     double total = 0.0; // [degrees]
-    double a1 = std::atan2(closed_polygon.front().y - py, closed_polygon.front().x - px) * kDegrees;
-    for (std::size_t k = 0; k + 1 < closed_polygon.size(); ++k) {
-        const Point& q = closed_polygon[k + 1];
+    double a1 = std::atan2(closedPolygon.front().y - py, closedPolygon.front().x - px) * kDegrees;
+    for (std::size_t k = 0; k + 1 < closedPolygon.size(); ++k) {
+        const Point& q = closedPolygon[k + 1];
         const double a2 = std::atan2(q.y - py, q.x - px) * kDegrees;
         double delta = a1 - a2;
         if (delta < -180.0) delta += 360.0;
@@ -74,28 +74,28 @@ bool inside_outline(const std::vector<Point>& closed_polygon, double px, double 
     return std::abs(total) - 360.0 >= -0.0001;
 }
 
-FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closed_polygon, const BoundingBox& box,
+FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closedPolygon, const BoundingBox& box,
                                    int divisions) {
     FibreGrid grid;
     grid.divisions = divisions;
     grid.dx = (box.xmax - box.xmin) / divisions;
     grid.dy = (box.ymax - box.ymin) / divisions;
-    grid.cell_area = grid.dx * grid.dy;
-    grid.column_x.resize(static_cast<std::size_t>(divisions));
-    grid.row_y.resize(static_cast<std::size_t>(divisions));
+    grid.cellArea = grid.dx * grid.dy;
+    grid.columnX.resize(static_cast<std::size_t>(divisions));
+    grid.rowY.resize(static_cast<std::size_t>(divisions));
     for (int i = 0; i < divisions; ++i)
-        grid.column_x[static_cast<std::size_t>(i)] = box.xmin + (i + 0.5) * grid.dx;
+        grid.columnX[static_cast<std::size_t>(i)] = box.xmin + (i + 0.5) * grid.dx;
     for (int j = 0; j < divisions; ++j)
-        grid.row_y[static_cast<std::size_t>(j)] = box.ymax - (j + 0.5) * grid.dy;
+        grid.rowY[static_cast<std::size_t>(j)] = box.ymax - (j + 0.5) * grid.dy;
 
     for (int j = 0; j < divisions; ++j) {
-        const double y = grid.row_y[static_cast<std::size_t>(j)];
+        const double y = grid.rowY[static_cast<std::size_t>(j)];
         int run_start = -1;
         for (int i = 0; i <= divisions; ++i) {
-            const bool inside = i < divisions &&
-                                inside_outline(closed_polygon, grid.column_x[static_cast<std::size_t>(i)], y);
+            const bool inside =
+                i < divisions && insideOutline(closedPolygon, grid.columnX[static_cast<std::size_t>(i)], y);
             if (inside) {
-                ++grid.inside_count;
+                ++grid.insideCount;
                 if (run_start < 0) run_start = i;
             } else if (run_start >= 0) {
                 grid.runs.push_back({j, run_start, i - 1});
@@ -103,11 +103,11 @@ FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closed_polygon, con
             }
         }
     }
-    grid.has_outside_cells = grid.inside_count < divisions * divisions;
+    grid.hasOutsideCells = grid.insideCount < divisions * divisions;
     for (const CellRun& run : grid.runs) {
-        const double y = grid.row_y[static_cast<std::size_t>(run.row)];
-        grid.run_ends.push_back({grid.column_x[static_cast<std::size_t>(run.first)], y});
-        grid.run_ends.push_back({grid.column_x[static_cast<std::size_t>(run.last)], y});
+        const double y = grid.rowY[static_cast<std::size_t>(run.row)];
+        grid.runEnds.push_back({grid.columnX[static_cast<std::size_t>(run.first)], y});
+        grid.runEnds.push_back({grid.columnX[static_cast<std::size_t>(run.last)], y});
     }
     return grid;
 }
@@ -128,14 +128,14 @@ StripSegments suddividi_fibre(const std::vector<Strip>& strips, int divisions) {
     return segments;
 }
 
-SectionGeometry build_geometry(const InputModel& model, const UltimateValues& ultimate) {
+SectionGeometry buildGeometry(const InputModel& model, const UltimateValues& ultimate) {
     SectionGeometry g;
-    g.segments = suddividi_fibre(model.strips, model.grid_divisions);
-    g.steel = proprieta_barre(model.steel_points);
+    g.segments = suddividi_fibre(model.strips, model.gridDivisions);
+    g.steel = proprieta_barre(model.steelPoints);
     g.box = rettangolo_ingombro(model.polygon);
-    g.grid = seleziona_fibre_poligono(model.polygon, g.box, model.grid_divisions);
+    g.grid = seleziona_fibre_poligono(model.polygon, g.box, model.gridDivisions);
 
-    g.bare = polygon_sums(model.polygon);
+    g.bare = polygonSums(model.polygon);
     g.xc = g.bare.sx / g.bare.area;
     g.yc = g.bare.sy / g.bare.area;
     g.homogenised = g.bare;
@@ -144,9 +144,9 @@ SectionGeometry build_geometry(const InputModel& model, const UltimateValues& ul
     g.yg = g.homogenised.sy / g.homogenised.area;
 
     // The exact outline area and the plain steel area, not the grid area and not n As.
-    g.concrete_capacity = ultimate.concrete_stress * g.bare.area;
-    g.nu_plus = g.concrete_capacity + g.steel.plain_area * ultimate.steel_stress;
-    g.nu_minus = -g.steel.plain_area * ultimate.steel_stress;
+    g.concreteCapacity = ultimate.concreteStress * g.bare.area;
+    g.nuPlus = g.concreteCapacity + g.steel.plainArea * ultimate.steelStress;
+    g.nuMinus = -g.steel.plainArea * ultimate.steelStress;
     return g;
 }
 

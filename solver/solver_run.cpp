@@ -1,12 +1,12 @@
-#include "solver_run.hpp"
+#include "solver_run.h"
 
-#include "equilibrium_check.hpp"
-#include "fixed_format.hpp"
-#include "input_reader.hpp"
-#include "material_laws.hpp"
-#include "output_files.hpp"
-#include "section_geometry.hpp"
-#include "strain_plane.hpp"
+#include "equilibrium_check.h"
+#include "fixed_format.h"
+#include "input_reader.h"
+#include "material_laws.h"
+#include "output_files.h"
+#include "section_geometry.h"
+#include "strain_plane.h"
 
 #include <cmath>
 #include <fstream>
@@ -19,6 +19,53 @@ namespace {
 RunResult stop(RunResult result, std::ostream& console) {
     console << kStopLine;
     return result;
+}
+
+// The search's tolerances: the force in proportion to the section's tensile range, the direction
+// in proportion to the file's tolerance.
+SearchSettings search_settings(const InputModel& model, const SectionGeometry& geometry,
+                               const RunOptions& options) {
+    SearchSettings settings;
+    settings.forceTolerance = std::abs(model.tolerance * geometry.nuPlus);
+    settings.directionTolerance = 500.0 * model.tolerance;
+    settings.mendSmallMoment = options.mendSmallMoment;
+    settings.trialBudget = options.trialBudget;
+    return settings;
+}
+
+// One console line for each way in which the state found misses the load.
+void report_verdict(std::ostream& console, const EquilibriumVerdict& verdict, const SearchOutcome& search,
+                    const ElasticStart& start, const SearchSettings& settings) {
+    if (!verdict.direction) console << freeFormatLine(kDirectionFailure);
+    if (!verdict.axial) {
+        std::ostringstream line;
+        line << "EQUILIBRIO ALLA TRASLAZIONE NON RAGGIUNTO: SCARTO DI" << fixedField(search.residual, 14, 1)
+             << " N";
+        console << freeFormatLine(line.str());
+    }
+    if (!verdict.strains)
+        console << freeFormatLine("DEFORMAZIONI OLTRE I LIMITI DEI MATERIALI NELLO STATO FINALE");
+    if (search.budgetExhausted) {
+        console << freeFormatLine("RICERCA INTERROTTA DOPO " + std::to_string(settings.trialBudget) +
+                                  " TENTATIVI SENZA EQUILIBRIO");
+    }
+    if (search.beyondCapacity) {
+        console << freeFormatLine("MOMENTO OBIETTIVO OLTRE LA RESISTENZA DELLA SEZIONE");
+    } else if (!verdict.moment) {
+        const double reached = search.selectedAxis == 2 ? search.m2 : search.m1;
+        std::ostringstream line;
+        line << "MOMENTO OBIETTIVO NON RAGGIUNTO: MOMENTO" << fixedField(reached, 16, 0) << " CONTRO"
+             << fixedField(search.selectedTarget, 16, 0) << " Nmm";
+        console << freeFormatLine(line.str());
+    }
+    if (!verdict.vector) {
+        const MomentVector target = targetMomentVector(search.selectedAxis, search.selectedTarget, start);
+        std::ostringstream line;
+        line << "DIREZIONE DEL MOMENTO NON RAGGIUNTA: M1, M2" << fixedField(search.m1, 16, 0)
+             << fixedField(search.m2, 16, 0) << " CONTRO" << fixedField(target.m1, 16, 0)
+             << fixedField(target.m2, 16, 0) << " Nmm";
+        console << freeFormatLine(line.str());
+    }
 }
 
 } // namespace
@@ -34,8 +81,7 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
 
     ReadResult read = leggi_file_input(folder / kInputFileName);
     if (const InputError* error = std::get_if<InputError>(&read)) {
-        console << free_format_line(error->message)
-                << free_format_line("IL FILE cur.out NON E' STATO SCRITTO");
+        console << freeFormatLine(error->message) << freeFormatLine("IL FILE cur.out NON E' STATO SCRITTO");
         return stop(result, console);
     }
     InputModel& model = std::get<InputModel>(read);
@@ -45,21 +91,21 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     }
 
     const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
-    const SectionGeometry geometry = build_geometry(model, ultimate);
+    const SectionGeometry geometry = buildGeometry(model, ultimate);
     if (!(std::abs(geometry.bare.area) > 0.0) || !std::isfinite(geometry.bare.area)) {
-        console << free_format_line("ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA")
-                << free_format_line("IL FILE cur.out NON E' STATO SCRITTO");
+        console << freeFormatLine("ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA")
+                << freeFormatLine("IL FILE cur.out NON E' STATO SCRITTO");
         return stop(result, console);
     }
-    result.nu_plus = geometry.nu_plus;
-    result.nu_minus = geometry.nu_minus;
+    result.nuPlus = geometry.nuPlus;
+    result.nuMinus = geometry.nuMinus;
     result.xc = geometry.xc;
     result.yc = geometry.yc;
 
     // A bound itself passes.
-    if (model.axial_force > geometry.nu_plus || model.axial_force < geometry.nu_minus) {
-        result.status = RunStatus::axial_force_out_of_range;
-        console << out_of_range_message(geometry.nu_plus, geometry.nu_minus);
+    if (model.axialForce > geometry.nuPlus || model.axialForce < geometry.nuMinus) {
+        result.status = RunStatus::axialForceOutOfRange;
+        console << outOfRangeMessage(geometry.nuPlus, geometry.nuMinus);
         return stop(result, console);
     }
 
@@ -67,29 +113,25 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     // gives it the sign of N times the eccentricity on its axis. A file that does not asks for a
     // state no search can give, and guessing which of the two signs is meant could put the tension
     // on the wrong anchors.
-    if (model.modo_analisi == 2 && !target_follows_load(model)) {
-        console << free_format_line("ERRORE NEI DATI DI INGRESSO: IL MOMENTO OBIETTIVO HA SEGNO OPPOSTO")
-                << free_format_line("A QUELLO DELLO SFORZO NORMALE PER L'ECCENTRICITA'")
-                << free_format_line("IL FILE cur.out NON E' STATO SCRITTO");
+    if (model.modo_analisi == 2 && !targetFollowsLoad(model)) {
+        console << freeFormatLine("ERRORE NEI DATI DI INGRESSO: IL MOMENTO OBIETTIVO HA SEGNO OPPOSTO")
+                << freeFormatLine("A QUELLO DELLO SFORZO NORMALE PER L'ECCENTRICITA'")
+                << freeFormatLine("IL FILE cur.out NON E' STATO SCRITTO");
         return stop(result, console);
     }
 
-    SearchSettings settings;
-    settings.force_tolerance = std::abs(model.tolerance * geometry.nu_plus);
-    settings.direction_tolerance = 500.0 * model.tolerance;
-    settings.mend_small_moment = options.mend_small_moment;
-    settings.trial_budget = options.trial_budget;
-    result.force_tolerance = settings.force_tolerance;
-    result.direction_tolerance = settings.direction_tolerance;
+    const SearchSettings settings = search_settings(model, geometry, options);
+    result.forceTolerance = settings.forceTolerance;
+    result.directionTolerance = settings.directionTolerance;
 
     const ElasticStart start =
-        taglia_poligono_compresso(model, geometry, settings.force_tolerance, options.mend_small_moment);
+        taglia_poligono_compresso(model, geometry, settings.forceTolerance, options.mendSmallMoment);
     result.start = start;
     FibreSection section(model, geometry, ultimate);
     const SearchOutcome search =
         ricerca_equilibrio(model, geometry, start, section, settings, {console, mom, dom});
     result.search = search;
-    result.trials = section.trial_count();
+    result.trials = section.trialCount();
 
     if (model.modo_analisi == 3) {
         result.status = RunStatus::success;
@@ -98,47 +140,18 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
 
     // The result must balance the load: the state written is checked here on its own, whatever
     // path the search took to it; a state that does not balance hands no stresses on.
-    const EquilibriumVerdict verdict = check_equilibrium(search, start, settings, model.modo_analisi);
+    const EquilibriumVerdict verdict = checkEquilibrium(search, start, settings, model.modo_analisi);
     result.verdict = verdict;
-    if (!verdict.direction) console << free_format_line(kDirectionFailure);
-    if (!verdict.axial) {
-        std::ostringstream line;
-        line << "EQUILIBRIO ALLA TRASLAZIONE NON RAGGIUNTO: SCARTO DI" << fixed_field(search.residual, 14, 1)
-             << " N";
-        console << free_format_line(line.str());
-    }
-    if (!verdict.strains)
-        console << free_format_line("DEFORMAZIONI OLTRE I LIMITI DEI MATERIALI NELLO STATO FINALE");
-    if (search.budget_exhausted) {
-        console << free_format_line("RICERCA INTERROTTA DOPO " + std::to_string(settings.trial_budget) +
-                                    " TENTATIVI SENZA EQUILIBRIO");
-    }
-    if (search.beyond_capacity) {
-        console << free_format_line("MOMENTO OBIETTIVO OLTRE LA RESISTENZA DELLA SEZIONE");
-    } else if (!verdict.moment) {
-        const double reached = search.selected_axis == 2 ? search.m2 : search.m1;
-        std::ostringstream line;
-        line << "MOMENTO OBIETTIVO NON RAGGIUNTO: MOMENTO" << fixed_field(reached, 16, 0) << " CONTRO"
-             << fixed_field(search.selected_target, 16, 0) << " Nmm";
-        console << free_format_line(line.str());
-    }
-    if (!verdict.vector) {
-        const MomentVector target = target_moment_vector(search.selected_axis, search.selected_target, start);
-        std::ostringstream line;
-        line << "DIREZIONE DEL MOMENTO NON RAGGIUNTA: M1, M2" << fixed_field(search.m1, 16, 0)
-             << fixed_field(search.m2, 16, 0) << " CONTRO" << fixed_field(target.m1, 16, 0)
-             << fixed_field(target.m2, 16, 0) << " Nmm";
-        console << free_format_line(line.str());
-    }
+    report_verdict(console, verdict, search, start, settings);
     if (!verdict.balanced()) {
-        result.status = RunStatus::no_equilibrium;
-        console << free_format_line("EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO");
+        result.status = RunStatus::noEquilibrium;
+        console << freeFormatLine("EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO");
         return stop(result, console);
     }
 
-    if (model.modo_analisi == 2 && !write_stress_file(folder / kStressFileName, section.steel_stresses())) {
-        result.status = RunStatus::input_error;
-        console << free_format_line("ERRORE: IMPOSSIBILE SCRIVERE IL FILE cur.out");
+    if (model.modo_analisi == 2 && !writeStressFile(folder / kStressFileName, section.steelStresses())) {
+        result.status = RunStatus::inputError;
+        console << freeFormatLine("ERRORE: IMPOSSIBILE SCRIVERE IL FILE cur.out");
         return stop(result, console);
     }
     result.status = RunStatus::success;

@@ -1,4 +1,4 @@
-#include "strain_plane.hpp"
+#include "strain_plane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,9 +40,9 @@ template <class Law>
 ConcreteSums sweep_cells(const FibreGrid& grid, double eps0, double kx, double ky, StrainSupport support,
                          const Law& law) {
     ConcreteSums sums;
-    const double x0 = grid.column_x.front();
+    const double x0 = grid.columnX.front();
     for (const CellRun& run : grid.runs) {
-        const double y = grid.row_y[static_cast<std::size_t>(run.row)];
+        const double y = grid.rowY[static_cast<std::size_t>(run.row)];
         const double row_strain = eps0 + ky * y;
         double first = run.first;
         double last = run.last;
@@ -59,7 +59,7 @@ ConcreteSums sweep_cells(const FibreGrid& grid, double eps0, double kx, double k
         double row_force = 0.0;
         double row_first_x = 0.0;
         for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
-            const double x = grid.column_x[i];
+            const double x = grid.columnX[i];
             const double stress = law(row_strain + kx * x);
             row_force += stress;
             row_first_x += stress * x;
@@ -81,19 +81,19 @@ ConcreteSums sweep_cells(const FibreGrid& grid, double eps0, double kx, double k
 ConcreteSums sum_rows_parabola_rectangle(const FibreGrid& grid, double eps0, double kx, double ky,
                                          const ParabolaRectangle& law) {
     ConcreteSums sums;
-    const double* column_x = grid.column_x.data();
+    const double* columnX = grid.columnX.data();
     const double dx = grid.dx;
-    const double x0 = column_x[0];
+    const double x0 = columnX[0];
     const double amplitude = law.fcd * 1000.0;
     const double top = std::max(law.ec2, law.ecu); // no stress above this strain, none at or below 0
     const double step = kx * dx;                   // strain change from one cell to the next
     const bool rising = kx > 0.0;
     for (const CellRun& run : grid.runs) {
-        const double y = grid.row_y[static_cast<std::size_t>(run.row)];
+        const double y = grid.rowY[static_cast<std::size_t>(run.row)];
         const double row_strain = eps0 + ky * y;
         const int lo = run.first;
         const int hi = run.last;
-        auto strain = [&](int i) { return row_strain + kx * column_x[i]; };
+        auto strain = [&](int i) { return row_strain + kx * columnX[i]; };
         double row_force = 0.0;
         double row_first_x = 0.0;
         // Sums over the cells first..last whose stress is c0 + c1 k + c2 k^2, k = i - first.
@@ -105,7 +105,7 @@ ConcreteSums sum_rows_parabola_rectangle(const FibreGrid& grid, double eps0, dou
             const double s3 = s1 * s1;
             const double force = c0 * n + c1 * s1 + c2 * s2;
             row_force += force;
-            row_first_x += column_x[first] * force + dx * (c0 * s1 + c1 * s2 + c2 * s3);
+            row_first_x += columnX[first] * force + dx * (c0 * s1 + c1 * s2 + c2 * s3);
         };
         if (kx == 0.0) {
             add_stretch(lo, hi, law(row_strain), 0.0, 0.0);
@@ -158,10 +158,10 @@ double scostamento_direzione_asse(double slope, double x, double y) {
     return x / slope - y;
 }
 
-double side_sign(double slope, const Point& centroid, const Point& load, double axial_force) {
+double sideSign(double slope, const Point& centroid, const Point& load, double axialForce) {
     const TrialAxis axis = direzione_asse(slope, scostamento_direzione_asse(slope, centroid.x, centroid.y));
     const double distance = (axis.a * load.x + axis.b * load.y + axis.c) / std::hypot(axis.a, axis.b);
-    const double oriented = axial_force != 0.0 ? distance * axial_force : distance;
+    const double oriented = axialForce != 0.0 ? distance * axialForce : distance;
     return oriented < 0.0 ? -1.0 : 1.0;
 }
 
@@ -169,26 +169,26 @@ FibreSection::FibreSection(const InputModel& model, const SectionGeometry& geome
                            const UltimateValues& ultimate)
     : model_(model), geometry_(geometry), concrete_(model.tabella_materiali.concrete()),
       steel_(model.tabella_materiali.steel()), strip_(model.tabella_materiali.strip()),
-      concrete_limit_(curvature_strain_limit(model.tabella_materiali.concrete())),
-      steel_limit_(curvature_strain_limit(model.tabella_materiali.steel())),
-      strain_ratio_(ultimate.strain_ratio), steel_distance_(model.steel_points.size()),
-      steel_stress_(model.steel_points.size()), segment_distance_(geometry.segments.x.size()) {}
+      concrete_limit_(curvatureStrainLimit(model.tabella_materiali.concrete())),
+      steel_limit_(curvatureStrainLimit(model.tabella_materiali.steel())),
+      strain_ratio_(ultimate.strainRatio), steel_distance_(model.steelPoints.size()),
+      steel_stress_(model.steelPoints.size()), segment_distance_(geometry.segments.x.size()) {}
 
-double FibreSection::pivot_curvature(const TrialResult& t) const {
-    const double dc = t.max_concrete_distance;
-    const double ds = t.min_steel_distance;
+double FibreSection::pivotCurvature(const TrialResult& t) const {
+    const double dc = t.maxConcreteDistance;
+    const double ds = t.minSteelDistance;
     const bool curved_law = concrete_.type() == 7.0 || concrete_.type() == 8.0;
-    const double concrete_strain = curved_law ? concrete_.entry(4) : concrete_limit_;
+    const double concreteStrain = curved_law ? concrete_.entry(4) : concrete_limit_;
     // A limit whose distance is zero never governs.
     auto limit = [](double strain, double distance) {
         return distance != 0.0 ? std::abs(strain / distance) : kInfinity;
     };
-    const double by_concrete = limit(concrete_strain, dc);
+    const double by_concrete = limit(concreteStrain, dc);
     const double by_steel = limit(steel_limit_, ds);
     const bool opposite_sides = ds * dc < 0.0;
 
-    if (model_.strip_switch == 1) {
-        const double by_strip = limit(strip_.entry(2), t.min_strip_distance);
+    if (model_.stripSwitch == 1) {
+        const double by_strip = limit(strip_.entry(2), t.minStripDistance);
         if (opposite_sides) return std::min({by_steel, by_concrete, by_strip});
         if (dc > 0.0) return by_concrete;
         return std::min(by_strip, by_steel);
@@ -199,13 +199,12 @@ double FibreSection::pivot_curvature(const TrialResult& t) const {
     return std::abs(dc / ds) >= strain_ratio_ ? by_concrete : by_steel;
 }
 
-void FibreSection::integrate_concrete(TrialResult& t) const {
+void FibreSection::integrateConcrete(TrialResult& t) const {
     const FibreGrid& grid = geometry_.grid;
-    const StrainSupport support = concrete_support(concrete_);
+    const StrainSupport support = concreteSupport(concrete_);
     ConcreteSums sums;
     if (concrete_.type() == 6.0) {
-        const ParabolaRectangle law{concrete_.entry(3), concrete_.entry(2),
-                                    reach_of_limit(concrete_.entry(4))};
+        const ParabolaRectangle law{concrete_.entry(3), concrete_.entry(2), reachOfLimit(concrete_.entry(4))};
         // The closed form needs the parabola to start at nil strain before its end (ec2 > 0).
         if (row_closed_form_ && law.ec2 > 0.0) {
             sums = sum_rows_parabola_rectangle(grid, t.eps0, t.kx, t.ky, law);
@@ -215,30 +214,30 @@ void FibreSection::integrate_concrete(TrialResult& t) const {
     } else {
         sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, AnyConcreteLaw{concrete_});
     }
-    t.axial += grid.cell_area * sums.force;
-    t.moment_x += grid.cell_area * sums.first_y;
-    t.moment_y += grid.cell_area * sums.first_x;
+    t.axial += grid.cellArea * sums.force;
+    t.momentX += grid.cellArea * sums.first_y;
+    t.momentY += grid.cellArea * sums.first_x;
 }
 
-AdmissibleOffsets FibreSection::admissible_offsets(const TrialAxis& direction, double side,
-                                                   double curvature) const {
+AdmissibleOffsets FibreSection::admissibleOffsets(const TrialAxis& direction, double side,
+                                                  double curvature) const {
     AdmissibleOffsets range;
     const FibreGrid& grid = geometry_.grid;
-    if (model_.strip_switch == 1 || grid.run_ends.empty() || !(curvature > 0.0)) return range;
+    if (model_.stripSwitch == 1 || grid.runEnds.empty() || !(curvature > 0.0)) return range;
     if (!std::isfinite(concrete_limit_) || !(concrete_limit_ > 0.0)) return range;
     // Distances at C = 0; a shift u of the distances is the offset C = u / scale.
     const double scale = side / std::hypot(direction.a, direction.b);
     auto distance = [&](double x, double y) { return scale * (direction.a * x + direction.b * y); };
     double farthest_cell = -kInfinity;
-    for (const Point& p : grid.run_ends)
+    for (const Point& p : grid.runEnds)
         farthest_cell = std::max(farthest_cell, distance(p.x, p.y));
     double farthest_steel = kInfinity;
-    for (const SteelPoint& bar : model_.steel_points)
+    for (const SteelPoint& bar : model_.steelPoints)
         farthest_steel = std::min(farthest_steel, distance(bar.x, bar.y));
 
     const double crushing_shift = concrete_limit_ / curvature - farthest_cell;
     // Without steel the most tensile useful plane leaves the whole concrete uncompressed.
-    const double rupture_shift = model_.steel_points.empty() || !(steel_limit_ > 0.0)
+    const double rupture_shift = model_.steelPoints.empty() || !(steel_limit_ > 0.0)
                                      ? -farthest_cell
                                      : -steel_limit_ / curvature - farthest_steel;
     if (!(rupture_shift < crushing_shift) || !std::isfinite(crushing_shift) || !std::isfinite(rupture_shift))
@@ -251,15 +250,15 @@ AdmissibleOffsets FibreSection::admissible_offsets(const TrialAxis& direction, d
     return range;
 }
 
-bool FibreSection::within_strain_limits(const TrialResult& t) const {
+bool FibreSection::withinStrainLimits(const TrialResult& t) const {
     constexpr double kRounding = 1e-9;
-    const bool concrete_ok = t.max_concrete_strain() <= concrete_limit_ * (1.0 + kRounding);
+    const bool concrete_ok = t.maxConcreteStrain() <= concrete_limit_ * (1.0 + kRounding);
     const bool steel_ok =
-        model_.steel_points.empty() || t.min_steel_strain() >= -steel_limit_ * (1.0 + kRounding);
+        model_.steelPoints.empty() || t.minSteelStrain() >= -steel_limit_ * (1.0 + kRounding);
     return concrete_ok && steel_ok;
 }
 
-TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool apply_pivot, double& curvature) {
+TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool applyPivot, double& curvature) {
     ++trial_count_;
     TrialResult t;
     const double scale = side / std::hypot(axis.a, axis.b);
@@ -267,28 +266,28 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
 
     // Extremes. Cells outside the outline count with distance 0; along a run the distance is
     // linear, so its largest value sits at a run end.
-    double dc = geometry_.grid.has_outside_cells ? 0.0 : -kInfinity;
-    for (const Point& p : geometry_.grid.run_ends)
+    double dc = geometry_.grid.hasOutsideCells ? 0.0 : -kInfinity;
+    for (const Point& p : geometry_.grid.runEnds)
         dc = std::max(dc, distance(p.x, p.y));
-    t.max_concrete_distance = dc;
-    double ds = model_.steel_points.empty() ? 0.0 : kInfinity;
-    for (std::size_t i = 0; i < model_.steel_points.size(); ++i) {
-        steel_distance_[i] = distance(model_.steel_points[i].x, model_.steel_points[i].y);
+    t.maxConcreteDistance = dc;
+    double ds = model_.steelPoints.empty() ? 0.0 : kInfinity;
+    for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
+        steel_distance_[i] = distance(model_.steelPoints[i].x, model_.steelPoints[i].y);
         ds = std::min(ds, steel_distance_[i]);
     }
-    t.min_steel_distance = ds;
-    const bool strips_on = model_.strip_switch == 1;
+    t.minSteelDistance = ds;
+    const bool strips_on = model_.stripSwitch == 1;
     if (strips_on) {
         double df = segment_distance_.empty() ? 0.0 : kInfinity;
         for (std::size_t k = 0; k < segment_distance_.size(); ++k) {
             segment_distance_[k] = distance(geometry_.segments.x[k], geometry_.segments.y[k]);
             df = std::min(df, segment_distance_[k]);
         }
-        t.min_strip_distance = df;
+        t.minStripDistance = df;
     }
 
-    if (apply_pivot) {
-        const double pivot = pivot_curvature(t);
+    if (applyPivot) {
+        const double pivot = pivotCurvature(t);
         if (std::isfinite(pivot)) curvature = pivot;
     }
     t.curvature = curvature;
@@ -296,26 +295,26 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
     t.kx = curvature * scale * axis.a;
     t.ky = curvature * scale * axis.b;
     if (!std::isfinite(t.eps0) || !std::isfinite(t.kx) || !std::isfinite(t.ky)) {
-        t.axial = t.moment_x = t.moment_y = std::numeric_limits<double>::quiet_NaN();
+        t.axial = t.momentX = t.momentY = std::numeric_limits<double>::quiet_NaN();
         return t;
     }
 
-    integrate_concrete(t);
-    for (std::size_t i = 0; i < model_.steel_points.size(); ++i) {
-        const SteelPoint& bar = model_.steel_points[i];
+    integrateConcrete(t);
+    for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
+        const SteelPoint& bar = model_.steelPoints[i];
         steel_stress_[i] = legame_acciaio_solutore(steel_, curvature * steel_distance_[i]);
         const double force = steel_stress_[i] * bar.area;
         t.axial += force;
-        t.moment_x += force * bar.y;
-        t.moment_y += force * bar.x;
+        t.momentX += force * bar.y;
+        t.momentY += force * bar.x;
     }
     if (strips_on) {
         const StripSegments& segments = geometry_.segments;
         for (std::size_t k = 0; k < segment_distance_.size(); ++k) {
             const double force = legame_fibra(strip_, curvature * segment_distance_[k]) * segments.area[k];
             t.axial += force;
-            t.moment_x += force * segments.y[k];
-            t.moment_y += force * segments.x[k];
+            t.momentX += force * segments.y[k];
+            t.momentY += force * segments.x[k];
         }
     }
     return t;

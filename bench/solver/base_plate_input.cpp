@@ -1,141 +1,77 @@
-#include "base_plate_input.hpp"
+#include "base_plate_input.h"
 
-#include <array>
-#include <cmath>
-#include <cstdio>
-#include <map>
+#include "common/number_text.h"
+#include "designer/section/design_moments.h"
+#include "designer/section/plate_section.h"
+#include "designer/section/solver_input_file.h"
+#include "designer/section/steel_law.h"
+
+#include <stdexcept>
 #include <vector>
 
 namespace elaboratore::bench {
 namespace {
 
-// Number as the designer's locale conversion writes it: up to 15 significant digits.
-std::string point_text(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return buffer;
+namespace section = tenacor::designer::section;
+
+const section::ClassLaw& classLawNamed(const std::string& name) {
+    const section::ClassLaw* found = section::classLaw(name);
+    if (found == nullptr) throw std::invalid_argument("unknown steel class: " + name);
+    return *found;
 }
 
-// "###.000": no leading zero below 1 in magnitude.
-std::string decimals_text(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-    if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
-    return text;
-}
-
-struct SteelLaw {
-    double yield_strain;
-    double ultimate_strain;
-    double hardening; // E2 [N/mm2]
-};
-
-SteelLaw steel_law(const std::string& steel_class, int diameter, double embedment) {
-    static const std::map<std::string, std::array<double, 3>> carbon{{"classe 4.6", {0.0006, 0.11, 731}},
-                                                                     {"classe 4.8", {0.0009, 0.12, 336}},
-                                                                     {"classe 5.8", {0.0014, 0.15, 459}},
-                                                                     {"classe 8.8", {0.0021, 0.08, 1370}}};
-    if (const auto found = carbon.find(steel_class); found != carbon.end()) {
-        return {found->second[0], found->second[1], found->second[2]};
+// The lines of a text ended by CR LF.
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        result.push_back(text.substr(start, end - start));
+        start = end + 2;
     }
-    struct Stainless {
-        double yield_strain, k1, k2, k;
-    };
-    static const std::map<std::string, Stainless> stainless{{"A4-70", {0.0012, 0.4, 1.86, 133}},
-                                                            {"A4-80", {0.0019, 0.3, 1.6, 125}},
-                                                            {"A4/HCR-50", {0.0004, 0.6, 2.86, 102}}};
-    const Stainless s = stainless.at(steel_class);
-    const double ultimate = s.k1 * diameter / (s.k2 * embedment);
-    return {s.yield_strain, std::round(ultimate * 1e4) / 1e4, s.k / (ultimate - s.yield_strain)};
+    return result;
 }
 
 } // namespace
 
-double stressed_area(int diameter) {
-    static const std::map<int, double> areas{{8, 38},   {10, 59},  {12, 84},  {14, 115}, {16, 157}, {18, 192},
-                                             {20, 245}, {22, 303}, {24, 353}, {27, 460}, {30, 561}};
-    return areas.at(diameter);
+double stressedArea(int diameter) {
+    const auto area = section::stressedArea(std::to_string(diameter));
+    if (!area) throw std::invalid_argument("no stressed area for the diameter " + std::to_string(diameter));
+    return *area;
 }
 
-double rod_ultimate_stress(const std::string& steel_class, int diameter, double embedment) {
-    const SteelLaw law = steel_law(steel_class, diameter, embedment);
-    return 200000.0 * law.yield_strain + (law.ultimate_strain - law.yield_strain) * law.hardening;
+double rodUltimateStress(const std::string& steelClass, int diameter, double embedment) {
+    return section::sigma_su(section::lawTable(classLawNamed(steelClass), diameter, embedment));
 }
 
-std::string solver_input_text(const BasePlate& p) {
-    std::vector<std::string> lines{"PROGRAMMA PRESSOFLESSIONE DEVIATA - FILE DI INPUT",
-                                   " VERS.  2.1    TENACOR-SOLV      01.01.07",
-                                   "   ********************************    ", "N "};
-    const double n = p.axial;
-    lines.push_back(n == 0.0 ? " 1 " : point_text(n * -1.0 * 1000.0));
-    const double m1 = p.moment_1;
-    const double m2 = p.moment_2;
-    const bool group_a =
-        n > 0.0 && ((m1 < 0 && m2 > 0) || (m1 > 0 && m2 > 0) || (m1 < 0 && m2 == 0) || (m1 == 0 && m2 > 0));
-    // N = 0 writes the force as 1 N of compression: the plain orientation's ex = -M2/N and
-    // ey = M1/N for N = -1 give ex = M2 and ey = -M1, whose moments have the target's sign.
-    double ex = m2;
-    double ey = p.zero_axial_ey_along_m1 ? m1 : -m1;
-    if (n != 0.0) {
-        ex = group_a ? m2 / n : -m2 / n;
-        ey = group_a ? -m1 / n : m1 / n;
+// The plate as the designer describes it: the outline window's rectangle, the concrete window's
+// parabola-rectangle law, the class's steel law and the rods on the layout's grid.
+std::string solverInputText(const BasePlate& p) {
+    section::SectionData data;
+    data.NSd = p.axial;
+    data.momenti = section::designMoments(p.axial, 0, 0, p.moment1, p.moment2);
+    data.n_vertici = "4";
+    data.contorno = {{0, 0}, {p.side1, 0}, {p.side1, p.side2}, {0, p.side2}};
+    data.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
+    data.fcd = section::fcd(p.fck);
+    data.tabella_acciaio = section::lawTable(classLawNamed(p.steelClass), p.diameter, p.embedment);
+    const auto layout = section::layoutOf(p.anchors);
+    if (!layout) throw std::invalid_argument("no layout of " + std::to_string(p.anchors) + " anchors");
+    data.n_barre = p.anchors;
+    const auto area = static_cast<float>(stressedArea(p.diameter));
+    for (section::AnchorPoint point :
+         section::anchorPoints(*layout, p.side1, p.side2, p.spacing1, p.spacing2)) {
+        point.area = area;
+        data.barre.push_back(point);
     }
-    lines.insert(lines.end(),
-                 {"ex", point_text(ex), "ey", point_text(ey), "Numero di Vertici", "4", "N\xb0  X   Y"});
-    const std::array<std::array<double, 2>, 5> outline{
-        {{0, 0}, {p.side_1, 0}, {p.side_1, p.side_2}, {0, p.side_2}, {0, 0}}};
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        lines.push_back(std::to_string(i + 1) + "   " + decimals_text(outline[i][0], 3) + "   " +
-                        decimals_text(outline[i][1], 3));
-    }
-    lines.insert(lines.end(),
-                 {"CLS", "6", "0.002", point_text(p.fck / 1.5 * 0.85), "0.0035", "0.0", "0.0", "0.0"});
-    const SteelLaw law = steel_law(p.steel_class, p.diameter, p.embedment);
-    lines.insert(lines.end(), {"ACCIAIO", "3", point_text(law.yield_strain), "200000",
-                               point_text(law.ultimate_strain), point_text(law.hardening), " 0 ", " 0 "});
+    std::string text = section::solverInputText(data);
+    if (!(p.zeroAxialEyAlongM1 && p.axial == 0.0)) return text;
 
-    // Anchor grid: start node and occupied nodes (row, column) in steel-point order.
-    struct Layout {
-        double x0, y0;
-        std::vector<std::array<int, 2>> nodes;
-    };
-    const double b = p.side_1;
-    const double h = p.side_2;
-    const double s1 = p.spacing_1;
-    const double s2 = p.spacing_2;
-    const std::map<int, Layout> layouts{
-        {1, {b / 2, h / 2, {{3, 1}}}},
-        {2, {(b - s1) / 2, h / 2, {{3, 1}, {3, 2}}}},
-        {3, {b / 2, (h - 2 * s2) / 2, {{3, 1}, {2, 1}, {1, 1}}}},
-        {4, {(b - s1) / 2, (h - s2) / 2, {{3, 1}, {3, 2}, {2, 1}, {2, 2}}}},
-        {6, {(b - s1) / 2, (h - 2 * s2) / 2, {{3, 1}, {3, 2}, {2, 1}, {2, 2}, {1, 1}, {1, 2}}}},
-        {8,
-         {(b - 2 * s1) / 2,
-          (h - 2 * s2) / 2,
-          {{3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 3}, {1, 1}, {1, 2}, {1, 3}}}}};
-    const Layout& layout = layouts.at(p.anchors);
-    // Printed integer: one blank each side.
-    std::string count_line(1, ' ');
-    count_line += std::to_string(p.anchors);
-    count_line += ' ';
-    lines.insert(lines.end(), {"FERRI", count_line, " X      Y    AREA"});
-    const float area = static_cast<float>(stressed_area(p.diameter));
-    for (const auto& [row, column] : layout.nodes) {
-        const double x = layout.x0 + (column - 1) * s1;
-        const double y = layout.y0 + (3 - row) * s2;
-        lines.push_back(decimals_text(x, 3) + "   " + decimals_text(y, 3) + "   " +
-                        decimals_text(static_cast<double>(area), 6));
-    }
-    lines.insert(lines.end(),
-                 {"FIBRA", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", "Tolleranza", "0.001", "nd", " 100 ", " 2 "});
-    const double target = group_a ? (m1 != 0.0 ? m1 * 1e6 : -m2 * 1e6) : (m1 != 0.0 ? -m1 * 1e6 : m2 * 1e6);
-    lines.push_back(point_text(target));
-    lines.push_back(" 0 ");
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
+    // The variant under study: ey = M1 in place of the designer's -M1.
+    std::vector<std::string> rows = lines(text);
+    rows.at(8) = tenacor::common::pointText(data.momenti.M1);
+    text.clear();
+    for (const std::string& row : rows)
+        text += row + "\r\n";
     return text;
 }
 

@@ -1,8 +1,8 @@
 // Time of one solve, as the designer waits for it inside "Calcola": write "1.in", run the solver
 // on its folder, results written. Typical base plates first, then the slowest kind of run (a
 // search that cannot meet its tolerances and ends at the trial ceiling).
-#include "base_plate_input.hpp"
-#include "solver_run.hpp"
+#include "base_plate_input.h"
+#include "solver_run.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -19,16 +19,16 @@ BasePlate plate(int anchors, int diameter, double b, double h, double s1, double
     BasePlate p;
     p.anchors = anchors;
     p.diameter = diameter;
-    p.side_1 = b;
-    p.side_2 = h;
-    p.spacing_1 = s1;
-    p.spacing_2 = s2;
-    p.steel_class = steel;
+    p.side1 = b;
+    p.side2 = h;
+    p.spacing1 = s1;
+    p.spacing2 = s2;
+    p.steelClass = steel;
     p.embedment = 12.0 * diameter;
     p.fck = fck;
     p.axial = axial;
-    p.moment_1 = m1;
-    p.moment_2 = m2;
+    p.moment1 = m1;
+    p.moment2 = m2;
     return p;
 }
 
@@ -36,20 +36,20 @@ void solve(benchmark::State& state, const BasePlate& p) {
     const fs::path folder =
         fs::temp_directory_path() / ("elaboratore_bench_" + std::to_string(state.thread_index()));
     fs::create_directories(folder);
-    const std::string text = elaboratore::bench::solver_input_text(p);
-    int exit_code = 0;
+    const std::string text = elaboratore::bench::solverInputText(p);
+    int exitCode = 0;
     long trials = 0;
     bool again = false;
     for (auto _ : state) {
         std::ofstream(folder / "1.in", std::ios::binary) << text;
         std::ostringstream console;
         const elaboratore::RunResult result = elaboratore::programma_principale(folder, console);
-        exit_code = result.exit_code();
+        exitCode = result.exitCode();
         trials = result.trials;
-        again = result.search && result.search->searched_again;
-        benchmark::DoNotOptimize(exit_code);
+        again = result.search && result.search->searchedAgain;
+        benchmark::DoNotOptimize(exitCode);
     }
-    state.counters["exit"] = exit_code;
+    state.counters["exit"] = exitCode;
     state.counters["trials"] = static_cast<double>(trials);
     state.counters["again"] = again ? 1.0 : 0.0;
     fs::remove_all(folder);

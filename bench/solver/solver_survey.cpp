@@ -1,8 +1,8 @@
 // Survey of the solver over a table of realistic base plates: how often each tolerance of the
 // search fails, and the time per solve. Run by hand (it is not a test):
 //   solver_survey [cases] [--original-target] [--no-budget] [--zero-axial-ey-along-m1]
-#include "base_plate_input.hpp"
-#include "solver_run.hpp"
+#include "base_plate_input.h"
+#include "solver_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,11 +38,11 @@ std::string with_mode(std::string text, const char* mode) {
 int main(int argc, char** argv) {
     const int cases = argc > 1 ? std::atoi(argv[1]) : 400;
     elaboratore::RunOptions options;
-    bool zero_axial_ey_along_m1 = false;
+    bool zeroAxialEyAlongM1 = false;
     for (int i = 2; i < argc; ++i) {
-        if (std::string(argv[i]) == "--original-target") options.mend_small_moment = false;
-        if (std::string(argv[i]) == "--no-budget") options.trial_budget = 20000000;
-        if (std::string(argv[i]) == "--zero-axial-ey-along-m1") zero_axial_ey_along_m1 = true;
+        if (std::string(argv[i]) == "--original-target") options.mendSmallMoment = false;
+        if (std::string(argv[i]) == "--no-budget") options.trialBudget = 20000000;
+        if (std::string(argv[i]) == "--zero-axial-ey-along-m1") zeroAxialEyAlongM1 = true;
     }
     const fs::path folder = fs::temp_directory_path() / "elaboratore_survey";
     fs::create_directories(folder);
@@ -82,76 +82,76 @@ int main(int argc, char** argv) {
     std::vector<long> trials;
     for (int c = 0; c < cases; ++c) {
         BasePlate p;
-        p.zero_axial_ey_along_m1 = zero_axial_ey_along_m1;
+        p.zeroAxialEyAlongM1 = zeroAxialEyAlongM1;
         p.anchors = pick(anchors);
         p.diameter = pick(diameters);
-        p.side_1 = pick(sides);
-        p.side_2 = std::clamp(p.side_1 * pick(std::vector<double>{0.75, 1.0, 1.5}), 150.0, 600.0);
+        p.side1 = pick(sides);
+        p.side2 = std::clamp(p.side1 * pick(std::vector<double>{0.75, 1.0, 1.5}), 150.0, 600.0);
         const double edge = std::max(40.0, 2.0 * p.diameter);
         const bool three_wide = p.anchors == 8;
         const bool three_high = p.anchors == 3 || p.anchors == 6 || p.anchors == 8;
-        p.spacing_1 = (p.side_1 - 2 * edge) / (three_wide ? 2 : 1);
-        p.spacing_2 = (p.side_2 - 2 * edge) / (three_high ? 2 : 1);
-        if (p.spacing_1 < 3 * p.diameter || p.spacing_2 < 3 * p.diameter) {
+        p.spacing1 = (p.side1 - 2 * edge) / (three_wide ? 2 : 1);
+        p.spacing2 = (p.side2 - 2 * edge) / (three_high ? 2 : 1);
+        if (p.spacing1 < 3 * p.diameter || p.spacing2 < 3 * p.diameter) {
             --c;
             continue;
         }
-        p.steel_class = pick(classes);
+        p.steelClass = pick(classes);
         p.embedment = 12.0 * p.diameter;
         p.fck = pick(fcks);
         const double tension_capacity =
-            p.anchors * elaboratore::bench::stressed_area(p.diameter) *
-            elaboratore::bench::rod_ultimate_stress(p.steel_class, p.diameter, p.embedment) / 1000.0; // [kN]
+            p.anchors * elaboratore::bench::stressedArea(p.diameter) *
+            elaboratore::bench::rodUltimateStress(p.steelClass, p.diameter, p.embedment) / 1000.0; // [kN]
         p.axial = std::round(pick(axial_shares) * tension_capacity);
         const double degrees = pick(angles);
         const double angle = degrees * std::acos(-1.0) / 180.0;
         // Resisting moment in the load direction (mode 1) sets the scale of the design moment.
-        p.moment_1 = std::cos(angle);
-        p.moment_2 = std::sin(angle);
-        if (std::abs(p.moment_1) < 1e-12) p.moment_1 = 0.0;
-        if (std::abs(p.moment_2) < 1e-12) p.moment_2 = 0.0;
-        const elaboratore::RunResult ultimate = solve(folder, with_mode(solver_input_text(p), "1"), options);
+        p.moment1 = std::cos(angle);
+        p.moment2 = std::sin(angle);
+        if (std::abs(p.moment1) < 1e-12) p.moment1 = 0.0;
+        if (std::abs(p.moment2) < 1e-12) p.moment2 = 0.0;
+        const elaboratore::RunResult ultimate = solve(folder, with_mode(solverInputText(p), "1"), options);
         if (!ultimate.search || ultimate.search->passes.empty()) {
             --c;
             continue;
         }
         const double capacity = ultimate.search->passes.front().moment / 1e6; // [kNm]
         const double fraction = pick(fractions);
-        p.moment_1 = std::round(1000.0 * fraction * capacity * p.moment_1) / 1000.0;
-        p.moment_2 = std::round(1000.0 * fraction * capacity * p.moment_2) / 1000.0;
-        if (p.moment_1 == 0.0 && p.moment_2 == 0.0) {
+        p.moment1 = std::round(1000.0 * fraction * capacity * p.moment1) / 1000.0;
+        p.moment2 = std::round(1000.0 * fraction * capacity * p.moment2) / 1000.0;
+        if (p.moment1 == 0.0 && p.moment2 == 0.0) {
             --c;
             continue;
         }
 
-        const std::string text = solver_input_text(p);
+        const std::string text = solverInputText(p);
         const auto begin = std::chrono::steady_clock::now();
         const elaboratore::RunResult result = solve(folder, text, options);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-        ++counts[result.exit_code()];
-        if (result.exit_code() == 3 && result.verdict) {
+        ++counts[result.exitCode()];
+        if (result.exitCode() == 3 && result.verdict) {
             fail_axial += !result.verdict->axial;
             fail_direction += !result.verdict->direction;
             fail_moment += !result.verdict->moment;
             fail_vector += !result.verdict->vector;
             fail_strains += !result.verdict->strains;
-            fail_beyond += result.search->beyond_capacity;
+            fail_beyond += result.search->beyondCapacity;
             fail_at_capacity += fraction == 1.0;
         }
         if (result.search) {
             const bool along_axis = std::fmod(degrees, 90.0) == 0.0;
             Category& kind = kinds[along_axis ? 0U : (degrees == 89.5 ? 1U : 2U)];
             Category& share = shares[fraction <= 0.4 ? 0U : (fraction < 1.0 ? 1U : 2U)];
-            Category& path = again_kind[result.search->searched_again ? 1U : 0U];
+            Category& path = again_kind[result.search->searchedAgain ? 1U : 0U];
             for (Category* category : {&kind, &share, &path}) {
                 ++category->runs;
-                category->results += result.exit_code() == 0;
+                category->results += result.exitCode() == 0;
             }
-            if (result.exit_code() == 0 && result.start) {
+            if (result.exitCode() == 0 && result.start) {
                 const elaboratore::SearchOutcome& s = *result.search;
                 const elaboratore::MomentVector target =
-                    elaboratore::target_moment_vector(s.selected_axis, s.selected_target, *result.start);
+                    elaboratore::targetMomentVector(s.selectedAxis, s.selectedTarget, *result.start);
                 largest_vector_miss =
                     std::max(largest_vector_miss, std::hypot(s.m1 - target.m1, s.m2 - target.m2) /
                                                       std::hypot(target.m1, target.m2));
@@ -159,13 +159,13 @@ int main(int argc, char** argv) {
             ++measured;
             times.push_back(ms);
             trials.push_back(result.trials);
-            direction_failures += !result.search->direction_converged;
-            axial_failures += !result.search->axial_converged;
-            exhausted += result.search->passes_exhausted;
-            budget += result.search->budget_exhausted;
-            again += result.search->searched_again;
-            again_success += result.search->searched_again && result.exit_code() == 0;
-            if (result.exit_code() == 0) {
+            direction_failures += !result.search->directionConverged;
+            axial_failures += !result.search->axialConverged;
+            exhausted += result.search->passesExhausted;
+            budget += result.search->budgetExhausted;
+            again += result.search->searchedAgain;
+            again_success += result.search->searchedAgain && result.exitCode() == 0;
+            if (result.exitCode() == 0) {
                 success_trials_max = std::max(success_trials_max, result.trials);
                 success_ms_max = std::max(success_ms_max, ms);
             }
@@ -175,9 +175,9 @@ int main(int argc, char** argv) {
         if (const char* results = std::getenv("SURVEY_RESULTS")) {
             std::ofstream out(results, std::ios::app);
             const elaboratore::SearchOutcome* s = result.search ? &*result.search : nullptr;
-            const double reached = s ? (s->selected_axis == 2 ? s->m2 : s->m1) : 0.0;
+            const double reached = s ? (s->selectedAxis == 2 ? s->m2 : s->m1) : 0.0;
             std::string cur;
-            if (result.exit_code() == 0) {
+            if (result.exitCode() == 0) {
                 std::ifstream in(folder / "cur.out", std::ios::binary);
                 std::ostringstream stored;
                 stored << in.rdbuf();
@@ -185,28 +185,27 @@ int main(int argc, char** argv) {
                 for (char& ch : cur)
                     if (ch == '\r' || ch == '\n') ch = '|';
             }
-            out << c << ' ' << result.exit_code() << ' '
-                << (s && s->selected_target != 0.0 ? reached / s->selected_target : 0.0) << ' ' << cur
-                << '\n';
+            out << c << ' ' << result.exitCode() << ' '
+                << (s && s->selectedTarget != 0.0 ? reached / s->selectedTarget : 0.0) << ' ' << cur << '\n';
         }
         // With SURVEY_INPUTS=folder, the "1.in" of every plate without a result is kept there as
         // case_<number>.in, to run it again on its own.
-        if (const char* inputs = std::getenv("SURVEY_INPUTS"); inputs != nullptr && result.exit_code() != 0) {
+        if (const char* inputs = std::getenv("SURVEY_INPUTS"); inputs != nullptr && result.exitCode() != 0) {
             std::ofstream(fs::path(inputs) / ("case_" + std::to_string(c) + ".in"), std::ios::binary) << text;
         }
-        if (std::getenv("SURVEY_ALL") || (result.exit_code() != 0 && std::getenv("SURVEY_VERBOSE"))) {
+        if (std::getenv("SURVEY_ALL") || (result.exitCode() != 0 && std::getenv("SURVEY_VERBOSE"))) {
             std::printf("#%d frac=%g n=%d d=%d %gx%g s=%g/%g %s fck=%g N=%g M1=%g M2=%g -> exit %d dir=%d "
                         "ax=%d exh=%d "
                         "beyond=%d again=%d vec=%d passes=%d trials=%ld %.1f ms\n",
-                        c, fraction, p.anchors, p.diameter, p.side_1, p.side_2, p.spacing_1, p.spacing_2,
-                        p.steel_class.c_str(), p.fck, p.axial, p.moment_1, p.moment_2, result.exit_code(),
-                        result.search ? result.search->direction_converged : -1,
-                        result.search ? result.search->axial_converged : -1,
-                        result.search ? result.search->passes_exhausted : -1,
-                        result.search ? result.search->beyond_capacity : -1,
-                        result.search ? result.search->searched_again : -1,
+                        c, fraction, p.anchors, p.diameter, p.side1, p.side2, p.spacing1, p.spacing2,
+                        p.steelClass.c_str(), p.fck, p.axial, p.moment1, p.moment2, result.exitCode(),
+                        result.search ? result.search->directionConverged : -1,
+                        result.search ? result.search->axialConverged : -1,
+                        result.search ? result.search->passesExhausted : -1,
+                        result.search ? result.search->beyondCapacity : -1,
+                        result.search ? result.search->searchedAgain : -1,
                         result.verdict ? static_cast<int>(result.verdict->vector) : -1,
-                        result.search ? result.search->passes_run : -1, result.trials, ms);
+                        result.search ? result.search->passesRun : -1, result.trials, ms);
         }
     }
     std::sort(times.begin(), times.end());

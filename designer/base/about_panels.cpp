@@ -124,19 +124,19 @@ void fillAboutPanel(Program& program, const AboutPanel& p, bool italian) {
     const Settings& s = settings();
     look(p.terms, t.terms, darkBlue);
     look(p.advice, t.advice, darkBlue);
-    look(p.link, italian ? s.testo_sito_italiano : s.testo_sito_inglese, blue, true);
+    look(p.link, italian ? s.italianSiteCaption : s.englishSiteCaption, blue, true);
     p.link.setMousePointer(MousePointer::Hand);
     look(p.liability, t.liability, darkBlue);
     look(p.versionCaption, t.versionCaption, darkBlue);
     look(p.version, t.version, blue);
     look(p.contactCaption, t.contactCaption, darkBlue);
-    look(p.contact, s.email_ufficio_tecnico, blue);
+    look(p.contact, s.technicalOfficeEmail, blue);
 
     layoutAboutPanel(p);
     p.panel.setBackColor(colors::white);
     p.panel.setVisible(false);
 
-    const char* address = italian ? s.indirizzo_sito_italiano : s.indirizzo_sito_internazionale;
+    const char* address = italian ? s.italianSiteAddress : s.internationalSiteAddress;
     p.link.Click += [&program, address] { common::openWebAddress(program, address); };
 }
 

@@ -45,6 +45,13 @@ inline constexpr Family barFamily{FamilyKind::Bars,
                                   3,
                                   38};
 
+// Which families a row of a table (captions, project-file lines, product rules) applies to.
+enum class Families { Both, RodsOnly, BarsOnly };
+
+constexpr bool appliesTo(Families families, FamilyKind kind) {
+    return families == Families::Both || (families == Families::RodsOnly) == (kind == FamilyKind::Rods);
+}
+
 // The families in the order in which the File commands and the redraws go through them.
 inline constexpr std::array<const Family*, 2> families{&rodFamily, &barFamily};
 

@@ -6,20 +6,20 @@ namespace tenacor::designer::base {
 
 struct Settings {
     // The maker's Italian page and its international page.
-    const char* indirizzo_sito_italiano = "https://www.example.com/it";
-    const char* indirizzo_sito_internazionale = "https://www.example.com/en";
+    const char* italianSiteAddress = "https://www.example.com/it";
+    const char* internationalSiteAddress = "https://www.example.com/en";
     // The caption of the web item of the main window's menu bar.
-    const char* testo_sito_italiano = "www.example.com";
-    const char* testo_sito_inglese = "www.example.com";
-    const char* email_ufficio_tecnico = "ufficio.tecnico@example.com";
+    const char* italianSiteCaption = "www.example.com";
+    const char* englishSiteCaption = "www.example.com";
+    const char* technicalOfficeEmail = "ufficio.tecnico@example.com";
     // Credit lines of the bottom strip of the start pages: the partner's department, its name
     // and its address, after the lead-in of the strip.
-    const char* credito_italiano = "Sviluppato con:";
-    const char* credito_inglese = "Partner:";
-    const char* crediti_italiano[3] = {"Dipartimento del partner", "Istituto partner",
-                                       "Indirizzo dell'istituto partner"};
-    const char* crediti_inglese[3] = {"Partner department", "Partner institution",
-                                      "Address of the partner institution"};
+    const char* italianCreditLeadIn = "Sviluppato con:";
+    const char* englishCreditLeadIn = "Partner:";
+    const char* italianCredits[3] = {"Dipartimento del partner", "Istituto partner",
+                                     "Indirizzo dell'istituto partner"};
+    const char* englishCredits[3] = {"Partner department", "Partner institution",
+                                     "Address of the partner institution"};
 };
 
 inline const Settings& settings() {

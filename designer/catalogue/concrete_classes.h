@@ -10,13 +10,13 @@
 
 namespace tenacor::designer::catalogue {
 
-struct classe_calcestruzzo {
+struct ConcreteClass {
     std::string_view nome; // as the class list shows it, the same in both languages
     int fck_cube;          // N/mm²
     int fck;               // N/mm², cylinder
 };
 
-inline constexpr std::array<classe_calcestruzzo, 4> classi_calcestruzzo{{
+inline constexpr std::array<ConcreteClass, 4> classi_calcestruzzo{{
     {"C20/25", 25, 20},
     {"C30/37", 37, 30},
     {"C40/50", 50, 40},
@@ -25,24 +25,24 @@ inline constexpr std::array<classe_calcestruzzo, 4> classi_calcestruzzo{{
 
 // Which concrete state a row of factors holds for: the seismic epoxy certifies no gain from the
 // class in cracked concrete.
-enum class StatoCls { qualsiasi, fessurato, altro };
+enum class ConcreteState { qualsiasi, fessurato, altro };
 
-struct fattore_psic {
+struct PsicFactor {
     std::string_view prodotto;
-    StatoCls stato;
+    ConcreteState stato;
     std::array<double, 4> psi_c; // C20/25, C30/37, C40/50, C50/60
 };
 
-inline constexpr std::array<fattore_psic, 5> fattori_psic{{
-    {vinilestere, StatoCls::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
-    {epossidico, StatoCls::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
-    {poliestere, StatoCls::qualsiasi, {1.00, 1.08, 1.15, 1.19}},
-    {epossidico_sismico, StatoCls::fessurato, {1.00, 1.00, 1.00, 1.00}},
-    {epossidico_sismico, StatoCls::altro, {1.00, 1.08, 1.15, 1.19}},
+inline constexpr std::array<PsicFactor, 5> fattori_psic{{
+    {vinilestere, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
+    {epossidico, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
+    {poliestere, ConcreteState::qualsiasi, {1.00, 1.08, 1.15, 1.19}},
+    {epossidico_sismico, ConcreteState::fessurato, {1.00, 1.00, 1.00, 1.00}},
+    {epossidico_sismico, ConcreteState::altro, {1.00, 1.08, 1.15, 1.19}},
 }};
 
 // The class of that exact name; nothing for the heading or any other text.
-const classe_calcestruzzo* classe_per_nome(std::string_view nome);
+const ConcreteClass* classe_per_nome(std::string_view nome);
 
 // psi_c of the product for the class, in cracked concrete (`condizione_cls` at 1) or not; nothing
 // for a product or class without a factor.
@@ -50,7 +50,7 @@ std::optional<double> psi_c(std::string_view prodotto, std::string_view classe, 
 
 // Writes psi_c of the chosen product, class and concrete state into `psic_cls`; a product or class
 // without a factor leaves the box as it is.
-class ControlliInput;
-void scrivi_psic(const ControlliInput& input);
+class CatalogueInput;
+void scrivi_psic(const CatalogueInput& input);
 
 } // namespace tenacor::designer::catalogue

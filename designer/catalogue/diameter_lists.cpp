@@ -13,16 +13,16 @@ bool posizione_ammessa(int chiave, int posizione) {
     return chiave == qualsiasi ? posizione > posizione::intestazione : chiave == posizione;
 }
 
-bool acciaio_ammesso(std::span<const Testo> acciai, std::string_view acciaio) {
+bool acciaio_ammesso(std::span<const BilingualText> acciai, std::string_view acciaio) {
     if (acciai.empty()) return true;
     if (acciaio.empty()) return false;
-    for (const Testo& ammesso : acciai)
+    for (const BilingualText& ammesso : acciai)
         if (ammesso.italiano == acciaio || ammesso.inglese == acciaio) return true;
     return false;
 }
 
-std::optional<std::span<const int>> diametri_barre(const SceltePerDiametri& scelte) {
-    for (const regola_diametri_barre& regola : regole_diametri_barre) {
+std::optional<std::span<const int>> diametri_barre(const DiameterChoices& scelte) {
+    for (const BarDiameterRule& regola : regole_diametri_barre) {
         if (regola.prodotto != scelte.prodotto) continue;
         if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
         if (!ammette(regola.perforazione, scelte.perforazione)) continue;
@@ -32,13 +32,13 @@ std::optional<std::span<const int>> diametri_barre(const SceltePerDiametri& scel
     return std::nullopt;
 }
 
-std::optional<std::span<const int>> diametri_ancoraggi(const SceltePerDiametri& scelte) {
-    for (const regola_diametri_ancoraggi& regola : regole_diametri_ancoraggi) {
+std::optional<std::span<const int>> diametri_ancoraggi(const DiameterChoices& scelte) {
+    for (const RodDiameterRule& regola : regole_diametri_ancoraggi) {
         if (regola.prodotto != scelte.prodotto) continue;
         if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
         if (!ammette(regola.perforazione, scelte.perforazione)) continue;
         if (regola.condizione_cls != qualsiasi && regola.condizione_cls != scelte.condizione_cls) continue;
-        if (regola.solo_sismica_C2 && !scelte.sismica_C2) continue;
+        if (regola.solo_sismica_C2 && !scelte.seismicC2) continue;
         if (!acciaio_ammesso(regola.acciai, scelte.acciaio)) continue;
         return regola.diametri;
     }
@@ -47,28 +47,28 @@ std::optional<std::span<const int>> diametri_ancoraggi(const SceltePerDiametri& 
 
 } // namespace
 
-std::optional<std::span<const int>> diametri_offerti(Finestra finestra, const SceltePerDiametri& scelte) {
+std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const DiameterChoices& scelte) {
     // Nothing is offered before the hole condition is known.
     if (scelte.condizione_foro <= posizione::intestazione) return std::nullopt;
-    return finestra == Finestra::barre ? diametri_barre(scelte) : diametri_ancoraggi(scelte);
+    return finestra == FamilyKind::Bars ? diametri_barre(scelte) : diametri_ancoraggi(scelte);
 }
 
-void elenco_diametri(forms::Form& finestra) {
-    const ControlliInput input(finestra);
-    const std::string prodotto = input.prodotto_scelto();
+void elenco_diametri(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
+    const std::string prodotto = input.chosenProduct();
     const forms::ComboBox& acciaio = input.classe_acciaio();
     const std::string acciaio_scelto = acciaio.listIndex() > posizione::intestazione ? acciaio.text() : "";
     const auto diametri = diametri_offerti(
-        input.finestra(),
+        input.family(),
         {prodotto, input.perforazione().listIndex(), input.condizione_cls().listIndex(),
-         input.condizione_foro().listIndex(), acciaio_scelto, input.ancoraggi() && input.sismica_C2()});
+         input.condizione_foro().listIndex(), acciaio_scelto, input.ancoraggi() && input.seismicC2()});
     if (!diametri) return;
     std::vector<std::string> voci;
     for (const int diametro : *diametri)
         voci.push_back(std::to_string(diametro));
-    riempi_diametri(input.d(), input.testo(intestazione_elenco), voci);
+    fillDiameterList(input.d(), input.testo(intestazione_elenco), voci);
     // The diameter chosen before is gone with the refill, and so are its limits.
-    svuota_limiti_diametro(input);
+    clearDiameterLimits(input);
 }
 
 } // namespace tenacor::designer::catalogue

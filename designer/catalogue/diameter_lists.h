@@ -17,22 +17,22 @@ namespace tenacor::designer::catalogue {
 // A key that any chosen item satisfies (the heading never does).
 inline constexpr int qualsiasi = -1;
 
-struct regola_diametri_barre {
+struct BarDiameterRule {
     int condizione_foro; // position, or `qualsiasi`
     std::string_view prodotto;
-    Perforazione perforazione;
+    Drilling perforazione;
     int condizione_cls;            // position, or `qualsiasi`
     std::span<const int> diametri; // mm
 };
 
-struct regola_diametri_ancoraggi {
+struct RodDiameterRule {
     std::string_view prodotto;
-    Perforazione perforazione;
-    int condizione_cls;            // position, or `qualsiasi`
-    int condizione_foro;           // position, or `qualsiasi`
-    bool solo_sismica_C2;          // holds only with the seismic verification in category C2
-    std::span<const Testo> acciai; // the grades it holds for; empty: the grade is not looked at
-    std::span<const int> diametri; // mm; empty: no diameter is certified
+    Drilling perforazione;
+    int condizione_cls;                    // position, or `qualsiasi`
+    int condizione_foro;                   // position, or `qualsiasi`
+    bool solo_sismica_C2;                  // holds only with the seismic verification in category C2
+    std::span<const BilingualText> acciai; // the grades it holds for; empty: the grade is not looked at
+    std::span<const int> diametri;         // mm; empty: no diameter is certified
 };
 
 namespace offerte {
@@ -51,81 +51,82 @@ inline constexpr std::array<int, 5> barre_filettate_carotato{10, 12, 16, 20, 24}
 // The seismic epoxy's diameters whose data carry category C2 values.
 inline constexpr std::array<int, 3> barre_filettate_sismico_C2{16, 20, 24};
 
-inline constexpr std::array<Testo, 3> acciai_al_carbonio{acciai::classe_4_6, acciai::classe_5_8,
-                                                         acciai::classe_8_8};
-inline constexpr std::array<Testo, 1> acciaio_HCR_70{acciai::A4_HCR_70};
-inline constexpr std::array<Testo, 1> acciaio_HCR_50{acciai::A4_HCR_50};
-inline constexpr std::array<Testo, 2> acciai_sismico_al_carbonio{acciai::classe_5_8, acciai::classe_8_8};
-inline constexpr std::array<Testo, 2> acciai_sismico_inox{acciai::A4_HCR_70, acciai::A4_80};
+inline constexpr std::array<BilingualText, 3> acciai_al_carbonio{acciai::classe_4_6, acciai::classe_5_8,
+                                                                 acciai::classe_8_8};
+inline constexpr std::array<BilingualText, 1> acciaio_HCR_70{acciai::A4_HCR_70};
+inline constexpr std::array<BilingualText, 1> acciaio_HCR_50{acciai::A4_HCR_50};
+inline constexpr std::array<BilingualText, 2> acciai_sismico_al_carbonio{acciai::classe_5_8,
+                                                                         acciai::classe_8_8};
+inline constexpr std::array<BilingualText, 2> acciai_sismico_inox{acciai::A4_HCR_70, acciai::A4_80};
 } // namespace offerte
 
 // Bars: the first row that holds refills the list; no two rows can hold together.
-inline constexpr std::array<regola_diametri_barre, 7> regole_diametri_barre{{
-    {1, vinilestere, Perforazione::qualsiasi, 2, offerte::barre_tutte},
-    {2, vinilestere, Perforazione::qualsiasi, 2, offerte::barre_immerso},
-    {1, vinilestere, Perforazione::qualsiasi, 1, offerte::barre_fessurato},
-    {2, vinilestere, Perforazione::qualsiasi, 1, offerte::barre_fessurato_immerso},
-    {qualsiasi, epossidico, Perforazione::rotopercussione, 2, offerte::barre_tutte},
-    {qualsiasi, epossidico, Perforazione::rotopercussione, 1, offerte::barre_fessurato},
-    {qualsiasi, epossidico, Perforazione::carotato, qualsiasi, offerte::barre_carotato},
+inline constexpr std::array<BarDiameterRule, 7> regole_diametri_barre{{
+    {1, vinilestere, Drilling::qualsiasi, 2, offerte::barre_tutte},
+    {2, vinilestere, Drilling::qualsiasi, 2, offerte::barre_immerso},
+    {1, vinilestere, Drilling::qualsiasi, 1, offerte::barre_fessurato},
+    {2, vinilestere, Drilling::qualsiasi, 1, offerte::barre_fessurato_immerso},
+    {qualsiasi, epossidico, Drilling::rotopercussione, 2, offerte::barre_tutte},
+    {qualsiasi, epossidico, Drilling::rotopercussione, 1, offerte::barre_fessurato},
+    {qualsiasi, epossidico, Drilling::carotato, qualsiasi, offerte::barre_carotato},
 }};
 
 // Threaded rods: the first row that holds refills the list. M8 and M10 are certified in non-cracked
 // concrete only; the stainless A4/HCR-70 up to M24 and A4/HCR-50 for M27 and M30.
-inline constexpr std::array<regola_diametri_ancoraggi, 17> regole_diametri_ancoraggi{{
-    {vinilestere, Perforazione::qualsiasi, qualsiasi, 2, false, {}, {}}, // no diameter in a flooded hole
-    {vinilestere, Perforazione::qualsiasi, 2, 1, false, offerte::acciai_al_carbonio,
+inline constexpr std::array<RodDiameterRule, 17> regole_diametri_ancoraggi{{
+    {vinilestere, Drilling::qualsiasi, qualsiasi, 2, false, {}, {}}, // no diameter in a flooded hole
+    {vinilestere, Drilling::qualsiasi, 2, 1, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_tutte},
-    {vinilestere, Perforazione::qualsiasi, 2, 1, false, offerte::acciaio_HCR_70,
+    {vinilestere, Drilling::qualsiasi, 2, 1, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fino_M24},
-    {vinilestere, Perforazione::qualsiasi, 2, 1, false, offerte::acciaio_HCR_50,
+    {vinilestere, Drilling::qualsiasi, 2, 1, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
-    {vinilestere, Perforazione::qualsiasi, 1, 1, false, offerte::acciai_al_carbonio,
+    {vinilestere, Drilling::qualsiasi, 1, 1, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_fessurato},
-    {vinilestere, Perforazione::qualsiasi, 1, 1, false, offerte::acciaio_HCR_70,
+    {vinilestere, Drilling::qualsiasi, 1, 1, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fessurato_fino_M24},
-    {vinilestere, Perforazione::qualsiasi, 1, 1, false, offerte::acciaio_HCR_50,
+    {vinilestere, Drilling::qualsiasi, 1, 1, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
-    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, false, offerte::acciai_al_carbonio,
+    {epossidico, Drilling::rotopercussione, 2, qualsiasi, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_tutte},
-    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_70,
+    {epossidico, Drilling::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fino_M24},
-    {epossidico, Perforazione::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_50,
+    {epossidico, Drilling::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
-    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, false, offerte::acciai_al_carbonio,
+    {epossidico, Drilling::rotopercussione, 1, qualsiasi, false, offerte::acciai_al_carbonio,
      offerte::barre_filettate_fessurato},
-    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_70,
+    {epossidico, Drilling::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_70,
      offerte::barre_filettate_fessurato_fino_M24},
-    {epossidico, Perforazione::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_50,
+    {epossidico, Drilling::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_50,
      offerte::barre_filettate_M27_M30},
     // The cored hole is certified for the same diameters whatever the grade, none chosen included.
-    {epossidico, Perforazione::carotato, qualsiasi, qualsiasi, false, {}, offerte::barre_filettate_carotato},
+    {epossidico, Drilling::carotato, qualsiasi, qualsiasi, false, {}, offerte::barre_filettate_carotato},
     // The seismic epoxy in category C2: only M16, M20 and M24 carry C2 data, for both temperature
     // ranges and both hole conditions, and for every grade they know.
     {epossidico_sismico,
-     Perforazione::qualsiasi,
+     Drilling::qualsiasi,
      qualsiasi,
      qualsiasi,
      true,
      {},
      offerte::barre_filettate_sismico_C2},
     // Otherwise the diameters whose steel data know the grade: M27 and M30 have none for stainless.
-    {epossidico_sismico, Perforazione::qualsiasi, qualsiasi, qualsiasi, false,
+    {epossidico_sismico, Drilling::qualsiasi, qualsiasi, qualsiasi, false,
      offerte::acciai_sismico_al_carbonio, offerte::barre_filettate_tutte},
-    {epossidico_sismico, Perforazione::qualsiasi, qualsiasi, qualsiasi, false, offerte::acciai_sismico_inox,
+    {epossidico_sismico, Drilling::qualsiasi, qualsiasi, qualsiasi, false, offerte::acciai_sismico_inox,
      offerte::barre_filettate_fino_M24},
 }};
 
-struct SceltePerDiametri {
+struct DiameterChoices {
     std::string_view prodotto; // empty: none chosen
     int perforazione = 0;
     int condizione_cls = 0;
     int condizione_foro = 0;
     std::string_view acciaio; // the grade's text as the list shows it; empty: none chosen
-    bool sismica_C2 = false;  // the seismic verification in category C2 (rods)
+    bool seismicC2 = false;   // the seismic verification in category C2 (rods)
 };
 
 // The diameters that refill the list; nothing when the list is to stay as it is.
-std::optional<std::span<const int>> diametri_offerti(Finestra finestra, const SceltePerDiametri& scelte);
+std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const DiameterChoices& scelte);
 
 } // namespace tenacor::designer::catalogue

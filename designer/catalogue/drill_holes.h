@@ -10,18 +10,18 @@
 
 namespace tenacor::designer::catalogue {
 
-struct diametro_foro_barra {
+struct BarHoleDiameter {
     int d;  // mm, rod
     int d0; // mm, hole
 };
 
-struct diametri_foro_prodotto {
+struct ProductHoleDiameters {
     std::string_view prodotto;
-    std::span<const diametro_foro_barra> fori;
+    std::span<const BarHoleDiameter> fori;
 };
 
 namespace fori {
-inline constexpr std::array<diametro_foro_barra, 8> epossidico_sismico{{
+inline constexpr std::array<BarHoleDiameter, 8> epossidico_sismico{{
     {8, 10},
     {10, 12},
     {12, 14},
@@ -31,7 +31,7 @@ inline constexpr std::array<diametro_foro_barra, 8> epossidico_sismico{{
     {27, 30},
     {30, 35},
 }};
-inline constexpr std::array<diametro_foro_barra, 8> epossidico_vinilestere{{
+inline constexpr std::array<BarHoleDiameter, 8> epossidico_vinilestere{{
     {8, 10},
     {10, 12},
     {12, 14},
@@ -42,7 +42,7 @@ inline constexpr std::array<diametro_foro_barra, 8> epossidico_vinilestere{{
     {30, 35},
 }};
 // The polyester product is offered up to M24.
-inline constexpr std::array<diametro_foro_barra, 6> poliestere{{
+inline constexpr std::array<BarHoleDiameter, 6> poliestere{{
     {8, 10},
     {10, 12},
     {12, 14},
@@ -52,7 +52,7 @@ inline constexpr std::array<diametro_foro_barra, 6> poliestere{{
 }};
 } // namespace fori
 
-inline constexpr std::array<diametri_foro_prodotto, 4> tabella_diametri_foro{{
+inline constexpr std::array<ProductHoleDiameters, 4> tabella_diametri_foro{{
     {epossidico_sismico, fori::epossidico_sismico},
     {epossidico, fori::epossidico_vinilestere},
     {vinilestere, fori::epossidico_vinilestere},

@@ -10,26 +10,25 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-constexpr Testo titolo{"Attenzione", "Caution"};
-constexpr Testo valore_negativo{"Inserire valore positivo", "Enter positive value"};
-constexpr Testo fuori_intervallo{"Valore profondità di ancoraggio non compresa nell'intervallo",
-                                 "Anchorage depth is out of range"};
+constexpr BilingualText titolo{"Attenzione", "Caution"};
+constexpr BilingualText valore_negativo{"Inserire valore positivo", "Enter positive value"};
+constexpr BilingualText fuori_intervallo{"Valore profondità di ancoraggio non compresa nell'intervallo",
+                                         "Anchorage depth is out of range"};
 
-void avvisa(const ControlliInput& input, Testo messaggio) {
-    input.form().program().services().messageBox({input.testo(messaggio), input.testo(titolo),
-                                                  services::MessageButtons::Ok,
-                                                  services::MessageIcon::Exclamation});
+void avvisa(const CatalogueInput& input, BilingualText messaggio) {
+    input.program().services().messageBox({input.testo(messaggio), input.testo(titolo),
+                                           services::MessageButtons::Ok, services::MessageIcon::Exclamation});
 }
 
 // The depth as typed: the leading number, with a point as decimal separator.
-double h_ef_digitata(const ControlliInput& input) {
+double h_ef_digitata(const CatalogueInput& input) {
     return common::pointValue(input.hef().text());
 }
 
 // A refused depth takes the violated limit, and the user is brought back to the box. The box is
 // read with a point, so the limit goes in as point text ("110.5"), whatever the regional format
 // in which the limit box shows it.
-void sostituisci_con_limite(const ControlliInput& input, double limite) {
+void sostituisci_con_limite(const CatalogueInput& input, double limite) {
     avvisa(input, fuori_intervallo);
     input.hef().setText(common::pointText(limite));
     input.hef().setFocus();
@@ -37,12 +36,12 @@ void sostituisci_con_limite(const ControlliInput& input, double limite) {
 
 } // namespace
 
-std::optional<double> spessore_minimo(Finestra finestra, std::string_view prodotto, int perforazione,
+std::optional<double> spessore_minimo(FamilyKind finestra, std::string_view prodotto, int perforazione,
                                       double d, double h_ef) {
-    for (const colonna_scostamenti& colonna : tabella_scostamenti_hmin) {
+    for (const OffsetColumn& colonna : tabella_scostamenti_hmin) {
         if (colonna.finestra != finestra || colonna.prodotto != prodotto) continue;
         if (!ammette(colonna.perforazione, perforazione)) continue;
-        for (const scostamento_hmin& voce : colonna.voci) {
+        for (const HminOffset& voce : colonna.voci) {
             if (voce.d != d) continue;
             double h_min = std::round((h_ef + voce.scostamento) * 100) / 100;
             if (voce.minimo_100 && h_min < 100) h_min = 100;
@@ -52,18 +51,18 @@ std::optional<double> spessore_minimo(Finestra finestra, std::string_view prodot
     return std::nullopt;
 }
 
-bool intervallo_verificato(Finestra finestra, std::string_view prodotto) {
+bool intervallo_verificato(FamilyKind finestra, std::string_view prodotto) {
     return prodotto == epossidico || prodotto == vinilestere ||
-           (finestra == Finestra::ancoraggi && prodotto == epossidico_sismico);
+           (finestra == FamilyKind::Rods && prodotto == epossidico_sismico);
 }
 
-void controlla_hef(forms::Form& finestra) {
-    const ControlliInput input(finestra);
+void controlla_hef(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
 
     if (h_ef_digitata(input) < 0) avvisa(input, valore_negativo);
 
     const std::string prodotto = input.prodotto().text();
-    if (intervallo_verificato(input.finestra(), prodotto)) {
+    if (intervallo_verificato(input.family(), prodotto)) {
         const auto hef_min = common::regionalValue(input.hefmin().text(), input.formato());
         const auto hef_max = common::regionalValue(input.hefmax().text(), input.formato());
         if (hef_min && hef_max) {
@@ -77,9 +76,9 @@ void controlla_hef(forms::Form& finestra) {
 
     const auto d = input.diametro();
     if (!d) return;
-    const auto h_min = spessore_minimo(input.finestra(), prodotto, input.perforazione().listIndex(), *d,
-                                       h_ef_digitata(input));
-    if (h_min) input.hmin().setText(due_decimali(*h_min, input));
+    const auto h_min =
+        spessore_minimo(input.family(), prodotto, input.perforazione().listIndex(), *d, h_ef_digitata(input));
+    if (h_min) input.hmin().setText(limitText(*h_min, input));
 }
 
 } // namespace tenacor::designer::catalogue

@@ -12,22 +12,22 @@
 
 namespace tenacor::designer::catalogue {
 
-struct scostamento_hmin {
+struct HminOffset {
     int d;              // mm
     double scostamento; // mm over h_ef
     bool minimo_100;    // h_min is at least 100 mm
 };
 
-struct colonna_scostamenti {
-    Finestra finestra;
+struct OffsetColumn {
+    FamilyKind finestra;
     std::string_view prodotto;
-    Perforazione perforazione;
-    std::span<const scostamento_hmin> voci;
+    Drilling perforazione;
+    std::span<const HminOffset> voci;
 };
 
 namespace scostamenti {
 // Rods from M16 up: twice the drill-hole diameter, which is 30 mm (not 32) for the seismic epoxy's M27.
-inline constexpr std::array<scostamento_hmin, 8> ancoraggi{{
+inline constexpr std::array<HminOffset, 8> ancoraggi{{
     {8, 30, true},
     {10, 30, true},
     {12, 30, true},
@@ -38,14 +38,14 @@ inline constexpr std::array<scostamento_hmin, 8> ancoraggi{{
     {30, 70, false},
 }};
 // The epoxy in cored holes: the diameters it is certified for, with the hammer-drilling offsets.
-inline constexpr std::array<scostamento_hmin, 5> ancoraggi_carotato{{
+inline constexpr std::array<HminOffset, 5> ancoraggi_carotato{{
     {10, 30, true},
     {12, 30, true},
     {16, 36, false},
     {20, 48, false},
     {24, 56, false},
 }};
-inline constexpr std::array<scostamento_hmin, 8> ancoraggi_sismico{{
+inline constexpr std::array<HminOffset, 8> ancoraggi_sismico{{
     {8, 30, true},
     {10, 30, true},
     {12, 30, true},
@@ -56,7 +56,7 @@ inline constexpr std::array<scostamento_hmin, 8> ancoraggi_sismico{{
     {30, 70, false},
 }};
 // Bars: the 100 mm floor holds for 8 and 10 mm only; a 12 mm bar takes h_ef + 32 even below 100.
-inline constexpr std::array<scostamento_hmin, 9> barre{{
+inline constexpr std::array<HminOffset, 9> barre{{
     {8, 30, true},
     {10, 30, true},
     {12, 32, false},
@@ -67,7 +67,7 @@ inline constexpr std::array<scostamento_hmin, 9> barre{{
     {28, 70, false},
     {32, 80, false},
 }};
-inline constexpr std::array<scostamento_hmin, 6> barre_carotato{{
+inline constexpr std::array<HminOffset, 6> barre_carotato{{
     {10, 30, true},
     {12, 32, false},
     {14, 36, false},
@@ -78,21 +78,21 @@ inline constexpr std::array<scostamento_hmin, 6> barre_carotato{{
 } // namespace scostamenti
 
 // The polyester product has no column: its member thickness is fixed by its installation record.
-inline constexpr std::array<colonna_scostamenti, 7> tabella_scostamenti_hmin{{
-    {Finestra::ancoraggi, vinilestere, Perforazione::qualsiasi, scostamenti::ancoraggi},
-    {Finestra::ancoraggi, epossidico, Perforazione::rotopercussione, scostamenti::ancoraggi},
-    {Finestra::ancoraggi, epossidico, Perforazione::carotato, scostamenti::ancoraggi_carotato},
-    {Finestra::ancoraggi, epossidico_sismico, Perforazione::qualsiasi, scostamenti::ancoraggi_sismico},
-    {Finestra::barre, vinilestere, Perforazione::qualsiasi, scostamenti::barre},
-    {Finestra::barre, epossidico, Perforazione::rotopercussione, scostamenti::barre},
-    {Finestra::barre, epossidico, Perforazione::carotato, scostamenti::barre_carotato},
+inline constexpr std::array<OffsetColumn, 7> tabella_scostamenti_hmin{{
+    {FamilyKind::Rods, vinilestere, Drilling::qualsiasi, scostamenti::ancoraggi},
+    {FamilyKind::Rods, epossidico, Drilling::rotopercussione, scostamenti::ancoraggi},
+    {FamilyKind::Rods, epossidico, Drilling::carotato, scostamenti::ancoraggi_carotato},
+    {FamilyKind::Rods, epossidico_sismico, Drilling::qualsiasi, scostamenti::ancoraggi_sismico},
+    {FamilyKind::Bars, vinilestere, Drilling::qualsiasi, scostamenti::barre},
+    {FamilyKind::Bars, epossidico, Drilling::rotopercussione, scostamenti::barre},
+    {FamilyKind::Bars, epossidico, Drilling::carotato, scostamenti::barre_carotato},
 }};
 
 // h_min in mm for the depth h_ef; nothing where the table has no entry.
-std::optional<double> spessore_minimo(Finestra finestra, std::string_view prodotto, int perforazione,
+std::optional<double> spessore_minimo(FamilyKind finestra, std::string_view prodotto, int perforazione,
                                       double d, double h_ef);
 
 // The products whose embedment range the check enforces on the window.
-bool intervallo_verificato(Finestra finestra, std::string_view prodotto);
+bool intervallo_verificato(FamilyKind finestra, std::string_view prodotto);
 
 } // namespace tenacor::designer::catalogue

@@ -6,28 +6,28 @@
 
 namespace tenacor::designer::catalogue {
 
-ControlliInput::ControlliInput(const forms::Form& input)
-    : form_(input), finestra_(input.name() == "Barre1" ? Finestra::barre : Finestra::ancoraggi),
-      lingua_(common::lingua(input.program())), formato_(input.program().services().numberFormat()) {}
+CatalogueInput::CatalogueInput(const InputControls& controls)
+    : c_(controls), lingua_(common::lingua(controls.window.program())),
+      formato_(controls.window.program().services().numberFormat()) {}
 
-std::string ControlliInput::testo(Testo t) const {
+std::string CatalogueInput::testo(BilingualText t) const {
     return common::byLanguage(lingua_, t.italiano, t.inglese);
 }
 
-std::string ControlliInput::prodotto_scelto() const {
+std::string CatalogueInput::chosenProduct() const {
     const forms::ComboBox& lista = prodotto();
     return lista.listIndex() > posizione::intestazione ? lista.text() : std::string{};
 }
 
-std::optional<double> ControlliInput::diametro() const {
+std::optional<double> CatalogueInput::diametro() const {
     return common::regionalValue(d().text(), formato_);
 }
 
-bool ControlliInput::sismica_C2() const {
+bool CatalogueInput::seismicC2() const {
     return verifica_sismica().value() == 1 && categoria_C2().value();
 }
 
-void riempi(forms::ComboBox& lista, const std::string& intestazione, std::span<const std::string> voci) {
+void fillList(forms::ComboBox& lista, const std::string& intestazione, std::span<const std::string> voci) {
     lista.clear();
     lista.addItem(intestazione);
     for (const std::string& voce : voci)
@@ -41,8 +41,8 @@ void riempi(forms::ComboBox& lista, const std::string& intestazione, std::span<c
     lista.setEnabled(true);
 }
 
-void riempi_diametri(forms::ComboBox& lista, const std::string& intestazione,
-                     std::span<const std::string> voci) {
+void fillDiameterList(forms::ComboBox& lista, const std::string& intestazione,
+                      std::span<const std::string> voci) {
     lista.clear();
     lista.addItem(intestazione);
     for (const std::string& voce : voci)
@@ -50,28 +50,28 @@ void riempi_diametri(forms::ComboBox& lista, const std::string& intestazione,
     lista.selectQuietly(posizione::intestazione);
 }
 
-void hef_modificabile(const ControlliInput& input) {
+void makeHefEditable(const CatalogueInput& input) {
     forms::TextBox& hef = input.hef();
     hef.setLocked(false);
     hef.setBackColor(common::colore_modificabile);
     hef.setBorder(true);
 }
 
-void svuota_limiti_diametro(const ControlliInput& input) {
+void clearDiameterLimits(const CatalogueInput& input) {
     for (forms::TextBox* box :
          {&input.hefmin(), &input.hefmax(), &input.hmin(), &input.cmin(), &input.smin()})
         box->setText({});
     // Only a polyester record locks the depth box, and what it holds is that record's fixed depth.
     if (input.hef().locked()) input.hef().setText({});
-    hef_modificabile(input);
+    makeHefEditable(input);
 }
 
-void ritorna_diametro_a_intestazione(const ControlliInput& input) {
-    riempi_diametri(input.d(), input.testo(intestazione_elenco), {});
-    svuota_limiti_diametro(input);
+void resetDiameterList(const CatalogueInput& input) {
+    fillDiameterList(input.d(), input.testo(intestazione_elenco), {});
+    clearDiameterLimits(input);
 }
 
-std::string due_decimali(double valore, const ControlliInput& input) {
+std::string limitText(double valore, const CatalogueInput& input) {
     return common::twoDecimals(valore, input.formato());
 }
 

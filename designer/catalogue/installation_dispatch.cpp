@@ -16,33 +16,33 @@ namespace {
 enum class Esito { prosegui, ferma };
 
 // The polyester depth is part of its certificate: the box shows it and cannot be changed.
-void hef_bloccato(const ControlliInput& input) {
+void hef_bloccato(const CatalogueInput& input) {
     forms::TextBox& hef = input.hef();
     hef.setLocked(true);
     hef.setBackColor(common::colore_sola_lettura);
     hef.setBorder(true);
 }
 
-void scrivi_limiti(const ControlliInput& input, const parametri_posa& record) {
+void scrivi_limiti(const CatalogueInput& input, const parametri_posa& record) {
     if (record.fissa) {
         input.hefmin().setText("-");
         input.hefmax().setText("-");
-        input.hef().setText(due_decimali(record.fissa->h_ef, input));
+        input.hef().setText(limitText(record.fissa->h_ef, input));
         hef_bloccato(input);
-        input.cmin().setText(due_decimali(record.c_min, input));
-        input.smin().setText(due_decimali(record.s_min, input));
-        input.hmin().setText(due_decimali(record.fissa->h_min, input));
+        input.cmin().setText(limitText(record.c_min, input));
+        input.smin().setText(limitText(record.s_min, input));
+        input.hmin().setText(limitText(record.fissa->h_min, input));
         return;
     }
-    input.hefmin().setText(due_decimali(record.hef_min, input));
-    input.hefmax().setText(due_decimali(record.hef_max, input));
-    hef_modificabile(input);
-    input.cmin().setText(due_decimali(record.c_min, input));
-    input.smin().setText(due_decimali(record.s_min, input));
+    input.hefmin().setText(limitText(record.hef_min, input));
+    input.hefmax().setText(limitText(record.hef_max, input));
+    makeHefEditable(input);
+    input.cmin().setText(limitText(record.c_min, input));
+    input.smin().setText(limitText(record.s_min, input));
 }
 
 // `applica_parametri_posa`: one record against the window's choices.
-Esito applica_parametri_posa(const ControlliInput& input, const parametri_posa& record) {
+Esito applica_parametri_posa(const CatalogueInput& input, const parametri_posa& record) {
     if (input.prodotto().text() != record.prodotto) return Esito::prosegui;
     if (!ammette(record.perforazione, input.perforazione().listIndex())) return Esito::prosegui;
 
@@ -60,9 +60,9 @@ Esito applica_parametri_posa(const ControlliInput& input, const parametri_posa& 
 
 } // namespace
 
-void aggiorna_parametri_posa(forms::Form& finestra) {
-    const ControlliInput input(finestra);
-    for (const parametri_posa& record : tabella_parametri_posa(input.finestra()))
+void aggiorna_parametri_posa(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
+    for (const parametri_posa& record : tabella_parametri_posa(input.family()))
         if (applica_parametri_posa(input, record) == Esito::ferma) return;
 }
 

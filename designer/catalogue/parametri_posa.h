@@ -12,20 +12,20 @@
 
 namespace tenacor::designer::catalogue {
 
-struct profondita_fissa {
+struct FixedDepth {
     double h_ef;  // mm, the embedment depth itself
     double h_min; // mm, the minimum member thickness
 };
 
 struct parametri_posa {
     std::string_view prodotto;
-    Perforazione perforazione;
-    int d;                                   // mm, nominal diameter of the bar or rod
-    double hef_min;                          // mm
-    double hef_max;                          // mm
-    double c_min;                            // mm, minimum edge distance
-    double s_min;                            // mm, minimum spacing
-    std::optional<profondita_fissa> fissa{}; // polyester records only
+    Drilling perforazione;
+    int d;                             // mm, nominal diameter of the bar or rod
+    double hef_min;                    // mm
+    double hef_max;                    // mm
+    double c_min;                      // mm, minimum edge distance
+    double s_min;                      // mm, minimum spacing
+    std::optional<FixedDepth> fissa{}; // polyester records only
 
     constexpr bool poliestere() const { return fissa.has_value(); }
 };
@@ -33,10 +33,10 @@ struct parametri_posa {
 // A polyester record: no embedment range, a fixed depth and member thickness.
 constexpr parametri_posa record_poliestere(std::string_view prodotto, int d, double h_ef, double c_min,
                                            double s_min, double h_min) {
-    return {prodotto, Perforazione::qualsiasi, d, 0, 0, c_min, s_min, profondita_fissa{h_ef, h_min}};
+    return {prodotto, Drilling::qualsiasi, d, 0, 0, c_min, s_min, FixedDepth{h_ef, h_min}};
 }
 
 // The records of the window, in the order in which they are applied.
-std::span<const parametri_posa> tabella_parametri_posa(Finestra finestra);
+std::span<const parametri_posa> tabella_parametri_posa(FamilyKind finestra);
 
 } // namespace tenacor::designer::catalogue

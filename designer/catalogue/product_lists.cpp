@@ -9,31 +9,27 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-bool vale_per(Finestre finestre, Finestra finestra) {
-    return finestre == Finestre::entrambe || (finestre == Finestre::barre) == (finestra == Finestra::barre);
-}
-
-bool sismica_ammessa(CondizioneSismica condizione, const SceltePerProdotti& scelte) {
+bool sismica_ammessa(SeismicCondition condizione, const ProductChoices& scelte) {
     switch (condizione) {
-    case CondizioneSismica::qualsiasi: return true;
-    case CondizioneSismica::spuntata: return scelte.verifica_sismica;
-    case CondizioneSismica::spuntata_C1: return scelte.verifica_sismica && scelte.categoria_C1;
-    case CondizioneSismica::spuntata_C2: return scelte.verifica_sismica && scelte.categoria_C2;
+    case SeismicCondition::qualsiasi: return true;
+    case SeismicCondition::spuntata: return scelte.verifica_sismica;
+    case SeismicCondition::spuntata_C1: return scelte.verifica_sismica && scelte.categoria_C1;
+    case SeismicCondition::spuntata_C2: return scelte.verifica_sismica && scelte.categoria_C2;
     }
     return false;
 }
 
-bool si_applica(const regola_prodotti& regola, Finestra finestra, RoutineProdotti routine,
-                const SceltePerProdotti& scelte) {
-    const bool consultata = routine == RoutineProdotti::elenco_prodotti ? regola.in_elenco_prodotti
-                                                                        : regola.in_elenco_perforazione;
-    return consultata && vale_per(regola.finestre, finestra) &&
+bool si_applica(const ProductRule& regola, FamilyKind finestra, ProductRoutine routine,
+                const ProductChoices& scelte) {
+    const bool consultata = routine == ProductRoutine::elenco_prodotti ? regola.in_elenco_prodotti
+                                                                       : regola.in_elenco_perforazione;
+    return consultata && base::appliesTo(regola.finestre, finestra) &&
            regola.condizione_cls == scelte.condizione_cls &&
            (regola.perforazione < 0 || regola.perforazione == scelte.perforazione) &&
            sismica_ammessa(regola.sismica, scelte);
 }
 
-SceltePerProdotti scelte_attuali(const ControlliInput& input) {
+ProductChoices scelte_attuali(const CatalogueInput& input) {
     return {input.condizione_cls().listIndex(), input.perforazione().listIndex(),
             input.verifica_sismica().value() == 1, input.categoria_C1().value(),
             input.categoria_C2().value()};
@@ -41,11 +37,11 @@ SceltePerProdotti scelte_attuali(const ControlliInput& input) {
 
 // Refills the product list by every row that applies, reading the choices afresh for each row:
 // a refill with one product selects it, and what that selection runs may change them.
-void applica_regole(const ControlliInput& input, RoutineProdotti routine) {
-    for (const regola_prodotti& regola : regole_prodotti) {
-        if (!si_applica(regola, input.finestra(), routine, scelte_attuali(input))) continue;
+void applica_regole(const CatalogueInput& input, ProductRoutine routine) {
+    for (const ProductRule& regola : regole_prodotti) {
+        if (!si_applica(regola, input.family(), routine, scelte_attuali(input))) continue;
         std::vector<std::string> voci(regola.prodotti.begin(), regola.prodotti.end());
-        riempi(input.prodotto(), input.testo(intestazione_prodotto), voci);
+        fillList(input.prodotto(), input.testo(intestazione_prodotto), voci);
         // Without a concrete state no drilling method is meaningful yet.
         if (regola.condizione_cls == 0) {
             input.perforazione().setListIndex(posizione::intestazione);
@@ -54,35 +50,35 @@ void applica_regole(const ControlliInput& input, RoutineProdotti routine) {
     }
 }
 
-bool senza_prodotto(const ControlliInput& input) {
+bool senza_prodotto(const CatalogueInput& input) {
     return input.prodotto().listIndex() <= posizione::intestazione;
 }
 
 } // namespace
 
-std::vector<const regola_prodotti*> righe_prodotti(Finestra finestra, RoutineProdotti routine,
-                                                   const SceltePerProdotti& scelte) {
-    std::vector<const regola_prodotti*> righe;
-    for (const regola_prodotti& regola : regole_prodotti)
+std::vector<const ProductRule*> righe_prodotti(FamilyKind finestra, ProductRoutine routine,
+                                               const ProductChoices& scelte) {
+    std::vector<const ProductRule*> righe;
+    for (const ProductRule& regola : regole_prodotti)
         if (si_applica(regola, finestra, routine, scelte)) righe.push_back(&regola);
     return righe;
 }
 
-void azzera_senza_prodotto(const ControlliInput& input) {
+void azzera_senza_prodotto(const CatalogueInput& input) {
     const std::string intestazione = input.testo(intestazione_elenco);
-    riempi_diametri(input.d(), intestazione, {});
-    riempi(input.campo_temperatura(), input.testo(intestazione_temperatura), {});
-    riempi(input.classe_acciaio(), intestazione, {});
+    fillDiameterList(input.d(), intestazione, {});
+    fillList(input.campo_temperatura(), input.testo(intestazione_temperatura), {});
+    fillList(input.classe_acciaio(), intestazione, {});
     input.condizione_foro().setListIndex(posizione::intestazione);
     input.condizione_foro().setEnabled(true);
     input.classe_acciaio().setEnabled(true);
     // The limits of the product go with it; the geometry the user typed (the member thickness, a
     // typed depth) stays, and is checked against the next product's limits when it is chosen.
-    svuota_limiti_diametro(input);
+    clearDiameterLimits(input);
 }
 
-void elenco_prodotti(forms::Form& finestra) {
-    const ControlliInput input(finestra);
+void elenco_prodotti(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
     const int stato = input.condizione_cls().listIndex();
 
     // Edge reinforcement only counts in cracked concrete.
@@ -102,7 +98,7 @@ void elenco_prodotti(forms::Form& finestra) {
         input.perforazione().setEnabled(false);
     }
 
-    applica_regole(input, RoutineProdotti::elenco_prodotti);
+    applica_regole(input, ProductRoutine::elenco_prodotti);
 
     if (!senza_prodotto(input)) return;
     azzera_senza_prodotto(input);
@@ -114,9 +110,9 @@ void elenco_prodotti(forms::Form& finestra) {
     }
 }
 
-void elenco_prodotti_perforazione(forms::Form& finestra) {
-    const ControlliInput input(finestra);
-    applica_regole(input, RoutineProdotti::elenco_prodotti_perforazione);
+void elenco_prodotti_perforazione(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
+    applica_regole(input, ProductRoutine::elenco_prodotti_perforazione);
     if (senza_prodotto(input)) azzera_senza_prodotto(input);
 }
 

@@ -13,20 +13,20 @@
 namespace tenacor::designer::catalogue {
 
 // The routine that consults the rule: the concrete-state one also settles the drilling method.
-enum class RoutineProdotti { elenco_prodotti, elenco_prodotti_perforazione };
+enum class ProductRoutine { elenco_prodotti, elenco_prodotti_perforazione };
 
 // What a row asks of the seismic option.
-enum class CondizioneSismica { qualsiasi, spuntata, spuntata_C1, spuntata_C2 };
+enum class SeismicCondition { qualsiasi, spuntata, spuntata_C1, spuntata_C2 };
 
 // The windows a row holds for.
-enum class Finestre { barre, ancoraggi, entrambe };
+using base::Families;
 
-struct regola_prodotti {
+struct ProductRule {
     int riga;
-    Finestre finestre;
+    Families finestre;
     int condizione_cls; // position of `condizione_cls`
     int perforazione;   // required position of `perforazione`; -1: not read
-    CondizioneSismica sismica;
+    SeismicCondition sismica;
     bool in_elenco_prodotti;                    // consulted after the concrete state
     bool in_elenco_perforazione;                // consulted after the drilling method
     std::span<const std::string_view> prodotti; // empty: the heading alone
@@ -42,26 +42,25 @@ inline constexpr std::array<std::string_view, 4> non_fessurato_ancoraggi{epossid
 inline constexpr std::array<std::string_view, 1> solo_epossidico{epossidico};
 } // namespace offerte
 
-inline constexpr std::array<regola_prodotti, 10> regole_prodotti{{
+inline constexpr std::array<ProductRule, 10> regole_prodotti{{
     // Cracked concrete is hammer-drilled: the products certified for it.
-    {1, Finestre::barre, 1, 1, CondizioneSismica::qualsiasi, false, true, offerte::epossidico_vinilestere},
-    {1, Finestre::ancoraggi, 1, 1, CondizioneSismica::qualsiasi, false, true, offerte::fessurato_ancoraggi},
+    {1, Families::BarsOnly, 1, 1, SeismicCondition::qualsiasi, false, true, offerte::epossidico_vinilestere},
+    {1, Families::RodsOnly, 1, 1, SeismicCondition::qualsiasi, false, true, offerte::fessurato_ancoraggi},
     // Seismic verification: bars keep both products; rods offer by category.
-    {2, Finestre::barre, 1, -1, CondizioneSismica::spuntata, true, true, offerte::epossidico_vinilestere},
-    {3, Finestre::ancoraggi, 1, -1, CondizioneSismica::spuntata_C1, true, true,
+    {2, Families::BarsOnly, 1, -1, SeismicCondition::spuntata, true, true, offerte::epossidico_vinilestere},
+    {3, Families::RodsOnly, 1, -1, SeismicCondition::spuntata_C1, true, true,
      offerte::epossidico_vinilestere},
-    {4, Finestre::ancoraggi, 1, -1, CondizioneSismica::spuntata_C2, true, true, offerte::solo_sismico},
+    {4, Families::RodsOnly, 1, -1, SeismicCondition::spuntata_C2, true, true, offerte::solo_sismico},
     // Non-cracked concrete: every product when hammer-drilled, the epoxy alone in a cored hole.
-    {5, Finestre::barre, 2, 1, CondizioneSismica::qualsiasi, true, true, offerte::epossidico_vinilestere},
-    {5, Finestre::ancoraggi, 2, 1, CondizioneSismica::qualsiasi, true, true,
-     offerte::non_fessurato_ancoraggi},
-    {6, Finestre::entrambe, 2, 2, CondizioneSismica::qualsiasi, true, true, offerte::solo_epossidico},
+    {5, Families::BarsOnly, 2, 1, SeismicCondition::qualsiasi, true, true, offerte::epossidico_vinilestere},
+    {5, Families::RodsOnly, 2, 1, SeismicCondition::qualsiasi, true, true, offerte::non_fessurato_ancoraggi},
+    {6, Families::Both, 2, 2, SeismicCondition::qualsiasi, true, true, offerte::solo_epossidico},
     // No concrete state, or no drilling method yet: nothing to offer.
-    {7, Finestre::entrambe, 0, -1, CondizioneSismica::qualsiasi, true, false, {}},
-    {8, Finestre::entrambe, 2, 0, CondizioneSismica::qualsiasi, true, false, {}},
+    {7, Families::Both, 0, -1, SeismicCondition::qualsiasi, true, false, {}},
+    {8, Families::Both, 2, 0, SeismicCondition::qualsiasi, true, false, {}},
 }};
 
-struct SceltePerProdotti {
+struct ProductChoices {
     int condizione_cls = 0;
     int perforazione = 0;
     bool verifica_sismica = false;
@@ -70,13 +69,13 @@ struct SceltePerProdotti {
 };
 
 // The rows that refill the product list, in order.
-std::vector<const regola_prodotti*> righe_prodotti(Finestra finestra, RoutineProdotti routine,
-                                                   const SceltePerProdotti& scelte);
+std::vector<const ProductRule*> righe_prodotti(FamilyKind finestra, ProductRoutine routine,
+                                               const ProductChoices& scelte);
 
-class ControlliInput;
+class CatalogueInput;
 
 // With no product left, the lists below the product return to their headings and the limits that
 // belonged to the old choice are emptied.
-void azzera_senza_prodotto(const ControlliInput& input);
+void azzera_senza_prodotto(const CatalogueInput& input);
 
 } // namespace tenacor::designer::catalogue

@@ -4,6 +4,8 @@
 // both languages.
 #pragma once
 
+#include "designer/base/family.h"
+
 #include <string_view>
 
 namespace tenacor::designer::catalogue {
@@ -17,8 +19,9 @@ inline constexpr std::string_view epossidico_sismico = "Tenacor RX 910 Quake";
 // Polyester resin: rods only, with a fixed embedment depth and member thickness per diameter.
 inline constexpr std::string_view poliestere = "Tenacor GM LS";
 
-// The two input windows: threaded rods (`Ancoraggi1`) and bonded bars (`Barre1`).
-enum class Finestra { ancoraggi, barre };
+// The tables tell the two input windows apart by the family: threaded rods (`Ancoraggi1`) and
+// bonded bars (`Barre1`).
+using base::FamilyKind;
 
 // Positions of the fixed lists; 0 is always the heading, nothing chosen.
 namespace posizione {
@@ -32,10 +35,10 @@ inline constexpr int foro_immerso = 2;        // flooded hole
 } // namespace posizione
 
 // Drilling method of a datum: either position of `perforazione`, or any (the list is not read).
-enum class Perforazione { qualsiasi = -1, rotopercussione = 1, carotato = 2 };
+enum class Drilling { qualsiasi = -1, rotopercussione = 1, carotato = 2 };
 
-constexpr bool ammette(Perforazione metodo, int posizione_perforazione) {
-    return metodo == Perforazione::qualsiasi || static_cast<int>(metodo) == posizione_perforazione;
+constexpr bool ammette(Drilling metodo, int posizione_perforazione) {
+    return metodo == Drilling::qualsiasi || static_cast<int>(metodo) == posizione_perforazione;
 }
 
 } // namespace tenacor::designer::catalogue

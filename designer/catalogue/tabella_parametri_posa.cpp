@@ -23,8 +23,8 @@ constexpr auto tabella_ancoraggi = [] {
 
 } // namespace
 
-std::span<const parametri_posa> tabella_parametri_posa(Finestra finestra) {
-    if (finestra == Finestra::barre) return parametri_posa_barre;
+std::span<const parametri_posa> tabella_parametri_posa(FamilyKind finestra) {
+    if (finestra == FamilyKind::Bars) return parametri_posa_barre;
     return tabella_ancoraggi;
 }
 

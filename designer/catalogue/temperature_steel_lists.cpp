@@ -13,46 +13,46 @@ namespace {
 // The polyester product's diameters: it is certified up to M24.
 constexpr std::array<std::string_view, 6> diametri_poliestere{"8", "10", "12", "16", "20", "24"};
 
-void applica(const ControlliInput& input, const regola_temperature_acciaio& regola) {
+void applica(const CatalogueInput& input, const TemperatureSteelRule& regola) {
     std::vector<std::string> acciai;
-    for (const Testo& acciaio : regola.acciai)
+    for (const BilingualText& acciaio : regola.acciai)
         acciai.push_back(input.testo(acciaio));
-    riempi(input.classe_acciaio(), input.testo(intestazione_elenco), acciai);
+    fillList(input.classe_acciaio(), input.testo(intestazione_elenco), acciai);
 
     if (regola.temperature) {
         const std::vector<std::string> temperature(regola.temperature->begin(), regola.temperature->end());
-        riempi(input.campo_temperatura(), input.testo(intestazione_temperatura), temperature);
+        fillList(input.campo_temperatura(), input.testo(intestazione_temperatura), temperature);
     }
 
     switch (regola.condizione_foro) {
-    case CondizioneForo::intestazione:
+    case HoleCondition::intestazione:
         input.condizione_foro().setListIndex(posizione::intestazione);
         input.condizione_foro().setEnabled(true);
         break;
-    case CondizioneForo::asciutto_solo:
+    case HoleCondition::asciutto_solo:
         input.condizione_foro().setListIndex(posizione::foro_asciutto_umido);
         input.condizione_foro().setEnabled(false);
         break;
-    case CondizioneForo::invariata: break;
+    case HoleCondition::invariata: break;
     }
 }
 
-void mostra_nota_annex_c(const ControlliInput& input, bool mostra) {
+void mostra_nota_annex_c(const CatalogueInput& input, bool mostra) {
     input.nota_annex_c_italiano().setVisible(mostra && input.lingua() == 3);
     input.nota_annex_c_inglese().setVisible(mostra && input.lingua() == 1);
 }
 
 // The polyester product is verified after ETAG 001 Annex C, without temperature ranges or hole
 // conditions, and its diameters do not wait for them.
-void aspetto_ancoraggi(const ControlliInput& input) {
-    const bool poliestere_scelto = input.prodotto_scelto_e(poliestere);
+void aspetto_ancoraggi(const CatalogueInput& input) {
+    const bool poliestere_scelto = input.isChosenProduct(poliestere);
     mostra_nota_annex_c(input, poliestere_scelto);
     input.campo_temperatura().setVisible(!poliestere_scelto);
     input.condizione_foro().setVisible(!poliestere_scelto);
     input.aiuto13().setVisible(!poliestere_scelto);
     if (poliestere_scelto) {
         const std::vector<std::string> diametri(diametri_poliestere.begin(), diametri_poliestere.end());
-        riempi_diametri(input.d(), input.testo(intestazione_elenco), diametri);
+        fillDiameterList(input.d(), input.testo(intestazione_elenco), diametri);
     }
     if (input.prodotto().listIndex() <= posizione::intestazione) {
         azzera_senza_prodotto(input);
@@ -62,26 +62,26 @@ void aspetto_ancoraggi(const ControlliInput& input) {
 
 } // namespace
 
-const regola_temperature_acciaio* regola_per_prodotto(Finestra finestra, std::string_view prodotto,
-                                                      int perforazione, bool sismica_C2) {
-    for (const regola_temperature_acciaio& regola : regole_temperature_acciaio) {
+const TemperatureSteelRule* regola_per_prodotto(FamilyKind finestra, std::string_view prodotto,
+                                                int perforazione, bool seismicC2) {
+    for (const TemperatureSteelRule& regola : regole_temperature_acciaio) {
         if (regola.finestra != finestra || regola.prodotto != prodotto) continue;
         if (!ammette(regola.perforazione, perforazione)) continue;
-        if (regola.solo_sismica_C2 && !sismica_C2) continue;
+        if (regola.solo_sismica_C2 && !seismicC2) continue;
         return &regola;
     }
     return nullptr;
 }
 
-void elenco_temperature_acciaio(forms::Form& finestra) {
-    const ControlliInput input(finestra);
+void elenco_temperature_acciaio(const InputControls& finestra) {
+    const CatalogueInput input(finestra);
     // The product (or what decides it) has changed: the diameter and its limits belonged to the
     // old one. The hole condition may now wait on its heading, where the diameter lists keep what
     // they hold, so the diameter is not left for them to drop.
-    ritorna_diametro_a_intestazione(input);
-    const regola_temperature_acciaio* regola =
-        regola_per_prodotto(input.finestra(), input.prodotto_scelto(), input.perforazione().listIndex(),
-                            input.ancoraggi() && input.sismica_C2());
+    resetDiameterList(input);
+    const TemperatureSteelRule* regola =
+        regola_per_prodotto(input.family(), input.chosenProduct(), input.perforazione().listIndex(),
+                            input.ancoraggi() && input.seismicC2());
     if (regola != nullptr) applica(input, *regola);
     if (input.ancoraggi()) aspetto_ancoraggi(input);
     elenco_diametri(finestra);

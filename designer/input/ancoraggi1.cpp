@@ -4,11 +4,11 @@
 
 namespace tenacor::designer::input {
 
-Ancoraggi1::Ancoraggi1(forms::Program& program) : FinestraInput(program, base::rodFamily) {
-    completa({&OLE1, &OLE2, &OLE3, &OLE4, &OLE5, &OLE6});
+Ancoraggi1::Ancoraggi1(forms::Program& program) : InputWindow(program, base::rodFamily) {
+    completa({&OLE1, &OLE2, &OLE3, &OLE4, &OLE5, &OLE6}, {&fck, &Label17, &Label91, {&tfix, &hfix, &bfix}});
     for (std::size_t i = 0; i < schizzi_disposizione().size(); ++i)
         static_cast<forms::Document*>(schizzi_disposizione()[i])
-            ->setSource(immagine_disposizione(static_cast<int>(i)));
+            ->setSource(layoutPicture(static_cast<int>(i)));
     for (forms::Label* note : {&Label17, &Label91})
         note->setWordWrap(true);
     Label17.setForeColor(forms::colors::red);

@@ -6,7 +6,7 @@
 
 namespace tenacor::designer::input {
 
-class Ancoraggi1 : public FinestraInput {
+class Ancoraggi1 : public InputWindow {
 public:
     static constexpr const char* Name = "Ancoraggi1";
     explicit Ancoraggi1(forms::Program& program);
@@ -35,7 +35,7 @@ public:
     void controlla_hfix();
 
 private:
-    void controlla_lato(forms::TextBox& lato, const forms::TextBox& interasse, bool lungo_bfix);
+    void checkPlateSide(forms::TextBox& lato, const forms::TextBox& interasse, bool alongBfix);
 };
 
 } // namespace tenacor::designer::input

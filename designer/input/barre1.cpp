@@ -4,13 +4,13 @@
 
 namespace tenacor::designer::input {
 
-Barre1::Barre1(forms::Program& program) : FinestraInput(program, base::barFamily) {
+Barre1::Barre1(forms::Program& program) : InputWindow(program, base::barFamily) {
     completa({&Image1, &Image2, &Image3, &Image4, &Image5, &Image6});
     // The bar layout frame holds the sketch alone: centred.
     const std::array<forms::Control*, 6>& schizzi = schizzi_disposizione();
     for (std::size_t i = 0; i < schizzi.size(); ++i) {
         auto* image = static_cast<forms::Image*>(schizzi[i]);
-        image->setPicture(immagine_disposizione(static_cast<int>(i)));
+        image->setPicture(layoutPicture(static_cast<int>(i)));
         image->setStretch(true);
     }
     for (forms::Image* image : {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image8, &Image9,

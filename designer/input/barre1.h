@@ -6,7 +6,7 @@
 
 namespace tenacor::designer::input {
 
-class Barre1 : public FinestraInput {
+class Barre1 : public InputWindow {
 public:
     static constexpr const char* Name = "Barre1";
     explicit Barre1(forms::Program& program);

@@ -28,9 +28,9 @@ void avviso(Program& program, const char* italiano, const char* inglese) {
     program.services().messageBox(request);
 }
 
-void FinestraInput::controlla_limite(TextBox& box, TextBox& limite, const char* italiano,
-                                     const char* inglese) {
-    const InCorso guard(controllo_in_corso_);
+void InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* italiano,
+                                    const char* inglese) {
+    const CheckInProgress guard(checkInProgress_);
     const double valore = common::pointValue(box.text());
     if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
     const auto minimo = common::regionalValue(limite.text(), program().services().numberFormat());
@@ -40,34 +40,34 @@ void FinestraInput::controlla_limite(TextBox& box, TextBox& limite, const char* 
     box.setFocus();
 }
 
-void FinestraInput::controlla_campo(TextBox& box) {
+void InputWindow::controlla_campo(TextBox& box) {
     const auto valore = valore_casella(box, program().services().numberFormat());
     if (!valore || std::fabs(*valore) <= valore_massimo) return;
-    const InCorso guard(controllo_in_corso_);
+    const CheckInProgress guard(checkInProgress_);
     fuori_campo_ = true;
     avviso_casella(program(), testo_fuori_campo(program(), box.name(), box.text()));
     box.setText(common::pointText(std::copysign(valore_massimo, *valore)));
     box.setFocus();
 }
 
-void FinestraInput::controlla_hef() {
-    const InCorso guard(controllo_in_corso_);
-    catalogue::controlla_hef(*this);
+void InputWindow::controlla_hef() {
+    const CheckInProgress guard(checkInProgress_);
+    catalogue::controlla_hef(catalogueControls());
 }
 
-void FinestraInput::controlla_h() {
-    controlla_limite(h, hmin, "Valore spessore elemento strutturale minore del valore minimo",
-                     "Member thickness is less then minimum value");
+void InputWindow::controlla_h() {
+    checkAgainstLimit(h, hmin, "Valore spessore elemento strutturale minore del valore minimo",
+                      "Member thickness is less then minimum value");
 }
 
-void FinestraInput::controlla_s1() {
-    controlla_limite(s1, smin, "Valore interasse minore del valore minimo",
-                     "Spacing is less then minimim value");
+void InputWindow::controlla_s1() {
+    checkAgainstLimit(s1, smin, "Valore interasse minore del valore minimo",
+                      "Spacing is less then minimim value");
 }
 
-void FinestraInput::controlla_s2() {
-    controlla_limite(s2, smin, "Valore interasse minore del valore minimo",
-                     "Spacing is less then minimim value");
+void InputWindow::controlla_s2() {
+    checkAgainstLimit(s2, smin, "Valore interasse minore del valore minimo",
+                      "Spacing is less then minimim value");
 }
 
 namespace {
@@ -76,27 +76,27 @@ constexpr const char* bordo_en = "Edge distance is less then minimim value";
 } // namespace
 
 // An edge distance of 0 means no edge on that side: the box is left empty.
-void FinestraInput::controlla_bordo(TextBox& box) {
-    const InCorso guard(controllo_in_corso_);
-    controlla_limite(box, cmin, bordo_it, bordo_en);
+void InputWindow::checkEdge(TextBox& box) {
+    const CheckInProgress guard(checkInProgress_);
+    checkAgainstLimit(box, cmin, bordo_it, bordo_en);
     if (common::pointValue(box.text()) == 0) box.setText("");
 }
 
-void FinestraInput::controlla_c1() {
-    controlla_bordo(c1);
+void InputWindow::controlla_c1() {
+    checkEdge(c1);
 }
-void FinestraInput::controlla_c2() {
-    controlla_bordo(c2);
+void InputWindow::controlla_c2() {
+    checkEdge(c2);
 }
-void FinestraInput::controlla_c3() {
-    controlla_bordo(c3);
+void InputWindow::controlla_c3() {
+    checkEdge(c3);
 }
-void FinestraInput::controlla_c4() {
-    controlla_bordo(c4);
+void InputWindow::controlla_c4() {
+    checkEdge(c4);
 }
 
-void FinestraInput::controlla_alfaM() {
-    const InCorso guard(controllo_in_corso_);
+void InputWindow::controlla_alfaM() {
+    const CheckInProgress guard(checkInProgress_);
     if (alfaM.text().empty()) return;
     const double valore = common::pointValue(alfaM.text());
     if (valore >= 1 && valore <= 2) return;
@@ -108,7 +108,7 @@ void FinestraInput::controlla_alfaM() {
 
 // A design action left at zero is no action: the box is emptied, so that a filled box always
 // holds a value.
-void FinestraInput::svuota_se_nullo(TextBox& box) {
+void InputWindow::svuota_se_nullo(TextBox& box) {
     if (!box.text().empty() && common::pointValue(box.text()) == 0) box.setText("");
 }
 

@@ -8,12 +8,12 @@ namespace tenacor::designer::input {
 
 // Marks a field check in progress for its lifetime, so that the focus moves it makes do not set
 // off the checks of the boxes the focus leaves.
-class InCorso {
+class CheckInProgress {
 public:
-    explicit InCorso(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~InCorso() { flag_ = before_; }
-    InCorso(const InCorso&) = delete;
-    InCorso& operator=(const InCorso&) = delete;
+    explicit CheckInProgress(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~CheckInProgress() { flag_ = before_; }
+    CheckInProgress(const CheckInProgress&) = delete;
+    CheckInProgress& operator=(const CheckInProgress&) = delete;
 
 private:
     bool& flag_;

@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "designer/catalogue/catalogue.h"
+#include "designer/catalogue/list_headings.h"
 #include "input_texts.h"
 #include "input_window.h"
 
@@ -17,14 +18,14 @@ constexpr const char* zrls = "Tenacor ZR LS";
 constexpr const char* rx910 = "Tenacor RX 910 Quake";
 
 // The boxes of spacings, eccentricities and moments that a layout uses, by number of anchors.
-struct Geometria {
+struct LayoutBoxes {
     const char* numero;
     int schizzo;           // 0 to 5
     bool s1, s2, eN1, eN2; // used
     bool MSd1, MSd2, MSd3, eV1, eV2;
 };
 
-constexpr Geometria geometrie[] = {
+constexpr LayoutBoxes geometrie[] = {
     {"1", 0, false, false, false, false, false, false, false, false, false},
     {"2", 1, true, false, true, false, false, true, true, true, true},
     {"3", 2, false, true, false, true, true, false, true, true, true},
@@ -35,14 +36,15 @@ constexpr Geometria geometrie[] = {
 
 void riempi_prodotti(ComboBox& prodotto, int code, std::initializer_list<const char*> prodotti) {
     prodotto.clear();
-    prodotto.addItem(common::byLanguage(code, intestazione_prodotto.italiano, intestazione_prodotto.inglese));
+    prodotto.addItem(common::byLanguage(code, catalogue::intestazione_prodotto.italiano,
+                                        catalogue::intestazione_prodotto.inglese));
     for (const char* p : prodotti)
         prodotto.addItem(p);
 }
 
 } // namespace
 
-void FinestraInput::aggiorna_verifica_sismica() {
+void InputWindow::aggiorna_verifica_sismica() {
     const int code = common::lingua(program());
     if (verifica_sismica.value() == 1) {
         Label93.setVisible(true);
@@ -79,38 +81,38 @@ void FinestraInput::aggiorna_verifica_sismica() {
         Label14.setVisible(false);
         Label92.setVisible(false);
     }
-    catalogue::elenco_prodotti(*this);
+    catalogue::elenco_prodotti(catalogueControls());
     flessione();
-    catalogue::elenco_temperature_acciaio(*this);
+    catalogue::elenco_temperature_acciaio(catalogueControls());
     azzera_risultati();
     nascondi_dettagli();
 }
 
-void FinestraInput::scegli_categoria_C1() {
+void InputWindow::chooseCategoryC1() {
     riempi_prodotti(prodotto, common::lingua(program()), {rx720, zrls});
     prodotto.setListIndex(0);
     prodotto.setEnabled(true);
-    if (family_.rods()) catalogue::elenco_temperature_acciaio(*this);
+    if (family_.rods()) catalogue::elenco_temperature_acciaio(catalogueControls());
     azzera_risultati();
 }
 
-void FinestraInput::scegli_categoria_C2() {
+void InputWindow::chooseCategoryC2() {
     if (family_.rods()) {
         riempi_prodotti(prodotto, common::lingua(program()), {rx910});
         prodotto.setListIndex(1);
         prodotto.setEnabled(false);
-        catalogue::elenco_temperature_acciaio(*this);
+        catalogue::elenco_temperature_acciaio(catalogueControls());
     }
     azzera_risultati();
 }
 
-void FinestraInput::aggiorna_geometria() {
-    const Geometria* g = nullptr;
-    for (const Geometria& row : geometrie)
+void InputWindow::aggiorna_geometria() {
+    const LayoutBoxes* g = nullptr;
+    for (const LayoutBoxes& row : geometrie)
         if (numero_ancoranti.text() == row.numero) g = &row;
     if (g == nullptr) return;
-    for (std::size_t i = 0; i < schizzi_.size(); ++i)
-        if (schizzi_[i] != nullptr) schizzi_[i]->setVisible(static_cast<int>(i) == g->schizzo);
+    for (std::size_t i = 0; i < sketches_.size(); ++i)
+        if (sketches_[i] != nullptr) sketches_[i]->setVisible(static_cast<int>(i) == g->schizzo);
     const std::pair<TextBox*, bool> boxes[] = {{&s1, g->s1},   {&s2, g->s2},     {&eN1, g->eN1},
                                                {&eN2, g->eN2}, {&MSd1, g->MSd1}, {&MSd2, g->MSd2},
                                                {&eV1, g->eV1}, {&eV2, g->eV2},   {&MSd3, g->MSd3}};
@@ -126,7 +128,7 @@ void FinestraInput::aggiorna_geometria() {
     }
 }
 
-void FinestraInput::flessione() {
+void InputWindow::flessione() {
     const bool braccio = caso_braccio() >= 2;
     for (Control* c : std::initializer_list<Control*>{&Label2, &Label72, &Label73, &Aiuto7, &Label18,
                                                       &Label13, &Line4, &e1, &alfaM})

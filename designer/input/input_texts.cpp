@@ -4,18 +4,18 @@ namespace tenacor::designer::input {
 
 namespace {
 
-using enum Finestre;
+using enum Families;
 
-constexpr Didascalia didascalie_[] = {
+constexpr Caption didascalie_[] = {
     {"Frame1", "Verifica Sismica (TR045)", "Seismic Verification (TR045)"},
     {"Frame2", "Supporto in calcestruzzo", "Concrete member"},
     {"Frame3", "Condizioni di posa e prodotto", "Installation conditions and product"},
-    {"Frame4", "Barra filettata", "Threaded rod", SoloAncoraggi},
-    {"Frame4", "Barra di armatura", "Reinforcing bar", SoloBarre},
+    {"Frame4", "Barra filettata", "Threaded rod", RodsOnly},
+    {"Frame4", "Barra di armatura", "Reinforcing bar", BarsOnly},
     {"Frame5", "Braccio di leva / Fissaggio distanziato", "Lever arm / Stand-off fixing"},
     {"Frame6", "Numero ancoraggi", "Number of anchors"},
-    {"Frame7", "Piastra di base", "Base plate", SoloAncoraggi},
-    {"Frame7", "Disposizione", "Layout", SoloBarre},
+    {"Frame7", "Piastra di base", "Base plate", RodsOnly},
+    {"Frame7", "Disposizione", "Layout", BarsOnly},
     {"Frame8", "Profondità di ancoraggio", "Embedment depth"},
     {"Frame9", "Spessore supporto", "Member thickness"},
     {"Frame10", "Distanza dai bordi", "Edge distance"},
@@ -30,9 +30,8 @@ constexpr Didascalia didascalie_[] = {
     {"Option2", "C2", "C2"},
     {"Check4", "Riempimento fori", "No hole clearance"},
     {"Check1", "Armatura per controllare la fessurazione", "Reinforcement to control cracking"},
-    {"Label17", "Per tale prodotto la verifica segue le disposizioni dell'ETAG001-Annex C", "",
-     SoloAncoraggi},
-    {"Label91", "", "The verification follows the provisions of ETAG001-Annex C", SoloAncoraggi},
+    {"Label17", "Per tale prodotto la verifica segue le disposizioni dell'ETAG001-Annex C", "", RodsOnly},
+    {"Label91", "", "The verification follows the provisions of ETAG001-Annex C", RodsOnly},
     {"Label14", "Con verifica sismica è ammesso solo il fissaggio senza braccio di leva", ""},
     {"Label92", "", "With seismic verification only fixing without lever arm is allowed"},
     {"Label72", "e", "e"},
@@ -44,7 +43,7 @@ constexpr Didascalia didascalie_[] = {
     {"etichetta_Combo12", "Acciaio", "Steel"},
 };
 
-constexpr CampoNumerico campi_[] = {
+constexpr NumericField campi_[] = {
     {"Text10", "h ef", "mm"},
     {"Text7", "h ef,min", "mm"},
     {"Text8", "h ef,max", "mm"},
@@ -58,9 +57,9 @@ constexpr CampoNumerico campi_[] = {
     {"Text50", "s 1", "mm"},
     {"Text54", "s 2", "mm"},
     {"Text40", "s min", "mm"},
-    {"Text14", "b fix", "mm", SoloAncoraggi},
-    {"Text13", "h fix", "mm", SoloAncoraggi},
-    {"Text11", "t fix", "mm", SoloAncoraggi},
+    {"Text14", "b fix", "mm", RodsOnly},
+    {"Text13", "h fix", "mm", RodsOnly},
+    {"Text11", "t fix", "mm", RodsOnly},
     {"Text55", "N Sd", "kN"},
     {"Text19", "e N,1", "mm"},
     {"Text67", "e N,2", "mm"},
@@ -73,36 +72,36 @@ constexpr CampoNumerico campi_[] = {
     {"Text5", "e V,2", "mm"},
 };
 
-constexpr Didascalia condizioni_cls[] = {{"", "Condizioni del supporto", "Concrete Conditions"},
-                                         {"", "CLS Fessurato", "Cracked Concrete"},
-                                         {"", "CLS Non Fessurato", "Non-Cracked Concrete"}};
-constexpr Didascalia classi_cls[] = {{"", "Classe calcestruzzo", "Concrete class"},
-                                     {"", "C20/25", "C20/25"},
-                                     {"", "C30/37", "C30/37"},
-                                     {"", "C40/50", "C40/50"},
-                                     {"", "C50/60", "C50/60"}};
-constexpr Didascalia armature_supporto[] = {{"", "Armatura del supporto", "Member Reinforcement"},
-                                            {"", "Normale", "Normal"},
-                                            {"", "Infittita", "Dense"}};
-constexpr Didascalia armature_bordo[] = {
+constexpr Caption condizioni_cls[] = {{"", "Condizioni del supporto", "Concrete Conditions"},
+                                      {"", "CLS Fessurato", "Cracked Concrete"},
+                                      {"", "CLS Non Fessurato", "Non-Cracked Concrete"}};
+constexpr Caption classi_cls[] = {{"", "Classe calcestruzzo", "Concrete class"},
+                                  {"", "C20/25", "C20/25"},
+                                  {"", "C30/37", "C30/37"},
+                                  {"", "C40/50", "C40/50"},
+                                  {"", "C50/60", "C50/60"}};
+constexpr Caption armature_supporto[] = {{"", "Armatura del supporto", "Member Reinforcement"},
+                                         {"", "Normale", "Normal"},
+                                         {"", "Infittita", "Dense"}};
+constexpr Caption armature_bordo[] = {
     {"", "Tipologia armatura di bordo", "Edge reinforcement type"},
     {"", "Senza armatura di bordo", "Without edge reinforcement"},
     {"", "Armatura di bordo rettilinea", "Straight edge reinforcement"},
     {"", "Armatura di bordo con staffatura", "Edge reinforcement with stirrups"}};
-constexpr Didascalia perforazioni[] = {{"", "Tipologia di perforazione", "Drilling method"},
-                                       {"", "Rotopercussione", "Rotopercussion"},
-                                       {"", "Foro carotato", "Cored hole"}};
-constexpr Didascalia condizioni_foro[] = {
+constexpr Caption perforazioni[] = {{"", "Tipologia di perforazione", "Drilling method"},
+                                    {"", "Rotopercussione", "Rotopercussion"},
+                                    {"", "Foro carotato", "Cored hole"}};
+constexpr Caption condizioni_foro[] = {
     {"", "Condizioni del foro al momento della posa", "Hole conditions at the installation"},
     {"", "Foro secco, umido o bagnato", "Dry and wet concrete"},
     {"", "Foro immerso", "Flooded bore hole"}};
 
-constexpr ElencoFisso elenchi_[] = {
+constexpr FixedList elenchi_[] = {
     {"Combo3", condizioni_cls}, {"Combo4", classi_cls},   {"Combo6", armature_supporto},
     {"Combo8", armature_bordo}, {"Combo7", perforazioni}, {"Combo10", condizioni_foro},
 };
 
-constexpr Didascalia casi_braccio_[] = {
+constexpr Caption casi_braccio_[] = {
     {"", "Senza braccio di leva", "Without lever arm"},
     {"", "Fissaggio con strato non portante", "With non-bearing layer"},
     {"", "Fissaggio con strato portante (R>30 MPa)", "With bearing layer (R>30 MPa)"},
@@ -114,36 +113,31 @@ constexpr const char* numeri_[] = {"1", "2", "3", "4", "6", "8"};
 
 } // namespace
 
-bool appartiene(Finestre finestre, const base::Family& family) {
-    switch (finestre) {
-    case Entrambe: return true;
-    case SoloAncoraggi: return family.rods();
-    case SoloBarre: return !family.rods();
-    }
-    return false;
+bool belongsTo(Families finestre, const base::Family& family) {
+    return base::appliesTo(finestre, family.kind);
 }
 
-std::span<const Didascalia> didascalie() {
+std::span<const Caption> captions() {
     return didascalie_;
 }
-std::span<const CampoNumerico> campi_numerici() {
+std::span<const NumericField> numericFields() {
     return campi_;
 }
-std::span<const ElencoFisso> elenchi_fissi() {
+std::span<const FixedList> fixedLists() {
     return elenchi_;
 }
-std::span<const Didascalia> casi_braccio_leva() {
+std::span<const Caption> leverArmCaseTexts() {
     return casi_braccio_;
 }
-std::span<const char* const> numeri_ancoranti() {
+std::span<const char* const> anchorCounts() {
     return numeri_;
 }
 
-std::string immagine_disposizione(int indice) {
+std::string layoutPicture(int indice) {
     return "immagini/disposizione_" + std::string(numeri_[indice]) + ".png";
 }
 
-std::string immagine_braccio(int indice) {
+std::string leverArmPicture(int indice) {
     return "immagini/braccio_" + std::to_string(indice + 1) + ".png";
 }
 

@@ -10,52 +10,43 @@
 namespace tenacor::designer::input {
 
 // Which windows a row belongs to.
-enum class Finestre { Entrambe, SoloAncoraggi, SoloBarre };
+using base::Families;
 
-bool appartiene(Finestre finestre, const base::Family& family);
+bool belongsTo(Families finestre, const base::Family& family);
 
-struct Didascalia {
+struct Caption {
     const char* control;
     const char* italiano;
     const char* inglese;
-    Finestre finestre = Finestre::Entrambe;
+    Families finestre = Families::Both;
 };
 
 // Captions of frames, check boxes, options and labels.
-std::span<const Didascalia> didascalie();
+std::span<const Caption> captions();
 
 // A typed or read-only box with its symbol and unit labels beside it.
-struct CampoNumerico {
+struct NumericField {
     const char* box;
     const char* simbolo;
     const char* unita;
-    Finestre finestre = Finestre::Entrambe;
+    Families finestre = Families::Both;
 };
-std::span<const CampoNumerico> campi_numerici();
+std::span<const NumericField> numericFields();
 
 // A drop-down list with a heading and fixed items, filled at load in the language in force.
-struct ElencoFisso {
+struct FixedList {
     const char* control;
-    std::span<const Didascalia> voci; // the heading first
+    std::span<const Caption> voci; // the heading first
 };
-std::span<const ElencoFisso> elenchi_fissi();
-
-// Headings of the lists that the catalogue fills.
-struct Intestazione {
-    const char* italiano;
-    const char* inglese;
-};
-inline constexpr Intestazione intestazione_prodotto{"Scelta del prodotto", "Product"};
-inline constexpr Intestazione intestazione_temperatura{"Temperatura di esercizio", "Temperature"};
-inline constexpr Intestazione intestazione_elenco{"Scegliere dall'elenco", "Choose from the list"};
+std::span<const FixedList> fixedLists();
 
 // The lever-arm cases, in order; bars have the first three.
-std::span<const Didascalia> casi_braccio_leva();
+std::span<const Caption> leverArmCaseTexts();
 // The layouts of the anchor group, in order: "1", "2", "3", "4", "6", "8".
-std::span<const char* const> numeri_ancoranti();
+std::span<const char* const> anchorCounts();
 
 // The picture of a layout sketch (0 to 5) and of a lever-arm case (0 to 4).
-std::string immagine_disposizione(int indice);
-std::string immagine_braccio(int indice);
+std::string layoutPicture(int indice);
+std::string leverArmPicture(int indice);
 
 } // namespace tenacor::designer::input

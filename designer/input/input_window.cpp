@@ -6,6 +6,7 @@
 #include "designer/base/keyboard_scrolling.h"
 #include "designer/base/plan_redraw.h"
 #include "designer/catalogue/catalogue.h"
+#include "designer/catalogue/list_headings.h"
 #include "field_checks.h"
 #include "input_texts.h"
 #include "key_filter.h"
@@ -23,12 +24,12 @@ namespace {
 
 // The tab order runs frame by frame, top row first, and inside a frame from top to bottom and
 // left to right, whatever the order in which the window's parts added their controls.
-void ordina_tabulazione(Form& window) {
-    struct Posto {
+void orderTabs(Form& window) {
+    struct TabPlace {
         Control* control;
         std::tuple<int, int, int, int> chiave;
     };
-    std::vector<Posto> posti;
+    std::vector<TabPlace> posti;
     for (Control* c : window.controls()) {
         if (!c->canTakeFocus()) continue;
         int top = c->top();
@@ -42,7 +43,7 @@ void ordina_tabulazione(Form& window) {
         posti.push_back({c, {esterno->top(), esterno->left(), top, left}});
     }
     std::stable_sort(posti.begin(), posti.end(),
-                     [](const Posto& a, const Posto& b) { return a.chiave < b.chiave; });
+                     [](const TabPlace& a, const TabPlace& b) { return a.chiave < b.chiave; });
     for (std::size_t i = 0; i < posti.size(); ++i)
         posti[i].control->setTabIndex(static_cast<int>(i));
 }
@@ -59,7 +60,7 @@ void aspetto_sola_lettura(TextBox& box) {
 
 } // namespace
 
-FinestraInput::FinestraInput(Program& program, const base::Family& family)
+InputWindow::InputWindow(Program& program, const base::Family& family)
     : Form(program, family.inputWindow), family_(family) {
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
@@ -75,21 +76,65 @@ FinestraInput::FinestraInput(Program& program, const base::Family& family)
     add<Label>("etichetta_Combo12", &Frame4, 120, 810, 800, 255);
     numero_ancoranti.setImageCombo(true);
     braccio_leva.setImageCombo(true);
-    Load += [this] { carica_finestra_input(); };
+    Load += [this] { loadInputWindow(); };
 }
 
-std::vector<TextBox*> FinestraInput::caselle_digitate() const {
+std::vector<TextBox*> InputWindow::typedBoxes() const {
     std::vector<TextBox*> boxes = {&e1, &alfaM, &MSd1, &MSd2, &eV2, &MSd3, &hef,  &h,  &c3, &c4,
                                    &s1, &s2,    &NSd,  &VSd1, &eN1, &eN2,  &VSd2, &c1, &c2, &eV1};
-    for (const char* plate : {"Text11", "Text13", "Text14"})
-        if (Control* box = find(plate)) boxes.push_back(static_cast<TextBox*>(box));
+    for (TextBox* plate : rod_.piastra)
+        if (plate != nullptr) boxes.push_back(plate);
     return boxes;
 }
 
-void FinestraInput::completa(std::array<Control*, 6> schizzi) {
-    schizzi_ = schizzi;
-    for (const CampoNumerico& campo : campi_numerici()) {
-        if (!appartiene(campo.finestre, family_)) continue;
+void InputWindow::completa(std::array<Control*, 6> schizzi, RodOnlyControls rod) {
+    sketches_ = schizzi;
+    rod_ = rod;
+    catalogueControls_.emplace(catalogue::InputControls{
+        .window = *this,
+        .family = family_.kind,
+        .verifica_sismica = verifica_sismica,
+        .categoria_C1 = categoria_C1,
+        .categoria_C2 = categoria_C2,
+        .condizione_cls = condizione_cls,
+        .classe_cls = classe_cls,
+        .prodotto = prodotto,
+        .perforazione = perforazione,
+        .armatura_bordo = armatura_bordo,
+        .campo_temperatura = campo_temperatura,
+        .condizione_foro = condizione_foro,
+        .classe_acciaio = classe_acciaio,
+        .d = d,
+        .armatura_fessurazione = armatura_fessurazione,
+        .hefmin = hefmin,
+        .hefmax = hefmax,
+        .fckcube = fckcube,
+        .hef = hef,
+        .h = h,
+        .hmin = hmin,
+        .cmin = cmin,
+        .smin = smin,
+        .psic_cls = psic_cls,
+        .aiuto13 = aiuto13,
+        .fck = rod.fck,
+        .nota_annex_c_italiano = rod.nota_annex_c_italiano,
+        .nota_annex_c_inglese = rod.nota_annex_c_inglese,
+    });
+    // The steps connect their handlers in this order, which is the order in which they run.
+    addUnitLabels();
+    applyLooks();
+    connectTypedBoxes();
+    connectFieldChecks();
+    connectLists();
+    connectHelpAndDetails();
+    connectPlanRedraw();
+    base::connectKeyboardScrolling(*this);
+}
+
+// The symbol to the left of each numeric box, the unit to its right.
+void InputWindow::addUnitLabels() {
+    for (const NumericField& campo : numericFields()) {
+        if (!belongsTo(campo.finestre, family_)) continue;
         const auto& box = control<TextBox>(campo.box);
         auto* frame = const_cast<Control*>(box.container());
         // The symbol to the left of the box with its index written small and lowered (N Sd as
@@ -114,6 +159,9 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
         if (Control* pedice = find(std::string("pedice_") + campo.box))
             static_cast<Label*>(pedice)->setTransparent(true);
     }
+}
+
+void InputWindow::applyLooks() {
     for (Control* c : controls()) {
         if (c->kind() == ControlKind::TextBox) c->setAlignment(Alignment::Right);
         if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Label ||
@@ -133,24 +181,29 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     for (Label* note : {&Label14, &Label92})
         note->setWordWrap(true);
     messaggio_verifica.setFont(fontOf("MS Sans Serif", 8.25, true));
-    ordina_tabulazione(*this);
+    orderTabs(*this);
+}
 
-    // Typed boxes: only numbers can be typed, and whatever else changes their text (a paste, a
-    // cut, a drop) is brought to what the filter would have let through; then the results go.
-    for (TextBox* box : caselle_digitate()) {
-        box->Change += [this, box] { cambio_testo(*box); };
-        box->KeyDown += [this](KeyEvent&) { tasto_filtrato_ = false; };
+// Typed boxes: only numbers can be typed, and whatever else changes their text (a paste, a cut, a
+// drop) is brought to what the filter would have let through; then the results go.
+void InputWindow::connectTypedBoxes() {
+    for (TextBox* box : typedBoxes()) {
+        box->Change += [this, box] { textChanged(*box); };
+        box->KeyDown += [this](KeyEvent&) { keyFiltered_ = false; };
         box->KeyPress += [this, box](int& key) {
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength());
-            tasto_filtrato_ = key != 0;
+            keyFiltered_ = key != 0;
         };
-        box->KeyUp += [this](KeyEvent&) { tasto_filtrato_ = false; };
+        box->KeyUp += [this](KeyEvent&) { keyFiltered_ = false; };
     }
-    // Checks when a box is left: first the range every box shares, then the box's own.
-    for (TextBox* box : caselle_digitate())
+}
+
+// Checks when a box is left: first the range every box shares, then the box's own.
+void InputWindow::connectFieldChecks() {
+    for (TextBox* box : typedBoxes())
         box->LostFocus += [this, box] {
             fuori_campo_ = false;
-            if (!controllo_in_corso_) controlla_campo(*box);
+            if (!checkInProgress_) controlla_campo(*box);
         };
     hef.LostFocus += [this] { controlla([this] { controlla_hef(); }); };
     h.LostFocus += [this] { controlla([this] { controlla_h(); }); };
@@ -163,36 +216,40 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     alfaM.LostFocus += [this] { controlla([this] { controlla_alfaM(); }); };
     for (TextBox* action : {&NSd, &eN1, &eN2, &MSd1, &MSd2, &MSd3, &VSd1, &VSd2, &eV1, &eV2})
         action->LostFocus += [this, action] { controlla([this, action] { svuota_se_nullo(*action); }); };
+}
 
-    // Lists: each choice runs the rule of its list, clears the results and hides the details.
-    scelta_lista(condizione_cls, catalogue::elenco_prodotti);
-    scelta_lista(perforazione, catalogue::elenco_prodotti_perforazione);
-    scelta_lista(classe_cls, catalogue::imposta_classe_cls);
-    scelta_lista(prodotto, catalogue::elenco_temperature_acciaio);
-    scelta_lista(condizione_foro, catalogue::elenco_diametri);
-    scelta_lista(classe_acciaio, family_.rods() ? catalogue::elenco_diametri : nullptr);
-    scelta_lista(d, catalogue::aggiorna_parametri_posa);
-    scelta_lista(armatura_supporto, nullptr);
-    scelta_lista(armatura_bordo, nullptr);
-    scelta_lista(campo_temperatura, nullptr);
-    numero_ancoranti.Click += [this] { scelta_numero_ancoranti(); };
-    braccio_leva.Click += [this] { scelta_braccio_leva(); };
+// Lists and choices: each runs the rule of its list, clears the results and hides the details.
+void InputWindow::connectLists() {
+    connectList(condizione_cls, catalogue::elenco_prodotti);
+    connectList(perforazione, catalogue::elenco_prodotti_perforazione);
+    connectList(classe_cls, catalogue::imposta_classe_cls);
+    connectList(prodotto, catalogue::elenco_temperature_acciaio);
+    connectList(condizione_foro, catalogue::elenco_diametri);
+    connectList(classe_acciaio, family_.rods() ? catalogue::elenco_diametri : nullptr);
+    connectList(d, catalogue::aggiorna_parametri_posa);
+    connectList(armatura_supporto, nullptr);
+    connectList(armatura_bordo, nullptr);
+    connectList(campo_temperatura, nullptr);
+    numero_ancoranti.Click += [this] { anchorCountChosen(); };
+    braccio_leva.Click += [this] { leverArmChosen(); };
 
     verifica_sismica.Click += [this] { aggiorna_verifica_sismica(); };
     // The categories refill the products of a seismic design; without the seismic tick they are
     // hidden and a category that a project file restores is only remembered.
     categoria_C1.Click += [this] {
-        if (verifica_sismica.value() == 1) scegli_categoria_C1();
+        if (verifica_sismica.value() == 1) chooseCategoryC1();
     };
     categoria_C2.Click += [this] {
-        if (verifica_sismica.value() == 1) scegli_categoria_C2();
+        if (verifica_sismica.value() == 1) chooseCategoryC2();
     };
     for (CheckBox* box : {&armatura_fessurazione, &riempimento_fori})
         box->Click += [this] {
             azzera_risultati();
             nascondi_dettagli();
         };
+}
 
+void InputWindow::connectHelpAndDetails() {
     aiuto6.Click += [this] {
         const int code = common::lingua(program());
         if (code == common::Italian) program().form("Help6").show();
@@ -207,7 +264,10 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
             kind == ControlKind::TextBox || kind == ControlKind::Document)
             c->Click += [this] { nascondi_dettagli(); };
     }
-    // Passing over the window redraws the plan, which other windows may have covered.
+}
+
+// Passing over the window redraws the plan, which other windows may have covered.
+void InputWindow::connectPlanRedraw() {
     auto ridisegna_se_risultati = [this](int, int, double, double) {
         if (base::resultsShown(program(), family_)) base::disegna_ancoraggi(program(), family_);
     };
@@ -215,31 +275,31 @@ void FinestraInput::completa(std::array<Control*, 6> schizzi) {
     for (Control* c : controls())
         if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Image)
             c->MouseMove += ridisegna_se_risultati;
-    base::connectKeyboardScrolling(*this);
 }
 
-void FinestraInput::carica_finestra_input() {
+void InputWindow::loadInputWindow() {
     const int code = common::lingua(program());
-    auto testo = [code](const char* italiano, const char* inglese) {
+    auto testo = [code](std::string_view italiano, std::string_view inglese) {
         return common::byLanguage(code, italiano, inglese);
     };
     setCaption(family_.rods() ? testo("Ancoraggi con barre filettate", "Anchorages with threaded rod")
                               : testo("Ancoraggi con barre di armatura", "Anchorages with rebars"));
-    for (const Didascalia& riga : didascalie())
-        if (appartiene(riga.finestre, family_))
+    for (const Caption& riga : captions())
+        if (belongsTo(riga.finestre, family_))
             control(riga.control).setCaption(testo(riga.italiano, riga.inglese));
 
-    for (const ElencoFisso& elenco : elenchi_fissi()) {
+    for (const FixedList& elenco : fixedLists()) {
         auto& list = control<ComboBox>(elenco.control);
         list.clear();
-        for (const Didascalia& voce : elenco.voci)
+        for (const Caption& voce : elenco.voci)
             list.addItem(testo(voce.italiano, voce.inglese));
         list.selectQuietly(0);
     }
-    const std::pair<ComboBox*, Intestazione> catalogo[] = {{&prodotto, intestazione_prodotto},
-                                                           {&campo_temperatura, intestazione_temperatura},
-                                                           {&classe_acciaio, intestazione_elenco},
-                                                           {&d, intestazione_elenco}};
+    const std::pair<ComboBox*, catalogue::BilingualText> catalogo[] = {
+        {&prodotto, catalogue::intestazione_prodotto},
+        {&campo_temperatura, catalogue::intestazione_temperatura},
+        {&classe_acciaio, catalogue::intestazione_elenco},
+        {&d, catalogue::intestazione_elenco}};
     for (const auto& [list, heading] : catalogo) {
         list->clear();
         list->addItem(testo(heading.italiano, heading.inglese));
@@ -247,23 +307,24 @@ void FinestraInput::carica_finestra_input() {
     }
     braccio_leva.clear();
     for (int i = 0; i < family_.leverArmCases; ++i) {
-        const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
-        braccio_leva.addItem(testo(caso.italiano, caso.inglese), -1, immagine_braccio(i));
+        const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
+        braccio_leva.addItem(testo(caso.italiano, caso.inglese), -1, leverArmPicture(i));
     }
     braccio_leva.selectQuietly(0);
     numero_ancoranti.clear();
-    for (std::size_t i = 0; i < numeri_ancoranti().size(); ++i)
-        numero_ancoranti.addItem(numeri_ancoranti()[i], -1, immagine_disposizione(static_cast<int>(i)));
+    for (std::size_t i = 0; i < anchorCounts().size(); ++i)
+        numero_ancoranti.addItem(anchorCounts()[i], -1, layoutPicture(static_cast<int>(i)));
     numero_ancoranti.selectQuietly(3);
 
     for (Control* hidden : std::initializer_list<Control*>{
              &Label93, &categoria_C1, &categoria_C2, &riempimento_fori, &aiuto1, &aiuto15, &Label14, &Label92,
              &malta_30MPa, &PicInfo, &Picture2, &fckcube, &psic_cls})
         hidden->setVisible(false);
-    for (const char* rods_only : {"Label17", "Label91", "Text15"})
-        if (Control* c = find(rods_only)) c->setVisible(false);
-    for (std::size_t i = 0; i < schizzi_.size(); ++i)
-        if (schizzi_[i] != nullptr) schizzi_[i]->setVisible(i == 3);
+    for (Control* rods_only :
+         std::initializer_list<Control*>{rod_.nota_annex_c_italiano, rod_.nota_annex_c_inglese, rod_.fck})
+        if (rods_only != nullptr) rods_only->setVisible(false);
+    for (std::size_t i = 0; i < sketches_.size(); ++i)
+        if (sketches_[i] != nullptr) sketches_[i]->setVisible(i == 3);
     flessione();
 
     hef.setLocked(false);
@@ -271,7 +332,7 @@ void FinestraInput::carica_finestra_input() {
     hef.setBorder(true);
     for (TextBox* read_only : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
         aspetto_sola_lettura(*read_only);
-    if (Control* fck = find("Text15")) aspetto_sola_lettura(static_cast<TextBox&>(*fck));
+    if (rod_.fck != nullptr) aspetto_sola_lettura(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
     // A window that loads holds a new design: nothing to save yet.
@@ -283,13 +344,13 @@ void FinestraInput::carica_finestra_input() {
 // So a text that did not come key by key through the filter is given the filter's form at once,
 // before anything reads it. A locked box cannot be edited by the user, and texts that code marks
 // as its own are kept: the catalogue writes the fixed depth of its record in the regional format.
-void FinestraInput::cambio_testo(TextBox& box) {
-    if (!tasto_filtrato_ && !testi_da_codice_ && !in_forma_numerica_ && !box.locked()) {
+void InputWindow::textChanged(TextBox& box) {
+    if (!keyFiltered_ && !textsFromCode_ && !makingNumeric_ && !box.locked()) {
         int caret = box.selStart();
-        std::string numerico = testo_numerico(box.text(), caret);
+        std::string numerico = numericText(box.text(), caret);
         if (numerico != box.text()) {
             // The new text raises its own Change, which clears the results.
-            const InCorso guard(in_forma_numerica_);
+            const CheckInProgress guard(makingNumeric_);
             box.setText(std::move(numerico));
             box.select(caret, 0);
             return;
@@ -298,25 +359,25 @@ void FinestraInput::cambio_testo(TextBox& box) {
     azzera_risultati();
 }
 
-void FinestraInput::scelta_lista(ComboBox& list, void (*routine)(Form&)) {
+void InputWindow::connectList(ComboBox& list, void (*routine)(const catalogue::InputControls&)) {
     list.Click += [this, &list, routine] {
         if (list.listIndex() <= 0) return;
         if (routine != nullptr) {
-            const TestiDaCodice catalogo(*this);
-            routine(*this);
+            const TextsFromCode catalogo(*this);
+            routine(catalogueControls());
         }
         azzera_risultati();
         nascondi_dettagli();
     };
 }
 
-void FinestraInput::scelta_numero_ancoranti() {
+void InputWindow::anchorCountChosen() {
     aggiorna_geometria();
     azzera_risultati();
     nascondi_dettagli();
 }
 
-void FinestraInput::scelta_braccio_leva() {
+void InputWindow::leverArmChosen() {
     flessione();
     azzera_risultati();
     nascondi_dettagli();
@@ -324,7 +385,7 @@ void FinestraInput::scelta_braccio_leva() {
 
 // `azzera_risultati`: any change of input makes the results on screen stale. The windows that show
 // them clear themselves on the announcement; the input's own part is its status line.
-void FinestraInput::azzera_risultati() {
+void InputWindow::azzera_risultati() {
     base::designEvents(program()).inputsChanged(family_);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
@@ -332,7 +393,7 @@ void FinestraInput::azzera_risultati() {
     if (!family_.rods()) nascondi_dettagli();
 }
 
-void FinestraInput::nascondi_dettagli() {
+void InputWindow::nascondi_dettagli() {
     for (const char* name : family_.detailWindows)
         if (Form* window = program().loaded(name); window != nullptr && window->visible()) window->hide();
 }

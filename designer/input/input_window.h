@@ -9,13 +9,24 @@
 
 #include "designer/base/about_panels.h"
 #include "designer/base/family.h"
+#include "designer/catalogue/catalogue.h"
 #include "platform/forms/forms.h"
 
 #include <array>
+#include <optional>
 
 namespace tenacor::designer::input {
 
-class FinestraInput : public forms::Form {
+// The controls that only the rod window has and that the routines of both windows handle: the
+// cylinder strength, the Annex C note in its two languages and the plate sides and thickness.
+struct RodOnlyControls {
+    forms::TextBox* fck = nullptr;
+    forms::Label* nota_annex_c_italiano = nullptr;
+    forms::Label* nota_annex_c_inglese = nullptr;
+    std::array<forms::TextBox*, 3> piastra{}; // tfix, hfix, bfix
+};
+
+class InputWindow : public forms::Form {
 public:
     const base::Family& family() const { return family_; }
 
@@ -122,7 +133,10 @@ public:
         base::addAboutLabels(*this, Picture2, base::englishPanelNames, "Picture2_");
 
     // The layout sketches (`schizzi_disposizione`) of 1, 2, 3, 4, 6 and 8 anchors.
-    const std::array<forms::Control*, 6>& schizzi_disposizione() const { return schizzi_; }
+    const std::array<forms::Control*, 6>& schizzi_disposizione() const { return sketches_; }
+
+    // The controls that the catalogue reads and writes, handed to its routines.
+    const catalogue::InputControls& catalogueControls() const { return *catalogueControls_; }
 
     // Routines that other windows and the File commands run.
     void azzera_risultati();
@@ -147,15 +161,15 @@ public:
     // Marks, for its lifetime, the texts that code puts into the typed boxes: they are kept as
     // they come (a project file's values), where a text that the user brings in without the key
     // filter is put into number form.
-    class TestiDaCodice {
+    class TextsFromCode {
     public:
-        explicit TestiDaCodice(FinestraInput& finestra)
-            : flag_(finestra.testi_da_codice_), before_(finestra.testi_da_codice_) {
+        explicit TextsFromCode(InputWindow& finestra)
+            : flag_(finestra.textsFromCode_), before_(finestra.textsFromCode_) {
             flag_ = true;
         }
-        ~TestiDaCodice() { flag_ = before_; }
-        TestiDaCodice(const TestiDaCodice&) = delete;
-        TestiDaCodice& operator=(const TestiDaCodice&) = delete;
+        ~TextsFromCode() { flag_ = before_; }
+        TextsFromCode(const TextsFromCode&) = delete;
+        TextsFromCode& operator=(const TextsFromCode&) = delete;
 
     private:
         bool& flag_;
@@ -163,45 +177,55 @@ public:
     };
 
 protected:
-    FinestraInput(forms::Program& program, const base::Family& family);
-    // Called by each window's constructor once every control exists: captions and units, events.
-    void completa(std::array<forms::Control*, 6> schizzi);
+    InputWindow(forms::Program& program, const base::Family& family);
+    // Called by each window's constructor once every control exists: captions and units, looks,
+    // events.
+    void completa(std::array<forms::Control*, 6> schizzi, RodOnlyControls rod = {});
     // The boxes whose change clears the results and the action boxes emptied when left at zero.
-    std::vector<forms::TextBox*> caselle_digitate() const;
+    std::vector<forms::TextBox*> typedBoxes() const;
     // Runs a field check unless another one is running: a check that moves the focus must not
     // set off the check of the box the focus leaves.
     // The checks of a box whose value was just refused as beyond range do not run on the limit
     // put in its place.
     template <class Check>
     void controlla(Check check) {
-        if (!controllo_in_corso_ && !fuori_campo_) check();
+        if (!checkInProgress_ && !fuori_campo_) check();
     }
     // A typed number whose magnitude the calculation cannot carry: the message names the box, the
     // largest value takes its place and the focus goes back.
     void controlla_campo(forms::TextBox& box);
-    void controlla_limite(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
-                          const char* inglese);
-    void controlla_bordo(forms::TextBox& box);
+    void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
+                           const char* inglese);
+    void checkEdge(forms::TextBox& box);
     void svuota_se_nullo(forms::TextBox& box);
 
 private:
-    void carica_finestra_input();
-    void scelta_lista(forms::ComboBox& list, void (*routine)(forms::Form&));
-    void scegli_categoria_C1();
-    void scegli_categoria_C2();
-    void scelta_numero_ancoranti();
-    void scelta_braccio_leva();
-    void cambio_testo(forms::TextBox& box);
+    void addUnitLabels();
+    void applyLooks();
+    void connectTypedBoxes();
+    void connectFieldChecks();
+    void connectLists();
+    void connectHelpAndDetails();
+    void connectPlanRedraw();
+    void loadInputWindow();
+    void connectList(forms::ComboBox& list, void (*routine)(const catalogue::InputControls&));
+    void chooseCategoryC1();
+    void chooseCategoryC2();
+    void anchorCountChosen();
+    void leverArmChosen();
+    void textChanged(forms::TextBox& box);
 
     const base::Family& family_;
-    std::array<forms::Control*, 6> schizzi_{};
+    std::array<forms::Control*, 6> sketches_{};
+    RodOnlyControls rod_;
+    std::optional<catalogue::InputControls> catalogueControls_;
     // A key that the filter let through is being typed: its change needs no further care.
-    bool tasto_filtrato_ = false;
-    bool testi_da_codice_ = false;
-    bool in_forma_numerica_ = false;
+    bool keyFiltered_ = false;
+    bool textsFromCode_ = false;
+    bool makingNumeric_ = false;
 
 protected:
-    bool controllo_in_corso_ = false;
+    bool checkInProgress_ = false;
     bool fuori_campo_ = false;
 };
 

@@ -32,7 +32,7 @@ int filtro_numerico(int key, std::string_view testo, int selStart, int selLength
     return 0;
 }
 
-std::string testo_numerico(std::string_view testo, int& caret) {
+std::string numericText(std::string_view testo, int& caret) {
     std::string kept;
     int caret_kept = 0;
     for (std::size_t i = 0; i < testo.size(); ++i) {

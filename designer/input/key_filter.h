@@ -16,6 +16,6 @@ int filtro_numerico(int key, std::string_view testo, int selStart, int selLength
 // A text that reached a box without the filter (pasted, cut, dropped) as the filter would have
 // let it be typed, character by character: commas become the point, refused characters go.
 // `caret`, a position in `testo`, becomes the same place in the result.
-std::string testo_numerico(std::string_view testo, int& caret);
+std::string numericText(std::string_view testo, int& caret);
 
 } // namespace tenacor::designer::input

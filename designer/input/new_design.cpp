@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "designer/base/design_events.h"
+#include "designer/catalogue/list_headings.h"
 #include "input_texts.h"
 #include "input_window.h"
 
@@ -14,7 +15,7 @@ using namespace tenacor::forms;
 
 namespace {
 
-enum class Azione {
+enum class Step {
     Spunta0,          // a check box unticked
     OpzioneNo,        // an option button not selected (its routine does not run)
     Posizione0,       // a list on its heading
@@ -28,18 +29,18 @@ enum class Azione {
     Modificabile,     // a box unlocked on the window colour: the editable look
 };
 
-struct Passo {
+struct ResetStep {
     const char* control;
-    Azione azione;
-    Finestre finestre = Finestre::Entrambe;
-    const Intestazione* intestazione = nullptr;
+    Step azione;
+    Families finestre = Families::Both;
+    const catalogue::BilingualText* intestazione = nullptr;
 };
 
-using enum Azione;
+using enum Step;
 
 // In this order. The seismic box goes first, so that whatever its routine refills is emptied
 // again by the later steps.
-constexpr Passo passi[] = {
+constexpr ResetStep passi[] = {
     {"Check3", Spunta0},
     {"Option1", OpzioneNo},
     {"Option2", OpzioneNo},
@@ -52,17 +53,17 @@ constexpr Passo passi[] = {
     {"Check1", Spunta0},
     {"Combo7", Abilita},
     {"Combo7", Posizione0},
-    {"Combo5", Intestazione, Finestre::Entrambe, &intestazione_prodotto},
-    {"Combo9", Mostra, Finestre::SoloAncoraggi},
-    {"Combo9", Intestazione, Finestre::Entrambe, &intestazione_temperatura},
-    {"Combo10", Mostra, Finestre::SoloAncoraggi},
+    {"Combo5", Intestazione, Families::Both, &catalogue::intestazione_prodotto},
+    {"Combo9", Mostra, Families::RodsOnly},
+    {"Combo9", Intestazione, Families::Both, &catalogue::intestazione_temperatura},
+    {"Combo10", Mostra, Families::RodsOnly},
     {"Combo10", Posizione0},
     {"Combo10", Abilita},
-    {"Label17", Nascondi, Finestre::SoloAncoraggi},
-    {"Label91", Nascondi, Finestre::SoloAncoraggi},
-    {"Combo1", Intestazione, Finestre::Entrambe, &intestazione_elenco},
-    {"Combo12", Intestazione, Finestre::Entrambe, &intestazione_elenco},
-    {"Combo12", Abilita, Finestre::SoloBarre},
+    {"Label17", Nascondi, Families::RodsOnly},
+    {"Label91", Nascondi, Families::RodsOnly},
+    {"Combo1", Intestazione, Families::Both, &catalogue::intestazione_elenco},
+    {"Combo12", Intestazione, Families::Both, &catalogue::intestazione_elenco},
+    {"Combo12", Abilita, Families::BarsOnly},
     {"Combo11", QuattroAncoranti},
     {"Text7", Svuota},
     {"Text8", Svuota},
@@ -80,9 +81,9 @@ constexpr Passo passi[] = {
     {"Text54", Svuota},
     {"Text50", Modificabile},
     {"Text54", Modificabile},
-    {"Text14", Svuota, Finestre::SoloAncoraggi},
-    {"Text13", Svuota, Finestre::SoloAncoraggi},
-    {"Text11", Svuota, Finestre::SoloAncoraggi},
+    {"Text14", Svuota, Families::RodsOnly},
+    {"Text13", Svuota, Families::RodsOnly},
+    {"Text11", Svuota, Families::RodsOnly},
     {"Combo2", SenzaBraccio},
     // The lever-arm inputs hide; their texts stay for when a case that uses them comes back.
     {"Label2", Nascondi},
@@ -118,7 +119,7 @@ constexpr Passo passi[] = {
     {"Text6", Modificabile},
 };
 
-void esegui(Form& finestra, const Passo& passo, int lingua) {
+void esegui(Form& finestra, const ResetStep& passo, int lingua) {
     Control& c = finestra.control(passo.control);
     switch (passo.azione) {
     case Spunta0: static_cast<CheckBox&>(c).setValue(0); return;
@@ -161,7 +162,7 @@ std::vector<std::string> finestre_da_chiudere(const base::Family& family) {
 } // namespace
 
 void reimposta_finestre(Program& program, const base::Family& family, bool azzera_messaggio) {
-    auto& finestra = static_cast<FinestraInput&>(program.form(family.inputWindow));
+    auto& finestra = static_cast<InputWindow&>(program.form(family.inputWindow));
     const auto& schizzi = finestra.schizzi_disposizione();
     for (std::size_t i = 0; i < schizzi.size(); ++i)
         schizzi[i]->setVisible(i == 3);
@@ -170,8 +171,8 @@ void reimposta_finestre(Program& program, const base::Family& family, bool azzer
     base::designEvents(program).designReset(family);
 
     const int lingua = common::lingua(program);
-    for (const Passo& passo : passi)
-        if (appartiene(passo.finestre, family)) esegui(finestra, passo, lingua);
+    for (const ResetStep& passo : passi)
+        if (belongsTo(passo.finestre, family)) esegui(finestra, passo, lingua);
 
     if (azzera_messaggio) {
         finestra.messaggio_verifica.setBackColor(common::colore_sola_lettura);

@@ -11,37 +11,37 @@ namespace {
 
 // How many spacings lie across a plate side, by number of anchors; the side in direction 1 (bfix)
 // crosses the columns, the side in direction 2 (hfix) the rows.
-struct Attraversamenti {
+struct Crossings {
     const char* numero;
-    int lungo_bfix; // spacings s1 across bfix
+    int alongBfix;  // spacings s1 across bfix
     int lungo_hfix; // spacings s2 across hfix
 };
 
-constexpr Attraversamenti attraversamenti[] = {
+constexpr Crossings attraversamenti[] = {
     {"1", 0, 0}, {"2", 1, 0}, {"3", 0, 2}, {"4", 1, 1}, {"6", 1, 2}, {"8", 2, 2},
 };
 
-int spaziature(const std::string& numero, bool lungo_bfix) {
-    for (const Attraversamenti& a : attraversamenti)
-        if (numero == a.numero) return lungo_bfix ? a.lungo_bfix : a.lungo_hfix;
+int spaziature(const std::string& numero, bool alongBfix) {
+    for (const Crossings& a : attraversamenti)
+        if (numero == a.numero) return alongBfix ? a.alongBfix : a.lungo_hfix;
     return 0;
 }
 
 } // namespace
 
 void Ancoraggi1::controlla_bfix() {
-    controlla_lato(bfix, s1, true);
+    checkPlateSide(bfix, s1, true);
 }
 
 void Ancoraggi1::controlla_hfix() {
-    controlla_lato(hfix, s2, false);
+    checkPlateSide(hfix, s2, false);
 }
 
-void Ancoraggi1::controlla_lato(forms::TextBox& lato, const forms::TextBox& interasse, bool lungo_bfix) {
+void Ancoraggi1::checkPlateSide(forms::TextBox& lato, const forms::TextBox& interasse, bool alongBfix) {
     if (lato.text().empty()) return;
-    const InCorso guard(controllo_in_corso_);
-    d0 = catalogue::diametro_foro(*this);
-    const int n = spaziature(numero_ancoranti.text(), lungo_bfix);
+    const CheckInProgress guard(checkInProgress_);
+    d0 = catalogue::diametro_foro(catalogueControls());
+    const int n = spaziature(numero_ancoranti.text(), alongBfix);
     const double minimo = 2.0 * d0 + n * common::pointValue(interasse.text()); // mm
     if (common::pointValue(lato.text()) >= minimo) return;
     if (n == 0) {

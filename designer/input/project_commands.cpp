@@ -25,12 +25,12 @@ namespace {
 constexpr const char* nome_proposto = "Tenacor Software Design 3.0";
 
 // The input windows on screen, rods first.
-std::vector<FinestraInput*> finestre_visibili(Program& program) {
-    std::vector<FinestraInput*> windows;
+std::vector<InputWindow*> finestre_visibili(Program& program) {
+    std::vector<InputWindow*> windows;
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         Form* window = program.loaded(family->inputWindow);
         if (window != nullptr && window->visible())
-            if (auto* input = dynamic_cast<FinestraInput*>(window)) windows.push_back(input);
+            if (auto* input = dynamic_cast<InputWindow*>(window)) windows.push_back(input);
     }
     return windows;
 }
@@ -59,22 +59,22 @@ services::Answer messaggio(Program& program, const char* italiano, const char* i
     return program.services().messageBox(request);
 }
 
-void apri(Program& program, common::CommonDialog& dialogo, FinestraInput& finestra) {
+void apri(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
     prepara_dialogo(program, dialogo, finestra.family(), "Apri", "Open");
     dialogo.overwritePrompt = false;
     dialogo.fileMustExist = false;
     if (!dialogo.ShowOpen()) return;
     const fs::path nomefile = dialogo.FileName;
-    const LetturaProgetto lettura = leggi_progetto(finestra.family(), nomefile);
-    if (lettura.esito != LetturaProgetto::Esito::letto) {
-        avviso_lettura(program, lettura, nomefile);
+    const ProjectReading lettura = readProject(finestra.family(), nomefile);
+    if (lettura.outcome != ProjectReading::Outcome::read) {
+        reportUnreadProject(program, lettura, nomefile);
         return;
     }
     reimposta_finestre(program, finestra.family(), false);
-    applica_progetto(finestra, lettura.valori);
+    applyProject(finestra, lettura.valori);
 }
 
-bool salva(Program& program, common::CommonDialog& dialogo, FinestraInput& finestra) {
+bool salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
     const int lingua = common::lingua(program);
     if (lingua == common::Italian || lingua == common::English)
         messaggio(program, "Salvare il file nella directory del programma",
@@ -84,7 +84,7 @@ bool salva(Program& program, common::CommonDialog& dialogo, FinestraInput& fines
     dialogo.fileMustExist = false;
     if (!dialogo.ShowSave()) return false;
     const fs::path confermato = dialogo.FileName;
-    const auto nome = nome_progetto(finestra.family(), lingua, confermato);
+    const auto nome = projectPath(finestra.family(), lingua, confermato);
     // The dialog asked about the name it returned; the file with the extension is another one.
     std::error_code error;
     if (nome && *nome != confermato && fs::exists(*nome, error) &&
@@ -100,7 +100,7 @@ bool salva(Program& program, common::CommonDialog& dialogo, FinestraInput& fines
 
 void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
     if (!salva_modifiche(program, dialogo)) return;
-    for (FinestraInput* finestra : finestre_visibili(program)) {
+    for (InputWindow* finestra : finestre_visibili(program)) {
         reimposta_finestre(program, finestra->family(), true);
         segna_progetto_salvato(*finestra);
     }
@@ -108,17 +108,17 @@ void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
 
 void apri_progetto(Program& program, common::CommonDialog& dialogo) {
     if (!salva_modifiche(program, dialogo)) return;
-    for (FinestraInput* finestra : finestre_visibili(program))
+    for (InputWindow* finestra : finestre_visibili(program))
         apri(program, dialogo, *finestra);
 }
 
 void salva_progetto(Program& program, common::CommonDialog& dialogo) {
-    for (FinestraInput* finestra : finestre_visibili(program))
+    for (InputWindow* finestra : finestre_visibili(program))
         salva(program, dialogo, *finestra);
 }
 
 bool salva_modifiche(Program& program, common::CommonDialog& dialogo) {
-    for (FinestraInput* finestra : finestre_visibili(program)) {
+    for (InputWindow* finestra : finestre_visibili(program)) {
         if (!progetto_modificato(*finestra)) continue;
         const int lingua = common::lingua(program);
         services::MessageRequest request;

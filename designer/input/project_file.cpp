@@ -13,9 +13,9 @@ namespace tenacor::designer::input {
 
 namespace {
 
-using enum Forma;
+using enum LineForm;
 
-constexpr RigaFile righe[] = {
+constexpr FileLine righe[] = {
     {"Check3", Spunta},
     {"Option1", Opzione},
     {"Option2", Opzione},
@@ -40,9 +40,9 @@ constexpr RigaFile righe[] = {
     {"Text46", Testo},
     {"Text50", Testo},
     {"Text54", Testo},
-    {"Text14", Testo, Finestre::SoloAncoraggi},
-    {"Text13", Testo, Finestre::SoloAncoraggi},
-    {"Text11", Testo, Finestre::SoloAncoraggi},
+    {"Text14", Testo, Families::RodsOnly},
+    {"Text13", Testo, Families::RodsOnly},
+    {"Text11", Testo, Families::RodsOnly},
     {"Combo2", Braccio},
     {"Text1", Testo},
     {"Text2", Testo},
@@ -82,14 +82,14 @@ bool posizione_valida(std::string_view text) {
 
 bool caso_braccio_valido(const base::Family& family, std::string_view text) {
     for (int i = 0; i < family.leverArmCases; ++i) {
-        const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
+        const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
         if (text == caso.italiano || text == caso.inglese) return true;
     }
     return false;
 }
 
 // The value of a line in its checked form, or nothing when the line does not fit it.
-std::optional<std::string> valore(const base::Family& family, Forma forma, std::string_view line) {
+std::optional<std::string> valore(const base::Family& family, LineForm forma, std::string_view line) {
     const std::string_view text = ritaglia(line);
     switch (forma) {
     case Spunta:
@@ -103,7 +103,7 @@ std::optional<std::string> valore(const base::Family& family, Forma forma, std::
         if (posizione_valida(text)) return std::string(text);
         return std::nullopt;
     case Numero:
-        for (const char* n : numeri_ancoranti())
+        for (const char* n : anchorCounts())
             if (text == n) return std::string(text);
         return std::nullopt;
     case Braccio:
@@ -188,13 +188,13 @@ bool ha_estensione(const std::filesystem::path& file, std::string_view estension
 
 // The items of the lists whose items never change after the window loads, heading included.
 std::optional<int> voci_fisse(std::string_view control) {
-    for (const ElencoFisso& elenco : elenchi_fissi())
+    for (const FixedList& elenco : fixedLists())
         if (control == elenco.control) return static_cast<int>(elenco.voci.size());
     return std::nullopt;
 }
 
 // The value of the line of a control; the table has every control the checks ask for.
-const std::string& valore_di(const std::vector<RigaFile>& table, const std::vector<std::string>& values,
+const std::string& valore_di(const std::vector<FileLine>& table, const std::vector<std::string>& values,
                              std::string_view control) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (control == table[i].control) return values[i];
@@ -205,7 +205,7 @@ const std::string& valore_di(const std::vector<RigaFile>& table, const std::vect
 // (C1, which the user may change to C2), sets cracked concrete and hammer drilling, locks both,
 // and leaves the lever arm on its first case, disabled; the hole filling is offered only with
 // the tick, and unticking clears it. Two options of one frame are never selected together.
-bool stato_sismico_possibile(const std::vector<RigaFile>& table, const std::vector<std::string>& values) {
+bool stato_sismico_possibile(const std::vector<FileLine>& table, const std::vector<std::string>& values) {
     auto riga = [&](std::string_view control) -> const std::string& {
         return valore_di(table, values, control);
     };
@@ -214,30 +214,30 @@ bool stato_sismico_possibile(const std::vector<RigaFile>& table, const std::vect
     if (C1 && C2) return false;
     if (riga("Check3") == "0") return riga("Check4") == "0";
     const std::string& braccio = riga("Combo2");
-    const Didascalia& senza_braccio = casi_braccio_leva().front();
+    const Caption& senza_braccio = leverArmCaseTexts().front();
     return (C1 || C2) && std::stoi(riga("Combo3")) == 1 && std::stoi(riga("Combo7")) == 1 &&
            (braccio == senza_braccio.italiano || braccio == senza_braccio.inglese);
 }
 
 } // namespace
 
-std::vector<RigaFile> righe_file(const base::Family& family) {
-    std::vector<RigaFile> lines;
-    for (const RigaFile& riga : righe)
-        if (appartiene(riga.finestre, family)) lines.push_back(riga);
+std::vector<FileLine> projectLines(const base::Family& family) {
+    std::vector<FileLine> lines;
+    for (const FileLine& riga : righe)
+        if (belongsTo(riga.finestre, family)) lines.push_back(riga);
     return lines;
 }
 
-std::string testo_progetto(const std::vector<std::string>& valori) {
+std::string projectText(const std::vector<std::string>& valori) {
     std::string bytes;
     for (const std::string& v : valori)
         bytes += in_otto_bit(v) + "\r\n";
     return bytes;
 }
 
-std::optional<std::vector<std::string>> analizza_progetto(const base::Family& family, std::string_view bytes,
-                                                          std::optional<ValoreRifiutato>* rifiutato) {
-    const std::vector<RigaFile> table = righe_file(family);
+std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
+                                                     std::optional<ValoreRifiutato>* rifiutato) {
+    const std::vector<FileLine> table = projectLines(family);
     const std::string text = da_otto_bit(bytes);
     const std::vector<std::string_view> lines = dividi_righe(text);
     if (lines.size() != table.size()) return std::nullopt;
@@ -261,8 +261,8 @@ std::optional<std::vector<std::string>> analizza_progetto(const base::Family& fa
     return values;
 }
 
-std::optional<std::filesystem::path> nome_progetto(const base::Family& family, int lingua,
-                                                   std::filesystem::path nomefile) {
+std::optional<std::filesystem::path> projectPath(const base::Family& family, int lingua,
+                                                 std::filesystem::path nomefile) {
     if (lingua != common::Italian && lingua != common::English) return std::nullopt;
     const char* estensione = lingua == common::Italian ? family.italianExtension : family.englishExtension;
     if (!ha_estensione(nomefile, estensione)) nomefile += estensione;

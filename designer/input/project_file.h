@@ -17,7 +17,7 @@
 namespace tenacor::designer::input {
 
 // How a line holds its value.
-enum class Forma {
+enum class LineForm {
     Spunta,    // a check box: " 0" or " 1"
     Opzione,   // an option button: "True" or "False"
     Posizione, // a drop-down list: its position, " 2", or "-1" with nothing selected
@@ -26,18 +26,18 @@ enum class Forma {
     Testo,     // a box: its text, with commas turned into points when read
 };
 
-struct RigaFile {
+struct FileLine {
     const char* control;
-    Forma forma;
-    Finestre finestre = Finestre::Entrambe;
+    LineForm forma;
+    Families finestre = Families::Both;
 };
 
 // The lines of the family's file, in order.
-std::vector<RigaFile> righe_file(const base::Family& family);
+std::vector<FileLine> projectLines(const base::Family& family);
 
 // The file's bytes from the values of its lines, each ended by CR LF; text is written in the
 // 8-bit Western code page.
-std::string testo_progetto(const std::vector<std::string>& valori);
+std::string projectText(const std::vector<std::string>& valori);
 
 // The values of the lines of a file of the family, each checked against its form and trimmed
 // (commas turned into points in box texts); nothing when the file is not one: a wrong number of
@@ -52,14 +52,13 @@ struct ValoreRifiutato {
     std::string control;
     std::string testo;
 };
-std::optional<std::vector<std::string>>
-analizza_progetto(const base::Family& family, std::string_view bytes,
-                  std::optional<ValoreRifiutato>* rifiutato = nullptr);
+std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
+                                                     std::optional<ValoreRifiutato>* rifiutato = nullptr);
 
 // The file of a project: the name as the save dialog returned it, with the family's extension of
 // the language appended unless it already ends with it. Nothing for a language code other than
 // Italian and English, which has no extension.
-std::optional<std::filesystem::path> nome_progetto(const base::Family& family, int lingua,
-                                                   std::filesystem::path nomefile);
+std::optional<std::filesystem::path> projectPath(const base::Family& family, int lingua,
+                                                 std::filesystem::path nomefile);
 
 } // namespace tenacor::designer::input

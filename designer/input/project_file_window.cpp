@@ -18,7 +18,7 @@ using namespace tenacor::forms;
 namespace {
 
 // Rod products whose embedment depth the user types; the polyester product has a fixed one.
-bool hef_digitata(const FinestraInput& finestra) {
+bool hef_digitata(const InputWindow& finestra) {
     if (!finestra.family().rods()) return true;
     const std::string& p = finestra.prodotto.text();
     return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
@@ -31,19 +31,19 @@ void applica_posizione(ComboBox& list, int position) {
     list.setListIndex(position);
 }
 
-int indice_braccio(const FinestraInput& finestra, const std::string& testo) {
+int indice_braccio(const InputWindow& finestra, const std::string& testo) {
     for (int i = 0; i < finestra.family().leverArmCases; ++i) {
-        const Didascalia& caso = casi_braccio_leva()[static_cast<std::size_t>(i)];
+        const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
         if (testo == caso.italiano || testo == caso.inglese) return i;
     }
     return -1;
 }
 
-void applica_riga(FinestraInput& finestra, const RigaFile& riga, const std::string& valore) {
+void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string& valore) {
     Control& control = finestra.control(riga.control);
     switch (riga.forma) {
-    case Forma::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
-    case Forma::Opzione: {
+    case LineForm::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
+    case LineForm::Opzione: {
         // Without the seismic tick the categories stay hidden and their routines do not run (the
         // window keeps the last choice for when the tick comes back). With it, the bar window
         // shows C2 when a file selects it, so that the category in force can be seen.
@@ -52,20 +52,20 @@ void applica_riga(FinestraInput& finestra, const RigaFile& riga, const std::stri
         if (option.value() && finestra.verifica_sismica.value() == 1) option.setVisible(true);
         return;
     }
-    case Forma::Posizione: applica_posizione(static_cast<ComboBox&>(control), std::stoi(valore)); return;
-    case Forma::Numero: {
+    case LineForm::Posizione: applica_posizione(static_cast<ComboBox&>(control), std::stoi(valore)); return;
+    case LineForm::Numero: {
         auto& list = static_cast<ComboBox&>(control);
         list.selectQuietly(list.find(valore));
         finestra.aggiorna_geometria();
         return;
     }
-    case Forma::Braccio:
+    case LineForm::Braccio:
         // The seismic option allows no lever arm: the window keeps the case it forces.
         if (finestra.verifica_sismica.value() == 1) return;
         finestra.braccio_leva.selectQuietly(indice_braccio(finestra, valore));
         finestra.flessione();
         return;
-    case Forma::Testo:
+    case LineForm::Testo:
         if (&control == &finestra.hef) {
             if (!hef_digitata(finestra)) return;
             finestra.hef.setText(valore);
@@ -79,68 +79,69 @@ void applica_riga(FinestraInput& finestra, const RigaFile& riga, const std::stri
 
 } // namespace
 
-std::vector<std::string> valori_finestra(const FinestraInput& finestra) {
+std::vector<std::string> windowValues(const InputWindow& finestra) {
     std::vector<std::string> values;
-    for (const RigaFile& riga : righe_file(finestra.family())) {
+    for (const FileLine& riga : projectLines(finestra.family())) {
         const Control& control = finestra.control(riga.control);
         switch (riga.forma) {
-        case Forma::Spunta:
+        case LineForm::Spunta:
             values.push_back(" " + std::to_string(static_cast<const CheckBox&>(control).value()));
             break;
-        case Forma::Opzione:
+        case LineForm::Opzione:
             values.push_back(boolText(static_cast<const OptionButton&>(control).value()));
             break;
-        case Forma::Posizione: {
+        case LineForm::Posizione: {
             const int position = static_cast<const ComboBox&>(control).listIndex();
             values.push_back(position < 0 ? "-1" : " " + std::to_string(position));
             break;
         }
-        case Forma::Numero:
-        case Forma::Braccio:
-        case Forma::Testo: values.push_back(control.text()); break;
+        case LineForm::Numero:
+        case LineForm::Braccio:
+        case LineForm::Testo: values.push_back(control.text()); break;
         }
     }
     return values;
 }
 
-bool Salvafile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
-    const auto target = nome_progetto(finestra.family(), common::lingua(finestra.program()), nomefile);
+bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
+    const auto target = projectPath(finestra.family(), common::lingua(finestra.program()), nomefile);
     if (!target) return false;
-    const std::string bytes = testo_progetto(valori_finestra(finestra));
+    const std::string bytes = projectText(windowValues(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    if (!analizza_progetto(finestra.family(), bytes)) return false;
+    if (!parseProject(finestra.family(), bytes)) return false;
     if (!common::sostituisci_file(*target, bytes)) return false;
     segna_progetto_salvato(finestra);
     return true;
 }
 
-LetturaProgetto leggi_progetto(const base::Family& family, const std::filesystem::path& nomefile) {
-    using enum LetturaProgetto::Esito;
+ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
+    using enum ProjectReading::Outcome;
     std::error_code error;
-    if (std::filesystem::is_directory(nomefile, error)) return {illeggibile, {}};
+    if (std::filesystem::is_directory(nomefile, error)) return {unreadable, {}};
     std::ifstream in(nomefile, std::ios::binary);
-    if (!in) return {illeggibile, {}};
+    if (!in) return {unreadable, {}};
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {illeggibile, {}};
+    if (in.bad()) return {unreadable, {}};
     std::optional<ValoreRifiutato> rifiutato;
-    auto valori = analizza_progetto(family, bytes, &rifiutato);
-    if (!valori) return {non_valido, {}, rifiutato};
-    return {letto, std::move(*valori)};
+    auto valori = parseProject(family, bytes, &rifiutato);
+    if (!valori) return {invalid, {}, rifiutato};
+    return {read, std::move(*valori)};
 }
 
-void applica_progetto(FinestraInput& finestra, const std::vector<std::string>& valori) {
+void applyProject(InputWindow& finestra, const std::vector<std::string>& valori) {
     // The values go into the boxes as the file holds them.
-    const FinestraInput::TestiDaCodice da_file(finestra);
-    const std::vector<RigaFile> righe = righe_file(finestra.family());
+    const InputWindow::TextsFromCode da_file(finestra);
+    const std::vector<FileLine> righe = projectLines(finestra.family());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
         applica_riga(finestra, righe[i], valori[i]);
     segna_progetto_salvato(finestra);
 }
 
-void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std::filesystem::path& nomefile) {
+void reportUnreadProject(Program& program, const ProjectReading& lettura,
+                         const std::filesystem::path& nomefile) {
     const int code = common::lingua(program);
     services::MessageRequest request;
-    if (lettura.esito == LetturaProgetto::Esito::illeggibile) {
+    if (lettura.outcome == ProjectReading::Outcome::unreadable) {
         // The name as the system spells it, whatever its characters.
         const std::u8string utf8 = nomefile.u8string();
         const std::string nome(utf8.begin(), utf8.end());
@@ -168,13 +169,13 @@ void avviso_lettura(Program& program, const LetturaProgetto& lettura, const std:
     program.services().messageBox(request);
 }
 
-bool Aprifile(FinestraInput& finestra, const std::filesystem::path& nomefile) {
-    const LetturaProgetto lettura = leggi_progetto(finestra.family(), nomefile);
-    if (lettura.esito != LetturaProgetto::Esito::letto) {
-        avviso_lettura(finestra.program(), lettura, nomefile);
+bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile) {
+    const ProjectReading lettura = readProject(finestra.family(), nomefile);
+    if (lettura.outcome != ProjectReading::Outcome::read) {
+        reportUnreadProject(finestra.program(), lettura, nomefile);
         return false;
     }
-    applica_progetto(finestra, lettura.valori);
+    applyProject(finestra, lettura.valori);
     return true;
 }
 

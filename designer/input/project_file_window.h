@@ -13,39 +13,39 @@
 namespace tenacor::designer::input {
 
 // The values of the file's lines, from the window as it stands.
-std::vector<std::string> valori_finestra(const FinestraInput& finestra);
+std::vector<std::string> windowValues(const InputWindow& finestra);
 
 // Writes the project into `nomefile` with the extension of the language appended (unless it is
 // there already). False when nothing was written: the language has no extension, the bytes would
 // not read back as this project, or the file could not be written; an existing file is then kept
 // as it was.
-bool Salvafile(FinestraInput& finestra, const std::filesystem::path& nomefile);
+bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile);
 
 // What reading a project file gives: its checked values, or why there are none.
-struct LetturaProgetto {
-    enum class Esito {
-        letto,
-        illeggibile, // missing, a folder, no permission: the bytes could not be had
-        non_valido,  // read, but not a project file of the family
+struct ProjectReading {
+    enum class Outcome {
+        read,
+        unreadable, // missing, a folder, no permission: the bytes could not be had
+        invalid,    // read, but not a project file of the family
     };
-    Esito esito;
+    Outcome outcome;
     std::vector<std::string> valori; // when read
     // A value that made the file invalid, when one did: the message names its box.
     std::optional<ValoreRifiutato> rifiutato{};
 };
 
-LetturaProgetto leggi_progetto(const base::Family& family, const std::filesystem::path& nomefile);
+ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile);
 
 // Puts checked values into the window in file order, each with its control's own routines, as the
 // user's choices would: the lists refill the ones that depend on them before their turn comes.
-void applica_progetto(FinestraInput& finestra, const std::vector<std::string>& valori);
+void applyProject(InputWindow& finestra, const std::vector<std::string>& valori);
 
 // Reads exactly `nomefile` and applies it. A file that cannot be read, or is not a project file of
 // the family, is refused with a message and the window is left as it was.
-bool Aprifile(FinestraInput& finestra, const std::filesystem::path& nomefile);
+bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile);
 
 // The message of a file that was not read (unreadable or not a project), in the language in force.
-void avviso_lettura(forms::Program& program, const LetturaProgetto& lettura,
-                    const std::filesystem::path& nomefile);
+void reportUnreadProject(forms::Program& program, const ProjectReading& lettura,
+                         const std::filesystem::path& nomefile);
 
 } // namespace tenacor::designer::input

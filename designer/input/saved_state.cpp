@@ -17,14 +17,14 @@ struct ProgettiSalvati {
 
 } // namespace
 
-void segna_progetto_salvato(FinestraInput& finestra) {
-    finestra.program().globals<ProgettiSalvati>().valori[finestra.name()] = valori_finestra(finestra);
+void segna_progetto_salvato(InputWindow& finestra) {
+    finestra.program().globals<ProgettiSalvati>().valori[finestra.name()] = windowValues(finestra);
 }
 
-bool progetto_modificato(FinestraInput& finestra) {
+bool progetto_modificato(InputWindow& finestra) {
     const auto& salvati = finestra.program().globals<ProgettiSalvati>().valori;
     const auto it = salvati.find(finestra.name());
-    return it == salvati.end() || it->second != valori_finestra(finestra);
+    return it == salvati.end() || it->second != windowValues(finestra);
 }
 
 } // namespace tenacor::designer::input

@@ -8,16 +8,16 @@ namespace tenacor::designer::loads {
 
 namespace {
 
-section::MomentiProgetto totalMoments(const AxialActions& a) {
-    return section::momenti_progetto(a.NSd, a.eN1, a.eN2, a.MSd1, a.MSd2);
+section::DesignMoments totalMoments(const AxialActions& a) {
+    return section::designMoments(a.NSd, a.eN1, a.eN2, a.MSd1, a.MSd2);
 }
 
 } // namespace
 
 TensionMethod tensionMethod(int casoBraccio, const AxialActions& a) {
     if (casoBraccio < 1 || casoBraccio > 3) return TensionMethod::Linear;
-    return section::serve_elaboratore(casoBraccio, totalMoments(a)) ? TensionMethod::Solver
-                                                                    : TensionMethod::Uniform;
+    return section::needsSolver(casoBraccio, totalMoments(a)) ? TensionMethod::Solver
+                                                              : TensionMethod::Uniform;
 }
 
 Distribution distribute(const DistributionInput& in, const SolverResult& solver) {
@@ -32,7 +32,7 @@ Distribution distribute(const DistributionInput& in, const SolverResult& solver)
         // writer of its input decides by the same rule), so its stresses belong to the mirrored
         // anchors; a pure moment (N = 0) is never mirrored, at either end.
         d.Nanc = solverTensions(d.frame, solver.stresses, solver.area,
-                                section::gruppo_A(in.axial.NSd, totalMoments(in.axial)));
+                                section::isGroupA(in.axial.NSd, totalMoments(in.axial)));
         break;
     }
     d.tension = tensionedGroup(d.frame, d.Nanc);

@@ -39,7 +39,7 @@ DistributionInput readInput(const input::Ancoraggi1& in) {
 }
 
 std::optional<std::vector<double>> readSolverStresses(Program& p, int n) {
-    std::ifstream file(section::cartella_lavoro(p) / section::file_risultato_solutore, std::ios::binary);
+    std::ifstream file(section::cartella_lavoro(p) / section::solverResultFile, std::ios::binary);
     if (!file) return std::nullopt;
     std::stringstream text;
     text << file.rdbuf();
@@ -78,14 +78,14 @@ LoadsOutcome sollecitazioni(Program& p) {
     SolverResult solver;
     if (tensionMethod(input.casoBraccio, input.axial) == TensionMethod::Solver) {
         stresses = readSolverStresses(p, input.n);
-        const auto area = section::area_resistente(in.d.text());
+        const auto area = section::stressedArea(in.d.text());
         if (!stresses || !area) {
             // The hand-off refuses a run without a result; a result that cannot be read is no
             // better, and zero tensions would pass for a design that holds.
-            section::CorsaElaboratore corsa;
+            section::SolverRun corsa;
             corsa.NSd = input.axial.NSd;
-            corsa.campo = p.globals<section::SezioneScritta>().campo;
-            section::avviso_risultato_mancante(p, corsa);
+            corsa.campo = p.globals<section::WrittenSection>().campo;
+            section::reportMissingResult(p, corsa);
             outcome.end = LoadsOutcome::End::NoSolverResult;
             return outcome;
         }

@@ -7,14 +7,14 @@ namespace tenacor::designer::results {
 
 using namespace tenacor::forms;
 
-FinestraCertificazione::FinestraCertificazione(Program& program, const char* name) : Form(program, name) {
+CertificationWindow::CertificationWindow(Program& program, const char* name) : Form(program, name) {
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(6000, 3700);
     base::connectKeyboardScrolling(*this);
 }
 
-TextBox& FinestraCertificazione::box(const char* name, int row) {
+TextBox& CertificationWindow::box(const char* name, int row) {
     add<Label>(std::string("etichetta_") + name, nullptr, 120, 150 + row * 390, 2400, 255).setCaption(name);
     TextBox& value = add<TextBox>(name, nullptr, 2640, 120 + row * 390, 1200, 285);
     value.setLocked(true);

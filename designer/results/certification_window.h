@@ -9,7 +9,7 @@
 
 namespace tenacor::designer::results {
 
-class FinestraCertificazione : public forms::Form {
+class CertificationWindow : public forms::Form {
 public:
     forms::TextBox& scrN_cert = box("Text17", 0);
     forms::TextBox& ccrN_cert = box("Text16", 1);
@@ -20,29 +20,29 @@ public:
     forms::TextBox& tauRkcr = box("Text60", 6);
     forms::TextBox& tauRkucr = box("Text61", 7);
 
-    std::array<forms::TextBox*, 8> caselle_certificazione() {
+    std::array<forms::TextBox*, 8> certificationBoxes() {
         return {&scrN_cert,  &ccrN_cert,  &scrsp_cert, &ccrsp_cert,
                 &scrNp_cert, &ccrNp_cert, &tauRkcr,    &tauRkucr};
     }
 
 protected:
-    FinestraCertificazione(forms::Program& program, const char* name);
+    CertificationWindow(forms::Program& program, const char* name);
     forms::TextBox& box(const char* name, int row);
 };
 
-class Ancoraggi8 : public FinestraCertificazione {
+class Ancoraggi8 : public CertificationWindow {
 public:
     static constexpr const char* Name = "Ancoraggi8";
-    explicit Ancoraggi8(forms::Program& program) : FinestraCertificazione(program, Name) {}
+    explicit Ancoraggi8(forms::Program& program) : CertificationWindow(program, Name) {}
 
     // The characteristic bending resistance of the rod [Nm].
     forms::TextBox& M0Rks_cert = box("Text14", 8);
 };
 
-class Barre8 : public FinestraCertificazione {
+class Barre8 : public CertificationWindow {
 public:
     static constexpr const char* Name = "Barre8";
-    explicit Barre8(forms::Program& program) : FinestraCertificazione(program, Name) {}
+    explicit Barre8(forms::Program& program) : CertificationWindow(program, Name) {}
 };
 
 } // namespace tenacor::designer::results

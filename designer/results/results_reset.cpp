@@ -11,22 +11,22 @@
 namespace tenacor::designer::results {
 
 using namespace tenacor::forms;
-using section::FinestraVerifica;
-using section::RigaRisultato;
+using section::ResultRow;
+using section::VerificationWindow;
 
 namespace {
 
 void azzera_verifica(Program& program, const base::Family& family) {
-    auto* finestra = dynamic_cast<FinestraVerifica*>(&program.form(family.verificationWindow));
+    auto* finestra = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
     if (finestra == nullptr) return;
-    FinestraVerifica& verifica = *finestra;
-    auto righe = std::vector<RigaRisultato>(verifica.trazione.begin(), verifica.trazione.end());
+    VerificationWindow& verifica = *finestra;
+    auto righe = std::vector<ResultRow>(verifica.trazione.begin(), verifica.trazione.end());
     righe.insert(righe.end(), verifica.taglio.begin(), verifica.taglio.end());
     righe.push_back(verifica.interazione);
-    for (const RigaRisultato& riga : righe)
+    for (const ResultRow& riga : righe)
         for (TextBox* box : {riga.agente, riga.resistenza, riga.rapporto})
             box->setText("");
-    for (TextBox* rapporto : verifica.caselle_rapporto())
+    for (TextBox* rapporto : verifica.ratioBoxes())
         rapporto->setBackColor(common::colore_sola_lettura);
     for (Label* nota :
          {&verifica.nota_5223g, &verifica.nota_5224f, &verifica.nota_5226, &verifica.nota_5234i})
@@ -57,16 +57,15 @@ void azzera_verifica(Program& program, const base::Family& family) {
     verifica.Command2.setVisible(false);
     verifica.Command4.setVisible(false);
     // A certification window that is not open holds no values.
-    if (auto* certificazione =
-            dynamic_cast<FinestraCertificazione*>(program.loaded(family.certificationWindow)))
-        for (TextBox* box : certificazione->caselle_certificazione())
+    if (auto* certificazione = dynamic_cast<CertificationWindow*>(program.loaded(family.certificationWindow)))
+        for (TextBox* box : certificazione->certificationBoxes())
             box->setText("");
     verifica.Picture1.canvas().cls();
 }
 
 // A new design starts without the clause notes of the last one.
 void azzera_note(Program& program, const base::Family& family) {
-    auto* verifica = dynamic_cast<FinestraVerifica*>(&program.form(family.verificationWindow));
+    auto* verifica = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
     if (verifica == nullptr) return;
     for (Label* nota : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
         nota->setCaption("");

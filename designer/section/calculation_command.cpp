@@ -39,7 +39,7 @@ void Ancoraggi3::calcola() {
         return;
     }
     // The checks run as when their boxes are left; the run goes on whatever they find.
-    catalogue::controlla_hef(in);
+    catalogue::controlla_hef(in.catalogueControls());
     in.controlla_s1();
     in.controlla_s2();
     in.controlla_c1();
@@ -50,28 +50,29 @@ void Ancoraggi3::calcola() {
     in.controlla_hfix();
     in.controlla_h();
 
-    const double NSd = common::pointValue(in.NSd.text());
-    const MomentiProgetto m =
-        momenti_progetto(NSd, common::pointValue(in.eN1.text()), common::pointValue(in.eN2.text()),
-                         common::pointValue(in.MSd1.text()), common::pointValue(in.MSd2.text()));
-    std::optional<CorsaElaboratore> corsa;
-    if (serve_elaboratore(in.caso_braccio(), m)) {
+    // The actions are read once, and the design moments worked out once, for the whole run.
+    const DesignActions azioni{common::pointValue(in.NSd.text()), common::pointValue(in.eN1.text()),
+                               common::pointValue(in.eN2.text()), common::pointValue(in.MSd1.text()),
+                               common::pointValue(in.MSd2.text())};
+    const DesignMoments m = designMoments(azioni);
+    std::optional<SolverRun> corsa;
+    if (needsSolver(in.caso_braccio(), m)) {
         // An old result, or the moments of an old run, must not pass for this run's.
-        for (const char* nome : {file_risultato_solutore, file_momenti_solutore}) {
+        for (const char* nome : {solverResultFile, solverMomentsFile}) {
             const fs::path vecchio = cartella_lavoro(p) / nome;
             std::error_code errore;
             fs::remove(vecchio, errore);
             if (errore) {
-                avviso_cartella_non_scrivibile(p, vecchio);
+                reportUnwritableFolder(p, vecchio);
                 return;
             }
         }
         crea_sezione_piastra();
-        if (!scrivi_dati(tcalc)) return;
+        if (!scrivi_dati(tcalc, azioni.NSd, m)) return;
         const auto processo = avvia_elaboratore(p);
         // Without the solver there is nothing to verify; the user has been told.
         if (!processo) return;
-        corsa = CorsaElaboratore{*processo, NSd, p.globals<SezioneScritta>().campo, m};
+        corsa = SolverRun{*processo, azioni.NSd, p.globals<WrittenSection>().campo, m};
     }
     controllo_applicazione(p, corsa);
 }

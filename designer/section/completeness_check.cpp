@@ -46,11 +46,11 @@ bool Ancoraggi3::controllo_dati() {
         return valore_pieno(box) && *valore(box) >= input::lato_minimo_piastra;
     };
 
-    struct Passo {
+    struct ResetStep {
         std::function<bool()> manca;
         Control* fuoco;
     };
-    const Passo passi[] = {
+    const ResetStep passi[] = {
         {[&] {
              return in.verifica_sismica.value() == 1 && !in.categoria_C1.value() && !in.categoria_C2.value();
          },
@@ -101,7 +101,7 @@ bool Ancoraggi3::controllo_dati() {
         {[&] { return !numero_o_vuota(in.eV2); }, &in.eV2},
         {[&] { return !numero_o_vuota(in.MSd3); }, &in.MSd3},
     };
-    for (const Passo& passo : passi) {
+    for (const ResetStep& passo : passi) {
         if (!passo.manca()) continue;
         // A field that cannot take the focus (its window hidden) still stops the run.
         passo.fuoco->setFocus();

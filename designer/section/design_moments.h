@@ -5,24 +5,35 @@
 
 namespace tenacor::designer::section {
 
-struct MomentiProgetto {
+struct DesignMoments {
     double M1 = 0; // about axis 1, kNm
     double M2 = 0; // about axis 2, kNm
+};
+
+// The design actions of a run, read once from the input window: the axial force, its
+// eccentricities and the two moments.
+struct DesignActions {
+    double NSd = 0;            // kN, tension positive
+    double eN1 = 0, eN2 = 0;   // mm
+    double MSd1 = 0, MSd2 = 0; // kNm
 };
 
 // M1 = MSd1 + eN2 NSd / 1000 and M2 = MSd2 - eN1 NSd / 1000: the moment of the eccentric axial
 // force is added about axis 1 and taken off about axis 2. NSd in kN (tension positive), the
 // eccentricities in mm, the moments in kNm.
-MomentiProgetto momenti_progetto(double NSd, double eN1, double eN2, double MSd1, double MSd2);
+DesignMoments designMoments(double NSd, double eN1, double eN2, double MSd1, double MSd2);
+inline DesignMoments designMoments(const DesignActions& a) {
+    return designMoments(a.NSd, a.eN1, a.eN2, a.MSd1, a.MSd2);
+}
 
 // Group A: a tension with the moments in one of the four sign pairs (M1 < 0, M2 > 0),
 // (M1 > 0, M2 > 0), (M1 < 0, M2 = 0), (M1 = 0, M2 > 0). The solver is then given the load mirrored
 // through the centre of the group, and its stresses belong to the mirrored anchors.
-bool gruppo_A(double NSd, const MomentiProgetto& m);
+bool isGroupA(double NSd, const DesignMoments& m);
 
 // The solver is needed for a plate without stand-off (lever-arm cases 1 to 3) that carries a
 // moment.
-bool serve_elaboratore(int caso_braccio, const MomentiProgetto& m);
+bool needsSolver(int caso_braccio, const DesignMoments& m);
 
 // The moments of a state that the solver found, M1 and M2 of its own frame in N mm (compression
 // positive, about the centroid of the outline), brought back to the design moments in kNm, for
@@ -37,6 +48,6 @@ bool serve_elaboratore(int caso_braccio, const MomentiProgetto& m);
 //   group A, ey = -M1 / NSd, ex = M2 / NSd:             found = 1E6 (M1, -M2), the point mirror;
 //   NSd = 0, token 1 N, ey = -M1, ex = M2:              found = 1E6 (-M1, M2), as the plain one,
 //     the target -1E6 M1 (or 1E6 M2 when M1 = 0) giving the scale.
-MomentiProgetto momenti_da_solutore(double NSd, const MomentiProgetto& m, double M1_Nmm, double M2_Nmm);
+DesignMoments momentsFromSolver(double NSd, const DesignMoments& m, double M1_Nmm, double M2_Nmm);
 
 } // namespace tenacor::designer::section

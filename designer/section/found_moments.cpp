@@ -27,7 +27,7 @@ std::optional<double> campo(std::string_view riga, std::size_t inizio, std::size
 
 } // namespace
 
-std::optional<MomentiSolutore> momenti_finali(std::string_view testo) {
+std::optional<SolverMoments> finalMoments(std::string_view testo) {
     // The last line that holds anything but blanks.
     std::string_view ultima;
     std::size_t inizio = 0;
@@ -49,20 +49,20 @@ std::optional<MomentiSolutore> momenti_finali(std::string_view testo) {
     const auto M1 = campo(ultima, 0, larghezza);
     const auto M2 = campo(ultima, larghezza, larghezza);
     if (!M1 || !M2) return std::nullopt;
-    return MomentiSolutore{*M1, *M2};
+    return SolverMoments{*M1, *M2};
 }
 
-double scarto_minimo(const std::optional<CampoSforzoNormale>& campo) {
+double scarto_minimo(const std::optional<AxialRange>& campo) {
     if (!campo || !std::isfinite(campo->compressione)) return 0;
     // kN x m: the force tolerance over 1 mm.
     return tolleranza_solutore * std::fabs(campo->compressione) * 0.001;
 }
 
-bool momenti_raggiunti(const MomentiProgetto& applicati, const MomentiProgetto& trovati, double minimo) {
+bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati, double minimo) {
     const double risultante = std::hypot(applicati.M1, applicati.M2);
     const double scarto = std::hypot(trovati.M1 - applicati.M1, trovati.M2 - applicati.M2);
     if (!std::isfinite(risultante) || !std::isfinite(scarto) || !(risultante > 0)) return false;
-    return scarto <= std::max(tolleranza_momenti * risultante, minimo);
+    return scarto <= std::max(momentTolerance * risultante, minimo);
 }
 
 } // namespace tenacor::designer::section

@@ -13,7 +13,7 @@
 namespace tenacor::designer::section {
 
 // M1 and M2 of one row of "mom.out", in the solver's frame: N mm, compression positive.
-struct MomentiSolutore {
+struct SolverMoments {
     double M1 = 0;
     double M2 = 0;
 };
@@ -23,14 +23,14 @@ struct MomentiSolutore {
 // 3 of 10 for the concrete laws 1 to 6, a row of 3 fields of 14 characters (after the summary of
 // the largest pass) for the laws 7 and 8. Nothing when the file holds no such row or a field is
 // not a finite number.
-std::optional<MomentiSolutore> momenti_finali(std::string_view testo);
+std::optional<SolverMoments> finalMoments(std::string_view testo);
 
 // How far the found moment vector may lie from the applied one, as a share of the applied
 // resultant: 1 %. The solver writes a state only when its moment on the target's axis lies from
 // the target to 1 % above it, so a state in the applied direction passes with all of that band;
 // anything further has been turned or scaled beyond what the solver itself accepts, and the anchor
 // tensions, which follow the moment nearly in proportion, could come out short by as much.
-inline constexpr double tolleranza_momenti = 0.01;
+inline constexpr double momentTolerance = 0.01;
 
 // A share alone vanishes with the moment: a few newton-metres beside a real axial force (the
 // rounding of a load combination) would have to be met to a fraction of a newton-metre. The solver
@@ -38,11 +38,10 @@ inline constexpr double tolleranza_momenti = 0.01;
 // tolerance that "1.in" gives it) over one millimetre; so does this test. An anchor feels such a
 // miss as a force far below the axial residual the solver is already allowed. In kNm; 0 when the
 // section's range is not known, which keeps the 1 % band alone.
-double scarto_minimo(const std::optional<CampoSforzoNormale>& campo);
+double scarto_minimo(const std::optional<AxialRange>& campo);
 
 // |found - applied| <= max(1 % |applied|, scarto_minimo), both in the design frame; false for
 // anything not finite and for a nil applied moment, which never goes to the solver.
-bool momenti_raggiunti(const MomentiProgetto& applicati, const MomentiProgetto& trovati,
-                       double scarto_minimo = 0);
+bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati, double scarto_minimo = 0);
 
 } // namespace tenacor::designer::section

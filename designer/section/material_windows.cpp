@@ -10,28 +10,28 @@ using namespace tenacor::forms;
 
 namespace {
 
-struct Casella {
+struct LawBox {
     int elemento;
     const char* etichetta;
     const char* iniziale;
 };
 
 // In the order the window shows them, top to bottom.
-constexpr Casella caselle_acciaio[] = {
+constexpr LawBox caselle_acciaio[] = {
     {0, "Tipo di Legame", "3"}, {1, "εsy", "0.00168"}, {2, "εsu", "0.006"},
     {5, "E1", "200000"},        {4, "E2", "0"},
 };
 
-constexpr Casella caselle_cls[] = {
+constexpr LawBox caselle_cls[] = {
     {0, "Tipo di Legame", "6"}, {1, "ε0", "0.002"},  {5, "fcd", "25"}, {2, "εcu", "0.0035"},
     {4, "E2", "0.0"},           {6, "Eps 3", "0.0"}, {7, "E3", "0.0"},
 };
 
 template <std::size_t N>
-void crea_caselle(Form& finestra, const Casella (&caselle)[N], const char* array,
+void crea_caselle(Form& finestra, const LawBox (&caselle)[N], const char* array,
                   std::map<int, TextBox*>& boxes, std::map<int, Label*>& labels) {
     int top = 420;
-    for (const Casella& c : caselle) {
+    for (const LawBox& c : caselle) {
         const std::string indice = "(" + std::to_string(c.elemento) + ")";
         Label& etichetta = finestra.add<Label>("etichetta" + indice, nullptr, 120, top + 30, 1300, 255);
         etichetta.setCaption(c.etichetta);
@@ -45,7 +45,7 @@ void crea_caselle(Form& finestra, const Casella (&caselle)[N], const char* array
 
 // What Enter with a law type enables in the concrete window: boxes, labels, the caption of the
 // element-5 label and, for law 8, the caption of the E2 label.
-struct LeggeCls {
+struct ConcreteLaw {
     int tipo;
     std::initializer_list<int> caselle;
     std::initializer_list<int> etichette;
@@ -53,7 +53,7 @@ struct LeggeCls {
     const char* didascalia_4;
 };
 
-const LeggeCls leggi_cls[] = {
+const ConcreteLaw leggi_cls[] = {
     {1, {1, 5}, {5}, "E1", nullptr},
     {2, {1, 5, 2}, {5}, "E1", nullptr},
     {3, {1, 5, 2, 4}, {5, 4}, "E1", nullptr},
@@ -131,7 +131,7 @@ void clss::attiva_legame() {
         program().services().messageBox(request);
         return;
     }
-    for (const LeggeCls& legge : leggi_cls) {
+    for (const ConcreteLaw& legge : leggi_cls) {
         if (tipo != legge.tipo) continue;
         for (int e : legge.caselle)
             legame_cls(e).setEnabled(true);

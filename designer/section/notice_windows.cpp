@@ -29,36 +29,35 @@ void aspetto_avviso(Form& finestra) {
 
 } // namespace
 
-FinestraAttesa::FinestraAttesa(Program& program, const char* name, const char* prima, const char* seconda)
+WaitNotice::WaitNotice(Program& program, const char* name, const char* prima, const char* seconda)
     : Form(program, name) {
     riga1.setCaption(prima);
     riga2.setCaption(seconda);
     aspetto_avviso(*this);
 }
 
-FinestraErroreCompatibilita::FinestraErroreCompatibilita(Program& program, const char* name,
-                                                         const char* messaggio)
+CompatibilityError::CompatibilityError(Program& program, const char* name, const char* messaggio)
     : Form(program, name) {
-    testo.setCaption(std::string(messaggio) + " " + base::settings().email_ufficio_tecnico);
+    testo.setCaption(std::string(messaggio) + " " + base::settings().technicalOfficeEmail);
     testo.setWordWrap(true);
     ok.setCaption("OK");
     aspetto_avviso(*this);
     ok.setBackColor(colors::buttonFace);
     ok.Click += [this] {
         Program& p = this->program();
-        for (const char* finestra : finestre_della_corsa())
+        for (const char* finestra : runWindows())
             p.unload(finestra);
         p.unload(*this);
     };
 }
 
 Form3::Form3(Program& program)
-    : FinestraErroreCompatibilita(program, Name, "Errore compatibilità: Contattare l'assistenza:") {}
+    : CompatibilityError(program, Name, "Errore compatibilità: Contattare l'assistenza:") {}
 
 Form3EN::Form3EN(Program& program)
-    : FinestraErroreCompatibilita(program, Name, "Compatibility error:Contact administrator:") {}
+    : CompatibilityError(program, Name, "Compatibility error:Contact administrator:") {}
 
-const std::vector<const char*>& finestre_della_corsa() {
+const std::vector<const char*>& runWindows() {
     static const std::vector<const char*> finestre = {"Form1",      "Form1EN",    "Acciaio",    "MatAcc",
                                                       "vertici",    "clss",       "Ancoraggi2", "Ancoraggi4",
                                                       "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll"};

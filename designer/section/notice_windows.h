@@ -9,47 +9,47 @@
 
 namespace tenacor::designer::section {
 
-class FinestraAttesa : public forms::Form {
+class WaitNotice : public forms::Form {
 public:
     forms::Label& riga1 = add<forms::Label>("Label1", nullptr, 240, 600, 4080, 375);
     forms::Label& riga2 = add<forms::Label>("Label2", nullptr, 240, 1200, 4080, 375);
 
 protected:
-    FinestraAttesa(forms::Program& program, const char* name, const char* prima, const char* seconda);
+    WaitNotice(forms::Program& program, const char* name, const char* prima, const char* seconda);
 };
 
-class Form1 : public FinestraAttesa {
+class Form1 : public WaitNotice {
 public:
     static constexpr const char* Name = "Form1";
     explicit Form1(forms::Program& program)
-        : FinestraAttesa(program, Name, "Elaborazione in corso", "Attendere . . .") {}
+        : WaitNotice(program, Name, "Elaborazione in corso", "Attendere . . .") {}
 };
 
-class Form1EN : public FinestraAttesa {
+class Form1EN : public WaitNotice {
 public:
     static constexpr const char* Name = "Form1EN";
     explicit Form1EN(forms::Program& program)
-        : FinestraAttesa(program, Name, "Processing in progress", "Please Wait . . .") {}
+        : WaitNotice(program, Name, "Processing in progress", "Please Wait . . .") {}
 };
 
 // The solver did not end in time. OK puts away the windows of the run and leaves the input and
 // verification windows, with the project, as they are.
-class FinestraErroreCompatibilita : public forms::Form {
+class CompatibilityError : public forms::Form {
 public:
     forms::Label& testo = add<forms::Label>("Label1", nullptr, 240, 360, 4080, 1335);
     forms::CommandButton& ok = add<forms::CommandButton>("Command1", nullptr, 1560, 1920, 1335, 495);
 
 protected:
-    FinestraErroreCompatibilita(forms::Program& program, const char* name, const char* messaggio);
+    CompatibilityError(forms::Program& program, const char* name, const char* messaggio);
 };
 
-class Form3 : public FinestraErroreCompatibilita {
+class Form3 : public CompatibilityError {
 public:
     static constexpr const char* Name = "Form3";
     explicit Form3(forms::Program& program);
 };
 
-class Form3EN : public FinestraErroreCompatibilita {
+class Form3EN : public CompatibilityError {
 public:
     static constexpr const char* Name = "Form3EN";
     explicit Form3EN(forms::Program& program);
@@ -57,6 +57,6 @@ public:
 
 // What the OK of the compatibility-error window puts away: the notices, the section windows and
 // the detail windows of the run, in this order.
-const std::vector<const char*>& finestre_della_corsa();
+const std::vector<const char*>& runWindows();
 
 } // namespace tenacor::designer::section

@@ -53,20 +53,20 @@ vertici::vertici(Program& program) : Form(program, Name) {
     conferma.setCaption("CONFERMA");
     prepara_tabella(poligono_sezione);
     prepara_tabella(poligono_soletta);
-    collega_modifica(poligono_sezione);
-    collega_modifica(poligono_soletta);
+    connectCellEditing(poligono_sezione);
+    connectCellEditing(poligono_soletta);
 
     qualsiasi.Click += [this] { Variazione_opzioni_vertici(); };
     rettangolare.Click += [this] { Variazione_opzioni_vertici(); };
     n_vertici.Change += [this] {
         if (qualsiasi.value())
-            dimensiona_tabella(poligono_sezione, common::pointValue(n_vertici.text()), massimo_vertici + 1);
+            sizeTable(poligono_sezione, common::pointValue(n_vertici.text()), massimo_vertici + 1);
         else if (rettangolare.value())
             vertici_circolare();
     };
     n_vertici.KeyPress += [this](int& tasto) {
         if (tasto == 13)
-            dimensiona_tabella(poligono_sezione, common::pointValue(n_vertici.text()), massimo_vertici + 1);
+            sizeTable(poligono_sezione, common::pointValue(n_vertici.text()), massimo_vertici + 1);
     };
     altezza_sezione.Change += [this] { vertici_circolare(); };
     soletta.Click += [this] { mostra_soletta(soletta.value() == 1); };
@@ -74,8 +74,7 @@ vertici::vertici(Program& program) : Form(program, Name) {
         if (soletta.value() != 1) frame_soletta.setVisible(false);
     };
     n_vertici_soletta.Change += [this] {
-        dimensiona_tabella(poligono_soletta, common::pointValue(n_vertici_soletta.text()),
-                           massimo_vertici + 1);
+        sizeTable(poligono_soletta, common::pointValue(n_vertici_soletta.text()), massimo_vertici + 1);
     };
     conferma.Click += [this] {
         if (qualsiasi.value()) {
@@ -129,8 +128,8 @@ void vertici::vertici_circolare() {
     const double H = common::pointValue(altezza_sezione.text());
     const double angoli[4][2] = {{0, 0}, {B, 0}, {B, H}, {0, H}};
     for (int i = 0; i < 4; ++i) {
-        poligono_sezione.setTextMatrix(i + 1, 1, testo_numero(angoli[i][0]));
-        poligono_sezione.setTextMatrix(i + 1, 2, testo_numero(angoli[i][1]));
+        poligono_sezione.setTextMatrix(i + 1, 1, numberText(angoli[i][0]));
+        poligono_sezione.setTextMatrix(i + 1, 2, numberText(angoli[i][1]));
     }
 }
 

@@ -7,55 +7,55 @@ namespace tenacor::designer::section {
 
 namespace {
 
-constexpr Nodo nodi_1[] = {{3, 1}};
-constexpr Nodo nodi_2[] = {{3, 1}, {3, 2}};
-constexpr Nodo nodi_3[] = {{3, 1}, {2, 1}, {1, 1}};
-constexpr Nodo nodi_4[] = {{3, 1}, {3, 2}, {2, 1}, {2, 2}};
-constexpr Nodo nodi_6[] = {{3, 1}, {3, 2}, {2, 1}, {2, 2}, {1, 1}, {1, 2}};
+constexpr GridNode nodi_1[] = {{3, 1}};
+constexpr GridNode nodi_2[] = {{3, 1}, {3, 2}};
+constexpr GridNode nodi_3[] = {{3, 1}, {2, 1}, {1, 1}};
+constexpr GridNode nodi_4[] = {{3, 1}, {3, 2}, {2, 1}, {2, 2}};
+constexpr GridNode nodi_6[] = {{3, 1}, {3, 2}, {2, 1}, {2, 2}, {1, 1}, {1, 2}};
 // The border of the full grid: the centre node carries no anchor.
-constexpr Nodo nodi_8[] = {{3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 3}, {1, 1}, {1, 2}, {1, 3}};
+constexpr GridNode nodi_8[] = {{3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 3}, {1, 1}, {1, 2}, {1, 3}};
 
-constexpr Disposizione disposizioni[] = {
+constexpr AnchorLayout disposizioni[] = {
     {1, 0, 0, nodi_1}, {2, 1, 0, nodi_2}, {3, 0, 2, nodi_3},
     {4, 1, 1, nodi_4}, {6, 1, 2, nodi_6}, {8, 2, 2, nodi_8},
 };
 
-struct AreaRoscata {
+struct ThreadedArea {
     const char* diametro; // mm, as the diameter list shows it
     double area;          // mm²
 };
 
 // Stressed cross-sections of the threaded rods, mm².
-constexpr AreaRoscata aree[] = {
+constexpr ThreadedArea aree[] = {
     {"8", 38},   {"10", 59},  {"12", 84},  {"14", 115}, {"16", 157}, {"18", 192},
     {"20", 245}, {"22", 303}, {"24", 353}, {"27", 460}, {"30", 561},
 };
 
 } // namespace
 
-std::optional<Disposizione> disposizione(int n) {
-    for (const Disposizione& layout : disposizioni)
+std::optional<AnchorLayout> layoutOf(int n) {
+    for (const AnchorLayout& layout : disposizioni)
         if (layout.n == n) return layout;
     return std::nullopt;
 }
 
-std::vector<PuntoAcciaio> punti_ancoranti(const Disposizione& layout, double bfix, double hfix, double s1,
-                                          double s2) {
+std::vector<AnchorPoint> anchorPoints(const AnchorLayout& layout, double bfix, double hfix, double s1,
+                                      double s2) {
     const double X0 = layout.colonne_X0 == 0 ? bfix / 2 : (bfix - layout.colonne_X0 * s1) / 2;
     const double Y0 = layout.righe_Y0 == 0 ? hfix / 2 : (hfix - layout.righe_Y0 * s2) / 2;
-    std::vector<PuntoAcciaio> punti;
-    for (const Nodo& nodo : layout.nodi)
+    std::vector<AnchorPoint> punti;
+    for (const GridNode& nodo : layout.nodi)
         punti.push_back({X0 + (nodo.colonna - 1) * s1, Y0 + (3 - nodo.riga) * s2, 0.0f});
     return punti;
 }
 
-std::optional<double> area_resistente(std::string_view diametro) {
-    for (const AreaRoscata& riga : aree)
+std::optional<double> stressedArea(std::string_view diametro) {
+    for (const ThreadedArea& riga : aree)
         if (diametro == riga.diametro) return riga.area;
     return std::nullopt;
 }
 
-std::string testo_numero(double value) {
+std::string numberText(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);

@@ -15,32 +15,32 @@
 namespace tenacor::designer::section {
 
 // A node of the anchor grid: row 1 is the top row (largest Y), column 1 the left one.
-struct Nodo {
+struct GridNode {
     int riga;
     int colonna;
 };
 
 // One layout: where the grid starts, in spacings off the plate's centre, and its nodes in
 // steel-point order. X0 = (bfix - colonne_X0 s1) / 2, Y0 = (hfix - righe_Y0 s2) / 2.
-struct Disposizione {
+struct AnchorLayout {
     int n;
     int colonne_X0; // 0, 1 or 2 spacings s1 taken off bfix
     int righe_Y0;   // 0, 1 or 2 spacings s2 taken off hfix
-    std::span<const Nodo> nodi;
+    std::span<const GridNode> nodi;
 };
 
 // The layout of 1, 2, 3, 4, 6 or 8 anchors; nothing for another count.
-std::optional<Disposizione> disposizione(int n);
+std::optional<AnchorLayout> layoutOf(int n);
 
 // The steel points of a group on a plate bfix x hfix with spacings s1, s2 (mm), area left 0.
-std::vector<PuntoAcciaio> punti_ancoranti(const Disposizione& layout, double bfix, double hfix, double s1,
-                                          double s2);
+std::vector<AnchorPoint> anchorPoints(const AnchorLayout& layout, double bfix, double hfix, double s1,
+                                      double s2);
 
 // The stressed cross-section of a rod by the text of its diameter ("16": 157 mm²).
-std::optional<double> area_resistente(std::string_view diametro);
+std::optional<double> stressedArea(std::string_view diametro);
 
 // A number as a cell or a box of the section windows holds it: the shortest decimal text, with a
 // point whatever the regional format ("77.5", "0"), so that reading it back gives the same value.
-std::string testo_numero(double value);
+std::string numberText(double value);
 
 } // namespace tenacor::designer::section

@@ -30,26 +30,25 @@ void Ancoraggi3::crea_sezione_piastra() {
     const double s1 = common::pointValue(in.s1.text());
     const double s2 = common::pointValue(in.s2.text());
     const int n = static_cast<int>(common::pointValue(in.numero_ancoranti.text()));
-    const auto layout = disposizione(n);
+    const auto layout = layoutOf(n);
 
     auto& punti = p.form<Acciaio>();
     punti.show();
     punti.n_barre.setText(in.numero_ancoranti.text());
-    dimensiona_tabella(punti.barre_sezione, common::pointValue(punti.n_barre.text()),
-                       Acciaio::massimo_barre + 1);
+    sizeTable(punti.barre_sezione, common::pointValue(punti.n_barre.text()), Acciaio::massimo_barre + 1);
     if (layout) {
-        const auto posizioni = punti_ancoranti(*layout, common::pointValue(in.bfix.text()),
-                                               common::pointValue(in.hfix.text()), s1, s2);
+        const auto posizioni = anchorPoints(*layout, common::pointValue(in.bfix.text()),
+                                            common::pointValue(in.hfix.text()), s1, s2);
         for (std::size_t k = 0; k < posizioni.size(); ++k) {
             const int riga = static_cast<int>(k + 1);
-            punti.barre_sezione.setTextMatrix(riga, 1, testo_numero(posizioni[k].X));
-            punti.barre_sezione.setTextMatrix(riga, 2, testo_numero(posizioni[k].Y));
+            punti.barre_sezione.setTextMatrix(riga, 1, numberText(posizioni[k].X));
+            punti.barre_sezione.setTextMatrix(riga, 2, numberText(posizioni[k].Y));
         }
     }
     // A diameter outside the table leaves the last area in place.
-    if (const auto resistente = area_resistente(in.d.text())) area = *resistente;
+    if (const auto resistente = stressedArea(in.d.text())) area = *resistente;
     for (int riga = 1; riga <= n && riga < punti.barre_sezione.rows(); ++riga)
-        punti.barre_sezione.setTextMatrix(riga, 3, testo_numero(area));
+        punti.barre_sezione.setTextMatrix(riga, 3, numberText(area));
     punti.hide();
 }
 

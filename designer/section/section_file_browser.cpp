@@ -61,7 +61,7 @@ bool numero(const std::string& testo) {
 
 // A number as the windows keep it; only items that passed `numero` come here.
 std::string come_testo(const std::string& testo) {
-    return testo_numero(valore(testo).value_or(0));
+    return numberText(valore(testo).value_or(0));
 }
 
 } // namespace
@@ -116,7 +116,7 @@ fs::path cartella_lavoro(Program& program) {
     return program.form<Apri>().cartella_lavoro();
 }
 
-LetturaSezione leggi_file_sezione(const std::string& testo) {
+SectionReading leggi_file_sezione(const std::string& testo) {
     const std::vector<std::string> items = elementi(testo);
     std::size_t i = 0;
     std::string errore;
@@ -137,7 +137,7 @@ LetturaSezione leggi_file_sezione(const std::string& testo) {
             if (!prendi(false)) return false;
         return true;
     };
-    FileSezione s;
+    SectionFile s;
     if (!salta(8)) return {std::nullopt, errore}; // title, labels and values the system does not use
     const auto nv = prendi(true);
     if (!nv) return {std::nullopt, errore};
@@ -199,8 +199,8 @@ void Apri::leggi_file_scelto() {
     std::stringstream testo;
     testo << in.rdbuf();
     Program& p = program();
-    const LetturaSezione lettura =
-        in ? leggi_file_sezione(testo.str()) : LetturaSezione{std::nullopt, "il file non si apre"};
+    const SectionReading lettura =
+        in ? leggi_file_sezione(testo.str()) : SectionReading{std::nullopt, "il file non si apre"};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
     if (!lettura.sezione) {
@@ -213,11 +213,10 @@ void Apri::leggi_file_scelto() {
         p.services().messageBox(request);
         return;
     }
-    const FileSezione& s = *lettura.sezione;
+    const SectionFile& s = *lettura.sezione;
     auto& contorno = p.form<vertici>();
     contorno.n_vertici.setText(come_testo(s.n_vertici));
-    dimensiona_tabella(contorno.poligono_sezione, static_cast<double>(s.vertici.size()),
-                       vertici::massimo_vertici + 1);
+    sizeTable(contorno.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::massimo_vertici + 1);
     for (std::size_t v = 0; v < s.vertici.size(); ++v) {
         contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, come_testo(s.vertici[v].first));
         contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, come_testo(s.vertici[v].second));
@@ -232,7 +231,7 @@ void Apri::leggi_file_scelto() {
         acc.legame_acciaio(ordine_acciaio[k]).setText(come_testo(s.legame_acciaio[k]));
     auto& punti = p.form<Acciaio>();
     punti.n_barre.setText(come_testo(s.n_barre));
-    dimensiona_tabella(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::massimo_barre + 1);
+    sizeTable(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::massimo_barre + 1);
     for (std::size_t b = 0; b < s.barre.size(); ++b)
         for (int c = 0; c < 3; ++c)
             punti.barre_sezione.setTextMatrix(static_cast<int>(b + 1), c + 1,

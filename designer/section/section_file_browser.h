@@ -36,7 +36,7 @@ private:
 std::filesystem::path cartella_lavoro(forms::Program& program);
 
 // A section file as its items: title and labels are dropped; the rest is what the windows get.
-struct FileSezione {
+struct SectionFile {
     std::string n_vertici;
     std::vector<std::pair<std::string, std::string>> vertici; // X, Y
     std::vector<std::string> legame_cls;                      // elements 0, 1, 2, 6, 5, 4, 7
@@ -48,10 +48,10 @@ struct FileSezione {
 
 // Reads the items of a section file; nothing and the reason when it ends early or holds a text
 // where a number belongs.
-struct LetturaSezione {
-    std::optional<FileSezione> sezione;
+struct SectionReading {
+    std::optional<SectionFile> sezione;
     std::string errore;
 };
-LetturaSezione leggi_file_sezione(const std::string& testo);
+SectionReading leggi_file_sezione(const std::string& testo);
 
 } // namespace tenacor::designer::section

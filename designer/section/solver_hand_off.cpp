@@ -40,11 +40,11 @@ void chiudi_attesa(Program& program) {
 } // namespace
 
 void visualizza_risultati(Program& program) {
-    const auto& verifica = program.globals<Verifica>();
+    const auto& verifica = program.globals<GroupVerification>();
     if (verifica.visualizza_risultati) verifica.visualizza_risultati(program);
 }
 
-std::optional<fs::path> trova_elaboratore(const fs::path& cartella) {
+std::optional<fs::path> findSolver(const fs::path& cartella) {
     const std::string cercato = maiuscole(services::executableName("elaboratore").string());
     std::error_code errore;
     for (const auto& voce : fs::directory_iterator(cartella, errore))
@@ -55,7 +55,7 @@ std::optional<fs::path> trova_elaboratore(const fs::path& cartella) {
 
 std::optional<services::ProcessId> avvia_elaboratore(Program& program) {
     const fs::path cartella = cartella_lavoro(program);
-    const auto elaboratore = trova_elaboratore(cartella);
+    const auto elaboratore = findSolver(cartella);
     if (!elaboratore) {
         messaggio(program, "Impossibile trovare elaboratore!", "Attenzione!",
                   services::MessageIcon::Critical);
@@ -73,9 +73,9 @@ std::optional<services::ProcessId> avvia_elaboratore(Program& program) {
     return processo;
 }
 
-int controllo_applicazione(Program& program, const std::optional<CorsaElaboratore>& corsa) {
+int controllo_applicazione(Program& program, const std::optional<SolverRun>& corsa) {
     if (corsa) {
-        const auto& impostazioni = program.globals<ImpostazioniAttesa>();
+        const auto& impostazioni = program.globals<WaitSettings>();
         services::Services& servizi = program.services();
         const auto inizio = std::chrono::steady_clock::now();
         const int code = common::lingua(program);
@@ -93,19 +93,19 @@ int controllo_applicazione(Program& program, const std::optional<CorsaElaborator
         }
         chiudi_attesa(program);
         std::error_code errore;
-        if (!fs::exists(cartella_lavoro(program) / file_risultato_solutore, errore)) {
-            avviso_risultato_mancante(program, *corsa);
+        if (!fs::exists(cartella_lavoro(program) / solverResultFile, errore)) {
+            reportMissingResult(program, *corsa);
             return 0;
         }
         // "cur.out" stays with the other exchange files, but nothing is verified on it.
-        if (!risultato_ai_momenti_applicati(program, *corsa)) return 0;
+        if (!resultCarriesAppliedMoments(program, *corsa)) return 0;
     }
     chiudi_attesa(program);
     visualizza_risultati(program);
     return 0;
 }
 
-void avviso_risultato_mancante(Program& program, const CorsaElaboratore& corsa) {
+void reportMissingResult(Program& program, const SolverRun& corsa) {
     const int code = common::lingua(program);
     const auto formato = program.services().numberFormat();
     std::string testo;
@@ -140,23 +140,23 @@ void avviso_risultato_mancante(Program& program, const CorsaElaboratore& corsa) 
               services::MessageIcon::Exclamation);
 }
 
-bool risultato_ai_momenti_applicati(Program& program, const CorsaElaboratore& corsa) {
-    std::optional<MomentiSolutore> finali;
+bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
+    std::optional<SolverMoments> finali;
     {
-        std::ifstream file(cartella_lavoro(program) / file_momenti_solutore, std::ios::binary);
+        std::ifstream file(cartella_lavoro(program) / solverMomentsFile, std::ios::binary);
         std::stringstream testo;
-        if (file && testo << file.rdbuf()) finali = momenti_finali(testo.str());
+        if (file && testo << file.rdbuf()) finali = finalMoments(testo.str());
     }
-    const MomentiProgetto& applicati = corsa.momenti;
-    std::optional<MomentiProgetto> trovati;
+    const DesignMoments& applicati = corsa.momenti;
+    std::optional<DesignMoments> trovati;
     if (finali) {
-        trovati = momenti_da_solutore(corsa.NSd, applicati, finali->M1, finali->M2);
-        if (momenti_raggiunti(applicati, *trovati, scarto_minimo(corsa.campo))) return true;
+        trovati = momentsFromSolver(corsa.NSd, applicati, finali->M1, finali->M2);
+        if (momentsReached(applicati, *trovati, scarto_minimo(corsa.campo))) return true;
     }
 
     const int code = common::lingua(program);
     const auto formato = program.services().numberFormat();
-    auto coppia = [&](const MomentiProgetto& m, const char* e) {
+    auto coppia = [&](const DesignMoments& m, const char* e) {
         return "M1 = " + common::twoDecimals(m.M1, formato) + " kNm " + e +
                " M2 = " + common::twoDecimals(m.M2, formato) + " kNm";
     };
@@ -176,11 +176,11 @@ bool risultato_ai_momenti_applicati(Program& program, const CorsaElaboratore& co
         testo = common::byLanguage(
             code,
             "I momenti raggiunti dall'analisi della sezione della piastra non si possono leggere (file " +
-                std::string(file_momenti_solutore) +
+                std::string(solverMomentsFile) +
                 " mancante o illeggibile): non è accertato che abbia raggiunto i momenti applicati " +
                 coppia(applicati, "e") + ".",
             "The moments reached by the base-plate section analysis cannot be read (file " +
-                std::string(file_momenti_solutore) +
+                std::string(solverMomentsFile) +
                 " missing or unreadable): it is not known whether it reached the applied moments " +
                 coppia(applicati, "and") + ".");
     }
@@ -189,7 +189,7 @@ bool risultato_ai_momenti_applicati(Program& program, const CorsaElaboratore& co
     return false;
 }
 
-void avviso_cartella_non_scrivibile(Program& program, const fs::path& file) {
+void reportUnwritableFolder(Program& program, const fs::path& file) {
     const int code = common::lingua(program);
     messaggio(program,
               common::byLanguage(code, "Impossibile scrivere il file ", "The file ") +

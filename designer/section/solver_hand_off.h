@@ -17,11 +17,11 @@
 namespace tenacor::designer::section {
 
 // Files of the exchange with the solver, in the working folder.
-inline constexpr const char* file_input_solutore = "1.in";
-inline constexpr const char* file_risultato_solutore = "cur.out";
-inline constexpr const char* file_momenti_solutore = "mom.out";
+inline constexpr const char* solverInputFile = "1.in";
+inline constexpr const char* solverResultFile = "cur.out";
+inline constexpr const char* solverMomentsFile = "mom.out";
 
-struct ImpostazioniAttesa {
+struct WaitSettings {
     // How long the solver may run before it is stopped. A solver run takes well under a second;
     // the limit is there for a solver that hangs.
     std::chrono::milliseconds limite{std::chrono::seconds(120)};
@@ -31,22 +31,22 @@ struct ImpostazioniAttesa {
 
 // The verification of the group, which runs at the end of every accepted calculation. The
 // verification fills it; until then a calculation ends without results.
-struct Verifica {
+struct GroupVerification {
     std::function<void(forms::Program&)> visualizza_risultati;
 };
 void visualizza_risultati(forms::Program& program);
 
 // The solver in a folder, its file name in any letter case; nothing when it is not there.
-std::optional<std::filesystem::path> trova_elaboratore(const std::filesystem::path& cartella);
+std::optional<std::filesystem::path> findSolver(const std::filesystem::path& cartella);
 
 // One run of the solver that the wait follows.
-struct CorsaElaboratore {
+struct SolverRun {
     services::ProcessId processo;
     double NSd = 0; // kN, tension positive, as the input window holds it
     // The range of axial force of the section given to the solver, when it is known.
-    std::optional<CampoSforzoNormale> campo;
+    std::optional<AxialRange> campo;
     // The design moments of the run, kNm: what the state handed on must carry.
-    MomentiProgetto momenti;
+    DesignMoments momenti;
 };
 
 // Starts the solver in the working folder. Nothing when it is missing or would not start; the
@@ -55,17 +55,17 @@ std::optional<services::ProcessId> avvia_elaboratore(forms::Program& program);
 
 // Waits for the run (nothing: no solver was needed), then runs the verification, on a result only
 // when its moments are the applied ones. Returns 0, as the routine always has.
-int controllo_applicazione(forms::Program& program, const std::optional<CorsaElaboratore>& corsa);
+int controllo_applicazione(forms::Program& program, const std::optional<SolverRun>& corsa);
 
 // The solver ended without "cur.out": the message of why, in the interface language.
-void avviso_risultato_mancante(forms::Program& program, const CorsaElaboratore& corsa);
+void reportMissingResult(forms::Program& program, const SolverRun& corsa);
 
 // Whether the state the solver handed on carries the run's design moments, read from "mom.out" in
 // the working folder; when not, or when the file cannot tell, the user is told that the design
 // cannot be verified with this result.
-bool risultato_ai_momenti_applicati(forms::Program& program, const CorsaElaboratore& corsa);
+bool resultCarriesAppliedMoments(forms::Program& program, const SolverRun& corsa);
 
 // The working folder cannot take the exchange files.
-void avviso_cartella_non_scrivibile(forms::Program& program, const std::filesystem::path& file);
+void reportUnwritableFolder(forms::Program& program, const std::filesystem::path& file);
 
 } // namespace tenacor::designer::section

@@ -1,6 +1,7 @@
 #include "solver_input_file.h"
 
 #include "common/number_text.h"
+#include "steel_law.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,11 @@ std::string tre_decimali(double value) {
 
 } // namespace
 
-double resistenza_progetto_cls(double fck) {
+double fcd(double fck) {
     return fck / 1.5 * 0.85;
 }
 
-std::string testo_file_input(const DatiSezione& dati) {
+std::string solverInputText(const SectionData& dati) {
     std::string file;
     auto riga = [&file](const std::string& text) {
         file += text;
@@ -43,8 +44,8 @@ std::string testo_file_input(const DatiSezione& dati) {
     const double N = dati.NSd;
     riga(N == 0 ? common::printedNumber(1) : common::pointText(N * -1 * 1000));
 
-    const MomentiProgetto m = momenti_progetto(N, dati.eN1, dati.eN2, dati.MSd1, dati.MSd2);
-    const bool specchiato = gruppo_A(N, m);
+    const DesignMoments& m = dati.momenti;
+    const bool specchiato = isGroupA(N, m);
     double ex = 0;
     double ey = 0;
     if (N == 0) {
@@ -71,10 +72,10 @@ std::string testo_file_input(const DatiSezione& dati) {
     riga(intestazione_vertici);
     const int nv = static_cast<int>(dati.contorno.size());
     for (int i = 0; i < nv; ++i) {
-        const PuntoContorno& v = dati.contorno[static_cast<std::size_t>(i)];
+        const OutlinePoint& v = dati.contorno[static_cast<std::size_t>(i)];
         riga(std::to_string(i + 1) + "   " + tre_decimali(v.X) + "   " + tre_decimali(v.Y));
     }
-    const PuntoContorno primo = dati.contorno.empty() ? PuntoContorno{} : dati.contorno.front();
+    const OutlinePoint primo = dati.contorno.empty() ? OutlinePoint{} : dati.contorno.front();
     riga(std::to_string(nv + 1) + "   " + tre_decimali(primo.X) + "   " + tre_decimali(primo.Y));
 
     // The concrete row: law type, eps_c2, fcd, eps_cu, then the entries the parabola-rectangle
@@ -96,7 +97,7 @@ std::string testo_file_input(const DatiSezione& dati) {
     riga("FERRI");
     riga(common::printedNumber(dati.n_barre));
     riga(" X      Y    AREA");
-    for (const PuntoAcciaio& p : dati.barre)
+    for (const AnchorPoint& p : dati.barre)
         riga(tre_decimali(p.X) + "   " + tre_decimali(p.Y) + "   " +
              common::decimalsWithoutLeadingZero(static_cast<double>(p.area), 6));
 
@@ -121,35 +122,35 @@ std::string testo_file_input(const DatiSezione& dati) {
     return file;
 }
 
-bool dati_finiti(const DatiSezione& dati) {
-    std::vector<double> numeri = {dati.NSd, dati.eN1, dati.eN2, dati.MSd1, dati.MSd2, dati.fcd, dati.n_barre};
-    for (const PuntoContorno& p : dati.contorno)
+bool dati_finiti(const SectionData& dati) {
+    // The moments carry the eccentricities and the moments of the input: an action that is not
+    // finite leaves a moment that is not finite.
+    std::vector<double> numeri = {dati.NSd, dati.momenti.M1, dati.momenti.M2, dati.fcd, dati.n_barre};
+    for (const OutlinePoint& p : dati.contorno)
         numeri.insert(numeri.end(), {p.X, p.Y});
-    for (const PuntoAcciaio& p : dati.barre)
+    for (const AnchorPoint& p : dati.barre)
         numeri.insert(numeri.end(), {p.X, p.Y, static_cast<double>(p.area)});
     numeri.insert(numeri.end(), dati.tabella_acciaio.begin(), dati.tabella_acciaio.end());
-    const MomentiProgetto m = momenti_progetto(dati.NSd, dati.eN1, dati.eN2, dati.MSd1, dati.MSd2);
-    numeri.insert(numeri.end(), {m.M1, m.M2});
     return std::all_of(numeri.begin(), numeri.end(), [](double x) { return std::isfinite(x); });
 }
 
-std::optional<CampoSforzoNormale> campo_sforzo_normale(const DatiSezione& dati) {
+std::optional<AxialRange> axialRange(const SectionData& dati) {
     const auto& acciaio = dati.tabella_acciaio;
     if (acciaio[1] != 3 || common::pointValue(dati.legame_cls[0]) != 6) return std::nullopt;
     // Bilinear steel at its ultimate strain; the concrete at fcd over the whole outline.
-    const double sigma_su = acciaio[4] * acciaio[2] + (acciaio[3] - acciaio[2]) * acciaio[5]; // N/mm²
-    double As = 0;                                                                            // mm²
-    for (const PuntoAcciaio& p : dati.barre)
+    const double f_su = sigma_su(acciaio); // N/mm²
+    double As = 0;                         // mm²
+    for (const AnchorPoint& p : dati.barre)
         As += static_cast<double>(p.area);
     double doppia_area = 0; // mm², twice the outline's signed area
     const std::size_t n = dati.contorno.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const PuntoContorno& a = dati.contorno[i];
-        const PuntoContorno& b = dati.contorno[(i + 1) % n];
+        const OutlinePoint& a = dati.contorno[i];
+        const OutlinePoint& b = dati.contorno[(i + 1) % n];
         doppia_area += a.X * b.Y - b.X * a.Y;
     }
     const double Ac = std::fabs(doppia_area) / 2;
-    return CampoSforzoNormale{As * sigma_su / 1000, (Ac * dati.fcd + As * sigma_su) / 1000};
+    return AxialRange{As * f_su / 1000, (Ac * dati.fcd + As * f_su) / 1000};
 }
 
 } // namespace tenacor::designer::section

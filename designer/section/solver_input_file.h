@@ -13,31 +13,31 @@
 
 namespace tenacor::designer::section {
 
-struct PuntoContorno {
+struct OutlinePoint {
     double X = 0; // mm
     double Y = 0; // mm
 };
 
-struct PuntoAcciaio {
+struct AnchorPoint {
     double X = 0;   // mm
     double Y = 0;   // mm
     float area = 0; // mm², held in single precision as the solver's table holds it
 };
 
 // What the writer takes from the windows, already read as the file needs it.
-struct DatiSezione {
-    double NSd = 0;            // kN, tension positive
-    double eN1 = 0, eN2 = 0;   // mm
-    double MSd1 = 0, MSd2 = 0; // kNm
-    std::string n_vertici;     // the count box's text, written unchanged
-    std::vector<PuntoContorno> contorno;
+struct SectionData {
+    double NSd = 0; // kN, tension positive
+    // The design moments of the run, worked out once from its actions.
+    DesignMoments momenti;
+    std::string n_vertici; // the count box's text, written unchanged
+    std::vector<OutlinePoint> contorno;
     // Elements 0, 1, 2, 4, 6 and 7 of the concrete law, as typed, in that order.
     std::array<std::string, 6> legame_cls;
     double fcd = 0; // N/mm²
     // The steel law, elements 1 to 5: law type, eps_sy, eps_su, E1, E2 (element 0 unused).
     std::array<double, 6> tabella_acciaio{};
     double n_barre = 0; // the count box's value
-    std::vector<PuntoAcciaio> barre;
+    std::vector<AnchorPoint> barre;
     std::int16_t tcalc = 0;
 };
 
@@ -46,22 +46,22 @@ struct DatiSezione {
 inline constexpr double tolleranza_solutore = 0.001;
 
 // fcd = fck / 1.5 x 0.85, in that order.
-double resistenza_progetto_cls(double fck);
+double fcd(double fck);
 
 // Whether every number of the data is finite: the solver reads no other, and a file that carried
 // "Inf" would end in a refusal that reads as a failed analysis.
-bool dati_finiti(const DatiSezione& dati);
+bool dati_finiti(const SectionData& dati);
 
 // The whole file, lines ended by CR LF, the degree sign of the outline heading as one byte.
-std::string testo_file_input(const DatiSezione& dati);
+std::string solverInputText(const SectionData& dati);
 
 // The range of axial force the section can carry, in kN (tension positive): what the solver
 // checks before it searches. Known only for the laws the designer gives it (bilinear steel,
 // parabola-rectangle concrete).
-struct CampoSforzoNormale {
+struct AxialRange {
     double trazione;     // kN, the largest tension
     double compressione; // kN, the largest compression, as a positive number
 };
-std::optional<CampoSforzoNormale> campo_sforzo_normale(const DatiSezione& dati);
+std::optional<AxialRange> axialRange(const SectionData& dati);
 
 } // namespace tenacor::designer::section

@@ -57,20 +57,17 @@ bool scrivi_file(const fs::path& percorso, const std::string& contenuto) {
 
 } // namespace
 
-bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
+bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& momenti) {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     auto& contorno = p.form<vertici>();
     auto& punti = p.form<Acciaio>();
     auto& cls = p.form<clss>();
-    const fs::path file = cartella_lavoro(p) / file_input_solutore;
+    const fs::path file = cartella_lavoro(p) / solverInputFile;
 
-    DatiSezione dati;
-    dati.NSd = common::pointValue(in.NSd.text());
-    dati.eN1 = common::pointValue(in.eN1.text());
-    dati.eN2 = common::pointValue(in.eN2.text());
-    dati.MSd1 = common::pointValue(in.MSd1.text());
-    dati.MSd2 = common::pointValue(in.MSd2.text());
+    SectionData dati;
+    dati.NSd = NSd;
+    dati.momenti = momenti;
 
     dati.n_vertici = contorno.n_vertici.text();
     const int nv = righe_lette(common::pointValue(dati.n_vertici), contorno.poligono_sezione);
@@ -94,10 +91,10 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
         p.services().messageBox(request);
         return false;
     }
-    dati.fcd = resistenza_progetto_cls(*fck);
+    dati.fcd = fcd(*fck);
 
     MatAcciaio();
-    dati.tabella_acciaio = p.globals<TabellaAcciaio>().valori;
+    dati.tabella_acciaio = p.globals<SteelTable>().valori;
 
     dati.n_barre = common::pointValue(punti.n_barre.text());
     const int nb = righe_lette(dati.n_barre, punti.barre_sezione);
@@ -105,7 +102,7 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
         dati.barre.push_back({common::pointValue(punti.barre_sezione.textMatrix(j, 1)),
                               common::pointValue(punti.barre_sezione.textMatrix(j, 2)),
                               static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
-    dati.tcalc = tcalc_scritto;
+    dati.tcalc = tcalcWritten;
 
     if (!dati_finiti(dati)) {
         const int code = common::lingua(p);
@@ -119,9 +116,9 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalc_scritto) {
         p.services().messageBox(request);
         return false;
     }
-    p.globals<SezioneScritta>().campo = campo_sforzo_normale(dati);
-    if (!scrivi_file(file, testo_file_input(dati))) {
-        avviso_cartella_non_scrivibile(p, file);
+    p.globals<WrittenSection>().campo = axialRange(dati);
+    if (!scrivi_file(file, solverInputText(dati))) {
+        reportUnwritableFolder(p, file);
         return false;
     }
     return true;

@@ -2,11 +2,13 @@
 
 #include "common/number_text.h"
 
+#include <cmath>
+
 namespace tenacor::designer::section {
 
 namespace {
 
-constexpr LeggeClasse classi[] = {
+constexpr ClassLaw classi[] = {
     {"classe 4.6", "class 4.6", "0.0006", "0.11", "731"},
     {"classe 4.8", "class 4.8", "0.0009", "0.12", "336"},
     {"classe 5.6", "class 5.6", "0.001", "0.13", "1008"},
@@ -20,23 +22,38 @@ constexpr LeggeClasse classi[] = {
 
 } // namespace
 
-std::span<const LeggeClasse> leggi_classi() {
+std::span<const ClassLaw> classLaws() {
     return classi;
 }
 
-const LeggeClasse* legge_classe(std::string_view testo) {
-    for (const LeggeClasse& classe : classi)
+const ClassLaw* classLaw(std::string_view testo) {
+    for (const ClassLaw& classe : classi)
         if (testo == classe.italiano || testo == classe.inglese) return &classe;
     return nullptr;
 }
 
-ValoriLegge valori_legge(const LeggeClasse& classe, double d, double hef) {
+LawValues lawValues(const ClassLaw& classe, double d, double hef) {
     if (!classe.inox()) return {classe.eps_sy, std::string(classe.eps_su), classe.E2, std::nullopt};
     const double eps_su = classe.k1 * d / (classe.k2 * hef);
     const double eps_sy = common::pointValue(classe.eps_sy);
     // With a point whatever the regional format, so that the box reads back the full slope.
     const double E2 = classe.K / (eps_su - eps_sy);
     return {classe.eps_sy, std::nullopt, common::pointText(E2), eps_su};
+}
+
+SteelLawTable lawTable(const ClassLaw& classe, double d, double hef) {
+    const LawValues valori = lawValues(classe, d, hef);
+    SteelLawTable legge{};
+    legge[1] = bilinearLawType;
+    legge[2] = common::pointValue(valori.eps_sy);
+    legge[3] = valori.eps_su ? common::pointValue(*valori.eps_su) : std::round(*valori.epsu_inox * 1e4) / 1e4;
+    legge[4] = E1_acciaio;
+    legge[5] = common::pointValue(valori.E2);
+    return legge;
+}
+
+double sigma_su(const SteelLawTable& legge) {
+    return legge[4] * legge[2] + (legge[3] - legge[2]) * legge[5];
 }
 
 } // namespace tenacor::designer::section

@@ -4,6 +4,7 @@
 // embedment, and the hardening slope follows from it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace tenacor::designer::section {
 
-struct LeggeClasse {
+struct ClassLaw {
     const char* italiano; // the class as the Italian list shows it
     const char* inglese;  // and as the English one does
     const char* eps_sy;   // strain at the end of the elastic branch
@@ -26,19 +27,35 @@ struct LeggeClasse {
     bool inox() const { return eps_su == nullptr; }
 };
 
-std::span<const LeggeClasse> leggi_classi();
+std::span<const ClassLaw> classLaws();
 // The row of a class by its exact list text, Italian or English.
-const LeggeClasse* legge_classe(std::string_view testo);
+const ClassLaw* classLaw(std::string_view testo);
 
 // What a class writes into the steel law window: elements 1, 2 (carbon steels only) and 4, and
 // for stainless steels the computed ultimate strain.
-struct ValoriLegge {
+struct LawValues {
     std::string eps_sy;
     std::optional<std::string> eps_su;
     std::string E2;
     std::optional<double> epsu_inox;
 };
 // d and hef in mm.
-ValoriLegge valori_legge(const LeggeClasse& classe, double d, double hef);
+LawValues lawValues(const ClassLaw& classe, double d, double hef);
+
+// The law as the solver input holds it (`tabella_acciaio`), elements 1 to 5: law type, eps_sy,
+// eps_su, E1 [N/mm²], E2 [N/mm²]; element 0 unused.
+using SteelLawTable = std::array<double, 6>;
+
+// The bilinear law of the steel window: its law type and elastic modulus [N/mm²].
+inline constexpr double bilinearLawType = 3;
+inline constexpr double E1_acciaio = 200000;
+
+// The table a class gives with the steel window's law type and modulus, read back as the window's
+// boxes read (point text), the stainless ultimate strain rounded to four decimals as the file gets
+// it. d and hef in mm.
+SteelLawTable lawTable(const ClassLaw& classe, double d, double hef);
+
+// The ultimate stress of a law, sigma_su = E1 eps_sy + (eps_su - eps_sy) E2 [N/mm²].
+double sigma_su(const SteelLawTable& legge);
 
 } // namespace tenacor::designer::section

@@ -17,18 +17,18 @@ void Ancoraggi3::MatAcciaio() {
     auto& in = p.form<input::Ancoraggi1>();
     auto& finestra = p.form<MatAcc>();
     // A text that names no class (the list heading) leaves the law of the last run in force.
-    const LeggeClasse* classe = legge_classe(in.classe_acciaio.text());
+    const ClassLaw* classe = classLaw(in.classe_acciaio.text());
     if (classe != nullptr) {
         // The depth as every reader of the box takes it: the fixed depth written by the catalogue
         // in the regional format, a typed one with a point.
         const double hef = input::valore_casella(in.hef, p.services().numberFormat()).value_or(0);
-        const ValoriLegge valori = valori_legge(*classe, common::pointValue(in.d.text()), hef);
+        const LawValues valori = lawValues(*classe, common::pointValue(in.d.text()), hef);
         finestra.legame_acciaio(1).setText(valori.eps_sy);
         if (valori.eps_su) finestra.legame_acciaio(2).setText(*valori.eps_su);
         finestra.legame_acciaio(4).setText(valori.E2);
         if (valori.epsu_inox) epsu_inox = *valori.epsu_inox;
     }
-    auto& tabella = p.globals<TabellaAcciaio>().valori;
+    auto& tabella = p.globals<SteelTable>().valori;
     const int da_elemento[6] = {0, 0, 1, 2, 5, 4};
     for (int k = 1; k <= 5; ++k)
         tabella[static_cast<std::size_t>(k)] =

@@ -41,7 +41,7 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     barre_sezione.setTextMatrix(0, 1, "X");
     barre_sezione.setTextMatrix(0, 2, "Y");
     barre_sezione.setTextMatrix(0, 3, "AREA");
-    collega_modifica(barre_sezione);
+    connectCellEditing(barre_sezione);
     conferma.setCaption("CONFERMA");
 
     sezione_circolare.setCaption("SEZIONE CIRCOLARE");
@@ -69,10 +69,9 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     totale_convertito.setCaption("1.50");
 
     n_barre.Change +=
-        [this] { dimensiona_tabella(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1); };
+        [this] { sizeTable(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1); };
     n_barre.KeyPress += [this](int& tasto) {
-        if (tasto == 13)
-            dimensiona_tabella(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
+        if (tasto == 13) sizeTable(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
     };
     n_barre_cerchio.Change += [this] { somma_barre_cerchio(); };
     n_barre_aggiuntive.Change += [this] { somma_barre_cerchio(); };
@@ -90,7 +89,7 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
         n_barre.setEnabled(false);
         barre_sezione.setEnabled(false);
     };
-    for (const RigaCalcolatore& r : righe_calcolatore) {
+    for (const CalculatorRow& r : righe_calcolatore) {
         r.quantita->Change += [this, r] { calcola_riga(r); };
         r.diametro->Click += [this, r] { calcola_riga(r); };
     }
@@ -98,12 +97,12 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     conferma.Click += [this] { hide(); };
 }
 
-Acciaio::RigaCalcolatore Acciaio::riga(int k) {
+Acciaio::CalculatorRow Acciaio::riga(int k) {
     const int top = 300 + k * 480;
     const std::string n = std::to_string(k + 1);
-    RigaCalcolatore r{&add<TextBox>("quantita(" + n + ")", &calcolatore_area, 120, top, 500, 285),
-                      &add<ComboBox>("diametro(" + n + ")", &calcolatore_area, 720, top, 700, 315),
-                      &add<Label>("area(" + n + ")", &calcolatore_area, 1560, top + 30, 900, 255)};
+    CalculatorRow r{&add<TextBox>("quantita(" + n + ")", &calcolatore_area, 120, top, 500, 285),
+                    &add<ComboBox>("diametro(" + n + ")", &calcolatore_area, 720, top, 700, 315),
+                    &add<Label>("area(" + n + ")", &calcolatore_area, 1560, top + 30, 900, 255)};
     r.quantita->setText("1");
     for (const char* d : diametri_calcolatore[static_cast<std::size_t>(k)])
         r.diametro->addItem(d);
@@ -112,24 +111,24 @@ Acciaio::RigaCalcolatore Acciaio::riga(int k) {
     return r;
 }
 
-void Acciaio::calcola_riga(const RigaCalcolatore& r) {
+void Acciaio::calcola_riga(const CalculatorRow& r) {
     const double d = common::pointValue(r.diametro->text()); // mm
     const double q = common::pointValue(r.quantita->text());
-    r.area->setCaption(testo_numero(d * d * 0.7854 * q / 100)); // cm²
+    r.area->setCaption(numberText(d * d * 0.7854 * q / 100)); // cm²
     converti_totale();
 }
 
 void Acciaio::converti_totale() {
     const double valore = common::pointValue(totale.caption()); // cm²
-    if (unita_totale.text() == "mm2") totale_convertito.setCaption(testo_numero(valore * 100));
-    if (unita_totale.text() == "m2") totale_convertito.setCaption(testo_numero(valore / 10000));
+    if (unita_totale.text() == "mm2") totale_convertito.setCaption(numberText(valore * 100));
+    if (unita_totale.text() == "m2") totale_convertito.setCaption(numberText(valore / 10000));
 }
 
 void Acciaio::somma_barre_cerchio() {
     const double somma =
         common::pointValue(n_barre_cerchio.text()) + common::pointValue(n_barre_aggiuntive.text());
-    n_barre.setText(testo_numero(somma));
-    dimensiona_tabella(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
+    n_barre.setText(numberText(somma));
+    sizeTable(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
 }
 
 } // namespace tenacor::designer::section

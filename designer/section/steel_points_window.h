@@ -43,13 +43,13 @@ public:
 
     // The area calculator: three rows of quantity, diameter and area [cm²], the total and the
     // total in another unit.
-    struct RigaCalcolatore {
+    struct CalculatorRow {
         forms::TextBox* quantita;
         forms::ComboBox* diametro;
         forms::Label* area;
     };
     forms::Frame& calcolatore_area = add<forms::Frame>("Frame2", nullptr, 7320, 0, 3000, 3000);
-    std::array<RigaCalcolatore, 3> righe_calcolatore{riga(0), riga(1), riga(2)};
+    std::array<CalculatorRow, 3> righe_calcolatore{riga(0), riga(1), riga(2)};
     forms::Label& totale = add<forms::Label>("totale", &calcolatore_area, 1560, 1800, 900, 255);
     forms::ComboBox& unita_totale =
         add<forms::ComboBox>("unita_totale", &calcolatore_area, 120, 2160, 1200, 315);
@@ -59,8 +59,8 @@ public:
     forms::CommandButton& conferma = add<forms::CommandButton>("Command1", nullptr, 600, 4560, 1500, 375);
 
 private:
-    RigaCalcolatore riga(int k);
-    void calcola_riga(const RigaCalcolatore& riga);
+    CalculatorRow riga(int k);
+    void calcola_riga(const CalculatorRow& riga);
     void converti_totale();
     void somma_barre_cerchio();
 };

@@ -6,7 +6,7 @@
 
 namespace tenacor::designer::section {
 
-void dimensiona_tabella(forms::Grid& tabella, double conteggio, int massimo) {
+void sizeTable(forms::Grid& tabella, double conteggio, int massimo) {
     const double righe = std::nearbyint(conteggio + 1);
     const int n =
         std::isfinite(righe) ? static_cast<int>(std::clamp(righe, 1.0, static_cast<double>(massimo))) : 1;
@@ -15,7 +15,7 @@ void dimensiona_tabella(forms::Grid& tabella, double conteggio, int massimo) {
         tabella.setTextMatrix(i, 0, std::to_string(i));
 }
 
-void modifica_cella(forms::Grid& tabella, int tasto) {
+void editCell(forms::Grid& tabella, int tasto) {
     if (tabella.row() < tabella.fixedRows || tabella.col() < tabella.fixedCols) return;
     if (tabella.row() >= tabella.rows() || tabella.col() >= tabella.cols()) return;
     const bool cifra = tasto >= '0' && tasto <= '9';
@@ -26,9 +26,9 @@ void modifica_cella(forms::Grid& tabella, int tasto) {
     }
 }
 
-void collega_modifica(forms::Grid& tabella) {
+void connectCellEditing(forms::Grid& tabella) {
     tabella.KeyPress += [&tabella](int& tasto) {
-        modifica_cella(tabella, tasto);
+        editCell(tabella, tasto);
         tasto = 0;
     };
 }

@@ -65,23 +65,23 @@ constexpr const char* testo_17_en =
     "<p>β<sub>N</sub> and β<sub>V</sub>  are the maximum ratio between load and design resistance for "
     "tension and shear load for different failure modes.</p>";
 
-struct Aiuto {
-    GruppoVerifiche gruppo;
+struct HelpRow {
+    CheckGroup gruppo;
     const char* italiano;
     int altezza_it, larghezza_it; // twips
     const char* inglese;
     int altezza_en, larghezza_en;
 };
 
-constexpr Aiuto aiuti[] = {
-    {GruppoVerifiche::Trazione, "Help15", 6000, 9000, "Help15EN", 6000, 9100},
-    {GruppoVerifiche::Taglio, "Help16", 5500, 8500, "Help16EN", 5400, 8500},
-    {GruppoVerifiche::Combinata, "Help17", 5700, 8200, "Help17EN", 5200, 8200},
+constexpr HelpRow aiuti[] = {
+    {CheckGroup::Tension, "Help15", 6000, 9000, "Help15EN", 6000, 9100},
+    {CheckGroup::Shear, "Help16", 5500, 8500, "Help16EN", 5400, 8500},
+    {CheckGroup::Combined, "Help17", 5700, 8200, "Help17EN", 5200, 8200},
 };
 
 } // namespace
 
-AiutoVerifiche::AiutoVerifiche(Program& program, const char* name, const char* testo) : Form(program, name) {
+ChecksHelp::ChecksHelp(Program& program, const char* name, const char* testo) : Form(program, name) {
     setCaption("Help");
     setBorderStyle(BorderStyle::FixedSingle);
     setMinButton(false);
@@ -89,22 +89,22 @@ AiutoVerifiche::AiutoVerifiche(Program& program, const char* name, const char* t
     setBackColor(colors::white);
     OLE1.setRichText(testo);
     OLE1.setBackColor(colors::white);
-    auto riempi = [this] { OLE1.move(0, 0, clientWidth(), clientHeight()); };
-    riempi();
-    Resize += riempi;
+    auto fillList = [this] { OLE1.move(0, 0, clientWidth(), clientHeight()); };
+    fillList();
+    Resize += fillList;
 }
 
-Help15::Help15(Program& program) : AiutoVerifiche(program, Name, testo_15) {}
-Help15EN::Help15EN(Program& program) : AiutoVerifiche(program, Name, testo_15_en) {}
-Help16::Help16(Program& program) : AiutoVerifiche(program, Name, testo_16) {}
-Help16EN::Help16EN(Program& program) : AiutoVerifiche(program, Name, testo_16_en) {}
-Help17::Help17(Program& program) : AiutoVerifiche(program, Name, testo_17) {}
-Help17EN::Help17EN(Program& program) : AiutoVerifiche(program, Name, testo_17_en) {}
+Help15::Help15(Program& program) : ChecksHelp(program, Name, testo_15) {}
+Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, testo_15_en) {}
+Help16::Help16(Program& program) : ChecksHelp(program, Name, testo_16) {}
+Help16EN::Help16EN(Program& program) : ChecksHelp(program, Name, testo_16_en) {}
+Help17::Help17(Program& program) : ChecksHelp(program, Name, testo_17) {}
+Help17EN::Help17EN(Program& program) : ChecksHelp(program, Name, testo_17_en) {}
 
-void mostra_aiuto_verifiche(Program& program, GruppoVerifiche gruppo) {
+void mostra_aiuto_verifiche(Program& program, CheckGroup gruppo) {
     const int code = common::lingua(program);
     if (code != common::Italian && code != common::English) return;
-    for (const Aiuto& aiuto : aiuti) {
+    for (const HelpRow& aiuto : aiuti) {
         if (aiuto.gruppo != gruppo) continue;
         const bool italiano = code == common::Italian;
         Form& finestra = program.form(italiano ? aiuto.italiano : aiuto.inglese);

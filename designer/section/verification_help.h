@@ -7,54 +7,54 @@
 
 namespace tenacor::designer::section {
 
-class AiutoVerifiche : public forms::Form {
+class ChecksHelp : public forms::Form {
 public:
     forms::Document& OLE1 = add<forms::Document>("OLE1");
 
 protected:
-    AiutoVerifiche(forms::Program& program, const char* name, const char* testo);
+    ChecksHelp(forms::Program& program, const char* name, const char* testo);
 };
 
-class Help15 : public AiutoVerifiche {
+class Help15 : public ChecksHelp {
 public:
     static constexpr const char* Name = "Help15";
     explicit Help15(forms::Program& program);
 };
 
-class Help15EN : public AiutoVerifiche {
+class Help15EN : public ChecksHelp {
 public:
     static constexpr const char* Name = "Help15EN";
     explicit Help15EN(forms::Program& program);
 };
 
-class Help16 : public AiutoVerifiche {
+class Help16 : public ChecksHelp {
 public:
     static constexpr const char* Name = "Help16";
     explicit Help16(forms::Program& program);
 };
 
-class Help16EN : public AiutoVerifiche {
+class Help16EN : public ChecksHelp {
 public:
     static constexpr const char* Name = "Help16EN";
     explicit Help16EN(forms::Program& program);
 };
 
-class Help17 : public AiutoVerifiche {
+class Help17 : public ChecksHelp {
 public:
     static constexpr const char* Name = "Help17";
     explicit Help17(forms::Program& program);
 };
 
-class Help17EN : public AiutoVerifiche {
+class Help17EN : public ChecksHelp {
 public:
     static constexpr const char* Name = "Help17EN";
     explicit Help17EN(forms::Program& program);
 };
 
-enum class GruppoVerifiche { Trazione, Taglio, Combinata };
+enum class CheckGroup { Tension, Shear, Combined };
 
 // `mostra_aiuto_verifiche`: the help of a group in the current language; nothing for a language
 // other than the two.
-void mostra_aiuto_verifiche(forms::Program& program, GruppoVerifiche gruppo);
+void mostra_aiuto_verifiche(forms::Program& program, CheckGroup gruppo);
 
 } // namespace tenacor::designer::section

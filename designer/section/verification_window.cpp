@@ -40,7 +40,8 @@ constexpr int altezza_riga = 360; // twips between result rows
 
 } // namespace
 
-FinestraVerifica::FinestraVerifica(Program& program, const char* name, int altezza) : Form(program, name) {
+VerificationWindow::VerificationWindow(Program& program, const char* name, int altezza)
+    : Form(program, name) {
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(18880, altezza - 405);
@@ -73,8 +74,8 @@ FinestraVerifica::FinestraVerifica(Program& program, const char* name, int altez
     base::connectKeyboardScrolling(*this);
 }
 
-RigaRisultato FinestraVerifica::riga(Frame& frame, int row, const char* agente, const char* resistenza,
-                                     const char* rapporto) {
+ResultRow VerificationWindow::riga(Frame& frame, int row, const char* agente, const char* resistenza,
+                                   const char* rapporto) {
     const int top = 300 + row * altezza_riga;
     add<Label>(std::string("riga_") + rapporto, &frame, 120, top + 30, 2400, 255);
     return {&add<TextBox>(agente, &frame, 2640, top, 1200, 285),
@@ -82,12 +83,12 @@ RigaRisultato FinestraVerifica::riga(Frame& frame, int row, const char* agente, 
             &add<TextBox>(rapporto, &frame, 5280, top, 900, 285)};
 }
 
-std::array<TextBox*, 8> FinestraVerifica::caselle_rapporto() const {
+std::array<TextBox*, 8> VerificationWindow::ratioBoxes() const {
     return {trazione[2].rapporto, trazione[0].rapporto, trazione[1].rapporto, trazione[3].rapporto,
             interazione.rapporto, taglio[0].rapporto,   taglio[1].rapporto,   taglio[2].rapporto};
 }
 
-Ancoraggi3::Ancoraggi3(Program& program) : FinestraVerifica(program, Name, 7230) {
+Ancoraggi3::Ancoraggi3(Program& program) : VerificationWindow(program, Name, 7230) {
     Load += [this] {
         Command1.setCaption(common::byLanguage(common::lingua(this->program()), "Calcola", "Calculate"));
     };
@@ -97,9 +98,9 @@ Ancoraggi3::Ancoraggi3(Program& program) : FinestraVerifica(program, Name, 7230)
         aiuto->setStretch(true);
         aiuto->setMousePointer(MousePointer::Hand);
     }
-    aiuto15.Click += [this] { mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Trazione); };
-    aiuto16.Click += [this] { mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Taglio); };
-    aiuto17.Click += [this] { mostra_aiuto_verifiche(this->program(), GruppoVerifiche::Combinata); };
+    aiuto15.Click += [this] { mostra_aiuto_verifiche(this->program(), CheckGroup::Tension); };
+    aiuto16.Click += [this] { mostra_aiuto_verifiche(this->program(), CheckGroup::Shear); };
+    aiuto17.Click += [this] { mostra_aiuto_verifiche(this->program(), CheckGroup::Combined); };
     // Passing over the window redraws the plan once a verification has drawn it.
     auto ridisegna = [this](int, int, double, double) { ridisegna_pianta(); };
     MouseMove += ridisegna;

@@ -3,6 +3,7 @@
 // report and details buttons. The calculation fills them; any change of input clears them.
 #pragma once
 
+#include "design_moments.h"
 #include "platform/forms/forms.h"
 
 #include <array>
@@ -11,13 +12,13 @@
 namespace tenacor::designer::section {
 
 // One result row: acting value, resistance and utilisation ratio.
-struct RigaRisultato {
+struct ResultRow {
     forms::TextBox* agente;
     forms::TextBox* resistenza;
     forms::TextBox* rapporto;
 };
 
-class FinestraVerifica : public forms::Form {
+class VerificationWindow : public forms::Form {
 public:
     // Tension checks.
     forms::Frame& Frame1 = add<forms::Frame>("Frame1", nullptr, 120, 120, 9000, 2040);
@@ -26,13 +27,13 @@ public:
     // Tension and shear interaction.
     forms::Frame& Frame5 = add<forms::Frame>("Frame5", nullptr, 120, 4080, 9000, 720);
 
-    std::array<RigaRisultato, 4> trazione{
+    std::array<ResultRow, 4> trazione{
         riga(Frame1, 0, "Text13", "Text5", "Text42"), riga(Frame1, 1, "Text9", "Text23", "Text43"),
         riga(Frame1, 2, "Text8", "Text59", "Text41"), riga(Frame1, 3, "Text10", "Text37", "Text44")};
-    std::array<RigaRisultato, 3> taglio{riga(Frame2, 0, "Text6", "Text49", "Text2"),
-                                        riga(Frame2, 1, "Text7", "Text53", "Text3"),
-                                        riga(Frame2, 2, "Text11", "Text12", "Text4")};
-    RigaRisultato interazione = riga(Frame5, 0, "Text14", "Text15", "Text1");
+    std::array<ResultRow, 3> taglio{riga(Frame2, 0, "Text6", "Text49", "Text2"),
+                                    riga(Frame2, 1, "Text7", "Text53", "Text3"),
+                                    riga(Frame2, 2, "Text11", "Text12", "Text4")};
+    ResultRow interazione = riga(Frame5, 0, "Text14", "Text15", "Text1");
 
     // The ratio boxes of the steel rows, which tell whether a verification has run.
     forms::TextBox& betaN_acciaio = control<forms::TextBox>("Text42");
@@ -60,17 +61,17 @@ public:
     forms::CommandButton& Command2 = add<forms::CommandButton>("Command2", nullptr, 9360, 5040, 2000, 375);
     forms::CommandButton& Command4 = add<forms::CommandButton>("Command4", nullptr, 11520, 5040, 2000, 375);
 
-    std::array<forms::TextBox*, 8> caselle_rapporto() const;
+    std::array<forms::TextBox*, 8> ratioBoxes() const;
 
 protected:
-    FinestraVerifica(forms::Program& program, const char* name, int altezza);
+    VerificationWindow(forms::Program& program, const char* name, int altezza);
 
 private:
-    RigaRisultato riga(forms::Frame& frame, int row, const char* agente, const char* resistenza,
-                       const char* rapporto);
+    ResultRow riga(forms::Frame& frame, int row, const char* agente, const char* resistenza,
+                   const char* rapporto);
 };
 
-class Ancoraggi3 : public FinestraVerifica {
+class Ancoraggi3 : public VerificationWindow {
 public:
     static constexpr const char* Name = "Ancoraggi3";
     explicit Ancoraggi3(forms::Program& program);
@@ -94,16 +95,17 @@ public:
     void calcola();
     bool controllo_dati();
     void crea_sezione_piastra();
-    // Writes "1.in"; false when the working folder could not take it (the user has been told).
-    bool scrivi_dati(const std::int16_t& tcalc_scritto);
+    // Writes "1.in" for the run's axial force (kN) and design moments; false when the working
+    // folder could not take it (the user has been told).
+    bool scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& momenti);
     void MatAcciaio();
     void ridisegna_pianta();
 };
 
-class Barre3 : public FinestraVerifica {
+class Barre3 : public VerificationWindow {
 public:
     static constexpr const char* Name = "Barre3";
-    explicit Barre3(forms::Program& program) : FinestraVerifica(program, Name, 6765) {}
+    explicit Barre3(forms::Program& program) : VerificationWindow(program, Name, 6765) {}
 };
 
 } // namespace tenacor::designer::section

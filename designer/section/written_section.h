@@ -10,12 +10,12 @@
 namespace tenacor::designer::section {
 
 // `tabella_acciaio`: elements 1 to 5, law type, eps_sy, eps_su, E1, E2.
-struct TabellaAcciaio {
+struct SteelTable {
     std::array<double, 6> valori{};
 };
 
-struct SezioneScritta {
-    std::optional<CampoSforzoNormale> campo;
+struct WrittenSection {
+    std::optional<AxialRange> campo;
 };
 
 } // namespace tenacor::designer::section

@@ -51,7 +51,7 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.setCaption("Info");
     LabInfo.setFont(fontOf("Calibri", 11.25, false, true));
     LabInfo.setMousePointer(MousePointer::Hand);
-    Label2.setCaption(base::settings().credito_italiano);
+    Label2.setCaption(base::settings().italianCreditLeadIn);
 
     base::fillAboutPanel(program, pannello_italiano, true);
     base::fillAboutPanel(program, pannello_inglese, false);
@@ -79,8 +79,8 @@ void IntroPageDesign::placeInfoPanels(int bottom) {
 void IntroPageDesign::applyCredits(int code) {
     if (code != common::Italian && code != common::English) return;
     const auto& s = base::settings();
-    const auto& lines = code == common::Italian ? s.crediti_italiano : s.crediti_inglese;
-    Label2.setCaption(code == common::Italian ? s.credito_italiano : s.credito_inglese);
+    const auto& lines = code == common::Italian ? s.italianCredits : s.englishCredits;
+    Label2.setCaption(code == common::Italian ? s.italianCreditLeadIn : s.englishCreditLeadIn);
     unilab1.setCaption(lines[0]);
     unilab2.setCaption(lines[1]);
     unilab3.setCaption(lines[2]);

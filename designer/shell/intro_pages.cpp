@@ -32,8 +32,7 @@ IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(progr
     Label10.setFont(fontOf("Calibri", 12, false, true));
     choice(Label6);
     // On the intro pages the e-mail line of the English panel leads to the maker's Italian page.
-    Label17.Click +=
-        [this] { common::openWebAddress(this->program(), base::settings().indirizzo_sito_italiano); };
+    Label17.Click += [this] { common::openWebAddress(this->program(), base::settings().italianSiteAddress); };
 }
 
 void IntroPage::link(Label& label, const char* caption, const char* relativePath) {

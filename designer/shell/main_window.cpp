@@ -86,13 +86,13 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     setIcon("immagini/icona.png");
     for (const MenuCaption& c : menuCaptions)
         control(c.item).setCaption(c.italian);
-    Ternu.setCaption(base::settings().testo_sito_italiano);
+    Ternu.setCaption(base::settings().italianSiteCaption);
     Nuovo.setShortcut("Ctrl+N");
     Apri.setShortcut("Ctrl+O");
     Salva.setShortcut("Ctrl+S");
 
     for (Control* c : controls()) {
-        if (const DocumentoRiferimento* row = documento(c->name()))
+        if (const ReferenceDocument* row = documento(c->name()))
             c->Click += [this, row] { apri_documento(this->program(), *row); };
     }
     Nuovo.Click += [this] { input::nuovo_progetto(this->program(), dialogo_file()); };
@@ -119,8 +119,8 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
 }
 
 common::CommonDialog& MDIForm1::dialogo_file() {
-    if (!dialogo_file_) dialogo_file_ = std::make_unique<common::CommonDialog>(program().services());
-    return *dialogo_file_;
+    if (!fileDialog_) fileDialog_ = std::make_unique<common::CommonDialog>(program().services());
+    return *fileDialog_;
 }
 
 void MDIForm1::carica_finestra_principale() {
@@ -137,8 +137,8 @@ void MDIForm1::carica_finestra_principale() {
     if (code != common::Italian && code != common::English) return;
     for (const MenuCaption& c : menuCaptions)
         control(c.item).setCaption(code == common::Italian ? c.italian : c.english);
-    Ternu.setCaption(code == common::Italian ? base::settings().testo_sito_italiano
-                                             : base::settings().testo_sito_inglese);
+    Ternu.setCaption(code == common::Italian ? base::settings().italianSiteCaption
+                                             : base::settings().englishSiteCaption);
 }
 
 void MDIForm1::commuta_info() {
@@ -154,9 +154,8 @@ void MDIForm1::commuta_info() {
 
 void MDIForm1::apri_sito_lingua() {
     const int code = lingua(program());
-    if (code == common::Italian) common::openWebAddress(program(), base::settings().indirizzo_sito_italiano);
-    if (code == common::English)
-        common::openWebAddress(program(), base::settings().indirizzo_sito_internazionale);
+    if (code == common::Italian) common::openWebAddress(program(), base::settings().italianSiteAddress);
+    if (code == common::English) common::openWebAddress(program(), base::settings().internationalSiteAddress);
 }
 
 } // namespace tenacor::designer::shell

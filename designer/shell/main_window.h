@@ -67,7 +67,7 @@ private:
     void commuta_info();
     void apri_sito_lingua();
 
-    std::unique_ptr<common::CommonDialog> dialogo_file_;
+    std::unique_ptr<common::CommonDialog> fileDialog_;
 };
 
 } // namespace tenacor::designer::shell

@@ -10,7 +10,7 @@
 
 namespace tenacor::designer::shell {
 
-struct DocumentoRiferimento {
+struct ReferenceDocument {
     const char* voce;     // the menu item
     const char* cartella; // folder under the program folder; empty for the folder itself
     const char* sottocartella;
@@ -18,10 +18,10 @@ struct DocumentoRiferimento {
     const char* file_inglese; // null: the same file in both languages
 };
 
-const DocumentoRiferimento* documento(std::string_view voce);
+const ReferenceDocument* documento(std::string_view voce);
 // The path relative to the program folder for the language in force; nothing for another code.
-std::optional<std::filesystem::path> percorso_documento(const DocumentoRiferimento& row, int lingua);
+std::optional<std::filesystem::path> percorso_documento(const ReferenceDocument& row, int lingua);
 // Opens the row's document; a missing file gets a message that names its path.
-void apri_documento(forms::Program& program, const DocumentoRiferimento& row);
+void apri_documento(forms::Program& program, const ReferenceDocument& row);
 
 } // namespace tenacor::designer::shell

@@ -15,7 +15,7 @@ forms::Color backColourOf(RatioColour colour) {
     return common::colore_sola_lettura;
 }
 
-void showResultRow(const section::RigaRisultato& row, const ResultRow& result, int lingua,
+void showResultRow(const section::ResultRow& row, const ResultRow& result, int lingua,
                    const services::RegionalFormat& format, RowNotices notices) {
     const bool waived = result.state == RowState::NotRequired;
     for (forms::TextBox* box : {row.agente, row.resistenza, row.rapporto})
@@ -33,9 +33,9 @@ void showResultRow(const section::RigaRisultato& row, const ResultRow& result, i
     row.rapporto->setText(result.ratio ? shownRatioText(*result.ratio, format) : "");
 }
 
-void showInteraction(section::FinestraVerifica& window, const InteractionValues& values,
+void showInteraction(section::VerificationWindow& window, const InteractionValues& values,
                      const services::RegionalFormat& format) {
-    const section::RigaRisultato& row = window.interazione;
+    const section::ResultRow& row = window.interazione;
     row.agente->setText(common::twoDecimals(values.beta_N_max, format));
     row.resistenza->setText(common::twoDecimals(values.beta_V_max, format));
     row.rapporto->setText(common::twoDecimals(values.beta_NV, format));

@@ -25,12 +25,12 @@ struct RowNotices {
 // Fills the row. A row that is not required hides its three boxes and shows the notice of the
 // language (Italian for 3, English for 1); a row in error shows what was computed, an empty
 // ratio and the ratio box in red. `notices` may be empty for rows that are never waived.
-void showResultRow(const section::RigaRisultato& row, const ResultRow& result, int lingua,
+void showResultRow(const section::ResultRow& row, const ResultRow& result, int lingua,
                    const services::RegionalFormat& format, RowNotices notices = {});
 
 // The interaction row: beta_N,max, beta_V,max and the sum with the exponent of both terms in the
 // two exponent labels (hidden for the seismic linear sum).
-void showInteraction(section::FinestraVerifica& window, const InteractionValues& values,
+void showInteraction(section::VerificationWindow& window, const InteractionValues& values,
                      const services::RegionalFormat& format);
 
 } // namespace tenacor::designer::verification

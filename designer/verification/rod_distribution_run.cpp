@@ -86,7 +86,9 @@ RunOutcome distributeRodLoads(Program& p) {
 }
 
 void installVerification(Program& program) {
-    program.globals<section::Verifica>().visualizza_risultati = [](Program& p) { distributeRodLoads(p); };
+    program.globals<section::GroupVerification>().visualizza_risultati = [](Program& p) {
+        distributeRodLoads(p);
+    };
     // A changed input makes the forces, certification values and areas of the last run stale.
     base::designEvents(program).inputsChanged += [&program](const base::Family& family) {
         if (family.rods()) clearRun(program);

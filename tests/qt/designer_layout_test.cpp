@@ -89,7 +89,7 @@ TEST_F(DesignerLayout, StartPagePanelsHoldTheirTextsBelowTheTitleAndFlags) {
 
 TEST_F(DesignerLayout, InputWindowPanelsHoldTheAboutTexts) {
     for (const char* name : {"Ancoraggi1", "Barre1"}) {
-        auto& window = static_cast<designer::input::FinestraInput&>(program.form(name));
+        auto& window = static_cast<designer::input::InputWindow&>(program.form(name));
         for (const forms::PictureBox* panel : {&window.PicInfo, &window.Picture2}) {
             SCOPED_TRACE(std::string(name) + "." + panel->name());
             expectPanelHoldsItsTexts(*panel);

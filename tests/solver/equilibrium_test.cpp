@@ -1,8 +1,8 @@
 // Equilibrium of the written result: from the stresses in "cur.out" and the strain plane of the
 // final state, the section's own resultants are summed again here, with the concrete law written
 // out independently, and compared with the load.
-#include "solver_run.hpp"
-#include "test_folder.hpp"
+#include "solver_run.h"
+#include "test_folder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +13,14 @@ namespace elaboratore {
 namespace {
 
 // Parabola-rectangle of the designer's concrete, e_c2 = 0.002, e_cu = 0.0035.
-double concrete_stress(double fcd, double strain) {
+double concreteStress(double fcd, double strain) {
     if (strain <= 0.0 || strain > 0.0035) return 0.0;
     if (strain <= 0.002) return fcd * (2.0 * strain / 0.002 - (strain / 0.002) * (strain / 0.002));
     return fcd;
 }
 
 // Bilinear steel of class 8.8: e_y = 0.0021, Es = 200000, e_u = 0.08, E2 = 1370.
-double steel_stress(double strain) {
+double steelStress(double strain) {
     const double a = std::abs(strain);
     double s = 0.0;
     if (a <= 0.0021) {
@@ -74,7 +74,7 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
             const double x = (i + 0.5) * dx;
             const double y = (j + 0.5) * dy;
             largest_concrete_strain = std::max(largest_concrete_strain, strain(x, y));
-            const double force = concrete_stress(c.fcd, strain(x, y)) * dx * dy;
+            const double force = concreteStress(c.fcd, strain(x, y)) * dx * dy;
             n += force;
             m1 += force * (y - c.h / 2);
             m2 += force * (x - c.b / 2);
@@ -85,7 +85,7 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     ASSERT_EQ(stresses.size(), c.bars.size());
     for (std::size_t k = 0; k < c.bars.size(); ++k) {
         const test::Bar& bar = c.bars[k];
-        EXPECT_NEAR(stresses[k], steel_stress(strain(bar.x, bar.y)), 1e-6) << "steel point " << k + 1;
+        EXPECT_NEAR(stresses[k], steelStress(strain(bar.x, bar.y)), 1e-6) << "steel point " << k + 1;
         EXPECT_GE(strain(bar.x, bar.y), -0.08 * (1.0 + 1e-9)) << "steel point " << k + 1 << " past rupture";
         const double force = stresses[k] * bar.area;
         n += force;
@@ -97,8 +97,8 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     double steel_area = 0.0;
     for (const test::Bar& bar : c.bars)
         steel_area += bar.area;
-    const double nu_plus = c.fcd * c.b * c.h + steel_area * (420.0 + (0.08 - 0.0021) * 1370.0);
-    EXPECT_NEAR(n, c.axial, 0.001 * nu_plus);
+    const double nuPlus = c.fcd * c.b * c.h + steel_area * (420.0 + (0.08 - 0.0021) * 1370.0);
+    EXPECT_NEAR(n, c.axial, 0.001 * nuPlus);
     // No concrete cell past its crushing strain: a plane beyond it is past the failure of the section.
     EXPECT_LE(largest_concrete_strain, 0.0035 * (1.0 + 1e-9));
     // The stepped moment lies between the target (a shortfall below the force tolerance counts as
@@ -109,8 +109,8 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     const double stepped = about_axis_2 ? m2 : m1;
     const double target = nearly_along_x ? c.target * c.ex / c.ey : c.target;
     EXPECT_GT(stepped * target, 0.0) << "the moment has the sign of the target";
-    EXPECT_GE(std::abs(stepped), std::abs(target) - 0.001 * nu_plus);
-    EXPECT_LE(std::abs(stepped), std::max(1.01 * std::abs(target), std::abs(target) + 0.001 * nu_plus));
+    EXPECT_GE(std::abs(stepped), std::abs(target) - 0.001 * nuPlus);
+    EXPECT_LE(std::abs(stepped), std::max(1.01 * std::abs(target), std::abs(target) + 0.001 * nuPlus));
     // Direction: the moment ratio within 500 x 0.001 of the load's.
     if (c.ex != 0.0) {
         EXPECT_NEAR(m1 / m2, c.ey / c.ex, 0.5);
@@ -220,16 +220,16 @@ TEST(SmallMomentTarget, WithoutTheMendTheLargeMomentIsLost) {
     folder.write("1.in", test::section_text(c));
     std::ostringstream console;
     RunOptions original;
-    original.mend_small_moment = false;
+    original.mendSmallMoment = false;
     const RunResult faulty = programma_principale(folder.path(), console, original);
     ASSERT_TRUE(faulty.search.has_value());
     EXPECT_LT(std::abs(faulty.search->m2), 0.25 * 15e6) << "M2 [Nmm] of the state left by the original rule";
-    EXPECT_EQ(faulty.search->selected_target, -0.2e6);
+    EXPECT_EQ(faulty.search->selectedTarget, -0.2e6);
 
     const RunResult mended = programma_principale(folder.path(), console);
     ASSERT_EQ(mended.status, RunStatus::success);
-    EXPECT_EQ(mended.search->selected_axis, 2);
-    EXPECT_DOUBLE_EQ(mended.search->selected_target, 15e6);
+    EXPECT_EQ(mended.search->selectedAxis, 2);
+    EXPECT_DOUBLE_EQ(mended.search->selectedTarget, 15e6);
     EXPECT_NEAR(mended.search->m2, 15e6, 0.05 * 15e6);
 }
 

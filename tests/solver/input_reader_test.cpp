@@ -1,5 +1,5 @@
-#include "input_reader.hpp"
-#include "test_folder.hpp"
+#include "input_reader.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -25,10 +25,10 @@ TEST(InputReader, TakesEveryValueOfTheGoldenFile) {
     ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << error_of(result);
     const InputModel& m = std::get<InputModel>(result);
 
-    EXPECT_EQ(m.axial_force, 20000.0);
+    EXPECT_EQ(m.axialForce, 20000.0);
     EXPECT_EQ(m.ex, 0.2);
     EXPECT_EQ(m.ey, -0.5);
-    ASSERT_EQ(m.vertex_count(), 4);
+    ASSERT_EQ(m.vertexCount(), 4);
     const std::vector<Point> outline{{0, 0}, {300, 0}, {300, 300}, {0, 300}, {0, 0}};
     for (std::size_t i = 0; i < outline.size(); ++i) {
         EXPECT_EQ(m.polygon[i].x, outline[i].x) << "vertex " << i + 1;
@@ -42,18 +42,18 @@ TEST(InputReader, TakesEveryValueOfTheGoldenFile) {
         EXPECT_EQ(m.tabella_materiali.row(unused_row).entries, (std::array<double, 7>{})) << unused_row;
     }
     const std::vector<SteelPoint> bars{{50, 50, 157}, {250, 50, 157}, {50, 250, 157}, {250, 250, 157}};
-    ASSERT_EQ(m.steel_points.size(), bars.size());
+    ASSERT_EQ(m.steelPoints.size(), bars.size());
     for (std::size_t j = 0; j < bars.size(); ++j) {
-        EXPECT_EQ(m.steel_points[j].x, bars[j].x);
-        EXPECT_EQ(m.steel_points[j].y, bars[j].y);
-        EXPECT_EQ(m.steel_points[j].area, bars[j].area);
+        EXPECT_EQ(m.steelPoints[j].x, bars[j].x);
+        EXPECT_EQ(m.steelPoints[j].y, bars[j].y);
+        EXPECT_EQ(m.steelPoints[j].area, bars[j].area);
     }
-    EXPECT_EQ(m.strip_switch, 0);
+    EXPECT_EQ(m.stripSwitch, 0);
     EXPECT_TRUE(m.strips.empty());
     EXPECT_EQ(m.tolerance, 0.001);
-    EXPECT_EQ(m.grid_divisions, 100);
+    EXPECT_EQ(m.gridDivisions, 100);
     EXPECT_EQ(m.modo_analisi, 2);
-    EXPECT_EQ(m.target_moment, -10000000.0);
+    EXPECT_EQ(m.targetMoment, -10000000.0);
 }
 
 TEST(InputReader, AcceptsLineFeedEndsAsWellAsCrLf) {
@@ -62,8 +62,8 @@ TEST(InputReader, AcceptsLineFeedEndsAsWellAsCrLf) {
     const ReadResult a = read_text(crlf);
     const ReadResult b = read_text(lf);
     ASSERT_TRUE(std::holds_alternative<InputModel>(b)) << error_of(b);
-    EXPECT_EQ(std::get<InputModel>(a).steel_points.back().y, std::get<InputModel>(b).steel_points.back().y);
-    EXPECT_EQ(std::get<InputModel>(a).target_moment, std::get<InputModel>(b).target_moment);
+    EXPECT_EQ(std::get<InputModel>(a).steelPoints.back().y, std::get<InputModel>(b).steelPoints.back().y);
+    EXPECT_EQ(std::get<InputModel>(a).targetMoment, std::get<InputModel>(b).targetMoment);
 }
 
 // List-directed reading: labels are never compared, extra values on a line are dropped, blank
@@ -165,7 +165,7 @@ TEST(InputReader, TakesTheFullCapacityOfTheTables) {
     text.replace(at, end - at, "FERRI\r\n 100 \r\n X      Y    AREA\r\n" + many_rows(100, "150   150   1"));
     const ReadResult result = read_text(text);
     ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << error_of(result);
-    EXPECT_EQ(std::get<InputModel>(result).steel_points.size(), 100U);
+    EXPECT_EQ(std::get<InputModel>(result).steelPoints.size(), 100U);
 }
 
 TEST(InputReader, ShortFileIsAnError) {

@@ -1,4 +1,4 @@
-#include "material_laws.hpp"
+#include "material_laws.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -128,13 +128,13 @@ TEST(UltimateValues, OfTheDesignerLaws) {
     table.concrete() = row({6, 0.002, 17, 0.0035});
     table.steel() = row({3, 0.0006, 200000, 0.11, 731}); // class 4.6
     const UltimateValues u = valori_ultimi(table);
-    EXPECT_DOUBLE_EQ(u.concrete_strain, 0.0035);
-    EXPECT_DOUBLE_EQ(u.concrete_stress, 17.0);
-    EXPECT_DOUBLE_EQ(u.steel_strain, 0.11);
-    EXPECT_NEAR(u.steel_stress, 120.0 + (0.11 - 0.0006) * 731.0, 1e-9); // 199.9714
-    EXPECT_DOUBLE_EQ(u.strain_ratio, 0.0035 / 0.11);
-    EXPECT_DOUBLE_EQ(curvature_strain_limit(table.steel()), 0.11);
-    EXPECT_DOUBLE_EQ(curvature_strain_limit(table.concrete()), 0.0035);
+    EXPECT_DOUBLE_EQ(u.concreteStrain, 0.0035);
+    EXPECT_DOUBLE_EQ(u.concreteStress, 17.0);
+    EXPECT_DOUBLE_EQ(u.steelStrain, 0.11);
+    EXPECT_NEAR(u.steelStress, 120.0 + (0.11 - 0.0006) * 731.0, 1e-9); // 199.9714
+    EXPECT_DOUBLE_EQ(u.strainRatio, 0.0035 / 0.11);
+    EXPECT_DOUBLE_EQ(curvatureStrainLimit(table.steel()), 0.11);
+    EXPECT_DOUBLE_EQ(curvatureStrainLimit(table.concrete()), 0.0035);
 }
 
 TEST(UltimateValues, OfEveryLawType) {
@@ -158,7 +158,7 @@ TEST(UltimateValues, OfEveryLawType) {
         {row({7, 0.002, 400, 0.01}), false, 0.0, 0.0},
     };
     for (const Case& c : cases) {
-        const UltimatePoint u = ultimate_point(c.law, c.concrete);
+        const UltimatePoint u = ultimatePoint(c.law, c.concrete);
         EXPECT_NEAR(u.strain, c.strain, 1e-12) << "law " << c.law.type();
         EXPECT_NEAR(u.stress, c.stress, 1e-9) << "law " << c.law.type();
     }

@@ -1,10 +1,10 @@
 // The closed-form row sums of the parabola-rectangle concrete against the cell-by-cell sum, on a
 // table of sections and a fan of strain planes: both must give the same resultants to rounding.
-#include "input_reader.hpp"
-#include "material_laws.hpp"
-#include "section_geometry.hpp"
-#include "strain_plane.hpp"
-#include "test_folder.hpp"
+#include "input_reader.h"
+#include "material_laws.h"
+#include "section_geometry.h"
+#include "strain_plane.h"
+#include "test_folder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -37,17 +37,17 @@ TEST_P(RowSums, MatchTheCellSum) {
     model.polygon = c.outline;
     model.tabella_materiali.concrete().entries = {6.0, c.ec2, 17.0, c.ecu, 0.0, 0.0, 0.0};
     model.tabella_materiali.steel().entries = {3.0, 0.0021, 200000.0, 0.08, 1370.0, 0.0, 0.0};
-    model.steel_points = {{60, 40, 157}, {140, 50, 157}};
-    model.grid_divisions = c.divisions;
+    model.steelPoints = {{60, 40, 157}, {140, 50, 157}};
+    model.gridDivisions = c.divisions;
     const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
-    const SectionGeometry geometry = build_geometry(model, ultimate);
+    const SectionGeometry geometry = buildGeometry(model, ultimate);
     FibreSection rows(model, geometry, ultimate);
     FibreSection cells(model, geometry, ultimate);
-    cells.set_row_closed_form(false);
+    cells.setRowClosedForm(false);
 
     const BoundingBox& box = geometry.box;
     const double size = std::hypot(box.xmax - box.xmin, box.ymax - box.ymin);
-    const double force_scale = 17.0 * geometry.grid.inside_count * geometry.grid.cell_area;
+    const double force_scale = 17.0 * geometry.grid.insideCount * geometry.grid.cellArea;
     int stressed_planes = 0;
     for (const double slope : {0.0, 1e-7, 0.3, -0.45, 1.0, -1.7, 12.0, 999999.0}) {
         for (const double side : {1.0, -1.0}) {
@@ -60,12 +60,12 @@ TEST_P(RowSums, MatchTheCellSum) {
                     double chi_cells = curvature;
                     const TrialResult by_rows = rows.evaluate(axis, side, false, chi_rows);
                     const TrialResult by_cells = cells.evaluate(axis, side, false, chi_cells);
-                    const double steel = rows.steel_stresses()[0] * 157.0 + rows.steel_stresses()[1] * 157.0;
+                    const double steel = rows.steelStresses()[0] * 157.0 + rows.steelStresses()[1] * 157.0;
                     if (std::abs(by_cells.axial - steel) > 1e-3 * force_scale) ++stressed_planes;
                     EXPECT_NEAR(by_rows.axial, by_cells.axial, kRelativeRounding * force_scale)
                         << slope << " " << side << " " << curvature << " " << offset;
-                    EXPECT_NEAR(by_rows.moment_x, by_cells.moment_x, kRelativeRounding * force_scale * size);
-                    EXPECT_NEAR(by_rows.moment_y, by_cells.moment_y, kRelativeRounding * force_scale * size);
+                    EXPECT_NEAR(by_rows.momentX, by_cells.momentX, kRelativeRounding * force_scale * size);
+                    EXPECT_NEAR(by_rows.momentY, by_cells.momentY, kRelativeRounding * force_scale * size);
                 }
             }
         }

@@ -1,12 +1,12 @@
 // What the search may hand on: the moment band, the sign of the target against the load, the
 // admissible offsets of a fixed-curvature plane, and the runs that must end without "cur.out".
-#include "equilibrium_check.hpp"
-#include "input_reader.hpp"
-#include "material_laws.hpp"
-#include "section_geometry.hpp"
-#include "solver_run.hpp"
-#include "strain_plane.hpp"
-#include "test_folder.hpp"
+#include "equilibrium_check.h"
+#include "input_reader.h"
+#include "material_laws.h"
+#include "section_geometry.h"
+#include "solver_run.h"
+#include "strain_plane.h"
+#include "test_folder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -24,14 +24,14 @@ struct PlaceCase {
 // Force tolerance 1000: a shortfall below it counts as reached; above, 1 % of the target.
 TEST(MomentBand, PlacesAMomentAgainstTheTarget) {
     const PlaceCase cases[] = {
-        {10.0e6, 10.0e6, MomentPlace::within},      {10.09e6, 10.0e6, MomentPlace::within},
-        {10.11e6, 10.0e6, MomentPlace::above},      {9.9995e6, 10.0e6, MomentPlace::within},
-        {9.99e6, 10.0e6, MomentPlace::below},       {-10.05e6, -10.0e6, MomentPlace::within},
-        {-10.2e6, -10.0e6, MomentPlace::above},     {-9.0e6, -10.0e6, MomentPlace::below},
-        {10.0e6, -10.0e6, MomentPlace::wrong_sign}, {-500.0, 300.0, MomentPlace::within},
+        {10.0e6, 10.0e6, MomentPlace::within},     {10.09e6, 10.0e6, MomentPlace::within},
+        {10.11e6, 10.0e6, MomentPlace::above},     {9.9995e6, 10.0e6, MomentPlace::within},
+        {9.99e6, 10.0e6, MomentPlace::below},      {-10.05e6, -10.0e6, MomentPlace::within},
+        {-10.2e6, -10.0e6, MomentPlace::above},    {-9.0e6, -10.0e6, MomentPlace::below},
+        {10.0e6, -10.0e6, MomentPlace::wrongSign}, {-500.0, 300.0, MomentPlace::within},
     };
     for (const PlaceCase& c : cases) {
-        EXPECT_EQ(place_moment(c.moment, c.target, 1000.0), c.place) << c.moment << " against " << c.target;
+        EXPECT_EQ(placeMoment(c.moment, c.target, 1000.0), c.place) << c.moment << " against " << c.target;
     }
 }
 
@@ -58,24 +58,24 @@ TEST(TargetSign, FollowsTheMomentOfTheEccentricLoad) {
     };
     for (const SignCase& c : cases) {
         InputModel model;
-        model.axial_force = c.axial;
+        model.axialForce = c.axial;
         model.ex = c.ex;
         model.ey = c.ey;
-        model.target_moment = c.target;
-        EXPECT_EQ(target_follows_load(model), c.follows)
+        model.targetMoment = c.target;
+        EXPECT_EQ(targetFollowsLoad(model), c.follows)
             << c.axial << " " << c.ex << " " << c.ey << " " << c.target;
     }
 }
 
 ElasticStart cleaned_load(double ex, double ey) {
-    const CleanEccentricities clean = clean_eccentricities(ex, ey);
+    const CleanEccentricities clean = cleanEccentricities(ex, ey);
     ElasticStart start;
     start.ex = clean.ex;
     start.ey = clean.ey;
-    start.ey_cleared = clean.ey_cleared;
-    const double aim_ex = clean.ey_cleared ? ex : clean.ex;
-    const double aim_ey = clean.ey_cleared ? ey : clean.ey;
-    start.target_ratio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
+    start.eyCleared = clean.eyCleared;
+    const double aim_ex = clean.eyCleared ? ex : clean.ex;
+    const double aim_ey = clean.eyCleared ? ey : clean.ey;
+    start.targetRatio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
     return start;
 }
 
@@ -98,7 +98,7 @@ TEST(MomentVector, TargetTakesTheOtherMomentFromTheLoad) {
         {0.001, 0.2, 1, 3e6, 3e6, 0.0},          // ex dropped: along axis 1 alone
     };
     for (const Case& c : cases) {
-        const MomentVector v = target_moment_vector(c.axis, c.target, cleaned_load(c.ex, c.ey));
+        const MomentVector v = targetMomentVector(c.axis, c.target, cleaned_load(c.ex, c.ey));
         EXPECT_NEAR(v.m1, c.m1, 1e-6 * std::abs(c.target)) << c.ex << " " << c.ey;
         EXPECT_NEAR(v.m2, c.m2, 1e-6 * std::abs(c.target)) << c.ex << " " << c.ey;
     }
@@ -135,14 +135,14 @@ TEST(MomentVector, ReachedWithinOnePercentOfItsLength) {
         {"not a number", biaxial, std::nan(""), 4e6, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(moment_vector_reached(c.m1, c.m2, c.target), c.reached) << c.name;
+        EXPECT_EQ(momentVectorReached(c.m1, c.m2, c.target), c.reached) << c.name;
     }
 }
 
 // The floor of 1655.6 Nmm (force tolerance over 1 mm) carries a moment of a few newton-metres; a
 // real moment keeps its 1 % band, which is larger.
 TEST(MomentVector, SmallMomentsMeetTheFloor) {
-    const double floor = moment_floor(1655.6);
+    const double floor = momentFloor(1655.6);
     struct Case {
         const char* name;
         MomentVector target;
@@ -161,8 +161,8 @@ TEST(MomentVector, SmallMomentsMeetTheFloor) {
         {"10 kNm met within 1 %", {-10e6, 0.0}, -10.09e6, 0.0, true, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(moment_vector_reached(c.m1, c.m2, c.target, floor), c.reached) << c.name;
-        EXPECT_EQ(moment_vector_reached(c.m1, c.m2, c.target), c.reached_without_floor) << c.name;
+        EXPECT_EQ(momentVectorReached(c.m1, c.m2, c.target, floor), c.reached) << c.name;
+        EXPECT_EQ(momentVectorReached(c.m1, c.m2, c.target), c.reached_without_floor) << c.name;
     }
 }
 
@@ -177,22 +177,22 @@ InputModel golden_model() {
 TEST(AdmissibleOffsets, EndsSitOnTheStrainLimits) {
     const InputModel model = golden_model();
     const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
-    const SectionGeometry geometry = build_geometry(model, ultimate);
+    const SectionGeometry geometry = buildGeometry(model, ultimate);
     FibreSection section(model, geometry, ultimate);
     for (const double slope : {0.0, 0.4, -2.5, 999999.0}) {
         const TrialAxis direction = direzione_asse(slope, 0.0);
         for (const double curvature : {1e-6, 2e-5, 1e-4}) {
-            const AdmissibleOffsets range = section.admissible_offsets(direction, 1.0, curvature);
+            const AdmissibleOffsets range = section.admissibleOffsets(direction, 1.0, curvature);
             ASSERT_TRUE(range.exists) << slope << " " << curvature;
             double chi = curvature;
             const TrialResult tensile =
                 section.evaluate(direzione_asse(slope, range.tensile), 1.0, false, chi);
-            EXPECT_NEAR(tensile.min_steel_strain(), -0.08, 1e-10);
-            EXPECT_TRUE(section.within_strain_limits(tensile));
+            EXPECT_NEAR(tensile.minSteelStrain(), -0.08, 1e-10);
+            EXPECT_TRUE(section.withinStrainLimits(tensile));
             const TrialResult compressive =
                 section.evaluate(direzione_asse(slope, range.compressive), 1.0, false, chi);
-            EXPECT_NEAR(compressive.max_concrete_strain(), 0.0035, 1e-10); // kept a hair inside
-            EXPECT_TRUE(section.within_strain_limits(compressive));
+            EXPECT_NEAR(compressive.maxConcreteStrain(), 0.0035, 1e-10); // kept a hair inside
+            EXPECT_TRUE(section.withinStrainLimits(compressive));
             const double middle_offset = 0.5 * (range.tensile + range.compressive);
             const TrialResult middle =
                 section.evaluate(direzione_asse(slope, middle_offset), 1.0, false, chi);
@@ -201,7 +201,7 @@ TEST(AdmissibleOffsets, EndsSitOnTheStrainLimits) {
             // One step past an end, the plane leaves the limits.
             const double past = range.compressive + (range.compressive - range.tensile) * 0.01;
             EXPECT_FALSE(
-                section.within_strain_limits(section.evaluate(direzione_asse(slope, past), 1.0, false, chi)));
+                section.withinStrainLimits(section.evaluate(direzione_asse(slope, past), 1.0, false, chi)));
         }
     }
 }
@@ -212,13 +212,13 @@ TEST(AdmissibleOffsets, EndsSitOnTheStrainLimits) {
 TEST(AdmissibleOffsets, AxialResultantGrowsAcrossTheWindow) {
     const InputModel model = golden_model();
     const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
-    const SectionGeometry geometry = build_geometry(model, ultimate);
+    const SectionGeometry geometry = buildGeometry(model, ultimate);
     FibreSection section(model, geometry, ultimate);
     for (const double slope : {0.0, 0.4, -2.5, 999999.0}) {
         for (const double side : {1.0, -1.0}) {
             const TrialAxis direction = direzione_asse(slope, 0.0);
             for (const double curvature : {3e-6, 2e-5, 1e-4}) {
-                const AdmissibleOffsets range = section.admissible_offsets(direction, side, curvature);
+                const AdmissibleOffsets range = section.admissibleOffsets(direction, side, curvature);
                 ASSERT_TRUE(range.exists);
                 double previous = -1e300;
                 constexpr int kPoints = 400;
@@ -226,7 +226,7 @@ TEST(AdmissibleOffsets, AxialResultantGrowsAcrossTheWindow) {
                     const double offset = range.tensile + (range.compressive - range.tensile) * k / kPoints;
                     double chi = curvature;
                     const TrialResult t = section.evaluate(direzione_asse(slope, offset), side, false, chi);
-                    EXPECT_TRUE(section.within_strain_limits(t));
+                    EXPECT_TRUE(section.withinStrainLimits(t));
                     EXPECT_GE(t.axial, previous - 1e-9 * std::abs(previous))
                         << slope << " " << side << " " << curvature << " " << k;
                     previous = t.axial;
@@ -277,13 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // NSd = 0, MSd1 = 3, MSd2 = 2 kNm written with ey = M1: the eccentricity bends the plate
         // about axis 1 against the target -M1 10^6.
-        RefusedRun{"NilAxialRowWithEyAlongM1", four_bars(1, 2, 3, -3e6), RunStatus::input_error,
+        RefusedRun{"NilAxialRowWithEyAlongM1", four_bars(1, 2, 3, -3e6), RunStatus::inputError,
                    " ERRORE NEI DATI DI INGRESSO: IL MOMENTO OBIETTIVO HA SEGNO OPPOSTO\n"},
         // About twelve times the resisting moment of the plate under 20 kN of compression.
-        RefusedRun{"TargetAboveTheCapacity", four_bars(20000, 0.2, -0.5, -400e6), RunStatus::no_equilibrium,
+        RefusedRun{"TargetAboveTheCapacity", four_bars(20000, 0.2, -0.5, -400e6), RunStatus::noEquilibrium,
                    " EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"},
-        RefusedRun{"TargetJustAboveTheCapacity", four_bars(20000, 0.2, -0.5, -45e6),
-                   RunStatus::no_equilibrium,
+        RefusedRun{"TargetJustAboveTheCapacity", four_bars(20000, 0.2, -0.5, -45e6), RunStatus::noEquilibrium,
                    " EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"}),
     [](const ::testing::TestParamInfo<RefusedRun>& run) { return std::string(run.param.name); });
 
@@ -297,7 +296,7 @@ TEST(MomentVector, StateOffTheLoadDirectionWritesNoResult) {
     folder.write("cur.out", "stale result of an earlier run\r\n");
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
-    EXPECT_EQ(result.status, RunStatus::no_equilibrium) << console.str();
+    EXPECT_EQ(result.status, RunStatus::noEquilibrium) << console.str();
     EXPECT_FALSE(folder.exists("cur.out"));
     ASSERT_TRUE(result.verdict.has_value());
     EXPECT_FALSE(result.verdict->vector);

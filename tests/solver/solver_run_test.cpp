@@ -1,5 +1,5 @@
-#include "solver_run.hpp"
-#include "test_folder.hpp"
+#include "solver_run.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -30,8 +30,8 @@ TEST(SolverRun, AxialForceBeyondTheUltimateRangeStopsWithoutResult) {
     EXPECT_EQ(run.console, " LO SFORZO NORMALE E' MAGGIORE DI QUELLO ULTIMO\n"
                            " LO SFORZO NORMALE ULTIMO E' COMPRESO FRA1145582.0392 E-125582.0392\n"
                            "Stop - Program terminated.\n");
-    EXPECT_EQ(run.result.status, RunStatus::axial_force_out_of_range);
-    EXPECT_EQ(run.result.exit_code(), 2);
+    EXPECT_EQ(run.result.status, RunStatus::axialForceOutOfRange);
+    EXPECT_EQ(run.result.exitCode(), 2);
     EXPECT_FALSE(folder.exists("cur.out"));
     EXPECT_EQ(folder.read("mom.out"), "");
     EXPECT_EQ(folder.read("DOM.out"), "");
@@ -43,7 +43,7 @@ TEST(SolverRun, AxialForceOnTheBoundPasses) {
     text.replace(text.find("-130000"), 7, "-125582.0392");
     folder.write("1.in", text);
     const SolverOutput run = run_in(folder, {true, 2000});
-    EXPECT_NE(run.result.status, RunStatus::axial_force_out_of_range);
+    EXPECT_NE(run.result.status, RunStatus::axialForceOutOfRange);
     EXPECT_EQ(run.console.find("MAGGIORE DI QUELLO ULTIMO"), std::string::npos);
 }
 
@@ -54,7 +54,7 @@ TEST(SolverRun, MissingInputEndsWithAMessageAndNoResult) {
     EXPECT_EQ(run.console, " ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in\n"
                            " IL FILE cur.out NON E' STATO SCRITTO\n"
                            "Stop - Program terminated.\n");
-    EXPECT_EQ(run.result.exit_code(), 1);
+    EXPECT_EQ(run.result.exitCode(), 1);
     EXPECT_FALSE(folder.exists("cur.out"));
 }
 
@@ -68,7 +68,7 @@ TEST(SolverRun, UnreadableInputEndsWithAMessageAndNoResult) {
               " ERRORE NEI DATI DI INGRESSO: NUMERO DI VERTICI 150 FUORI DAI LIMITI (DA 3 A 99)\n"
               " IL FILE cur.out NON E' STATO SCRITTO\n"
               "Stop - Program terminated.\n");
-    EXPECT_EQ(run.result.status, RunStatus::input_error);
+    EXPECT_EQ(run.result.status, RunStatus::inputError);
     EXPECT_FALSE(folder.exists("cur.out"));
 }
 
@@ -81,7 +81,7 @@ TEST(SolverRun, DegenerateOutlineIsRefused) {
     const SolverOutput run = run_in(folder);
     EXPECT_NE(run.console.find(" ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA\n"),
               std::string::npos);
-    EXPECT_EQ(run.result.status, RunStatus::input_error);
+    EXPECT_EQ(run.result.status, RunStatus::inputError);
     EXPECT_FALSE(folder.exists("cur.out"));
 }
 
@@ -115,7 +115,7 @@ TEST(SolverRun, GoldenRunWritesTheResultFiles) {
     EXPECT_EQ(first_row.size(), 8U * 26U + 3U * 10U);
     EXPECT_EQ(first_row.substr(208), "  -330782.  1860782.  1530000.");
     const auto rows = static_cast<int>(std::count(mom.begin(), mom.end(), '\n'));
-    EXPECT_EQ(rows, run.result.search->passes_run);
+    EXPECT_EQ(rows, run.result.search->passesRun);
 }
 
 // N = 10 kN of tension with M1 = 0.003 kNm, a rounding beside a real force, on 4 rods M16 at 150 mm:
@@ -127,7 +127,7 @@ TEST(SolverRun, SmallMomentBesideAnAxialForceIsBalanced) {
     folder.write("1.in", test::read_fixture("small_moment_4xM16_4.6.in"));
     const SolverOutput run = run_in(folder);
     ASSERT_EQ(run.result.status, RunStatus::success) << run.console;
-    EXPECT_EQ(run.result.exit_code(), 0);
+    EXPECT_EQ(run.result.exitCode(), 0);
     std::istringstream lines(folder.read("cur.out"));
     std::vector<double> sigma;
     std::string line;

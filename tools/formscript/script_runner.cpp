@@ -2,12 +2,12 @@
 
 #include "platform/forms/forms.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <istream>
 #include <map>
 #include <ostream>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -221,18 +221,7 @@ void ScriptRunner::runLines(std::istream& script, const std::string& part, int d
             continue;
         }
         try {
-            static const std::set<std::string> actions = {"start", "set", "leave", "choose",
-                                                          "click", "key", "close"};
-            if (actions.contains(command)) {
-                messagesBefore_ = services_->messages().size();
-                shellCallsBefore_ = services_->shellCalls().size();
-                startsBefore_ = services_->starts().size();
-            }
             execute(command, rest);
-            // After a user action, as the event loop does: no window left, the program ends.
-            static const std::set<std::string> userActions = {"set",   "leave", "choose",
-                                                              "click", "key",   "close"};
-            if (userActions.contains(command)) program_->endIfNoWindows();
         } catch (const std::exception& error) {
             fail(error.what());
         }
@@ -267,208 +256,261 @@ int ScriptRunner::run(std::istream& script, std::ostream& out) {
     return failed_;
 }
 
-void ScriptRunner::execute(const std::string& command, const std::string& rest) {
-    auto expectEqual = [&](const std::string& what, const std::string& expected, const std::string& actual) {
-        if (expected == actual) {
-            pass();
-        } else {
-            fail("expected " + what + " " + quoted(expected) + ", got " + quoted(actual));
-        }
-    };
-    auto usableControl = [&](const Target& t, const char* action) -> Control& {
-        if (t.ctl == nullptr)
-            throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not a control");
-        if (!t.form->visible())
-            throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": window not shown");
-        if (!t.ctl->shown())
-            throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not visible");
-        if (!t.ctl->usable())
-            throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": disabled");
-        return *t.ctl;
-    };
+void ScriptRunner::expectEqual(const std::string& what, const std::string& expected,
+                               const std::string& actual) {
+    if (expected == actual) {
+        pass();
+    } else {
+        fail("expected " + what + " " + quoted(expected) + ", got " + quoted(actual));
+    }
+}
 
-    if (command == "lang") {
-        std::ofstream file(options_.programFolder / "lang.ini", std::ios::binary | std::ios::trunc);
-        file << ' ' << std::stoi(rest) << "\r\n";
-        return;
+Control& ScriptRunner::usableControl(const Target& t, const char* action) {
+    if (t.ctl == nullptr)
+        throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not a control");
+    if (!t.form->visible())
+        throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": window not shown");
+    if (!t.ctl->shown())
+        throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not visible");
+    if (!t.ctl->usable()) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": disabled");
+    return *t.ctl;
+}
+
+// The commands of the script language. A user action and `start` mark what the services have
+// recorded so far, so that the expectations about message boxes, shell calls and started programs
+// look at what the action did; after a user action with no window left the program ends, as the
+// event loop ends it.
+struct ScriptRunner::CommandRow {
+    std::string_view name;
+    CommandKind kind;
+    void (ScriptRunner::*run)(const std::string& rest);
+};
+
+std::span<const ScriptRunner::CommandRow> ScriptRunner::commands() {
+    static constexpr CommandRow table[] = {
+        {"lang", CommandKind::Setting, &ScriptRunner::commandLang},
+        {"start", CommandKind::Start, &ScriptRunner::commandStart},
+        {"set", CommandKind::UserAction, &ScriptRunner::commandSet},
+        {"leave", CommandKind::UserAction, &ScriptRunner::commandLeave},
+        {"choose", CommandKind::UserAction, &ScriptRunner::commandChoose},
+        {"click", CommandKind::UserAction, &ScriptRunner::commandClick},
+        {"key", CommandKind::UserAction, &ScriptRunner::commandKey},
+        {"close", CommandKind::UserAction, &ScriptRunner::commandClose},
+        {"answer", CommandKind::Setting, &ScriptRunner::commandAnswer},
+        {"expect", CommandKind::Check, &ScriptRunner::commandExpect},
+        {"print", CommandKind::Check, &ScriptRunner::commandPrint},
+        {"expect-msgbox", CommandKind::Check, &ScriptRunner::commandExpectMsgbox},
+        {"expect-msgbox-title", CommandKind::Check, &ScriptRunner::commandExpectMsgboxTitle},
+        {"expect-shell", CommandKind::Check, &ScriptRunner::commandExpectShell},
+        {"expect-started", CommandKind::Check, &ScriptRunner::commandExpectStarted},
+        {"expect-ended", CommandKind::Check, &ScriptRunner::commandExpectEnded},
+        {"expect-beeps", CommandKind::Check, &ScriptRunner::commandExpectBeeps},
+        {"expect-file", CommandKind::Check, &ScriptRunner::commandExpectFile},
+        {"expect-lines", CommandKind::Check, &ScriptRunner::commandExpectLines},
+        {"expect-nofile", CommandKind::Check, &ScriptRunner::commandExpectNofile},
+        {"put", CommandKind::Setting, &ScriptRunner::commandPut},
+        {"screen", CommandKind::Setting, &ScriptRunner::commandScreen},
+        {"shot", CommandKind::Setting, &ScriptRunner::commandShot},
+    };
+    return table;
+}
+
+void ScriptRunner::execute(const std::string& command, const std::string& rest) {
+    const auto all = commands();
+    const auto row =
+        std::find_if(all.begin(), all.end(), [&](const CommandRow& r) { return r.name == command; });
+    if (row == all.end()) throw CommandFailed("unknown command " + quoted(command));
+    if (row->kind == CommandKind::Start || row->kind == CommandKind::UserAction) {
+        messagesBefore_ = services_->messages().size();
+        shellCallsBefore_ = services_->shellCalls().size();
+        startsBefore_ = services_->starts().size();
     }
-    if (command == "start") {
-        entry_.start(*program_);
-        return;
+    (this->*row->run)(rest);
+    if (row->kind == CommandKind::UserAction) program_->endIfNoWindows();
+}
+
+void ScriptRunner::commandLang(const std::string& rest) {
+    std::ofstream file(options_.programFolder / "lang.ini", std::ios::binary | std::ios::trunc);
+    file << ' ' << std::stoi(rest) << "\r\n";
+}
+
+void ScriptRunner::commandStart(const std::string&) {
+    entry_.start(*program_);
+}
+
+void ScriptRunner::commandSet(const std::string& rest) {
+    const auto [spec, value] = firstWord(rest);
+    Target t = target(spec);
+    Control& c = usableControl(t, "type into");
+    auto* box = dynamic_cast<TextBox*>(&c);
+    auto* combo = dynamic_cast<ComboBox*>(&c);
+    if (box != nullptr) {
+        if (box->locked()) throw CommandFailed("cannot type into " + spec + ": locked");
+        box->setFocus();
+        box->userType(value);
+    } else if (combo != nullptr && combo->style() != ComboStyle::DropdownList) {
+        combo->setFocus();
+        combo->setText(value);
+    } else {
+        throw CommandFailed("cannot type into " + spec + ": " + std::string(kindName(c.kind())));
     }
-    if (command == "set") {
-        const auto [spec, value] = firstWord(rest);
-        Target t = target(spec);
-        Control& c = usableControl(t, "type into");
-        auto* box = dynamic_cast<TextBox*>(&c);
-        auto* combo = dynamic_cast<ComboBox*>(&c);
-        if (box != nullptr) {
-            if (box->locked()) throw CommandFailed("cannot type into " + spec + ": locked");
-            box->setFocus();
-            box->userType(value);
-        } else if (combo != nullptr && combo->style() != ComboStyle::DropdownList) {
-            combo->setFocus();
-            combo->setText(value);
-        } else {
-            throw CommandFailed("cannot type into " + spec + ": " + std::string(kindName(c.kind())));
-        }
-        return;
-    }
-    if (command == "leave") {
-        Target t = target(rest);
-        Control& c = usableControl(t, "leave");
-        if (!c.hasFocus()) c.setFocus();
+}
+
+void ScriptRunner::commandLeave(const std::string& rest) {
+    Target t = target(rest);
+    Control& c = usableControl(t, "leave");
+    if (!c.hasFocus()) c.setFocus();
+    t.form->focusNext();
+}
+
+void ScriptRunner::commandChoose(const std::string& rest) {
+    const auto [spec, item] = firstWord(rest);
+    Target t = target(spec);
+    auto* list = dynamic_cast<ListControl*>(&usableControl(t, "choose in"));
+    if (list == nullptr) throw CommandFailed(spec + " is not a list");
+    const int index = list->find(item);
+    if (index < 0)
+        throw CommandFailed(spec + " has no item " + quoted(item) + " (List: " + *list->property("List") +
+                            ")");
+    list->userChoose(index);
+}
+
+void ScriptRunner::commandClick(const std::string& rest) {
+    Target t = target(rest);
+    usableControl(t, "click").userClick();
+}
+
+void ScriptRunner::commandKey(const std::string& rest) {
+    const auto [spec, keyName] = firstWord(rest);
+    Target t = target(spec);
+    Control& c = usableControl(t, "type into");
+    const KeySpec key = parseKey(keyName);
+    if (!c.hasFocus()) c.setFocus();
+    if (key.event.keyCode == 9) {
         t.form->focusNext();
         return;
     }
-    if (command == "choose") {
-        const auto [spec, item] = firstWord(rest);
-        Target t = target(spec);
-        auto* list = dynamic_cast<ListControl*>(&usableControl(t, "choose in"));
-        if (list == nullptr) throw CommandFailed(spec + " is not a list");
-        const int index = list->find(item);
-        if (index < 0)
-            throw CommandFailed(spec + " has no item " + quoted(item) + " (List: " + *list->property("List") +
-                                ")");
-        list->userChoose(index);
-        return;
+    c.userKey(key.event, key.ascii);
+}
+
+void ScriptRunner::commandClose(const std::string& rest) {
+    if (!program_->defined(rest)) throw CommandFailed("no window " + rest);
+    if (Form* f = program_->loaded(rest)) program_->unload(*f, UnloadMode::UserClose);
+}
+
+void ScriptRunner::commandAnswer(const std::string& rest) {
+    const auto [kind, value] = firstWord(rest);
+    if (kind == "msgbox") {
+        const auto answer = parseAnswer(value);
+        if (!answer) throw CommandFailed("unknown answer " + quoted(value));
+        services_->queueAnswer(*answer);
+    } else if (kind == "open" || kind == "save") {
+        const auto dialog = kind == "open" ? FileDialogKind::Open : FileDialogKind::Save;
+        services_->queueFile(dialog,
+                             value == "cancel" ? std::nullopt : std::optional<std::filesystem::path>(value));
+    } else {
+        throw CommandFailed("answer takes msgbox, open or save, not " + quoted(kind));
     }
-    if (command == "click") {
-        Target t = target(rest);
-        usableControl(t, "click").userClick();
-        return;
+}
+
+void ScriptRunner::commandExpect(const std::string& rest) {
+    const auto [spec, expected] = firstWord(rest);
+    const Target t = target(spec, !spec.ends_with(".Loaded"));
+    expectEqual(spec, expected, read(t));
+}
+
+void ScriptRunner::commandPrint(const std::string& rest) {
+    const Target t = target(rest);
+    *out_ << rest << " = " << quoted(read(t)) << '\n';
+}
+
+void ScriptRunner::expectLastMessage(const std::string& rest, bool title) {
+    const auto& messages = services_->messages();
+    if (messages.size() <= messagesBefore_)
+        throw CommandFailed("expected a message box " + quoted(rest) + ", none was shown by the last action");
+    const auto& last = messages.back();
+    expectEqual(title ? "message box title" : "message box", rest, title ? last.title : last.text);
+}
+
+void ScriptRunner::commandExpectMsgbox(const std::string& rest) {
+    expectLastMessage(rest, false);
+}
+
+void ScriptRunner::commandExpectMsgboxTitle(const std::string& rest) {
+    expectLastMessage(rest, true);
+}
+
+void ScriptRunner::commandExpectShell(const std::string& rest) {
+    const auto& calls = services_->shellCalls();
+    if (calls.size() <= shellCallsBefore_)
+        throw CommandFailed("expected the shell to open " + quoted(rest) +
+                            ", the last action opened nothing");
+    std::string target = calls.back().target;
+    const std::string folder = options_.programFolder.string() + "/";
+    if (target.rfind(folder, 0) == 0) target = target.substr(folder.size());
+    expectEqual("shell open", rest, target);
+}
+
+void ScriptRunner::commandExpectStarted(const std::string& rest) {
+    const auto& starts = services_->starts();
+    if (starts.size() <= startsBefore_)
+        throw CommandFailed("expected a start of " + quoted(rest) + ", the last action started nothing");
+    expectEqual("started program", rest, starts.back().executable.filename().string());
+}
+
+void ScriptRunner::commandExpectEnded(const std::string& rest) {
+    expectEqual("program ended", rest.empty() ? "True" : rest, boolText(program_->ended()));
+}
+
+void ScriptRunner::commandExpectBeeps(const std::string& rest) {
+    expectEqual("beeps", rest, std::to_string(services_->beeps()));
+}
+
+void ScriptRunner::commandExpectFile(const std::string& rest) {
+    const auto [name, afterName] = firstWord(rest);
+    const auto [lineText, expected] = firstWord(afterName);
+    const auto lines = fileLines(programPath(name));
+    const int number = std::stoi(lineText);
+    if (number < 1 || number > static_cast<int>(lines.size()))
+        throw CommandFailed(name + " has " + std::to_string(lines.size()) + " lines, no line " + lineText);
+    expectEqual(name + " line " + lineText, expected, lines[static_cast<std::size_t>(number - 1)]);
+}
+
+void ScriptRunner::commandExpectLines(const std::string& rest) {
+    const auto [name, count] = firstWord(rest);
+    expectEqual(name + " line count", count, std::to_string(fileLines(programPath(name)).size()));
+}
+
+void ScriptRunner::commandExpectNofile(const std::string& rest) {
+    const auto [name, ignored] = firstWord(rest);
+    if (std::filesystem::exists(programPath(name))) {
+        fail("expected no file " + name + ", it exists");
+    } else {
+        pass();
     }
-    if (command == "key") {
-        const auto [spec, keyName] = firstWord(rest);
-        Target t = target(spec);
-        Control& c = usableControl(t, "type into");
-        const KeySpec key = parseKey(keyName);
-        if (!c.hasFocus()) c.setFocus();
-        if (key.event.keyCode == 9) {
-            t.form->focusNext();
-            return;
-        }
-        c.userKey(key.event, key.ascii);
-        return;
-    }
-    if (command == "close") {
-        if (!program_->defined(rest)) throw CommandFailed("no window " + rest);
-        if (Form* f = program_->loaded(rest)) program_->unload(*f, UnloadMode::UserClose);
-        return;
-    }
-    if (command == "answer") {
-        const auto [kind, value] = firstWord(rest);
-        if (kind == "msgbox") {
-            const auto answer = parseAnswer(value);
-            if (!answer) throw CommandFailed("unknown answer " + quoted(value));
-            services_->queueAnswer(*answer);
-        } else if (kind == "open" || kind == "save") {
-            const auto dialog = kind == "open" ? FileDialogKind::Open : FileDialogKind::Save;
-            services_->queueFile(dialog, value == "cancel" ? std::nullopt
-                                                           : std::optional<std::filesystem::path>(value));
-        } else {
-            throw CommandFailed("answer takes msgbox, open or save, not " + quoted(kind));
-        }
-        return;
-    }
-    if (command == "expect") {
-        const auto [spec, expected] = firstWord(rest);
-        const Target t = target(spec, !spec.ends_with(".Loaded"));
-        expectEqual(spec, expected, read(t));
-        return;
-    }
-    if (command == "print") {
-        const Target t = target(rest);
-        *out_ << rest << " = " << quoted(read(t)) << '\n';
-        return;
-    }
-    if (command == "expect-msgbox" || command == "expect-msgbox-title") {
-        const auto& messages = services_->messages();
-        if (messages.size() <= messagesBefore_)
-            throw CommandFailed("expected a message box " + quoted(rest) +
-                                ", none was shown by the last action");
-        const auto& last = messages.back();
-        expectEqual(command == "expect-msgbox" ? "message box" : "message box title", rest,
-                    command == "expect-msgbox" ? last.text : last.title);
-        return;
-    }
-    if (command == "expect-shell") {
-        const auto& calls = services_->shellCalls();
-        if (calls.size() <= shellCallsBefore_)
-            throw CommandFailed("expected the shell to open " + quoted(rest) +
-                                ", the last action opened nothing");
-        std::string target = calls.back().target;
-        const std::string folder = options_.programFolder.string() + "/";
-        if (target.rfind(folder, 0) == 0) target = target.substr(folder.size());
-        expectEqual("shell open", rest, target);
-        return;
-    }
-    if (command == "expect-started") {
-        const auto& starts = services_->starts();
-        if (starts.size() <= startsBefore_)
-            throw CommandFailed("expected a start of " + quoted(rest) + ", the last action started nothing");
-        expectEqual("started program", rest, starts.back().executable.filename().string());
-        return;
-    }
-    if (command == "expect-ended") {
-        expectEqual("program ended", rest.empty() ? "True" : rest, boolText(program_->ended()));
-        return;
-    }
-    if (command == "expect-beeps") {
-        expectEqual("beeps", rest, std::to_string(services_->beeps()));
-        return;
-    }
-    if (command == "expect-file") {
-        const auto [name, afterName] = firstWord(rest);
-        const auto [lineText, expected] = firstWord(afterName);
-        const auto lines = fileLines(programPath(name));
-        const int number = std::stoi(lineText);
-        if (number < 1 || number > static_cast<int>(lines.size()))
-            throw CommandFailed(name + " has " + std::to_string(lines.size()) + " lines, no line " +
-                                lineText);
-        expectEqual(name + " line " + lineText, expected, lines[static_cast<std::size_t>(number - 1)]);
-        return;
-    }
-    if (command == "expect-lines") {
-        const auto [name, count] = firstWord(rest);
-        expectEqual(name + " line count", count, std::to_string(fileLines(programPath(name)).size()));
-        return;
-    }
-    if (command == "expect-nofile") {
-        const auto [name, ignored] = firstWord(rest);
-        if (std::filesystem::exists(programPath(name))) {
-            fail("expected no file " + name + ", it exists");
-        } else {
-            pass();
-        }
-        return;
-    }
-    if (command == "put") {
-        const auto [name, from] = firstWord(rest);
-        std::filesystem::path source(from);
-        if (source.is_relative()) source = options_.scriptFolder / source;
-        const auto target = programPath(name);
-        if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
-        std::filesystem::copy_file(source, programPath(name),
-                                   std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    if (command == "screen") {
-        // The screen the windows are shown on, in pixels of 15 twips: "screen 1366x768".
-        const auto cross = rest.find('x');
-        if (cross == std::string::npos) throw CommandFailed("screen wants WIDTHxHEIGHT, got " + quoted(rest));
-        const int width = std::stoi(rest.substr(0, cross));
-        const int height = std::stoi(rest.substr(cross + 1));
-        if (width <= 0 || height <= 0)
-            throw CommandFailed("screen wants a positive size, got " + quoted(rest));
-        services_->setScreen({width * 15, height * 15, 15, 15});
-        return;
-    }
-    if (command == "shot") {
-        if (options_.view.shot) options_.view.shot(rest);
-        return;
-    }
-    throw CommandFailed("unknown command " + quoted(command));
+}
+
+void ScriptRunner::commandPut(const std::string& rest) {
+    const auto [name, from] = firstWord(rest);
+    std::filesystem::path source(from);
+    if (source.is_relative()) source = options_.scriptFolder / source;
+    const auto target = programPath(name);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(source, programPath(name), std::filesystem::copy_options::overwrite_existing);
+}
+
+// The screen the windows are shown on, in pixels of 15 twips: "screen 1366x768".
+void ScriptRunner::commandScreen(const std::string& rest) {
+    const auto cross = rest.find('x');
+    if (cross == std::string::npos) throw CommandFailed("screen wants WIDTHxHEIGHT, got " + quoted(rest));
+    const int width = std::stoi(rest.substr(0, cross));
+    const int height = std::stoi(rest.substr(cross + 1));
+    if (width <= 0 || height <= 0) throw CommandFailed("screen wants a positive size, got " + quoted(rest));
+    services_->setScreen({width * 15, height * 15, 15, 15});
+}
+
+void ScriptRunner::commandShot(const std::string& rest) {
+    if (options_.view.shot) options_.view.shot(rest);
 }
 
 } // namespace tenacor::formscript

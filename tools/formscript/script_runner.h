@@ -11,6 +11,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace tenacor::formscript {
@@ -45,10 +46,40 @@ private:
     struct Target;
     void runLines(std::istream& script, const std::string& part, int depth);
     void include(const std::string& name, int depth);
+    // Runs one command of the table below.
     void execute(const std::string& command, const std::string& rest);
+    enum class CommandKind { Setting, Start, UserAction, Check };
+    struct CommandRow;
+    static std::span<const CommandRow> commands();
+    void commandLang(const std::string& rest);
+    void commandStart(const std::string& rest);
+    void commandSet(const std::string& rest);
+    void commandLeave(const std::string& rest);
+    void commandChoose(const std::string& rest);
+    void commandClick(const std::string& rest);
+    void commandKey(const std::string& rest);
+    void commandClose(const std::string& rest);
+    void commandAnswer(const std::string& rest);
+    void commandExpect(const std::string& rest);
+    void commandPrint(const std::string& rest);
+    void commandExpectMsgbox(const std::string& rest);
+    void commandExpectMsgboxTitle(const std::string& rest);
+    void commandExpectShell(const std::string& rest);
+    void commandExpectStarted(const std::string& rest);
+    void commandExpectEnded(const std::string& rest);
+    void commandExpectBeeps(const std::string& rest);
+    void commandExpectFile(const std::string& rest);
+    void commandExpectLines(const std::string& rest);
+    void commandExpectNofile(const std::string& rest);
+    void commandPut(const std::string& rest);
+    void commandScreen(const std::string& rest);
+    void commandShot(const std::string& rest);
+    void expectLastMessage(const std::string& rest, bool title);
+    void expectEqual(const std::string& what, const std::string& expected, const std::string& actual);
     void fail(const std::string& message);
     void pass() { ++passed_; }
     Target target(const std::string& spec, bool load = true);
+    forms::Control& usableControl(const Target& t, const char* action);
     std::string read(const Target& t);
     std::filesystem::path programPath(const std::string& name) const;
 

@@ -1,7 +1,7 @@
 // A stand-in for the input windows `Ancoraggi1` and `Barre1` as the catalogue sees them: the
-// controls it reads and writes, by their names, the fixed lists, and the list handlers that run the
-// catalogue's routines when a list is set to an item (nothing on the heading). The fixture runs it
-// under an Italian or an English regional format and interface language.
+// controls it reads and writes, handed over as the windows hand them, the fixed lists, and the list handlers
+// that run the catalogue's routines when a list is set to an item (nothing on the heading). The fixture runs
+// it under an Italian or an English regional format and interface language.
 #pragma once
 
 #include "common/language.h"
@@ -82,6 +82,37 @@ public:
     forms::TextBox& Text71 = add<forms::TextBox>("Text71");
     int diameterClicks = 0;
 
+    const InputControls controls{
+        .window = *this,
+        .family = name() == "Ancoraggi1" ? base::FamilyKind::Rods : base::FamilyKind::Bars,
+        .verifica_sismica = Check3,
+        .categoria_C1 = Option1,
+        .categoria_C2 = Option2,
+        .condizione_cls = Combo3,
+        .classe_cls = Combo4,
+        .prodotto = Combo5,
+        .perforazione = Combo7,
+        .armatura_bordo = Combo8,
+        .campo_temperatura = Combo9,
+        .condizione_foro = Combo10,
+        .classe_acciaio = Combo12,
+        .d = Combo1,
+        .armatura_fessurazione = Check1,
+        .hefmin = Text7,
+        .hefmax = Text8,
+        .fckcube = Text9,
+        .hef = Text10,
+        .h = Text33,
+        .hmin = Text34,
+        .cmin = Text39,
+        .smin = Text40,
+        .psic_cls = Text71,
+        .aiuto13 = aiuto13,
+        .fck = &Text15,
+        .nota_annex_c_italiano = &Label17,
+        .nota_annex_c_inglese = &Label91,
+    };
+
     // The user's choice of an item by its text; a list that the rules locked is set as a project
     // file would set it.
     void choose(forms::ComboBox& list, const std::string& item) {
@@ -109,9 +140,9 @@ private:
             list.addItem(item);
         list.selectQuietly(0);
     }
-    void handler(forms::ComboBox& list, void (*routine)(forms::Form&)) {
+    void handler(forms::ComboBox& list, void (*routine)(const InputControls&)) {
         list.Click += [this, &list, routine] {
-            if (list.listIndex() > 0) routine(*this);
+            if (list.listIndex() > 0) routine(controls);
         };
     }
 };

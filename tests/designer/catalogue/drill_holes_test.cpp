@@ -24,7 +24,7 @@ TEST_P(DrillHoles, HoleDiameterOfEachProductAndRod) {
             setUpChoices(w, 2, drilling, row.product, "");
             for (std::size_t i = 0; i < std::size(rods); ++i) {
                 restore(w.Combo1, std::to_string(rods[i]));
-                EXPECT_EQ(diametro_foro(w), row.d0[i])
+                EXPECT_EQ(diametro_foro(w.controls), row.d0[i])
                     << row.product << " M" << rods[i] << " drilling " << drilling;
             }
             program.unload(w);
@@ -34,17 +34,17 @@ TEST_P(DrillHoles, HoleDiameterOfEachProductAndRod) {
 
 TEST_P(DrillHoles, NoProductOrNoDiameterGivesNoHole) {
     InputWindow& w = window(Window::Rods);
-    EXPECT_EQ(diametro_foro(w), 0);
+    EXPECT_EQ(diametro_foro(w.controls), 0);
     restore(w.Combo1, "16");
-    EXPECT_EQ(diametro_foro(w), 0); // a diameter without a product
+    EXPECT_EQ(diametro_foro(w.controls), 0); // a diameter without a product
     restore(w.Combo5, "Tenacor ZR LS");
-    EXPECT_EQ(diametro_foro(w), 0); // the product drops the diameter chosen before it
+    EXPECT_EQ(diametro_foro(w.controls), 0); // the product drops the diameter chosen before it
     restore(w.Combo1, "16");
-    EXPECT_EQ(diametro_foro(w), 18);
+    EXPECT_EQ(diametro_foro(w.controls), 18);
     w.Combo1.selectQuietly(0);
-    EXPECT_EQ(diametro_foro(w), 0); // a product without a diameter
+    EXPECT_EQ(diametro_foro(w.controls), 0); // a product without a diameter
     restore(w.Combo1, "14");
-    EXPECT_EQ(diametro_foro(w), 0); // a diameter outside the table
+    EXPECT_EQ(diametro_foro(w.controls), 0); // a diameter outside the table
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, DrillHoles, ::testing::Values(Format::Italian, Format::English),

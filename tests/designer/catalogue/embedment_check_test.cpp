@@ -77,7 +77,7 @@ TEST_P(EmbedmentCheck, RangeAndMinimumMemberThickness) {
         for (std::size_t i = 0; i < c.messages.size(); ++i)
             services.queueAnswer(services::Answer::Ok);
 
-        controlla_hef(w);
+        controlla_hef(w.controls);
 
         const std::vector<services::MessageRequest> shown(
             services.messages().begin() + static_cast<long>(before), services.messages().end());
@@ -111,7 +111,7 @@ TEST_P(EmbedmentCheck, EpoxyRodWithoutDrillingMethodChecksRangeButLeavesThicknes
     w.Text34.setText(kept);
     w.Text10.setText("50");
     services.queueAnswer(services::Answer::Ok);
-    controlla_hef(w);
+    controlla_hef(w.controls);
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(w.Text10.text(), "80");
     EXPECT_EQ(w.Text34.text(), kept);
@@ -121,14 +121,14 @@ TEST_P(EmbedmentCheck, EpoxyRodWithoutDrillingMethodChecksRangeButLeavesThicknes
 TEST_P(EmbedmentCheck, PolyesterKeepsItsDepthAndThickness) {
     InputWindow& w = window(Window::Rods);
     setUpChoices(w, nonCracked, hammer, "Tenacor GM LS", "8");
-    controlla_hef(w);
+    controlla_hef(w.controls);
     EXPECT_TRUE(services.messages().empty());
     EXPECT_EQ(w.Text10.text(), regional("80.00"));
     EXPECT_EQ(w.Text34.text(), regional("110.00"));
 
     w.Text10.setText("-80");
     services.queueAnswer(services::Answer::Ok);
-    controlla_hef(w);
+    controlla_hef(w.controls);
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text, text("Inserire valore positivo", "Enter positive value"));
     EXPECT_EQ(w.Text10.text(), "-80");
@@ -156,7 +156,7 @@ TEST_P(EmbedmentCheck, M10RodOffsetsOfEveryProduct) {
         SCOPED_TRACE(std::string(c.product) + " drilling " + std::to_string(c.drilling) + " h_ef " + c.typed);
         setUpChoices(w, nonCracked, c.drilling, c.product, "10");
         if (std::string(c.product) != "Tenacor GM LS") w.Text10.setText(c.typed);
-        controlla_hef(w);
+        controlla_hef(w.controls);
         EXPECT_TRUE(services.messages().empty());
         EXPECT_EQ(w.Text34.text(), regional(c.hmin));
         program.unload(w);
@@ -165,37 +165,37 @@ TEST_P(EmbedmentCheck, M10RodOffsetsOfEveryProduct) {
 
 TEST(MinimumMemberThickness, OffsetsAndFloorsByWindowProductDrillingAndDiameter) {
     const struct {
-        Finestra window;
+        FamilyKind window;
         const char* product;
         int drilling;
         double d, hef;
         std::optional<double> hmin;
     } cases[] = {
-        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 12, 69, 100},
-        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 12, 71, 101},
-        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 20, 0, 48},
-        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 24, 100, 156},
-        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 30, 100, 170},
-        {Finestra::ancoraggi, "Tenacor RX 720", 1, 30, 100, 170},
-        {Finestra::ancoraggi, "Tenacor RX 720", 2, 30, 100, {}},
-        {Finestra::ancoraggi, "Tenacor RX 720", 2, 8, 100, {}},
-        {Finestra::ancoraggi, "Tenacor RX 720", 0, 16, 100, {}},
-        {Finestra::ancoraggi, "Tenacor RX 720", 2, 16, 100, 136},
-        {Finestra::ancoraggi, "Tenacor RX 910 Quake", 2, 20, 100, 148},
-        {Finestra::ancoraggi, "Tenacor GM LS", 1, 8, 80, {}},
-        {Finestra::ancoraggi, "Tenacor ZR LS", 0, 14, 100, {}},
-        {Finestra::barre, "Tenacor ZR LS", 0, 14, 100, 136},
-        {Finestra::barre, "Tenacor ZR LS", 0, 16, 100, 140},
-        {Finestra::barre, "Tenacor ZR LS", 0, 20, 100, 148},
-        {Finestra::barre, "Tenacor ZR LS", 0, 25, 100, 164},
-        {Finestra::barre, "Tenacor ZR LS", 0, 28, 100, 170},
-        {Finestra::barre, "Tenacor RX 720", 1, 32, 100, 180},
-        {Finestra::barre, "Tenacor RX 720", 2, 28, 100, {}},
-        {Finestra::barre, "Tenacor RX 720", 2, 32, 100, {}},
-        {Finestra::barre, "Tenacor RX 720", 2, 8, 100, {}},
-        {Finestra::barre, "Tenacor RX 720", 2, 12, 50, 82},
-        {Finestra::barre, "Tenacor RX 910 Quake", 0, 12, 50, {}},
-        {Finestra::barre, "Tenacor ZR LS", 0, 24, 100, {}},
+        {FamilyKind::Rods, "Tenacor ZR LS", 0, 12, 69, 100},
+        {FamilyKind::Rods, "Tenacor ZR LS", 0, 12, 71, 101},
+        {FamilyKind::Rods, "Tenacor ZR LS", 0, 20, 0, 48},
+        {FamilyKind::Rods, "Tenacor ZR LS", 0, 24, 100, 156},
+        {FamilyKind::Rods, "Tenacor ZR LS", 0, 30, 100, 170},
+        {FamilyKind::Rods, "Tenacor RX 720", 1, 30, 100, 170},
+        {FamilyKind::Rods, "Tenacor RX 720", 2, 30, 100, {}},
+        {FamilyKind::Rods, "Tenacor RX 720", 2, 8, 100, {}},
+        {FamilyKind::Rods, "Tenacor RX 720", 0, 16, 100, {}},
+        {FamilyKind::Rods, "Tenacor RX 720", 2, 16, 100, 136},
+        {FamilyKind::Rods, "Tenacor RX 910 Quake", 2, 20, 100, 148},
+        {FamilyKind::Rods, "Tenacor GM LS", 1, 8, 80, {}},
+        {FamilyKind::Rods, "Tenacor ZR LS", 0, 14, 100, {}},
+        {FamilyKind::Bars, "Tenacor ZR LS", 0, 14, 100, 136},
+        {FamilyKind::Bars, "Tenacor ZR LS", 0, 16, 100, 140},
+        {FamilyKind::Bars, "Tenacor ZR LS", 0, 20, 100, 148},
+        {FamilyKind::Bars, "Tenacor ZR LS", 0, 25, 100, 164},
+        {FamilyKind::Bars, "Tenacor ZR LS", 0, 28, 100, 170},
+        {FamilyKind::Bars, "Tenacor RX 720", 1, 32, 100, 180},
+        {FamilyKind::Bars, "Tenacor RX 720", 2, 28, 100, {}},
+        {FamilyKind::Bars, "Tenacor RX 720", 2, 32, 100, {}},
+        {FamilyKind::Bars, "Tenacor RX 720", 2, 8, 100, {}},
+        {FamilyKind::Bars, "Tenacor RX 720", 2, 12, 50, 82},
+        {FamilyKind::Bars, "Tenacor RX 910 Quake", 0, 12, 50, {}},
+        {FamilyKind::Bars, "Tenacor ZR LS", 0, 24, 100, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(spessore_minimo(c.window, c.product, c.drilling, c.d, c.hef), c.hmin)

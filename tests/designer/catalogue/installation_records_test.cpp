@@ -197,7 +197,7 @@ TEST_P(RecordsTest, DiameterThatIsNotANumberStopsTheDispatch) {
              {&w.Text7, &w.Text8, &w.Text10, &w.Text34, &w.Text39, &w.Text40, &w.Text71})
             box->setText(kept);
         w.Combo1.selectQuietly(0);
-        aggiorna_parametri_posa(w);
+        aggiorna_parametri_posa(w.controls);
         SCOPED_TRACE(r.product);
         for (forms::TextBox* box : {&w.Text7, &w.Text8, &w.Text10, &w.Text34, &w.Text39, &w.Text40})
             EXPECT_EQ(box->text(), kept) << box->name();

@@ -320,7 +320,7 @@ TEST(SeismicEpoxyDiameters, ByCategoryAndGrade) {
     };
     for (const auto& c : cases) {
         const auto offered = diametri_offerti(
-            Finestra::ancoraggi, {"Tenacor RX 910 Quake", 1, c.state, c.hole, c.steel, c.categoryC2});
+            FamilyKind::Rods, {"Tenacor RX 910 Quake", 1, c.state, c.hole, c.steel, c.categoryC2});
         SCOPED_TRACE(std::string(c.categoryC2 ? "C2 " : "") + c.steel + " hole " + std::to_string(c.hole));
         ASSERT_EQ(offered.has_value(), c.diameters.has_value());
         if (offered) {
@@ -390,11 +390,11 @@ TEST_P(Lists, NoConcreteStateOffersNoProduct) {
         w.choose(w.Combo1, "16");
         w.Text10.setText("100");
         w.Text33.setText("200");
-        controlla_hef(w);
+        controlla_hef(w.controls);
         ASSERT_FALSE(w.Text34.text().empty());
 
         w.Combo3.selectQuietly(0);
-        elenco_prodotti(w);
+        elenco_prodotti(w.controls);
 
         EXPECT_EQ(InputWindow::items(w.Combo5), text("Scelta del prodotto", "Product"));
         EXPECT_EQ(w.Combo5.listIndex(), 0);

@@ -68,7 +68,7 @@ TEST_P(ProductChange, ANewProductDropsTheDiameterAndItsLimits) {
         ASSERT_FALSE(w.Text8.text().empty());
         if (*c.typed != '\0') {
             w.Text10.setText(c.typed);
-            controlla_hef(w);
+            controlla_hef(w.controls);
             ASSERT_FALSE(w.Text34.text().empty());
         }
         const int dispatches = w.diameterClicks;
@@ -85,7 +85,7 @@ TEST_P(ProductChange, ANewProductDropsTheDiameterAndItsLimits) {
         // Nothing was applied for a diameter, and the depth is held to no limit until one is chosen.
         EXPECT_EQ(w.diameterClicks, dispatches);
         const std::size_t messages = services.messages().size();
-        controlla_hef(w);
+        controlla_hef(w.controls);
         EXPECT_EQ(services.messages().size(), messages);
         EXPECT_EQ(w.Text10.text(), c.hefAfter);
         EXPECT_EQ(w.Text34.text(), "");
@@ -101,14 +101,14 @@ TEST_P(ProductChange, TheNewProductsOwnLimitsHoldOnceItsDiameterIsChosen) {
     chooseAll(w, {nonCracked, hammer, zrls, 0, c88, "27"});
     EXPECT_EQ(w.Text8.text(), regional("540.00"));
     w.Text10.setText("500");
-    controlla_hef(w);
+    controlla_hef(w.controls);
     EXPECT_EQ(w.Text10.text(), "500");
 
     chooseAll(w, {nonCracked, hammer, rx720, dry, c88, "27"});
     EXPECT_EQ(w.Text7.text(), regional("108.00"));
     EXPECT_EQ(w.Text8.text(), regional("324.00"));
     services.queueAnswer(services::Answer::Ok);
-    controlla_hef(w);
+    controlla_hef(w.controls);
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text,
               text("Valore profondità di ancoraggio non compresa nell'intervallo",
@@ -192,7 +192,7 @@ TEST_P(ProductChange, RefilledDiametersDropTheLimitsOfTheOldOne) {
         SCOPED_TRACE(w.name() + " " + c.before.product + " d " + c.before.d);
         chooseAll(w, c.before);
         w.Text10.setText("150");
-        controlla_hef(w);
+        controlla_hef(w.controls);
         ASSERT_FALSE(w.Text34.text().empty());
         if (c.hole != 0) w.choose(w.Combo10, c.hole);
         if (!c.steel.empty()) w.choose(w.Combo12, c.steel);

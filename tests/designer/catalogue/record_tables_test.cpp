@@ -123,7 +123,7 @@ protected:
     std::string hminFor(InputWindow& w, const std::string& typed) {
         const std::size_t before = services.messages().size();
         w.Text10.setText(typed);
-        controlla_hef(w);
+        controlla_hef(w.controls);
         EXPECT_EQ(services.messages().size(), before) << "h_ef " << typed;
         EXPECT_EQ(w.Text10.text(), typed);
         return w.Text34.text();
@@ -148,7 +148,7 @@ protected:
             EXPECT_EQ(hminFor(w, std::to_string(static_cast<int>(r.hefMin))), hmin(r.hefMin));
             EXPECT_EQ(hminFor(w, std::to_string(static_cast<int>(r.hefMax))), hmin(r.hefMax));
             if (which == Window::Rods) {
-                EXPECT_EQ(diametro_foro(w), r.d0);
+                EXPECT_EQ(diametro_foro(w.controls), r.d0);
             }
             program.unload(w);
         }
@@ -179,10 +179,10 @@ TEST_P(RecordTablesTest, EveryPolyesterRecord) {
             EXPECT_EQ(w.Text40.text(), shown(r.sMin));
             EXPECT_EQ(w.Text34.text(), shown(r.hMin));
             // The depth check leaves the fixed depth and thickness alone.
-            controlla_hef(w);
+            controlla_hef(w.controls);
             EXPECT_EQ(w.Text10.text(), shown(r.hef));
             EXPECT_EQ(w.Text34.text(), shown(r.hMin));
-            EXPECT_EQ(diametro_foro(w), r.d0);
+            EXPECT_EQ(diametro_foro(w.controls), r.d0);
             program.unload(w);
         }
     }

@@ -68,8 +68,8 @@ const Caso casi[] = {
 TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\" limit " + (c.limit ? c.limit : "none"));
-        FinestraInput& w = apri(base::rodFamily, common::Italian,
-                                c.italian_format ? RegionalFormat::italian() : RegionalFormat::english());
+        InputWindow& w = apri(base::rodFamily, common::Italian,
+                              c.italian_format ? RegionalFormat::italian() : RegionalFormat::english());
         w.braccio_leva.userChoose(1);
         if (c.limit_box != nullptr) w.control(c.limit_box).setText(c.limit);
         auto& box = w.control<forms::TextBox>(c.box);
@@ -99,7 +99,7 @@ TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
 }
 
 TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
-    FinestraInput& w = apri(base::rodFamily, common::English, RegionalFormat::english());
+    InputWindow& w = apri(base::rodFamily, common::English, RegionalFormat::english());
     w.hmin.setText("140.00");
     w.h.setFocus();
     w.h.userType("120");
@@ -129,7 +129,7 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
 // A check that sends the focus back does not set off the check of the box the focus left on its
 // way, and a direct call (as the calculation makes) does not either.
 TEST_F(InputWindows, ACheckMovingTheFocusRunsNoOtherCheck) {
-    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.hmin.setText("200,00");
     w.cmin.setText("50,00");
     w.h.setText("150");
@@ -201,8 +201,8 @@ constexpr const char* profondita = "Valore profondità di ancoraggio non compres
 
 // A rod of the vinylester product chosen: the embedment depth has its interval, the edge
 // distance its least value.
-FinestraInput& barra_scelta(InputWindows& t) {
-    FinestraInput& w = t.apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+InputWindow& barra_scelta(InputWindows& t) {
+    InputWindow& w = t.apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
     InputWindows::scegli(w.prodotto, std::string("Tenacor ZR LS"));
@@ -213,12 +213,12 @@ FinestraInput& barra_scelta(InputWindows& t) {
     return w;
 }
 
-std::string minimo_hef(const FinestraInput& w) {
+std::string minimo_hef(const InputWindow& w) {
     return common::pointText(*common::regionalValue(w.hefmin.text(), RegionalFormat::italian()));
 }
 
 // The edge check still runs when a box is left.
-void controlli_attivi(InputWindows& t, FinestraInput& w) {
+void controlli_attivi(InputWindows& t, InputWindow& w) {
     w.c2.setFocus();
     w.c2.userType("1");
     t.services.queueAnswer(Answer::Ok);
@@ -240,7 +240,7 @@ TEST_F(InputWindows, AFailingCheckLeavesTheOtherChecksOn) {
     } casi[] = {{"Text10", "10"}, {"Text33", "1"}, {"Text85", "1"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.box);
-        FinestraInput& w = barra_scelta(*this);
+        InputWindow& w = barra_scelta(*this);
         w.hmin.setText("200,00");
         auto& box = w.control<forms::TextBox>(c.box);
         box.setFocus();
@@ -256,7 +256,7 @@ TEST_F(InputWindows, AFailingCheckLeavesTheOtherChecksOn) {
 // Opening a file runs the depth check as a field check: its focus move does not set off the check
 // of the box that had the focus, and a check that fails does not leave the checks off.
 TEST_F(InputWindows, OpeningAFileRunsTheDepthCheckAsAFieldCheck) {
-    FinestraInput& w = barra_scelta(*this);
+    InputWindow& w = barra_scelta(*this);
     w.hef.setText("10");
     ASSERT_TRUE(designer::input::Salvafile(w, folder / "profondo"));
     const fs::path file = folder / "profondo.ternuBF";

@@ -21,7 +21,7 @@
 namespace tenacor::testing {
 
 namespace fs = std::filesystem;
-using designer::input::FinestraInput;
+using designer::input::InputWindow;
 namespace section = designer::section;
 namespace base = designer::base;
 using services::RegionalFormat;
@@ -40,18 +40,18 @@ struct InputWindows : ::testing::Test {
     ~InputWindows() override { fs::remove_all(folder); }
 
     // The family's windows as the intro page shows them, in a language and a regional format.
-    FinestraInput& apri(const designer::base::Family& family, int lingua, RegionalFormat format) {
+    InputWindow& apri(const designer::base::Family& family, int lingua, RegionalFormat format) {
         common::lingua(program) = lingua;
         services.setNumberFormat(format);
         program.form("MDIForm1").show();
-        auto& input = static_cast<FinestraInput&>(program.form(family.inputWindow));
+        auto& input = static_cast<InputWindow&>(program.form(family.inputWindow));
         input.show();
         program.form(family.verificationWindow).show();
         return input;
     }
 
-    section::FinestraVerifica& verifica(const FinestraInput& input) {
-        return static_cast<section::FinestraVerifica&>(program.form(input.family().verificationWindow));
+    section::VerificationWindow& verifica(const InputWindow& input) {
+        return static_cast<section::VerificationWindow&>(program.form(input.family().verificationWindow));
     }
 
     // What a user sees of every control of a window, to compare two states.

@@ -41,7 +41,7 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.family.inputWindow) + " " + std::to_string(c.lingua));
-        FinestraInput& w = apri(c.family, c.lingua, RegionalFormat::italian());
+        InputWindow& w = apri(c.family, c.lingua, RegionalFormat::italian());
         EXPECT_EQ(w.caption(), c.caption);
         EXPECT_EQ(w.condizione_cls.text(), c.condizione);
         EXPECT_EQ(w.condizione_cls.listCount(), 3);
@@ -80,7 +80,7 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
 TEST_F(InputWindows, SeismicOptionTickAndUntick) {
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         SCOPED_TRACE(family->inputWindow);
-        FinestraInput& w = apri(*family, common::Italian, RegionalFormat::italian());
+        InputWindow& w = apri(*family, common::Italian, RegionalFormat::italian());
         w.braccio_leva.userChoose(2);
         w.verifica_sismica.userClick();
         EXPECT_TRUE(w.Label93.visible());
@@ -118,7 +118,7 @@ TEST_F(InputWindows, SeismicOptionTickAndUntick) {
 }
 
 TEST_F(InputWindows, CategoryC2OffersTheSeismicProductAlone) {
-    FinestraInput& w = apri(base::rodFamily, common::English, RegionalFormat::english());
+    InputWindow& w = apri(base::rodFamily, common::English, RegionalFormat::english());
     w.verifica_sismica.userClick();
     EXPECT_TRUE(w.Label92.visible());
     w.categoria_C2.userClick();
@@ -146,7 +146,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
         {4, {}},
         {5, {}},
     };
-    FinestraInput& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
     for (const auto& c : casi) {
         SCOPED_TRACE(c.item);
         for (forms::TextBox* box : {&w.s1, &w.s2, &w.eN1, &w.eN2, &w.MSd1, &w.MSd2, &w.eV1, &w.eV2, &w.MSd3})
@@ -169,7 +169,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
 }
 
 TEST_F(InputWindows, LeverArmShowsItsInputsForTheCasesThatUseThem) {
-    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     for (int item = 0; item < 5; ++item) {
         w.braccio_leva.userChoose(item);
         for (const char* name :
@@ -188,13 +188,13 @@ TEST_F(InputWindows, LeverArmShowsItsInputsForTheCasesThatUseThem) {
 TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         SCOPED_TRACE(family->inputWindow);
-        FinestraInput& w = apri(*family, common::Italian, RegionalFormat::italian());
+        InputWindow& w = apri(*family, common::Italian, RegionalFormat::italian());
         auto& v = verifica(w);
         for (forms::Control* c : v.controls()) {
             if (c->kind() == forms::ControlKind::TextBox) c->setText("1,23");
             if (c->name().starts_with("Label")) c->setCaption("nota");
         }
-        for (forms::TextBox* ratio : v.caselle_rapporto())
+        for (forms::TextBox* ratio : v.ratioBoxes())
             ratio->setBackColor(forms::colors::red);
         for (forms::Label* note : {&v.nota_tre_bordi, &v.nota_elemento_sottile})
             note->setBorder(true);
@@ -205,8 +205,8 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
              std::initializer_list<forms::Control*>{v.trazione[3].rapporto, v.taglio[2].rapporto, &v.Frame2})
             c->setVisible(false);
         v.Picture1.canvas().line(0, 0, 100, 100);
-        auto& cert = static_cast<designer::results::FinestraCertificazione&>(
-            program.form(family->certificationWindow));
+        auto& cert =
+            static_cast<designer::results::CertificationWindow&>(program.form(family->certificationWindow));
         cert.tauRkcr.setText("12,00");
         program.form(family->detailWindows[0]).show();
         program.form(family->detailWindows[5]).show();
@@ -220,7 +220,7 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
                 EXPECT_EQ(c->text(), "") << c->name();
             }
         }
-        for (forms::TextBox* ratio : v.caselle_rapporto())
+        for (forms::TextBox* ratio : v.ratioBoxes())
             EXPECT_EQ(ratio->backColor(), sola_lettura) << ratio->name();
         for (forms::Label* note : {&v.nota_tre_bordi, &v.nota_5223g, &v.nota_5224f, &v.nota_5226,
                                    &v.nota_5234i, &v.nota_elemento_sottile})
@@ -250,7 +250,7 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
 }
 
 TEST_F(InputWindows, ListChoiceAndCrackControlHideTheDetailWindows) {
-    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     const std::function<void()> azioni[] = {
         [&w] { w.armatura_supporto.userChoose(1); }, [&w] { w.armatura_fessurazione.userClick(); },
         [&w] { w.numero_ancoranti.userChoose(4); }, [&w] { w.Frame9.userClick(); }};
@@ -312,7 +312,7 @@ TEST(KeyFilter, TurnsACommaIntoAPointAndRefusesWhatIsNoNumber) {
 }
 
 TEST_F(InputWindows, TypedBoxesFilterTheirKeys) {
-    FinestraInput& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
     w.c1.setFocus();
     for (const char key : std::string("1a2,5,x"))
         w.c1.userKey({0, 0}, key);
@@ -333,7 +333,7 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
     };
     for (const auto& c : casi) {
         int caret = c.caret;
-        EXPECT_EQ(designer::input::testo_numerico(c.text, caret), c.expected) << c.text;
+        EXPECT_EQ(designer::input::numericText(c.text, caret), c.expected) << c.text;
         EXPECT_EQ(caret, c.expected_caret) << c.text;
     }
 }
@@ -353,7 +353,7 @@ TEST_F(InputWindows, PastedTextIsPutIntoNumberForm) {
     };
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
-            FinestraInput& w = apri(*family, common::Italian, formato);
+            InputWindow& w = apri(*family, common::Italian, formato);
             w.braccio_leva.userChoose(1);
             for (const auto& c : casi) {
                 if (w.find(c.box) == nullptr) continue;
@@ -375,9 +375,9 @@ TEST_F(InputWindows, PastedTextIsPutIntoNumberForm) {
 // exponent, which the point reading takes whole) and the fixed embedment depth that the catalogue
 // writes, in the regional format, for the polyester product.
 TEST_F(InputWindows, TextsPutByCodeAreKeptAsTheyCome) {
-    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     {
-        const FinestraInput::TestiDaCodice codice(w);
+        const InputWindow::TextsFromCode codice(w);
         w.NSd.setText("1E3");
     }
     EXPECT_EQ(w.NSd.text(), "1E3");
@@ -394,7 +394,7 @@ TEST_F(InputWindows, TextsPutByCodeAreKeptAsTheyCome) {
 
 // New: the new-design state, whatever was on screen.
 TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
-    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.braccio_leva.userChoose(2);
     w.e1.setText("30");
     w.alfaM.setText("2");
@@ -459,9 +459,9 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
 
 TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone) {
     program.form("Barre1").hide();
-    auto& barre = static_cast<FinestraInput&>(program.form("Barre1"));
+    auto& barre = static_cast<InputWindow&>(program.form("Barre1"));
     barre.h.setText("123");
-    FinestraInput& w = apri(base::rodFamily, common::English, RegionalFormat::english());
+    InputWindow& w = apri(base::rodFamily, common::English, RegionalFormat::english());
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
     scegli(w.prodotto, std::string("Tenacor GM LS"));

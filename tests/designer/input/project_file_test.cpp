@@ -47,7 +47,7 @@ void primo_se_libero(forms::ComboBox& list) {
 
 // The installation choices below the product, then the embedment depth at its least value, left
 // as the user leaves the box (which writes the least member thickness).
-void completa_posa(FinestraInput& w) {
+void completa_posa(InputWindow& w) {
     primo_se_libero(w.campo_temperatura);
     primo_se_libero(w.condizione_foro);
     primo_se_libero(w.classe_acciaio);
@@ -56,7 +56,7 @@ void completa_posa(FinestraInput& w) {
     const auto format = w.program().services().numberFormat();
     if (const auto hefmin = common::regionalValue(w.hefmin.text(), format)) {
         w.hef.setText(common::pointText(*hefmin));
-        designer::catalogue::controlla_hef(w);
+        designer::catalogue::controlla_hef(w.catalogueControls());
     }
     EXPECT_FALSE(w.hef.text().empty());
     EXPECT_FALSE(w.hmin.text().empty());
@@ -67,12 +67,12 @@ struct Caso {
     const base::Family& family;
     int lingua;
     RegionalFormat formato;
-    std::function<void(FinestraInput&)> prepara;
+    std::function<void(InputWindow&)> prepara;
 };
 
 const Caso casi[] = {
     {"rods, Italian, seismic C2", base::rodFamily, common::Italian, RegionalFormat::italian(),
-     [](FinestraInput& w) {
+     [](InputWindow& w) {
          w.verifica_sismica.userClick();
          w.categoria_C2.userClick();
          completa_posa(w);
@@ -86,7 +86,7 @@ const Caso casi[] = {
          w.NSd.setText("30");
      }},
     {"rods, English, polyester", base::rodFamily, common::English, RegionalFormat::english(),
-     [](FinestraInput& w) {
+     [](InputWindow& w) {
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(1);
          w.prodotto.userChoose(w.prodotto.find("Tenacor GM LS"));
@@ -98,7 +98,7 @@ const Caso casi[] = {
          w.VSd1.setText("4.5");
      }},
     {"rods, Italian, one anchor", base::rodFamily, common::Italian, RegionalFormat::english(),
-     [](FinestraInput& w) {
+     [](InputWindow& w) {
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(1);
          w.prodotto.userChoose(w.prodotto.find("Tenacor RX 720"));
@@ -109,7 +109,7 @@ const Caso casi[] = {
          w.c1.setText("200");
      }},
     {"rods, English, lever arm", base::rodFamily, common::English, RegionalFormat::italian(),
-     [](FinestraInput& w) {
+     [](InputWindow& w) {
          w.braccio_leva.userChoose(2);
          w.e1.setText("20");
          w.alfaM.setText("1.5");
@@ -118,7 +118,7 @@ const Caso casi[] = {
          w.MSd3.setText("-2.5");
      }},
     {"bars, Italian, cored hole", base::barFamily, common::Italian, RegionalFormat::italian(),
-     [](FinestraInput& w) {
+     [](InputWindow& w) {
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(2);
          completa_posa(w);
@@ -129,7 +129,7 @@ const Caso casi[] = {
     // A category chosen and the seismic option unticked again: the window keeps the choice,
     // hidden, and so does the file.
     {"rods, English, seismic C2 unticked", base::rodFamily, common::English, RegionalFormat::italian(),
-     [](FinestraInput& w) {
+     [](InputWindow& w) {
          w.verifica_sismica.userClick();
          w.categoria_C2.userClick();
          w.verifica_sismica.userClick();
@@ -138,7 +138,7 @@ const Caso casi[] = {
          w.NSd.setText("10");
      }},
     {"bars, Italian, seismic C1 unticked", base::barFamily, common::Italian, RegionalFormat::english(),
-     [](FinestraInput& w) {
+     [](InputWindow& w) {
          w.verifica_sismica.userClick();
          w.verifica_sismica.userClick();
          w.condizione_cls.userChoose(2);
@@ -148,7 +148,7 @@ const Caso casi[] = {
          w.h.setText("300");
      }},
     {"bars, English, seismic C1 and lever arm", base::barFamily, common::English, RegionalFormat::english(),
-     [](FinestraInput& w) {
+     [](InputWindow& w) {
          w.verifica_sismica.userClick();
          w.riempimento_fori.userClick();
          primo_se_libero(w.prodotto);
@@ -169,7 +169,7 @@ TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
         SCOPED_TRACE(caso.nome);
         const std::string progetto = "progetto" + std::to_string(++numero);
         const std::string copia = "copia" + std::to_string(numero);
-        FinestraInput& w = apri(caso.family, caso.lingua, caso.formato);
+        InputWindow& w = apri(caso.family, caso.lingua, caso.formato);
         caso.prepara(w);
         const auto prima = istantanea(w);
         const std::string estensione =
@@ -201,7 +201,7 @@ TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
 // Positions and item texts do not depend on the language: a project saved in English opens in
 // Italian with the same choices.
 TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
-    FinestraInput& en = apri(base::rodFamily, common::English, RegionalFormat::english());
+    InputWindow& en = apri(base::rodFamily, common::English, RegionalFormat::english());
     en.condizione_cls.userChoose(2);
     en.perforazione.userChoose(1);
     en.prodotto.userChoose(en.prodotto.find("Tenacor ZR LS"));
@@ -214,7 +214,7 @@ TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
     const std::string hef = en.hef.text();
     program.unloadAll();
 
-    FinestraInput& it = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& it = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     services.queueFile(FileDialogKind::Open, "inglese.ternuTR");
     designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(it.condizione_cls.text(), "CLS Non Fessurato");
@@ -229,7 +229,7 @@ TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
 // The files as the line table gives them, written by hand: 41 lines for rods, 38 for bars, CR LF,
 // ticks with a blank, options as True/False, list positions, item texts and box texts.
 TEST_F(InputWindows, GoldenRodFile) {
-    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.condizione_cls.userChoose(2);
     w.classe_cls.userChoose(2);
     w.armatura_supporto.userChoose(1);
@@ -254,7 +254,7 @@ TEST_F(InputWindows, GoldenRodFile) {
 }
 
 TEST_F(InputWindows, GoldenBarFile) {
-    FinestraInput& w = apri(base::barFamily, common::English, RegionalFormat::english());
+    InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
     w.verifica_sismica.userClick();
     w.riempimento_fori.userClick();
     w.classe_cls.userChoose(4);
@@ -291,7 +291,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         righe.insert(righe.end(), altre.begin(), altre.end());
         return con_righe(golden, righe);
     };
-    ASSERT_TRUE(designer::input::analizza_progetto(base::rodFamily, con_righe(golden, sismico)));
+    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, con_righe(golden, sismico)));
     const struct {
         const char* nome;
         std::string bytes;
@@ -330,7 +330,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     } lingue[] = {{common::Italian, "Il file selezionato non è un file di progetto valido", "Attenzione"},
                   {common::English, "The selected file is not a valid project file", "Caution"}};
     for (const auto& lingua : lingue) {
-        FinestraInput& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
+        InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
         w.verifica_sismica.userClick();
         w.numero_ancoranti.userChoose(1);
         w.h.setText("300");
@@ -386,17 +386,17 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     for (const char c : bytes)
         if (c != '\r') loose += c;
     loose.pop_back();
-    auto values = designer::input::analizza_progetto(base::rodFamily, loose);
+    auto values = designer::input::parseProject(base::rodFamily, loose);
     ASSERT_TRUE(values);
     EXPECT_EQ(values->size(), 41u);
     std::string comma = bytes;
     comma.replace(comma.find("120.5"), 5, " 120,5 ");
-    values = designer::input::analizza_progetto(base::rodFamily, comma);
+    values = designer::input::parseProject(base::rodFamily, comma);
     ASSERT_TRUE(values);
     EXPECT_EQ((*values)[22], "120.5");
     std::string options = bytes;
     options.replace(options.find("False"), 5, " fALSE");
-    values = designer::input::analizza_progetto(base::rodFamily, options);
+    values = designer::input::parseProject(base::rodFamily, options);
     ASSERT_TRUE(values);
     EXPECT_EQ((*values)[1], "False");
 }
@@ -419,7 +419,7 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
         std::optional<designer::input::ValoreRifiutato> rifiutato;
         const auto valori =
-            designer::input::analizza_progetto(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &rifiutato);
+            designer::input::parseProject(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &rifiutato);
         EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
         if (std::string(c.control).empty()) continue;
         ASSERT_TRUE(rifiutato);
@@ -470,7 +470,7 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
         {"bars, member reinforcement 7", base::barFamily, con_righe(bars, {{7, " 7"}}), false},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(designer::input::analizza_progetto(c.family, c.bytes).has_value(), c.letto) << c.nome;
+        EXPECT_EQ(designer::input::parseProject(c.family, c.bytes).has_value(), c.letto) << c.nome;
 }
 
 // The categories that a file restores are shown only beside the seismic tick, and without it
@@ -489,7 +489,7 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        FinestraInput& w = apri(base::barFamily, common::English, RegionalFormat::english());
+        InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
         scrivi(folder / "categoria.ternuPR", con_righe(bars, c.righe));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
@@ -513,13 +513,13 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
 // beside the seismic option, a line break in a box) is not saved, the user is told and the old
 // file stays.
 TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
-    const std::function<void(FinestraInput&)> stati[] = {
-        [](FinestraInput& w) {
+    const std::function<void(InputWindow&)> stati[] = {
+        [](InputWindow& w) {
             w.verifica_sismica.userClick();
             w.braccio_leva.selectQuietly(1);
         },
-        [](FinestraInput& w) {
-            const FinestraInput::TestiDaCodice codice(w);
+        [](InputWindow& w) {
+            const InputWindow::TextsFromCode codice(w);
             w.NSd.setText("12\r\n5");
         },
     };
@@ -530,7 +530,7 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
                   {common::English, "The file could not be saved"}};
     for (const auto& lingua : lingue) {
         for (const auto& stato : stati) {
-            FinestraInput& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
+            InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
             stato(w);
             const std::string nome = lingua.lingua == common::Italian ? "vecchio.ternuBF" : "vecchio.ternuTR";
             scrivi(folder / nome, "vecchio\r\n");
@@ -562,9 +562,9 @@ TEST_F(InputWindows, ProjectNamesStayPathsWhateverTheirCharacters) {
         {common::Italian, folder / u8"perché 1½" / u8"città", folder / u8"perché 1½" / u8"città.ternuBF"},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(designer::input::nome_progetto(base::rodFamily, c.lingua, c.nome), c.atteso) << c.nome;
+        EXPECT_EQ(designer::input::projectPath(base::rodFamily, c.lingua, c.nome), c.atteso) << c.nome;
 
-    FinestraInput& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.h.setText("300");
     fs::create_directories(folder / u8"perché 1½");
     services.queueAnswer(Answer::Ok);
@@ -582,7 +582,7 @@ TEST_F(InputWindows, ProjectNamesStayPathsWhateverTheirCharacters) {
 // Save: the extension of the language is added once; a file that the dialog did not ask about is
 // replaced only after a question; a failed write keeps the old file and says so.
 TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
-    FinestraInput& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
     w.h.setText("300");
 
     services.queueAnswer(Answer::Ok);

@@ -124,9 +124,9 @@ TEST(SolverTensions, StressesOfTheSteelPointsOnTheirAnchors) {
 TEST(SolverTensions, MappingAgreesWithTheWrittenSteelPoints) {
     const double s1 = 100, s2 = 70;
     for (const int n : {1, 2, 3, 4, 6, 8}) {
-        const auto layout = section::disposizione(n);
+        const auto layout = section::layoutOf(n);
         ASSERT_TRUE(layout);
-        const auto points = section::punti_ancoranti(*layout, 1000, 1000, s1, s2);
+        const auto points = section::anchorPoints(*layout, 1000, 1000, s1, s2);
         double x0 = 1e9, y0 = 1e9;
         for (const auto& p : points) {
             x0 = std::min<double>(x0, p.X);

@@ -18,7 +18,7 @@ struct Calculation : RodDesign, ::testing::WithParamInterface<bool> {
 TEST_P(Calculation, CompleteInputWritesTheGoldenFileRunsTheSolverAndThenTheVerification) {
     installa_elaboratore();
     bool risultato_presente = false;
-    program.globals<designer::section::Verifica>().visualizza_risultati = [&](forms::Program&) {
+    program.globals<designer::section::GroupVerification>().visualizza_risultati = [&](forms::Program&) {
         ++verifiche;
         risultato_presente = fs::exists(folder / "cur.out");
     };

@@ -12,8 +12,8 @@ using designer::input::Ancoraggi1;
 namespace {
 
 // A text that the keys cannot produce but a project file may hold.
-void daFile(designer::input::FinestraInput& in, forms::TextBox& box, const char* text) {
-    const designer::input::FinestraInput::TestiDaCodice fromFile(in);
+void daFile(designer::input::InputWindow& in, forms::TextBox& box, const char* text) {
+    const designer::input::InputWindow::TextsFromCode fromFile(in);
     box.setText(text);
 }
 

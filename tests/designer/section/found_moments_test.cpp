@@ -9,7 +9,7 @@
 
 using namespace tenacor;
 using namespace tenacor::testing;
-using designer::section::MomentiProgetto;
+using designer::section::DesignMoments;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        const auto m = designer::section::momenti_finali(c.testo);
+        const auto m = designer::section::finalMoments(c.testo);
         ASSERT_TRUE(m);
         EXPECT_DOUBLE_EQ(m->M1, c.M1);
         EXPECT_DOUBLE_EQ(m->M2, c.M2);
@@ -88,7 +88,7 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        EXPECT_FALSE(designer::section::momenti_finali(c.testo));
+        EXPECT_FALSE(designer::section::finalMoments(c.testo));
     }
 }
 
@@ -96,7 +96,7 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
     const struct {
         const char* caso;
         double NSd;
-        MomentiProgetto m;
+        DesignMoments m;
         double F1, F2; // N mm, the solver's frame
         double M1, M2; // kNm
     } casi[] = {
@@ -118,7 +118,7 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        const MomentiProgetto m = designer::section::momenti_da_solutore(c.NSd, c.m, c.F1, c.F2);
+        const DesignMoments m = designer::section::momentsFromSolver(c.NSd, c.m, c.F1, c.F2);
         EXPECT_DOUBLE_EQ(m.M1, c.M1);
         EXPECT_DOUBLE_EQ(m.M2, c.M2);
     }
@@ -126,7 +126,7 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
 
 TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     const struct {
-        MomentiProgetto applicati, trovati;
+        DesignMoments applicati, trovati;
         bool passa;
     } casi[] = {
         {{-3, 5}, {-3, 5}, true},
@@ -152,19 +152,19 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.trovati.M1) + " " + std::to_string(c.trovati.M2));
-        EXPECT_EQ(designer::section::momenti_raggiunti(c.applicati, c.trovati), c.passa);
+        EXPECT_EQ(designer::section::momentsReached(c.applicati, c.trovati), c.passa);
     }
 }
 
 // A section of 1655.58 kN of largest compression gives the solver a force tolerance of 1.656 kN;
 // over 1 mm that is 0.001656 kNm, the smallest miss that counts as reached.
 TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
-    const designer::section::CampoSforzoNormale campo{125.58, 1655.58};
+    const designer::section::AxialRange campo{125.58, 1655.58};
     const double minimo = designer::section::scarto_minimo(campo);
     EXPECT_NEAR(minimo, 0.00165558, 1e-9);
     EXPECT_EQ(designer::section::scarto_minimo(std::nullopt), 0);
     struct Caso {
-        MomentiProgetto applicati, trovati;
+        DesignMoments applicati, trovati;
         bool passa;
     };
     const Caso casi[] = {
@@ -179,7 +179,7 @@ TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.trovati.M1) + " " + std::to_string(c.trovati.M2));
-        EXPECT_EQ(designer::section::momenti_raggiunti(c.applicati, c.trovati, minimo), c.passa);
+        EXPECT_EQ(designer::section::momentsReached(c.applicati, c.trovati, minimo), c.passa);
     }
 }
 
@@ -195,11 +195,11 @@ struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
                 if (c == ',') c = '.';
         return testo;
     }
-    bool prova(int lingua, double NSd, MomentiProgetto applicati) {
+    bool prova(int lingua, double NSd, DesignMoments applicati) {
         common::lingua(program) = lingua;
         services.setNumberFormat(formato());
-        return designer::section::risultato_ai_momenti_applicati(
-            program, designer::section::CorsaElaboratore{0, NSd, std::nullopt, applicati});
+        return designer::section::resultCarriesAppliedMoments(
+            program, designer::section::SolverRun{0, NSd, std::nullopt, applicati});
     }
 };
 
@@ -207,7 +207,7 @@ TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
     const struct {
         const char* caso;
         double NSd;
-        MomentiProgetto m;
+        DesignMoments m;
         std::string mom;
     } casi[] = {
         {"group A",
@@ -232,7 +232,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
     const struct {
         const char* caso;
         double NSd;
-        MomentiProgetto m;
+        DesignMoments m;
         std::string mom;
         const char *applicati, *trovati; // "M1 = ... kNm e M2 = ... kNm"
     } casi[] = {
@@ -412,7 +412,7 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
         verifica().Command1.userClick();
         if (verifiche == 1) {
             EXPECT_EQ(services.messages().size(), messaggi);
-            const auto F = designer::section::momenti_finali(leggi(folder / "mom.out"));
+            const auto F = designer::section::finalMoments(leggi(folder / "mom.out"));
             ASSERT_TRUE(F);
             const double d1 = F->M1 / 1e6 - c.s1 * c.M1;
             const double d2 = F->M2 / 1e6 - c.s2 * c.M2;

@@ -19,11 +19,11 @@ struct Punto {
 };
 
 std::vector<Punto> punti(int n, double bfix, double hfix, double s1, double s2) {
-    const auto layout = disposizione(n);
+    const auto layout = layoutOf(n);
     EXPECT_TRUE(layout) << n;
     std::vector<Punto> out;
     if (layout)
-        for (const PuntoAcciaio& p : punti_ancoranti(*layout, bfix, hfix, s1, s2))
+        for (const AnchorPoint& p : anchorPoints(*layout, bfix, hfix, s1, s2))
             out.push_back({p.X, p.Y});
     return out;
 }
@@ -57,7 +57,7 @@ TEST(PlateSection, AnchorPlacesOfEveryLayoutBottomRowFirst) {
     for (const auto& c : casi)
         EXPECT_EQ(punti(c.n, c.bfix, c.hfix, c.s1, c.s2), c.attesi) << c.n << " anchors, bfix " << c.bfix;
     for (int n : {0, 5, 7, 9})
-        EXPECT_FALSE(disposizione(n)) << n;
+        EXPECT_FALSE(layoutOf(n)) << n;
 }
 
 TEST(PlateSection, StressedAreaOfEveryRodDiameter) {
@@ -67,19 +67,19 @@ TEST(PlateSection, StressedAreaOfEveryRodDiameter) {
     } aree[] = {{"8", 38},   {"10", 59},  {"12", 84},  {"14", 115}, {"16", 157}, {"18", 192},
                 {"20", 245}, {"22", 303}, {"24", 353}, {"27", 460}, {"30", 561}};
     for (const auto& a : aree)
-        EXPECT_EQ(area_resistente(a.d), a.area) << a.d;
+        EXPECT_EQ(stressedArea(a.d), a.area) << a.d;
     for (const char* altro : {"", "Scegliere dall'elenco", "26", "16.0", "M16"})
-        EXPECT_FALSE(area_resistente(altro)) << altro;
+        EXPECT_FALSE(stressedArea(altro)) << altro;
 }
 
 TEST(PlateSection, NumbersInCellsAreShortestPointText) {
-    EXPECT_EQ(testo_numero(0), "0");
-    EXPECT_EQ(testo_numero(-0.0), "0");
-    EXPECT_EQ(testo_numero(77.5), "77.5");
-    EXPECT_EQ(testo_numero(250.5), "250.5");
-    EXPECT_EQ(testo_numero(-62.5), "-62.5");
-    EXPECT_EQ(testo_numero(157), "157");
-    EXPECT_EQ(testo_numero(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(numberText(0), "0");
+    EXPECT_EQ(numberText(-0.0), "0");
+    EXPECT_EQ(numberText(77.5), "77.5");
+    EXPECT_EQ(numberText(250.5), "250.5");
+    EXPECT_EQ(numberText(-62.5), "-62.5");
+    EXPECT_EQ(numberText(157), "157");
+    EXPECT_EQ(numberText(0.1 + 0.2), "0.30000000000000004");
 }
 
 struct PlateModel : RodDesign, ::testing::WithParamInterface<bool> {};

@@ -36,9 +36,8 @@ struct RodDesign : ::testing::Test {
         fs::remove_all(folder);
         fs::create_directories(folder);
         designer::programEntry().defineWindows(program);
-        program.globals<designer::section::Verifica>().visualizza_risultati = [this](forms::Program&) {
-            ++verifiche;
-        };
+        program.globals<designer::section::GroupVerification>().visualizza_risultati =
+            [this](forms::Program&) { ++verifiche; };
     }
     ~RodDesign() override {
         std::error_code ignored;

@@ -37,15 +37,14 @@ std::vector<std::string> righe(const std::string& file) {
 }
 
 // Four M16 rods of class 4.6 on a 300 x 300 plate of C30/37, as the designer describes them.
-DatiSezione quattro_barre() {
-    DatiSezione d;
+SectionData quattro_barre() {
+    SectionData d;
     d.NSd = 12;
-    d.MSd1 = -3;
-    d.MSd2 = 5;
+    d.momenti = designMoments(12, 0, 0, -3, 5);
     d.n_vertici = "4";
     d.contorno = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
     d.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
-    d.fcd = resistenza_progetto_cls(30);
+    d.fcd = fcd(30);
     d.tabella_acciaio = {0, 3, 0.0006, 0.11, 200000, 731};
     d.n_barre = 4;
     d.barre = {{75, 75, 157.0f}, {225, 75, 157.0f}, {75, 225, 157.0f}, {225, 225, 157.0f}};
@@ -53,7 +52,7 @@ DatiSezione quattro_barre() {
 }
 
 TEST(SolverInputFile, FourAnchorsInGroupAMatchTheGoldenFileByteForByte) {
-    EXPECT_EQ(testo_file_input(quattro_barre()), fixture("quattro_barre_gruppo_A.in"));
+    EXPECT_EQ(solverInputText(quattro_barre()), fixture("quattro_barre_gruppo_A.in"));
 }
 
 TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
@@ -91,13 +90,10 @@ TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.NSd) + " " + std::to_string(c.MSd1) + " " + std::to_string(c.MSd2));
-        DatiSezione d = quattro_barre();
+        SectionData d = quattro_barre();
         d.NSd = c.NSd;
-        d.eN1 = c.eN1;
-        d.eN2 = c.eN2;
-        d.MSd1 = c.MSd1;
-        d.MSd2 = c.MSd2;
-        const auto lines = righe(testo_file_input(d));
+        d.momenti = designMoments(c.NSd, c.eN1, c.eN2, c.MSd1, c.MSd2);
+        const auto lines = righe(solverInputText(d));
         ASSERT_EQ(lines.size(), 53u);
         EXPECT_EQ(lines[4], c.N);
         EXPECT_EQ(lines[6], c.ex);
@@ -112,9 +108,9 @@ TEST(SolverInputFile, ConcreteRowCarriesTheDesignStrengthOfEachClass) {
         const char* fcd;
     } classi[] = {{20, "11.3333333333333"}, {30, "17"}, {40, "22.6666666666667"}, {50, "28.3333333333333"}};
     for (const auto& c : classi) {
-        DatiSezione d = quattro_barre();
-        d.fcd = resistenza_progetto_cls(c.fck);
-        const auto lines = righe(testo_file_input(d));
+        SectionData d = quattro_barre();
+        d.fcd = fcd(c.fck);
+        const auto lines = righe(solverInputText(d));
         EXPECT_EQ(lines[17], "CLS");
         EXPECT_EQ(lines[18], "6");
         EXPECT_EQ(lines[19], "0.002");
@@ -124,11 +120,11 @@ TEST(SolverInputFile, ConcreteRowCarriesTheDesignStrengthOfEachClass) {
 }
 
 TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
-    DatiSezione d = quattro_barre();
+    SectionData d = quattro_barre();
     d.contorno = {{0, 0}, {200, 0}, {200, 300}, {0, 300}};
     d.n_barre = 2;
     d.barre = {{-62.5, 0.25, 84.3f}, {1234.5678, -0.5, 38.0f}};
-    const auto lines = righe(testo_file_input(d));
+    const auto lines = righe(solverInputText(d));
     ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines[11], "N\xB0  X   Y");
     EXPECT_EQ(lines[12], "1   .000   .000");
@@ -147,23 +143,23 @@ TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
 }
 
 TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros) {
-    DatiSezione d = quattro_barre();
+    SectionData d = quattro_barre();
     d.tabella_acciaio = {0, 3, 0.0012, 0.0258, 200000, 5405.0865233350805};
-    const auto lines = righe(testo_file_input(d));
+    const auto lines = righe(solverInputText(d));
     const std::vector<std::string> attese = {"ACCIAIO",          "3",   "0.0012", "200000", "0.0258",
                                              "5405.08652333508", " 0 ", " 0 "};
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.begin() + 33), attese);
 }
 
 TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndConcretePlusSteelInCompression) {
-    const auto campo = campo_sforzo_normale(quattro_barre());
+    const auto campo = axialRange(quattro_barre());
     ASSERT_TRUE(campo);
     // 4 x 157 mm² at 120 + (0.11 - 0.0006) 731 N/mm²; 300 x 300 mm² at 17 N/mm² besides.
     EXPECT_NEAR(campo->trazione, 125.5820392, 1e-9);
     EXPECT_NEAR(campo->compressione, 1655.5820392, 1e-9);
-    DatiSezione altra = quattro_barre();
+    SectionData altra = quattro_barre();
     altra.legame_cls[0] = "1";
-    EXPECT_FALSE(campo_sforzo_normale(altra));
+    EXPECT_FALSE(axialRange(altra));
 }
 
 } // namespace
@@ -174,20 +170,20 @@ namespace {
 // finite boxes (1e200 kN at 1e200 mm).
 TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
     EXPECT_TRUE(tenacor::designer::section::dati_finiti(quattro_barre()));
-    using Modifica = void (*)(DatiSezione&);
+    using Modifica = void (*)(SectionData&);
     const Modifica modifiche[] = {
-        [](DatiSezione& d) { d.eN1 = INFINITY; },
-        [](DatiSezione& d) { d.MSd2 = std::nan(""); },
-        [](DatiSezione& d) {
+        [](SectionData& d) { d.momenti = designMoments(d.NSd, INFINITY, 0, -3, 5); },
+        [](SectionData& d) { d.momenti = designMoments(d.NSd, 0, 0, -3, std::nan("")); },
+        [](SectionData& d) {
             d.NSd = 1e200;
-            d.eN2 = 1e200;
+            d.momenti = designMoments(d.NSd, 0, 1e200, -3, 5);
         },
-        [](DatiSezione& d) { d.contorno[1].X = -INFINITY; },
-        [](DatiSezione& d) { d.barre[0].area = INFINITY; },
-        [](DatiSezione& d) { d.tabella_acciaio[4] = INFINITY; },
+        [](SectionData& d) { d.contorno[1].X = -INFINITY; },
+        [](SectionData& d) { d.barre[0].area = INFINITY; },
+        [](SectionData& d) { d.tabella_acciaio[4] = INFINITY; },
     };
     for (const Modifica modifica : modifiche) {
-        DatiSezione d = quattro_barre();
+        SectionData d = quattro_barre();
         modifica(d);
         EXPECT_FALSE(tenacor::designer::section::dati_finiti(d));
     }

@@ -11,7 +11,7 @@
 
 using namespace tenacor;
 using namespace tenacor::testing;
-using designer::section::ImpostazioniAttesa;
+using designer::section::WaitSettings;
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
     installa_finto_elaboratore("sleep 0.3\nprintf '  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out");
     bool risultato_presente = false;
-    program.globals<designer::section::Verifica>().visualizza_risultati = [&](forms::Program&) {
+    program.globals<designer::section::GroupVerification>().visualizza_risultati = [&](forms::Program&) {
         ++verifiche;
         risultato_presente = fs::exists(folder / "cur.out");
     };
@@ -60,7 +60,7 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     const auto estraneo_pid = altro_utente.start(estraneo, altrove);
     ASSERT_TRUE(estraneo_pid);
 
-    program.globals<ImpostazioniAttesa>().limite = std::chrono::hours(1);
+    program.globals<WaitSettings>().limite = std::chrono::hours(1);
     auto& in = apri(common::Italian, RegionalFormat::english());
     compila(in);
     verifica().Command1.userClick();
@@ -73,7 +73,7 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
 
 TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
     installa_finto_elaboratore("echo $$ > pid\nexec sleep 30");
-    program.globals<ImpostazioniAttesa>().limite = std::chrono::milliseconds(0);
+    program.globals<WaitSettings>().limite = std::chrono::milliseconds(0);
     for (const auto& [lingua, errore] : {std::pair{common::Italian, "Form3"}, {common::English, "Form3EN"}}) {
         SCOPED_TRACE(errore);
         caricate.clear();
@@ -95,7 +95,7 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         EXPECT_FALSE(program.isLoaded("Form1"));
         EXPECT_FALSE(program.isLoaded("Form1EN"));
         ASSERT_TRUE(program.isLoaded(errore));
-        auto& finestra = static_cast<designer::section::FinestraErroreCompatibilita&>(program.form(errore));
+        auto& finestra = static_cast<designer::section::CompatibilityError&>(program.form(errore));
         EXPECT_TRUE(finestra.visible());
         EXPECT_EQ(finestra.testo.caption(),
                   std::string(lingua == common::Italian ? "Errore compatibilità: Contattare l'assistenza:"

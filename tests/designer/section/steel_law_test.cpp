@@ -26,9 +26,9 @@ TEST(SteelLaw, EveryClassInBothLanguagesGivesItsRow) {
     for (const auto& c : carbonio)
         for (const char* testo : {c.italiano, c.inglese}) {
             SCOPED_TRACE(testo);
-            const LeggeClasse* classe = legge_classe(testo);
+            const ClassLaw* classe = classLaw(testo);
             ASSERT_NE(classe, nullptr);
-            const ValoriLegge v = valori_legge(*classe, 16, 125);
+            const LawValues v = lawValues(*classe, 16, 125);
             EXPECT_EQ(v.eps_sy, c.eps_sy);
             EXPECT_EQ(v.eps_su, c.eps_su);
             EXPECT_EQ(v.E2, c.E2);
@@ -50,9 +50,9 @@ TEST(SteelLaw, EveryClassInBothLanguagesGivesItsRow) {
     };
     for (const auto& c : inox) {
         SCOPED_TRACE(c.testo);
-        const LeggeClasse* classe = legge_classe(c.testo);
+        const ClassLaw* classe = classLaw(c.testo);
         ASSERT_NE(classe, nullptr);
-        const ValoriLegge v = valori_legge(*classe, c.d, c.hef);
+        const LawValues v = lawValues(*classe, c.d, c.hef);
         EXPECT_EQ(v.eps_sy, c.eps_sy);
         EXPECT_FALSE(v.eps_su);
         EXPECT_EQ(v.E2, c.E2);
@@ -60,8 +60,8 @@ TEST(SteelLaw, EveryClassInBothLanguagesGivesItsRow) {
         EXPECT_DOUBLE_EQ(*v.epsu_inox, c.eps_su);
     }
     for (const char* altro : {"Scegliere dall'elenco", "B450C", "Classe 4.6", "classe 4.6 ", ""})
-        EXPECT_EQ(legge_classe(altro), nullptr) << altro;
-    EXPECT_EQ(leggi_classi().size(), 9u);
+        EXPECT_EQ(classLaw(altro), nullptr) << altro;
+    EXPECT_EQ(classLaws().size(), 9u);
 }
 
 struct SteelLawRoutine : RodDesign, ::testing::WithParamInterface<bool> {};
@@ -71,7 +71,7 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
     auto& finestra = program.form<MatAcc>();
     // The heading: nothing written, the law the window was created with.
     verifica().MatAcciaio();
-    const auto& tabella = program.globals<TabellaAcciaio>().valori;
+    const auto& tabella = program.globals<SteelTable>().valori;
     EXPECT_EQ((std::array<double, 6>{0, 3, 0.00168, 0.006, 200000, 0}), tabella);
     EXPECT_FALSE(finestra.visible());
 

@@ -186,7 +186,7 @@ TEST_F(Designer, DocumentPathsFollowTheLanguage) {
         {"Guida", common::English, fs::path("Design Guide Concrete.pdf")},
     };
     for (const auto& c : cases) {
-        const DocumentoRiferimento* row = documento(c.item);
+        const ReferenceDocument* row = documento(c.item);
         ASSERT_NE(row, nullptr) << c.item;
         EXPECT_EQ(percorso_documento(*row, c.lingua), c.path) << c.item << " " << c.lingua;
     }

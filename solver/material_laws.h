@@ -2,7 +2,7 @@
 // Strains and stresses are positive in compression and negative in tension; stresses in N/mm2.
 #pragma once
 
-#include "input_model.hpp"
+#include "input_model.h"
 
 namespace elaboratore {
 
@@ -19,7 +19,7 @@ namespace elaboratore {
 // of cells on the limit would carry the plateau stress or nothing as the rounding falls. A strain
 // on the ultimate limit within a relative 1e-12 counts as on the last branch of its law, always.
 inline constexpr double kLimitRounding = 1e-12;
-[[nodiscard]] constexpr double reach_of_limit(double limit) {
+[[nodiscard]] constexpr double reachOfLimit(double limit) {
     return limit + kLimitRounding * (limit < 0.0 ? -limit : limit);
 }
 
@@ -29,14 +29,14 @@ struct StrainSupport {
     double lowest = 0.0;
     double highest = 0.0;
 };
-[[nodiscard]] StrainSupport concrete_support(const MaterialRow& law);
+[[nodiscard]] StrainSupport concreteSupport(const MaterialRow& law);
 
 struct UltimateValues {
-    double concrete_strain = 0.0; // eu,c
-    double concrete_stress = 0.0; // fu,c [N/mm2]
-    double steel_strain = 0.0;    // eu,s
-    double steel_stress = 0.0;    // fu,s [N/mm2]
-    double strain_ratio = 0.0;    // r_u = |eu,c / eu,s|, chooses the pivot of the ultimate curvature
+    double concreteStrain = 0.0; // eu,c
+    double concreteStress = 0.0; // fu,c [N/mm2]
+    double steelStrain = 0.0;    // eu,s
+    double steelStress = 0.0;    // fu,s [N/mm2]
+    double strainRatio = 0.0;    // r_u = |eu,c / eu,s|, chooses the pivot of the ultimate curvature
 };
 
 // Ultimate strain and stress of a law, as the axial range and the pivot rule take them.
@@ -44,10 +44,10 @@ struct UltimatePoint {
     double strain = 0.0;
     double stress = 0.0;
 };
-[[nodiscard]] UltimatePoint ultimate_point(const MaterialRow& law, bool is_concrete);
+[[nodiscard]] UltimatePoint ultimatePoint(const MaterialRow& law, bool isConcrete);
 [[nodiscard]] UltimateValues valori_ultimi(const TabellaMateriali& table);
 
 // Curvature limit of a material: the largest of its entries 2, 4 and 6.
-[[nodiscard]] double curvature_strain_limit(const MaterialRow& law);
+[[nodiscard]] double curvatureStrainLimit(const MaterialRow& law);
 
 } // namespace elaboratore

@@ -14,13 +14,13 @@ inline constexpr const char* kTraceFileName = "DOM.out";
 
 // Stress of every steel point [N/mm2, compression positive], one a line in 26 characters with 9
 // decimals, then "sigmas" in 26 characters; CRLF line ends.
-[[nodiscard]] std::string stress_file_text(const std::vector<double>& steel_stresses);
-[[nodiscard]] bool write_stress_file(const std::filesystem::path& file,
-                                     const std::vector<double>& steel_stresses);
+[[nodiscard]] std::string stressFileText(const std::vector<double>& steelStresses);
+[[nodiscard]] bool writeStressFile(const std::filesystem::path& file,
+                                   const std::vector<double>& steelStresses);
 
 // Console lines, each with its line end.
-[[nodiscard]] std::string out_of_range_message(double nu_plus, double nu_minus);
-[[nodiscard]] std::string free_format_line(const std::string& text);
+[[nodiscard]] std::string outOfRangeMessage(double nuPlus, double nuMinus);
+[[nodiscard]] std::string freeFormatLine(const std::string& text);
 inline constexpr const char* kStopLine = "Stop - Program terminated.\n";
 inline constexpr const char* kDirectionFailure = "SEZIONE NON VERIFICATA CON LA PRECISIONE DESIDERATA";
 

@@ -3,9 +3,9 @@
 // when the equilibrium is found, "cur.out".
 #pragma once
 
-#include "elastic_start.hpp"
-#include "equilibrium_check.hpp"
-#include "equilibrium_search.hpp"
+#include "elastic_start.h"
+#include "equilibrium_check.h"
+#include "equilibrium_search.h"
 
 #include <filesystem>
 #include <optional>
@@ -16,23 +16,23 @@ namespace elaboratore {
 // How a run ended; the value is the exit code of the program.
 enum class RunStatus {
     success = 0,
-    input_error = 1,              // "1.in" missing, unreadable or beyond the tables
-    axial_force_out_of_range = 2, // N outside [Nu-, Nu+]
-    no_equilibrium = 3,           // the search ended without meeting its tolerances
+    inputError = 1,           // "1.in" missing, unreadable or beyond the tables
+    axialForceOutOfRange = 2, // N outside [Nu-, Nu+]
+    noEquilibrium = 3,        // the search ended without meeting its tolerances
 };
 
 struct RunOptions {
-    bool mend_small_moment = true;
-    long trial_budget = SearchSettings{}.trial_budget;
+    bool mendSmallMoment = true;
+    long trialBudget = SearchSettings{}.trialBudget;
 };
 
 struct RunResult {
-    RunStatus status = RunStatus::input_error;
+    RunStatus status = RunStatus::inputError;
     // Filled once the input has been read and the geometry built.
-    double nu_plus = 0.0;
-    double nu_minus = 0.0;
-    double force_tolerance = 0.0;
-    double direction_tolerance = 0.0;
+    double nuPlus = 0.0;
+    double nuMinus = 0.0;
+    double forceTolerance = 0.0;
+    double directionTolerance = 0.0;
     double xc = 0.0; // centroid of the bare outline [mm]
     double yc = 0.0;
     std::optional<ElasticStart> start;
@@ -40,7 +40,7 @@ struct RunResult {
     std::optional<EquilibriumVerdict> verdict; // modes 1 and 2: the check of the state reached
     long trials = 0;
 
-    [[nodiscard]] int exit_code() const { return static_cast<int>(status); }
+    [[nodiscard]] int exitCode() const { return static_cast<int>(status); }
 };
 
 // `programma_principale`: the whole run; console lines go to `console`.

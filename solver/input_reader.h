@@ -1,7 +1,7 @@
 // Reader of the solver input "1.in" (list-directed values, one item a line, CRLF or LF).
 #pragma once
 
-#include "input_model.hpp"
+#include "input_model.h"
 
 #include <filesystem>
 #include <istream>

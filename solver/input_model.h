@@ -58,20 +58,20 @@ struct Strip {
 };
 
 struct InputModel {
-    double axial_force = 0.0;   // N [N], compression positive
+    double axialForce = 0.0;    // N [N], compression positive
     double ex = 0.0;            // load eccentricity along x (offset, direction and ratio)
     double ey = 0.0;            // load eccentricity along y
     std::vector<Point> polygon; // nv + 1 points, the last one repeating the first
     TabellaMateriali tabella_materiali;
-    std::vector<SteelPoint> steel_points;
-    int strip_switch = 0; // 1: the strips take part in the sums and in the curvature limit
+    std::vector<SteelPoint> steelPoints;
+    int stripSwitch = 0; // 1: the strips take part in the sums and in the curvature limit
     std::vector<Strip> strips;
-    double tolerance = 0.0;     // relative tolerance
-    int grid_divisions = 0;     // nd, cells per side of the fibre grid
-    int modo_analisi = 0;       // 1 resisting moment, 2 stepping to the target moment, 3 resistance domain
-    double target_moment = 0.0; // [Nmm]
+    double tolerance = 0.0;    // relative tolerance
+    int gridDivisions = 0;     // nd, cells per side of the fibre grid
+    int modo_analisi = 0;      // 1 resisting moment, 2 stepping to the target moment, 3 resistance domain
+    double targetMoment = 0.0; // [Nmm]
 
-    [[nodiscard]] int vertex_count() const { return static_cast<int>(polygon.size()) - 1; }
+    [[nodiscard]] int vertexCount() const { return static_cast<int>(polygon.size()) - 1; }
 };
 
 } // namespace elaboratore

@@ -3,9 +3,9 @@
 // the stresses integrate into the axial force and the two moments of the section.
 #pragma once
 
-#include "input_model.hpp"
-#include "material_laws.hpp"
-#include "section_geometry.hpp"
+#include "input_model.h"
+#include "material_laws.h"
+#include "section_geometry.h"
 
 #include <vector>
 
@@ -22,23 +22,23 @@ struct TrialAxis {
 [[nodiscard]] double scostamento_direzione_asse(double slope, double x, double y);
 // +1 or -1: orients the distances so that the load's side of the axis through the centroid is
 // compressed (tensioned for a tensile axial force).
-[[nodiscard]] double side_sign(double slope, const Point& centroid, const Point& load, double axial_force);
+[[nodiscard]] double sideSign(double slope, const Point& centroid, const Point& load, double axialForce);
 
 struct TrialResult {
-    double axial = 0.0;                 // N_res [N], compression positive
-    double moment_x = 0.0;              // Mx = sum sigma A y about the origin [Nmm]
-    double moment_y = 0.0;              // My = sum sigma A x about the origin [Nmm]
-    double curvature = 0.0;             // chi [1/mm]
-    double max_concrete_distance = 0.0; // largest cell distance from the axis [mm]
-    double min_steel_distance = 0.0;    // smallest steel-point distance [mm]
-    double min_strip_distance = 0.0;    // smallest strip-segment distance [mm]
+    double axial = 0.0;               // N_res [N], compression positive
+    double momentX = 0.0;             // Mx = sum sigma A y about the origin [Nmm]
+    double momentY = 0.0;             // My = sum sigma A x about the origin [Nmm]
+    double curvature = 0.0;           // chi [1/mm]
+    double maxConcreteDistance = 0.0; // largest cell distance from the axis [mm]
+    double minSteelDistance = 0.0;    // smallest steel-point distance [mm]
+    double minStripDistance = 0.0;    // smallest strip-segment distance [mm]
     // The strain plane itself: eps(x, y) = eps0 + kx x + ky y, compression positive.
     double eps0 = 0.0;
     double kx = 0.0;
     double ky = 0.0;
 
-    [[nodiscard]] double max_concrete_strain() const { return curvature * max_concrete_distance; }
-    [[nodiscard]] double min_steel_strain() const { return curvature * min_steel_distance; }
+    [[nodiscard]] double maxConcreteStrain() const { return curvature * maxConcreteDistance; }
+    [[nodiscard]] double minSteelStrain() const { return curvature * minSteelDistance; }
 };
 
 // Offsets C of the trial axis between which no fibre of a fixed-curvature plane passes its
@@ -57,32 +57,32 @@ public:
     FibreSection(const InputModel& model, const SectionGeometry& geometry, const UltimateValues& ultimate);
 
     // deformazioni_fibre + scelta_legame + risultante_assiale + risultanti_momento in one sweep.
-    // With apply_pivot (first outer pass) the curvature is set by the material that first reaches
+    // With applyPivot (first outer pass) the curvature is set by the material that first reaches
     // its ultimate strain; otherwise the given curvature is used.
-    TrialResult evaluate(const TrialAxis& axis, double side, bool apply_pivot, double& curvature);
+    TrialResult evaluate(const TrialAxis& axis, double side, bool applyPivot, double& curvature);
 
     // The admissible offsets of an axis of the given direction (its C is ignored) at a fixed
     // curvature [1/mm]; none for a section with strips or a law without a strain limit.
-    [[nodiscard]] AdmissibleOffsets admissible_offsets(const TrialAxis& direction, double side,
-                                                       double curvature) const;
+    [[nodiscard]] AdmissibleOffsets admissibleOffsets(const TrialAxis& direction, double side,
+                                                      double curvature) const;
 
     // No concrete cell beyond its crushing strain and no steel point beyond its rupture strain:
     // past them a fibre drops its stress, and a balance found there belongs to no real state of
     // the section (the residual meets zero a second time on the far side of the rupture).
-    [[nodiscard]] bool within_strain_limits(const TrialResult& trial) const;
+    [[nodiscard]] bool withinStrainLimits(const TrialResult& trial) const;
 
     // Stresses of the steel points in the last evaluated trial [N/mm2].
-    [[nodiscard]] const std::vector<double>& steel_stresses() const { return steel_stress_; }
+    [[nodiscard]] const std::vector<double>& steelStresses() const { return steel_stress_; }
     // The concrete law in force; laws 7 and 8 let its ultimate strain grow from pass to pass.
-    MaterialRow& concrete_law() { return concrete_; }
-    [[nodiscard]] long trial_count() const { return trial_count_; }
+    MaterialRow& concreteLaw() { return concrete_; }
+    [[nodiscard]] long trialCount() const { return trial_count_; }
     // The parabola-rectangle concrete is summed row by row in closed form; off, cell by cell (the
     // two agree to rounding, which the tests check on a table of sections).
-    void set_row_closed_form(bool on) { row_closed_form_ = on; }
+    void setRowClosedForm(bool on) { row_closed_form_ = on; }
 
 private:
-    double pivot_curvature(const TrialResult& extremes) const;
-    void integrate_concrete(TrialResult& result) const;
+    double pivotCurvature(const TrialResult& extremes) const;
+    void integrateConcrete(TrialResult& result) const;
 
     const InputModel& model_;
     const SectionGeometry& geometry_;

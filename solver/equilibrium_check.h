@@ -3,9 +3,9 @@
 // every test is written.
 #pragma once
 
-#include "elastic_start.hpp"
-#include "equilibrium_search.hpp"
-#include "input_model.hpp"
+#include "elastic_start.h"
+#include "equilibrium_search.h"
+#include "input_model.h"
 
 namespace elaboratore {
 
@@ -16,12 +16,12 @@ namespace elaboratore {
 inline constexpr double kMomentExcess = 0.01;
 
 enum class MomentPlace {
-    below,      // short of the target
-    within,     // in the band
-    above,      // beyond the band
-    wrong_sign, // bending the other way
+    below,     // short of the target
+    within,    // in the band
+    above,     // beyond the band
+    wrongSign, // bending the other way
 };
-[[nodiscard]] MomentPlace place_moment(double moment, double target, double force_tolerance);
+[[nodiscard]] MomentPlace placeMoment(double moment, double target, double forceTolerance);
 
 // The moment vector that mode 2 must reach, about the centroid of the bare outline [Nmm].
 struct MomentVector {
@@ -33,8 +33,8 @@ struct MomentVector {
 // carried over when the clean-up dropped ey) and the other moment from the load's ratio rho*, in
 // the search's convention: rho* = M1/M2 when ex != 0 (so M2 = M1/rho* on axis 1, M1 = rho* M2 on
 // axis 2), rho* = M2/M1 = 0 when ex = 0 (so M2 = 0).
-[[nodiscard]] MomentVector target_moment_vector(int selected_axis, double selected_target,
-                                                const ElasticStart& start);
+[[nodiscard]] MomentVector targetMomentVector(int selectedAxis, double selectedTarget,
+                                              const ElasticStart& start);
 
 // The ratio tolerance 500 tol steers the search, but on its own it lets the moment vector turn far
 // from the load (the ratio 0.6 met at 0.73 gives an anchor 10 % less tension) while the moment on
@@ -46,13 +46,12 @@ struct MomentVector {
 // one millimetre: an error that no anchor spacing turns into a force the accepted axial residual
 // does not already exceed. Real moments keep the 1 % band, which is the larger.
 inline constexpr double kVectorShare = 0.01;
-[[nodiscard]] bool moment_vector_reached(double m1, double m2, const MomentVector& target,
-                                         double floor = 0.0);
+[[nodiscard]] bool momentVectorReached(double m1, double m2, const MomentVector& target, double floor = 0.0);
 
 // The absolute floor of the moment tests [Nmm]: the force tolerance tolN [N] over 1 mm.
 inline constexpr double kMomentFloorLever = 1.0; // [mm]
-[[nodiscard]] inline double moment_floor(double force_tolerance) {
-    return force_tolerance * kMomentFloorLever;
+[[nodiscard]] inline double momentFloor(double forceTolerance) {
+    return forceTolerance * kMomentFloorLever;
 }
 
 struct EquilibriumVerdict {
@@ -64,13 +63,13 @@ struct EquilibriumVerdict {
     [[nodiscard]] bool balanced() const { return axial && direction && moment && vector && strains; }
 };
 
-[[nodiscard]] EquilibriumVerdict check_equilibrium(const SearchOutcome& outcome, const ElasticStart& start,
-                                                   const SearchSettings& settings, int mode);
+[[nodiscard]] EquilibriumVerdict checkEquilibrium(const SearchOutcome& outcome, const ElasticStart& start,
+                                                  const SearchSettings& settings, int mode);
 
 // The sign that the moment of the eccentric axial force takes about the axis the target refers to
 // (axis 1 when ey is given, else axis 2): that of N ey, or of N ex, with N compression positive (a
 // nil N counts as compression). A target of the other sign asks for the section to bend against
 // its own load, which no plane of the search can give.
-[[nodiscard]] bool target_follows_load(const InputModel& model);
+[[nodiscard]] bool targetFollowsLoad(const InputModel& model);
 
 } // namespace elaboratore

@@ -4,10 +4,10 @@
 // steps from the ultimate one to the target moment.
 #pragma once
 
-#include "elastic_start.hpp"
-#include "input_model.hpp"
-#include "section_geometry.hpp"
-#include "strain_plane.hpp"
+#include "elastic_start.h"
+#include "input_model.h"
+#include "section_geometry.h"
+#include "strain_plane.h"
 
 #include <ostream>
 #include <vector>
@@ -15,19 +15,19 @@
 namespace elaboratore {
 
 struct SearchSettings {
-    double force_tolerance = 0.0;     // tolN = |tol Nu+| [N]
-    double direction_tolerance = 0.0; // tolM = 500 tol, on the moment ratio
+    double forceTolerance = 0.0;     // tolN = |tol Nu+| [N]
+    double directionTolerance = 0.0; // tolM = 500 tol, on the moment ratio
     // When the clean-up drops ey, step on the moment about axis 2 with the target carried over
     // from axis 1 (see the .cpp); off reproduces the target of the clean-up as it stood.
-    bool mend_small_moment = true;
+    bool mendSmallMoment = true;
     // Ceiling on the trials of one run. Every loop of the search is bounded, but their product is
     // not small: a search that cannot meet its tolerances (a target beyond the capacity, a plane
     // that no angle balances) could run its 200 passes of 12 directions to the end. Reaching the
     // ceiling ends the run without equilibrium.
-    long trial_budget = 300000;
+    long trialBudget = 300000;
     // From the second pass on, follow the direction of the last pass and tighten it (see
-    // direction_search.cpp); off, every pass runs the twelve directions from the start angle.
-    bool follow_direction = true;
+    // directionSearch.cpp); off, every pass runs the twelve directions from the start angle.
+    bool followDirection = true;
 };
 
 // Where the console lines and the two trace files go.
@@ -43,29 +43,29 @@ struct PassRecord {
     double m2 = 0.0;
     double moment = 0.0; // sqrt(M1^2 + M2^2)
     double curvature = 0.0;
-    double chi_x = 0.0;
-    double chi_y = 0.0;
-    double max_concrete_strain = 0.0;
-    double min_steel_strain = 0.0;
+    double chiX = 0.0;
+    double chiY = 0.0;
+    double maxConcreteStrain = 0.0;
+    double minSteelStrain = 0.0;
 };
 
 struct SearchOutcome {
-    TrialResult last;        // last evaluated trial: its stresses are the result
-    double last_angle = 0.0; // axis angle of the last evaluated trial [degrees]
-    double m1 = 0.0;         // moments of the last evaluated trial about the bare centroid [Nmm]
+    TrialResult last;       // last evaluated trial: its stresses are the result
+    double lastAngle = 0.0; // axis angle of the last evaluated trial [degrees]
+    double m1 = 0.0;        // moments of the last evaluated trial about the bare centroid [Nmm]
     double m2 = 0.0;
-    double residual = 0.0;             // N_res - N of the last evaluated trial [N]
-    bool axial_converged = false;      // |residual| < tolN
-    bool within_strain_limits = false; // no fibre of the last trial past its ultimate strain
-    bool direction_converged = false;  // the direction search of the last pass met tolM
-    bool passes_exhausted = false;     // mode 2: 200 passes without reaching the target moment
-    bool budget_exhausted = false;     // the trial ceiling ended the search
-    bool beyond_capacity = false;      // mode 2: the curvature climbed past the ultimate one unbalanced
-    int refinement_passes = 0;         // mode 2: passes of the curvature refinement after the 200
-    bool searched_again = false;       // mode 2: the followed directions failed, the twelve ran again
-    int selected_axis = 1;             // moment that mode 2 compares with the target (1 or 2)
-    double selected_target = 0.0;      // the target on that axis [Nmm]
-    int passes_run = 0;
+    double residual = 0.0;           // N_res - N of the last evaluated trial [N]
+    bool axialConverged = false;     // |residual| < tolN
+    bool withinStrainLimits = false; // no fibre of the last trial past its ultimate strain
+    bool directionConverged = false; // the direction search of the last pass met tolM
+    bool passesExhausted = false;    // mode 2: 200 passes without reaching the target moment
+    bool budgetExhausted = false;    // the trial ceiling ended the search
+    bool beyondCapacity = false;     // mode 2: the curvature climbed past the ultimate one unbalanced
+    int refinementPasses = 0;        // mode 2: passes of the curvature refinement after the 200
+    bool searchedAgain = false;      // mode 2: the followed directions failed, the twelve ran again
+    int selectedAxis = 1;            // moment that mode 2 compares with the target (1 or 2)
+    double selectedTarget = 0.0;     // the target on that axis [Nmm]
+    int passesRun = 0;
     std::vector<PassRecord> passes;
 };
 

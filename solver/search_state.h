@@ -2,11 +2,11 @@
 // outer passes (each in its own file). Internal to the search.
 #pragma once
 
-#include "elastic_start.hpp"
-#include "equilibrium_search.hpp"
-#include "input_model.hpp"
-#include "section_geometry.hpp"
-#include "strain_plane.hpp"
+#include "elastic_start.h"
+#include "equilibrium_search.h"
+#include "input_model.h"
+#include "section_geometry.h"
+#include "strain_plane.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace elaboratore {
 struct DirectionStep {
     double angle = 0.0;      // [degrees]
     double difference = 0.0; // rho - rho*
-    bool axial_converged = false;
+    bool axialConverged = false;
 };
 
 // One outer pass of mode 2: the curvature and what it gave.
@@ -34,40 +34,40 @@ public:
     SearchOutcome run();
     // Mode 2, after run() of a search with the twelve directions: close the axis angle of the final
     // state on the load direction, then the curvature on the target moment with followed directions
-    // (direction_search.cpp); the outcome of the state then reached.
-    SearchOutcome close_final_direction();
+    // (directionSearch.cpp); the outcome of the state then reached.
+    SearchOutcome closeFinalDirection();
 
 private:
     // axial_iteration.cpp
-    void axial_step(int pass, double angle);
+    void axialStep(int pass, double angle);
     // Residuals at the two ends of the admissible offsets of one angle and curvature.
     struct WindowEnds {
-        double low_residual = 0.0;
-        double high_residual = 0.0;
+        double lowResidual = 0.0;
+        double highResidual = 0.0;
     };
-    bool solve_in_admissible_window(double slope, double side, const TrialAxis& unit_axis,
-                                    const WindowEnds* known_ends = nullptr);
-    enum class WindowVerdict { unknown, brackets, balanced_end, no_balance };
-    [[nodiscard]] WindowVerdict window_verdict(double slope, double side, const TrialAxis& unit_axis,
-                                               WindowEnds& ends);
-    // direction_search.cpp
-    bool direction_search(int pass);
-    bool search_directions(int pass);
-    bool refine_direction(int pass);
-    bool follow_direction(int pass, double start_angle);
-    bool tighten_direction(int pass, double loose_angle);
-    [[nodiscard]] double ratio_difference() const;
+    bool solveInAdmissibleWindow(double slope, double side, const TrialAxis& unitAxis,
+                                 const WindowEnds* knownEnds = nullptr);
+    enum class WindowVerdict { unknown, brackets, balancedEnd, noBalance };
+    [[nodiscard]] WindowVerdict windowVerdict(double slope, double side, const TrialAxis& unitAxis,
+                                              WindowEnds& ends);
+    // directionSearch.cpp
+    bool directionSearch(int pass);
+    bool searchDirections(int pass);
+    bool refineDirection(int pass);
+    bool followDirection(int pass, double startAngle);
+    bool tightenDirection(int pass, double looseAngle);
+    [[nodiscard]] double ratioDifference() const;
     [[nodiscard]] double misalignment() const;
     // equilibrium_search.cpp
-    void outer_pass(int pass);
-    void refine_curvature();
-    [[nodiscard]] PassOutcome pass_at(double curvature);
-    [[nodiscard]] double selected_moment() const;
-    [[nodiscard]] PassOutcome pass_outcome() const;
-    void domain_search(int pass);
-    [[nodiscard]] PassRecord pass_record() const;
-    void write_pass_row(const PassRecord& record) const;
-    void write_curved_law_summary() const;
+    void outerPass(int pass);
+    void refineCurvature();
+    [[nodiscard]] PassOutcome passAt(double curvature);
+    [[nodiscard]] double selectedMoment() const;
+    [[nodiscard]] PassOutcome passOutcome() const;
+    void domainSearch(int pass);
+    [[nodiscard]] PassRecord passRecord() const;
+    void writePassRow(const PassRecord& record) const;
+    void writeCurvedLawSummary() const;
 
     const InputModel& model_;
     const SectionGeometry& geometry_;

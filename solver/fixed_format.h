@@ -7,10 +7,10 @@
 namespace elaboratore {
 
 // Real in a field of `width` characters with `decimals` decimals ("F26.9", "F10.0").
-[[nodiscard]] std::string fixed_field(double value, int width, int decimals);
+[[nodiscard]] std::string fixedField(double value, int width, int decimals);
 // Whole number in a field of `width` characters ("I4").
-[[nodiscard]] std::string integer_field(long value, int width);
+[[nodiscard]] std::string integerField(long value, int width);
 // Text right-aligned in a field of `width` characters.
-[[nodiscard]] std::string text_field(const std::string& text, int width);
+[[nodiscard]] std::string textField(const std::string& text, int width);
 
 } // namespace elaboratore

@@ -3,8 +3,8 @@
 // Everything here is built once per run; the search only reads it.
 #pragma once
 
-#include "input_model.hpp"
-#include "material_laws.hpp"
+#include "input_model.h"
+#include "material_laws.h"
 
 #include <vector>
 
@@ -26,13 +26,13 @@ struct AreaSums {
 };
 
 // Sums of a closed polygon (last point repeating the first); a clockwise outline gives negative sums.
-[[nodiscard]] AreaSums polygon_sums(const std::vector<Point>& closed_polygon);
+[[nodiscard]] AreaSums polygonSums(const std::vector<Point>& closedPolygon);
 
 struct SteelSums {
-    double plain_area = 0.0; // As [mm2]
-    AreaSums weighted;       // n As, n S, n I with the modular ratio
+    double plainArea = 0.0; // As [mm2]
+    AreaSums weighted;      // n As, n S, n I with the modular ratio
 };
-[[nodiscard]] SteelSums proprieta_barre(const std::vector<SteelPoint>& steel_points);
+[[nodiscard]] SteelSums proprieta_barre(const std::vector<SteelPoint>& steelPoints);
 
 struct BoundingBox {
     double xmin = 0.0;
@@ -41,7 +41,7 @@ struct BoundingBox {
     double ymax = 0.0;
 };
 // Box of the outline, widened so that it also holds the coordinate origin.
-[[nodiscard]] BoundingBox rettangolo_ingombro(const std::vector<Point>& closed_polygon);
+[[nodiscard]] BoundingBox rettangolo_ingombro(const std::vector<Point>& closedPolygon);
 
 // Row-wise run of cells inside the outline: row j (0-based from the top edge), columns
 // first..last (0-based, inclusive).
@@ -55,20 +55,20 @@ struct CellRun {
 // cells whose centre passes the inside test.
 struct FibreGrid {
     int divisions = 0;
-    double dx = 0.0;              // [mm]
-    double dy = 0.0;              // [mm]
-    double cell_area = 0.0;       // dA [mm2]
-    std::vector<double> column_x; // centre x of column i = xmin + (i + 0.5) dx
-    std::vector<double> row_y;    // centre y of row j = ymax - (j + 0.5) dy (rows count downward)
+    double dx = 0.0;             // [mm]
+    double dy = 0.0;             // [mm]
+    double cellArea = 0.0;       // dA [mm2]
+    std::vector<double> columnX; // centre x of column i = xmin + (i + 0.5) dx
+    std::vector<double> rowY;    // centre y of row j = ymax - (j + 0.5) dy (rows count downward)
     std::vector<CellRun> runs;
-    int inside_count = 0;           // Nc
-    bool has_outside_cells = false; // outside cells sit at distance 0 from every trial axis
-    std::vector<Point> run_ends;    // first and last centre of every run: the extremes of any linear field
+    int insideCount = 0;          // Nc
+    bool hasOutsideCells = false; // outside cells sit at distance 0 from every trial axis
+    std::vector<Point> runEnds;   // first and last centre of every run: the extremes of any linear field
 };
 
 // Inside test by the sum of the angles that the outline edges subtend at the point.
-[[nodiscard]] bool inside_outline(const std::vector<Point>& closed_polygon, double px, double py);
-[[nodiscard]] FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closed_polygon,
+[[nodiscard]] bool insideOutline(const std::vector<Point>& closedPolygon, double px, double py);
+[[nodiscard]] FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closedPolygon,
                                                  const BoundingBox& box, int divisions);
 
 // Strip segments, flattened over all strips.
@@ -90,11 +90,11 @@ struct SectionGeometry {
     BoundingBox box;
     FibreGrid grid;
     StripSegments segments;
-    double concrete_capacity = 0.0; // Nc,max = fu,c Ac [N]
-    double nu_plus = 0.0;           // Nu+ = fu,c Ac + As fu,s [N]
-    double nu_minus = 0.0;          // Nu- = -As fu,s [N]
+    double concreteCapacity = 0.0; // Nc,max = fu,c Ac [N]
+    double nuPlus = 0.0;           // Nu+ = fu,c Ac + As fu,s [N]
+    double nuMinus = 0.0;          // Nu- = -As fu,s [N]
 };
 
-[[nodiscard]] SectionGeometry build_geometry(const InputModel& model, const UltimateValues& ultimate);
+[[nodiscard]] SectionGeometry buildGeometry(const InputModel& model, const UltimateValues& ultimate);
 
 } // namespace elaboratore

@@ -1,0 +1,18 @@
+// The headings of the lists that the catalogue fills, which the input window puts back when it
+// loads and when a new design starts; and the form of a text in the two interface languages.
+#pragma once
+
+#include <string_view>
+
+namespace tenacor::designer::catalogue {
+
+struct BilingualText {
+    std::string_view italiano;
+    std::string_view inglese;
+};
+
+inline constexpr BilingualText intestazione_prodotto{"Scelta del prodotto", "Product"};
+inline constexpr BilingualText intestazione_temperatura{"Temperatura di esercizio", "Temperature"};
+inline constexpr BilingualText intestazione_elenco{"Scegliere dall'elenco", "Choose from the list"};
+
+} // namespace tenacor::designer::catalogue
