@@ -56,7 +56,7 @@ double l_bd(double l_b_rqd, double alpha1, double alpha2, double alpha3, double 
     return shown2(productWithFloor(l_b_rqd * alpha1, alpha2, alpha3, alpha5) * alpha4);
 }
 
-double s_barre(Alignment alignment, bool topLayer, double Eh, double h, double Ec, double c) {
+double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double Ec, double c) {
     switch (alignment) {
     case Alignment::top: return topLayer ? std::fabs(Ec - c) : std::fabs((Eh - Ec) - (h - c));
     case Alignment::bottom: return topLayer ? std::fabs((Eh - Ec) - (h - c)) : std::fabs(Ec - c);

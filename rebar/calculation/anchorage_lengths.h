@@ -26,7 +26,7 @@ double l_bd(double l_b_rqd, double alpha1, double alpha2, double alpha3, double 
 // Offset s between the axes of an existing and a post-installed bar of one layer, from the
 // alignment of the new section in the existing one. Eh, h the heights; Ec, c the covers of the
 // existing and the post-installed bars of the layer.
-double s_barre(Alignment alignment, bool topLayer, double Eh, double h, double Ec, double c);
+double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double Ec, double c);
 
 // Anchorage depth of a lap: c1 + max(l_0 existing, l_0 post-installed), lengthened by s - 4 phi
 // when the lapped bars lie more than 4 phi apart (8.7.2).

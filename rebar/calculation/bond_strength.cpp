@@ -27,29 +27,29 @@ constexpr std::array<QuakeCap, 3> kQuakeCaps{{
 
 } // namespace
 
-double f_bd_class(ConcreteClass classe, Bond bond) {
-    const double good = kF_bd_good[static_cast<std::size_t>(classe)];
+double f_bd_class(ConcreteClass concreteClass, Bond bond) {
+    const double good = kF_bd_good[static_cast<std::size_t>(concreteClass)];
     return bond == Bond::good ? good : shown2(eta1_poor * good);
 }
 
-double f_bd_existing(ConcreteClass classe, Bond bond) {
-    return f_bd_class(classe, bond);
+double f_bd_existing(ConcreteClass concreteClass, Bond bond) {
+    return f_bd_class(concreteClass, bond);
 }
 
-std::optional<double> f_bd_post(Product product, ConcreteClass classe, Bond bond, Drilling drilling,
+std::optional<double> f_bd_post(Product product, ConcreteClass concreteClass, Bond bond, Drilling drilling,
                                 double phi) {
-    if (product != Product::RX_910_Quake) return f_bd_class(classe, bond);
+    if (product != Product::RX_910_Quake) return f_bd_class(concreteClass, bond);
     // The second drilling method of this product is the cored hole.
     const bool hammer = drilling == Drilling::hammer;
-    ConcreteClass column = classe;
+    ConcreteClass column = concreteClass;
     if (hammer) {
-        if (phi > kQuakeCaps[0].phiFrom) column = std::min(classe, kQuakeCaps[0].highestClass);
+        if (phi > kQuakeCaps[0].phiFrom) column = std::min(concreteClass, kQuakeCaps[0].highestClass);
     } else if (phi > 25) {
         const auto cap = std::find_if(kQuakeCaps.begin(), kQuakeCaps.end(), [&](const QuakeCap& row) {
             return !row.hammerDrilling && row.phiFrom == phi;
         });
         if (cap == kQuakeCaps.end()) return std::nullopt;
-        column = std::min(classe, cap->highestClass);
+        column = std::min(concreteClass, cap->highestClass);
     }
     return f_bd_class(column, bond);
 }

@@ -394,10 +394,10 @@ private:
             r.l0 = l_0(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa5, *r.alfa6, *r.l0min);
             r.El0 = l_0(*r.Elbrqd, *r.Ealfa1, *r.Ealfa2, *r.Ealfa3, *r.Ealfa5, *r.Ealfa6, *r.El0min);
             r.c1barre = shown2(layer.Ec);
-            const double s = layer.top ? s_barre(in.allineamento_sezione, true, in.altezza_esistente,
-                                                 in.altezza_nuova, in.Ecsup, in.csup)
-                                       : s_barre(in.allineamento_sezione, false, in.altezza_esistente,
-                                                 in.altezza_nuova, in.Ecinf, in.cinf);
+            const double s = layer.top ? barOffset(in.allineamento_sezione, true, in.altezza_esistente,
+                                                   in.altezza_nuova, in.Ecsup, in.csup)
+                                       : barOffset(in.allineamento_sezione, false, in.altezza_esistente,
+                                                   in.altezza_nuova, in.Ecinf, in.cinf);
             r.sbarre = shown2(s);
             l_v = l_v_lap(*r.c1barre, *r.l0, *r.El0, s, layer.phi);
             r.lvPlainText = s > 4 * layer.phi;

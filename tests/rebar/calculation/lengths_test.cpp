@@ -77,11 +77,11 @@ TEST(LapLength, ProductOfTheCoefficientsAtLeastTheMinimum) {
 }
 
 TEST(BarOffset, ByAlignment) {
-    EXPECT_DOUBLE_EQ(s_barre(Alignment::top, true, 300, 300, 40, 30), 10);
-    EXPECT_DOUBLE_EQ(s_barre(Alignment::bottom, true, 500, 300, 40, 30), 190); // |460 - 270|
-    EXPECT_DOUBLE_EQ(s_barre(Alignment::top, false, 500, 300, 40, 30), 190);
-    EXPECT_DOUBLE_EQ(s_barre(Alignment::bottom, false, 500, 300, 40, 30), 10);
-    EXPECT_DOUBLE_EQ(s_barre(Alignment::centred, true, 500, 300, 40, 30), 90); // |210 - 120|
+    EXPECT_DOUBLE_EQ(barOffset(Alignment::top, true, 300, 300, 40, 30), 10);
+    EXPECT_DOUBLE_EQ(barOffset(Alignment::bottom, true, 500, 300, 40, 30), 190); // |460 - 270|
+    EXPECT_DOUBLE_EQ(barOffset(Alignment::top, false, 500, 300, 40, 30), 190);
+    EXPECT_DOUBLE_EQ(barOffset(Alignment::bottom, false, 500, 300, 40, 30), 10);
+    EXPECT_DOUBLE_EQ(barOffset(Alignment::centred, true, 500, 300, 40, 30), 90); // |210 - 120|
 }
 
 TEST(AnchorageDepthOfALap, CoverPlusTheLongerLapAndTheOffsetBeyond4Phi) {

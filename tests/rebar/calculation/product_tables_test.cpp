@@ -14,13 +14,13 @@ TEST(BondStrength, ClassTableGoodAndPoorBond) {
     const double good[] = {1.6, 2.0, 2.3, 2.7, 3.0, 3.4, 3.7, 4.0, 4.3};
     const double poor[] = {1.12, 1.40, 1.61, 1.89, 2.10, 2.38, 2.59, 2.80, 3.01};
     for (int i = 0; i < 9; ++i) {
-        const auto classe = static_cast<ConcreteClass>(i);
-        EXPECT_DOUBLE_EQ(f_bd_class(classe, Bond::good), good[i]);
-        EXPECT_DOUBLE_EQ(f_bd_class(classe, Bond::poor), poor[i]) << i; // shown value, no 2.0999...
-        EXPECT_DOUBLE_EQ(f_bd_existing(classe, Bond::poor), poor[i]);
+        const auto concreteClass = static_cast<ConcreteClass>(i);
+        EXPECT_DOUBLE_EQ(f_bd_class(concreteClass, Bond::good), good[i]);
+        EXPECT_DOUBLE_EQ(f_bd_class(concreteClass, Bond::poor), poor[i]) << i; // shown value, no 2.0999...
+        EXPECT_DOUBLE_EQ(f_bd_existing(concreteClass, Bond::poor), poor[i]);
         for (Product product : {Product::ZR_LS, Product::RX_720})
             for (double phi : {8.0, 25.0})
-                EXPECT_EQ(f_bd_post(product, classe, Bond::good, Drilling::compressedAirHammer, phi),
+                EXPECT_EQ(f_bd_post(product, concreteClass, Bond::good, Drilling::compressedAirHammer, phi),
                           good[i]);
     }
 }
@@ -29,7 +29,7 @@ TEST(BondStrength, SeismicProductCapsTheUpperClassesForLargeBars) {
     struct Row {
         Drilling drilling;
         double phi;
-        ConcreteClass classe;
+        ConcreteClass concreteClass;
         Bond bond;
         std::optional<double> f_bd;
     };
@@ -51,8 +51,9 @@ TEST(BondStrength, SeismicProductCapsTheUpperClassesForLargeBars) {
         {Drilling::coredHole, 30, ConcreteClass::C25_30, Bond::good, std::nullopt},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(f_bd_post(Product::RX_910_Quake, row.classe, row.bond, row.drilling, row.phi), row.f_bd)
-            << row.phi << " " << static_cast<int>(row.classe);
+        EXPECT_EQ(f_bd_post(Product::RX_910_Quake, row.concreteClass, row.bond, row.drilling, row.phi),
+                  row.f_bd)
+            << row.phi << " " << static_cast<int>(row.concreteClass);
 }
 
 TEST(CertifiedLengths, RowsByProductAndDiameter) {
