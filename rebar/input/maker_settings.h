@@ -5,11 +5,11 @@
 namespace tenacor::rebar {
 
 struct MakerSettings {
-    const char* indirizzo_sito_italiano = "https://www.example.com/IT-IT/";
-    const char* indirizzo_sito_internazionale = "https://www.example.com/";
-    const char* testo_sito_italiano = "www.example.com/IT-IT";
-    const char* testo_sito_internazionale = "www.example.com";
-    const char* email_ufficio_tecnico = "ufficio.tecnico@example.com";
+    const char* italianSiteAddress = "https://www.example.com/IT-IT/";
+    const char* internationalSiteAddress = "https://www.example.com/";
+    const char* italianSiteText = "www.example.com/IT-IT";
+    const char* internationalSiteText = "www.example.com";
+    const char* technicalOfficeEmail = "ufficio.tecnico@example.com";
 };
 
 inline const MakerSettings& makerSettings() {

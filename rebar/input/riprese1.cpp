@@ -32,8 +32,8 @@ void selectOption(OptionButton& option, const std::function<void()>& routine) {
     }
 }
 
-const std::vector<const char*> diametriRX720 = {"8", "10", "12", "14", "16", "20", "22", "24", "25"};
-const std::vector<const char*> diametriRX910 = {"8", "10", "12", "14", "16", "20", "25", "28", "32"};
+const std::vector<const char*> diametersRX720 = {"8", "10", "12", "14", "16", "20", "22", "24", "25"};
+const std::vector<const char*> diametersRX910 = {"8", "10", "12", "14", "16", "20", "25", "28", "32"};
 
 } // namespace
 
@@ -228,7 +228,7 @@ void Riprese1::setCaptions(int lingua) {
         for (const Caption& item : list.items)
             combo.addItem(inLanguage(item, lingua));
     }
-    fillDiameters(diametriRX720);
+    fillDiameters(diametersRX720);
 }
 
 void Riprese1::setUpOnLoad() {
@@ -409,7 +409,7 @@ void Riprese1::elenco_prodotti_riprese() {
         prodotto.setListIndex(0);
         tipo_acciaio.setCaption("B 500 A");
         guida_perforazione.setEnabled(true);
-        fillDiameters(diametriRX720);
+        fillDiameters(diametersRX720);
     }
 }
 
@@ -428,7 +428,7 @@ void Riprese1::liste_prodotto_riprese() {
     if (text == "Tenacor RX 720") {
         tipo_acciaio.setCaption("B 500 B");
         guida_perforazione.setEnabled(true);
-        fillDiameters(diametriRX720);
+        fillDiameters(diametersRX720);
         refillDrilling({"", "Rotopercussione ad aria compressa", "Rotopercussion compressed air"});
     } else if (text == "Tenacor ZR LS") {
         // The rapid-setting product is set in hammer-drilled holes, with or without compressed
@@ -438,7 +438,7 @@ void Riprese1::liste_prodotto_riprese() {
         tipo_acciaio.setCaption("BSt 500S");
         guida_perforazione.setListIndex(0);
         guida_perforazione.setEnabled(false);
-        fillDiameters(diametriRX910);
+        fillDiameters(diametersRX910);
         refillDrilling({"", "Foro carotato", "Cored hole"});
     }
 }

@@ -267,7 +267,7 @@ void Riprese1::buildInfoPanels() {
            {"Versione software:", 3000, 255, false},
            {"3.0 (Settembre 2015)", 3000, 255, true},
            {"Per informazioni:", 3480, 255, false},
-           {maker.email_ufficio_tecnico, 3720, 255, true}},
+           {maker.technicalOfficeEmail, 3720, 255, true}},
           "infoIt");
     panel(Picture2,
           {{"Checking the validity date of certification and updating of the data-sheets with the latest "
@@ -281,7 +281,7 @@ void Riprese1::buildInfoPanels() {
            {"Software version:", 2160, 255, false},
            {"3.0 (September 2015)", 2160, 255, true},
            {"Info:", 2640, 255, false},
-           {maker.email_ufficio_tecnico, 2640, 255, true}},
+           {maker.technicalOfficeEmail, 2640, 255, true}},
           "infoEn");
     // The values stand to the right of their captions.
     for (const char* name : {"infoIt3", "infoEn3", "infoEn5"}) {
@@ -291,8 +291,8 @@ void Riprese1::buildInfoPanels() {
     control("infoIt5").move(120, 3720, 3780, 255);
     auto& Label59 = add<Label>("Label59", &PicInfo, 120, 1080, 3780, 255);
     auto& Label7 = add<Label>("Label7", &Picture2, 120, 840, 3780, 255);
-    Label59.setCaption(maker.testo_sito_italiano);
-    Label7.setCaption(maker.testo_sito_internazionale);
+    Label59.setCaption(maker.italianSiteText);
+    Label7.setCaption(maker.internationalSiteText);
     for (Label* link : {&Label59, &Label7}) {
         Font f = fontOf("Calibri", 9.75);
         f.italic = true;
@@ -302,9 +302,8 @@ void Riprese1::buildInfoPanels() {
         link->setBackColor(colors::white);
         link->setMousePointer(MousePointer::Hand);
     }
-    Label59.Click += [this] { common::openWebAddress(program(), makerSettings().indirizzo_sito_italiano); };
-    Label7.Click +=
-        [this] { common::openWebAddress(program(), makerSettings().indirizzo_sito_internazionale); };
+    Label59.Click += [this] { common::openWebAddress(program(), makerSettings().italianSiteAddress); };
+    Label7.Click += [this] { common::openWebAddress(program(), makerSettings().internationalSiteAddress); };
 }
 
 } // namespace tenacor::rebar::input

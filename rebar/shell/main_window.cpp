@@ -72,7 +72,7 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
         control(c.item).setCaption(c.italian);
     Norma.setCaption("Normativa di riferimento");
     Guida.setCaption("Guida alla progettazione");
-    Ternu.setCaption(makerSettings().testo_sito_italiano);
+    Ternu.setCaption(makerSettings().italianSiteText);
 
     for (Control* c : controls())
         if (const ReferenceDocument* document = referenceDocument(c->name()))
@@ -111,8 +111,8 @@ void MDIForm1::setUpOnLoad() {
     if (code != common::Italian && code != common::English) return;
     for (const MenuCaption& c : menuCaptions)
         control(c.item).setCaption(code == common::Italian ? c.italian : c.english);
-    Ternu.setCaption(code == common::Italian ? makerSettings().testo_sito_italiano
-                                             : makerSettings().testo_sito_internazionale);
+    Ternu.setCaption(code == common::Italian ? makerSettings().italianSiteText
+                                             : makerSettings().internationalSiteText);
 }
 
 // Whatever closes the main window, an unsaved project is offered for saving first; then every
@@ -150,9 +150,8 @@ void MDIForm1::commuta_info() {
 
 void MDIForm1::openWebSite() {
     const int code = lingua(program());
-    if (code == common::Italian) common::openWebAddress(program(), makerSettings().indirizzo_sito_italiano);
-    if (code == common::English)
-        common::openWebAddress(program(), makerSettings().indirizzo_sito_internazionale);
+    if (code == common::Italian) common::openWebAddress(program(), makerSettings().italianSiteAddress);
+    if (code == common::English) common::openWebAddress(program(), makerSettings().internationalSiteAddress);
 }
 
 void scorri_con_tasti(Program& program, int keyCode) {
