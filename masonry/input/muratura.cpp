@@ -126,12 +126,12 @@ Muratura::Muratura(Program& program) : Form(program, Name) {
     disponi();
     collega();
     Load += [this] { carica_muratura(); };
-    auto& fonte = results::fonte(program);
-    fonte.dati_piano = [](Program& p) { return std::optional(p.form<Muratura>().dati_piano()); };
-    fonte.numero_ancoranti = [](Program& p) { return p.form<Muratura>().numero(); };
+    auto& resultsSource = results::resultsSource(program);
+    resultsSource.planInputs = [](Program& p) { return std::optional(p.form<Muratura>().planInputs()); };
+    resultsSource.numero_ancoranti = [](Program& p) { return p.form<Muratura>().numero(); };
 }
 
-results::DatiPiano Muratura::dati_piano() const {
+results::PlanInputs Muratura::planInputs() const {
     using common::pointValue;
     return {numero(),
             pointValue(d.text()),

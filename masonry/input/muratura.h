@@ -134,7 +134,7 @@ public:
     std::array<double, 5> Nanc{};
     std::array<double, 5> Vanc{};
     // Corners of the last plan drawn from this window.
-    results::AngoliDisegno angoli;
+    results::DrawingCorners angoli;
 
     // Rules of the lists and of the plastered-wall tick.
     void aggiorna_unita_muratura();
@@ -163,7 +163,7 @@ public:
     int diametro() const;
 
     // What the plan is drawn from: the count, the diameter, the edge distances and spacings.
-    results::DatiPiano dati_piano() const;
+    results::PlanInputs planInputs() const;
     // Redraws the plan while results are on screen.
     void ridisegna_muratura();
     void disegna_ancoraggi_muratura();

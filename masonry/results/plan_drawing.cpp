@@ -16,7 +16,7 @@ double intero_pari(double value) {
 
 } // namespace
 
-PianoAncoraggi calcola_piano(const DatiPiano& dati, double Wp, double Hp, bool Y4_intero) {
+PianoAncoraggi calcola_piano(const PlanInputs& dati, double Wp, double Hp, bool Y4_intero) {
     const double m = margine_piano;
     const int n = dati.n;
     // Footprint of the group with its edges [mm]. Without both side edges the spacing alone
@@ -57,7 +57,7 @@ PianoAncoraggi calcola_piano(const DatiPiano& dati, double Wp, double Hp, bool Y
     }
 
     // The sides stand at half the scaled edge distance from the outer anchors.
-    AngoliDisegno& a = piano.angoli;
+    DrawingCorners& a = piano.angoli;
     const int destra = n == 1 ? 1 : 2;
     const int basso = n == 1 ? 1 : (n == 2 ? 2 : 3);
     a.X1 = Xa[1].value_or(0) - k * dati.c1 / 2;
@@ -96,7 +96,7 @@ void disegna_piano(forms::PictureBox& picture, const PianoAncoraggi& piano) {
     for (std::size_t i = 1; i <= 4; ++i)
         if (piano.Xa[i]) canvas.circle(*piano.Xa[i], piano.Ya[i], piano.raggio, forms::colors::black);
 
-    const AngoliDisegno& a = piano.angoli;
+    const DrawingCorners& a = piano.angoli;
     const struct {
         double x1, y1, x2, y2;
     } lati[] = {{a.X1, a.Y1, a.X3, a.Y3},

@@ -132,7 +132,7 @@ TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips)
 
 // The geometry alone, over the footprint rules.
 struct Caso {
-    results::DatiPiano dati;
+    results::PlanInputs dati;
     double k;
     double X1, Y1, x2, Y3;
     std::array<bool, 4> bordo;
