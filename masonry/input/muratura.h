@@ -173,17 +173,17 @@ public:
     std::function<void()> dettagli;
 
     // The lists' items and the labels' captions in the language of the program.
-    void imposta_testi(int lingua);
+    void setTexts(int lingua);
 
 private:
     void disponi();
     void collega();
     void carica_muratura();
     void messaggio(const char* italiano, const char* inglese);
-    void nascondi_finestre_dettaglio();
+    void hideDetailWindows();
     void nascondi_dettagli();
-    void stato_bloccato(Box& box, bool bloccato);
-    void applica_limiti();
+    void showLocked(Box& box, bool bloccato);
+    void applyLimits();
 };
 
 // The masonry units in the order of their list.
@@ -197,10 +197,10 @@ struct ElementoMuratura {
 const std::array<ElementoMuratura, 6>& elementi_muratura();
 
 // The installation limits of a diameter in the solid brick or another unit [mm].
-struct LimitiPosa {
+struct PlacementLimits {
     int hef, smin, cmin;
 };
-const LimitiPosa* limiti_posa_muratura(int d, bool mattone_pieno);
+const PlacementLimits* limiti_posa_muratura(int d, bool mattone_pieno);
 
 // The three lever-arm cases in each language.
 struct CasoBraccio {

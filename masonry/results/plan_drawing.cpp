@@ -16,7 +16,7 @@ double intero_pari(double value) {
 
 } // namespace
 
-PianoAncoraggi calcola_piano(const PlanInputs& dati, double Wp, double Hp, bool Y4_intero) {
+AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_intero) {
     const double m = margine_piano;
     const int n = dati.n;
     // Footprint of the group with its edges [mm]. Without both side edges the spacing alone
@@ -29,7 +29,7 @@ PianoAncoraggi calcola_piano(const PlanInputs& dati, double Wp, double Hp, bool 
     // A ratio whose footprint side is 0 is absent.
     const std::optional<double> kx = W != 0 ? std::optional((Wp - 2 * m) / W) : std::nullopt;
     const std::optional<double> ky = H != 0 ? std::optional((Hp - 2 * m) / H) : std::nullopt;
-    PianoAncoraggi piano;
+    AnchorPlan piano;
     if (kx && ky) {
         piano.k = std::min(*kx, *ky);
     } else if (kx || ky) {
@@ -85,7 +85,7 @@ PianoAncoraggi calcola_piano(const PlanInputs& dati, double Wp, double Hp, bool 
     return piano;
 }
 
-void disegna_piano(forms::PictureBox& picture, const PianoAncoraggi& piano) {
+void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano) {
     forms::Canvas& canvas = picture.canvas();
     canvas.resetScale();
     canvas.drawWidth = 1;

@@ -28,7 +28,7 @@ struct DrawingCorners {
     double X1 = 0, Y1 = 0, x2 = 0, y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0;
 };
 
-struct PianoAncoraggi {
+struct AnchorPlan {
     double k = 0;                              // scale [twips/mm]
     double raggio = 0;                         // circle radius [twips]
     std::array<std::optional<double>, 5> Xa{}; // anchor centres 1 to 4; empty where none
@@ -42,9 +42,9 @@ constexpr double scala_senza_bordi = 20; // twips per mm when no footprint fixes
 
 // The plan in a picture of Wp by Hp twips. With `Y4_intero` the corners are held as a window's
 // variables, whose bottom-right y is a whole twip (halves to the even one).
-PianoAncoraggi calcola_piano(const PlanInputs& dati, double Wp, double Hp, bool Y4_intero);
+AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_intero);
 
 // Wipes the picture and draws the plan on it.
-void disegna_piano(forms::PictureBox& picture, const PianoAncoraggi& piano);
+void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano);
 
 } // namespace tenacor::masonry::results

@@ -102,9 +102,9 @@ void redrawFrom(Program& program, DrawingCorners* angoli) {
     if (!dati) return;
     auto& risultati = program.form<Ancoraggi33>();
     PictureBox& picture = risultati.Picture1;
-    const PianoAncoraggi piano = calcola_piano(*dati, picture.width(), picture.height(), angoli != nullptr);
+    const AnchorPlan piano = computePlan(*dati, picture.width(), picture.height(), angoli != nullptr);
     if (angoli != nullptr) *angoli = piano.angoli;
-    disegna_piano(picture, piano);
+    drawPlan(picture, piano);
     // The report takes the drawn coordinates from the hidden labels.
     const auto format = program.services().numberFormat();
     const DrawingCorners& a = piano.angoli;
@@ -208,8 +208,8 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     Click += nascondi;
     for (Control* c : controls())
         if (c->kind() != ControlKind::Image) c->Click += nascondi;
-    Load += [this] { scrivi_testi(); };
-    collega_scorrimento(*this);
+    Load += [this] { writeTexts(); };
+    connectScrolling(*this);
 }
 
 TextBox& Ancoraggi33::box(const char* name, Frame& frame) {
@@ -227,7 +227,7 @@ ResultRow Ancoraggi33::riga(int numero) const {
     return {&control<TextBox>(n[0]), &control<TextBox>(n[1]), &control<TextBox>(n[2])};
 }
 
-void Ancoraggi33::scrivi_testi() {
+void Ancoraggi33::writeTexts() {
     const int code = lingua(program());
     if (code != common::Italian && code != common::English) return;
     struct Testo {
@@ -520,10 +520,10 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
         Soll& soll = this->program().form<Soll>();
         soll.show();
         soll.move(0, 0);
-        soll.scegli_schema();
+        soll.chooseScheme();
     };
     ridisegno_su_movimento(*this, {&Frame3}, false);
-    collega_scorrimento(*this);
+    connectScrolling(*this);
 }
 
 Soll::Soll(Program& program) : Form(program, Name) {
@@ -557,11 +557,11 @@ Soll::Soll(Program& program) : Form(program, Name) {
     pulsante(Command1);
     Load += [this] {
         testi_per_lingua(*this, {{"Frame3", "Sollecitazioni", "Loads"}, {"Command1", "Esci", "Exit"}});
-        scegli_schema();
+        chooseScheme();
     };
     Command1.Click += [this] { hide(); };
     ridisegno_su_movimento(*this, {&Frame3}, false);
-    collega_scorrimento(*this);
+    connectScrolling(*this);
 }
 
 TextBox& Soll::NSdanc(int anchor) const {
@@ -574,7 +574,7 @@ TextBox& Soll::VSdanc(int anchor) const {
     return control<TextBox>(nomi[anchor - 1]);
 }
 
-void Soll::scegli_schema() {
+void Soll::chooseScheme() {
     const auto& sorgente = resultsSource(program());
     if (!sorgente.numero_ancoranti) return;
     const int n = sorgente.numero_ancoranti(program());

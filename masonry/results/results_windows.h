@@ -76,7 +76,7 @@ public:
 
 private:
     Box& box(const char* name, forms::Frame& frame);
-    void scrivi_testi();
+    void writeTexts();
 };
 
 // A detail window: a column of labelled boxes in each frame, a close button and a title.
@@ -131,7 +131,7 @@ public:
     forms::CommandButton& Command1 = add<forms::CommandButton>("Command1", nullptr, 6240, 0, 1335, 375);
     forms::TextBox& NSdanc(int anchor) const;
     forms::TextBox& VSdanc(int anchor) const;
-    void scegli_schema();
+    void chooseScheme();
 };
 
 // What the results windows need from the program above them: the plan inputs of the input window
