@@ -29,7 +29,7 @@ constexpr const char* attenzione_en =
 namespace v = verification;
 
 // The inputs as the boxes hold them, read once.
-v::MasonryInput leggi_input(const Muratura& m) {
+v::MasonryInput readInput(const Muratura& m) {
     using common::pointValue;
     v::MasonryInput in;
     in.unit.type = static_cast<v::UnitType>(std::max(m.tipo_elemento.listIndex(), 0));
@@ -110,12 +110,12 @@ private:
     // One result row and the ratio box of its detail frame; the colour follows the unrounded ratio.
     void riga(int numero, double agente, double resistenza, const v::Ratio& beta, Form& dettaglio,
               const char* box_beta) const {
-        const results::RigaRisultato r = risultati_.riga(numero);
-        r.sollecitazione->setText(testo(agente));
-        r.resistenza->setText(testo(resistenza));
+        const results::ResultRow r = risultati_.riga(numero);
+        r.acting->setText(testo(agente));
+        r.resistance->setText(testo(resistenza));
         const std::string rapporto = testo(v::shownRatio(beta.value));
-        r.rapporto->setText(rapporto);
-        r.rapporto->setBackColor(colore(beta.colour));
+        r.ratio->setText(rapporto);
+        r.ratio->setBackColor(colore(beta.colour));
         dettaglio.control(box_beta).setText(rapporto);
     }
 
@@ -284,7 +284,7 @@ void nascondi_dettagli(Program& program) {
 
 } // namespace
 
-EsitoVerifica calcola_muratura(Program& program) {
+RunOutcome calcola_muratura(Program& program) {
     auto& m = program.form<Muratura>();
     input::azzera_risultati_muratura(program);
     if (!m.controllo_dati_muratura()) {
@@ -294,7 +294,7 @@ EsitoVerifica calcola_muratura(Program& program) {
         m.messaggio_verifica.setCaption(code == common::Italian   ? attenzione_it
                                         : code == common::English ? attenzione_en
                                                                   : "");
-        return EsitoVerifica::incompleta;
+        return RunOutcome::incomplete;
     }
     m.messaggio_verifica.setBackColor(common::colore_sola_lettura);
     m.messaggio_verifica.setCaption("");
@@ -316,9 +316,9 @@ EsitoVerifica calcola_muratura(Program& program) {
                                    common::byLanguage(lingua, "Attenzione", "Caution"),
                                    services::MessageButtons::Ok, services::MessageIcon::Exclamation});
     nascondi_dettagli(program);
-    return EsitoVerifica::fermata;
+    return RunOutcome::stopped;
 #else
-    const v::VerificationOutcome esito = v::verifyMasonryAnchorage(leggi_input(m));
+    const v::VerificationOutcome esito = v::verifyMasonryAnchorage(readInput(m));
     if (const auto* stop = std::get_if<v::Stop>(&esito)) {
         // Nothing of a run that could not be completed stays on show.
         input::azzera_risultati_muratura(program);
@@ -328,7 +328,7 @@ EsitoVerifica calcola_muratura(Program& program) {
         program.services().messageBox({std::string(v::stopMessage(stop->reason, lingua)),
                                        common::byLanguage(code, "Attenzione", "Caution"),
                                        services::MessageButtons::Ok, services::MessageIcon::Exclamation});
-        return EsitoVerifica::fermata;
+        return RunOutcome::stopped;
     }
     Scrittura(program).scrivi(std::get<v::Verification>(esito));
     // A corrected box cleared the plan drawn before the checks; it comes back now.
@@ -336,13 +336,13 @@ EsitoVerifica calcola_muratura(Program& program) {
     m.Command4.setVisible(true);
     m.Command2.setVisible(true);
     nascondi_dettagli(program);
-    return EsitoVerifica::completata;
+    return RunOutcome::completed;
 #endif
 }
 
 void mostra_dettagli(Program& program) {
     // The details show the results of the current input, and only of a completed run.
-    if (calcola_muratura(program) != EsitoVerifica::completata) return;
+    if (calcola_muratura(program) != RunOutcome::completed) return;
     auto& risultati = program.form<results::Ancoraggi33>();
     auto& certificazione = program.form<results::Ancoraggi88>();
     certificazione.show();

@@ -8,9 +8,9 @@
 namespace tenacor::masonry::calculation {
 
 // How a run ended: only a completed run leaves results that details and reports may use.
-enum class EsitoVerifica { incompleta, fermata, completata };
+enum class RunOutcome { incomplete, stopped, completed };
 
-EsitoVerifica calcola_muratura(forms::Program& program);
+RunOutcome calcola_muratura(forms::Program& program);
 void mostra_dettagli(forms::Program& program);
 
 // Replaces the input window's definition with one whose buttons run the two commands.

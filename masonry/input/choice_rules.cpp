@@ -31,23 +31,23 @@ void Muratura::dato_modificato() {
 
 void Muratura::scelta_modificata() {
     dato_modificato();
-    nascondi_finestre_dettaglio();
+    hideDetailWindows();
 }
 
-void Muratura::nascondi_finestre_dettaglio() {
+void Muratura::hideDetailWindows() {
     for (const char* name : {"Ancoraggi22", "Ancoraggi44", "Ancoraggi88", "Soll"})
         if (Form* f = program().loaded(name); f != nullptr && f->visible()) f->hide();
 }
 
 void Muratura::nascondi_dettagli() {
-    nascondi_finestre_dettaglio();
+    hideDetailWindows();
 }
 
 int Muratura::numero() const {
     return static_cast<int>(common::pointValue(numero_ancoranti.text()));
 }
 
-void Muratura::stato_bloccato(TextBox& box, bool bloccato) {
+void Muratura::showLocked(TextBox& box, bool bloccato) {
     if (bloccato) box.setText("");
     box.setLocked(bloccato);
     box.setBackColor(bloccato ? colore_bloccato : common::colore_modificabile);
@@ -66,7 +66,7 @@ void Muratura::aggiorna_numero_ancoranti() {
                            {&MSd2, true}, {&eV1, true}, {&eV2, true}, {&MSd3, true}};
     for (const Stato& s : stati) {
         const bool bloccato = n == 1 || (n == 2 && !s.aperto_con_due);
-        if (n == 1 || n == 2 || n == 4) stato_bloccato(*s.box, bloccato);
+        if (n == 1 || n == 2 || n == 4) showLocked(*s.box, bloccato);
     }
     OLE1.setVisible(n == 4);
     OLE2.setVisible(n == 1);

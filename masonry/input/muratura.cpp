@@ -126,12 +126,12 @@ Muratura::Muratura(Program& program) : Form(program, Name) {
     disponi();
     collega();
     Load += [this] { carica_muratura(); };
-    auto& fonte = results::fonte(program);
-    fonte.dati_piano = [](Program& p) { return std::optional(p.form<Muratura>().dati_piano()); };
-    fonte.numero_ancoranti = [](Program& p) { return p.form<Muratura>().numero(); };
+    auto& resultsSource = results::resultsSource(program);
+    resultsSource.planInputs = [](Program& p) { return std::optional(p.form<Muratura>().planInputs()); };
+    resultsSource.numero_ancoranti = [](Program& p) { return p.form<Muratura>().numero(); };
 }
 
-results::DatiPiano Muratura::dati_piano() const {
+results::PlanInputs Muratura::planInputs() const {
     using common::pointValue;
     return {numero(),
             pointValue(d.text()),
@@ -311,7 +311,7 @@ void Muratura::disponi() {
 void Muratura::carica_muratura() {
     for (Control* c : controls())
         if (c->kind() == ControlKind::TextBox) c->setAlignment(Alignment::Right);
-    imposta_testi(lingua(program()));
+    setTexts(lingua(program()));
 
     numero_ancoranti.addItem("1", -1, "immagini/muratura/numero_1.png");
     numero_ancoranti.addItem("2", -1, "immagini/muratura/numero_2.png");
@@ -348,7 +348,7 @@ void Muratura::carica_muratura() {
     nota_giunti_verticali.setVisible(false);
 }
 
-void Muratura::imposta_testi(int code) {
+void Muratura::setTexts(int code) {
     if (code != common::Italian && code != common::English) return;
     const bool it = code == common::Italian;
     for (const Testo& t : didascalie)

@@ -134,7 +134,7 @@ public:
     std::array<double, 5> Nanc{};
     std::array<double, 5> Vanc{};
     // Corners of the last plan drawn from this window.
-    results::AngoliDisegno angoli;
+    results::DrawingCorners angoli;
 
     // Rules of the lists and of the plastered-wall tick.
     void aggiorna_unita_muratura();
@@ -163,7 +163,7 @@ public:
     int diametro() const;
 
     // What the plan is drawn from: the count, the diameter, the edge distances and spacings.
-    results::DatiPiano dati_piano() const;
+    results::PlanInputs planInputs() const;
     // Redraws the plan while results are on screen.
     void ridisegna_muratura();
     void disegna_ancoraggi_muratura();
@@ -173,17 +173,17 @@ public:
     std::function<void()> dettagli;
 
     // The lists' items and the labels' captions in the language of the program.
-    void imposta_testi(int lingua);
+    void setTexts(int lingua);
 
 private:
     void disponi();
     void collega();
     void carica_muratura();
     void messaggio(const char* italiano, const char* inglese);
-    void nascondi_finestre_dettaglio();
+    void hideDetailWindows();
     void nascondi_dettagli();
-    void stato_bloccato(Box& box, bool bloccato);
-    void applica_limiti();
+    void showLocked(Box& box, bool bloccato);
+    void applyLimits();
 };
 
 // The masonry units in the order of their list.
@@ -197,10 +197,10 @@ struct ElementoMuratura {
 const std::array<ElementoMuratura, 6>& elementi_muratura();
 
 // The installation limits of a diameter in the solid brick or another unit [mm].
-struct LimitiPosa {
+struct PlacementLimits {
     int hef, smin, cmin;
 };
-const LimitiPosa* limiti_posa_muratura(int d, bool mattone_pieno);
+const PlacementLimits* limiti_posa_muratura(int d, bool mattone_pieno);
 
 // The three lever-arm cases in each language.
 struct CasoBraccio {

@@ -78,20 +78,20 @@ void nuovo_progetto(Program& program) {
 bool Salvafile(Program& program, const fs::path& nomefile) {
     auto& m = program.form<Muratura>();
     std::vector<std::string> valori;
-    for (const RigaProgetto& riga : righe_file_progetto()) {
+    for (const ProjectLine& riga : projectFileLines()) {
         Control& c = m.control(riga.control);
-        switch (riga.forma) {
-        case Forma::Posizione: valori.push_back(testo_intero(static_cast<ComboBox&>(c).listIndex())); break;
-        case Forma::Spunta: valori.push_back(testo_intero(static_cast<CheckBox&>(c).value())); break;
-        case Forma::Testo: valori.push_back(c.text()); break;
-        case Forma::Voce: {
+        switch (riga.form) {
+        case LineForm::Position: valori.push_back(integerText(static_cast<ComboBox&>(c).listIndex())); break;
+        case LineForm::Tick: valori.push_back(integerText(static_cast<CheckBox&>(c).value())); break;
+        case LineForm::Text: valori.push_back(c.text()); break;
+        case LineForm::Item: {
             auto& list = static_cast<ComboBox&>(c);
             valori.push_back(list.listIndex() >= 0 ? list.list(list.listIndex()) : std::string());
             break;
         }
         }
     }
-    return common::sostituisci_file(nomefile, testo_progetto(valori));
+    return common::sostituisci_file(nomefile, projectText(valori));
 }
 
 void Aprifile(Program& program, const std::vector<std::string>& v) {
@@ -155,15 +155,15 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
     dialogo.fileMustExist = true;
     if (!dialogo.ShowOpen()) return;
     const fs::path nomefile = dialogo.FileName;
-    const LetturaProgetto lettura = leggi_progetto(nomefile);
-    if (!lettura.letto()) {
-        domanda(program, lettura.errore_it + "\n" + common::pathText(nomefile),
-                lettura.errore_en + "\n" + common::pathText(nomefile), services::MessageButtons::Ok,
+    const ProjectReading lettura = readProject(nomefile);
+    if (!lettura.wasRead()) {
+        domanda(program, lettura.errorIt + "\n" + common::pathText(nomefile),
+                lettura.errorEn + "\n" + common::pathText(nomefile), services::MessageButtons::Ok,
                 services::MessageIcon::Exclamation);
         return;
     }
     nuovo_progetto(program);
-    Aprifile(program, lettura.valori);
+    Aprifile(program, lettura.values);
 }
 
 void salva_progetto(Program& program, common::CommonDialog& dialogo) {
@@ -172,7 +172,7 @@ void salva_progetto(Program& program, common::CommonDialog& dialogo) {
     dialogo.fileMustExist = false;
     if (!dialogo.ShowSave()) return;
     const fs::path confermato = dialogo.FileName;
-    const fs::path nomefile = nome_progetto(confermato, common::lingua(program));
+    const fs::path nomefile = projectPath(confermato, common::lingua(program));
     // The dialog asked about the name it returned; the name with the extension is another file.
     std::error_code error;
     if (nomefile != confermato && fs::exists(nomefile, error) &&

@@ -11,18 +11,18 @@ namespace tenacor::masonry::input {
 
 namespace {
 
-using enum Forma;
+using enum LineForm;
 
-constexpr std::array<RigaProgetto, righe_progetto> righe = {{
-    {"Combo13", Voce},         {"Combo3", Posizione, 2}, {"Combo15", Posizione, 2}, {"Combo4", Posizione, 2},
-    {"Text12", Testo},         {"Check3", Spunta},       {"Combo9", Posizione, 2},  {"Combo1", Voce},
-    {"Combo12", Posizione, 3}, {"Combo11", Voce},        {"Text33", Testo},         {"Text50", Testo},
-    {"Text54", Testo},         {"Text85", Testo},        {"Text87", Testo},         {"Text45", Testo},
-    {"Text46", Testo},         {"Text20", Testo},        {"Combo2", Voce},          {"Text1", Testo},
-    {"Check2", Spunta},        {"Text55", Testo},        {"Text19", Testo},         {"Text67", Testo},
-    {"Text58", Testo},         {"Text70", Testo},        {"Text88", Testo},         {"Text5", Testo},
-    {"Text3", Testo},          {"Text4", Testo},         {"Text6", Testo},          {"Combo6", Posizione, 2},
-    {"Combo7", Posizione, 2},  {"Text7", Testo},
+constexpr std::array<ProjectLine, kProjectLines> righe = {{
+    {"Combo13", Item},        {"Combo3", Position, 2}, {"Combo15", Position, 2}, {"Combo4", Position, 2},
+    {"Text12", Text},         {"Check3", Tick},        {"Combo9", Position, 2},  {"Combo1", Item},
+    {"Combo12", Position, 3}, {"Combo11", Item},       {"Text33", Text},         {"Text50", Text},
+    {"Text54", Text},         {"Text85", Text},        {"Text87", Text},         {"Text45", Text},
+    {"Text46", Text},         {"Text20", Text},        {"Combo2", Item},         {"Text1", Text},
+    {"Check2", Tick},         {"Text55", Text},        {"Text19", Text},         {"Text67", Text},
+    {"Text58", Text},         {"Text70", Text},        {"Text88", Text},         {"Text5", Text},
+    {"Text3", Text},          {"Text4", Text},         {"Text6", Text},          {"Combo6", Position, 2},
+    {"Combo7", Position, 2},  {"Text7", Text},
 }};
 
 std::string_view ritaglia(std::string_view text) {
@@ -83,10 +83,10 @@ bool voce_valida(std::string_view control, std::string_view text) {
                        [&](const CasoBraccio& c) { return text == c.italiano || text == c.inglese; });
 }
 
-LetturaProgetto rifiuto(std::string italiano, std::string inglese) {
-    LetturaProgetto lettura;
-    lettura.errore_it = std::move(italiano);
-    lettura.errore_en = std::move(inglese);
+ProjectReading rifiuto(std::string italiano, std::string inglese) {
+    ProjectReading lettura;
+    lettura.errorIt = std::move(italiano);
+    lettura.errorEn = std::move(inglese);
     return lettura;
 }
 
@@ -102,16 +102,16 @@ bool vuota_per_numero(std::string_view control, std::string_view numero) {
 
 } // namespace
 
-const std::array<RigaProgetto, righe_progetto>& righe_file_progetto() {
+const std::array<ProjectLine, kProjectLines>& projectFileLines() {
     return righe;
 }
 
-const char* estensione_progetto(int lingua) {
+const char* projectExtension(int lingua) {
     return lingua == common::English ? ".BTernu" : ".MurTernu";
 }
 
-std::filesystem::path nome_progetto(std::filesystem::path scelto, int lingua) {
-    const std::string estensione = estensione_progetto(lingua);
+std::filesystem::path projectPath(std::filesystem::path scelto, int lingua) {
+    const std::string estensione = projectExtension(lingua);
     const std::string name = scelto.filename().string();
     const bool ha_estensione =
         name.size() >= estensione.size() &&
@@ -124,18 +124,18 @@ std::filesystem::path nome_progetto(std::filesystem::path scelto, int lingua) {
     return scelto;
 }
 
-std::string testo_intero(int value) {
+std::string integerText(int value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-std::string testo_progetto(const std::vector<std::string>& valori) {
+std::string projectText(const std::vector<std::string>& valori) {
     std::string bytes;
     for (const std::string& v : valori)
         bytes += in_otto_bit(v) + "\r\n";
     return bytes;
 }
 
-LetturaProgetto analizza_progetto(std::string_view bytes) {
+ProjectReading parseProject(std::string_view bytes) {
     const std::string text = da_otto_bit(bytes);
     std::vector<std::string> lines;
     std::string_view rest = text;
@@ -147,23 +147,23 @@ LetturaProgetto analizza_progetto(std::string_view bytes) {
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
-    if (lines.size() != righe_progetto)
+    if (lines.size() != kProjectLines)
         return rifiuto("Il file selezionato non è un file di progetto valido: ha " +
                            std::to_string(lines.size()) + " righe invece di 34.",
                        "The selected file is not a valid project file: it has " +
                            std::to_string(lines.size()) + " lines instead of 34.");
-    LetturaProgetto lettura;
+    ProjectReading lettura;
     const std::string numero(ritaglia(lines[9]));
-    for (std::size_t i = 0; i < righe_progetto; ++i) {
-        const RigaProgetto& riga = righe[i];
+    for (std::size_t i = 0; i < kProjectLines; ++i) {
+        const ProjectLine& riga = righe[i];
         // A comma inside a value belongs to the value.
         std::string valore(ritaglia(lines[i]));
         bool valido = true;
-        switch (riga.forma) {
-        case Posizione: valido = intero_in(valore, 0, riga.voci - 1); break;
-        case Spunta: valido = intero_in(valore, 0, 1); break;
-        case Voce: valido = voce_valida(riga.control, valore); break;
-        case Testo:
+        switch (riga.form) {
+        case Position: valido = intero_in(valore, 0, riga.items - 1); break;
+        case Tick: valido = intero_in(valore, 0, 1); break;
+        case Item: valido = voce_valida(riga.control, valore); break;
+        case Text:
             std::replace(valore.begin(), valore.end(), ',', '.');
             valido = std::none_of(valore.begin(), valore.end(),
                                   [](char c) { return static_cast<unsigned char>(c) < ' '; }) &&
@@ -175,18 +175,18 @@ LetturaProgetto analizza_progetto(std::string_view bytes) {
                                std::to_string(i + 1) + " non è ammessa.",
                            "The selected file is not a valid project file: line " + std::to_string(i + 1) +
                                " is not allowed.");
-        if (riga.forma == Posizione || riga.forma == Spunta) valore = std::to_string(std::stoi(valore));
-        lettura.valori.push_back(std::move(valore));
+        if (riga.form == Position || riga.form == Tick) valore = std::to_string(std::stoi(valore));
+        lettura.values.push_back(std::move(valore));
     }
     // A lever arm behind the wall face cannot be designed.
-    if (!lettura.valori[19].empty() && lettura.valori[19].front() == '-')
+    if (!lettura.values[19].empty() && lettura.values[19].front() == '-')
         return rifiuto(
             "Il file selezionato contiene un braccio di leva e1 negativo: il progetto non è stato aperto.",
             "The selected file holds a negative lever arm e1: the project was not opened.");
     return lettura;
 }
 
-LetturaProgetto leggi_progetto(const std::filesystem::path& file) {
+ProjectReading readProject(const std::filesystem::path& file) {
     const auto illeggibile = [] {
         return rifiuto("Impossibile leggere il file selezionato.", "The selected file cannot be read.");
     };
@@ -202,7 +202,7 @@ LetturaProgetto leggi_progetto(const std::filesystem::path& file) {
         // The system refused the bytes half way: nothing of them is used.
         return illeggibile();
     }
-    return analizza_progetto(bytes);
+    return parseProject(bytes);
 }
 
 } // namespace tenacor::masonry::input

@@ -12,47 +12,47 @@
 
 namespace tenacor::masonry::input {
 
-constexpr std::size_t righe_progetto = 34;
+constexpr std::size_t kProjectLines = 34;
 
 // How a line holds its value.
-enum class Forma {
-    Posizione, // a list position: " 0", " 1"
-    Spunta,    // a tick: " 0" or " 1"
-    Testo,     // a box's text as it stands
-    Voce,      // the text of a picture list's chosen item
+enum class LineForm {
+    Position, // a list position: " 0", " 1"
+    Tick,     // a tick: " 0" or " 1"
+    Text,     // a box's text as it stands
+    Item,     // the text of a picture list's chosen item
 };
 
-struct RigaProgetto {
+struct ProjectLine {
     const char* control;
-    Forma forma;
-    int voci = 0; // the items of a list set by position
+    LineForm form;
+    int items = 0; // the items of a list set by position
 };
 
-const std::array<RigaProgetto, righe_progetto>& righe_file_progetto();
+const std::array<ProjectLine, kProjectLines>& projectFileLines();
 
 // The extension of the project files in a language: ".MurTernu" Italian, ".BTernu" English.
-const char* estensione_progetto(int lingua);
+const char* projectExtension(int lingua);
 
 // The path to write: the chosen one, with the extension of the language added when it lacks it.
-std::filesystem::path nome_progetto(std::filesystem::path scelto, int lingua);
+std::filesystem::path projectPath(std::filesystem::path scelto, int lingua);
 
 // The bytes of a project from the 34 values in file order.
-std::string testo_progetto(const std::vector<std::string>& valori);
+std::string projectText(const std::vector<std::string>& valori);
 
 // Why a file was refused; nothing when it holds a masonry project.
-struct LetturaProgetto {
-    std::vector<std::string> valori; // the 34 values, ready to apply (box texts with a point)
-    std::string errore_it;           // empty when the file was read
-    std::string errore_en;
-    bool letto() const { return errore_it.empty(); }
+struct ProjectReading {
+    std::vector<std::string> values; // the 34 values, ready to apply (box texts with a point)
+    std::string errorIt;             // empty when the file was read
+    std::string errorEn;
+    bool wasRead() const { return errorIt.empty(); }
 };
 
 // Checks the bytes of a file line by line.
-LetturaProgetto analizza_progetto(std::string_view bytes);
+ProjectReading parseProject(std::string_view bytes);
 // Reads and checks a file.
-LetturaProgetto leggi_progetto(const std::filesystem::path& file);
+ProjectReading readProject(const std::filesystem::path& file);
 
 // The text of a position or tick as the file holds it: " 0", "-1".
-std::string testo_intero(int value);
+std::string integerText(int value);
 
 } // namespace tenacor::masonry::input

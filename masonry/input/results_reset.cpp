@@ -48,7 +48,7 @@ void azzera_risultati_muratura(Program& program) {
 
 void Muratura::disegna_ancoraggi_muratura() {
     // The same drawing and captions as every result window's redraw; the corners stay here.
-    results::ridisegna_da(program(), &angoli);
+    results::redrawFrom(program(), &angoli);
 }
 
 void Muratura::ridisegna_muratura() {

@@ -10,8 +10,8 @@ namespace {
 // Installation limits by diameter: solid brick, then the other units [mm].
 struct RigaLimiti {
     int d;
-    LimitiPosa pieno;
-    LimitiPosa altri;
+    PlacementLimits pieno;
+    PlacementLimits altri;
 };
 constexpr RigaLimiti righe_limiti[] = {
     {8, {80, 50, 50}, {85, 100, 100}},
@@ -26,7 +26,7 @@ std::string testo_breve(double value) {
 
 } // namespace
 
-const LimitiPosa* limiti_posa_muratura(int d, bool mattone_pieno) {
+const PlacementLimits* limiti_posa_muratura(int d, bool mattone_pieno) {
     for (const RigaLimiti& r : righe_limiti)
         if (r.d == d) return mattone_pieno ? &r.pieno : &r.altri;
     return nullptr;
@@ -36,8 +36,8 @@ int Muratura::diametro() const {
     return static_cast<int>(common::pointValue(d.text()));
 }
 
-void Muratura::applica_limiti() {
-    const LimitiPosa* limiti = limiti_posa_muratura(diametro(), tipo_elemento.listIndex() == 0);
+void Muratura::applyLimits() {
+    const PlacementLimits* limiti = limiti_posa_muratura(diametro(), tipo_elemento.listIndex() == 0);
     if (limiti == nullptr) return;
     hef.setText(std::to_string(limiti->hef));
     smin.setText(std::to_string(limiti->smin));
@@ -45,12 +45,12 @@ void Muratura::applica_limiti() {
 }
 
 void Muratura::aggiorna_diametro() {
-    applica_limiti();
+    applyLimits();
     scelta_modificata();
 }
 
 void Muratura::aggiorna_unita_muratura() {
-    applica_limiti();
+    applyLimits();
     const int scelta = tipo_elemento.listIndex();
     if (scelta >= 0 && scelta < static_cast<int>(elementi_muratura().size())) {
         const ElementoMuratura& e = elementi_muratura()[static_cast<std::size_t>(scelta)];
@@ -70,7 +70,7 @@ void Muratura::aggiorna_unita_muratura() {
         hb.setText(std::to_string(e.h));
         h.setText(bb.text());
     }
-    nascondi_finestre_dettaglio();
+    hideDetailWindows();
     dato_modificato();
 }
 

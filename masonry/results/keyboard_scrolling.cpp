@@ -22,7 +22,7 @@ constexpr const char* finestra_principale = "MDIForm1";
 
 } // namespace
 
-bool tasti_scorrono(Program& program) {
+bool keysScroll(Program& program) {
     const Form* main = program.loaded(finestra_principale);
     if (main == nullptr) return false;
     const services::ScreenMetrics screen = program.services().screen();
@@ -37,9 +37,9 @@ void scorri_con_tasti(Program& program, int codice_tasto) {
     }
 }
 
-void collega_scorrimento(Form& window) {
+void connectScrolling(Form& window) {
     auto scorri = [&window](KeyEvent& key) {
-        if (tasti_scorrono(window.program())) scorri_con_tasti(window.program(), key.keyCode);
+        if (keysScroll(window.program())) scorri_con_tasti(window.program(), key.keyCode);
     };
     window.KeyDown += scorri;
     for (Control* c : window.controls())

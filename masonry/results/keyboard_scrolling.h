@@ -8,9 +8,9 @@ namespace tenacor::masonry::results {
 
 // Whether the keys scroll: the main window was fitted to the screen (its width or height is the
 // screen's less 1000 twips, exactly).
-bool tasti_scorrono(forms::Program& program);
+bool keysScroll(forms::Program& program);
 void scorri_con_tasti(forms::Program& program, int codice_tasto);
 // Connects the key-down events of a window and of its text boxes to the scrolling.
-void collega_scorrimento(forms::Form& window);
+void connectScrolling(forms::Form& window);
 
 } // namespace tenacor::masonry::results

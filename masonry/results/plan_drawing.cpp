@@ -16,7 +16,7 @@ double intero_pari(double value) {
 
 } // namespace
 
-PianoAncoraggi calcola_piano(const DatiPiano& dati, double Wp, double Hp, bool Y4_intero) {
+AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_intero) {
     const double m = margine_piano;
     const int n = dati.n;
     // Footprint of the group with its edges [mm]. Without both side edges the spacing alone
@@ -29,7 +29,7 @@ PianoAncoraggi calcola_piano(const DatiPiano& dati, double Wp, double Hp, bool Y
     // A ratio whose footprint side is 0 is absent.
     const std::optional<double> kx = W != 0 ? std::optional((Wp - 2 * m) / W) : std::nullopt;
     const std::optional<double> ky = H != 0 ? std::optional((Hp - 2 * m) / H) : std::nullopt;
-    PianoAncoraggi piano;
+    AnchorPlan piano;
     if (kx && ky) {
         piano.k = std::min(*kx, *ky);
     } else if (kx || ky) {
@@ -57,7 +57,7 @@ PianoAncoraggi calcola_piano(const DatiPiano& dati, double Wp, double Hp, bool Y
     }
 
     // The sides stand at half the scaled edge distance from the outer anchors.
-    AngoliDisegno& a = piano.angoli;
+    DrawingCorners& a = piano.angoli;
     const int destra = n == 1 ? 1 : 2;
     const int basso = n == 1 ? 1 : (n == 2 ? 2 : 3);
     a.X1 = Xa[1].value_or(0) - k * dati.c1 / 2;
@@ -85,7 +85,7 @@ PianoAncoraggi calcola_piano(const DatiPiano& dati, double Wp, double Hp, bool Y
     return piano;
 }
 
-void disegna_piano(forms::PictureBox& picture, const PianoAncoraggi& piano) {
+void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano) {
     forms::Canvas& canvas = picture.canvas();
     canvas.resetScale();
     canvas.drawWidth = 1;
@@ -96,7 +96,7 @@ void disegna_piano(forms::PictureBox& picture, const PianoAncoraggi& piano) {
     for (std::size_t i = 1; i <= 4; ++i)
         if (piano.Xa[i]) canvas.circle(*piano.Xa[i], piano.Ya[i], piano.raggio, forms::colors::black);
 
-    const AngoliDisegno& a = piano.angoli;
+    const DrawingCorners& a = piano.angoli;
     const struct {
         double x1, y1, x2, y2;
     } lati[] = {{a.X1, a.Y1, a.X3, a.Y3},

@@ -12,7 +12,7 @@
 namespace tenacor::masonry::results {
 
 // The inputs of one drawing, as read from the input window.
-struct DatiPiano {
+struct PlanInputs {
     int n = 1;     // number of anchors: 1, 2 or 4
     double d = 0;  // rod diameter [mm]
     double c1 = 0; // left edge [mm]; 0: no edge on that side
@@ -24,16 +24,16 @@ struct DatiPiano {
 };
 
 // Corners of the edge rectangle [twips]: top left, top right, bottom left, bottom right.
-struct AngoliDisegno {
+struct DrawingCorners {
     double X1 = 0, Y1 = 0, x2 = 0, y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0;
 };
 
-struct PianoAncoraggi {
+struct AnchorPlan {
     double k = 0;                              // scale [twips/mm]
     double raggio = 0;                         // circle radius [twips]
     std::array<std::optional<double>, 5> Xa{}; // anchor centres 1 to 4; empty where none
     std::array<double, 5> Ya{};                // 0 where no anchor
-    AngoliDisegno angoli;
+    DrawingCorners angoli;
     std::array<bool, 4> bordo{}; // edge on the sides of c1, c3, c2, c4
 };
 
@@ -42,9 +42,9 @@ constexpr double scala_senza_bordi = 20; // twips per mm when no footprint fixes
 
 // The plan in a picture of Wp by Hp twips. With `Y4_intero` the corners are held as a window's
 // variables, whose bottom-right y is a whole twip (halves to the even one).
-PianoAncoraggi calcola_piano(const DatiPiano& dati, double Wp, double Hp, bool Y4_intero);
+AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_intero);
 
 // Wipes the picture and draws the plan on it.
-void disegna_piano(forms::PictureBox& picture, const PianoAncoraggi& piano);
+void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano);
 
 } // namespace tenacor::masonry::results

@@ -56,9 +56,9 @@ void ridisegno_su_movimento(Form& form, std::initializer_list<Control*> controls
         Program& program = form.program();
         if (!ha_risultati(program)) return;
         if (finestra_risultati) {
-            ridisegna_da(program, &program.form<Ancoraggi33>().angoli);
+            redrawFrom(program, &program.form<Ancoraggi33>().angoli);
         } else {
-            ridisegna_da(program, nullptr);
+            redrawFrom(program, nullptr);
         }
     };
     form.MouseMove += ridisegna;
@@ -91,23 +91,23 @@ void pulsante(CommandButton& button) {
 
 } // namespace
 
-FonteRisultati& fonte(Program& program) {
-    return program.globals<FonteRisultati>();
+ResultsSource& resultsSource(Program& program) {
+    return program.globals<ResultsSource>();
 }
 
-void ridisegna_da(Program& program, AngoliDisegno* angoli) {
-    const auto& sorgente = fonte(program);
-    if (!sorgente.dati_piano) return;
-    const auto dati = sorgente.dati_piano(program);
+void redrawFrom(Program& program, DrawingCorners* angoli) {
+    const auto& sorgente = resultsSource(program);
+    if (!sorgente.planInputs) return;
+    const auto dati = sorgente.planInputs(program);
     if (!dati) return;
     auto& risultati = program.form<Ancoraggi33>();
     PictureBox& picture = risultati.Picture1;
-    const PianoAncoraggi piano = calcola_piano(*dati, picture.width(), picture.height(), angoli != nullptr);
+    const AnchorPlan piano = computePlan(*dati, picture.width(), picture.height(), angoli != nullptr);
     if (angoli != nullptr) *angoli = piano.angoli;
-    disegna_piano(picture, piano);
+    drawPlan(picture, piano);
     // The report takes the drawn coordinates from the hidden labels.
     const auto format = program.services().numberFormat();
-    const AngoliDisegno& a = piano.angoli;
+    const DrawingCorners& a = piano.angoli;
     const double corners[] = {a.X1, a.Y1, a.x2, a.y2, a.X3, a.Y3, a.X4, a.Y4};
     for (std::size_t i = 0; i < 8; ++i)
         risultati.coordinate_rettangolo[i]->setCaption(common::generalText(corners[i], format));
@@ -132,7 +132,7 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         const char* tipo;
         const char* agente;
         const char* resistente;
-        const char* rapporto;
+        const char* ratio;
     };
     const Colonne colonne[] = {{&Frame5, "Label18", "Label20", "Label22", "headRatioN"},
                                {&Frame2, "Label13", "Label14", "Label16", "headRatioV"}};
@@ -145,9 +145,9 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         etichetta(*this, c.resistente, c.frame, 4560, 300, 1900, 300, "Carico resistente");
         etichetta(*this, std::string(c.resistente) + "Unit", c.frame, 4920, 600, 1500, 300,
                   trazione ? "NRd [kN]" : "VRd [kN]");
-        etichetta(*this, c.rapporto, c.frame, 6480, 300, 1480, 300,
+        etichetta(*this, c.ratio, c.frame, 6480, 300, 1480, 300,
                   trazione ? "βN = NSd / NRd" : "βV = VSd / VRd");
-        etichetta(*this, std::string(c.rapporto) + "Limit", c.frame, 6960, 600, 900, 300, "< 1");
+        etichetta(*this, std::string(c.ratio) + "Limit", c.frame, 6960, 600, 900, 300, "< 1");
     }
     const char* righe[] = {"Label35", "Label36", "Label37", "Label38",
                            "Label44", "Label45", "Label46", "Label50"};
@@ -155,10 +155,10 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         Frame* frame = i < 4 ? &Frame5 : &Frame2;
         const int top = 960 + 480 * (i % 4);
         etichetta(*this, righe[i], frame, 120, top + 40, 2200, 300, "", times12);
-        const RigaRisultato r = riga(i + 1);
-        r.sollecitazione->move(2400, top, 1100, 375);
-        r.resistenza->move(4920, top, 1100, 375);
-        r.rapporto->move(6960, top, 850, 375);
+        const ResultRow r = riga(i + 1);
+        r.acting->move(2400, top, 1100, 375);
+        r.resistance->move(4920, top, 1100, 375);
+        r.ratio->move(6960, top, 850, 375);
     }
     etichetta(*this, "headBetaNmax", &Frame1, 240, 520, 800, 300, "βN,max", times12);
     betaNmax.move(1080, 480, 850, 375);
@@ -208,8 +208,8 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     Click += nascondi;
     for (Control* c : controls())
         if (c->kind() != ControlKind::Image) c->Click += nascondi;
-    Load += [this] { scrivi_testi(); };
-    collega_scorrimento(*this);
+    Load += [this] { writeTexts(); };
+    connectScrolling(*this);
 }
 
 TextBox& Ancoraggi33::box(const char* name, Frame& frame) {
@@ -218,7 +218,7 @@ TextBox& Ancoraggi33::box(const char* name, Frame& frame) {
     return b;
 }
 
-RigaRisultato Ancoraggi33::riga(int numero) const {
+ResultRow Ancoraggi33::riga(int numero) const {
     static constexpr const char* nomi[8][3] = {{"Text13", "Text5", "Text42"}, {"Text9", "Text23", "Text43"},
                                                {"Text8", "Text59", "Text41"}, {"Text10", "Text37", "Text44"},
                                                {"Text6", "Text49", "Text2"},  {"Text7", "Text53", "Text3"},
@@ -227,7 +227,7 @@ RigaRisultato Ancoraggi33::riga(int numero) const {
     return {&control<TextBox>(n[0]), &control<TextBox>(n[1]), &control<TextBox>(n[2])};
 }
 
-void Ancoraggi33::scrivi_testi() {
+void Ancoraggi33::writeTexts() {
     const int code = lingua(program());
     if (code != common::Italian && code != common::English) return;
     struct Testo {
@@ -261,10 +261,9 @@ void Ancoraggi33::scrivi_testi() {
 // ---------------------------------------------------------------------------------------------
 // Detail windows.
 
-FinestraDettaglio::FinestraDettaglio(Program& program, const char* name) : Form(program, name) {}
+DetailWindow::DetailWindow(Program& program, const char* name) : Form(program, name) {}
 
-TextBox& FinestraDettaglio::riga(Frame& frame, const char* name, int top, const char* simbolo,
-                                 const char* unita) {
+TextBox& DetailWindow::riga(Frame& frame, const char* name, int top, const char* simbolo, const char* unita) {
     Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, 850, 300);
     s.setCaption(simbolo);
     s.setFont(fontOf("Times New Roman", 11, true));
@@ -290,8 +289,8 @@ struct RigaDettaglio {
     const char* unita;
 };
 
-void colonna(FinestraDettaglio& finestra, Frame& frame, int primo, std::initializer_list<RigaDettaglio> righe,
-             TextBox& (FinestraDettaglio::*aggiungi)(Frame&, const char*, int, const char*, const char*)) {
+void colonna(DetailWindow& finestra, Frame& frame, int primo, std::initializer_list<RigaDettaglio> righe,
+             TextBox& (DetailWindow::*aggiungi)(Frame&, const char*, int, const char*, const char*)) {
     int top = primo;
     for (const RigaDettaglio& r : righe) {
         (finestra.*aggiungi)(frame, r.box, top, r.simbolo, r.unita);
@@ -321,9 +320,9 @@ void cornici(Form&, std::initializer_list<Frame*> frames) {
 
 } // namespace
 
-Ancoraggi44::Ancoraggi44(Program& program) : FinestraDettaglio(program, Name) {
+Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
     finestra_dettaglio_base(*this, 10455, 4470);
-    auto aggiungi = &FinestraDettaglio::riga;
+    auto aggiungi = &DetailWindow::riga;
     colonna(*this, Frame1, 360,
             {{"Text3", "NRk,s", "kN"},
              {"Text1", "γMs", ""},
@@ -401,9 +400,9 @@ Ancoraggi44::Ancoraggi44(Program& program) : FinestraDettaglio(program, Name) {
     ridisegno_su_movimento(*this, {&Frame1, &Frame2, &Frame3, &Frame4}, false);
 }
 
-Ancoraggi22::Ancoraggi22(Program& program) : FinestraDettaglio(program, Name) {
+Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
     finestra_dettaglio_base(*this, 10455, 6420);
-    auto aggiungi = &FinestraDettaglio::riga;
+    auto aggiungi = &DetailWindow::riga;
     colonna(*this, Frame6, 360,
             {{"Text47", "VRk,s", "kN"},
              {"Text48", "γMs,V", ""},
@@ -481,9 +480,9 @@ Ancoraggi22::Ancoraggi22(Program& program) : FinestraDettaglio(program, Name) {
     ridisegno_su_movimento(*this, {&Frame4, &Frame6, &Frame7, &Frame8}, false);
 }
 
-Ancoraggi88::Ancoraggi88(Program& program) : FinestraDettaglio(program, Name) {
+Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
     finestra_dettaglio_base(*this, 10455, 1890);
-    FinestraDettaglio& self = *this;
+    DetailWindow& self = *this;
     const RigaDettaglio prima[] = {
         {"Text14", "MRk,s", "Nm"}, {"Text17", "scr,N", "mm"}, {"Text16", "ccr,N", "mm"}};
     const RigaDettaglio seconda[] = {
@@ -521,10 +520,10 @@ Ancoraggi88::Ancoraggi88(Program& program) : FinestraDettaglio(program, Name) {
         Soll& soll = this->program().form<Soll>();
         soll.show();
         soll.move(0, 0);
-        soll.scegli_schema();
+        soll.chooseScheme();
     };
     ridisegno_su_movimento(*this, {&Frame3}, false);
-    collega_scorrimento(*this);
+    connectScrolling(*this);
 }
 
 Soll::Soll(Program& program) : Form(program, Name) {
@@ -558,11 +557,11 @@ Soll::Soll(Program& program) : Form(program, Name) {
     pulsante(Command1);
     Load += [this] {
         testi_per_lingua(*this, {{"Frame3", "Sollecitazioni", "Loads"}, {"Command1", "Esci", "Exit"}});
-        scegli_schema();
+        chooseScheme();
     };
     Command1.Click += [this] { hide(); };
     ridisegno_su_movimento(*this, {&Frame3}, false);
-    collega_scorrimento(*this);
+    connectScrolling(*this);
 }
 
 TextBox& Soll::NSdanc(int anchor) const {
@@ -575,8 +574,8 @@ TextBox& Soll::VSdanc(int anchor) const {
     return control<TextBox>(nomi[anchor - 1]);
 }
 
-void Soll::scegli_schema() {
-    const auto& sorgente = fonte(program());
+void Soll::chooseScheme() {
+    const auto& sorgente = resultsSource(program());
     if (!sorgente.numero_ancoranti) return;
     const int n = sorgente.numero_ancoranti(program());
     const char* mostrato = n == 1 ? "OLE1" : n == 2 ? "OLE2" : n == 4 ? "OLE3" : nullptr;

@@ -14,10 +14,10 @@
 namespace tenacor::masonry::results {
 
 // One result row: acting value, resistance and ratio.
-struct RigaRisultato {
-    forms::TextBox* sollecitazione;
-    forms::TextBox* resistenza;
-    forms::TextBox* rapporto;
+struct ResultRow {
+    forms::TextBox* acting;
+    forms::TextBox* resistance;
+    forms::TextBox* ratio;
 };
 
 class Ancoraggi33 : public forms::Form {
@@ -67,20 +67,20 @@ public:
     forms::Image& aiuto16 = add<forms::Image>("aiuto16", &Frame2, 7560, 0, 255, 255);
     forms::Image& aiuto17 = add<forms::Image>("aiuto17", &Frame1, 7560, 0, 255, 255);
 
-    RigaRisultato riga(int numero) const; // 1 to 4 tension, 5 to 8 shear
+    ResultRow riga(int numero) const; // 1 to 4 tension, 5 to 8 shear
     // The labels that keep the drawn corners and anchor centres, in their order.
     std::vector<forms::Label*> coordinate_rettangolo;
     std::vector<forms::Label*> coordinate_ancoranti;
     // Corners of the last plan drawn by this window's own redraw.
-    AngoliDisegno angoli;
+    DrawingCorners angoli;
 
 private:
     Box& box(const char* name, forms::Frame& frame);
-    void scrivi_testi();
+    void writeTexts();
 };
 
 // A detail window: a column of labelled boxes in each frame, a close button and a title.
-class FinestraDettaglio : public forms::Form {
+class DetailWindow : public forms::Form {
 public:
     forms::TextBox& valore(std::string_view name) const { return control<forms::TextBox>(name); }
     // A box with its symbol on the left and its unit on the right, in a frame.
@@ -88,10 +88,10 @@ public:
                          const char* unita = "");
 
 protected:
-    FinestraDettaglio(forms::Program& program, const char* name);
+    DetailWindow(forms::Program& program, const char* name);
 };
 
-class Ancoraggi44 : public FinestraDettaglio {
+class Ancoraggi44 : public DetailWindow {
 public:
     static constexpr const char* Name = "Ancoraggi44";
     explicit Ancoraggi44(forms::Program& program);
@@ -103,7 +103,7 @@ public:
     forms::Frame& Frame4 = add<forms::Frame>("Frame4", nullptr, 7720, 0, 2670, 4335);
 };
 
-class Ancoraggi22 : public FinestraDettaglio {
+class Ancoraggi22 : public DetailWindow {
 public:
     static constexpr const char* Name = "Ancoraggi22";
     explicit Ancoraggi22(forms::Program& program);
@@ -115,7 +115,7 @@ public:
     forms::Frame& Frame4 = add<forms::Frame>("Frame4", nullptr, 7720, 0, 2670, 5775);
 };
 
-class Ancoraggi88 : public FinestraDettaglio {
+class Ancoraggi88 : public DetailWindow {
 public:
     static constexpr const char* Name = "Ancoraggi88";
     explicit Ancoraggi88(forms::Program& program);
@@ -131,20 +131,20 @@ public:
     forms::CommandButton& Command1 = add<forms::CommandButton>("Command1", nullptr, 6240, 0, 1335, 375);
     forms::TextBox& NSdanc(int anchor) const;
     forms::TextBox& VSdanc(int anchor) const;
-    void scegli_schema();
+    void chooseScheme();
 };
 
 // What the results windows need from the program above them: the plan inputs of the input window
 // (nothing before a verification) and the number of anchors for the loads scheme.
-struct FonteRisultati {
-    std::function<std::optional<DatiPiano>(forms::Program&)> dati_piano;
+struct ResultsSource {
+    std::function<std::optional<PlanInputs>(forms::Program&)> planInputs;
     std::function<int(forms::Program&)> numero_ancoranti;
 };
-FonteRisultati& fonte(forms::Program& program);
+ResultsSource& resultsSource(forms::Program& program);
 
 // Draws the plan on the results window from a window's redraw: the corners either in the results
 // window's variables (rounded bottom right) or local to the call.
-void ridisegna_da(forms::Program& program, AngoliDisegno* angoli);
+void redrawFrom(forms::Program& program, DrawingCorners* angoli);
 
 void defineWindows(forms::Program& program);
 

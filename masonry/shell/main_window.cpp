@@ -96,8 +96,8 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
         control(d.item).Click += [this, &d] { apri_documento(this->program(), d); };
 
     Nuovo.Click += [this] { input::nuovo_progetto(this->program()); };
-    Apri.Click += [this] { input::apri_progetto(this->program(), dialogo_file()); };
-    Salva.Click += [this] { input::salva_progetto(this->program(), dialogo_file()); };
+    Apri.Click += [this] { input::apri_progetto(this->program(), projectFileDialog()); };
+    Salva.Click += [this] { input::salva_progetto(this->program(), projectFileDialog()); };
     Esci.Click += [this] {
         help::chiudi_aiuti(this->program());
         this->program().unload(*this);
@@ -115,7 +115,7 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     QueryUnload += [this](bool&, UnloadMode) { chiudi_programma(); };
 }
 
-common::CommonDialog& MDIForm1::dialogo_file() {
+common::CommonDialog& MDIForm1::projectFileDialog() {
     if (!dialogo_file_) dialogo_file_ = std::make_unique<common::CommonDialog>(program().services());
     return *dialogo_file_;
 }

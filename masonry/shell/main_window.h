@@ -16,7 +16,7 @@ public:
     explicit MDIForm1(forms::Program& program);
 
     // The open and save dialogs of the file commands; what one command leaves in it stays.
-    common::CommonDialog& dialogo_file();
+    common::CommonDialog& projectFileDialog();
 
     using Menu = forms::MenuItem;
     Menu& File = menu("File");

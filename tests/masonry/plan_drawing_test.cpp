@@ -132,7 +132,7 @@ TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips)
 
 // The geometry alone, over the footprint rules.
 struct Caso {
-    results::DatiPiano dati;
+    results::PlanInputs dati;
     double k;
     double X1, Y1, x2, Y3;
     std::array<bool, 4> bordo;
@@ -167,7 +167,7 @@ TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
          {true, false, true, false}},
     };
     for (const Caso& c : casi) {
-        const results::PianoAncoraggi p = results::calcola_piano(c.dati, 7500, 5500, false);
+        const results::AnchorPlan p = results::computePlan(c.dati, 7500, 5500, false);
         EXPECT_NEAR(p.k, c.k, 1e-9);
         EXPECT_NEAR(p.angoli.X1, c.X1, 1e-9);
         EXPECT_NEAR(p.angoli.Y1, c.Y1, 1e-9);

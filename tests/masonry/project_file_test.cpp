@@ -61,9 +61,9 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
 
     nuovo_progetto(program);
     EXPECT_EQ(m.h.text(), "120");
-    const LetturaProgetto lettura = leggi_progetto(first);
-    ASSERT_TRUE(lettura.letto()) << lettura.errore_en;
-    Aprifile(program, lettura.valori);
+    const ProjectReading lettura = readProject(first);
+    ASSERT_TRUE(lettura.wasRead()) << lettura.errorEn;
+    Aprifile(program, lettura.values);
     EXPECT_EQ(m.tipo_elemento.text(), "''HIz B - 1.0 1NF 12-1''");
     EXPECT_EQ(m.bb.text(), "240"); // header position
     EXPECT_EQ(m.numero_ancoranti.text(), "2");
@@ -76,11 +76,11 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
 }
 
 TEST(ProjectFile, ExtensionAddedOnlyWhenMissing) {
-    EXPECT_EQ(nome_progetto("/d/muro", common::Italian), fs::path("/d/muro.MurTernu"));
-    EXPECT_EQ(nome_progetto("/d/muro.MurTernu", common::Italian), fs::path("/d/muro.MurTernu"));
-    EXPECT_EQ(nome_progetto("/d/muro.murternu", common::Italian), fs::path("/d/muro.murternu"));
-    EXPECT_EQ(nome_progetto("/d/muro", common::English), fs::path("/d/muro.BTernu"));
-    EXPECT_EQ(nome_progetto("/d/muro.MurTernu", common::English), fs::path("/d/muro.MurTernu.BTernu"));
+    EXPECT_EQ(projectPath("/d/muro", common::Italian), fs::path("/d/muro.MurTernu"));
+    EXPECT_EQ(projectPath("/d/muro.MurTernu", common::Italian), fs::path("/d/muro.MurTernu"));
+    EXPECT_EQ(projectPath("/d/muro.murternu", common::Italian), fs::path("/d/muro.murternu"));
+    EXPECT_EQ(projectPath("/d/muro", common::English), fs::path("/d/muro.BTernu"));
+    EXPECT_EQ(projectPath("/d/muro.MurTernu", common::English), fs::path("/d/muro.MurTernu.BTernu"));
 }
 
 // The lines of a plain four-anchor project, to spoil one at a time.
@@ -129,7 +129,7 @@ std::string unisci(const std::vector<std::string>& righe) {
 }
 
 TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
-    ASSERT_TRUE(analizza_progetto(unisci(righe_valide())).letto());
+    ASSERT_TRUE(parseProject(unisci(righe_valide())).wasRead());
     struct Guasto {
         std::size_t riga;
         const char* valore;
@@ -147,34 +147,34 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     for (const Guasto& g : guasti) {
         auto righe = righe_valide();
         righe[g.riga] = g.valore;
-        EXPECT_FALSE(analizza_progetto(unisci(righe)).letto()) << "line " << g.riga + 1;
+        EXPECT_FALSE(parseProject(unisci(righe)).wasRead()) << "line " << g.riga + 1;
     }
     auto corto = righe_valide();
     corto.pop_back();
-    EXPECT_FALSE(analizza_progetto(unisci(corto)).letto());
-    EXPECT_FALSE(analizza_progetto("").letto());
+    EXPECT_FALSE(parseProject(unisci(corto)).wasRead());
+    EXPECT_FALSE(parseProject("").wasRead());
     // A spacing that one anchor keeps empty contradicts the count.
     auto uno = righe_valide();
     uno[9] = "1";
-    EXPECT_FALSE(analizza_progetto(unisci(uno)).letto());
+    EXPECT_FALSE(parseProject(unisci(uno)).wasRead());
     uno[11] = uno[12] = "";
     uno[21] = "10";
-    EXPECT_TRUE(analizza_progetto(unisci(uno)).letto());
+    EXPECT_TRUE(parseProject(unisci(uno)).wasRead());
 }
 
 TEST(ProjectFile, AMissingOrUnreadableFileIsRefused) {
-    EXPECT_FALSE(leggi_progetto("/nonexistent/muro.MurTernu").letto());
-    EXPECT_FALSE(leggi_progetto(fs::temp_directory_path()).letto());
+    EXPECT_FALSE(readProject("/nonexistent/muro.MurTernu").wasRead());
+    EXPECT_FALSE(readProject(fs::temp_directory_path()).wasRead());
 }
 
 TEST(ProjectFile, ACommaBelongsToItsValue) {
     auto righe = righe_valide();
     righe[21] = "12,5";
-    const LetturaProgetto lettura = analizza_progetto(unisci(righe));
-    ASSERT_TRUE(lettura.letto());
-    EXPECT_EQ(lettura.valori[21], "12.5");
-    EXPECT_EQ(lettura.valori[22], "");
-    EXPECT_EQ(lettura.valori.size(), 34u);
+    const ProjectReading lettura = parseProject(unisci(righe));
+    ASSERT_TRUE(lettura.wasRead());
+    EXPECT_EQ(lettura.values[21], "12.5");
+    EXPECT_EQ(lettura.values[22], "");
+    EXPECT_EQ(lettura.values.size(), 34u);
 }
 
 } // namespace
