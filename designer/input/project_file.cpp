@@ -114,7 +114,7 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
         std::replace(box.begin(), box.end(), ',', '.');
         if (box.empty()) return box;
         const auto numero = common::regionalValue(box, services::RegionalFormat{'.', '\0'});
-        if (!numero || std::fabs(*numero) > valore_massimo) return std::nullopt;
+        if (!numero || std::fabs(*numero) > largestBoxValue) return std::nullopt;
         return box;
     }
     }
@@ -236,7 +236,7 @@ std::string projectText(const std::vector<std::string>& valori) {
 }
 
 std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
-                                                     std::optional<ValoreRifiutato>* rifiutato) {
+                                                     std::optional<RejectedValue>* rifiutato) {
     const std::vector<FileLine> table = projectLines(family);
     const std::string text = da_otto_bit(bytes);
     const std::vector<std::string_view> lines = dividi_righe(text);
@@ -246,7 +246,7 @@ std::optional<std::vector<std::string>> parseProject(const base::Family& family,
         auto v = valore(family, table[i].forma, lines[i]);
         if (!v) {
             if (rifiutato != nullptr && table[i].forma == Testo)
-                *rifiutato = ValoreRifiutato{table[i].control, std::string(ritaglia(lines[i]))};
+                *rifiutato = RejectedValue{table[i].control, std::string(ritaglia(lines[i]))};
             return std::nullopt;
         }
         // A list of fixed items has no position beyond them; the lists that the catalogue fills

@@ -110,7 +110,7 @@ bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
     // A file that its own reader would refuse could never be opened again: the old one is kept.
     if (!parseProject(finestra.family(), bytes)) return false;
     if (!common::sostituisci_file(*target, bytes)) return false;
-    segna_progetto_salvato(finestra);
+    markProjectSaved(finestra);
     return true;
 }
 
@@ -122,7 +122,7 @@ ProjectReading readProject(const base::Family& family, const std::filesystem::pa
     if (!in) return {unreadable, {}};
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {unreadable, {}};
-    std::optional<ValoreRifiutato> rifiutato;
+    std::optional<RejectedValue> rifiutato;
     auto valori = parseProject(family, bytes, &rifiutato);
     if (!valori) return {invalid, {}, rifiutato};
     return {read, std::move(*valori)};
@@ -134,7 +134,7 @@ void applyProject(InputWindow& finestra, const std::vector<std::string>& valori)
     const std::vector<FileLine> righe = projectLines(finestra.family());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
         applica_riga(finestra, righe[i], valori[i]);
-    segna_progetto_salvato(finestra);
+    markProjectSaved(finestra);
 }
 
 void reportUnreadProject(Program& program, const ProjectReading& lettura,
@@ -153,15 +153,14 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
         if (lettura.rifiutato) {
             const auto numero =
                 common::regionalValue(lettura.rifiutato->testo, services::RegionalFormat{'.', '\0'});
-            const std::string nome = nome_casella(lettura.rifiutato->control);
+            const std::string nome = boxCaption(lettura.rifiutato->control);
             request.text +=
-                ". " +
-                (numero
-                     ? testo_fuori_campo(program, lettura.rifiutato->control, lettura.rifiutato->testo)
-                     : common::byLanguage(
-                           code,
-                           "Il valore di " + nome + " (" + lettura.rifiutato->testo + ") non è un numero.",
-                           "The value of " + nome + " (" + lettura.rifiutato->testo + ") is not a number."));
+                ". " + (numero ? outOfRangeText(program, lettura.rifiutato->control, lettura.rifiutato->testo)
+                               : common::byLanguage(code,
+                                                    "Il valore di " + nome + " (" + lettura.rifiutato->testo +
+                                                        ") non è un numero.",
+                                                    "The value of " + nome + " (" + lettura.rifiutato->testo +
+                                                        ") is not a number."));
         }
     }
     request.title = common::byLanguage(code, "Attenzione", "Caution");

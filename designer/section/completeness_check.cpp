@@ -31,10 +31,10 @@ bool Ancoraggi3::controllo_dati() {
     // wrote by the regional reading (the fixed depth "125,00" of the polyester product under an
     // Italian format). A number beyond what the calculation can carry is no usable input either.
     const auto formato = p.services().numberFormat();
-    auto valore = [&formato](const TextBox& box) { return input::valore_casella(box, formato); };
+    auto valore = [&formato](const TextBox& box) { return input::boxValue(box, formato); };
     auto entro_campo = [&](const TextBox& box) {
         const auto v = valore(box);
-        return v && std::fabs(*v) <= input::valore_massimo;
+        return v && std::fabs(*v) <= input::largestBoxValue;
     };
     auto numerico = [&](const TextBox& box) { return entro_campo(box); };
     auto zero = [&](const TextBox& box) { return valore(box).value_or(0) == 0; };
@@ -43,7 +43,7 @@ bool Ancoraggi3::controllo_dati() {
     auto valore_pieno = [&](const TextBox& box) { return numerico(box) && !zero(box); };
     // A side that shows as 0,00, or a negative one, leaves the plate without area.
     auto lato_piastra = [&](const TextBox& box) {
-        return valore_pieno(box) && *valore(box) >= input::lato_minimo_piastra;
+        return valore_pieno(box) && *valore(box) >= input::smallestPlateSide;
     };
 
     struct ResetStep {
@@ -108,9 +108,9 @@ bool Ancoraggi3::controllo_dati() {
         // A number the calculation cannot take is named; missing input has the caution text.
         if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr && valore(*box)) {
             if (!entro_campo(*box))
-                input::avviso_casella(p, input::testo_fuori_campo(p, box->name(), box->text()));
+                input::boxWarning(p, input::outOfRangeText(p, box->name(), box->text()));
             else if ((box == &in.bfix || box == &in.hfix) && !lato_piastra(*box))
-                input::avviso_casella(p, input::testo_lato_piastra(p, box->name(), box->text()));
+                input::boxWarning(p, input::plateSideText(p, box->name(), box->text()));
         }
         return false;
     }
