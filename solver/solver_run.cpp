@@ -90,7 +90,7 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         model.ey = static_cast<double>(0.1f);
     }
 
-    const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
+    const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
     const SectionGeometry geometry = buildGeometry(model, ultimate);
     if (!(std::abs(geometry.bare.area) > 0.0) || !std::isfinite(geometry.bare.area)) {
         console << freeFormatLine("ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA")

@@ -30,7 +30,7 @@ void clearResinData(Program& p) {
         loads::clearDetailBox(p, a);
 }
 
-ResinValues dati_prodotto_rx720(Program& p) {
+ResinValues rx720ProductData(Program& p) {
     auto& in = p.form<input::Ancoraggi1>();
     const auto format = p.services().numberFormat();
     const std::string prodotto = in.prodotto.text();

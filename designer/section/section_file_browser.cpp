@@ -70,41 +70,41 @@ Apri::Apri(Program& program) : Form(program, Name) {
     setCaption("Apri");
     setBorderStyle(BorderStyle::Sizable);
     move(0, 0, 4050, 5070);
-    cambia_cartella(program.services().programFolder());
+    changeFolder(program.services().programFolder());
     unita.Click += [this] {
         // One file system with one root: the only drive there is leads to its root.
-        const fs::path radice = cartella_.root_path();
+        const fs::path radice = folder_.root_path();
         if (unita.text() != radice.string()) {
             services::MessageRequest request;
             request.text = "Unità non disponibile: " + unita.text();
             this->program().services().messageBox(request);
         }
-        cambia_cartella(cartella_);
+        changeFolder(folder_);
     };
     cartelle.Click += [this] {
         if (cartelle.listIndex() < 0) return;
-        fs::path scelta = cartella_.root_path();
+        fs::path scelta = folder_.root_path();
         for (int i = 1; i <= cartelle.listIndex(); ++i)
             scelta /= cartelle.list(i);
-        cambia_cartella(scelta);
+        changeFolder(scelta);
     };
-    file_sezione.Click += [this] { leggi_file_scelto(); };
+    file_sezione.Click += [this] { readChosenFile(); };
 }
 
-void Apri::cambia_cartella(const fs::path& cartella) {
-    cartella_ = cartella;
+void Apri::changeFolder(const fs::path& cartella) {
+    folder_ = cartella;
     unita.clear();
-    unita.addItem(cartella_.root_path().string());
+    unita.addItem(folder_.root_path().string());
     unita.selectQuietly(0);
     cartelle.clear();
-    cartelle.addItem(cartella_.root_path().string());
-    for (const fs::path& parte : cartella_.relative_path())
+    cartelle.addItem(folder_.root_path().string());
+    for (const fs::path& parte : folder_.relative_path())
         if (!parte.empty()) cartelle.addItem(parte.string());
     cartelle.selectQuietly(cartelle.listCount() - 1);
     file_sezione.clear();
     std::vector<std::string> nomi;
     std::error_code errore;
-    for (const auto& voce : fs::directory_iterator(cartella_, errore))
+    for (const auto& voce : fs::directory_iterator(folder_, errore))
         if (voce.is_regular_file(errore) && voce.path().extension() == ".bi")
             nomi.push_back(voce.path().filename().string());
     std::sort(nomi.begin(), nomi.end());
@@ -116,7 +116,7 @@ fs::path cartella_lavoro(Program& program) {
     return program.form<Apri>().cartella_lavoro();
 }
 
-SectionReading leggi_file_sezione(const std::string& testo) {
+SectionReading readSectionFile(const std::string& testo) {
     const std::vector<std::string> items = elementi(testo);
     std::size_t i = 0;
     std::string errore;
@@ -192,15 +192,15 @@ SectionReading leggi_file_sezione(const std::string& testo) {
     return {s, {}};
 }
 
-void Apri::leggi_file_scelto() {
+void Apri::readChosenFile() {
     if (file_sezione.listIndex() < 0) return;
-    const fs::path percorso = cartella_ / file_sezione.list(file_sezione.listIndex());
+    const fs::path percorso = folder_ / file_sezione.list(file_sezione.listIndex());
     std::ifstream in(percorso, std::ios::binary);
     std::stringstream testo;
     testo << in.rdbuf();
     Program& p = program();
     const SectionReading lettura =
-        in ? leggi_file_sezione(testo.str()) : SectionReading{std::nullopt, "il file non si apre"};
+        in ? readSectionFile(testo.str()) : SectionReading{std::nullopt, "il file non si apre"};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
     if (!lettura.sezione) {

@@ -106,7 +106,7 @@ std::string solverInputText(const SectionData& dati) {
     for (int k = 0; k < 5; ++k)
         riga(common::printedNumber(0));
     riga("Tolleranza");
-    riga(common::pointText(tolleranza_solutore));
+    riga(common::pointText(solverTolerance));
     riga("nd");
     riga(common::printedNumber(100)); // grid divisions
     riga(common::printedNumber(2));   // analysis mode: stresses for a given moment
@@ -122,7 +122,7 @@ std::string solverInputText(const SectionData& dati) {
     return file;
 }
 
-bool dati_finiti(const SectionData& dati) {
+bool allFinite(const SectionData& dati) {
     // The moments carry the eccentricities and the moments of the input: an action that is not
     // finite leaves a moment that is not finite.
     std::vector<double> numeri = {dati.NSd, dati.momenti.M1, dati.momenti.M2, dati.fcd, dati.n_barre};

@@ -104,7 +104,7 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
                               static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
     dati.tcalc = tcalcWritten;
 
-    if (!dati_finiti(dati)) {
+    if (!allFinite(dati)) {
         const int code = common::lingua(p);
         services::MessageRequest request;
         request.text = common::byLanguage(

@@ -170,7 +170,7 @@ TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
            "1,40,40,201\n2,260,40,201.5\n"
            "0,0,0\n0\n\"Fibre\"\n0\n\"kN\",\"m\"\n";
     std::ofstream(folder / "corto.bi") << "\"Trave\",1\n\"Unita\",2\n";
-    browser.cambia_cartella(folder);
+    browser.changeFolder(folder);
     ASSERT_EQ(browser.file_sezione.listCount(), 2);
 
     services.queueAnswer(services::Answer::Ok);
@@ -222,7 +222,7 @@ TEST(SectionFile, AnItemIsCheckedAndLoadedByOneReading) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.x2 + " " + c.vertici);
-        const auto lettura = leggi_file_sezione(file(c.x2, c.vertici));
+        const auto lettura = readSectionFile(file(c.x2, c.vertici));
         EXPECT_EQ(lettura.errore, c.errore);
         if (!lettura.sezione) continue;
         EXPECT_EQ(lettura.sezione->vertici[1].first, c.x2);
