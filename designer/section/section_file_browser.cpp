@@ -143,7 +143,7 @@ SectionReading readSectionFile(const std::string& testo) {
     if (!nv) return {std::nullopt, errore};
     s.n_vertici = *nv;
     const double n = valore(*nv).value_or(-1);
-    if (n < 0 || n > vertici::massimo_vertici || n != std::floor(n))
+    if (n < 0 || n > vertici::maxVertices || n != std::floor(n))
         return {std::nullopt, "numero di vertici non valido: " + *nv};
     if (!salta(2)) return {std::nullopt, errore};
     for (int v = 0; v < static_cast<int>(n); ++v) {
@@ -171,7 +171,7 @@ SectionReading readSectionFile(const std::string& testo) {
     if (!nb) return {std::nullopt, errore};
     s.n_barre = *nb;
     const double m = valore(*nb).value_or(-1);
-    if (m < 0 || m > Acciaio::massimo_barre || m != std::floor(m))
+    if (m < 0 || m > Acciaio::maxBars || m != std::floor(m))
         return {std::nullopt, "numero di barre non valido: " + *nb};
     if (!salta(1)) return {std::nullopt, errore};
     for (int b = 0; b < static_cast<int>(m); ++b) {
@@ -216,7 +216,7 @@ void Apri::readChosenFile() {
     const SectionFile& s = *lettura.sezione;
     auto& contorno = p.form<vertici>();
     contorno.n_vertici.setText(come_testo(s.n_vertici));
-    sizeTable(contorno.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::massimo_vertici + 1);
+    sizeTable(contorno.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::maxVertices + 1);
     for (std::size_t v = 0; v < s.vertici.size(); ++v) {
         contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, come_testo(s.vertici[v].first));
         contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, come_testo(s.vertici[v].second));
@@ -231,7 +231,7 @@ void Apri::readChosenFile() {
         acc.legame_acciaio(ordine_acciaio[k]).setText(come_testo(s.legame_acciaio[k]));
     auto& punti = p.form<Acciaio>();
     punti.n_barre.setText(come_testo(s.n_barre));
-    sizeTable(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::massimo_barre + 1);
+    sizeTable(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::maxBars + 1);
     for (std::size_t b = 0; b < s.barre.size(); ++b)
         for (int c = 0; c < 3; ++c)
             punti.barre_sezione.setTextMatrix(static_cast<int>(b + 1), c + 1,

@@ -111,7 +111,7 @@ TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
     EXPECT_EQ(w.n_barre.text(), "8");
     EXPECT_EQ(w.barre_sezione.rows(), 9);
 
-    auto& riga = w.righe_calcolatore[0];
+    auto& riga = w.calculatorRows[0];
     riga.quantita->setText("2");
     riga.quantita->setText("1");
     EXPECT_EQ(riga.area->caption(), "0.502656");
@@ -139,7 +139,7 @@ TEST_F(RodDesign, LawWindowsStartWithTheDesignedLawsAndEnableByType) {
     for (int e : {4, 6, 7})
         cls.legame_cls(e).setEnabled(false);
     cls.legame_cls(0).setText("2.5");
-    cls.attiva_legame();
+    cls.enableSteelLaw();
     EXPECT_FALSE(cls.legame_cls(4).enabled());
     EXPECT_TRUE(services.messages().empty());
     cls.legame_cls(0).setText("5");
@@ -151,7 +151,7 @@ TEST_F(RodDesign, LawWindowsStartWithTheDesignedLawsAndEnableByType) {
     EXPECT_EQ(cls.control("etichetta(5)").caption(), "E1");
     cls.legame_cls(0).setText("9");
     services.queueAnswer(services::Answer::Ok);
-    cls.attiva_legame();
+    cls.enableSteelLaw();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text, "Scegliere un tipo di legame");
 }
