@@ -67,7 +67,7 @@ std::string_view ritaglia(std::string_view text) {
     return text;
 }
 
-bool uguale_senza_maiuscole(std::string_view a, std::string_view b) {
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
@@ -96,8 +96,8 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
         if (text == "0" || text == "1") return std::string(text);
         return std::nullopt;
     case Opzione:
-        if (uguale_senza_maiuscole(text, "True")) return "True";
-        if (uguale_senza_maiuscole(text, "False")) return "False";
+        if (equalIgnoringCase(text, "True")) return "True";
+        if (equalIgnoringCase(text, "False")) return "False";
         return std::nullopt;
     case Posizione:
         if (posizione_valida(text)) return std::string(text);

@@ -28,8 +28,8 @@ constexpr LawBox caselle_cls[] = {
 };
 
 template <std::size_t N>
-void crea_caselle(Form& finestra, const LawBox (&caselle)[N], const char* array,
-                  std::map<int, TextBox*>& boxes, std::map<int, Label*>& labels) {
+void createBoxes(Form& finestra, const LawBox (&caselle)[N], const char* array,
+                 std::map<int, TextBox*>& boxes, std::map<int, Label*>& labels) {
     int top = 420;
     for (const LawBox& c : caselle) {
         const std::string indice = "(" + std::to_string(c.elemento) + ")";
@@ -71,7 +71,7 @@ MatAcc::MatAcc(Program& program) : Form(program, Name) {
     setBorderStyle(BorderStyle::None);
     setControlBox(false);
     move(0, 0, 2800, 3200);
-    crea_caselle(*this, caselle_acciaio, "legame_acciaio", lawBoxes_, lawLabels_);
+    createBoxes(*this, caselle_acciaio, "legame_acciaio", lawBoxes_, lawLabels_);
     TextBox& tipo = legame_acciaio(0);
     tipo.setLocked(true);
     tipo.setBorder(false);
@@ -93,7 +93,7 @@ clss::clss(Program& program) : Form(program, Name) {
     setControlBox(false);
     move(0, 0, 2800, 4500);
     add<Label>("Label1", nullptr, 120, 120, 2400, 255).setCaption("Parabola Rettangolo");
-    crea_caselle(*this, caselle_cls, "legame_cls", lawBoxes_, lawLabels_);
+    createBoxes(*this, caselle_cls, "legame_cls", lawBoxes_, lawLabels_);
     legame_cls(0).setVisible(false);
     legame_cls(0).setToolTip("Inserire il legame desiderato e dare invio");
     for (int e : {4, 6, 7}) {
