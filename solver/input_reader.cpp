@@ -287,7 +287,7 @@ ReadResult leggi_input(std::istream& in) {
     }
 }
 
-ReadResult leggi_file_input(const std::filesystem::path& file) {
+ReadResult readInputFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return InputError{"ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in"};
     return leggi_input(in);

@@ -53,7 +53,7 @@ int larghezza_testo(const Label& label) {
     return static_cast<int>(std::ceil(textMetrics().widthTwips(label.caption(), label.font()))) + 15;
 }
 
-void aspetto_sola_lettura(TextBox& box) {
+void readOnlyLook(TextBox& box) {
     box.setLocked(true);
     box.setBackColor(common::colore_sola_lettura);
 }
@@ -331,8 +331,8 @@ void InputWindow::loadInputWindow() {
     hef.setBackColor(common::colore_modificabile);
     hef.setBorder(true);
     for (TextBox* read_only : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
-        aspetto_sola_lettura(*read_only);
-    if (rod_.fck != nullptr) aspetto_sola_lettura(*rod_.fck);
+        readOnlyLook(*read_only);
+    if (rod_.fck != nullptr) readOnlyLook(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
     // A window that loads holds a new design: nothing to save yet.

@@ -74,13 +74,13 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-bool posizione_valida(std::string_view text) {
+bool validPosition(std::string_view text) {
     if (text == "-1") return true;
     return !text.empty() && text.size() <= 4 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool caso_braccio_valido(const base::Family& family, std::string_view text) {
+bool validLeverArmCase(const base::Family& family, std::string_view text) {
     for (int i = 0; i < family.leverArmCases; ++i) {
         const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
         if (text == caso.italiano || text == caso.inglese) return true;
@@ -100,14 +100,14 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
         if (equalIgnoringCase(text, "False")) return "False";
         return std::nullopt;
     case Posizione:
-        if (posizione_valida(text)) return std::string(text);
+        if (validPosition(text)) return std::string(text);
         return std::nullopt;
     case Numero:
         for (const char* n : anchorCounts())
             if (text == n) return std::string(text);
         return std::nullopt;
     case Braccio:
-        if (caso_braccio_valido(family, text)) return std::string(text);
+        if (validLeverArmCase(family, text)) return std::string(text);
         return std::nullopt;
     case Testo: {
         std::string box(text);
@@ -187,7 +187,7 @@ bool ha_estensione(const std::filesystem::path& file, std::string_view estension
 }
 
 // The items of the lists whose items never change after the window loads, heading included.
-std::optional<int> voci_fisse(std::string_view control) {
+std::optional<int> fixedItems(std::string_view control) {
     for (const FixedList& elenco : fixedLists())
         if (control == elenco.control) return static_cast<int>(elenco.voci.size());
     return std::nullopt;
@@ -205,7 +205,7 @@ const std::string& valore_di(const std::vector<FileLine>& table, const std::vect
 // (C1, which the user may change to C2), sets cracked concrete and hammer drilling, locks both,
 // and leaves the lever arm on its first case, disabled; the hole filling is offered only with
 // the tick, and unticking clears it. Two options of one frame are never selected together.
-bool stato_sismico_possibile(const std::vector<FileLine>& table, const std::vector<std::string>& values) {
+bool seismicStatePossible(const std::vector<FileLine>& table, const std::vector<std::string>& values) {
     auto riga = [&](std::string_view control) -> const std::string& {
         return valore_di(table, values, control);
     };
@@ -252,12 +252,12 @@ std::optional<std::vector<std::string>> parseProject(const base::Family& family,
         // A list of fixed items has no position beyond them; the lists that the catalogue fills
         // are checked when the file is applied, against the items their rules give.
         if (table[i].forma == Posizione) {
-            const auto voci = voci_fisse(table[i].control);
+            const auto voci = fixedItems(table[i].control);
             if (voci && std::stoi(*v) >= *voci) return std::nullopt;
         }
         values.push_back(std::move(*v));
     }
-    if (!stato_sismico_possibile(table, values)) return std::nullopt;
+    if (!seismicStatePossible(table, values)) return std::nullopt;
     return values;
 }
 

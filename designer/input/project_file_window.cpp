@@ -18,7 +18,7 @@ using namespace tenacor::forms;
 namespace {
 
 // Rod products whose embedment depth the user types; the polyester product has a fixed one.
-bool hef_digitata(const InputWindow& finestra) {
+bool typedHef(const InputWindow& finestra) {
     if (!finestra.family().rods()) return true;
     const std::string& p = finestra.prodotto.text();
     return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
@@ -26,12 +26,12 @@ bool hef_digitata(const InputWindow& finestra) {
 
 // A list position restored from a file runs the list's handler, also when the list is already
 // there. A position that the list no longer has is skipped: the list keeps what its rules gave it.
-void applica_posizione(ComboBox& list, int position) {
+void applyPosition(ComboBox& list, int position) {
     if (position < 0 || position >= list.listCount()) return;
     list.setListIndex(position);
 }
 
-int indice_braccio(const InputWindow& finestra, const std::string& testo) {
+int leverArmIndex(const InputWindow& finestra, const std::string& testo) {
     for (int i = 0; i < finestra.family().leverArmCases; ++i) {
         const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
         if (testo == caso.italiano || testo == caso.inglese) return i;
@@ -39,7 +39,7 @@ int indice_braccio(const InputWindow& finestra, const std::string& testo) {
     return -1;
 }
 
-void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string& valore) {
+void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& valore) {
     Control& control = finestra.control(riga.control);
     switch (riga.forma) {
     case LineForm::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
@@ -52,7 +52,7 @@ void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string
         if (option.value() && finestra.verifica_sismica.value() == 1) option.setVisible(true);
         return;
     }
-    case LineForm::Posizione: applica_posizione(static_cast<ComboBox&>(control), std::stoi(valore)); return;
+    case LineForm::Posizione: applyPosition(static_cast<ComboBox&>(control), std::stoi(valore)); return;
     case LineForm::Numero: {
         auto& list = static_cast<ComboBox&>(control);
         list.selectQuietly(list.find(valore));
@@ -62,12 +62,12 @@ void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string
     case LineForm::Braccio:
         // The seismic option allows no lever arm: the window keeps the case it forces.
         if (finestra.verifica_sismica.value() == 1) return;
-        finestra.braccio_leva.selectQuietly(indice_braccio(finestra, valore));
+        finestra.braccio_leva.selectQuietly(leverArmIndex(finestra, valore));
         finestra.flessione();
         return;
     case LineForm::Testo:
         if (&control == &finestra.hef) {
-            if (!hef_digitata(finestra)) return;
+            if (!typedHef(finestra)) return;
             finestra.hef.setText(valore);
             finestra.controlla_hef();
             return;
@@ -133,7 +133,7 @@ void applyProject(InputWindow& finestra, const std::vector<std::string>& valori)
     const InputWindow::TextsFromCode da_file(finestra);
     const std::vector<FileLine> righe = projectLines(finestra.family());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
-        applica_riga(finestra, righe[i], valori[i]);
+        applyRow(finestra, righe[i], valori[i]);
     markProjectSaved(finestra);
 }
 

@@ -32,11 +32,11 @@ bool Ancoraggi3::controllo_dati() {
     // Italian format). A number beyond what the calculation can carry is no usable input either.
     const auto formato = p.services().numberFormat();
     auto valore = [&formato](const TextBox& box) { return input::boxValue(box, formato); };
-    auto entro_campo = [&](const TextBox& box) {
+    auto withinRange = [&](const TextBox& box) {
         const auto v = valore(box);
         return v && std::fabs(*v) <= input::largestBoxValue;
     };
-    auto numerico = [&](const TextBox& box) { return entro_campo(box); };
+    auto numerico = [&](const TextBox& box) { return withinRange(box); };
     auto zero = [&](const TextBox& box) { return valore(box).value_or(0) == 0; };
     auto vuota = [](const TextBox& box) { return box.text().empty(); };
     auto numberOrEmpty = [&](const TextBox& box) { return vuota(box) || numerico(box); };
@@ -107,7 +107,7 @@ bool Ancoraggi3::controllo_dati() {
         passo.fuoco->setFocus();
         // A number the calculation cannot take is named; missing input has the caution text.
         if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr && valore(*box)) {
-            if (!entro_campo(*box))
+            if (!withinRange(*box))
                 input::boxWarning(p, input::outOfRangeText(p, box->name(), box->text()));
             else if ((box == &in.bfix || box == &in.hfix) && !lato_piastra(*box))
                 input::boxWarning(p, input::plateSideText(p, box->name(), box->text()));

@@ -13,7 +13,7 @@ namespace {
 constexpr int larghezza_senza_soletta = 2856;
 constexpr int larghezza_con_soletta = 5700;
 
-void prepara_tabella(Grid& tabella) {
+void prepareTable(Grid& tabella) {
     tabella.setCols(3);
     tabella.setRows(2);
     tabella.setColWidth(0, 450);
@@ -51,8 +51,8 @@ vertici::vertici(Program& program) : Form(program, Name) {
     coordinate_soletta.setEnabled(false);
     etichetta_soletta.setCaption("N° di Vertici");
     conferma.setCaption("CONFERMA");
-    prepara_tabella(poligono_sezione);
-    prepara_tabella(poligono_soletta);
+    prepareTable(poligono_sezione);
+    prepareTable(poligono_soletta);
     connectCellEditing(poligono_sezione);
     connectCellEditing(poligono_soletta);
 

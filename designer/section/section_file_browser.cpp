@@ -60,7 +60,7 @@ bool numero(const std::string& testo) {
 }
 
 // A number as the windows keep it; only items that passed `numero` come here.
-std::string come_testo(const std::string& testo) {
+std::string asText(const std::string& testo) {
     return numberText(valore(testo).value_or(0));
 }
 
@@ -215,27 +215,27 @@ void Apri::readChosenFile() {
     }
     const SectionFile& s = *lettura.sezione;
     auto& contorno = p.form<vertici>();
-    contorno.n_vertici.setText(come_testo(s.n_vertici));
+    contorno.n_vertici.setText(asText(s.n_vertici));
     sizeTable(contorno.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::maxVertices + 1);
     for (std::size_t v = 0; v < s.vertici.size(); ++v) {
-        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, come_testo(s.vertici[v].first));
-        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, come_testo(s.vertici[v].second));
+        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, asText(s.vertici[v].first));
+        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, asText(s.vertici[v].second));
     }
     auto& cls = p.form<clss>();
     const int ordine_cls[] = {0, 1, 2, 6, 5, 4, 7};
     for (std::size_t k = 0; k < 7; ++k)
-        cls.legame_cls(ordine_cls[k]).setText(come_testo(s.legame_cls[k]));
+        cls.legame_cls(ordine_cls[k]).setText(asText(s.legame_cls[k]));
     auto& acc = p.form<MatAcc>();
     const int ordine_acciaio[] = {0, 1, 2, 5, 4};
     for (std::size_t k = 0; k < 5; ++k)
-        acc.legame_acciaio(ordine_acciaio[k]).setText(come_testo(s.legame_acciaio[k]));
+        acc.legame_acciaio(ordine_acciaio[k]).setText(asText(s.legame_acciaio[k]));
     auto& punti = p.form<Acciaio>();
-    punti.n_barre.setText(come_testo(s.n_barre));
+    punti.n_barre.setText(asText(s.n_barre));
     sizeTable(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::maxBars + 1);
     for (std::size_t b = 0; b < s.barre.size(); ++b)
         for (int c = 0; c < 3; ++c)
             punti.barre_sezione.setTextMatrix(static_cast<int>(b + 1), c + 1,
-                                              come_testo(s.barre[b][static_cast<std::size_t>(c)]));
+                                              asText(s.barre[b][static_cast<std::size_t>(c)]));
     cls.unita_misura.setCaption(s.unita_misura);
     contorno.unita_misura.setCaption(s.unita_misura);
     punti.unita_misura.setCaption(s.unita_misura);
