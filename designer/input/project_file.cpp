@@ -123,7 +123,7 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
 
 // The 8-bit Western code page (ISO 8859-1) from UTF-8 and back. The stored values are numbers and
 // the fixed texts of the lists, so a character beyond the code page cannot come from the window.
-std::string in_otto_bit(std::string_view utf8) {
+std::string toEightBit(std::string_view utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
@@ -141,7 +141,7 @@ std::string in_otto_bit(std::string_view utf8) {
     return out;
 }
 
-std::string da_otto_bit(std::string_view bytes) {
+std::string fromEightBit(std::string_view bytes) {
     std::string out;
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
@@ -175,7 +175,7 @@ Char minuscola(Char c) {
 
 // Compared in the path's own characters, which need no conversion on any system; the extensions
 // are plain ASCII. The name alone is compared, so that a file named as its extension keeps it once.
-bool ha_estensione(const std::filesystem::path& file, std::string_view estensione) {
+bool hasExtension(const std::filesystem::path& file, std::string_view estensione) {
     const auto name = file.filename().native();
     if (name.size() < estensione.size()) return false;
     const std::size_t start = name.size() - estensione.size();
@@ -231,14 +231,14 @@ std::vector<FileLine> projectLines(const base::Family& family) {
 std::string projectText(const std::vector<std::string>& valori) {
     std::string bytes;
     for (const std::string& v : valori)
-        bytes += in_otto_bit(v) + "\r\n";
+        bytes += toEightBit(v) + "\r\n";
     return bytes;
 }
 
 std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
                                                      std::optional<RejectedValue>* rifiutato) {
     const std::vector<FileLine> table = projectLines(family);
-    const std::string text = da_otto_bit(bytes);
+    const std::string text = fromEightBit(bytes);
     const std::vector<std::string_view> lines = dividi_righe(text);
     if (lines.size() != table.size()) return std::nullopt;
     std::vector<std::string> values;
@@ -265,7 +265,7 @@ std::optional<std::filesystem::path> projectPath(const base::Family& family, int
                                                  std::filesystem::path nomefile) {
     if (lingua != common::Italian && lingua != common::English) return std::nullopt;
     const char* estensione = lingua == common::Italian ? family.italianExtension : family.englishExtension;
-    if (!ha_estensione(nomefile, estensione)) nomefile += estensione;
+    if (!hasExtension(nomefile, estensione)) nomefile += estensione;
     return nomefile;
 }
 

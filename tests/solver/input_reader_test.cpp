@@ -10,7 +10,7 @@ namespace {
 
 ReadResult read_text(const std::string& text) {
     std::istringstream in(text);
-    return leggi_input(in);
+    return readInput(in);
 }
 
 std::string error_of(const ReadResult& result) {

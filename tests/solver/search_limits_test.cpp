@@ -168,7 +168,7 @@ TEST(MomentVector, SmallMomentsMeetTheFloor) {
 
 InputModel golden_model() {
     std::istringstream in(test::read_fixture("golden_4xM16_8.8.in"));
-    ReadResult read = leggi_input(in);
+    ReadResult read = readInput(in);
     return std::get<InputModel>(read);
 }
 
