@@ -225,9 +225,9 @@ SearchOutcome Search::run() {
 // a balanced state in the moment band, the search runs again from the start with the twelve
 // directions on every pass, and its own final state is checked as any other. The rows of "mom.out"
 // are those of the search whose state is handed on.
-SearchOutcome ricerca_equilibrio(const InputModel& model, const SectionGeometry& geometry,
-                                 const ElasticStart& start, FibreSection& section,
-                                 const SearchSettings& settings, SearchStreams streams) {
+SearchOutcome searchEquilibrium(const InputModel& model, const SectionGeometry& geometry,
+                                const ElasticStart& start, FibreSection& section,
+                                const SearchSettings& settings, SearchStreams streams) {
     if (model.modo_analisi != 2 || !settings.followDirection) {
         Search search(model, geometry, start, section, settings, streams);
         return search.run();

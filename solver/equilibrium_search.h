@@ -69,8 +69,8 @@ struct SearchOutcome {
     std::vector<PassRecord> passes;
 };
 
-[[nodiscard]] SearchOutcome ricerca_equilibrio(const InputModel& model, const SectionGeometry& geometry,
-                                               const ElasticStart& start, FibreSection& section,
-                                               const SearchSettings& settings, SearchStreams streams);
+[[nodiscard]] SearchOutcome searchEquilibrium(const InputModel& model, const SectionGeometry& geometry,
+                                              const ElasticStart& start, FibreSection& section,
+                                              const SearchSettings& settings, SearchStreams streams);
 
 } // namespace elaboratore

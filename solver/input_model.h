@@ -24,7 +24,7 @@ struct MaterialRow {
 };
 
 // Rows 1 (concrete), 4 (steel) and 6 (strip material) are filled; the others stay zero.
-struct TabellaMateriali {
+struct MaterialTable {
     std::array<MaterialRow, 6> rows{};
 
     [[nodiscard]] const MaterialRow& row(int number) const {
@@ -62,7 +62,7 @@ struct InputModel {
     double ex = 0.0;            // load eccentricity along x (offset, direction and ratio)
     double ey = 0.0;            // load eccentricity along y
     std::vector<Point> polygon; // nv + 1 points, the last one repeating the first
-    TabellaMateriali tabella_materiali;
+    MaterialTable tabella_materiali;
     std::vector<SteelPoint> steelPoints;
     int stripSwitch = 0; // 1: the strips take part in the sums and in the curvature limit
     std::vector<Strip> strips;

@@ -278,7 +278,7 @@ InputModel read_model(LineCursor& cursor) {
 
 } // namespace
 
-ReadResult leggi_input(std::istream& in) {
+ReadResult readInput(std::istream& in) {
     LineCursor cursor(in);
     try {
         return read_model(cursor);
@@ -287,10 +287,10 @@ ReadResult leggi_input(std::istream& in) {
     }
 }
 
-ReadResult leggi_file_input(const std::filesystem::path& file) {
+ReadResult readInputFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return InputError{"ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in"};
-    return leggi_input(in);
+    return readInput(in);
 }
 
 } // namespace elaboratore

@@ -21,7 +21,7 @@ using ReadResult = std::variant<InputModel, InputError>;
 
 // Reads the whole description; every count is checked against the table capacities before
 // the rows it announces are read, so nothing is ever stored past a table.
-[[nodiscard]] ReadResult leggi_input(std::istream& in);
-[[nodiscard]] ReadResult leggi_file_input(const std::filesystem::path& file);
+[[nodiscard]] ReadResult readInput(std::istream& in);
+[[nodiscard]] ReadResult readInputFile(const std::filesystem::path& file);
 
 } // namespace elaboratore

@@ -168,7 +168,7 @@ UltimatePoint ultimatePoint(const MaterialRow& law, bool isConcrete) {
     return {};
 }
 
-UltimateValues valori_ultimi(const TabellaMateriali& table) {
+UltimateValues ultimateValuesOf(const MaterialTable& table) {
     const UltimatePoint concrete = ultimatePoint(table.concrete(), true);
     const UltimatePoint steel = ultimatePoint(table.steel(), false);
     UltimateValues values;

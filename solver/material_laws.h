@@ -45,7 +45,7 @@ struct UltimatePoint {
     double stress = 0.0;
 };
 [[nodiscard]] UltimatePoint ultimatePoint(const MaterialRow& law, bool isConcrete);
-[[nodiscard]] UltimateValues valori_ultimi(const TabellaMateriali& table);
+[[nodiscard]] UltimateValues ultimateValuesOf(const MaterialTable& table);
 
 // Curvature limit of a material: the largest of its entries 2, 4 and 6.
 [[nodiscard]] double curvatureStrainLimit(const MaterialRow& law);

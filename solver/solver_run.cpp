@@ -79,7 +79,7 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     std::ofstream mom(folder / kMomentFileName, std::ios::binary | std::ios::trunc);
     std::ofstream dom(folder / kTraceFileName, std::ios::binary | std::ios::trunc);
 
-    ReadResult read = leggi_file_input(folder / kInputFileName);
+    ReadResult read = readInputFile(folder / kInputFileName);
     if (const InputError* error = std::get_if<InputError>(&read)) {
         console << freeFormatLine(error->message) << freeFormatLine("IL FILE cur.out NON E' STATO SCRITTO");
         return stop(result, console);
@@ -90,7 +90,7 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         model.ey = static_cast<double>(0.1f);
     }
 
-    const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
+    const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
     const SectionGeometry geometry = buildGeometry(model, ultimate);
     if (!(std::abs(geometry.bare.area) > 0.0) || !std::isfinite(geometry.bare.area)) {
         console << freeFormatLine("ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA")
@@ -129,7 +129,7 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     result.start = start;
     FibreSection section(model, geometry, ultimate);
     const SearchOutcome search =
-        ricerca_equilibrio(model, geometry, start, section, settings, {console, mom, dom});
+        searchEquilibrium(model, geometry, start, section, settings, {console, mom, dom});
     result.search = search;
     result.trials = section.trialCount();
 

@@ -5,7 +5,8 @@
 namespace tenacor::designer::input {
 
 Ancoraggi1::Ancoraggi1(forms::Program& program) : InputWindow(program, base::rodFamily) {
-    completa({&OLE1, &OLE2, &OLE3, &OLE4, &OLE5, &OLE6}, {&fck, &Label17, &Label91, {&tfix, &hfix, &bfix}});
+    finishSetup({&OLE1, &OLE2, &OLE3, &OLE4, &OLE5, &OLE6},
+                {&fck, &Label17, &Label91, {&tfix, &hfix, &bfix}});
     for (std::size_t i = 0; i < schizzi_disposizione().size(); ++i)
         static_cast<forms::Document*>(schizzi_disposizione()[i])
             ->setSource(layoutPicture(static_cast<int>(i)));
@@ -13,8 +14,8 @@ Ancoraggi1::Ancoraggi1(forms::Program& program) : InputWindow(program, base::rod
         note->setWordWrap(true);
     Label17.setForeColor(forms::colors::red);
     Label91.setForeColor(forms::colors::red);
-    bfix.LostFocus += [this] { controlla([this] { controlla_bfix(); }); };
-    hfix.LostFocus += [this] { controlla([this] { controlla_hfix(); }); };
+    bfix.LostFocus += [this] { runCheck([this] { controlla_bfix(); }); };
+    hfix.LostFocus += [this] { runCheck([this] { controlla_hfix(); }); };
 }
 
 } // namespace tenacor::designer::input

@@ -5,7 +5,7 @@
 namespace tenacor::designer::input {
 
 Barre1::Barre1(forms::Program& program) : InputWindow(program, base::barFamily) {
-    completa({&Image1, &Image2, &Image3, &Image4, &Image5, &Image6});
+    finishSetup({&Image1, &Image2, &Image3, &Image4, &Image5, &Image6});
     // The bar layout frame holds the sketch alone: centred.
     const std::array<forms::Control*, 6>& schizzi = schizzi_disposizione();
     for (std::size_t i = 0; i < schizzi.size(); ++i) {

@@ -36,22 +36,22 @@ std::string numero(double valore, const services::RegionalFormat& formato) {
 
 } // namespace
 
-std::optional<double> valore_casella(const forms::TextBox& box, const services::RegionalFormat& formato) {
+std::optional<double> boxValue(const forms::TextBox& box, const services::RegionalFormat& formato) {
     const services::RegionalFormat punto{'.', '\0'};
     return common::regionalValue(box.text(), box.locked() ? formato : punto);
 }
 
-std::string nome_casella(std::string_view control) {
+std::string boxCaption(std::string_view control) {
     const NomeCasella* n = cerca(control);
     return n != nullptr ? n->nome : std::string(control);
 }
 
-std::string testo_fuori_campo(forms::Program& program, std::string_view control, std::string_view testo) {
+std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view testo) {
     const int code = common::lingua(program);
     const NomeCasella* n = cerca(control);
     const std::string unita = n != nullptr && *n->unita != '\0' ? std::string(" ") + n->unita : "";
-    const std::string massimo = numero(valore_massimo, program.services().numberFormat()) + unita;
-    const std::string nome = nome_casella(control) + " (" + std::string(testo) + ")";
+    const std::string massimo = numero(largestBoxValue, program.services().numberFormat()) + unita;
+    const std::string nome = boxCaption(control) + " (" + std::string(testo) + ")";
     return common::byLanguage(
         code,
         "Il valore di " + nome + " non può essere usato nel calcolo: in valore assoluto non può superare " +
@@ -60,10 +60,10 @@ std::string testo_fuori_campo(forms::Program& program, std::string_view control,
             massimo + ".");
 }
 
-std::string testo_lato_piastra(forms::Program& program, std::string_view control, std::string_view testo) {
+std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo) {
     const int code = common::lingua(program);
-    const std::string minimo = numero(lato_minimo_piastra, program.services().numberFormat()) + " mm";
-    const std::string nome = nome_casella(control) + " (" + std::string(testo) + ")";
+    const std::string minimo = numero(smallestPlateSide, program.services().numberFormat()) + " mm";
+    const std::string nome = boxCaption(control) + " (" + std::string(testo) + ")";
     return common::byLanguage(
         code,
         "Il valore di " + nome +
@@ -72,7 +72,7 @@ std::string testo_lato_piastra(forms::Program& program, std::string_view control
             minimo + ".");
 }
 
-void avviso_casella(forms::Program& program, const std::string& testo) {
+void boxWarning(forms::Program& program, const std::string& testo) {
     const int code = common::lingua(program);
     services::MessageRequest request;
     request.text = testo;

@@ -16,24 +16,24 @@ namespace tenacor::designer::input {
 
 // The whole text of the box as a number by the box's rule; nothing when it is not one (an empty
 // box included) or not finite.
-std::optional<double> valore_casella(const forms::TextBox& box, const services::RegionalFormat& formato);
+std::optional<double> boxValue(const forms::TextBox& box, const services::RegionalFormat& formato);
 
 // The magnitude no box may exceed, in the box's unit (mm, kN or kNm): a kilometre, a meganewton,
 // a meganewton-metre. Beyond it nothing is a design value, and products such as N x e could leave
 // the range of the numbers the solver reads.
-inline constexpr double valore_massimo = 1e6;
+inline constexpr double largestBoxValue = 1e6;
 // The least plate side, mm: a side that shows as 0,00 gives a plate without area.
-inline constexpr double lato_minimo_piastra = 0.01;
+inline constexpr double smallestPlateSide = 0.01;
 
 // The engineering name of a typed box ("eN1" for "Text19"), which the messages use; the control's
 // own name for a box not listed.
-std::string nome_casella(std::string_view control);
+std::string boxCaption(std::string_view control);
 
 // The messages that a box's value cannot be used, naming the box, in the language in force and
-// the regional format: a magnitude beyond `valore_massimo`, a plate side below the least one.
-std::string testo_fuori_campo(forms::Program& program, std::string_view control, std::string_view testo);
-std::string testo_lato_piastra(forms::Program& program, std::string_view control, std::string_view testo);
+// the regional format: a magnitude beyond `largestBoxValue`, a plate side below the least one.
+std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view testo);
+std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo);
 // Shows such a message: exclamation icon, one OK button, "Attenzione" or "Caution".
-void avviso_casella(forms::Program& program, const std::string& testo);
+void boxWarning(forms::Program& program, const std::string& testo);
 
 } // namespace tenacor::designer::input

@@ -17,7 +17,7 @@ namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
-void avviso(Program& program, const char* italiano, const char* inglese) {
+void warn(Program& program, const char* italiano, const char* inglese) {
     const int code = common::lingua(program);
     // With a language code other than the two the warning has no text; the correction still holds.
     if (code != common::Italian && code != common::English) return;
@@ -32,21 +32,21 @@ void InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* i
                                     const char* inglese) {
     const CheckInProgress guard(checkInProgress_);
     const double valore = common::pointValue(box.text());
-    if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
+    if (valore < 0) warn(program(), "Inserire valore positivo", "Enter positive value");
     const auto minimo = common::regionalValue(limite.text(), program().services().numberFormat());
     if (!minimo || valore == 0 || valore >= std::fabs(*minimo)) return;
-    avviso(program(), italiano, inglese);
+    warn(program(), italiano, inglese);
     box.setText(common::pointText(std::fabs(*minimo)));
     box.setFocus();
 }
 
-void InputWindow::controlla_campo(TextBox& box) {
-    const auto valore = valore_casella(box, program().services().numberFormat());
-    if (!valore || std::fabs(*valore) <= valore_massimo) return;
+void InputWindow::checkFieldRange(TextBox& box) {
+    const auto valore = boxValue(box, program().services().numberFormat());
+    if (!valore || std::fabs(*valore) <= largestBoxValue) return;
     const CheckInProgress guard(checkInProgress_);
-    fuori_campo_ = true;
-    avviso_casella(program(), testo_fuori_campo(program(), box.name(), box.text()));
-    box.setText(common::pointText(std::copysign(valore_massimo, *valore)));
+    outOfRange_ = true;
+    boxWarning(program(), outOfRangeText(program(), box.name(), box.text()));
+    box.setText(common::pointText(std::copysign(largestBoxValue, *valore)));
     box.setFocus();
 }
 
@@ -100,8 +100,8 @@ void InputWindow::controlla_alfaM() {
     if (alfaM.text().empty()) return;
     const double valore = common::pointValue(alfaM.text());
     if (valore >= 1 && valore <= 2) return;
-    avviso(program(), "Il grado di vincolo alfa M deve essere compreso tra 1 e 2",
-           "The degree of restraint alpha M must be between 1 and 2");
+    warn(program(), "Il grado di vincolo alfa M deve essere compreso tra 1 e 2",
+         "The degree of restraint alpha M must be between 1 and 2");
     alfaM.setText(valore < 1 ? "1" : "2");
     alfaM.setFocus();
 }

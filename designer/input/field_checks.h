@@ -23,6 +23,6 @@ private:
 // The warning of a field out of range: exclamation icon, one OK button, title "Attenzione" or
 // "Caution". With a language code other than the two there is no text to show and nothing is
 // shown; the check still corrects the box.
-void avviso(forms::Program& program, const char* italiano, const char* inglese);
+void warn(forms::Program& program, const char* italiano, const char* inglese);
 
 } // namespace tenacor::designer::input

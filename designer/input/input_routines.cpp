@@ -34,7 +34,7 @@ constexpr LayoutBoxes geometrie[] = {
     {"8", 5, true, true, true, true, true, true, true, true, true},
 };
 
-void riempi_prodotti(ComboBox& prodotto, int code, std::initializer_list<const char*> prodotti) {
+void fillProducts(ComboBox& prodotto, int code, std::initializer_list<const char*> prodotti) {
     prodotto.clear();
     prodotto.addItem(common::byLanguage(code, catalogue::intestazione_prodotto.italiano,
                                         catalogue::intestazione_prodotto.inglese));
@@ -89,7 +89,7 @@ void InputWindow::aggiorna_verifica_sismica() {
 }
 
 void InputWindow::chooseCategoryC1() {
-    riempi_prodotti(prodotto, common::lingua(program()), {rx720, zrls});
+    fillProducts(prodotto, common::lingua(program()), {rx720, zrls});
     prodotto.setListIndex(0);
     prodotto.setEnabled(true);
     if (family_.rods()) catalogue::elenco_temperature_acciaio(catalogueControls());
@@ -98,7 +98,7 @@ void InputWindow::chooseCategoryC1() {
 
 void InputWindow::chooseCategoryC2() {
     if (family_.rods()) {
-        riempi_prodotti(prodotto, common::lingua(program()), {rx910});
+        fillProducts(prodotto, common::lingua(program()), {rx910});
         prodotto.setListIndex(1);
         prodotto.setEnabled(false);
         catalogue::elenco_temperature_acciaio(catalogueControls());

@@ -53,7 +53,7 @@ int larghezza_testo(const Label& label) {
     return static_cast<int>(std::ceil(textMetrics().widthTwips(label.caption(), label.font()))) + 15;
 }
 
-void aspetto_sola_lettura(TextBox& box) {
+void readOnlyLook(TextBox& box) {
     box.setLocked(true);
     box.setBackColor(common::colore_sola_lettura);
 }
@@ -87,7 +87,7 @@ std::vector<TextBox*> InputWindow::typedBoxes() const {
     return boxes;
 }
 
-void InputWindow::completa(std::array<Control*, 6> schizzi, RodOnlyControls rod) {
+void InputWindow::finishSetup(std::array<Control*, 6> schizzi, RodOnlyControls rod) {
     sketches_ = schizzi;
     rod_ = rod;
     catalogueControls_.emplace(catalogue::InputControls{
@@ -202,20 +202,20 @@ void InputWindow::connectTypedBoxes() {
 void InputWindow::connectFieldChecks() {
     for (TextBox* box : typedBoxes())
         box->LostFocus += [this, box] {
-            fuori_campo_ = false;
-            if (!checkInProgress_) controlla_campo(*box);
+            outOfRange_ = false;
+            if (!checkInProgress_) checkFieldRange(*box);
         };
-    hef.LostFocus += [this] { controlla([this] { controlla_hef(); }); };
-    h.LostFocus += [this] { controlla([this] { controlla_h(); }); };
-    s1.LostFocus += [this] { controlla([this] { controlla_s1(); }); };
-    s2.LostFocus += [this] { controlla([this] { controlla_s2(); }); };
-    c1.LostFocus += [this] { controlla([this] { controlla_c1(); }); };
-    c2.LostFocus += [this] { controlla([this] { controlla_c2(); }); };
-    c3.LostFocus += [this] { controlla([this] { controlla_c3(); }); };
-    c4.LostFocus += [this] { controlla([this] { controlla_c4(); }); };
-    alfaM.LostFocus += [this] { controlla([this] { controlla_alfaM(); }); };
+    hef.LostFocus += [this] { runCheck([this] { controlla_hef(); }); };
+    h.LostFocus += [this] { runCheck([this] { controlla_h(); }); };
+    s1.LostFocus += [this] { runCheck([this] { controlla_s1(); }); };
+    s2.LostFocus += [this] { runCheck([this] { controlla_s2(); }); };
+    c1.LostFocus += [this] { runCheck([this] { controlla_c1(); }); };
+    c2.LostFocus += [this] { runCheck([this] { controlla_c2(); }); };
+    c3.LostFocus += [this] { runCheck([this] { controlla_c3(); }); };
+    c4.LostFocus += [this] { runCheck([this] { controlla_c4(); }); };
+    alfaM.LostFocus += [this] { runCheck([this] { controlla_alfaM(); }); };
     for (TextBox* action : {&NSd, &eN1, &eN2, &MSd1, &MSd2, &MSd3, &VSd1, &VSd2, &eV1, &eV2})
-        action->LostFocus += [this, action] { controlla([this, action] { svuota_se_nullo(*action); }); };
+        action->LostFocus += [this, action] { runCheck([this, action] { svuota_se_nullo(*action); }); };
 }
 
 // Lists and choices: each runs the rule of its list, clears the results and hides the details.
@@ -331,12 +331,12 @@ void InputWindow::loadInputWindow() {
     hef.setBackColor(common::colore_modificabile);
     hef.setBorder(true);
     for (TextBox* read_only : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
-        aspetto_sola_lettura(*read_only);
-    if (rod_.fck != nullptr) aspetto_sola_lettura(*rod_.fck);
+        readOnlyLook(*read_only);
+    if (rod_.fck != nullptr) readOnlyLook(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
     // A window that loads holds a new design: nothing to save yet.
-    segna_progetto_salvato(*this);
+    markProjectSaved(*this);
 }
 
 // The boxes are read with the point reading, which stops at the first character that cannot

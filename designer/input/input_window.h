@@ -180,7 +180,7 @@ protected:
     InputWindow(forms::Program& program, const base::Family& family);
     // Called by each window's constructor once every control exists: captions and units, looks,
     // events.
-    void completa(std::array<forms::Control*, 6> schizzi, RodOnlyControls rod = {});
+    void finishSetup(std::array<forms::Control*, 6> schizzi, RodOnlyControls rod = {});
     // The boxes whose change clears the results and the action boxes emptied when left at zero.
     std::vector<forms::TextBox*> typedBoxes() const;
     // Runs a field check unless another one is running: a check that moves the focus must not
@@ -188,12 +188,12 @@ protected:
     // The checks of a box whose value was just refused as beyond range do not run on the limit
     // put in its place.
     template <class Check>
-    void controlla(Check check) {
-        if (!checkInProgress_ && !fuori_campo_) check();
+    void runCheck(Check check) {
+        if (!checkInProgress_ && !outOfRange_) check();
     }
     // A typed number whose magnitude the calculation cannot carry: the message names the box, the
     // largest value takes its place and the focus goes back.
-    void controlla_campo(forms::TextBox& box);
+    void checkFieldRange(forms::TextBox& box);
     void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
                            const char* inglese);
     void checkEdge(forms::TextBox& box);
@@ -226,7 +226,7 @@ private:
 
 protected:
     bool checkInProgress_ = false;
-    bool fuori_campo_ = false;
+    bool outOfRange_ = false;
 };
 
 } // namespace tenacor::designer::input

@@ -148,7 +148,7 @@ void esegui(Form& finestra, const ResetStep& passo, int lingua) {
     }
 }
 
-std::vector<std::string> finestre_da_chiudere(const base::Family& family) {
+std::vector<std::string> windowsToClose(const base::Family& family) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < 5; ++i)
         names.emplace_back(family.detailWindows[i]); // the loads window, last, stays open
@@ -178,7 +178,7 @@ void reimposta_finestre(Program& program, const base::Family& family, bool azzer
         finestra.messaggio_verifica.setBackColor(common::colore_sola_lettura);
         finestra.messaggio_verifica.setCaption("");
     }
-    for (const std::string& name : finestre_da_chiudere(family))
+    for (const std::string& name : windowsToClose(family))
         if (program.isLoaded(name)) program.unload(name);
 }
 

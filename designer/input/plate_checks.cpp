@@ -45,12 +45,12 @@ void Ancoraggi1::checkPlateSide(forms::TextBox& lato, const forms::TextBox& inte
     const double minimo = 2.0 * d0 + n * common::pointValue(interasse.text()); // mm
     if (common::pointValue(lato.text()) >= minimo) return;
     if (n == 0) {
-        avviso(program(), "Lato della piastra minore di due volte il diametro del foro",
-               "Plate side is less than twice the hole diameter");
+        warn(program(), "Lato della piastra minore di due volte il diametro del foro",
+             "Plate side is less than twice the hole diameter");
     } else {
-        avviso(program(),
-               "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro",
-               "Plate side is less than the hole spacing plus twice the hole diameter");
+        warn(program(),
+             "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro",
+             "Plate side is less than the hole spacing plus twice the hole diameter");
     }
     lato.setText(common::pointText(minimo));
     lato.setFocus();

@@ -99,15 +99,15 @@ bool salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestr
 } // namespace
 
 void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!salva_modifiche(program, dialogo)) return;
+    if (!saveChanges(program, dialogo)) return;
     for (InputWindow* finestra : finestre_visibili(program)) {
         reimposta_finestre(program, finestra->family(), true);
-        segna_progetto_salvato(*finestra);
+        markProjectSaved(*finestra);
     }
 }
 
 void apri_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!salva_modifiche(program, dialogo)) return;
+    if (!saveChanges(program, dialogo)) return;
     for (InputWindow* finestra : finestre_visibili(program))
         apri(program, dialogo, *finestra);
 }
@@ -117,9 +117,9 @@ void salva_progetto(Program& program, common::CommonDialog& dialogo) {
         salva(program, dialogo, *finestra);
 }
 
-bool salva_modifiche(Program& program, common::CommonDialog& dialogo) {
+bool saveChanges(Program& program, common::CommonDialog& dialogo) {
     for (InputWindow* finestra : finestre_visibili(program)) {
-        if (!progetto_modificato(*finestra)) continue;
+        if (!projectModified(*finestra)) continue;
         const int lingua = common::lingua(program);
         services::MessageRequest request;
         request.text = common::byLanguage(lingua, "Il progetto è stato modificato. Salvare le modifiche?",

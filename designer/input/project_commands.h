@@ -19,6 +19,6 @@ void salva_progetto(forms::Program& program, common::CommonDialog& dialogo);
 // whose design differs from the one last saved, opened or created, asks "save changes?" with Save,
 // Discard and Cancel in the language in force. True when the work may be left: nothing changed,
 // Discard, or Save that saved; false on Cancel or when the save did not happen.
-bool salva_modifiche(forms::Program& program, common::CommonDialog& dialogo);
+bool saveChanges(forms::Program& program, common::CommonDialog& dialogo);
 
 } // namespace tenacor::designer::input

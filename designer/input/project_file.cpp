@@ -67,20 +67,20 @@ std::string_view ritaglia(std::string_view text) {
     return text;
 }
 
-bool uguale_senza_maiuscole(std::string_view a, std::string_view b) {
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
 }
 
-bool posizione_valida(std::string_view text) {
+bool validPosition(std::string_view text) {
     if (text == "-1") return true;
     return !text.empty() && text.size() <= 4 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool caso_braccio_valido(const base::Family& family, std::string_view text) {
+bool validLeverArmCase(const base::Family& family, std::string_view text) {
     for (int i = 0; i < family.leverArmCases; ++i) {
         const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
         if (text == caso.italiano || text == caso.inglese) return true;
@@ -96,25 +96,25 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
         if (text == "0" || text == "1") return std::string(text);
         return std::nullopt;
     case Opzione:
-        if (uguale_senza_maiuscole(text, "True")) return "True";
-        if (uguale_senza_maiuscole(text, "False")) return "False";
+        if (equalIgnoringCase(text, "True")) return "True";
+        if (equalIgnoringCase(text, "False")) return "False";
         return std::nullopt;
     case Posizione:
-        if (posizione_valida(text)) return std::string(text);
+        if (validPosition(text)) return std::string(text);
         return std::nullopt;
     case Numero:
         for (const char* n : anchorCounts())
             if (text == n) return std::string(text);
         return std::nullopt;
     case Braccio:
-        if (caso_braccio_valido(family, text)) return std::string(text);
+        if (validLeverArmCase(family, text)) return std::string(text);
         return std::nullopt;
     case Testo: {
         std::string box(text);
         std::replace(box.begin(), box.end(), ',', '.');
         if (box.empty()) return box;
         const auto numero = common::regionalValue(box, services::RegionalFormat{'.', '\0'});
-        if (!numero || std::fabs(*numero) > valore_massimo) return std::nullopt;
+        if (!numero || std::fabs(*numero) > largestBoxValue) return std::nullopt;
         return box;
     }
     }
@@ -123,7 +123,7 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
 
 // The 8-bit Western code page (ISO 8859-1) from UTF-8 and back. The stored values are numbers and
 // the fixed texts of the lists, so a character beyond the code page cannot come from the window.
-std::string in_otto_bit(std::string_view utf8) {
+std::string toEightBit(std::string_view utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
@@ -141,7 +141,7 @@ std::string in_otto_bit(std::string_view utf8) {
     return out;
 }
 
-std::string da_otto_bit(std::string_view bytes) {
+std::string fromEightBit(std::string_view bytes) {
     std::string out;
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
@@ -175,7 +175,7 @@ Char minuscola(Char c) {
 
 // Compared in the path's own characters, which need no conversion on any system; the extensions
 // are plain ASCII. The name alone is compared, so that a file named as its extension keeps it once.
-bool ha_estensione(const std::filesystem::path& file, std::string_view estensione) {
+bool hasExtension(const std::filesystem::path& file, std::string_view estensione) {
     const auto name = file.filename().native();
     if (name.size() < estensione.size()) return false;
     const std::size_t start = name.size() - estensione.size();
@@ -187,7 +187,7 @@ bool ha_estensione(const std::filesystem::path& file, std::string_view estension
 }
 
 // The items of the lists whose items never change after the window loads, heading included.
-std::optional<int> voci_fisse(std::string_view control) {
+std::optional<int> fixedItems(std::string_view control) {
     for (const FixedList& elenco : fixedLists())
         if (control == elenco.control) return static_cast<int>(elenco.voci.size());
     return std::nullopt;
@@ -205,7 +205,7 @@ const std::string& valore_di(const std::vector<FileLine>& table, const std::vect
 // (C1, which the user may change to C2), sets cracked concrete and hammer drilling, locks both,
 // and leaves the lever arm on its first case, disabled; the hole filling is offered only with
 // the tick, and unticking clears it. Two options of one frame are never selected together.
-bool stato_sismico_possibile(const std::vector<FileLine>& table, const std::vector<std::string>& values) {
+bool seismicStatePossible(const std::vector<FileLine>& table, const std::vector<std::string>& values) {
     auto riga = [&](std::string_view control) -> const std::string& {
         return valore_di(table, values, control);
     };
@@ -231,14 +231,14 @@ std::vector<FileLine> projectLines(const base::Family& family) {
 std::string projectText(const std::vector<std::string>& valori) {
     std::string bytes;
     for (const std::string& v : valori)
-        bytes += in_otto_bit(v) + "\r\n";
+        bytes += toEightBit(v) + "\r\n";
     return bytes;
 }
 
 std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
-                                                     std::optional<ValoreRifiutato>* rifiutato) {
+                                                     std::optional<RejectedValue>* rifiutato) {
     const std::vector<FileLine> table = projectLines(family);
-    const std::string text = da_otto_bit(bytes);
+    const std::string text = fromEightBit(bytes);
     const std::vector<std::string_view> lines = dividi_righe(text);
     if (lines.size() != table.size()) return std::nullopt;
     std::vector<std::string> values;
@@ -246,18 +246,18 @@ std::optional<std::vector<std::string>> parseProject(const base::Family& family,
         auto v = valore(family, table[i].forma, lines[i]);
         if (!v) {
             if (rifiutato != nullptr && table[i].forma == Testo)
-                *rifiutato = ValoreRifiutato{table[i].control, std::string(ritaglia(lines[i]))};
+                *rifiutato = RejectedValue{table[i].control, std::string(ritaglia(lines[i]))};
             return std::nullopt;
         }
         // A list of fixed items has no position beyond them; the lists that the catalogue fills
         // are checked when the file is applied, against the items their rules give.
         if (table[i].forma == Posizione) {
-            const auto voci = voci_fisse(table[i].control);
+            const auto voci = fixedItems(table[i].control);
             if (voci && std::stoi(*v) >= *voci) return std::nullopt;
         }
         values.push_back(std::move(*v));
     }
-    if (!stato_sismico_possibile(table, values)) return std::nullopt;
+    if (!seismicStatePossible(table, values)) return std::nullopt;
     return values;
 }
 
@@ -265,7 +265,7 @@ std::optional<std::filesystem::path> projectPath(const base::Family& family, int
                                                  std::filesystem::path nomefile) {
     if (lingua != common::Italian && lingua != common::English) return std::nullopt;
     const char* estensione = lingua == common::Italian ? family.italianExtension : family.englishExtension;
-    if (!ha_estensione(nomefile, estensione)) nomefile += estensione;
+    if (!hasExtension(nomefile, estensione)) nomefile += estensione;
     return nomefile;
 }
 

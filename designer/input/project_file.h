@@ -48,12 +48,12 @@ std::string projectText(const std::vector<std::string>& valori);
 // A box's value is refused unless it is empty or a number, read with a point (comma turned into
 // point), of a magnitude the calculation can carry (an eccentricity of 1e308 would reach the
 // solver as infinity); `rifiutato` then gets the box and the value as the file holds it.
-struct ValoreRifiutato {
+struct RejectedValue {
     std::string control;
     std::string testo;
 };
 std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
-                                                     std::optional<ValoreRifiutato>* rifiutato = nullptr);
+                                                     std::optional<RejectedValue>* rifiutato = nullptr);
 
 // The file of a project: the name as the save dialog returned it, with the family's extension of
 // the language appended unless it already ends with it. Nothing for a language code other than

@@ -18,7 +18,7 @@ using namespace tenacor::forms;
 namespace {
 
 // Rod products whose embedment depth the user types; the polyester product has a fixed one.
-bool hef_digitata(const InputWindow& finestra) {
+bool typedHef(const InputWindow& finestra) {
     if (!finestra.family().rods()) return true;
     const std::string& p = finestra.prodotto.text();
     return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
@@ -26,12 +26,12 @@ bool hef_digitata(const InputWindow& finestra) {
 
 // A list position restored from a file runs the list's handler, also when the list is already
 // there. A position that the list no longer has is skipped: the list keeps what its rules gave it.
-void applica_posizione(ComboBox& list, int position) {
+void applyPosition(ComboBox& list, int position) {
     if (position < 0 || position >= list.listCount()) return;
     list.setListIndex(position);
 }
 
-int indice_braccio(const InputWindow& finestra, const std::string& testo) {
+int leverArmIndex(const InputWindow& finestra, const std::string& testo) {
     for (int i = 0; i < finestra.family().leverArmCases; ++i) {
         const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
         if (testo == caso.italiano || testo == caso.inglese) return i;
@@ -39,7 +39,7 @@ int indice_braccio(const InputWindow& finestra, const std::string& testo) {
     return -1;
 }
 
-void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string& valore) {
+void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& valore) {
     Control& control = finestra.control(riga.control);
     switch (riga.forma) {
     case LineForm::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
@@ -52,7 +52,7 @@ void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string
         if (option.value() && finestra.verifica_sismica.value() == 1) option.setVisible(true);
         return;
     }
-    case LineForm::Posizione: applica_posizione(static_cast<ComboBox&>(control), std::stoi(valore)); return;
+    case LineForm::Posizione: applyPosition(static_cast<ComboBox&>(control), std::stoi(valore)); return;
     case LineForm::Numero: {
         auto& list = static_cast<ComboBox&>(control);
         list.selectQuietly(list.find(valore));
@@ -62,12 +62,12 @@ void applica_riga(InputWindow& finestra, const FileLine& riga, const std::string
     case LineForm::Braccio:
         // The seismic option allows no lever arm: the window keeps the case it forces.
         if (finestra.verifica_sismica.value() == 1) return;
-        finestra.braccio_leva.selectQuietly(indice_braccio(finestra, valore));
+        finestra.braccio_leva.selectQuietly(leverArmIndex(finestra, valore));
         finestra.flessione();
         return;
     case LineForm::Testo:
         if (&control == &finestra.hef) {
-            if (!hef_digitata(finestra)) return;
+            if (!typedHef(finestra)) return;
             finestra.hef.setText(valore);
             finestra.controlla_hef();
             return;
@@ -110,7 +110,7 @@ bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
     // A file that its own reader would refuse could never be opened again: the old one is kept.
     if (!parseProject(finestra.family(), bytes)) return false;
     if (!common::sostituisci_file(*target, bytes)) return false;
-    segna_progetto_salvato(finestra);
+    markProjectSaved(finestra);
     return true;
 }
 
@@ -122,7 +122,7 @@ ProjectReading readProject(const base::Family& family, const std::filesystem::pa
     if (!in) return {unreadable, {}};
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {unreadable, {}};
-    std::optional<ValoreRifiutato> rifiutato;
+    std::optional<RejectedValue> rifiutato;
     auto valori = parseProject(family, bytes, &rifiutato);
     if (!valori) return {invalid, {}, rifiutato};
     return {read, std::move(*valori)};
@@ -133,8 +133,8 @@ void applyProject(InputWindow& finestra, const std::vector<std::string>& valori)
     const InputWindow::TextsFromCode da_file(finestra);
     const std::vector<FileLine> righe = projectLines(finestra.family());
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
-        applica_riga(finestra, righe[i], valori[i]);
-    segna_progetto_salvato(finestra);
+        applyRow(finestra, righe[i], valori[i]);
+    markProjectSaved(finestra);
 }
 
 void reportUnreadProject(Program& program, const ProjectReading& lettura,
@@ -153,15 +153,14 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
         if (lettura.rifiutato) {
             const auto numero =
                 common::regionalValue(lettura.rifiutato->testo, services::RegionalFormat{'.', '\0'});
-            const std::string nome = nome_casella(lettura.rifiutato->control);
+            const std::string nome = boxCaption(lettura.rifiutato->control);
             request.text +=
-                ". " +
-                (numero
-                     ? testo_fuori_campo(program, lettura.rifiutato->control, lettura.rifiutato->testo)
-                     : common::byLanguage(
-                           code,
-                           "Il valore di " + nome + " (" + lettura.rifiutato->testo + ") non è un numero.",
-                           "The value of " + nome + " (" + lettura.rifiutato->testo + ") is not a number."));
+                ". " + (numero ? outOfRangeText(program, lettura.rifiutato->control, lettura.rifiutato->testo)
+                               : common::byLanguage(code,
+                                                    "Il valore di " + nome + " (" + lettura.rifiutato->testo +
+                                                        ") non è un numero.",
+                                                    "The value of " + nome + " (" + lettura.rifiutato->testo +
+                                                        ") is not a number."));
         }
     }
     request.title = common::byLanguage(code, "Attenzione", "Caution");

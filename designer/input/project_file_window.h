@@ -31,7 +31,7 @@ struct ProjectReading {
     Outcome outcome;
     std::vector<std::string> valori; // when read
     // A value that made the file invalid, when one did: the message names its box.
-    std::optional<ValoreRifiutato> rifiutato{};
+    std::optional<RejectedValue> rifiutato{};
 };
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile);

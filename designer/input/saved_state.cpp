@@ -17,11 +17,11 @@ struct ProgettiSalvati {
 
 } // namespace
 
-void segna_progetto_salvato(InputWindow& finestra) {
+void markProjectSaved(InputWindow& finestra) {
     finestra.program().globals<ProgettiSalvati>().valori[finestra.name()] = windowValues(finestra);
 }
 
-bool progetto_modificato(InputWindow& finestra) {
+bool projectModified(InputWindow& finestra) {
     const auto& salvati = finestra.program().globals<ProgettiSalvati>().valori;
     const auto it = salvati.find(finestra.name());
     return it == salvati.end() || it->second != windowValues(finestra);

@@ -8,9 +8,9 @@
 namespace tenacor::designer::input {
 
 // The design on screen is the one last saved, opened or created.
-void segna_progetto_salvato(InputWindow& finestra);
+void markProjectSaved(InputWindow& finestra);
 
 // Whether the design on screen differs from the one last saved, opened or created.
-bool progetto_modificato(InputWindow& finestra);
+bool projectModified(InputWindow& finestra);
 
 } // namespace tenacor::designer::input

@@ -30,7 +30,7 @@ void clearResinData(Program& p) {
         loads::clearDetailBox(p, a);
 }
 
-ResinValues dati_prodotto_rx720(Program& p) {
+ResinValues rx720ProductData(Program& p) {
     auto& in = p.form<input::Ancoraggi1>();
     const auto format = p.services().numberFormat();
     const std::string prodotto = in.prodotto.text();
@@ -45,7 +45,7 @@ ResinValues dati_prodotto_rx720(Program& p) {
     r.e1 = common::pointValue(in.e1.text());
     r.alfaM = common::pointValue(in.alfaM.text());
     // The depth as every reader of the box takes it (a fixed depth written in the regional format).
-    r.hef = input::valore_casella(in.hef, format).value_or(0.0);
+    r.hef = input::boxValue(in.hef, format).value_or(0.0);
     r.h = common::pointValue(in.h.text());
     r.campoTemperatura = temperatura;
     r.condizioneForo = in.condizione_foro.listIndex();

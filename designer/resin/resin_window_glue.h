@@ -9,7 +9,7 @@ namespace tenacor::designer::resin {
 
 // Reads the input window and the tension of the most loaded anchor, writes the boxes the values
 // fill, and tells what it wrote.
-ResinValues dati_prodotto_rx720(forms::Program& program);
+ResinValues rx720ProductData(forms::Program& program);
 
 // Empties every box that the resin data write, so that no value of an earlier run or product is read.
 void clearResinData(forms::Program& program);

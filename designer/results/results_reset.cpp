@@ -50,8 +50,8 @@ void azzera_verifica(Program& program, const base::Family& family) {
         for (TextBox* box :
              {verifica.taglio[2].agente, verifica.taglio[2].resistenza, verifica.taglio[2].rapporto})
             box->setVisible(true);
-    for (Label* avviso : {&verifica.Label47, &verifica.Label48, &verifica.Label41, &verifica.Label49})
-        avviso->setVisible(false);
+    for (Label* warn : {&verifica.Label47, &verifica.Label48, &verifica.Label41, &verifica.Label49})
+        warn->setVisible(false);
     for (Frame* frame : {&verifica.Frame5, &verifica.Frame2, &verifica.Frame1})
         frame->setVisible(true);
     verifica.Command2.setVisible(false);

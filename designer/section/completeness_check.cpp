@@ -31,19 +31,19 @@ bool Ancoraggi3::controllo_dati() {
     // wrote by the regional reading (the fixed depth "125,00" of the polyester product under an
     // Italian format). A number beyond what the calculation can carry is no usable input either.
     const auto formato = p.services().numberFormat();
-    auto valore = [&formato](const TextBox& box) { return input::valore_casella(box, formato); };
-    auto entro_campo = [&](const TextBox& box) {
+    auto valore = [&formato](const TextBox& box) { return input::boxValue(box, formato); };
+    auto withinRange = [&](const TextBox& box) {
         const auto v = valore(box);
-        return v && std::fabs(*v) <= input::valore_massimo;
+        return v && std::fabs(*v) <= input::largestBoxValue;
     };
-    auto numerico = [&](const TextBox& box) { return entro_campo(box); };
+    auto numerico = [&](const TextBox& box) { return withinRange(box); };
     auto zero = [&](const TextBox& box) { return valore(box).value_or(0) == 0; };
     auto vuota = [](const TextBox& box) { return box.text().empty(); };
-    auto numero_o_vuota = [&](const TextBox& box) { return vuota(box) || numerico(box); };
-    auto valore_pieno = [&](const TextBox& box) { return numerico(box) && !zero(box); };
+    auto numberOrEmpty = [&](const TextBox& box) { return vuota(box) || numerico(box); };
+    auto fullValue = [&](const TextBox& box) { return numerico(box) && !zero(box); };
     // A side that shows as 0,00, or a negative one, leaves the plate without area.
     auto lato_piastra = [&](const TextBox& box) {
-        return valore_pieno(box) && *valore(box) >= input::lato_minimo_piastra;
+        return fullValue(box) && *valore(box) >= input::smallestPlateSide;
     };
 
     struct ResetStep {
@@ -69,37 +69,37 @@ bool Ancoraggi3::controllo_dati() {
         {[&] { return in.numero_ancoranti.text().empty(); }, &in.numero_ancoranti},
         {[&] { return !numerico(in.hef); }, &in.hef},
         {[&] { return zero(in.hef); }, &in.hef},
-        {[&] { return !numero_o_vuota(in.c1); }, &in.c1},
-        {[&] { return !numero_o_vuota(in.c2); }, &in.c2},
-        {[&] { return !numero_o_vuota(in.c3); }, &in.c3},
-        {[&] { return !numero_o_vuota(in.c4); }, &in.c4},
-        {[&] { return !in.s1.locked() && !valore_pieno(in.s1); }, &in.s1},
-        {[&] { return !in.s2.locked() && !valore_pieno(in.s2); }, &in.s2},
-        {[&] { return !valore_pieno(in.bfix); }, &in.bfix},
-        {[&] { return !valore_pieno(in.hfix); }, &in.hfix},
+        {[&] { return !numberOrEmpty(in.c1); }, &in.c1},
+        {[&] { return !numberOrEmpty(in.c2); }, &in.c2},
+        {[&] { return !numberOrEmpty(in.c3); }, &in.c3},
+        {[&] { return !numberOrEmpty(in.c4); }, &in.c4},
+        {[&] { return !in.s1.locked() && !fullValue(in.s1); }, &in.s1},
+        {[&] { return !in.s2.locked() && !fullValue(in.s2); }, &in.s2},
+        {[&] { return !fullValue(in.bfix); }, &in.bfix},
+        {[&] { return !fullValue(in.hfix); }, &in.hfix},
         {[&] { return !lato_piastra(in.bfix); }, &in.bfix},
         {[&] { return !lato_piastra(in.hfix); }, &in.hfix},
-        {[&] { return !valore_pieno(in.tfix); }, &in.tfix},
-        {[&] { return !valore_pieno(in.h); }, &in.h},
+        {[&] { return !fullValue(in.tfix); }, &in.tfix},
+        {[&] { return !fullValue(in.h); }, &in.h},
         {[&] { return in.braccio_leva.text().empty(); }, &in.braccio_leva},
-        {[&] { return in.e1.visible() && !valore_pieno(in.e1); }, &in.e1},
-        {[&] { return in.alfaM.visible() && !valore_pieno(in.alfaM); }, &in.alfaM},
+        {[&] { return in.e1.visible() && !fullValue(in.e1); }, &in.e1},
+        {[&] { return in.alfaM.visible() && !fullValue(in.alfaM); }, &in.alfaM},
         // At least one force or moment; eccentricities alone carry nothing.
         {[&] {
              return vuota(in.NSd) && vuota(in.VSd1) && vuota(in.VSd2) && vuota(in.MSd1) && vuota(in.MSd2) &&
                     vuota(in.MSd3);
          },
          &in.NSd},
-        {[&] { return !numero_o_vuota(in.NSd); }, &in.NSd},
-        {[&] { return !numero_o_vuota(in.eN1); }, &in.eN1},
-        {[&] { return !numero_o_vuota(in.eN2); }, &in.eN2},
-        {[&] { return !numero_o_vuota(in.MSd1); }, &in.MSd1},
-        {[&] { return !numero_o_vuota(in.MSd2); }, &in.MSd2},
-        {[&] { return !numero_o_vuota(in.VSd1); }, &in.VSd1},
-        {[&] { return !numero_o_vuota(in.VSd2); }, &in.VSd2},
-        {[&] { return !numero_o_vuota(in.eV1); }, &in.eV1},
-        {[&] { return !numero_o_vuota(in.eV2); }, &in.eV2},
-        {[&] { return !numero_o_vuota(in.MSd3); }, &in.MSd3},
+        {[&] { return !numberOrEmpty(in.NSd); }, &in.NSd},
+        {[&] { return !numberOrEmpty(in.eN1); }, &in.eN1},
+        {[&] { return !numberOrEmpty(in.eN2); }, &in.eN2},
+        {[&] { return !numberOrEmpty(in.MSd1); }, &in.MSd1},
+        {[&] { return !numberOrEmpty(in.MSd2); }, &in.MSd2},
+        {[&] { return !numberOrEmpty(in.VSd1); }, &in.VSd1},
+        {[&] { return !numberOrEmpty(in.VSd2); }, &in.VSd2},
+        {[&] { return !numberOrEmpty(in.eV1); }, &in.eV1},
+        {[&] { return !numberOrEmpty(in.eV2); }, &in.eV2},
+        {[&] { return !numberOrEmpty(in.MSd3); }, &in.MSd3},
     };
     for (const ResetStep& passo : passi) {
         if (!passo.manca()) continue;
@@ -107,10 +107,10 @@ bool Ancoraggi3::controllo_dati() {
         passo.fuoco->setFocus();
         // A number the calculation cannot take is named; missing input has the caution text.
         if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr && valore(*box)) {
-            if (!entro_campo(*box))
-                input::avviso_casella(p, input::testo_fuori_campo(p, box->name(), box->text()));
+            if (!withinRange(*box))
+                input::boxWarning(p, input::outOfRangeText(p, box->name(), box->text()));
             else if ((box == &in.bfix || box == &in.hfix) && !lato_piastra(*box))
-                input::avviso_casella(p, input::testo_lato_piastra(p, box->name(), box->text()));
+                input::boxWarning(p, input::plateSideText(p, box->name(), box->text()));
         }
         return false;
     }

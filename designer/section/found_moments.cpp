@@ -52,10 +52,10 @@ std::optional<SolverMoments> finalMoments(std::string_view testo) {
     return SolverMoments{*M1, *M2};
 }
 
-double scarto_minimo(const std::optional<AxialRange>& campo) {
+double smallestOffset(const std::optional<AxialRange>& campo) {
     if (!campo || !std::isfinite(campo->compressione)) return 0;
     // kN x m: the force tolerance over 1 mm.
-    return tolleranza_solutore * std::fabs(campo->compressione) * 0.001;
+    return solverTolerance * std::fabs(campo->compressione) * 0.001;
 }
 
 bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati, double minimo) {

@@ -38,10 +38,10 @@ inline constexpr double momentTolerance = 0.01;
 // tolerance that "1.in" gives it) over one millimetre; so does this test. An anchor feels such a
 // miss as a force far below the axial residual the solver is already allowed. In kNm; 0 when the
 // section's range is not known, which keeps the 1 % band alone.
-double scarto_minimo(const std::optional<AxialRange>& campo);
+double smallestOffset(const std::optional<AxialRange>& campo);
 
-// |found - applied| <= max(1 % |applied|, scarto_minimo), both in the design frame; false for
+// |found - applied| <= max(1 % |applied|, smallestOffset), both in the design frame; false for
 // anything not finite and for a nil applied moment, which never goes to the solver.
-bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati, double scarto_minimo = 0);
+bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati, double smallestOffset = 0);
 
 } // namespace tenacor::designer::section

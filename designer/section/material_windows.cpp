@@ -28,8 +28,8 @@ constexpr LawBox caselle_cls[] = {
 };
 
 template <std::size_t N>
-void crea_caselle(Form& finestra, const LawBox (&caselle)[N], const char* array,
-                  std::map<int, TextBox*>& boxes, std::map<int, Label*>& labels) {
+void createBoxes(Form& finestra, const LawBox (&caselle)[N], const char* array,
+                 std::map<int, TextBox*>& boxes, std::map<int, Label*>& labels) {
     int top = 420;
     for (const LawBox& c : caselle) {
         const std::string indice = "(" + std::to_string(c.elemento) + ")";
@@ -71,7 +71,7 @@ MatAcc::MatAcc(Program& program) : Form(program, Name) {
     setBorderStyle(BorderStyle::None);
     setControlBox(false);
     move(0, 0, 2800, 3200);
-    crea_caselle(*this, caselle_acciaio, "legame_acciaio", legame_, etichette_);
+    createBoxes(*this, caselle_acciaio, "legame_acciaio", lawBoxes_, lawLabels_);
     TextBox& tipo = legame_acciaio(0);
     tipo.setLocked(true);
     tipo.setBorder(false);
@@ -80,10 +80,10 @@ MatAcc::MatAcc(Program& program) : Form(program, Name) {
     // Brought to the front, the window opens the law's values for editing.
     Activate += [this] {
         for (int e : {1, 5, 4})
-            etichette_.at(e)->setEnabled(true);
+            lawLabels_.at(e)->setEnabled(true);
         for (int e : {1, 5, 2})
             legame_acciaio(e).setEnabled(true);
-        etichette_.at(5)->setCaption("E");
+        lawLabels_.at(5)->setCaption("E");
     };
 }
 
@@ -93,35 +93,35 @@ clss::clss(Program& program) : Form(program, Name) {
     setControlBox(false);
     move(0, 0, 2800, 4500);
     add<Label>("Label1", nullptr, 120, 120, 2400, 255).setCaption("Parabola Rettangolo");
-    crea_caselle(*this, caselle_cls, "legame_cls", legame_, etichette_);
+    createBoxes(*this, caselle_cls, "legame_cls", lawBoxes_, lawLabels_);
     legame_cls(0).setVisible(false);
     legame_cls(0).setToolTip("Inserire il legame desiderato e dare invio");
     for (int e : {4, 6, 7}) {
         legame_cls(e).setVisible(false);
-        etichette_.at(e)->setVisible(false);
+        lawLabels_.at(e)->setVisible(false);
     }
     unita_misura.setForeColor(colors::red);
     unita_misura.setVisible(false);
     suggerimento.setCaption("Inserire il legame costitutivo e dare invio per attivare i relativi parametri");
     suggerimento.setVisible(false);
     conferma.setCaption("Conferma");
-    abilita_base();
-    Activate += [this] { abilita_base(); };
-    for (auto& [elemento, box] : legame_)
+    enableBaseLaw();
+    Activate += [this] { enableBaseLaw(); };
+    for (auto& [elemento, box] : lawBoxes_)
         box->KeyPress += [this](int& tasto) {
-            if (tasto == 13) attiva_legame();
+            if (tasto == 13) enableSteelLaw();
         };
     conferma.Click += [this] { hide(); };
 }
 
-void clss::abilita_base() {
+void clss::enableBaseLaw() {
     for (int e : {1, 2, 5})
         legame_cls(e).setEnabled(true);
-    etichette_.at(5)->setEnabled(true);
-    etichette_.at(5)->setCaption("fcd");
+    lawLabels_.at(5)->setEnabled(true);
+    lawLabels_.at(5)->setCaption("fcd");
 }
 
-void clss::attiva_legame() {
+void clss::enableSteelLaw() {
     const double tipo = common::pointValue(legame_cls(0).text());
     if (tipo > 8) {
         services::MessageRequest request;
@@ -136,9 +136,9 @@ void clss::attiva_legame() {
         for (int e : legge.caselle)
             legame_cls(e).setEnabled(true);
         for (int e : legge.etichette)
-            etichette_.at(e)->setEnabled(true);
-        etichette_.at(5)->setCaption(legge.didascalia_5);
-        if (legge.didascalia_4 != nullptr) etichette_.at(4)->setCaption(legge.didascalia_4);
+            lawLabels_.at(e)->setEnabled(true);
+        lawLabels_.at(5)->setCaption(legge.didascalia_5);
+        if (legge.didascalia_4 != nullptr) lawLabels_.at(4)->setCaption(legge.didascalia_4);
     }
 }
 

@@ -11,7 +11,7 @@ using namespace tenacor::forms;
 
 namespace {
 
-void aspetto_avviso(Form& finestra) {
+void warningLook(Form& finestra) {
     finestra.setCaption("Elaborazione");
     finestra.setBorderStyle(BorderStyle::FixedSingle);
     finestra.setControlBox(false);
@@ -33,7 +33,7 @@ WaitNotice::WaitNotice(Program& program, const char* name, const char* prima, co
     : Form(program, name) {
     riga1.setCaption(prima);
     riga2.setCaption(seconda);
-    aspetto_avviso(*this);
+    warningLook(*this);
 }
 
 CompatibilityError::CompatibilityError(Program& program, const char* name, const char* messaggio)
@@ -41,7 +41,7 @@ CompatibilityError::CompatibilityError(Program& program, const char* name, const
     testo.setCaption(std::string(messaggio) + " " + base::settings().technicalOfficeEmail);
     testo.setWordWrap(true);
     ok.setCaption("OK");
-    aspetto_avviso(*this);
+    warningLook(*this);
     ok.setBackColor(colors::buttonFace);
     ok.Click += [this] {
         Program& p = this->program();

@@ -13,7 +13,7 @@ namespace {
 constexpr int larghezza_senza_soletta = 2856;
 constexpr int larghezza_con_soletta = 5700;
 
-void prepara_tabella(Grid& tabella) {
+void prepareTable(Grid& tabella) {
     tabella.setCols(3);
     tabella.setRows(2);
     tabella.setColWidth(0, 450);
@@ -51,8 +51,8 @@ vertici::vertici(Program& program) : Form(program, Name) {
     coordinate_soletta.setEnabled(false);
     etichetta_soletta.setCaption("N° di Vertici");
     conferma.setCaption("CONFERMA");
-    prepara_tabella(poligono_sezione);
-    prepara_tabella(poligono_soletta);
+    prepareTable(poligono_sezione);
+    prepareTable(poligono_soletta);
     connectCellEditing(poligono_sezione);
     connectCellEditing(poligono_soletta);
 
@@ -60,21 +60,20 @@ vertici::vertici(Program& program) : Form(program, Name) {
     rettangolare.Click += [this] { Variazione_opzioni_vertici(); };
     n_vertici.Change += [this] {
         if (qualsiasi.value())
-            sizeTable(poligono_sezione, common::pointValue(n_vertici.text()), massimo_vertici + 1);
+            sizeTable(poligono_sezione, common::pointValue(n_vertici.text()), maxVertices + 1);
         else if (rettangolare.value())
             vertici_circolare();
     };
     n_vertici.KeyPress += [this](int& tasto) {
-        if (tasto == 13)
-            sizeTable(poligono_sezione, common::pointValue(n_vertici.text()), massimo_vertici + 1);
+        if (tasto == 13) sizeTable(poligono_sezione, common::pointValue(n_vertici.text()), maxVertices + 1);
     };
     altezza_sezione.Change += [this] { vertici_circolare(); };
-    soletta.Click += [this] { mostra_soletta(soletta.value() == 1); };
+    soletta.Click += [this] { showSlab(soletta.value() == 1); };
     trave.Click += [this] {
         if (soletta.value() != 1) frame_soletta.setVisible(false);
     };
     n_vertici_soletta.Change += [this] {
-        sizeTable(poligono_soletta, common::pointValue(n_vertici_soletta.text()), massimo_vertici + 1);
+        sizeTable(poligono_soletta, common::pointValue(n_vertici_soletta.text()), maxVertices + 1);
     };
     conferma.Click += [this] {
         if (qualsiasi.value()) {
@@ -133,7 +132,7 @@ void vertici::vertici_circolare() {
     }
 }
 
-void vertici::mostra_soletta(bool mostra) {
+void vertici::showSlab(bool mostra) {
     frame_soletta.setVisible(mostra);
     move(left(), top(), mostra ? larghezza_con_soletta : larghezza_senza_soletta, height());
     if (!mostra) n_vertici_soletta.setText("0");

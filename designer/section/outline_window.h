@@ -13,7 +13,7 @@ public:
     explicit vertici(forms::Program& program);
 
     // Vertices at most: the solver holds 100 rows with the closing one.
-    static constexpr int massimo_vertici = 99;
+    static constexpr int maxVertices = 99;
 
     forms::Frame& trave = add<forms::Frame>("Frame1", nullptr, 60, 0, 2700, 6000);
     // `forma_sezione`: any polygon, or a rectangle from two sides.
@@ -49,7 +49,7 @@ public:
     void vertici_circolare();
 
 private:
-    void mostra_soletta(bool mostra);
+    void showSlab(bool mostra);
 };
 
 } // namespace tenacor::designer::section

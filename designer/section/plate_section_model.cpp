@@ -35,7 +35,7 @@ void Ancoraggi3::crea_sezione_piastra() {
     auto& punti = p.form<Acciaio>();
     punti.show();
     punti.n_barre.setText(in.numero_ancoranti.text());
-    sizeTable(punti.barre_sezione, common::pointValue(punti.n_barre.text()), Acciaio::massimo_barre + 1);
+    sizeTable(punti.barre_sezione, common::pointValue(punti.n_barre.text()), Acciaio::maxBars + 1);
     if (layout) {
         const auto posizioni = anchorPoints(*layout, common::pointValue(in.bfix.text()),
                                             common::pointValue(in.hfix.text()), s1, s2);

@@ -60,7 +60,7 @@ bool numero(const std::string& testo) {
 }
 
 // A number as the windows keep it; only items that passed `numero` come here.
-std::string come_testo(const std::string& testo) {
+std::string asText(const std::string& testo) {
     return numberText(valore(testo).value_or(0));
 }
 
@@ -70,41 +70,41 @@ Apri::Apri(Program& program) : Form(program, Name) {
     setCaption("Apri");
     setBorderStyle(BorderStyle::Sizable);
     move(0, 0, 4050, 5070);
-    cambia_cartella(program.services().programFolder());
+    changeFolder(program.services().programFolder());
     unita.Click += [this] {
         // One file system with one root: the only drive there is leads to its root.
-        const fs::path radice = cartella_.root_path();
+        const fs::path radice = folder_.root_path();
         if (unita.text() != radice.string()) {
             services::MessageRequest request;
             request.text = "Unità non disponibile: " + unita.text();
             this->program().services().messageBox(request);
         }
-        cambia_cartella(cartella_);
+        changeFolder(folder_);
     };
     cartelle.Click += [this] {
         if (cartelle.listIndex() < 0) return;
-        fs::path scelta = cartella_.root_path();
+        fs::path scelta = folder_.root_path();
         for (int i = 1; i <= cartelle.listIndex(); ++i)
             scelta /= cartelle.list(i);
-        cambia_cartella(scelta);
+        changeFolder(scelta);
     };
-    file_sezione.Click += [this] { leggi_file_scelto(); };
+    file_sezione.Click += [this] { readChosenFile(); };
 }
 
-void Apri::cambia_cartella(const fs::path& cartella) {
-    cartella_ = cartella;
+void Apri::changeFolder(const fs::path& cartella) {
+    folder_ = cartella;
     unita.clear();
-    unita.addItem(cartella_.root_path().string());
+    unita.addItem(folder_.root_path().string());
     unita.selectQuietly(0);
     cartelle.clear();
-    cartelle.addItem(cartella_.root_path().string());
-    for (const fs::path& parte : cartella_.relative_path())
+    cartelle.addItem(folder_.root_path().string());
+    for (const fs::path& parte : folder_.relative_path())
         if (!parte.empty()) cartelle.addItem(parte.string());
     cartelle.selectQuietly(cartelle.listCount() - 1);
     file_sezione.clear();
     std::vector<std::string> nomi;
     std::error_code errore;
-    for (const auto& voce : fs::directory_iterator(cartella_, errore))
+    for (const auto& voce : fs::directory_iterator(folder_, errore))
         if (voce.is_regular_file(errore) && voce.path().extension() == ".bi")
             nomi.push_back(voce.path().filename().string());
     std::sort(nomi.begin(), nomi.end());
@@ -116,7 +116,7 @@ fs::path cartella_lavoro(Program& program) {
     return program.form<Apri>().cartella_lavoro();
 }
 
-SectionReading leggi_file_sezione(const std::string& testo) {
+SectionReading readSectionFile(const std::string& testo) {
     const std::vector<std::string> items = elementi(testo);
     std::size_t i = 0;
     std::string errore;
@@ -143,7 +143,7 @@ SectionReading leggi_file_sezione(const std::string& testo) {
     if (!nv) return {std::nullopt, errore};
     s.n_vertici = *nv;
     const double n = valore(*nv).value_or(-1);
-    if (n < 0 || n > vertici::massimo_vertici || n != std::floor(n))
+    if (n < 0 || n > vertici::maxVertices || n != std::floor(n))
         return {std::nullopt, "numero di vertici non valido: " + *nv};
     if (!salta(2)) return {std::nullopt, errore};
     for (int v = 0; v < static_cast<int>(n); ++v) {
@@ -171,7 +171,7 @@ SectionReading leggi_file_sezione(const std::string& testo) {
     if (!nb) return {std::nullopt, errore};
     s.n_barre = *nb;
     const double m = valore(*nb).value_or(-1);
-    if (m < 0 || m > Acciaio::massimo_barre || m != std::floor(m))
+    if (m < 0 || m > Acciaio::maxBars || m != std::floor(m))
         return {std::nullopt, "numero di barre non valido: " + *nb};
     if (!salta(1)) return {std::nullopt, errore};
     for (int b = 0; b < static_cast<int>(m); ++b) {
@@ -192,15 +192,15 @@ SectionReading leggi_file_sezione(const std::string& testo) {
     return {s, {}};
 }
 
-void Apri::leggi_file_scelto() {
+void Apri::readChosenFile() {
     if (file_sezione.listIndex() < 0) return;
-    const fs::path percorso = cartella_ / file_sezione.list(file_sezione.listIndex());
+    const fs::path percorso = folder_ / file_sezione.list(file_sezione.listIndex());
     std::ifstream in(percorso, std::ios::binary);
     std::stringstream testo;
     testo << in.rdbuf();
     Program& p = program();
     const SectionReading lettura =
-        in ? leggi_file_sezione(testo.str()) : SectionReading{std::nullopt, "il file non si apre"};
+        in ? readSectionFile(testo.str()) : SectionReading{std::nullopt, "il file non si apre"};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
     if (!lettura.sezione) {
@@ -215,27 +215,27 @@ void Apri::leggi_file_scelto() {
     }
     const SectionFile& s = *lettura.sezione;
     auto& contorno = p.form<vertici>();
-    contorno.n_vertici.setText(come_testo(s.n_vertici));
-    sizeTable(contorno.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::massimo_vertici + 1);
+    contorno.n_vertici.setText(asText(s.n_vertici));
+    sizeTable(contorno.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::maxVertices + 1);
     for (std::size_t v = 0; v < s.vertici.size(); ++v) {
-        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, come_testo(s.vertici[v].first));
-        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, come_testo(s.vertici[v].second));
+        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, asText(s.vertici[v].first));
+        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, asText(s.vertici[v].second));
     }
     auto& cls = p.form<clss>();
     const int ordine_cls[] = {0, 1, 2, 6, 5, 4, 7};
     for (std::size_t k = 0; k < 7; ++k)
-        cls.legame_cls(ordine_cls[k]).setText(come_testo(s.legame_cls[k]));
+        cls.legame_cls(ordine_cls[k]).setText(asText(s.legame_cls[k]));
     auto& acc = p.form<MatAcc>();
     const int ordine_acciaio[] = {0, 1, 2, 5, 4};
     for (std::size_t k = 0; k < 5; ++k)
-        acc.legame_acciaio(ordine_acciaio[k]).setText(come_testo(s.legame_acciaio[k]));
+        acc.legame_acciaio(ordine_acciaio[k]).setText(asText(s.legame_acciaio[k]));
     auto& punti = p.form<Acciaio>();
-    punti.n_barre.setText(come_testo(s.n_barre));
-    sizeTable(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::massimo_barre + 1);
+    punti.n_barre.setText(asText(s.n_barre));
+    sizeTable(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::maxBars + 1);
     for (std::size_t b = 0; b < s.barre.size(); ++b)
         for (int c = 0; c < 3; ++c)
             punti.barre_sezione.setTextMatrix(static_cast<int>(b + 1), c + 1,
-                                              come_testo(s.barre[b][static_cast<std::size_t>(c)]));
+                                              asText(s.barre[b][static_cast<std::size_t>(c)]));
     cls.unita_misura.setCaption(s.unita_misura);
     contorno.unita_misura.setCaption(s.unita_misura);
     punti.unita_misura.setCaption(s.unita_misura);

@@ -23,13 +23,13 @@ public:
     forms::ListBox& file_sezione = add<forms::ListBox>("File1", nullptr, 0, 2520, 3975, 2000);
 
     // `cartella_lavoro`: the folder list's path.
-    const std::filesystem::path& cartella_lavoro() const { return cartella_; }
-    void cambia_cartella(const std::filesystem::path& cartella);
+    const std::filesystem::path& cartella_lavoro() const { return folder_; }
+    void changeFolder(const std::filesystem::path& cartella);
 
 private:
-    void leggi_file_scelto();
+    void readChosenFile();
 
-    std::filesystem::path cartella_;
+    std::filesystem::path folder_;
 };
 
 // The working folder of the exchange with the solver.
@@ -52,6 +52,6 @@ struct SectionReading {
     std::optional<SectionFile> sezione;
     std::string errore;
 };
-SectionReading leggi_file_sezione(const std::string& testo);
+SectionReading readSectionFile(const std::string& testo);
 
 } // namespace tenacor::designer::section

@@ -32,7 +32,7 @@ void messaggio(Program& program, std::string testo, std::string titolo, services
     program.services().messageBox(request);
 }
 
-void chiudi_attesa(Program& program) {
+void closeWaitNotice(Program& program) {
     program.unload("Form1");
     program.unload("Form1EN");
 }
@@ -84,14 +84,14 @@ int controllo_applicazione(Program& program, const std::optional<SolverRun>& cor
             if (code == common::English) program.form("Form1EN").show();
             if (std::chrono::steady_clock::now() - inizio >= impostazioni.limite) {
                 servizi.stopProgram(corsa->processo);
-                chiudi_attesa(program);
+                closeWaitNotice(program);
                 if (code == common::Italian) program.form("Form3").show();
                 if (code == common::English) program.form("Form3EN").show();
                 return 0;
             }
             std::this_thread::sleep_for(impostazioni.pausa);
         }
-        chiudi_attesa(program);
+        closeWaitNotice(program);
         std::error_code errore;
         if (!fs::exists(cartella_lavoro(program) / solverResultFile, errore)) {
             reportMissingResult(program, *corsa);
@@ -100,7 +100,7 @@ int controllo_applicazione(Program& program, const std::optional<SolverRun>& cor
         // "cur.out" stays with the other exchange files, but nothing is verified on it.
         if (!resultCarriesAppliedMoments(program, *corsa)) return 0;
     }
-    chiudi_attesa(program);
+    closeWaitNotice(program);
     visualizza_risultati(program);
     return 0;
 }
@@ -151,7 +151,7 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
     std::optional<DesignMoments> trovati;
     if (finali) {
         trovati = momentsFromSolver(corsa.NSd, applicati, finali->M1, finali->M2);
-        if (momentsReached(applicati, *trovati, scarto_minimo(corsa.campo))) return true;
+        if (momentsReached(applicati, *trovati, smallestOffset(corsa.campo))) return true;
     }
 
     const int code = common::lingua(program);

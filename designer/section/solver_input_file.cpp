@@ -17,7 +17,7 @@ constexpr const char* riga_versione = " VERS.  2.1    TENACOR           01.01.07
 // "N°  X   Y" with the degree sign as the one byte the solver's code page gives it.
 constexpr const char* intestazione_vertici = "N\xB0  X   Y";
 
-std::string tre_decimali(double value) {
+std::string threeDecimals(double value) {
     return common::decimalsWithoutLeadingZero(value, 3);
 }
 
@@ -73,10 +73,10 @@ std::string solverInputText(const SectionData& dati) {
     const int nv = static_cast<int>(dati.contorno.size());
     for (int i = 0; i < nv; ++i) {
         const OutlinePoint& v = dati.contorno[static_cast<std::size_t>(i)];
-        riga(std::to_string(i + 1) + "   " + tre_decimali(v.X) + "   " + tre_decimali(v.Y));
+        riga(std::to_string(i + 1) + "   " + threeDecimals(v.X) + "   " + threeDecimals(v.Y));
     }
     const OutlinePoint primo = dati.contorno.empty() ? OutlinePoint{} : dati.contorno.front();
-    riga(std::to_string(nv + 1) + "   " + tre_decimali(primo.X) + "   " + tre_decimali(primo.Y));
+    riga(std::to_string(nv + 1) + "   " + threeDecimals(primo.X) + "   " + threeDecimals(primo.Y));
 
     // The concrete row: law type, eps_c2, fcd, eps_cu, then the entries the parabola-rectangle
     // law does not use.
@@ -98,7 +98,7 @@ std::string solverInputText(const SectionData& dati) {
     riga(common::printedNumber(dati.n_barre));
     riga(" X      Y    AREA");
     for (const AnchorPoint& p : dati.barre)
-        riga(tre_decimali(p.X) + "   " + tre_decimali(p.Y) + "   " +
+        riga(threeDecimals(p.X) + "   " + threeDecimals(p.Y) + "   " +
              common::decimalsWithoutLeadingZero(static_cast<double>(p.area), 6));
 
     // No strip of steel: its switch, count and law all zero.
@@ -106,7 +106,7 @@ std::string solverInputText(const SectionData& dati) {
     for (int k = 0; k < 5; ++k)
         riga(common::printedNumber(0));
     riga("Tolleranza");
-    riga(common::pointText(tolleranza_solutore));
+    riga(common::pointText(solverTolerance));
     riga("nd");
     riga(common::printedNumber(100)); // grid divisions
     riga(common::printedNumber(2));   // analysis mode: stresses for a given moment
@@ -122,7 +122,7 @@ std::string solverInputText(const SectionData& dati) {
     return file;
 }
 
-bool dati_finiti(const SectionData& dati) {
+bool allFinite(const SectionData& dati) {
     // The moments carry the eccentricities and the moments of the input: an action that is not
     // finite leaves a moment that is not finite.
     std::vector<double> numeri = {dati.NSd, dati.momenti.M1, dati.momenti.M2, dati.fcd, dati.n_barre};

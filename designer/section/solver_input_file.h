@@ -43,14 +43,14 @@ struct SectionData {
 
 // The tolerance the file gives the solver: its force tolerance is this share of the section's
 // largest compression.
-inline constexpr double tolleranza_solutore = 0.001;
+inline constexpr double solverTolerance = 0.001;
 
 // fcd = fck / 1.5 x 0.85, in that order.
 double fcd(double fck);
 
 // Whether every number of the data is finite: the solver reads no other, and a file that carried
 // "Inf" would end in a refusal that reads as a failed analysis.
-bool dati_finiti(const SectionData& dati);
+bool allFinite(const SectionData& dati);
 
 // The whole file, lines ended by CR LF, the degree sign of the outline heading as one byte.
 std::string solverInputText(const SectionData& dati);

@@ -26,18 +26,18 @@ namespace fs = std::filesystem;
 namespace {
 
 // Rows of a table that a count asks for, within what the table holds.
-int righe_lette(double conteggio, const Grid& tabella) {
+int linesRead(double conteggio, const Grid& tabella) {
     const double n = std::nearbyint(conteggio);
     if (!std::isfinite(n) || n < 1) return 0;
     return static_cast<int>(std::min(n, static_cast<double>(tabella.rows() - 1)));
 }
 
-std::string con_punto(std::string testo) {
+std::string withPoint(std::string testo) {
     std::replace(testo.begin(), testo.end(), ',', '.');
     return testo;
 }
 
-bool scrivi_file(const fs::path& percorso, const std::string& contenuto) {
+bool writeFile(const fs::path& percorso, const std::string& contenuto) {
     fs::path provvisorio = percorso;
     provvisorio += ".tmp";
     {
@@ -70,14 +70,14 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     dati.momenti = momenti;
 
     dati.n_vertici = contorno.n_vertici.text();
-    const int nv = righe_lette(common::pointValue(dati.n_vertici), contorno.poligono_sezione);
+    const int nv = linesRead(common::pointValue(dati.n_vertici), contorno.poligono_sezione);
     for (int i = 1; i <= nv; ++i)
         dati.contorno.push_back({common::pointValue(contorno.poligono_sezione.textMatrix(i, 1)),
                                  common::pointValue(contorno.poligono_sezione.textMatrix(i, 2))});
 
     const int elementi_cls[6] = {0, 1, 2, 4, 6, 7};
     for (std::size_t k = 0; k < 6; ++k)
-        dati.legame_cls[k] = con_punto(cls.legame_cls(elementi_cls[k]).text());
+        dati.legame_cls[k] = withPoint(cls.legame_cls(elementi_cls[k]).text());
     // The class's cylinder strength, in the regional format as the catalogue writes it.
     const auto fck = common::regionalValue(in.fck.text(), p.services().numberFormat());
     if (!fck) {
@@ -97,14 +97,14 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     dati.tabella_acciaio = p.globals<SteelTable>().valori;
 
     dati.n_barre = common::pointValue(punti.n_barre.text());
-    const int nb = righe_lette(dati.n_barre, punti.barre_sezione);
+    const int nb = linesRead(dati.n_barre, punti.barre_sezione);
     for (int j = 1; j <= nb; ++j)
         dati.barre.push_back({common::pointValue(punti.barre_sezione.textMatrix(j, 1)),
                               common::pointValue(punti.barre_sezione.textMatrix(j, 2)),
                               static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
     dati.tcalc = tcalcWritten;
 
-    if (!dati_finiti(dati)) {
+    if (!allFinite(dati)) {
         const int code = common::lingua(p);
         services::MessageRequest request;
         request.text = common::byLanguage(
@@ -117,7 +117,7 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
         return false;
     }
     p.globals<WrittenSection>().campo = axialRange(dati);
-    if (!scrivi_file(file, solverInputText(dati))) {
+    if (!writeFile(file, solverInputText(dati))) {
         reportUnwritableFolder(p, file);
         return false;
     }

@@ -21,7 +21,7 @@ void Ancoraggi3::MatAcciaio() {
     if (classe != nullptr) {
         // The depth as every reader of the box takes it: the fixed depth written by the catalogue
         // in the regional format, a typed one with a point.
-        const double hef = input::valore_casella(in.hef, p.services().numberFormat()).value_or(0);
+        const double hef = input::boxValue(in.hef, p.services().numberFormat()).value_or(0);
         const LawValues valori = lawValues(*classe, common::pointValue(in.d.text()), hef);
         finestra.legame_acciaio(1).setText(valori.eps_sy);
         if (valori.eps_su) finestra.legame_acciaio(2).setText(*valori.eps_su);

@@ -68,13 +68,12 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     unita_totale.setText("cm2");
     totale_convertito.setCaption("1.50");
 
-    n_barre.Change +=
-        [this] { sizeTable(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1); };
+    n_barre.Change += [this] { sizeTable(barre_sezione, common::pointValue(n_barre.text()), maxBars + 1); };
     n_barre.KeyPress += [this](int& tasto) {
-        if (tasto == 13) sizeTable(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
+        if (tasto == 13) sizeTable(barre_sezione, common::pointValue(n_barre.text()), maxBars + 1);
     };
-    n_barre_cerchio.Change += [this] { somma_barre_cerchio(); };
-    n_barre_aggiuntive.Change += [this] { somma_barre_cerchio(); };
+    n_barre_cerchio.Change += [this] { sumCircleBars(); };
+    n_barre_aggiuntive.Change += [this] { sumCircleBars(); };
     aggiuntive_si.Click += [this] {
         n_barre_aggiuntive.setVisible(true);
         etichetta_aggiuntive.setVisible(true);
@@ -89,11 +88,11 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
         n_barre.setEnabled(false);
         barre_sezione.setEnabled(false);
     };
-    for (const CalculatorRow& r : righe_calcolatore) {
-        r.quantita->Change += [this, r] { calcola_riga(r); };
-        r.diametro->Click += [this, r] { calcola_riga(r); };
+    for (const CalculatorRow& r : calculatorRows) {
+        r.quantita->Change += [this, r] { computeCalculatorRow(r); };
+        r.diametro->Click += [this, r] { computeCalculatorRow(r); };
     }
-    unita_totale.Click += [this] { converti_totale(); };
+    unita_totale.Click += [this] { convertTotal(); };
     conferma.Click += [this] { hide(); };
 }
 
@@ -111,24 +110,24 @@ Acciaio::CalculatorRow Acciaio::riga(int k) {
     return r;
 }
 
-void Acciaio::calcola_riga(const CalculatorRow& r) {
+void Acciaio::computeCalculatorRow(const CalculatorRow& r) {
     const double d = common::pointValue(r.diametro->text()); // mm
     const double q = common::pointValue(r.quantita->text());
     r.area->setCaption(numberText(d * d * 0.7854 * q / 100)); // cm²
-    converti_totale();
+    convertTotal();
 }
 
-void Acciaio::converti_totale() {
+void Acciaio::convertTotal() {
     const double valore = common::pointValue(totale.caption()); // cm²
     if (unita_totale.text() == "mm2") totale_convertito.setCaption(numberText(valore * 100));
     if (unita_totale.text() == "m2") totale_convertito.setCaption(numberText(valore / 10000));
 }
 
-void Acciaio::somma_barre_cerchio() {
+void Acciaio::sumCircleBars() {
     const double somma =
         common::pointValue(n_barre_cerchio.text()) + common::pointValue(n_barre_aggiuntive.text());
     n_barre.setText(numberText(somma));
-    sizeTable(barre_sezione, common::pointValue(n_barre.text()), massimo_barre + 1);
+    sizeTable(barre_sezione, common::pointValue(n_barre.text()), maxBars + 1);
 }
 
 } // namespace tenacor::designer::section

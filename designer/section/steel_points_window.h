@@ -15,7 +15,7 @@ public:
     explicit Acciaio(forms::Program& program);
 
     // Steel points at most: what the solver holds.
-    static constexpr int massimo_barre = 100;
+    static constexpr int maxBars = 100;
 
     forms::Label& etichetta_n_barre = add<forms::Label>("Label1", nullptr, 120, 120, 1500, 255);
     forms::TextBox& n_barre = add<forms::TextBox>("n_barre", nullptr, 1680, 90, 600, 285);
@@ -49,7 +49,7 @@ public:
         forms::Label* area;
     };
     forms::Frame& calcolatore_area = add<forms::Frame>("Frame2", nullptr, 7320, 0, 3000, 3000);
-    std::array<CalculatorRow, 3> righe_calcolatore{riga(0), riga(1), riga(2)};
+    std::array<CalculatorRow, 3> calculatorRows{riga(0), riga(1), riga(2)};
     forms::Label& totale = add<forms::Label>("totale", &calcolatore_area, 1560, 1800, 900, 255);
     forms::ComboBox& unita_totale =
         add<forms::ComboBox>("unita_totale", &calcolatore_area, 120, 2160, 1200, 315);
@@ -60,9 +60,9 @@ public:
 
 private:
     CalculatorRow riga(int k);
-    void calcola_riga(const CalculatorRow& riga);
-    void converti_totale();
-    void somma_barre_cerchio();
+    void computeCalculatorRow(const CalculatorRow& riga);
+    void convertTotal();
+    void sumCircleBars();
 };
 
 } // namespace tenacor::designer::section

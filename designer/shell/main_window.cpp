@@ -99,7 +99,7 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     Apri.Click += [this] { input::apri_progetto(this->program(), dialogo_file()); };
     Salva.Click += [this] { input::salva_progetto(this->program(), dialogo_file()); };
     Esci.Click += [this] {
-        if (input::salva_modifiche(this->program(), dialogo_file())) torna_introduzione(this->program());
+        if (input::saveChanges(this->program(), dialogo_file())) torna_introduzione(this->program());
     };
     Info.Click += [this] { commuta_info(); };
     Ternu.Click += [this] { apri_sito_lingua(); };
@@ -108,7 +108,7 @@ MDIForm1::MDIForm1(Program& program) : Form(program, Name) {
     // Whatever closes the main window, the working windows go with it.
     // Closed by the user, it first asks about a changed design; Cancel keeps it open.
     QueryUnload += [this](bool& cancel, UnloadMode mode) {
-        if (mode == UnloadMode::UserClose && !input::salva_modifiche(this->program(), dialogo_file())) {
+        if (mode == UnloadMode::UserClose && !input::saveChanges(this->program(), dialogo_file())) {
             cancel = true;
             return;
         }

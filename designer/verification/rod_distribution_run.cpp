@@ -52,7 +52,7 @@ RunOutcome uncomputable(Program& p, const std::string& names) {
 }
 
 RunOutcome resinData(Program& p) {
-    const resin::ResinValues v = resin::dati_prodotto_rx720(p);
+    const resin::ResinValues v = resin::rx720ProductData(p);
     if (v.failed) return uncomputable(p, quantity(*v.failed));
     return {};
 }

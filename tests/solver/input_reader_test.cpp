@@ -10,7 +10,7 @@ namespace {
 
 ReadResult read_text(const std::string& text) {
     std::istringstream in(text);
-    return leggi_input(in);
+    return readInput(in);
 }
 
 std::string error_of(const ReadResult& result) {
@@ -180,7 +180,7 @@ TEST(InputReader, ShortFileIsAnError) {
 
 TEST(InputReader, MissingFileIsAnError) {
     const test::TestFolder folder;
-    const ReadResult result = leggi_file_input(folder.path() / kInputFileName);
+    const ReadResult result = readInputFile(folder.path() / kInputFileName);
     EXPECT_EQ(error_of(result), "ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in");
 }
 

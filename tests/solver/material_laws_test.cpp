@@ -124,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LawPoint>& case_info) { return std::string(case_info.param.name); });
 
 TEST(UltimateValues, OfTheDesignerLaws) {
-    TabellaMateriali table;
+    MaterialTable table;
     table.concrete() = row({6, 0.002, 17, 0.0035});
     table.steel() = row({3, 0.0006, 200000, 0.11, 731}); // class 4.6
-    const UltimateValues u = valori_ultimi(table);
+    const UltimateValues u = ultimateValuesOf(table);
     EXPECT_DOUBLE_EQ(u.concreteStrain, 0.0035);
     EXPECT_DOUBLE_EQ(u.concreteStress, 17.0);
     EXPECT_DOUBLE_EQ(u.steelStrain, 0.11);

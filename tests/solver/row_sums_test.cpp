@@ -39,7 +39,7 @@ TEST_P(RowSums, MatchTheCellSum) {
     model.tabella_materiali.steel().entries = {3.0, 0.0021, 200000.0, 0.08, 1370.0, 0.0, 0.0};
     model.steelPoints = {{60, 40, 157}, {140, 50, 157}};
     model.gridDivisions = c.divisions;
-    const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
+    const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
     const SectionGeometry geometry = buildGeometry(model, ultimate);
     FibreSection rows(model, geometry, ultimate);
     FibreSection cells(model, geometry, ultimate);

@@ -168,7 +168,7 @@ TEST(MomentVector, SmallMomentsMeetTheFloor) {
 
 InputModel golden_model() {
     std::istringstream in(test::read_fixture("golden_4xM16_8.8.in"));
-    ReadResult read = leggi_input(in);
+    ReadResult read = readInput(in);
     return std::get<InputModel>(read);
 }
 
@@ -176,7 +176,7 @@ InputModel golden_model() {
 // (steel rupture 0.08, concrete crushing 0.0035), and the axial resultant grows from one to the other.
 TEST(AdmissibleOffsets, EndsSitOnTheStrainLimits) {
     const InputModel model = golden_model();
-    const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
+    const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
     const SectionGeometry geometry = buildGeometry(model, ultimate);
     FibreSection section(model, geometry, ultimate);
     for (const double slope : {0.0, 0.4, -2.5, 999999.0}) {
@@ -211,7 +211,7 @@ TEST(AdmissibleOffsets, EndsSitOnTheStrainLimits) {
 // ends lie on one side of N, and to bracket N between them otherwise.
 TEST(AdmissibleOffsets, AxialResultantGrowsAcrossTheWindow) {
     const InputModel model = golden_model();
-    const UltimateValues ultimate = valori_ultimi(model.tabella_materiali);
+    const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
     const SectionGeometry geometry = buildGeometry(model, ultimate);
     FibreSection section(model, geometry, ultimate);
     for (const double slope : {0.0, 0.4, -2.5, 999999.0}) {

@@ -417,7 +417,7 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
-        std::optional<designer::input::ValoreRifiutato> rifiutato;
+        std::optional<designer::input::RejectedValue> rifiutato;
         const auto valori =
             designer::input::parseProject(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &rifiutato);
         EXPECT_EQ(valori.has_value(), std::string(c.control).empty());

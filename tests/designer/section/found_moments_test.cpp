@@ -160,9 +160,9 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
 // over 1 mm that is 0.001656 kNm, the smallest miss that counts as reached.
 TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
     const designer::section::AxialRange campo{125.58, 1655.58};
-    const double minimo = designer::section::scarto_minimo(campo);
+    const double minimo = designer::section::smallestOffset(campo);
     EXPECT_NEAR(minimo, 0.00165558, 1e-9);
-    EXPECT_EQ(designer::section::scarto_minimo(std::nullopt), 0);
+    EXPECT_EQ(designer::section::smallestOffset(std::nullopt), 0);
     struct Caso {
         DesignMoments applicati, trovati;
         bool passa;

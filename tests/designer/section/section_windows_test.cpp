@@ -111,7 +111,7 @@ TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
     EXPECT_EQ(w.n_barre.text(), "8");
     EXPECT_EQ(w.barre_sezione.rows(), 9);
 
-    auto& riga = w.righe_calcolatore[0];
+    auto& riga = w.calculatorRows[0];
     riga.quantita->setText("2");
     riga.quantita->setText("1");
     EXPECT_EQ(riga.area->caption(), "0.502656");
@@ -139,7 +139,7 @@ TEST_F(RodDesign, LawWindowsStartWithTheDesignedLawsAndEnableByType) {
     for (int e : {4, 6, 7})
         cls.legame_cls(e).setEnabled(false);
     cls.legame_cls(0).setText("2.5");
-    cls.attiva_legame();
+    cls.enableSteelLaw();
     EXPECT_FALSE(cls.legame_cls(4).enabled());
     EXPECT_TRUE(services.messages().empty());
     cls.legame_cls(0).setText("5");
@@ -151,7 +151,7 @@ TEST_F(RodDesign, LawWindowsStartWithTheDesignedLawsAndEnableByType) {
     EXPECT_EQ(cls.control("etichetta(5)").caption(), "E1");
     cls.legame_cls(0).setText("9");
     services.queueAnswer(services::Answer::Ok);
-    cls.attiva_legame();
+    cls.enableSteelLaw();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text, "Scegliere un tipo di legame");
 }
@@ -170,7 +170,7 @@ TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
            "1,40,40,201\n2,260,40,201.5\n"
            "0,0,0\n0\n\"Fibre\"\n0\n\"kN\",\"m\"\n";
     std::ofstream(folder / "corto.bi") << "\"Trave\",1\n\"Unita\",2\n";
-    browser.cambia_cartella(folder);
+    browser.changeFolder(folder);
     ASSERT_EQ(browser.file_sezione.listCount(), 2);
 
     services.queueAnswer(services::Answer::Ok);
@@ -222,7 +222,7 @@ TEST(SectionFile, AnItemIsCheckedAndLoadedByOneReading) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.x2 + " " + c.vertici);
-        const auto lettura = leggi_file_sezione(file(c.x2, c.vertici));
+        const auto lettura = readSectionFile(file(c.x2, c.vertici));
         EXPECT_EQ(lettura.errore, c.errore);
         if (!lettura.sezione) continue;
         EXPECT_EQ(lettura.sezione->vertici[1].first, c.x2);

@@ -169,7 +169,7 @@ namespace {
 // Nothing that is not finite reaches "1.in": neither a box nor the moment that N e makes of two
 // finite boxes (1e200 kN at 1e200 mm).
 TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
-    EXPECT_TRUE(tenacor::designer::section::dati_finiti(quattro_barre()));
+    EXPECT_TRUE(tenacor::designer::section::allFinite(quattro_barre()));
     using Modifica = void (*)(SectionData&);
     const Modifica modifiche[] = {
         [](SectionData& d) { d.momenti = designMoments(d.NSd, INFINITY, 0, -3, 5); },
@@ -185,7 +185,7 @@ TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
     for (const Modifica modifica : modifiche) {
         SectionData d = quattro_barre();
         modifica(d);
-        EXPECT_FALSE(tenacor::designer::section::dati_finiti(d));
+        EXPECT_FALSE(tenacor::designer::section::allFinite(d));
     }
 }
 
