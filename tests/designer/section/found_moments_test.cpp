@@ -280,7 +280,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
         std::string applicati = c.applicati, trovati = c.trovati;
         auto inglese = [](std::string t) { return t.replace(t.find(" e "), 3, " and "); };
-        auto separatori = [this](std::string t) {
+        auto separatori = [](std::string t) {
             if (!GetParam())
                 for (char& ch : t)
                     ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
