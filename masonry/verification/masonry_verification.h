@@ -3,9 +3,10 @@
 // without lever arm), local brick failure, brick edge and pushing out of one brick in shear; and
 // tension and shear together. A pure calculation: `MasonryInput` in, either a `Stop` (the input
 // cannot be verified, with a message in either language) or a `Verification` with every value
-// that the result, detail, certification and loads windows show. Results are unrounded: the
-// caller writes them with two decimals, shows a ratio that rounds to 0,00 as 0,01 and takes the
-// colour from the result, which follows the unrounded value.
+// that the result, detail, certification and loads windows show. Values are unrounded but the
+// ratios, which divide the two-decimal values that the boxes show: the caller writes every value
+// with two decimals, shows a ratio that rounds to 0,00 as 0,01 and takes the colour from the
+// result, which follows the quotient before it is rounded.
 #pragma once
 
 #include "masonry/verification/verification_input.h"

@@ -14,7 +14,7 @@ namespace tenacor::masonry::verification {
 enum class RatioColour { neutral, green, red };
 
 struct Ratio {
-    double value = 0; // unrounded
+    double value = 0; // shown acting value / shown resistance, not rounded
     RatioColour colour = RatioColour::neutral;
 };
 
