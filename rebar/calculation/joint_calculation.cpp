@@ -363,14 +363,14 @@ private:
 
     void coefficients(const Layer& layer, SideResults& r) {
         r.alfa1 = 1.0;
-        r.alfa2 = alpha2(c_d(layer.s, layer.c), layer.phi);
+        r.alfa2 = alpha2(c_d(layer.s, layer.phi, layer.c), layer.phi);
         r.alfa3 = shown2(layer.alfa3);
         r.alfa4 = shown2(layer.alfa4);
         r.alfa5 = alpha5(in.ptrasv);
         r.alfa6 = alpha6;
         if (!lap()) return;
         r.Ealfa1 = shown2(layer.Ealfa1);
-        r.Ealfa2 = alpha2(c_d(layer.Es, layer.Ec), layer.Ephi);
+        r.Ealfa2 = alpha2(c_d(layer.Es, layer.Ephi, layer.Ec), layer.Ephi);
         r.Ealfa3 = shown2(layer.Ealfa3);
         r.Ealfa5 = alpha5(in.Eptrasv);
         r.Ealfa6 = alpha6;
