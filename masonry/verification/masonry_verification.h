@@ -12,6 +12,7 @@
 #include "masonry/verification/verification_input.h"
 #include "masonry/verification/verification_result.h"
 
+#include <string>
 #include <string_view>
 
 namespace tenacor::masonry::verification {
@@ -20,8 +21,10 @@ VerificationOutcome verifyMasonryAnchorage(const MasonryInput& input);
 
 enum class MessageLanguage { italian, english };
 
-// The text of a stop, for a message box.
+// The text of a stop, for a message box; that of the whole stop names the quantity of a value
+// that is not finite.
 std::string_view stopMessage(StopReason reason, MessageLanguage language);
+std::string stopMessage(const Stop& stop, MessageLanguage language);
 
 // The value a ratio box shows: a ratio that would read 0,00 reads 0,01.
 double shownRatio(double ratio);

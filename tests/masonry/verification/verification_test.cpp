@@ -3,6 +3,7 @@
 #include "masonry/verification/masonry_verification.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tenacor::masonry::verification {
@@ -218,6 +219,42 @@ TEST(MasonryVerification, Stops) {
     }
     EXPECT_EQ(stopMessage(StopReason::spacingBelowMinimum, MessageLanguage::italian),
               "Valore interasse minore del valore minimo");
+}
+
+TEST(MasonryVerification, AValueThatIsNotFiniteStopsTheRunAndIsNamed) {
+    struct Row {
+        const char* name;
+        std::function<void(MasonryInput&)> change;
+        const char* quantity;
+    };
+    const Row rows[] = {
+        // 1e308 / 4 + 1e308 / (2 x 0.2) is beyond every double: the tension of rod 1.
+        {"tension beyond range", [](MasonryInput& i) { i.actions.MSd1 = 1e308; }, "N_Sd (1)"},
+        // An infinite spacing puts rod 1 at no finite distance from the centroid: its torsion
+        // share 0 x (inf - inf) is NaN.
+        {"infinite spacing",
+         [](MasonryInput& i) {
+             i.layout.s2 = HUGE_VAL;
+             i.actions.MSd1 = 1;
+         },
+         "V_Sd (1)"},
+        {"shear beyond range", [](MasonryInput& i) { i.actions.VSd2 = HUGE_VAL; }, "V_Sd (1)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MasonryInput input = solidBrickGroup();
+        input.actions.NSd = 1e308;
+        row.change(input);
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Stop* stop = std::get_if<Stop>(&outcome);
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->reason, StopReason::nonFiniteValue);
+        EXPECT_STREQ(stop->quantity, row.quantity);
+    }
+    const Stop stop{StopReason::nonFiniteValue, "N_Sd,max"};
+    EXPECT_EQ(stopMessage(stop, MessageLanguage::english),
+              "The calculation gives no finite value for N_Sd,max");
+    EXPECT_EQ(stopMessage(stop, MessageLanguage::italian), "Il calcolo non dà un valore finito per N_Sd,max");
 }
 
 TEST(MasonryVerification, AcceptedEdgeCasesOfTheInput) {

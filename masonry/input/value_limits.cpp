@@ -1,0 +1,61 @@
+#include "value_limits.h"
+
+#include "common/box_number.h"
+#include "common/language.h"
+#include "muratura.h"
+
+namespace tenacor::masonry::input {
+
+bool valori_calcolabili(forms::Program& program) {
+    auto& m = program.form<Muratura>();
+    struct Read {
+        forms::TextBox* box;
+        common::BoxName name;
+    };
+    const Read boxes[] = {
+        {&m.fb, {"fb", "fb", "N/mm²"}},
+        {&m.bb, {"bb", "bb", "mm"}},
+        {&m.lb, {"lb", "lb", "mm"}},
+        {&m.hb, {"hb", "hb", "mm"}},
+        {&m.spessore_giunto, {"spessore giunti", "joint thickness", "mm"}},
+        {&m.hef, {"hef", "hef", "mm"}},
+        {&m.h, {"h", "h", "mm"}},
+        {&m.smin, {"smin", "smin", "mm"}},
+        {&m.s1, {"s1", "s1", "mm"}},
+        {&m.s2, {"s2", "s2", "mm"}},
+        {&m.cmin, {"cmin", "cmin", "mm"}},
+        {&m.c1, {"c1", "c1", "mm"}},
+        {&m.c2, {"c2", "c2", "mm"}},
+        {&m.dmin, {"dmin", "dmin", "mm"}},
+        {&m.e1, {"e1", "e1", "mm"}},
+        {&m.alfaM, {"alfaM", "alfaM", ""}},
+        {&m.NSd, {"NSd", "NSd", "kN"}},
+        {&m.eN1, {"eN1", "eN1", "mm"}},
+        {&m.eN2, {"eN2", "eN2", "mm"}},
+        {&m.VSd1, {"VSd1", "VSd1", "kN"}},
+        {&m.VSd2, {"VSd2", "VSd2", "kN"}},
+        {&m.eV1, {"eV1", "eV1", "mm"}},
+        {&m.eV2, {"eV2", "eV2", "mm"}},
+        {&m.MSd1, {"MSd1", "MSd1", "kNm"}},
+        {&m.MSd2, {"MSd2", "MSd2", "kNm"}},
+        {&m.MSd3, {"MSd3", "MSd3", "kNm"}},
+        {&m.sigmad, {"sigmad", "sigmad", "N/mm²"}},
+    };
+    for (const Read& read : boxes) {
+        // A box the layout hides or locks is not read for the design (or holds the program's own data).
+        if (!read.box->visible() || read.box->locked()) continue;
+        const std::string text = read.box->text();
+        const std::optional<common::BoxNumberFault> fault = common::boxNumberFault(text, largestBoxValue);
+        if (!fault) continue;
+        const int code = common::lingua(program);
+        program.services().messageBox({common::boxNumberMessage(*fault, read.name, text, largestBoxValue,
+                                                                code, program.services().numberFormat()),
+                                       common::byLanguage(code, "Attenzione", "Caution"),
+                                       services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+        read.box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+} // namespace tenacor::masonry::input
