@@ -8,7 +8,9 @@
 namespace tenacor::common {
 
 std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit) {
-    if (text.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+    // A text without a digit ("", "-", ".") is a number not yet typed: the completeness checks
+    // ask for it as for an empty box.
+    if (text.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
     // The whole text in point form, no thousands separator: what the calculation's point reading
     // takes of it is then the text itself.
     const services::RegionalFormat pointOnly{'.', '\0'};

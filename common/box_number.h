@@ -18,7 +18,8 @@ enum class BoxNumberFault {
     beyondLimit, // a number whose magnitude exceeds the limit, or beyond every finite value
 };
 
-// The fault of a box's text, none when it is empty (the box reads 0) or a number within `limit`.
+// The fault of a box's text; none when it is a number within `limit`, or holds no digit at all
+// (empty, "-": a number not yet typed, which the completeness checks ask for).
 std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit);
 
 // A box as its messages name it, in Italian and in English (mostly the same engineering symbol),

@@ -1,5 +1,6 @@
 #include "completeness_check.h"
 
+#include "common/box_number.h"
 #include "common/language.h"
 #include "common/number_text.h"
 
@@ -78,6 +79,55 @@ bool controlla_dati_riprese(input::Riprese1& w) {
     if (!t.required(w.sinf)) return fault(w.sinf);
     if (!t.required(w.cinf)) return fault(w.cinf);
     if (!w.ptrasv.locked() && !t.numeric(w.ptrasv)) return fault(w.ptrasv);
+    return true;
+}
+
+bool valori_calcolabili(input::Riprese1& w) {
+    struct Read {
+        TextBox* box;
+        common::BoxName name;
+    };
+    const Read boxes[] = {
+        {&w.NEd, {"NEd", "NEd", "kN"}},
+        {&w.VEd, {"VEd", "VEd", "kN"}},
+        {&w.MEd, {"MEd", "MEd", "kNm"}},
+        {&w.angolo_tirante_puntone, {"angolo del puntone", "strut angle", "°"}},
+        {&w.estensione_sollecitazione, {"estensione della sollecitazione", "extent of the load", "mm"}},
+        {&w.larghezza_esistente, {"larghezza esistente", "existing width", "mm"}},
+        {&w.altezza_esistente, {"altezza esistente", "existing height", "mm"}},
+        {&w.Ephisup, {"diametro esistente superiore", "existing top diameter", "mm"}},
+        {&w.Essup, {"interasse esistente superiore", "existing top spacing", "mm"}},
+        {&w.Ecsup, {"copriferro esistente superiore", "existing top cover", "mm"}},
+        {&w.Ephiinf, {"diametro esistente inferiore", "existing bottom diameter", "mm"}},
+        {&w.Esinf, {"interasse esistente inferiore", "existing bottom spacing", "mm"}},
+        {&w.Ecinf, {"copriferro esistente inferiore", "existing bottom cover", "mm"}},
+        {&w.Ealfa3sup, {"alfa3 esistente superiore", "existing top alpha3", ""}},
+        {&w.Ealfa3inf, {"alfa3 esistente inferiore", "existing bottom alpha3", ""}},
+        {&w.Eptrasv, {"pressione trasversale esistente", "existing transverse pressure", "N/mm²"}},
+        {&w.larghezza_nuova, {"larghezza nuova", "new width", "mm"}},
+        {&w.altezza_nuova, {"altezza nuova", "new height", "mm"}},
+        {&w.ssup, {"interasse superiore", "top spacing", "mm"}},
+        {&w.csup, {"copriferro superiore", "top cover", "mm"}},
+        {&w.sinf, {"interasse inferiore", "bottom spacing", "mm"}},
+        {&w.cinf, {"copriferro inferiore", "bottom cover", "mm"}},
+        {&w.alfa3sup, {"alfa3 superiore", "top alpha3", ""}},
+        {&w.alfa3inf, {"alfa3 inferiore", "bottom alpha3", ""}},
+        {&w.ptrasv, {"pressione trasversale", "transverse pressure", "N/mm²"}},
+    };
+    for (const Read& read : boxes) {
+        // A locked box is not read for the joint: the application type leaves it out.
+        if (read.box->locked()) continue;
+        const std::string text = read.box->text();
+        const std::optional<common::BoxNumberFault> problem = common::boxNumberFault(text, largestBoxValue);
+        if (!problem) continue;
+        Program& program = w.program();
+        const int code = common::lingua(program);
+        program.services().messageBox({common::boxNumberMessage(*problem, read.name, text, largestBoxValue,
+                                                                code, program.services().numberFormat()),
+                                       common::byLanguage(code, "Attenzione", "Caution"),
+                                       services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+        return fault(*read.box);
+    }
     return true;
 }
 

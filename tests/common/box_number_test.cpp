@@ -30,8 +30,9 @@ TEST(BoxNumber, TextsAndTheirFaults) {
         {"20abc", F::notANumber},   // never read as its leading 20
         {"1,234.5", F::notANumber}, // never read as 1
         {"1 2", F::notANumber},     //
-        {"-", F::notANumber},       //
-        {".", F::notANumber},       //
+        {"-", std::nullopt},        // no digit yet: the completeness check asks for it
+        {".", std::nullopt},        //
+        {"abc", std::nullopt},      //
         {"12,5", F::notANumber},    // the boxes hold a point
     };
     for (const Row& row : rows)
