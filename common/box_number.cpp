@@ -46,4 +46,21 @@ std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::stri
             largest + ".");
 }
 
+forms::TextBox* refuseFirstBoxAtFault(forms::Program& program, std::span<const BoxToRead> boxes,
+                                      double limit) {
+    for (const BoxToRead& read : boxes) {
+        if (!read.box->visible() || read.box->locked()) continue;
+        const std::string text = read.box->text();
+        const std::optional<BoxNumberFault> fault = boxNumberFault(text, limit);
+        if (!fault) continue;
+        const int code = lingua(program);
+        program.services().messageBox(
+            {boxNumberMessage(*fault, read.name, text, limit, code, program.services().numberFormat()),
+             byLanguage(code, "Attenzione", "Caution"), services::MessageButtons::Ok,
+             services::MessageIcon::Exclamation});
+        return read.box;
+    }
+    return nullptr;
+}
+
 } // namespace tenacor::common

@@ -5,9 +5,11 @@
 // calculated: either is refused with a message that names the box and keeps its text.
 #pragma once
 
+#include "platform/forms/forms.h"
 #include "platform/services/services.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,5 +36,18 @@ struct BoxName {
 // numbers in the regional format, quoting the box's text (cut after 24 characters).
 std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::string_view text, double limit,
                              int code, const services::RegionalFormat& format);
+
+// A box that a calculation reads, with its name for the messages.
+struct BoxToRead {
+    forms::TextBox* box;
+    BoxName name;
+};
+
+// The first of `boxes` whose text has a fault, in their order, after its message has been shown
+// (exclamation, one OK button, "Attenzione" or "Caution"); nothing when every box is fine. A box
+// that is locked or hidden is skipped: the layout leaves it out of the design, or the program
+// wrote it.
+forms::TextBox* refuseFirstBoxAtFault(forms::Program& program, std::span<const BoxToRead> boxes,
+                                      double limit);
 
 } // namespace tenacor::common

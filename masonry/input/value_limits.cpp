@@ -1,18 +1,13 @@
 #include "value_limits.h"
 
 #include "common/box_number.h"
-#include "common/language.h"
 #include "muratura.h"
 
 namespace tenacor::masonry::input {
 
 bool valori_calcolabili(forms::Program& program) {
     auto& m = program.form<Muratura>();
-    struct Read {
-        forms::TextBox* box;
-        common::BoxName name;
-    };
-    const Read boxes[] = {
+    const common::BoxToRead boxes[] = {
         {&m.fb, {"fb", "fb", "N/mm²"}},
         {&m.bb, {"bb", "bb", "mm"}},
         {&m.lb, {"lb", "lb", "mm"}},
@@ -41,21 +36,9 @@ bool valori_calcolabili(forms::Program& program) {
         {&m.MSd3, {"MSd3", "MSd3", "kNm"}},
         {&m.sigmad, {"sigmad", "sigmad", "N/mm²"}},
     };
-    for (const Read& read : boxes) {
-        // A box the layout hides or locks is not read for the design (or holds the program's own data).
-        if (!read.box->visible() || read.box->locked()) continue;
-        const std::string text = read.box->text();
-        const std::optional<common::BoxNumberFault> fault = common::boxNumberFault(text, largestBoxValue);
-        if (!fault) continue;
-        const int code = common::lingua(program);
-        program.services().messageBox({common::boxNumberMessage(*fault, read.name, text, largestBoxValue,
-                                                                code, program.services().numberFormat()),
-                                       common::byLanguage(code, "Attenzione", "Caution"),
-                                       services::MessageButtons::Ok, services::MessageIcon::Exclamation});
-        read.box->setFocus();
-        return false;
-    }
-    return true;
+    forms::TextBox* fault = common::refuseFirstBoxAtFault(program, boxes, largestBoxValue);
+    if (fault != nullptr) fault->setFocus();
+    return fault == nullptr;
 }
 
 } // namespace tenacor::masonry::input

@@ -83,11 +83,7 @@ bool controlla_dati_riprese(input::Riprese1& w) {
 }
 
 bool valori_calcolabili(input::Riprese1& w) {
-    struct Read {
-        TextBox* box;
-        common::BoxName name;
-    };
-    const Read boxes[] = {
+    const common::BoxToRead boxes[] = {
         {&w.NEd, {"NEd", "NEd", "kN"}},
         {&w.VEd, {"VEd", "VEd", "kN"}},
         {&w.MEd, {"MEd", "MEd", "kNm"}},
@@ -114,21 +110,10 @@ bool valori_calcolabili(input::Riprese1& w) {
         {&w.alfa3inf, {"alfa3 inferiore", "bottom alpha3", ""}},
         {&w.ptrasv, {"pressione trasversale", "transverse pressure", "N/mm²"}},
     };
-    for (const Read& read : boxes) {
-        // A locked box is not read for the joint: the application type leaves it out.
-        if (read.box->locked()) continue;
-        const std::string text = read.box->text();
-        const std::optional<common::BoxNumberFault> problem = common::boxNumberFault(text, largestBoxValue);
-        if (!problem) continue;
-        Program& program = w.program();
-        const int code = common::lingua(program);
-        program.services().messageBox({common::boxNumberMessage(*problem, read.name, text, largestBoxValue,
-                                                                code, program.services().numberFormat()),
-                                       common::byLanguage(code, "Attenzione", "Caution"),
-                                       services::MessageButtons::Ok, services::MessageIcon::Exclamation});
-        return fault(*read.box);
-    }
-    return true;
+    // The existing bars' boxes are locked where the application type has none; the advanced
+    // options' panels may be closed, and their boxes are read all the same.
+    TextBox* box = common::refuseFirstBoxAtFault(w.program(), boxes, largestBoxValue);
+    return box == nullptr || fault(*box);
 }
 
 } // namespace tenacor::rebar::driver

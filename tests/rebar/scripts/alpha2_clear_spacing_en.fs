@@ -4,28 +4,8 @@
 # centre spacing, 30, would give 0.78). The existing 12 mm bars at 200 (cover 30): (200 - 12)/2 =
 # 94 above the cover, c_d = 30, alpha2 = 1 - 0.15 x 18/12 = 0.775, shown 0.78.
 lang 1
-start
-set Riprese1.Text5 50
-choose Riprese1.Combo6 Rotopercussion
-choose Riprese1.Combo7 With drilling aid
-choose Riprese1.Combo3 C25/30
-set Riprese1.Text8 300
-set Riprese1.Text26 12
-set Riprese1.Text36 200
-set Riprese1.Text10 30
-set Riprese1.Text37 12
-set Riprese1.Text39 200
-set Riprese1.Text38 30
-set Riprese1.Text13 300
-choose Riprese1.Combo15 Top
-choose Riprese1.Combo1 Good
-choose Riprese1.Combo4 12
+include serviceability_joint_en.part
 set Riprese1.Text11 60
-set Riprese1.Text24 40
-choose Riprese1.Combo9 Good
-choose Riprese1.Combo8 12
-set Riprese1.Text31 200
-set Riprese1.Text32 40
 click Riprese1.Command1
 expect Riprese1.Label35 
 expect Risultatisup.Text5 0.85
