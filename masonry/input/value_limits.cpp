@@ -21,6 +21,8 @@ bool valori_calcolabili(forms::Program& program) {
         {&m.cmin, {"cmin", "cmin", "mm"}},
         {&m.c1, {"c1", "c1", "mm"}},
         {&m.c2, {"c2", "c2", "mm"}},
+        {&m.c3, {"c3", "c3", "mm"}}, // drawn in the plan
+        {&m.c4, {"c4", "c4", "mm"}},
         {&m.dmin, {"dmin", "dmin", "mm"}},
         {&m.e1, {"e1", "e1", "mm"}},
         {&m.alfaM, {"alfaM", "alfaM", ""}},
