@@ -119,7 +119,7 @@ Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cer
     if (!steel.ok()) return steel.error();
     s.steel = steel.value();
 
-    s.wholeGroup = groupVerifiedAsWhole(loads.V1_rows, loads.V2_columns);
+    s.wholeGroup = loads::shearsActOneWay(loads.V1, loads.V2);
     double V_Rd_cp = 0, acting = 0;
     if (s.wholeGroup) {
         PryoutInput in;

@@ -257,7 +257,7 @@ BarRunOutcome calcola_barre(Program& program) {
     const BarCertification& cert = *secondCert.values;
 
     std::optional<PryoutOfBar> byBar;
-    if (!groupVerifiedAsWhole(second.loads->shear.V1_rows, second.loads->shear.V2_columns)) {
+    if (!loads::shearsActOneWay(second.loads->shear.V1, second.loads->shear.V2)) {
         if (!seams.pryoutByBar) return r.notComputable(missing("N_Rk (pry-out)"));
         const Computed<PryoutOfBar> rated =
             seams.pryoutByBar(program, g, cert, tension.value(), *second.loads);

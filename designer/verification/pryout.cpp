@@ -12,11 +12,6 @@ namespace {
 constexpr double m_to_mm = 1000;
 constexpr double mm2_per_cm2 = 100;
 
-bool oneSign(const std::array<double, 3>& sums) {
-    return std::all_of(sums.begin(), sums.end(), [](double v) { return v >= 0; }) ||
-           std::all_of(sums.begin(), sums.end(), [](double v) { return v <= 0; });
-}
-
 // How each layout takes a torsion eccentricity: which shear cases give a component, and the
 // distance from the centre of the group to its outermost anchor in each direction (0: none).
 struct LayoutReach {
@@ -30,10 +25,6 @@ constexpr LayoutReach layoutReach[] = {
     {4, true, true, true, 0.5, 0.5}, {6, true, true, true, 1, 0.5},   {8, true, true, true, 1, 1},
 };
 } // namespace
-
-bool groupVerifiedAsWhole(const std::array<double, 3>& V1_rows, const std::array<double, 3>& V2_columns) {
-    return oneSign(V1_rows) || oneSign(V2_columns);
-}
 
 TorsionEccentricity torsionEccentricity(int n, std::optional<double> M_T, std::optional<double> V_Sd1,
                                         std::optional<double> V_Sd2, double s1, double s2) {

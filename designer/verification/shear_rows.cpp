@@ -108,7 +108,7 @@ ResultRow pryoutRow(RunContext& run) {
     if (!run.cone) return failedRow(run, row, missing("N0_Rk,c"));
     double N_Rk = 0;
     double V_Sd = 0;
-    if (groupVerifiedAsWhole(run.loads.group.V1kr, run.loads.group.V2kc)) {
+    if (loads::shearsActOneWay(run.loads.shears.V1, run.loads.shears.V2)) {
         PryoutInput in;
         in.N0_Rk_c = run.cone->N0_Rk_c;
         in.A0_c_N = run.cone->A0_c_N;

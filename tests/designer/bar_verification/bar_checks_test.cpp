@@ -184,6 +184,8 @@ TEST(BarChecks, PryoutBarByBarWhenTheShearsPullBothWays) {
     BarShearLoads loads = shearLoads();
     loads.V1_rows = {4, -4, 0};
     loads.V2_columns = {3, -3, 0};
+    loads.V1 = {2, 2, 0, -2, -2};
+    loads.V2 = {1.5, -1.5, 0, 1.5, -1.5};
     const auto none = barShearChecks(g, certification(), t.value(), loads, std::nullopt, true);
     ASSERT_FALSE(none.ok()); // the rating bar by bar has to be given
     const auto s = barShearChecks(g, certification(), t.value(), loads, PryoutOfBar{17.59, 6.00}, true);
