@@ -57,10 +57,19 @@ RatioColour colourOf(const ResultRow& row) {
     return RatioColour::Red;
 }
 
-std::string shownRatioText(double ratio, const services::RegionalFormat& format) {
+double shownRatio(double ratio) {
     // Decided on the number, not on the text "0,00", so that both regional formats agree.
-    if (asShown(ratio) == 0) return common::twoDecimals(kSmallestShownRatio, format);
-    return common::twoDecimals(ratio, format);
+    const double shown = asShown(ratio);
+    return shown == 0 ? kSmallestShownRatio : shown;
+}
+
+std::string shownRatioText(double ratio, const services::RegionalFormat& format) {
+    return common::twoDecimals(shownRatio(ratio), format);
+}
+
+RatioColour interactionColour(double beta_NV) {
+    if (asShown(beta_NV) == 0) return RatioColour::Neutral;
+    return ratioColour(beta_NV);
 }
 
 } // namespace tenacor::designer::verification

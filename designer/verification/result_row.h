@@ -40,8 +40,14 @@ ResultRow errorRow(const CheckError& error, bool italian);
 RatioColour colourOf(const ResultRow& row);
 RatioColour ratioColour(double ratio);
 
-// The ratio as its box shows it: two decimals in the regional format, and a ratio that would
-// show as zero shows "0,01" ("0.01"), so that a loaded check never reads as unloaded.
+// The ratio as its box shows it, read back: two decimals, and a ratio that would show as zero
+// shows 0.01, so that a loaded check never reads as unloaded.
+double shownRatio(double ratio);
+// Its text in the regional format: "0,01" ("0.01") for a ratio that rounds to zero.
 std::string shownRatioText(double ratio, const services::RegionalFormat& format);
+
+// The colour of the interaction sum: neutral while it shows 0.00 (nothing to verify), else red
+// above 1 and green at most 1, decided on the sum before it is rounded.
+RatioColour interactionColour(double beta_NV);
 
 } // namespace tenacor::designer::verification

@@ -39,7 +39,7 @@ void showInteraction(section::VerificationWindow& window, const InteractionValue
     row.agente->setText(common::twoDecimals(values.beta_N_max, format));
     row.resistenza->setText(common::twoDecimals(values.beta_V_max, format));
     row.rapporto->setText(common::twoDecimals(values.beta_NV, format));
-    row.rapporto->setBackColor(backColourOf(ratioColour(values.beta_NV)));
+    row.rapporto->setBackColor(backColourOf(interactionColour(values.beta_NV)));
     const bool seismic = values.alpha == 1;
     for (forms::Label* exponent : {&window.esponente_N, &window.esponente_V}) {
         exponent->setVisible(!seismic);

@@ -180,7 +180,10 @@ ResultRow concreteEdgeRow(RunContext& run) {
     if (!edge->governing || farFromEdges) {
         const std::string reason = edgeWaiverReason(edge->waiver, farFromEdges, run.in.italian);
         waiveRow(run, row, edgeDetailBoxes, reason);
-        return notRequiredRow(reason);
+        // Far from every edge the check is waived, not empty: its ratio still counts.
+        if (!edge->governing) return notRequiredRow(reason);
+        return withWaivedRatio(run, row.seismicIndex, notRequiredRow(reason), edge->governing->V,
+                               edge->governing->V_Rd_c);
     }
     const EdgeValues& v = *edge->governing;
     writeEdgeDetails(detailTarget(run).value, v);

@@ -172,10 +172,12 @@ TEST(BarChecks, ShearRowsOfTheWholeGroup) {
     EXPECT_EQ(s->edgeRow.row.state, *s->edgeRow.ratio > 1 ? RowState::Fails : RowState::Ok);
 
     const InteractionValues v = barInteraction(t.value(), s.value(), false);
-    EXPECT_NEAR(v.beta_N_max,
-                std::max({*t->steel.ratio, *t->combinedRow.ratio, *t->coneRow.ratio, *t->splittingRow.ratio}),
-                tol);
-    EXPECT_NEAR(v.beta_V_max, std::max({*s->steel.ratio, *s->pryoutRow.ratio, *s->edgeRow.ratio}), tol);
+    // The interaction takes the ratios as their boxes show them.
+    EXPECT_NEAR(
+        v.beta_N_max,
+        r2(std::max({*t->steel.ratio, *t->combinedRow.ratio, *t->coneRow.ratio, *t->splittingRow.ratio})),
+        tol);
+    EXPECT_NEAR(v.beta_V_max, r2(std::max({*s->steel.ratio, *s->pryoutRow.ratio, *s->edgeRow.ratio})), tol);
 }
 
 TEST(BarChecks, PryoutBarByBarWhenTheShearsPullBothWays) {

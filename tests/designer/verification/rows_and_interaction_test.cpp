@@ -142,8 +142,22 @@ TEST(Interaction, SteelExponentOnlyWhenSteelAloneGovernsBothSides) {
         {"tension tie", {{0.7, 0.2, 0.7, std::nullopt}, {0.7, 0.1, 0.2}, false}, 1.5, 2 * 0.58566201857},
         // steel = pry-out in shear: 0.6^1.5 + 0.5^1.5 = 0.4648 + 0.3536
         {"shear tie", {{0.6, 0.2, 0.3, 0.1}, {0.5, 0.5, 0.2}, false}, 1.5, 0.46475800154 + 0.35355339059},
-        // steel just above the cone on both sides: 0.701² + 0.5² = 0.491401 + 0.25
-        {"steel above", {{0.701, 0.2, 0.7, 0.1}, {0.5, 0.499, 0.2}, false}, 2.0, 0.491401 + 0.25},
+        // steel shown above the cone on both sides: 0.71² + 0.50² = 0.5041 + 0.25
+        {"steel above", {{0.711, 0.2, 0.704, 0.1}, {0.502, 0.494, 0.2}, false}, 2.0, 0.5041 + 0.25},
+        // steel above only before rounding: both sides show a tie, 0.70^1.5 + 0.50^1.5
+        {"shown tie", {{0.701, 0.2, 0.7, 0.1}, {0.5, 0.499, 0.2}, false}, 1.5, 0.58566201857 + 0.35355339059},
+        // one rod whose steel and pull-out both show 0.36 beside a shear steel of 0.93: a tie, so
+        // 0.36^1.5 + 0.93^1.5 = 0.216 + 0.89686 = 1.11 fails, where the unrounded 0.362 against 0.358
+        // would have taken the steel exponent and a passing 0.362² + 0.93² = 0.996
+        {"shown tie fails",
+         {{0.362, 0.358, 0.2, 0.1}, {0.93, 0.3, std::nullopt}, false},
+         1.5,
+         0.216 + 0.89685952077},
+        // ratios that round to zero count as the 0.01 their boxes show: 0.01² + 0.01²
+        {"smallest shown",
+         {{0.004, std::nullopt, std::nullopt, std::nullopt}, {0.0, std::nullopt, std::nullopt}, false},
+         2.0,
+         0.0002},
         // a waived row takes no part in the tie
         {"waived rows", {{0.6, std::nullopt, 0.5, std::nullopt}, {0.4, 0.1, std::nullopt}, false}, 2.0, 0.52},
     };
@@ -153,6 +167,10 @@ TEST(Interaction, SteelExponentOnlyWhenSteelAloneGovernsBothSides) {
         EXPECT_NEAR(v.beta_NV, k.beta_NV, 1e-9) << k.name;
     }
     EXPECT_EQ(ratioColour(interaction(cases[0].in).beta_NV), RatioColour::Red);
+    EXPECT_EQ(interactionColour(interaction(cases[4].in).beta_NV), RatioColour::Red);
+    const InteractionValues smallest = interaction(cases[5].in);
+    EXPECT_NEAR(smallest.beta_N_max, 0.01, 1e-12);
+    EXPECT_NEAR(smallest.beta_V_max, 0.01, 1e-12);
     EXPECT_EQ(governingRow<3>({0.2, 0.5, 0.5}), 1);
 }
 
