@@ -161,8 +161,8 @@ Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cer
         if (!byBar) return missing("N_Rk (pry-out)");
         if (auto error = requirePositive(cert.k, "k")) return *error;
         if (auto error = requirePositive(cert.gamma_Mcp, "gamma_Mcp")) return *error;
-        s.V_Rk_cp = asShown(V_Rk_cp(*cert.k, byBar->N_Rk));
-        V_Rd_cp = asShown(s.V_Rk_cp / *cert.gamma_Mcp);
+        s.V_Rk_cp = carried(V_Rk_cp(*cert.k, byBar->N_Rk));
+        V_Rd_cp = carried(s.V_Rk_cp / *cert.gamma_Mcp);
         acting = byBar->V;
     }
     s.V_Rd_cp = V_Rd_cp;

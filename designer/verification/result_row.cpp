@@ -17,7 +17,7 @@ ResultRow resultRow(double acting, std::optional<double> resistance, const char*
     ResultRow row;
     row.acting = asShown(acting);
     if (!resistance) return errorRow(missing(resistanceName), italian);
-    row.resistance = asShown(*resistance);
+    row.resistance = carried(*resistance);
     if (!(*row.resistance > 0)) {
         ResultRow failed = errorRow(notPositive(resistanceName), italian);
         failed.acting = row.acting;

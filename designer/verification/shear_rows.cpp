@@ -164,8 +164,8 @@ ResultRow pryoutRow(RunContext& run) {
     }
     if (auto error = requirePositive(run.resin.kcp, "k")) return failedRow(run, row, *error);
     if (auto error = requirePositive(run.resin.gammaMcp, "gamma_Mcp")) return failedRow(run, row, *error);
-    const double V_Rk = asShown(V_Rk_cp(*run.resin.kcp, N_Rk));
-    const double V_Rd = asShown(V_Rk / *run.resin.gammaMcp);
+    const double V_Rk = carried(V_Rk_cp(*run.resin.kcp, N_Rk));
+    const double V_Rd = carried(V_Rk / *run.resin.gammaMcp);
     run.write(VRkcp, V_Rk);
     run.write(VRdcp, V_Rd);
     return fillRow(run, row, V_Sd, V_Rd, "V_Rd,cp");

@@ -9,13 +9,13 @@ namespace tenacor::designer::verification {
 Computed<double> N_Rd_s(std::optional<double> N_Rk_s, std::optional<double> gamma_Ms) {
     if (auto error = requirePositive(N_Rk_s, "N_Rk,s")) return *error;
     if (auto error = requirePositive(gamma_Ms, "gamma_Ms")) return *error;
-    return asShown(*N_Rk_s / *gamma_Ms);
+    return carried(*N_Rk_s / *gamma_Ms);
 }
 
 Computed<double> V_Rd_s(std::optional<double> V_Rk_s, std::optional<double> gamma_Ms_V) {
     if (!V_Rk_s) return missing("V_Rk,s");
     if (auto error = requirePositive(gamma_Ms_V, "gamma_Ms,V")) return *error;
-    return asShown(*V_Rk_s / *gamma_Ms_V);
+    return carried(*V_Rk_s / *gamma_Ms_V);
 }
 
 bool usesLeverArm(LeverArmCase leverArm, double e1, double d) {

@@ -62,7 +62,6 @@ TEST(ResultRow, MissingZeroOrNegativeResistanceIsAnErrorInRed) {
         {std::nullopt, "The check cannot be computed: N_Rd,c is missing"},
         {0, "The check cannot be computed: N_Rd,c must be greater than zero"},
         {-3, "The check cannot be computed: N_Rd,c must be greater than zero"},
-        {0.004, "The check cannot be computed: N_Rd,c must be greater than zero"}, // shows as 0,00
     };
     for (const auto& k : cases) {
         const ResultRow row = resultRow(10, k.resistance, "N_Rd,c");
@@ -73,6 +72,29 @@ TEST(ResultRow, MissingZeroOrNegativeResistanceIsAnErrorInRed) {
     }
     EXPECT_EQ(resultRow(10, std::nullopt, "N_Rd,c", true).reason,
               "Verifica non calcolabile: manca il valore di N_Rd,c");
+    // A resistance of 0.004 shows 0,00 but is computable: the row is verified against it, 10 /
+    // 0.004 = 2500, red, and never stops the run.
+    const ResultRow tiny = resultRow(10, 0.004, "N_Rd,c");
+    EXPECT_EQ(tiny.state, RowState::Fails);
+    ASSERT_TRUE(tiny.ratio);
+    EXPECT_NEAR(*tiny.ratio, 2500, 1e-9);
+    EXPECT_EQ(colourOf(tiny), RatioColour::Red);
+}
+
+TEST(ShownValue, FactorsBelowOneTenthGoOnUnrounded) {
+    const struct {
+        double x, next;
+    } cases[] = {
+        {0.006, 0.006},   // shows 0,01: 0.01 would be 67 % more
+        {0.004, 0.004},   // shows 0,00
+        {0.0949, 0.0949}, // shows 0,09
+        {0.095, 0.10},    // shows 0,10: taken as shown
+        {0.6852, 0.69},   // as shown
+        {47.916, 47.92},  // a resistance, as shown
+        {-0.004, -0.004}, // the sign stays
+    };
+    for (const auto& k : cases)
+        EXPECT_NEAR(carried(k.x), k.next, 1e-12) << k.x;
 }
 
 TEST(ResultRow, AWaivedCheckIsNeutralWithItsReason) {
