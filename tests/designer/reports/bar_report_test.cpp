@@ -330,12 +330,12 @@ TEST_P(BarReport, OrdinaryDesignEveryCellFromItsBox) {
                                                                                     {"B109", x1},
                                                                                     {"C109", y2},
                                                                                     {"B110", x2},
-                                                                                    {"C110", y2},
-                                                                                    {"C111", 0},
-                                                                                    {"C114", 0}})
+                                                                                    {"C110", y2}})
         expect("data", cell, number(value));
     expect("data", "C104", number(std::nearbyint(y2 + 40 * k)));
-    expect("data", "B111", "none");
+    // Bars 5 to 8 are not in the layout: both cells of each row stay empty.
+    for (const char* cell : {"B111", "C111", "B112", "C112", "B113", "C113", "B114", "C114"})
+        expect("data", cell, "none");
 
     const fs::path file = written();
     EXPECT_EQ(file.filename(), GetParam().file);
@@ -405,7 +405,7 @@ TEST_P(BarReport, SeismicShearOnlyDashesWhereNoCheckRan) {
                                                                     {"B107", "n:3726.5"},
                                                                     {"C107", "n:2857.5"},
                                                                     {"B108", "none"},
-                                                                    {"C108", "n:0"}})
+                                                                    {"C108", "none"}})
         expect("data", cell, value);
 
     const fs::path file = written();
