@@ -115,9 +115,18 @@ Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cer
     BarShear s;
     const auto VRds = V_Rd_s(cert.V_Rk_s, cert.gamma_Ms_V);
     if (!VRds.ok()) return VRds.error();
-    const auto steel = modeRow(loads.V_h_Sd, VRds.value(), cert.steelV, g.seismic, "V_Rd,s", g.italian);
-    if (!steel.ok()) return steel.error();
-    s.steel = steel.value();
+    if (VRds.value() == 0) {
+        // With a lever arm, a tension at or above N_Rd,s leaves no bending resistance: a failure
+        // to show, not a check that cannot be computed.
+        s.steel.R_d = 0;
+        if (g.seismic) s.steel.R_d_seis = 0;
+        s.steel.row = exhaustedRow(loads.V_h_Sd, noBendingCapacityText(g.italian));
+        s.steel.ratio = s.steel.row.ratio;
+    } else {
+        const auto steel = modeRow(loads.V_h_Sd, VRds.value(), cert.steelV, g.seismic, "V_Rd,s", g.italian);
+        if (!steel.ok()) return steel.error();
+        s.steel = steel.value();
+    }
 
     s.wholeGroup = loads::shearsActOneWay(loads.V1, loads.V2);
     double V_Rd_cp = 0, acting = 0;

@@ -267,6 +267,7 @@ BarRunOutcome calcola_barre(Program& program) {
     const auto shear = barShearChecks(g, cert, tension.value(), second.loads->shear, byBar, frames.shear);
     if (!shear.ok()) return r.notComputable(shear.error());
     showBarShear(r.window, shear.value(), r.lingua, r.format);
+    if (frames.shear) showUsedUpResistance(r.in.messaggio_verifica, {&shear->steel.row});
 
     if (frames.interaction)
         showInteraction(r.window, barInteraction(tension.value(), shear.value(), g.seismic), r.format);

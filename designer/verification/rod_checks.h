@@ -73,6 +73,9 @@ DetailTarget detailTarget(const RunContext& run);
 ResultRow fillRow(RunContext& run, const RowPlace& place, double acting, std::optional<double> R_d,
                   const char* R_d_name);
 
+// A row whose resistance the loads have used up: shown failing, its ratio "> 99".
+ResultRow fillExhaustedRow(RunContext& run, const RowPlace& place, double acting, std::string reason);
+
 // A waived row with the ratio its check would have, where it can be computed: the interaction
 // still counts it. Nothing is shown.
 ResultRow withWaivedRatio(const RunContext& run, int seismicIndex, ResultRow waived, double acting,

@@ -225,6 +225,7 @@ RunOutcome verifyRodGroup(Program& p) {
 
     interactionStep(run);
     certificationAdditions(run);
+    if (run.frames.shear) showUsedUpResistance(input.messaggio_verifica, {&run.shear[steelV]});
 
     window.Command4.setVisible(window.Frame5.visible() || window.Frame2.visible());
     for (const char* name : detailWindows)

@@ -2,6 +2,8 @@
 #include "designer/verification/detail_values.h"
 #include "designer/verification/rod_checks.h"
 
+#include <utility>
+
 namespace tenacor::designer::verification {
 
 void RunContext::write(const loads::BoxAddress& box, double value) const {
@@ -96,6 +98,14 @@ ResultRow fillRow(RunContext& run, const RowPlace& place, double acting, std::op
     writeModeResult(detailTarget(run), place.seismicIndex, run.in.seismic,
                     run.in.seismic ? formed.resistance : std::nullopt, place.row.rapporto->text());
     return formed.row;
+}
+
+ResultRow fillExhaustedRow(RunContext& run, const RowPlace& place, double acting, std::string reason) {
+    const ResultRow row = exhaustedRow(acting, std::move(reason));
+    showResultRow(place.row, row, run.in.lingua, run.in.format, place.notices);
+    writeModeResult(detailTarget(run), place.seismicIndex, run.in.seismic,
+                    run.in.seismic ? std::optional(0.0) : std::nullopt, place.row.rapporto->text());
+    return row;
 }
 
 ResultRow withWaivedRatio(const RunContext& run, int seismicIndex, ResultRow waived, double acting,

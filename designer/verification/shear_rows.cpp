@@ -100,6 +100,10 @@ ResultRow steelShear(RunContext& run) {
     const auto V_Rd = V_Rd_s(run.resin.VRks, run.resin.gammaMsV);
     if (!V_Rd.ok()) return failedRow(run, row, V_Rd.error());
     run.write(VRds, V_Rd.value());
+    // With a lever arm, a tension at or above N_Rd,s leaves no bending resistance: a failure to
+    // show, not a check that cannot be computed.
+    if (V_Rd.value() == 0)
+        return fillExhaustedRow(run, row, run.loads.VhSd, noBendingCapacityText(run.in.italian));
     return fillRow(run, row, run.loads.VhSd, V_Rd.value(), "V_Rd,s");
 }
 

@@ -38,4 +38,11 @@ double V_Rk_s_lever(double alpha_M, double M0_Rk_s, double N_Sd, double N_Rd_s, 
     return alpha_M * M0_Rk_s * remaining / l;
 }
 
+std::string noBendingCapacityText(bool italian) {
+    return italian
+               ? "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: "
+                 "V_Rd,s = 0"
+               : "The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0";
+}
+
 } // namespace tenacor::designer::verification
