@@ -7,26 +7,7 @@
 # = 17.89, psi0 = 2^0.5 - (2^0.5 - 1)(10 / 17.89)^1.5 = 1.24, psi_g = 1.24 - (100 / 184.75)^0.5 x
 # 0.24 = 1.06: N_Rk,p = 20.11 x 1.54 x 1.06 = 32.83, V_Rd,cp = 2 x 32.83 / 1.5 = 43.77 and
 # 1.00 / 43.77 = 0.02.
-lang 1
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label6
-choose Barre1.Combo3 Non-Cracked Concrete
-choose Barre1.Combo4 C20/25
-choose Barre1.Combo6 Normal
-choose Barre1.Combo7 Rotopercussion
-choose Barre1.Combo5 Tenacor ZR LS
-choose Barre1.Combo9 24°C/40°C
-choose Barre1.Combo1 8
-choose Barre1.Combo11 2
-set Barre1.Text50 100
-choose Barre1.Combo2 Without lever arm
-set Barre1.Text10 80
-leave Barre1.Text10
-set Barre1.Text33 160
-leave Barre1.Text33
+include parts/pair_8mm_en.fsi
 set Barre1.Text55 0
 set Barre1.Text58 1
 click Barre3.Command1

@@ -5,26 +5,7 @@
 # neighbour: 142.38 x 184.75 = 263.04 cm² over 341.33 (0.7706), N_Rk,p = 20.11 x 0.7706 = 15.50
 # (below the cone's 36.13 x 170 x 240 / 240² = 25.59); V_Rk,cp = 2 x 15.50 = 31.00, V_Rd,cp =
 # 31.00 / 1.5 = 20.67 and 10.00 / 20.67 = 0.48. Rated as a group it would have met a shear of 0.
-lang 1
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label6
-choose Barre1.Combo3 Non-Cracked Concrete
-choose Barre1.Combo4 C20/25
-choose Barre1.Combo6 Normal
-choose Barre1.Combo7 Rotopercussion
-choose Barre1.Combo5 Tenacor ZR LS
-choose Barre1.Combo9 24°C/40°C
-choose Barre1.Combo1 8
-choose Barre1.Combo11 2
-set Barre1.Text50 100
-choose Barre1.Combo2 Without lever arm
-set Barre1.Text10 80
-leave Barre1.Text10
-set Barre1.Text33 160
-leave Barre1.Text33
+include parts/pair_8mm_en.fsi
 set Barre1.Text55 0
 set Barre1.Text6 1
 click Barre3.Command1
