@@ -76,7 +76,6 @@ RatioColour colourOf(const ResultRow& row) {
 }
 
 double shownRatio(double ratio) {
-    if (std::isinf(ratio)) return ratio;
     // Decided on the number, not on the text "0,00", so that both regional formats agree.
     const double shown = asShown(ratio);
     return shown == 0 ? kSmallestShownRatio : shown;

@@ -12,6 +12,8 @@ constexpr double kSmallestCarriedRounded = 0.10;
 } // namespace
 
 double asShown(double x) {
+    // A value without bound (a ratio against a resistance used up) has no two-decimal text.
+    if (!std::isfinite(x)) return x;
     const auto format = common::RegionalFormat::english();
     return *common::regionalValue(common::fixedText(x, 2, format), format);
 }

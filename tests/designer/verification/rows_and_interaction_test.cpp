@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tenacor::designer::verification;
 using tenacor::common::RegionalFormat;
@@ -95,6 +96,19 @@ TEST(ShownValue, FactorsBelowOneTenthGoOnUnrounded) {
     };
     for (const auto& k : cases)
         EXPECT_NEAR(carried(k.x), k.next, 1e-12) << k.x;
+    EXPECT_TRUE(std::isinf(carried(std::numeric_limits<double>::infinity())));
+}
+
+TEST(ResultRow, ResistanceUsedUpFailsBeyondEveryNumber) {
+    const ResultRow row = exhaustedRow(1, "why");
+    EXPECT_EQ(row.state, RowState::Fails);
+    ASSERT_TRUE(row.resistance);
+    EXPECT_EQ(*row.resistance, 0);
+    EXPECT_TRUE(exhausted(row));
+    EXPECT_EQ(colourOf(row), RatioColour::Red);
+    for (const auto& format : {RegionalFormat::italian(), RegionalFormat::english()})
+        EXPECT_EQ(shownRatioText(*row.ratio, format), "> 99");
+    EXPECT_FALSE(exhausted(resultRow(1, 0.004, "V_Rd,s")));
 }
 
 TEST(ResultRow, AWaivedCheckIsNeutralWithItsReason) {
