@@ -42,8 +42,13 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         if (std::string(argv[i]) == "--original-target") options.mendSmallMoment = false;
         if (std::string(argv[i]) == "--no-budget") options.trialBudget = 20000000;
+        if (std::string(argv[i]).rfind("--budget=", 0) == 0) options.trialBudget = std::atol(argv[i] + 9);
         if (std::string(argv[i]) == "--zero-axial-ey-along-m1") zeroAxialEyAlongM1 = true;
     }
+    // The resisting moment that scales each load comes from the solver's own mode 1 with its
+    // usual settings, whatever the options under study.
+    elaboratore::RunOptions capacityOptions;
+    capacityOptions.mendSmallMoment = options.mendSmallMoment;
     const fs::path folder = fs::temp_directory_path() / "elaboratore_survey";
     fs::create_directories(folder);
 
@@ -110,7 +115,8 @@ int main(int argc, char** argv) {
         p.moment2 = std::sin(angle);
         if (std::abs(p.moment1) < 1e-12) p.moment1 = 0.0;
         if (std::abs(p.moment2) < 1e-12) p.moment2 = 0.0;
-        const elaboratore::RunResult ultimate = solve(folder, with_mode(solverInputText(p), "1"), options);
+        const elaboratore::RunResult ultimate =
+            solve(folder, with_mode(solverInputText(p), "1"), capacityOptions);
         if (!ultimate.search || ultimate.search->passes.empty()) {
             --c;
             continue;
