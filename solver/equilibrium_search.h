@@ -18,7 +18,7 @@ namespace elaboratore {
 // Ceiling on the trials of the search. Where the search has not ended in a balanced state by
 // then, the direct solve of the equilibrium takes over, so a search that cannot meet its
 // tolerances costs no more than this.
-inline constexpr long kSearchTrials = 1000;
+inline constexpr long kSearchTrials = 600;
 
 struct SearchSettings {
     double forceTolerance = 0.0;     // tolN = |tol Nu+| [N]
