@@ -29,7 +29,7 @@ struct SearchSettings {
     // Ceiling on the trials of one run. Every loop of the search is bounded, but their product is
     // not small: a search that cannot meet its tolerances (a target beyond the capacity, a plane
     // that no angle balances) could run its 200 passes of 12 directions to the end. Reaching the
-    // ceiling ends the run without equilibrium.
+    // ceiling ends the search; the direct solve of the equilibrium then decides.
     long trialBudget = kSearchTrials;
     // From the second pass on, follow the direction of the last pass and tighten it (see
     // directionSearch.cpp); off, every pass runs the twelve directions from the start angle.

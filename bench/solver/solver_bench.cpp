@@ -1,6 +1,7 @@
 // Time of one solve, as the designer waits for it inside "Calcola": write "1.in", run the solver
-// on its folder, results written. Typical base plates first, then the slowest kind of run (a
-// search that cannot meet its tolerances and ends at the trial ceiling).
+// on its folder, results written. Typical base plates first, then a kind of run whose search cannot
+// meet its tolerances and ends at the trial ceiling before the direct solve, then the whole survey
+// table.
 #include "base_plate_input.h"
 #include "survey_table.h"
 #include "solver_run.h"
@@ -73,8 +74,8 @@ BENCHMARK_CAPTURE(solve, EightM24_500x500_biaxial,
                   plate(8, 24, 500, 500, 200, 200, "classe 8.8", 40, -100, 60, 40));
 BENCHMARK_CAPTURE(solve, EightM30_600x600_tension,
                   plate(8, 30, 600, 600, 250, 250, "classe 8.8", 30, 150, 120, 0));
-// Slowest kind: many angles whose planes meet the rupture of the steel before N is balanced; the
-// search once ran into the trial ceiling here, and now ends with a result after some 12,000 trials.
+// Many angles whose planes meet the rupture of the steel before N is balanced: the search once ran
+// 300,000 trials here; it now stops at its ceiling and the direct solve gives the state.
 BENCHMARK_CAPTURE(solve, WorstCase_TrialCeiling,
                   plate(4, 8, 400, 400, 320, 320, "classe 8.8", 30, 32, 1.189, 3.268));
 
