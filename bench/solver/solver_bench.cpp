@@ -3,8 +3,8 @@
 // meet its tolerances and ends at the trial ceiling before the direct solve, then the whole survey
 // table.
 #include "base_plate_input.h"
-#include "survey_table.h"
 #include "solver_run.h"
+#include "survey_table.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // search fails, and the time per solve. Run by hand (it is not a test):
 //   solver_survey [cases] [--original-target] [--no-budget] [--zero-axial-ey-along-m1]
 #include "base_plate_input.h"
-#include "survey_table.h"
 #include "solver_run.h"
+#include "survey_table.h"
 
 #include <algorithm>
 #include <chrono>

@@ -59,9 +59,9 @@ std::vector<SurveyLoad> surveyTable(int cases, const RunOptions& capacityOptions
         p.steelClass = pick(classes);
         p.embedment = 12.0 * p.diameter;
         p.fck = pick(fcks);
-        const double tension_capacity =
-            p.anchors * stressedArea(p.diameter) *
-            rodUltimateStress(p.steelClass, p.diameter, p.embedment) / 1000.0; // [kN]
+        const double tension_capacity = p.anchors * stressedArea(p.diameter) *
+                                        rodUltimateStress(p.steelClass, p.diameter, p.embedment) /
+                                        1000.0; // [kN]
         p.axial = std::round(pick(axial_shares) * tension_capacity);
         const double degrees = pick(angles);
         const double angle = degrees * std::acos(-1.0) / 180.0;

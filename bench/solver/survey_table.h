@@ -23,6 +23,7 @@ struct SurveyLoad {
                                                   bool zeroAxialEyAlongM1 = false);
 
 // One solve of a "1.in" text in a working folder.
-RunResult solveIn(const std::filesystem::path& folder, const std::string& text, const RunOptions& options = {});
+RunResult solveIn(const std::filesystem::path& folder, const std::string& text,
+                  const RunOptions& options = {});
 
 } // namespace elaboratore::bench

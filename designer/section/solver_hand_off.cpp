@@ -209,7 +209,7 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
     std::optional<DesignMoments> trovati;
     if (finali) {
         trovati = momentsFromSolver(corsa.NSd, applicati, finali->M1, finali->M2);
-        if (momentsReached(applicati, *trovati, smallestOffset(corsa.campo))) return true;
+        if (momentsReached(applicati, *trovati, smallestOffset(corsa.campo, corsa.NSd))) return true;
     }
 
     const int code = common::lingua(program);
