@@ -51,15 +51,6 @@ double strainOfStress(double stress) {
     return stress < 0.0 ? -strain : strain;
 }
 
-std::vector<double> stressesOf(const std::string& text) {
-    std::istringstream lines(text);
-    std::vector<double> stresses;
-    std::string line;
-    while (std::getline(lines, line) && line.find("sigmas") == std::string::npos)
-        stresses.push_back(std::stod(line));
-    return stresses;
-}
-
 // N [N], and the moment vector of the file's load about the plate's centre [Nmm]: the target on
 // axis 1 with M2 in the ratio ex / ey, or the target on axis 2 when ey is 0.
 struct FileLoad {
@@ -98,7 +89,7 @@ Check solveAndIntegrate(const std::string& text) {
     Check c;
     c.solved = result.status == RunStatus::success;
     if (!c.solved) return c;
-    c.stresses = stressesOf(folder.read("cur.out"));
+    c.stresses = test::stressesOf(folder.read("cur.out"));
     if (c.stresses.size() != 4) return c;
     std::array<double, 4> strain{};
     for (std::size_t k = 0; k < 4; ++k)
@@ -200,7 +191,7 @@ TEST_P(Mirror, MirrorLoadsGiveMirrorRodForces) {
         std::ostringstream console;
         const RunResult result = programma_principale(folder.path(), console);
         ASSERT_EQ(result.status, RunStatus::success) << console.str();
-        stresses[static_cast<std::size_t>(k)] = stressesOf(folder.read("cur.out"));
+        stresses[static_cast<std::size_t>(k)] = test::stressesOf(folder.read("cur.out"));
         ASSERT_EQ(stresses[static_cast<std::size_t>(k)].size(), 4U);
     }
     double largest = 0.0;
@@ -246,7 +237,7 @@ TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
     ASSERT_EQ(result.status, RunStatus::success) << console.str();
-    const std::vector<double> stresses = stressesOf(folder.read("cur.out"));
+    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
     ASSERT_EQ(stresses.size(), 2U);
     EXPECT_LT(std::max(stresses[0], stresses[1]), 0.0) << "both rods in tension";
     // Elastic rods (below f_y = 420): strain = stress / 200000; rods at x = 477.5 and 1276.5.
