@@ -140,7 +140,11 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
             return settled;
         }
     }
-    if (direct.converged && !direct.withinLimits) {
+    if (search_balanced) {
+        // At the very capacity the exact state may lie a hair past a strain limit while the search's
+        // state carries the load within the tolerances.
+        console << freeFormatLine("STATO DELLA RICERCA ENTRO LE TOLLERANZE, SOLUZIONE DIRETTA NON ADOTTATA");
+    } else if (direct.converged && !direct.withinLimits) {
         console << freeFormatLine("NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
     } else if (!direct.converged) {
         console << freeFormatLine("SOLUZIONE DIRETTA NON CONVERGENTE");
