@@ -76,9 +76,11 @@ struct SearchOutcome {
     int refinementPasses = 0;        // mode 2: passes of the curvature refinement after the 200
     bool searchedAgain = false;      // mode 2: the followed directions failed, the twelve ran again
     bool solvedDirectly = false;     // mode 2: the state is that of the direct solve of the equilibrium
-    MomentVector applied;            // mode 2: the moment vector of the load (see loadMomentVector)
-    int selectedAxis = 1;            // moment that mode 2 compares with the target (1 or 2)
-    double selectedTarget = 0.0;     // the target on that axis [Nmm]
+    bool noStateWithinLimits =
+        false;                   // mode 2: the direct solve proved that no state within the limits exists
+    MomentVector applied;        // mode 2: the moment vector of the load (see loadMomentVector)
+    int selectedAxis = 1;        // moment that mode 2 compares with the target (1 or 2)
+    double selectedTarget = 0.0; // the target on that axis [Nmm]
     int passesRun = 0;
     std::vector<PassRecord> passes;
 };

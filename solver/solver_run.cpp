@@ -146,6 +146,7 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
         console << freeFormatLine("STATO DELLA RICERCA ENTRO LE TOLLERANZE, SOLUZIONE DIRETTA NON ADOTTATA");
     } else if (direct.converged && !direct.withinLimits) {
         console << freeFormatLine("NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
+        search.noStateWithinLimits = true;
     } else if (!direct.converged) {
         console << freeFormatLine("SOLUZIONE DIRETTA NON CONVERGENTE");
     }
@@ -241,7 +242,10 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     result.verdict = verdict;
     if (model.modo_analisi != 2) report_verdict(console, verdict, search, settings);
     if (!verdict.balanced()) {
-        result.status = RunStatus::noEquilibrium;
+        // Mode 2 says "no equilibrium" only where the direct solve proved that none exists; a run
+        // that reached no state and proved nothing says so by its own code.
+        result.status = model.modo_analisi != 2 || search.noStateWithinLimits ? RunStatus::noEquilibrium
+                                                                              : RunStatus::undecided;
         console << freeFormatLine("EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO");
         return stop(result, console);
     }

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::temp_directory_path() / "elaboratore_survey";
     fs::create_directories(folder);
 
-    int counts[4] = {};
+    int counts[5] = {};
     // Runs without a result, by what the state reached failed (one run may fail several tests),
     // and those whose target is the whole resisting moment of the section (fraction 1).
     int fail_axial = 0, fail_direction = 0, fail_moment = 0, fail_vector = 0, fail_strains = 0,
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         ++counts[result.exitCode()];
-        if (result.exitCode() == 3 && result.verdict) {
+        if (result.exitCode() >= 3 && result.verdict) {
             fail_axial += !result.verdict->axial;
             fail_direction += !result.verdict->direction;
             fail_moment += !result.verdict->moment;
@@ -150,15 +150,15 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     std::sort(trials.begin(), trials.end());
-    std::printf("cases %d: success %d, input error %d, N out of range %d, no equilibrium %d\n", cases,
-                counts[0], counts[1], counts[2], counts[3]);
+    std::printf("cases %d: success %d, input error %d, N out of range %d, no equilibrium %d, undecided %d\n",
+                cases, counts[0], counts[1], counts[2], counts[3], counts[4]);
     std::printf(
         "of %d searched: direction search ran out %d (%.1f%%), axial iteration not converged %d (%.1f%%), "
         "200 passes exhausted %d (%.1f%%)\n",
         measured, direction_failures, 100.0 * direction_failures / measured, axial_failures,
         100.0 * axial_failures / measured, exhausted, 100.0 * exhausted / measured);
     std::printf("refused below the full resisting moment: %d (of %d loads below it)\n",
-                counts[3] - fail_at_capacity, shares[0].runs + shares[1].runs);
+                counts[3] + counts[4] - fail_at_capacity, shares[0].runs + shares[1].runs);
     std::printf(
         "without result: axial force %d, direction %d, moment band %d, moment vector %d, strain limits "
         "%d, beyond the capacity %d; of them with the target at the full resisting moment %d\n",
