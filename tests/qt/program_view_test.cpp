@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace tenacor::qt {
@@ -124,6 +125,42 @@ TEST_F(ProgramViewTest, StartPagesAreBorderlessAndModalWindowsBlockTheOthers) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((frame->geometry().center() - screen.center()).manhattanLength(), 1);
     EXPECT_EQ(start.left(), frame->x() * 15);
+}
+
+TEST_F(ProgramViewTest, TheKeyboardScrollsTheDocumentAreaToAWindowBelowItsEdge) {
+    Form& main = program.form("Principale");
+    main.show();
+    Form& child = program.form("Figlia");
+    child.show();
+    // 100 px wide and 2000 px down in an area of 600 x 400 px (less the menu bar).
+    child.move(1500, 30000);
+    settle();
+    QMdiArea* area = view->viewOf(main)->documentArea();
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_EQ(bar->value(), 0);
+    const QWidget* frame = view->viewOf(child)->window();
+    const int top = frame->y();
+
+    main.scrollDocumentArea(true, Form::ScrollStep::LineDown);
+    settle();
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    EXPECT_EQ(frame->y(), top - bar->singleStep());
+    main.scrollDocumentArea(true, Form::ScrollStep::LineUp);
+    main.scrollDocumentArea(true, Form::ScrollStep::PageDown);
+    settle();
+    EXPECT_EQ(bar->value(), bar->pageStep());
+    main.scrollDocumentArea(true, Form::ScrollStep::PageUp);
+    settle();
+    EXPECT_EQ(bar->value(), 0);
+    // Page after page until the window is in view.
+    for (int i = 0; i < 30; ++i)
+        main.scrollDocumentArea(true, Form::ScrollStep::PageDown);
+    settle();
+    EXPECT_TRUE(area->viewport()->rect().intersects(frame->geometry()));
+    // The window sits 100 px from the left: nothing to scroll across.
+    main.scrollDocumentArea(false, Form::ScrollStep::LineDown);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
 }
 
 } // namespace
