@@ -1,6 +1,7 @@
 #include "text_box_view.h"
 
 #include "key_translation.h"
+#include "system_colors.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,12 +49,32 @@ void TextBoxView::applyProperty(forms::Property what) {
         if (edit_->text().toStdString() != box_.text()) edit_->setText(QString::fromStdString(box_.text()));
         caretFromModel();
         break;
-    case forms::Property::Locked: edit_->setReadOnly(box_.locked()); break;
+    case forms::Property::Locked:
+        edit_->setReadOnly(box_.locked());
+        applyColors();
+        break;
     case forms::Property::Alignment:
         edit_->setAlignment(horizontal(box_.alignment()) | Qt::AlignVCenter);
         break;
     default: break;
     }
+}
+
+void TextBoxView::applyColors() {
+    ControlView::applyColors();
+    if (!box_.locked()) return; // a disabled input box keeps the desktop's grey text
+    // A locked box shows a result: its text in its own colour whether or not it takes the focus,
+    // and readable on whatever colour its value gave it.
+    QPalette palette = edit_->palette();
+    const QColor back = toQColor(box_.backColor());
+    const QColor text = readableOn(back, toQColor(box_.foreColor()));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, back);
+        palette.setColor(group, QPalette::Window, back);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::WindowText, text);
+    }
+    edit_->setPalette(palette);
 }
 
 void TextBoxView::selectionToModel() {

@@ -1,0 +1,126 @@
+// The value boxes of the three window programs as the desktop shows them: a locked box reads as a
+// result, not as a disabled field (its text in the window-text colour on its own colour), and the
+// text on the red and green colours of a ratio keeps a contrast of 4.5:1.
+#include "common/language.h"
+#include "designer/designer_program.h"
+#include "masonry/masonry_program.h"
+#include "platform/forms/forms.h"
+#include "platform/headless/headless_services.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/program_view.h"
+#include "platform/qt/system_colors.h"
+#include "rebar/rebar_program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace tenacor;
+namespace fs = std::filesystem;
+
+TEST(ColourContrast, MeasuresAsTheAccessibilityGuidelines) {
+    // Relative luminances: black 0, white 1, #808080 0.2159, #404040 0.0513, pure red 0.2126.
+    const QColor black(0, 0, 0), white(255, 255, 255), grey(0x80, 0x80, 0x80), dark(0x40, 0x40, 0x40),
+        red(255, 0, 0);
+    EXPECT_NEAR(qt::contrastRatio(black, white), 21.0, 1e-9);
+    EXPECT_NEAR(qt::contrastRatio(white, grey), 1.05 / 0.2659, 0.005); // 3,95
+    EXPECT_NEAR(qt::contrastRatio(dark, red), 0.2626 / 0.1013, 0.005); // 2,59
+    EXPECT_NEAR(qt::contrastRatio(red, black), 0.2626 / 0.05, 0.005);  // 5,25
+    // On red black reads better than white (4,00); on dark blue white does.
+    EXPECT_EQ(qt::readableOn(red, dark), black);
+    EXPECT_EQ(qt::readableOn(QColor(0, 0, 128), black), white);
+    EXPECT_EQ(qt::readableOn(white, grey), black);
+    // A colour that reads well enough is kept.
+    EXPECT_EQ(qt::readableOn(white, QColor(0, 0, 255)), QColor(0, 0, 255));
+}
+
+struct ProgramWindows {
+    const char* program;
+    forms::ProgramEntry (*entry)();
+    std::vector<const char*> windows;
+};
+
+const std::vector<ProgramWindows>& valueWindows() {
+    static const std::vector<ProgramWindows> all = {
+        {"designer",
+         designer::programEntry,
+         {"Ancoraggi3", "Ancoraggi2", "Ancoraggi4", "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll",
+          "Barre3", "Barre2", "Barre4", "Barre6", "Barre7", "Barre8", "Sollbar"}},
+        {"rebar", rebar::programEntry, {"Riprese1", "Risultatisup", "Risultatiinf", "DatiCertR"}},
+        {"masonry",
+         masonry::programEntry,
+         {"Muratura", "Ancoraggi33", "Ancoraggi44", "Ancoraggi22", "Ancoraggi88", "Soll"}},
+    };
+    return all;
+}
+
+// The colours a line edit paints its text and background with, in the state it is in.
+std::pair<QColor, QColor> shownColours(const QLineEdit& edit) {
+    const QPalette::ColorGroup group = edit.isEnabled() ? QPalette::Active : QPalette::Disabled;
+    return {edit.palette().color(group, QPalette::Text), edit.palette().color(group, QPalette::Base)};
+}
+
+struct ResultBoxes : ::testing::TestWithParam<ProgramWindows> {
+    fs::path folder = fs::temp_directory_path() / ("result-boxes-" + std::to_string(::getpid()));
+    services::HeadlessServices services{folder, services::RegionalFormat::italian(),
+                                        services::languageItalian};
+    forms::Program program{services};
+
+    ResultBoxes() {
+        fs::create_directories(folder);
+        GetParam().entry().defineWindows(program);
+    }
+    ~ResultBoxes() override { fs::remove_all(folder); }
+
+    // Every locked box of the windows with the line edit that shows it.
+    template <typename Visit>
+    void forEachLockedBox(qt::ProgramView& view, Visit visit) {
+        for (const char* name : GetParam().windows) {
+            forms::Form& window = program.form(name);
+            const qt::FormView* shown = view.viewOf(window);
+            ASSERT_NE(shown, nullptr) << name;
+            for (forms::Control* c : window.controls()) {
+                auto* box = dynamic_cast<forms::TextBox*>(c);
+                if (box == nullptr || !box->locked() || shown->viewOf(*box) == nullptr) continue;
+                auto* edit = qobject_cast<QLineEdit*>(shown->viewOf(*box)->widget());
+                if (edit == nullptr) continue;
+                SCOPED_TRACE(std::string(name) + "." + box->name());
+                visit(*box, *edit);
+            }
+        }
+    }
+};
+
+TEST_P(ResultBoxes, ShowTheirTextReadablyOnEveryColourOfTheirValue) {
+    qt::ProgramView view(program, folder, qt::TwipsScale());
+    const QColor windowText = qt::toQColor(forms::colors::windowText);
+    int measured = 0;
+    forEachLockedBox(view, [&](forms::TextBox& box, const QLineEdit& edit) {
+        const auto [text, back] = shownColours(edit);
+        EXPECT_EQ(back, qt::toQColor(box.backColor()));
+        if (box.foreColor() == forms::colors::windowText) {
+            EXPECT_EQ(text, windowText);
+        }
+        EXPECT_GE(qt::contrastRatio(text, back), 4.5);
+        // The colours of a ratio: pure red and light green.
+        for (const forms::Color ratio : {forms::Color{0x0000FF}, forms::Color{0x80FF80}}) {
+            const forms::Color own = box.backColor();
+            box.setBackColor(ratio);
+            const auto [onRatio, ratioBack] = shownColours(edit);
+            EXPECT_EQ(ratioBack, qt::toQColor(ratio));
+            EXPECT_GE(qt::contrastRatio(onRatio, ratioBack), 4.5);
+            box.setBackColor(own);
+        }
+        ++measured;
+    });
+    EXPECT_GT(measured, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ResultBoxes, ::testing::ValuesIn(valueWindows()),
+                         [](const auto& programs) { return std::string(programs.param.program); });
+
+} // namespace
