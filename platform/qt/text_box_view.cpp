@@ -63,11 +63,13 @@ void TextBoxView::applyProperty(forms::Property what) {
 void TextBoxView::applyColors() {
     ControlView::applyColors();
     if (!box_.locked()) return; // a disabled input box keeps the desktop's grey text
-    // A locked box shows a result: its text in its own colour whether or not it takes the focus,
-    // and readable on whatever colour its value gave it.
+    // A locked box shows a result: its text in its own colour whether or not it takes the focus.
+    // Text left in the window-text colour turns white where the colour of the value (a ratio's
+    // red or green) would leave it hard to read; a colour the window chose stays.
     QPalette palette = edit_->palette();
     const QColor back = toQColor(box_.backColor());
-    const QColor text = readableOn(back, toQColor(box_.foreColor()));
+    const QColor own = toQColor(box_.foreColor());
+    const QColor text = box_.foreColor() == forms::colors::windowText ? readableOn(back, own) : own;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, back);
         palette.setColor(group, QPalette::Window, back);
