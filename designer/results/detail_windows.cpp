@@ -19,7 +19,7 @@ constexpr Color inactiveCaption = 0x80000003; // the panels' background
 constexpr Color paleBack = common::colore_sola_lettura;
 // The value boxes of the wide frames: far enough left that a grouped area ("1.368,00") shows whole
 // with its unit inside the frame.
-constexpr int valueLeft = 1170;
+constexpr int valueLeft = 1105;
 
 struct Caption {
     const char* control;
@@ -101,7 +101,7 @@ TensionDetails::TensionDetails(Program& program, const DetailSet& set)
     Frame3.setCaption("Rottura cono cls");
     Frame2.setCaption("Rottura combinata");
     Frame4.setCaption("Rottura Splitting");
-    rows(*this, Frame1, 885,
+    rows(*this, Frame1, 820,
          {{"Text3", 480, latin("N", "Rk,s"), {}, "kN"},
           {"Text1", 960, greek(gamma_, "s")},
           {"Text4", 1440, latin("N", "Rd,s"), {}, "kN"},
@@ -187,7 +187,7 @@ ShearDetails::ShearDetails(Program& program, const DetailSet& set)
     Frame6.setCaption("Rottura acciaio");
     Frame7.setCaption("Rottura per Pry-Out");
     Frame8.setCaption("Rottura bordo ");
-    rows(*this, Frame6, 1080,
+    rows(*this, Frame6, 1015,
          {{"Text47", 480, latin("V", "Rk,s"), {}, "kN"},
           {"Text48", 960, greek(gamma_, "Ms,V")},
           {"Text49", 1440, latin("V", "Rd,s"), {}, "kN"},
@@ -263,12 +263,12 @@ void seismicFrames(Form& window, char force, std::initializer_list<SeismicFrame>
         const std::string resistance = std::string("Rd,") + f.x + ",seis";
         const std::string ratio = std::string(1, force) + "," + f.x;
         const std::string letter(1, force);
-        valueRow(window, frame, 1125, {f.boxes[0], 360, greek(alpha, "gap")});
-        valueRow(window, frame, 1125, {f.boxes[1], 840, greek(alpha, "seis")});
-        valueRow(window, frame, 1125, {f.boxes[2], 1320, greek(alpha, seis.c_str())});
-        valueRow(window, frame, 1125,
+        valueRow(window, frame, 1060, {f.boxes[0], 360, greek(alpha, "gap")});
+        valueRow(window, frame, 1060, {f.boxes[1], 840, greek(alpha, "seis")});
+        valueRow(window, frame, 1060, {f.boxes[2], 1320, greek(alpha, seis.c_str())});
+        valueRow(window, frame, 1060,
                  {f.boxes[3], 1800, latin(letter.c_str(), resistance.c_str()), {}, "kN"});
-        valueRow(window, frame, 1125, {f.boxes[4], 2280, greek(beta, ratio.c_str())});
+        valueRow(window, frame, 1060, {f.boxes[4], 2280, greek(beta, ratio.c_str())});
     }
 }
 

@@ -77,7 +77,8 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int a
     };
     for (Control* c : controls()) {
         if (c->kind() == ControlKind::TextBox) {
-            c->setAlignment(Alignment::Center);
+            // Numbers line up on their last digit.
+            c->setAlignment(Alignment::Right);
             static_cast<TextBox*>(c)->setLocked(true);
             c->setBackColor(common::colore_sola_lettura);
         }
