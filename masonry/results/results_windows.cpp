@@ -17,6 +17,9 @@ namespace {
 constexpr Color neutro = common::colore_sola_lettura;
 const Font times12 = fontOf("Times New Roman", 12, true);
 const Font times10 = fontOf("Times New Roman", 9.75, true);
+// The ratio boxes take a grouped value with its sign ("-1.234,56") in the bold 12-point face and
+// end at the inner edge of their 7995-wide frame.
+constexpr int ratioWidth = 1020, ratioLeft = 7950 - ratioWidth;
 
 Label& etichetta(Form& form, const std::string& name, Control* container, int left, int top, int width,
                  int height, std::string caption, const Font& font = times10) {
@@ -158,14 +161,14 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         const ResultRow r = riga(i + 1);
         r.acting->move(2400, top, 1100, 375);
         r.resistance->move(4920, top, 1100, 375);
-        r.ratio->move(6960, top, 850, 375);
+        r.ratio->move(ratioLeft, top, ratioWidth, 375);
     }
     etichetta(*this, "headBetaNmax", &Frame1, 240, 520, 800, 300, "βN,max", times12);
-    betaNmax.move(1080, 480, 850, 375);
+    betaNmax.move(1080, 480, ratioWidth, 375);
     etichetta(*this, "headBetaVmax", &Frame1, 2640, 520, 800, 300, "βV,max", times12);
-    betaVmax.move(3480, 480, 850, 375);
+    betaVmax.move(3480, 480, ratioWidth, 375);
     etichetta(*this, "headBetaNV", &Frame1, 4680, 520, 2200, 300, "βN,max + βV,max", times12);
-    betaNV.move(6960, 480, 850, 375);
+    betaNV.move(ratioLeft, 480, ratioWidth, 375);
 
     for (Label* nota : {&Label41, &Label47, &Label49, &Label48}) {
         nota->setFont(times12);
@@ -264,16 +267,19 @@ void Ancoraggi33::writeTexts() {
 DetailWindow::DetailWindow(Program& program, const char* name) : Form(program, name) {}
 
 TextBox& DetailWindow::riga(Frame& frame, const char* name, int top, const char* simbolo, const char* unita) {
-    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, 850, 300);
+    // The box wide enough for a grouped value with its sign in its bold face; the symbol before it.
+    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, 740, 300);
     s.setCaption(simbolo);
     s.setFont(fontOf("Times New Roman", 11, true));
     s.setBackColor(neutro);
-    TextBox& box = add<TextBox>(name, &frame, 950, top, 820, 345);
+    TextBox& box = add<TextBox>(name, &frame, 840, top, 975, 345);
     stile_risultato(box, false);
     box.setFont(fontOf("Times New Roman", 11, true));
     box.setBackColor(colors::white);
     if (*unita != '\0') {
-        Label& u = add<Label>(std::string("unit") + name, &frame, 1800, top + 30, 580, 300);
+        // The unit up to the frame's border line.
+        Label& u =
+            add<Label>(std::string("unit") + name, &frame, 1830, top + 30, frame.width() - 45 - 1830, 300);
         u.setCaption(unita);
         u.setFont(fontOf("Times New Roman", 10));
         u.setBackColor(neutro);
@@ -496,7 +502,7 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
             const struct {
                 const char* prefix;
                 int left, width;
-            } parts[] = {{"symbol", 80, 700}, {"", 780, 760}, {"unit", 1570, 340}};
+            } parts[] = {{"symbol", 80, 620}, {"", 700, 975}, {"unit", 1690, 300}};
             for (const auto& part : parts) {
                 Control& c = control(std::string(part.prefix) + box->name());
                 c.move(part.left + shift, c.top(), part.width, c.height());

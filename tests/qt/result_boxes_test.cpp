@@ -38,10 +38,13 @@ TEST(ColourContrast, MeasuresAsTheAccessibilityGuidelines) {
     EXPECT_EQ(qt::readableOn(white, QColor(0, 0, 255)), QColor(0, 0, 255));
 }
 
+// The windows with value boxes: all of them for the colours; for the room, those that show
+// results, a window's frame standing for the window where only that frame holds results.
 struct ProgramWindows {
     const char* program;
     forms::ProgramEntry (*entry)();
     std::vector<const char*> windows;
+    std::vector<const char*> results;
 };
 
 const std::vector<ProgramWindows>& valueWindows() {
@@ -49,13 +52,25 @@ const std::vector<ProgramWindows>& valueWindows() {
         {"designer",
          designer::programEntry,
          {"Ancoraggi3", "Ancoraggi2", "Ancoraggi4", "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll",
+          "Barre3", "Barre2", "Barre4", "Barre6", "Barre7", "Barre8", "Sollbar"},
+         {"Ancoraggi3", "Ancoraggi2", "Ancoraggi4", "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll",
           "Barre3", "Barre2", "Barre4", "Barre6", "Barre7", "Barre8", "Sollbar"}},
-        {"rebar", rebar::programEntry, {"Riprese1", "Risultatisup", "Risultatiinf", "DatiCertR"}},
+        {"rebar",
+         rebar::programEntry,
+         {"Riprese1", "Risultatisup", "Risultatiinf", "DatiCertR"},
+         {"Riprese1/Frame3", "Risultatisup", "Risultatiinf", "DatiCertR"}},
         {"masonry",
          masonry::programEntry,
-         {"Muratura", "Ancoraggi33", "Ancoraggi44", "Ancoraggi22", "Ancoraggi88", "Soll"}},
+         {"Muratura", "Ancoraggi33", "Ancoraggi44", "Ancoraggi22", "Ancoraggi88", "Soll"},
+         {"Ancoraggi33", "Ancoraggi44", "Ancoraggi22", "Ancoraggi88", "Soll"}},
     };
     return all;
+}
+
+bool inside(const forms::Control& control, const std::string& frame) {
+    for (const forms::Control* c = control.container(); c != nullptr; c = c->container())
+        if (c->name() == frame) return true;
+    return false;
 }
 
 // The colours a line edit paints its text and background with, in the state it is in.
@@ -76,19 +91,23 @@ struct ResultBoxes : ::testing::TestWithParam<ProgramWindows> {
     }
     ~ResultBoxes() override { fs::remove_all(folder); }
 
-    // Every locked box of the windows with the line edit that shows it.
+    // Every locked box of the windows ("Window" or "Window/Frame") with the line edit that shows it.
     template <typename Visit>
-    void forEachLockedBox(qt::ProgramView& view, Visit visit) {
-        for (const char* name : GetParam().windows) {
+    void forEachLockedBox(qt::ProgramView& view, const std::vector<const char*>& windows, Visit visit) {
+        for (const std::string entry : windows) {
+            const std::string name = entry.substr(0, entry.find('/'));
+            const std::string frame =
+                entry.find('/') == std::string::npos ? "" : entry.substr(entry.find('/') + 1);
             forms::Form& window = program.form(name);
             const qt::FormView* shown = view.viewOf(window);
             ASSERT_NE(shown, nullptr) << name;
             for (forms::Control* c : window.controls()) {
                 auto* box = dynamic_cast<forms::TextBox*>(c);
                 if (box == nullptr || !box->locked() || shown->viewOf(*box) == nullptr) continue;
+                if (!frame.empty() && !inside(*box, frame)) continue;
                 auto* edit = qobject_cast<QLineEdit*>(shown->viewOf(*box)->widget());
                 if (edit == nullptr) continue;
-                SCOPED_TRACE(std::string(name) + "." + box->name());
+                SCOPED_TRACE(name + "." + box->name());
                 visit(*box, *edit);
             }
         }
@@ -99,7 +118,7 @@ TEST_P(ResultBoxes, ShowTheirTextReadablyOnEveryColourOfTheirValue) {
     qt::ProgramView view(program, folder, qt::TwipsScale());
     const QColor windowText = qt::toQColor(forms::colors::windowText);
     int measured = 0;
-    forEachLockedBox(view, [&](forms::TextBox& box, const QLineEdit& edit) {
+    forEachLockedBox(view, GetParam().windows, [&](forms::TextBox& box, const QLineEdit& edit) {
         const auto [text, back] = shownColours(edit);
         EXPECT_EQ(back, qt::toQColor(box.backColor()));
         if (box.foreColor() == forms::colors::windowText) {
@@ -118,6 +137,19 @@ TEST_P(ResultBoxes, ShowTheirTextReadablyOnEveryColourOfTheirValue) {
         ++measured;
     });
     EXPECT_GT(measured, 0);
+}
+
+TEST_P(ResultBoxes, ShowTheLongestValueWhole) {
+    qt::ProgramView view(program, folder, qt::TwipsScale());
+    forEachLockedBox(view, GetParam().results, [&](forms::TextBox& box, QLineEdit& edit) {
+        for (const char* value : {"-1.234,56", "12.345,67", "-1,234.56", "12,345.67"}) {
+            box.setText(value);
+            const QRect room = edit.contentsRect().marginsRemoved(edit.textMargins());
+            const int needed = edit.fontMetrics().horizontalAdvance(QString::fromUtf8(value)) + 4;
+            EXPECT_LE(needed, room.width()) << value << " " << box.width();
+            EXPECT_TRUE(edit.alignment().testFlag(Qt::AlignRight)) << value;
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ResultBoxes, ::testing::ValuesIn(valueWindows()),
