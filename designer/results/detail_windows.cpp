@@ -20,6 +20,10 @@ constexpr Color paleBack = common::colore_sola_lettura;
 // The value boxes of the wide frames: far enough left that a grouped area ("1.368,00") shows whole
 // with its unit inside the frame.
 constexpr int valueLeft = 1105;
+// "Dettagli" puts the tension panel at 0, the shear panel at 10200 beside it and the seismic
+// panels at 10270 under them: the tension panel reaches the shear one and both reach the seismic
+// ones, so that no strip of the window underneath shows between them.
+constexpr int panelWidth = 10200, panelHeight = 7770;
 
 struct Caption {
     const char* control;
@@ -90,7 +94,7 @@ void DetailWindow::redrawPlanOnPointer(std::initializer_list<Control*> controls)
 // Tension details.
 
 TensionDetails::TensionDetails(Program& program, const DetailSet& set)
-    : DetailWindow(program, set, set.tension, 15, 510, 10170, 7740), Command1(closeButton(*this)),
+    : DetailWindow(program, set, set.tension, 15, 510, panelWidth, panelHeight), Command1(closeButton(*this)),
       Frame1(detailFrame(*this, "Frame1", 120, 960, 2410, 2895, paleBack)),
       Frame3(detailFrame(*this, "Frame3", 2640, 0, 2410, set.coneFrameHeight, paleBack)),
       Frame2(detailFrame(*this, "Frame2", 5160, 0, 2410, 7695, paleBack)),
@@ -178,7 +182,7 @@ void TensionDetails::chiudi_dettagli_trazione() {
 // Shear details.
 
 ShearDetails::ShearDetails(Program& program, const DetailSet& set)
-    : DetailWindow(program, set, set.shear, 10110, 510, 7845, 7740), Command1(closeButton(*this)),
+    : DetailWindow(program, set, set.shear, 10110, 510, 7845, panelHeight), Command1(closeButton(*this)),
       Frame6(detailFrame(*this, "Frame6", 100, 960, 2410, 3015, paleBack)),
       Frame7(detailFrame(*this, "Frame7", 2640, 0, 2410, 7695, paleBack)),
       Frame8(detailFrame(*this, "Frame8", 5160, 0, 2410, 7215, paleBack)) {
@@ -275,7 +279,7 @@ void seismicFrames(Form& window, char force, std::initializer_list<SeismicFrame>
 } // namespace
 
 SeismicTensionDetails::SeismicTensionDetails(Program& program, const DetailSet& set)
-    : DetailWindow(program, set, set.seismicTension, 15, set.seismicTop, 10170, set.seismicHeight) {
+    : DetailWindow(program, set, set.seismicTension, 15, set.seismicTop, panelWidth, set.seismicHeight) {
     windowTitle(*this, "Label153", 2640, 0, "VERIFICA SISMICA:TRAZIONE");
     seismicFrames(*this, 'N',
                   {{"Frame1", 120, 2410, "s", {"Text3", "Text1", "Text4", "Text13", "Text17"}},
