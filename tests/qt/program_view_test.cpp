@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace tenacor::qt {
@@ -161,6 +162,28 @@ TEST_F(ProgramViewTest, TheKeyboardScrollsTheDocumentAreaToAWindowBelowItsEdge) 
     // The window sits 100 px from the left: nothing to scroll across.
     main.scrollDocumentArea(false, Form::ScrollStep::LineDown);
     EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(ProgramViewTest, TheWheelScrollsTheDocumentAreaAndAWindowPlacedAfterwardsIsInView) {
+    Form& main = program.form("Principale");
+    main.show();
+    Form& child = program.form("Figlia");
+    child.show();
+    child.move(1500, 30000);
+    settle();
+    QMdiArea* area = view->viewOf(main)->documentArea();
+    // The wheel over the area (a wheel over a window inside it comes on to the area, as the
+    // windows leave it unhandled).
+    QWheelEvent wheel(QPointF(5, 5), area->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &wheel);
+    settle();
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    // A window placed at the top left of the area stands at the top left of what is in view, as
+    // the details do when they open.
+    child.move(0, 0);
+    settle();
+    EXPECT_TRUE(area->viewport()->rect().intersects(view->viewOf(child)->window()->geometry()));
 }
 
 } // namespace
