@@ -268,18 +268,18 @@ DetailWindow::DetailWindow(Program& program, const char* name) : Form(program, n
 
 TextBox& DetailWindow::riga(Frame& frame, const char* name, int top, const char* simbolo, const char* unita) {
     // The box wide enough for a grouped value with its sign in its bold face; the symbol before it.
-    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, 740, 300);
+    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, 720, 300);
     s.setCaption(simbolo);
     s.setFont(fontOf("Times New Roman", 11, true));
     s.setBackColor(neutro);
-    TextBox& box = add<TextBox>(name, &frame, 840, top, 975, 345);
+    TextBox& box = add<TextBox>(name, &frame, 820, top, 960, 345);
     stile_risultato(box, false);
     box.setFont(fontOf("Times New Roman", 11, true));
     box.setBackColor(colors::white);
     if (*unita != '\0') {
         // The unit up to the frame's border line.
         Label& u =
-            add<Label>(std::string("unit") + name, &frame, 1830, top + 30, frame.width() - 45 - 1830, 300);
+            add<Label>(std::string("unit") + name, &frame, 1795, top + 30, frame.width() - 45 - 1795, 300);
         u.setCaption(unita);
         u.setFont(fontOf("Times New Roman", 10));
         u.setBackColor(neutro);
@@ -327,7 +327,8 @@ void cornici(Form&, std::initializer_list<Frame*> frames) {
 } // namespace
 
 Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
-    finestra_dettaglio_base(*this, 10455, 4470);
+    // Down to the shear details, which "Dettagli" puts at 1920 + 4500 = 6420.
+    finestra_dettaglio_base(*this, 10455, 4500);
     auto aggiungi = &DetailWindow::riga;
     colonna(*this, Frame1, 360,
             {{"Text3", "NRk,s", "kN"},
@@ -487,7 +488,8 @@ Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
 }
 
 Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
-    finestra_dettaglio_base(*this, 10455, 1890);
+    // Down to the details, which "Dettagli" puts at 1920.
+    finestra_dettaglio_base(*this, 10455, 1920);
     DetailWindow& self = *this;
     const RigaDettaglio prima[] = {
         {"Text14", "MRk,s", "Nm"}, {"Text17", "scr,N", "mm"}, {"Text16", "ccr,N", "mm"}};
@@ -502,7 +504,7 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
             const struct {
                 const char* prefix;
                 int left, width;
-            } parts[] = {{"symbol", 80, 620}, {"", 700, 975}, {"unit", 1690, 300}};
+            } parts[] = {{"symbol", 80, 620}, {"", 700, 960}, {"unit", 1675, 300}};
             for (const auto& part : parts) {
                 Control& c = control(std::string(part.prefix) + box->name());
                 c.move(part.left + shift, c.top(), part.width, c.height());
