@@ -52,6 +52,7 @@ void TextBoxView::applyProperty(forms::Property what) {
     case forms::Property::Locked:
         edit_->setReadOnly(box_.locked());
         applyColors();
+        caretFromModel();
         break;
     case forms::Property::Alignment:
         edit_->setAlignment(horizontal(box_.alignment()) | Qt::AlignVCenter);
@@ -92,6 +93,12 @@ void TextBoxView::selectionToModel() {
 
 void TextBoxView::caretFromModel() {
     const Applying applying(*this);
+    if (box_.locked() && !edit_->hasFocus()) {
+        // A value too long for its box shows its leading digits, cut at the end, never its tail
+        // ("100,00" read as "00,00").
+        edit_->setCursorPosition(0);
+        return;
+    }
     const std::string& text = box_.text();
     const int start = unitsBefore(text, box_.selStart());
     const int end = unitsBefore(text, box_.selStart() + box_.selLength());
