@@ -152,6 +152,35 @@ TEST_P(ResultBoxes, ShowTheLongestValueWhole) {
     });
 }
 
+// The loads per bar are the plain text of the number, up to 15 significant digits: 1234.56789012345
+// with its sign is the longest a force below ten thousand kN gives.
+TEST(BarLoads, ShowThePlainTextOfTheirNumberWhole) {
+    const fs::path folder = fs::temp_directory_path() / ("bar-loads-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    services::HeadlessServices services{folder, services::RegionalFormat::italian(),
+                                        services::languageItalian};
+    forms::Program program{services};
+    designer::programEntry().defineWindows(program);
+    qt::ProgramView view(program, folder, qt::TwipsScale());
+    forms::Form& loads = program.form("Sollbar");
+    int measured = 0;
+    for (forms::Control* c : loads.controls()) {
+        auto* box = dynamic_cast<forms::TextBox*>(c);
+        auto* edit = box ? qobject_cast<QLineEdit*>(view.viewOf(loads)->viewOf(*box)->widget()) : nullptr;
+        if (edit == nullptr || !box->locked()) continue;
+        SCOPED_TRACE(box->name());
+        for (const char* value : {"-1234,56789012345", "-1234.56789012345"}) {
+            box->setText(value);
+            const QRect room = edit->contentsRect().marginsRemoved(edit->textMargins());
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(QString::fromUtf8(value)) + 4, room.width())
+                << value;
+        }
+        ++measured;
+    }
+    EXPECT_EQ(measured, 16);
+    fs::remove_all(folder);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, ResultBoxes, ::testing::ValuesIn(valueWindows()),
                          [](const auto& programs) { return std::string(programs.param.program); });
 
