@@ -54,6 +54,17 @@ protected:
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The main window with its child 100 px from the left and 2000 px down, below the edge of a
+    // document area of 600 x 400 px (less the menu bar).
+    QMdiArea* areaWithChildFarBelow() {
+        Form& main = program.form("Principale");
+        main.show();
+        Form& child = program.form("Figlia");
+        child.show();
+        child.move(1500, 30000);
+        settle();
+        return view->viewOf(main)->documentArea();
+    }
 
     services::HeadlessServices services{std::filesystem::temp_directory_path(),
                                         services::RegionalFormat::italian(), services::languageItalian};
@@ -129,14 +140,9 @@ TEST_F(ProgramViewTest, StartPagesAreBorderlessAndModalWindowsBlockTheOthers) {
 }
 
 TEST_F(ProgramViewTest, TheKeyboardScrollsTheDocumentAreaToAWindowBelowItsEdge) {
+    QMdiArea* area = areaWithChildFarBelow();
     Form& main = program.form("Principale");
-    main.show();
     Form& child = program.form("Figlia");
-    child.show();
-    // 100 px wide and 2000 px down in an area of 600 x 400 px (less the menu bar).
-    child.move(1500, 30000);
-    settle();
-    QMdiArea* area = view->viewOf(main)->documentArea();
     QScrollBar* bar = area->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     ASSERT_EQ(bar->value(), 0);
@@ -165,13 +171,8 @@ TEST_F(ProgramViewTest, TheKeyboardScrollsTheDocumentAreaToAWindowBelowItsEdge) 
 }
 
 TEST_F(ProgramViewTest, TheWheelScrollsTheDocumentAreaAndAWindowPlacedAfterwardsIsInView) {
-    Form& main = program.form("Principale");
-    main.show();
+    QMdiArea* area = areaWithChildFarBelow();
     Form& child = program.form("Figlia");
-    child.show();
-    child.move(1500, 30000);
-    settle();
-    QMdiArea* area = view->viewOf(main)->documentArea();
     // The wheel over the area (a wheel over a window inside it comes on to the area, as the
     // windows leave it unhandled).
     QWheelEvent wheel(QPointF(5, 5), area->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
