@@ -267,19 +267,22 @@ void Ancoraggi33::writeTexts() {
 DetailWindow::DetailWindow(Program& program, const char* name) : Form(program, name) {}
 
 TextBox& DetailWindow::riga(Frame& frame, const char* name, int top, const char* simbolo, const char* unita) {
-    // The box wide enough for a grouped value with its sign in its bold face; the symbol before it.
-    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, 720, 300);
+    // From the frame's border line leftwards: the unit ("N/mm²" the widest), the box, wide enough
+    // for a grouped value with its sign in its bold face, and the symbol in what is left, which
+    // the wider frames give to their longer symbols ("NRk,pb").
+    constexpr int unitWidth = 570, boxWidth = 960, gap = 15;
+    const int unitLeft = frame.width() - 45 - unitWidth;
+    const int boxLeft = unitLeft - gap - boxWidth;
+    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, boxLeft - 100, 300);
     s.setCaption(simbolo);
     s.setFont(fontOf("Times New Roman", 11, true));
     s.setBackColor(neutro);
-    TextBox& box = add<TextBox>(name, &frame, 820, top, 960, 345);
+    TextBox& box = add<TextBox>(name, &frame, boxLeft, top, boxWidth, 345);
     stile_risultato(box, false);
     box.setFont(fontOf("Times New Roman", 11, true));
     box.setBackColor(colors::white);
     if (*unita != '\0') {
-        // The unit up to the frame's border line.
-        Label& u =
-            add<Label>(std::string("unit") + name, &frame, 1795, top + 30, frame.width() - 45 - 1795, 300);
+        Label& u = add<Label>(std::string("unit") + name, &frame, unitLeft, top + 30, unitWidth, 300);
         u.setCaption(unita);
         u.setFont(fontOf("Times New Roman", 10));
         u.setBackColor(neutro);
