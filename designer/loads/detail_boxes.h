@@ -22,8 +22,12 @@ inline constexpr std::array<const char*, 8> NSdancBoxes{"Text14", "Text1",  "Tex
                                                         "Text11", "Text10", "Text8", "Text9"};
 inline constexpr std::array<const char*, 8> VSdancBoxes{"Text17", "Text62", "Text6", "Text5",
                                                         "Text13", "Text12", "Text3", "Text7"};
-inline std::string NSdanc(int anchor) { return NSdancBoxes[anchor - 1]; }
-inline std::string VSdanc(int anchor) { return VSdancBoxes[anchor - 1]; }
+inline std::string NSdanc(int anchor) {
+    return NSdancBoxes[anchor - 1];
+}
+inline std::string VSdanc(int anchor) {
+    return VSdancBoxes[anchor - 1];
+}
 
 // A detail window as the routines that fill it see it: loaded on first use and left hidden until the
 // user asks for it.
@@ -40,10 +44,10 @@ inline constexpr BoxAddress VhSd{"Ancoraggi2", "Text13"};
 inline constexpr BoxAddress VgSd_pryout{"Ancoraggi2", "Text2"};
 
 // How the loads window shows a force: rounded to two decimals (rods), or as the plain number with no
-// fixed decimals (bars), to as many significant digits as fit the characters of its boxes: a box
-// too narrow for the whole text would show only its end, another number.
+// fixed decimals (bars), up to 15 significant digits with sign and decimal separator, the characters
+// that its boxes are wide enough for; a longer text (a power of ten) loses digits until it fits.
 enum class LoadsText { TwoDecimals, General };
-inline constexpr std::size_t loadsCharacters = 7;
+inline constexpr std::size_t loadsCharacters = 17;
 
 // What the distribution of one family writes: its loads window, with the tension and shear boxes of
 // members 1 to 8 in the window's own numbering, and the acting loads of its detail windows.
@@ -55,28 +59,13 @@ struct LoadsBoxes {
     BoxAddress NhSd, NgSd_cono, NgSd_comb, NgSd_split, VhSd, VgSd_pryout;
 };
 
-inline constexpr LoadsBoxes rodLoads{
-    loadsWindow,
-    NSdancBoxes,
-    VSdancBoxes,
-    LoadsText::TwoDecimals,
-    NhSd,
-    NgSd_cono,
-    NgSd_comb,
-    NgSd_split,
-    VhSd,
-    VgSd_pryout};
+inline constexpr LoadsBoxes rodLoads{loadsWindow, NSdancBoxes, VSdancBoxes, LoadsText::TwoDecimals,
+                                     NhSd,        NgSd_cono,   NgSd_comb,   NgSd_split,
+                                     VhSd,        VgSd_pryout};
 
-inline constexpr LoadsBoxes barLoads{
-    "Sollbar",
-    NSdancBoxes,
-    VSdancBoxes,
-    LoadsText::General,
-    {"Barre4", "Text13"},
-    {"Barre4", "Text9"},
-    {"Barre4", "Text8"},
-    {"Barre4", "Text10"},
-    {"Barre2", "Text13"},
-    {"Barre2", "Text2"}};
+inline constexpr LoadsBoxes barLoads{"Sollbar",           NSdancBoxes,          VSdancBoxes,
+                                     LoadsText::General,  {"Barre4", "Text13"}, {"Barre4", "Text9"},
+                                     {"Barre4", "Text8"}, {"Barre4", "Text10"}, {"Barre2", "Text13"},
+                                     {"Barre2", "Text2"}};
 
 } // namespace tenacor::designer::loads

@@ -47,7 +47,8 @@ CertificationWindow::CertificationWindow(Program& program, const DetailSet& set)
     : Form(program, set.certification), Frame3(add<Frame>("Frame3", nullptr, 50, 120, 7750, 2295)),
       Command10(add<CommandButton>("Command10", nullptr, 6000, 0, 1789, 465)) {
     move(15, 345, 7845, 2475);
-    detailPanel(*this, 7845, 2475, 0x80000003);
+    // Down to the tension and shear panels that "Dettagli" puts under it at 2500.
+    detailPanel(*this, 7845, 2500, 0x80000003);
     Frame3.setCaption("Dati Certificazione");
     Frame3.setFont(fontOf("Times New Roman", 12, true));
     Frame3.setBackColor(paleBack);

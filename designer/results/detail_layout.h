@@ -34,7 +34,7 @@ struct ValueRow {
 };
 
 struct BoxLook {
-    int width = 790, height = 330;
+    int width = 855, height = 330;
     forms::Color back = forms::colors::buttonFace;
     forms::Font font = forms::fontOf("Times New Roman", 9.75);
 };

@@ -19,7 +19,11 @@ constexpr Color inactiveCaption = 0x80000003; // the panels' background
 constexpr Color paleBack = common::colore_sola_lettura;
 // The value boxes of the wide frames: far enough left that a grouped area ("1.368,00") shows whole
 // with its unit inside the frame.
-constexpr int valueLeft = 1170;
+constexpr int valueLeft = 1105;
+// "Dettagli" puts the tension panel at 0, the shear panel at 10200 beside it and the seismic
+// panels at 10270 under them: the tension panel reaches the shear one and both reach the seismic
+// ones, so that no strip of the window underneath shows between them.
+constexpr int panelWidth = 10200, panelHeight = 7770;
 
 struct Caption {
     const char* control;
@@ -90,7 +94,7 @@ void DetailWindow::redrawPlanOnPointer(std::initializer_list<Control*> controls)
 // Tension details.
 
 TensionDetails::TensionDetails(Program& program, const DetailSet& set)
-    : DetailWindow(program, set, set.tension, 15, 510, 10170, 7740), Command1(closeButton(*this)),
+    : DetailWindow(program, set, set.tension, 15, 510, panelWidth, panelHeight), Command1(closeButton(*this)),
       Frame1(detailFrame(*this, "Frame1", 120, 960, 2410, 2895, paleBack)),
       Frame3(detailFrame(*this, "Frame3", 2640, 0, 2410, set.coneFrameHeight, paleBack)),
       Frame2(detailFrame(*this, "Frame2", 5160, 0, 2410, 7695, paleBack)),
@@ -101,7 +105,7 @@ TensionDetails::TensionDetails(Program& program, const DetailSet& set)
     Frame3.setCaption("Rottura cono cls");
     Frame2.setCaption("Rottura combinata");
     Frame4.setCaption("Rottura Splitting");
-    rows(*this, Frame1, 885,
+    rows(*this, Frame1, 820,
          {{"Text3", 480, latin("N", "Rk,s"), {}, "kN"},
           {"Text1", 960, greek(gamma_, "s")},
           {"Text4", 1440, latin("N", "Rd,s"), {}, "kN"},
@@ -178,7 +182,7 @@ void TensionDetails::chiudi_dettagli_trazione() {
 // Shear details.
 
 ShearDetails::ShearDetails(Program& program, const DetailSet& set)
-    : DetailWindow(program, set, set.shear, 10110, 510, 7845, 7740), Command1(closeButton(*this)),
+    : DetailWindow(program, set, set.shear, 10110, 510, 7845, panelHeight), Command1(closeButton(*this)),
       Frame6(detailFrame(*this, "Frame6", 100, 960, 2410, 3015, paleBack)),
       Frame7(detailFrame(*this, "Frame7", 2640, 0, 2410, 7695, paleBack)),
       Frame8(detailFrame(*this, "Frame8", 5160, 0, 2410, 7215, paleBack)) {
@@ -187,7 +191,7 @@ ShearDetails::ShearDetails(Program& program, const DetailSet& set)
     Frame6.setCaption("Rottura acciaio");
     Frame7.setCaption("Rottura per Pry-Out");
     Frame8.setCaption("Rottura bordo ");
-    rows(*this, Frame6, 1080,
+    rows(*this, Frame6, 1015,
          {{"Text47", 480, latin("V", "Rk,s"), {}, "kN"},
           {"Text48", 960, greek(gamma_, "Ms,V")},
           {"Text49", 1440, latin("V", "Rd,s"), {}, "kN"},
@@ -263,19 +267,19 @@ void seismicFrames(Form& window, char force, std::initializer_list<SeismicFrame>
         const std::string resistance = std::string("Rd,") + f.x + ",seis";
         const std::string ratio = std::string(1, force) + "," + f.x;
         const std::string letter(1, force);
-        valueRow(window, frame, 1125, {f.boxes[0], 360, greek(alpha, "gap")});
-        valueRow(window, frame, 1125, {f.boxes[1], 840, greek(alpha, "seis")});
-        valueRow(window, frame, 1125, {f.boxes[2], 1320, greek(alpha, seis.c_str())});
-        valueRow(window, frame, 1125,
+        valueRow(window, frame, 1060, {f.boxes[0], 360, greek(alpha, "gap")});
+        valueRow(window, frame, 1060, {f.boxes[1], 840, greek(alpha, "seis")});
+        valueRow(window, frame, 1060, {f.boxes[2], 1320, greek(alpha, seis.c_str())});
+        valueRow(window, frame, 1060,
                  {f.boxes[3], 1800, latin(letter.c_str(), resistance.c_str()), {}, "kN"});
-        valueRow(window, frame, 1125, {f.boxes[4], 2280, greek(beta, ratio.c_str())});
+        valueRow(window, frame, 1060, {f.boxes[4], 2280, greek(beta, ratio.c_str())});
     }
 }
 
 } // namespace
 
 SeismicTensionDetails::SeismicTensionDetails(Program& program, const DetailSet& set)
-    : DetailWindow(program, set, set.seismicTension, 15, set.seismicTop, 10170, set.seismicHeight) {
+    : DetailWindow(program, set, set.seismicTension, 15, set.seismicTop, panelWidth, set.seismicHeight) {
     windowTitle(*this, "Label153", 2640, 0, "VERIFICA SISMICA:TRAZIONE");
     seismicFrames(*this, 'N',
                   {{"Frame1", 120, 2410, "s", {"Text3", "Text1", "Text4", "Text13", "Text17"}},

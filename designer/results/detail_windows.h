@@ -27,6 +27,9 @@ struct DetailSet {
     int seismicTop;      // design place and height of the seismic windows
     int seismicHeight;
     forms::Color sketchPlate; // the plate or member around the numbered anchors of the loads window
+    // The boxes of the loads window: a force with two decimals for the rods ("1.234,56"), the plain
+    // text of the number for the bars, up to 15 significant digits with sign ("-1234,56789012345").
+    int loadsBoxWidth;
     // A closed bar certification window comes back at once, hidden and empty, for the next run.
     bool reloadCertification;
 };
@@ -42,6 +45,7 @@ inline constexpr DetailSet rodDetails{.family = &base::rodFamily,
                                       .seismicTop = 8280,
                                       .seismicHeight = 3675,
                                       .sketchPlate = forms::rgb(0, 128, 255),
+                                      .loadsBoxWidth = 840,
                                       .reloadCertification = false};
 inline constexpr DetailSet barDetails{.family = &base::barFamily,
                                       .tension = "Barre4",
@@ -54,6 +58,7 @@ inline constexpr DetailSet barDetails{.family = &base::barFamily,
                                       .seismicTop = 7800,
                                       .seismicHeight = 4005,
                                       .sketchPlate = forms::rgb(128, 128, 128),
+                                      .loadsBoxWidth = 1710,
                                       .reloadCertification = true};
 
 class DetailWindow : public forms::Form {

@@ -18,8 +18,9 @@ using namespace tenacor::forms;
 namespace {
 
 constexpr Color paleBack = common::colore_sola_lettura;
-// Wide enough for a grouped force with its decimals ("1.234,56").
-constexpr int boxWidth = 840;
+// The design's boxes, wide enough for a grouped force with its decimals ("1.234,56"); wider boxes
+// push the shear column, the sketch and the window's right edge along.
+constexpr int designBoxWidth = 840;
 
 // Sketch of a layout: the anchors at (column, row) in a grid of `columns` by `rows`, numbered in
 // the order given.
@@ -84,9 +85,12 @@ Label& rowLabel(Form& window, Frame& frame, const std::string& name, int left, i
 } // namespace
 
 LoadsWindow::LoadsWindow(Program& program, const DetailSet& set)
-    : DetailWindow(program, set, set.loads, 15, 345, 7845, 5835),
-      Frame3(add<Frame>("Frame3", nullptr, 120, 240, 7605, 5295)),
-      Command1(add<CommandButton>("Command1", nullptr, 6480, 0, 1335, 375)) {
+    : DetailWindow(program, set, set.loads, 15, 345, 7845 + 2 * (set.loadsBoxWidth - designBoxWidth), 5835),
+      Frame3(add<Frame>("Frame3", nullptr, 120, 240, 7605 + 2 * (set.loadsBoxWidth - designBoxWidth), 5295)),
+      Command1(add<CommandButton>("Command1", nullptr, 6480 + 2 * (set.loadsBoxWidth - designBoxWidth), 0,
+                                  1335, 375)) {
+    const int boxWidth = set.loadsBoxWidth;
+    const int shift = boxWidth - designBoxWidth; // of the shear column; twice that of the sketch
     Command1.setCaption("Esci");
     Command1.setFont(fontOf("Times New Roman", 9.75, true));
     Command1.setBackColor(paleBack);
@@ -112,14 +116,15 @@ LoadsWindow::LoadsWindow(Program& program, const DetailSet& set)
         rowLabel(*this, Frame3, "pedice_N" + row, 360, top + 105, 375, 195, row, 8.25);
         NSdanc[k - 1] = box(loads::NSdanc(k), 720);
         rowLabel(*this, Frame3, "unita_N" + row, 720 + boxWidth + 45, top + 30, 360, 285, "kN", 9.75);
-        rowLabel(*this, Frame3, "simbolo_V" + row, 2130, top - 15, 135, 375, "V", 9.75);
-        rowLabel(*this, Frame3, "pedice_V" + row, 2280, top + 150, 375, 195, row, 8.25);
-        VSdanc[k - 1] = box(loads::VSdanc(k), 2760);
-        rowLabel(*this, Frame3, "unita_V" + row, 2760 + boxWidth + 45, top + 30, 360, 285, "kN", 9.75);
+        rowLabel(*this, Frame3, "simbolo_V" + row, 2130 + shift, top - 15, 135, 375, "V", 9.75);
+        rowLabel(*this, Frame3, "pedice_V" + row, 2280 + shift, top + 150, 375, 195, row, 8.25);
+        VSdanc[k - 1] = box(loads::VSdanc(k), 2760 + shift);
+        rowLabel(*this, Frame3, "unita_V" + row, 2760 + shift + boxWidth + 45, top + 30, 360, 285, "kN",
+                 9.75);
     }
     for (std::size_t i = 0; i < sketchTable().size(); ++i) {
         const Sketch& s = sketchTable()[i];
-        PictureBox& picture = add<PictureBox>(s.control, &Frame3, 3930, 840, 3585, 3255);
+        PictureBox& picture = add<PictureBox>(s.control, &Frame3, 3930 + 2 * shift, 840, 3585, 3255);
         picture.setBackColor(colors::white);
         picture.setTabStop(false);
         drawSketch(picture, s, set.sketchPlate);

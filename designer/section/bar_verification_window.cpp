@@ -51,24 +51,33 @@ constexpr Text texts[] = {
 // Columns of the check frames and the rows of each [twips]. The window keeps a title bar, so the
 // frames stand closer than on a window without one for the whole layout to show in its height.
 constexpr int actingLeft = 2400, resistanceLeft = 4920, ratioLeft = 6960;
-constexpr int boxWidth = 700, boxHeight = 375;
+// Wide enough for a grouped value with its sign or its ten-thousands ("-1.234,56", "12.345,67") in
+// the bold 12-point face; the ratio ends at the frame's inner edge.
+constexpr int boxWidth = 1050, boxHeight = 375;
+constexpr int ratioBoxLeft = 7950 - boxWidth;
 constexpr int firstRowTop = 840, rowStep = 420;
 constexpr int symbolTop = 510;
 constexpr int frameLeft = 70, frameWidth = 7995;
 constexpr forms::Color calculateColour = 0xFFC0C0;
 
-const Font boxFont = fontOf("MS Sans Serif", 12, true);
+const Font boxFont = fontOf("Times New Roman", 12, true);
 const Font symbolFont = fontOf("Times New Roman", 11);
 const Font subscriptFont = fontOf("Times New Roman", 8);
+
+// Locked by the base, not disabled: a disabled box is drawn grey and would hide the colour of its
+// ratio. Borderless, the value right-aligned.
+void resultBoxLook(TextBox& box) {
+    box.setFont(boxFont);
+    box.setBorder(false);
+    box.setAlignment(Alignment::Right);
+}
 
 void placeRow(const ResultRow& row, int top) {
     row.agente->move(actingLeft, top, boxWidth, boxHeight);
     row.resistenza->move(resistanceLeft, top, boxWidth, boxHeight);
-    row.rapporto->move(ratioLeft, top, boxWidth, boxHeight);
-    // Locked by the base, not disabled: a disabled box is drawn grey and would hide the colour of
-    // its ratio.
+    row.rapporto->move(ratioBoxLeft, top, boxWidth, boxHeight);
     for (TextBox* box : {row.agente, row.resistenza, row.rapporto})
-        box->setFont(boxFont);
+        resultBoxLook(*box);
 }
 
 } // namespace
@@ -85,11 +94,12 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     // The interaction: beta_N,max ^ alpha + beta_V,max ^ alpha = beta_NV.
     interazione.agente->move(1080, 480, boxWidth, boxHeight);
     interazione.resistenza->move(3720, 480, boxWidth, boxHeight);
-    interazione.rapporto->move(6960, 480, boxWidth, boxHeight);
+    interazione.rapporto->move(ratioBoxLeft, 480, boxWidth, boxHeight);
     for (TextBox* box : {interazione.agente, interazione.resistenza, interazione.rapporto})
-        box->setFont(boxFont);
-    esponente_N.move(1800, 360, 255, 255);
-    esponente_V.move(4440, 360, 255, 255);
+        resultBoxLook(*box);
+    // Each exponent raised just after the subscript of its beta, where it reads as a power.
+    esponente_N.move(1800, 135, 360, 255);
+    esponente_V.move(4440, 135, 360, 255);
 
     // The base names its rows, column heads and interaction for the rods; the bar window carries
     // its own.
@@ -144,12 +154,17 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
         l->setFont(symbolFont);
 
     // Notes beside the frames, the plan and the buttons.
-    nota_tre_bordi.move(8160, 120, 3135, 1350);
-    nota_5224f.move(8160, 1560, 3135, 255);
-    nota_5223g.move(8160, 2040, 3135, 255);
-    nota_5226.move(8160, 2520, 3135, 255);
-    nota_elemento_sottile.move(8160, 3120, 3090, 1335);
-    nota_5234i.move(8160, 4920, 3135, 255);
+    nota_tre_bordi.move(8160, 120, 3135, 1215);
+    // Each clause note on the line of the row it qualifies: cone, combined and splitting in tension,
+    // the edge in shear.
+    const auto rowLine = [](const Frame& frame, int row) {
+        return frame.top() + firstRowTop + row * rowStep + 60;
+    };
+    nota_5224f.move(8160, rowLine(Frame5, 1), 3135, 255);
+    nota_5223g.move(8160, rowLine(Frame5, 2), 3135, 255);
+    nota_5226.move(8160, rowLine(Frame5, 3), 3135, 255);
+    nota_elemento_sottile.move(8160, 2700, 3090, 1335);
+    nota_5234i.move(8160, rowLine(Frame2, 2), 3135, 255);
     for (Label* note : {&nota_tre_bordi, &nota_elemento_sottile})
         note->setWordWrap(true);
     Picture1.move(11328, 960, 7453, 5715);

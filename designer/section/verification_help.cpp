@@ -8,6 +8,8 @@ using namespace tenacor::forms;
 
 namespace {
 
+// Each document with the pictures of its failure modes below the text, in the order of its list:
+// one for tension, two for shear in Italian (steel; pry-out and edge), one for shear in English.
 constexpr const char* testo_15 =
     "<h3>Verifica a trazione</h3>"
     "<p>In caso di sollecitazione di trazione le modalità contemplate dalla normativa sono le seguenti:</p>"
@@ -17,7 +19,8 @@ constexpr const char* testo_15 =
     "Tenacor GM LS, essendo tale prodotto verificato secondo le disposizione dell’ETAG001-Annex C la "
     "verifica "
     "da effettuare è solo una verifica di Pull-Out);</li>"
-    "<li>rottura per splitting (fessurazione).</li></ul>";
+    "<li>rottura per splitting (fessurazione).</li></ul>"
+    "<p><img src=\"immagini/rotture_trazione.png\" width=\"560\"></p>";
 
 constexpr const char* testo_15_en =
     "<h3>Tension Verification</h3>"
@@ -26,7 +29,8 @@ constexpr const char* testo_15_en =
     "<li>Concrete cone failure;</li>"
     "<li>Combined failure: pull-out and concrete cone failure (in case of use of Tenacor GM LS, that is "
     "certificated as provisions ETAG001-Annex C, the verification is only about Pull-Out failure);</li>"
-    "<li>Splitting failure.</li></ul>";
+    "<li>Splitting failure.</li></ul>"
+    "<p><img src=\"immagini/rotture_trazione.png\" width=\"560\"></p>";
 
 constexpr const char* testo_16 =
     "<h3>Verifica a taglio</h3>"
@@ -34,14 +38,17 @@ constexpr const char* testo_16 =
     "<ul><li>rottura acciaio<ul><li>senza braccio di leva (assenza di flessione)</li>"
     "<li>con braccio di leva (presenza di flessione);</li></ul></li>"
     "<li>rottura per pry-out;</li>"
-    "<li>rottura del bordo di calcestruzzo.</li></ul>";
+    "<li>rottura del bordo di calcestruzzo.</li></ul>"
+    "<p><img src=\"immagini/rotture_taglio_acciaio.png\" width=\"260\"> "
+    "<img src=\"immagini/rotture_taglio_cls.png\" width=\"260\"></p>";
 
 constexpr const char* testo_16_en =
     "<h3>Shear Verification</h3>"
     "<p>In case of shear load, the failure modes are:</p>"
     "<ul><li>Steel failure<ul><li>without lever arm</li><li>with lever arm;</li></ul></li>"
     "<li>Pry-out failure;</li>"
-    "<li>Concrete edge failure.</li></ul>";
+    "<li>Concrete edge failure.</li></ul>"
+    "<p><img src=\"immagini/rotture_taglio.png\" width=\"530\"></p>";
 
 constexpr const char* testo_17 =
     "<h3>CONDIZIONE COMBINATA DI TRAZIONE-TAGLIO</h3>"

@@ -58,6 +58,8 @@ void testate(Form& window, Frame& frame, const char* forza) {
 }
 
 constexpr int altezza_riga = 360; // twips between result rows
+// A ratio or an interaction value as long as "-1.234,56" in the bold face; boxes as tall as it.
+constexpr int larghezza_rapporto = 1020, altezza_casella = 330;
 
 } // namespace
 
@@ -77,9 +79,14 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int a
     };
     for (Control* c : controls()) {
         if (c->kind() == ControlKind::TextBox) {
-            c->setAlignment(Alignment::Center);
-            static_cast<TextBox*>(c)->setLocked(true);
-            c->setBackColor(common::colore_sola_lettura);
+            // Results in the bold 12-point serif face without border, numbers lined up on their
+            // last digit.
+            auto* box = static_cast<TextBox*>(c);
+            box->setAlignment(Alignment::Right);
+            box->setLocked(true);
+            box->setBorder(false);
+            box->setFont(fontOf("Times New Roman", 12, true));
+            box->setBackColor(common::colore_sola_lettura);
         }
         if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Label) c->setBackColor(backColor());
     }
@@ -101,22 +108,22 @@ ResultRow VerificationWindow::riga(Frame& frame, int row, const char* etichetta,
                                    const char* resistenza, const char* rapporto) {
     const int top = 780 + row * altezza_riga;
     add<Label>(etichetta, &frame, 120, top + 30, 2400, 255);
-    return {&add<TextBox>(agente, &frame, 2640, top, 1260, 285),
-            &add<TextBox>(resistenza, &frame, 4080, top, 1260, 285),
-            &add<TextBox>(rapporto, &frame, 5640, top, 900, 285)};
+    return {&add<TextBox>(agente, &frame, 2640, top, 1260, altezza_casella),
+            &add<TextBox>(resistenza, &frame, 4080, top, 1260, altezza_casella),
+            &add<TextBox>(rapporto, &frame, 5640, top, larghezza_rapporto, altezza_casella)};
 }
 
 // beta_N,max [Text14]   beta_V,max [Text15]   beta_N,max^a + beta_V,max^a = [Text1]
 ResultRow VerificationWindow::rigaInterazione() {
     constexpr int top = 360;
     add<Label>("simbolo_betaNmax", &Frame1, 120, top + 30, 780, 255).setCaption("βN,max");
-    TextBox& betaNmax = add<TextBox>("Text14", &Frame1, 900, top, 900, 285);
+    TextBox& betaNmax = add<TextBox>("Text14", &Frame1, 900, top, larghezza_rapporto, altezza_casella);
     add<Label>("simbolo_betaVmax", &Frame1, 2040, top + 30, 780, 255).setCaption("βV,max");
-    TextBox& betaVmax = add<TextBox>("Text15", &Frame1, 2820, top, 900, 285);
+    TextBox& betaVmax = add<TextBox>("Text15", &Frame1, 2820, top, larghezza_rapporto, altezza_casella);
     add<Label>("formula_betaN", &Frame1, 3960, top + 30, 780, 255).setCaption("βN,max");
     add<Label>("formula_piu", &Frame1, 4980, top + 30, 1140, 255).setCaption("+  βV,max");
     add<Label>("formula_uguale", &Frame1, 6480, top + 30, 240, 255).setCaption("=");
-    TextBox& betaNV = add<TextBox>("Text1", &Frame1, 6840, top, 900, 285);
+    TextBox& betaNV = add<TextBox>("Text1", &Frame1, 6840, top, larghezza_rapporto, altezza_casella);
     return {&betaNmax, &betaVmax, &betaNV};
 }
 

@@ -46,8 +46,9 @@ public:
 
     // Exponents of the interaction (alpha in the Symbol font): hidden until a verification writes
     // them, and again whenever the results are cleared.
-    forms::Label& esponente_N = add<forms::Label>("Label2", &Frame1, 4740, 180, 360, 255);
-    forms::Label& esponente_V = add<forms::Label>("Label5", &Frame1, 6120, 180, 360, 255);
+    // Each raised just after the beta of its term in the formula.
+    forms::Label& esponente_N = add<forms::Label>("Label2", &Frame1, 4590, 255, 360, 255);
+    forms::Label& esponente_V = add<forms::Label>("Label5", &Frame1, 5850, 255, 360, 255);
     // Notices of checks that are not required, over the boxes of their rows: splitting and
     // concrete edge.
     forms::Label& Label47 = add<forms::Label>("Label47", &Frame5, 2640, 1890, 3900, 255);

@@ -17,6 +17,9 @@ namespace {
 constexpr Color neutro = common::colore_sola_lettura;
 const Font times12 = fontOf("Times New Roman", 12, true);
 const Font times10 = fontOf("Times New Roman", 9.75, true);
+// The ratio boxes take a grouped value with its sign ("-1.234,56") in the bold 12-point face and
+// end at the inner edge of their 7995-wide frame.
+constexpr int ratioWidth = 1020, ratioLeft = 7950 - ratioWidth;
 
 Label& etichetta(Form& form, const std::string& name, Control* container, int left, int top, int width,
                  int height, std::string caption, const Font& font = times10) {
@@ -158,14 +161,14 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         const ResultRow r = riga(i + 1);
         r.acting->move(2400, top, 1100, 375);
         r.resistance->move(4920, top, 1100, 375);
-        r.ratio->move(6960, top, 850, 375);
+        r.ratio->move(ratioLeft, top, ratioWidth, 375);
     }
     etichetta(*this, "headBetaNmax", &Frame1, 240, 520, 800, 300, "βN,max", times12);
-    betaNmax.move(1080, 480, 850, 375);
+    betaNmax.move(1080, 480, ratioWidth, 375);
     etichetta(*this, "headBetaVmax", &Frame1, 2640, 520, 800, 300, "βV,max", times12);
-    betaVmax.move(3480, 480, 850, 375);
+    betaVmax.move(3480, 480, ratioWidth, 375);
     etichetta(*this, "headBetaNV", &Frame1, 4680, 520, 2200, 300, "βN,max + βV,max", times12);
-    betaNV.move(6960, 480, 850, 375);
+    betaNV.move(ratioLeft, 480, ratioWidth, 375);
 
     for (Label* nota : {&Label41, &Label47, &Label49, &Label48}) {
         nota->setFont(times12);
@@ -264,16 +267,22 @@ void Ancoraggi33::writeTexts() {
 DetailWindow::DetailWindow(Program& program, const char* name) : Form(program, name) {}
 
 TextBox& DetailWindow::riga(Frame& frame, const char* name, int top, const char* simbolo, const char* unita) {
-    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, 850, 300);
+    // From the frame's border line leftwards: the unit ("N/mm²" the widest), the box, wide enough
+    // for a grouped value with its sign in its bold face, and the symbol in what is left, which
+    // the wider frames give to their longer symbols ("NRk,pb").
+    constexpr int unitWidth = 570, boxWidth = 960, gap = 15;
+    const int unitLeft = frame.width() - 45 - unitWidth;
+    const int boxLeft = unitLeft - gap - boxWidth;
+    Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, boxLeft - 100, 300);
     s.setCaption(simbolo);
     s.setFont(fontOf("Times New Roman", 11, true));
     s.setBackColor(neutro);
-    TextBox& box = add<TextBox>(name, &frame, 950, top, 820, 345);
+    TextBox& box = add<TextBox>(name, &frame, boxLeft, top, boxWidth, 345);
     stile_risultato(box, false);
     box.setFont(fontOf("Times New Roman", 11, true));
     box.setBackColor(colors::white);
     if (*unita != '\0') {
-        Label& u = add<Label>(std::string("unit") + name, &frame, 1800, top + 30, 580, 300);
+        Label& u = add<Label>(std::string("unit") + name, &frame, unitLeft, top + 30, unitWidth, 300);
         u.setCaption(unita);
         u.setFont(fontOf("Times New Roman", 10));
         u.setBackColor(neutro);
@@ -321,7 +330,8 @@ void cornici(Form&, std::initializer_list<Frame*> frames) {
 } // namespace
 
 Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
-    finestra_dettaglio_base(*this, 10455, 4470);
+    // Down to the shear details, which "Dettagli" puts at 1920 + 4500 = 6420.
+    finestra_dettaglio_base(*this, 10455, 4500);
     auto aggiungi = &DetailWindow::riga;
     colonna(*this, Frame1, 360,
             {{"Text3", "NRk,s", "kN"},
@@ -481,7 +491,8 @@ Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
 }
 
 Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
-    finestra_dettaglio_base(*this, 10455, 1890);
+    // Down to the details, which "Dettagli" puts at 1920.
+    finestra_dettaglio_base(*this, 10455, 1920);
     DetailWindow& self = *this;
     const RigaDettaglio prima[] = {
         {"Text14", "MRk,s", "Nm"}, {"Text17", "scr,N", "mm"}, {"Text16", "ccr,N", "mm"}};
@@ -496,7 +507,7 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
             const struct {
                 const char* prefix;
                 int left, width;
-            } parts[] = {{"symbol", 80, 700}, {"", 780, 760}, {"unit", 1570, 340}};
+            } parts[] = {{"symbol", 80, 620}, {"", 700, 960}, {"unit", 1675, 300}};
             for (const auto& part : parts) {
                 Control& c = control(std::string(part.prefix) + box->name());
                 c.move(part.left + shift, c.top(), part.width, c.height());

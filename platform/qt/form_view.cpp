@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace tenacor::qt {
@@ -61,6 +62,10 @@ FormView::FormView(forms::Form& form, const ViewContext& context, QMdiArea* docu
     form_.ControlAdded += [self](forms::Control& control) {
         if (self && !self->detached_) self->addControl(control);
     };
+    if (form_.isMdiForm())
+        form_.DocumentScroll += [self](bool vertical, forms::Form::ScrollStep step) {
+            if (self && !self->detached_) self->scrollDocumentArea(vertical, step);
+        };
     for (const auto what : {forms::Property::Text, forms::Property::BackColor, forms::Property::Geometry,
                             forms::Property::Visible})
         apply(what);
@@ -190,6 +195,18 @@ void FormView::applySize() {
         topLevel_->move(place);
     if (form_.windowState() == forms::WindowState::Maximized && topLevel_->isVisible())
         topLevel_->showMaximized();
+}
+
+void FormView::scrollDocumentArea(bool vertical, forms::Form::ScrollStep step) {
+    if (area_ == nullptr) return;
+    QScrollBar* bar = vertical ? area_->verticalScrollBar() : area_->horizontalScrollBar();
+    // The steps of the scroll bar's own arrows and trough.
+    switch (step) {
+    case forms::Form::ScrollStep::LineUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case forms::Form::ScrollStep::LineDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case forms::Form::ScrollStep::PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case forms::Form::ScrollStep::PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    }
 }
 
 void FormView::placeOnFirstShow() {

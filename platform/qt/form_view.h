@@ -54,6 +54,8 @@ private:
     void applySize();
     void applyVisibility();
     void placeOnFirstShow();
+    // The keyboard's scrolling of the main window's document area, a line or a page at a time.
+    void scrollDocumentArea(bool vertical, forms::Form::ScrollStep step);
     void mouseOnClientArea(QEvent::Type type, const QMouseEvent& mouse, QPointF twips);
     void userResized(QSize client);
     void userAction(const std::function<void()>& action);

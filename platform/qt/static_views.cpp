@@ -78,6 +78,8 @@ DocumentView::DocumentView(forms::Document& document, QWidget* parent, const Vie
       browser_(static_cast<QTextBrowser*>(widget())) {
     browser_->setFocusPolicy(Qt::ClickFocus);
     browser_->setOpenLinks(false);
+    // Pictures of a document are named from the program folder.
+    browser_->setSearchPaths({QString::fromStdString(context.programFolder.string())});
 }
 
 void DocumentView::applyProperty(forms::Property what) {

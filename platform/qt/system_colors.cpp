@@ -1,6 +1,8 @@
 #include "system_colors.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tenacor::qt {
 
@@ -72,6 +74,31 @@ QPalette classicPalette() {
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, systemColor(17));
     palette.setColor(QPalette::Disabled, QPalette::Base, systemColor(15));
     return palette;
+}
+
+namespace {
+
+double luminance(const QColor& colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& first, const QColor& second) {
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor readableOn(const QColor& back, const QColor& preferred) {
+    constexpr double enough = 4.5;
+    if (contrastRatio(preferred, back) >= enough) return preferred;
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    return contrastRatio(black, back) >= contrastRatio(white, back) ? black : white;
 }
 
 } // namespace tenacor::qt

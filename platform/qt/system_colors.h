@@ -14,4 +14,11 @@ QColor toQColor(forms::Color color);
 // dialogs, scroll bars) match the windows.
 QPalette classicPalette();
 
+// The contrast of two colours as the accessibility guidelines measure it: (L1 + 0.05) / (L2 + 0.05)
+// of their relative luminances, from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& first, const QColor& second);
+// The text colour to show on back: the preferred one when it reads at 4.5:1 or better, otherwise
+// black or white, whichever reads better.
+QColor readableOn(const QColor& back, const QColor& preferred);
+
 } // namespace tenacor::qt

@@ -1,6 +1,7 @@
 #include "text_box_view.h"
 
 #include "key_translation.h"
+#include "system_colors.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,12 +49,35 @@ void TextBoxView::applyProperty(forms::Property what) {
         if (edit_->text().toStdString() != box_.text()) edit_->setText(QString::fromStdString(box_.text()));
         caretFromModel();
         break;
-    case forms::Property::Locked: edit_->setReadOnly(box_.locked()); break;
+    case forms::Property::Locked:
+        edit_->setReadOnly(box_.locked());
+        applyColors();
+        caretFromModel();
+        break;
     case forms::Property::Alignment:
         edit_->setAlignment(horizontal(box_.alignment()) | Qt::AlignVCenter);
         break;
     default: break;
     }
+}
+
+void TextBoxView::applyColors() {
+    ControlView::applyColors();
+    if (!box_.locked()) return; // a disabled input box keeps the desktop's grey text
+    // A locked box shows a result: its text in its own colour whether or not it takes the focus.
+    // Text left in the window-text colour turns white where the colour of the value (a ratio's
+    // red or green) would leave it hard to read; a colour the window chose stays.
+    QPalette palette = edit_->palette();
+    const QColor back = toQColor(box_.backColor());
+    const QColor own = toQColor(box_.foreColor());
+    const QColor text = box_.foreColor() == forms::colors::windowText ? readableOn(back, own) : own;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, back);
+        palette.setColor(group, QPalette::Window, back);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::WindowText, text);
+    }
+    edit_->setPalette(palette);
 }
 
 void TextBoxView::selectionToModel() {
@@ -69,6 +93,12 @@ void TextBoxView::selectionToModel() {
 
 void TextBoxView::caretFromModel() {
     const Applying applying(*this);
+    if (box_.locked() && !edit_->hasFocus()) {
+        // A value too long for its box shows its leading digits, cut at the end, never its tail
+        // ("100,00" read as "00,00").
+        edit_->setCursorPosition(0);
+        return;
+    }
     const std::string& text = box_.text();
     const int start = unitsBefore(text, box_.selStart());
     const int end = unitsBefore(text, box_.selStart() + box_.selLength());

@@ -17,6 +17,7 @@ public:
 
 protected:
     void applyProperty(forms::Property what) override;
+    void applyColors() override;
     bool keyPressed(const QKeyEvent& key) override;
 
 private:

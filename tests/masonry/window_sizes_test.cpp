@@ -15,9 +15,9 @@ TEST_F(WindowSizes, EveryResultWindowIsAllClientAreaAndHoldsItsControls) {
         int width, height; // twips
     };
     const Designed windows[] = {{"Ancoraggi33", 19000, 7230}, // as the main window places it
-                                {"Ancoraggi44", 10455, 4470},
+                                {"Ancoraggi44", 10455, 4500}, // down to the shear details at 6420
                                 {"Ancoraggi22", 10455, 6420},
-                                {"Ancoraggi88", 10455, 1890},
+                                {"Ancoraggi88", 10455, 1920}, // down to the details at 1920
                                 {"Soll", 7635, 3210}};
     for (const Designed& w : windows) {
         forms::Form& form = program.form(w.name);

@@ -147,6 +147,22 @@ TEST_F(ControlBinding, ModelChangesShowInTheWidgets) {
     });
 }
 
+TEST_F(ControlBinding, ALockedBoxTooNarrowForItsValueShowsItsLeadingDigits) {
+    Vetrina& w = *window;
+    auto* text1 = widgetOf<QLineEdit>(w.Text1);
+    w.Text1.setAlignment(Alignment::Right);
+    w.Text1.setLocked(true);
+    w.Text1.setText("33,3333333333333333333333333333333");
+    QApplication::processEvents();
+    ASSERT_GT(text1->fontMetrics().horizontalAdvance(text1->text()), text1->width());
+    EXPECT_EQ(text1->cursorPosition(), 0);
+    // An open box follows the model's caret, at the end of what was typed.
+    w.Text2.setText("");
+    w.Text2.userType("12345678901234567890123456789012345678901234567890");
+    QApplication::processEvents();
+    EXPECT_EQ(widgetOf<QLineEdit>(w.Text2)->cursorPosition(), 50);
+}
+
 TEST_F(ControlBinding, UserActionsOnTheWidgetsReachTheModel) {
     Vetrina& w = *window;
     auto* text1 = widgetOf<QLineEdit>(w.Text1);

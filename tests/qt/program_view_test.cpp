@@ -13,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace tenacor::qt {
@@ -51,6 +53,17 @@ protected:
     static void settle() {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The main window with its child 100 px from the left and 2000 px down, below the edge of a
+    // document area of 600 x 400 px (less the menu bar).
+    QMdiArea* areaWithChildFarBelow() {
+        Form& main = program.form("Principale");
+        main.show();
+        Form& child = program.form("Figlia");
+        child.show();
+        child.move(1500, 30000);
+        settle();
+        return view->viewOf(main)->documentArea();
     }
 
     services::HeadlessServices services{std::filesystem::temp_directory_path(),
@@ -124,6 +137,54 @@ TEST_F(ProgramViewTest, StartPagesAreBorderlessAndModalWindowsBlockTheOthers) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((frame->geometry().center() - screen.center()).manhattanLength(), 1);
     EXPECT_EQ(start.left(), frame->x() * 15);
+}
+
+TEST_F(ProgramViewTest, TheKeyboardScrollsTheDocumentAreaToAWindowBelowItsEdge) {
+    QMdiArea* area = areaWithChildFarBelow();
+    Form& main = program.form("Principale");
+    Form& child = program.form("Figlia");
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_EQ(bar->value(), 0);
+    const QWidget* frame = view->viewOf(child)->window();
+    const int top = frame->y();
+
+    main.scrollDocumentArea(true, Form::ScrollStep::LineDown);
+    settle();
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    EXPECT_EQ(frame->y(), top - bar->singleStep());
+    main.scrollDocumentArea(true, Form::ScrollStep::LineUp);
+    main.scrollDocumentArea(true, Form::ScrollStep::PageDown);
+    settle();
+    EXPECT_EQ(bar->value(), bar->pageStep());
+    main.scrollDocumentArea(true, Form::ScrollStep::PageUp);
+    settle();
+    EXPECT_EQ(bar->value(), 0);
+    // Page after page until the window is in view.
+    for (int i = 0; i < 30; ++i)
+        main.scrollDocumentArea(true, Form::ScrollStep::PageDown);
+    settle();
+    EXPECT_TRUE(area->viewport()->rect().intersects(frame->geometry()));
+    // The window sits 100 px from the left: nothing to scroll across.
+    main.scrollDocumentArea(false, Form::ScrollStep::LineDown);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(ProgramViewTest, TheWheelScrollsTheDocumentAreaAndAWindowPlacedAfterwardsIsInView) {
+    QMdiArea* area = areaWithChildFarBelow();
+    Form& child = program.form("Figlia");
+    // The wheel over the area (a wheel over a window inside it comes on to the area, as the
+    // windows leave it unhandled).
+    QWheelEvent wheel(QPointF(5, 5), area->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &wheel);
+    settle();
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    // A window placed at the top left of the area stands at the top left of what is in view, as
+    // the details do when they open.
+    child.move(0, 0);
+    settle();
+    EXPECT_TRUE(area->viewport()->rect().intersects(view->viewOf(child)->window()->geometry()));
 }
 
 } // namespace

@@ -66,11 +66,12 @@ TEST_P(BarLoads, EachBarsTensionInTheLoadsWindow) {
          {{&in.s1, "100"}, {&in.s2, "100"}, {&in.NSd, "80"}},
          {"10", "10", "10", "10", "10", "10", "10", "10"}},
         {"1", {{&in.NSd, "30"}}, {"30", "-", "-", "-", "-", "-", "-", "-"}},
-        // 5 / 6 + 2 / (3 x 0.3) = 3.055556 and 0.833333 - 2.222222 = -1.388889: as many digits as the
-        // seven characters of a box hold.
+        // 5 / 6 + 2 / (3 x 0.3) = 0.8333... + 2.2222... = 3.0555... and 0.8333... - 2.2222... = -1.3888...:
+        // the plain number to 15 significant digits, which the boxes hold whole.
         {"6",
          {{&in.s1, "300"}, {&in.s2, "100"}, {&in.NSd, "5"}, {&in.MSd2, "2"}},
-         {"3,05556", "-1,3889", "3,05556", "-1,3889", "3,05556", "-1,3889", "-", "-"}},
+         {"3,05555555555556", "-1,38888888888889", "3,05555555555556", "-1,38888888888889",
+          "3,05555555555556", "-1,38888888888889", "-", "-"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bars);
@@ -90,12 +91,12 @@ TEST_P(BarLoads, EachBarsTensionInTheLoadsWindow) {
 TEST_P(BarLoads, TorsionOfFourBarsAndTheLoadsOfTheDetailWindows) {
     auto& in = input();
     // M_T = 1 kNm on bars 50 mm from both centre lines: sum of r² = 4 x 5000 = 20000 mm², so
-    // 1 x 50 / 20000 x 1000 = 2.5 kN in each direction, sqrt(2 x 2.5²) = 3.5355339 kN, shown to the
-    // six digits that its box holds.
+    // 1 x 50 / 20000 x 1000 = 2.5 kN in each direction, sqrt(2 x 2.5²) = 3.53553390593274 kN to
+    // 15 significant digits, the plain number that its box holds whole.
     design("4", {{&in.s1, "100"}, {&in.s2, "100"}, {&in.MSd3, "1"}});
     ASSERT_EQ(run().end, BarLoadsOutcome::End::Completed);
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(box("Sollbar", shearBoxes[b]), number("3,53553")) << b;
+        EXPECT_EQ(box("Sollbar", shearBoxes[b]), number("3,53553390593274")) << b;
     EXPECT_EQ(box("Sollbar", shearBoxes[4]), "-");
     EXPECT_EQ(box("Barre2", "Text13"), number("3,54"));
     EXPECT_EQ(box("Barre4", "Text13"), number("0,00"));

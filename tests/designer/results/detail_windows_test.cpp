@@ -218,18 +218,19 @@ TEST_P(DetailWindows, DetailsLaidOutByTensionShearAndSeismicVerification) {
 }
 
 // Where each window stands before "Dettagli" moves it and the room it takes: the seismic bar windows
-// are taller and stand higher than their rod twins, the bar cone frame is as tall as the splitting one.
+// are taller and stand higher than their rod twins, the bar cone frame is as tall as the splitting one;
+// once placed, the panels meet (tension 0 + 10200 = shear left, 2500 + 7770 = seismic top 10270).
 TEST_P(DetailWindows, DesignPlacesAndSizes) {
     struct Design {
         const char* window;
         int left, top, width, height;
     };
     const Design designs[] = {
-        {"Ancoraggi4", 15, 510, 10170, 7740},    {"Barre4", 15, 510, 10170, 7740},
-        {"Ancoraggi2", 10110, 510, 7845, 7740},  {"Barre2", 10110, 510, 7845, 7740},
-        {"Ancoraggi6", 15, 8280, 10170, 3675},   {"Barre6", 15, 7800, 10170, 4005},
+        {"Ancoraggi4", 15, 510, 10200, 7770},    {"Barre4", 15, 510, 10200, 7770},
+        {"Ancoraggi2", 10110, 510, 7845, 7770},  {"Barre2", 10110, 510, 7845, 7770},
+        {"Ancoraggi6", 15, 8280, 10200, 3675},   {"Barre6", 15, 7800, 10200, 4005},
         {"Ancoraggi7", 10110, 8280, 7845, 3675}, {"Barre7", 10110, 7800, 7845, 4005},
-        {"Ancoraggi8", 15, 345, 7845, 2475},     {"Barre8", 15, 345, 7845, 2475},
+        {"Ancoraggi8", 15, 345, 7845, 2500},     {"Barre8", 15, 345, 7845, 2500},
     };
     for (const Design& d : designs) {
         SCOPED_TRACE(d.window);

@@ -28,13 +28,13 @@ expect Barre3.Label16 Carico resistente
 expect Barre3.Text13.Left 2400
 expect Barre3.Text13.Top 840
 expect Barre3.Text5.Left 4920
-expect Barre3.Text42.Left 6960
+expect Barre3.Text42.Left 6900
 expect Barre3.Text9.Top 1260
 expect Barre3.Text8.Top 1680
 expect Barre3.Text10.Top 2100
 expect Barre3.Text7.Top 1260
 expect Barre3.Text11.Top 1680
-expect Barre3.Text1.Left 6960
+expect Barre3.Text1.Left 6900
 expect Barre3.Label47.Visible False
 expect Barre3.Label41.Visible False
 expect Barre3.Command1 Calcola
