@@ -408,6 +408,12 @@ void Muratura::collega() {
         box->KeyPress += [box, con_segno](int& key) {
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength(), con_segno);
         };
+        // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
+        box->setWholeTextRule([con_segno](std::string_view text) {
+            return typedInFull(text, [con_segno](int key, std::string_view typed) {
+                return filtro_numerico(key, typed, static_cast<int>(typed.size()), 0, con_segno);
+            });
+        });
     }
     e1.LostFocus += [this] { controlla_e1(); };
     NSd.LostFocus += [this] { controlla_NSd(); };

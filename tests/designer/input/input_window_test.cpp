@@ -338,18 +338,34 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
     }
 }
 
-// Whatever reaches a typed box without the key filter (a paste, a cut, a drop) is put into the
-// form that the keys would have given it before anything reads it, under either regional format,
-// and clears the results as any change does.
-TEST_F(InputWindows, PastedTextIsPutIntoNumberForm) {
+// A text that reaches a typed box at once (a paste, a cut, a drop) is taken as the keys would have
+// taken it typed in full, under either regional format, and clears the results as any change does;
+// a text the keys would not take in full is refused whole: the box keeps its text and beeps.
+TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
     const struct {
         const char* box;
+        const char* before;
         const char* pasted;
-        const char* expected;
+        const char* after; // nullptr: refused, the box keeps `before`
     } casi[] = {
-        {"Text55", "12,5", "12.5"}, {"Text58", "1-5", "15"},      {"Text6", "-0,75 kNm", "-0.75"},
-        {"Text33", " 250 ", "250"}, {"Text85", "abc", ""},        {"Text10", "80,5", "80.5"},
-        {"Text2", "1,5", "1.5"},    {"Text14", "300,0", "300.0"}, {"Text50", "150.5", "150.5"},
+        {"Text55", "7", "12,5", "12.5"},
+        {"Text10", "7", "80,5", "80.5"},
+        {"Text2", "7", "1,5", "1.5"},
+        {"Text14", "7", "300,0", "300.0"},
+        {"Text50", "7", "150.5", "150.5"},
+        {"Text6", "7", "-12,5", "-12.5"},
+        {"Text6", "7", "", ""},
+        {"Text6", "7",
+         "\xe2\x88\x92"
+         "5",
+         nullptr}, // typographic minus: the load would change sign
+        {"Text6", "7", "1e3", nullptr},
+        {"Text6", "7", "2.5E+3", nullptr},
+        {"Text6", "7", "1,234.5", nullptr},
+        {"Text58", "7", "1-5", nullptr},
+        {"Text6", "7", "-0,75 kNm", nullptr},
+        {"Text33", "7", " 250 ", nullptr},
+        {"Text85", "7", "abc", nullptr},
     };
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
@@ -360,11 +376,14 @@ TEST_F(InputWindows, PastedTextIsPutIntoNumberForm) {
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
                 auto& box = w.control<forms::TextBox>(c.box);
                 box.setFocus();
+                box.setText(c.before);
                 w.messaggio_verifica.setCaption("avviso");
+                const int beeps = services.beeps();
                 box.userType(c.pasted);
-                EXPECT_EQ(box.text(), c.expected);
+                EXPECT_EQ(box.text(), c.after != nullptr ? c.after : c.before);
                 EXPECT_EQ(box.selStart(), static_cast<int>(box.text().size()));
-                EXPECT_EQ(w.messaggio_verifica.caption(), "");
+                EXPECT_EQ(w.messaggio_verifica.caption(), c.after != nullptr ? "" : "avviso");
+                EXPECT_EQ(services.beeps(), beeps + (c.after != nullptr ? 0 : 1));
             }
             program.unloadAll();
         }

@@ -111,10 +111,9 @@ key Muratura.Text50 a
 key Muratura.Text50 1
 expect Muratura.Text50 1
 set Muratura.Text50 100
-# A negative lever arm is refused.
+# A negative lever arm is refused: its sign cannot be typed, nor pasted.
 choose Muratura.Combo2 Fissaggio con strato non portante
 set Muratura.Text1 -5
-answer msgbox ok
+expect Muratura.Text1 
 leave Muratura.Text1
-expect-msgbox Inserire valore positivo
 expect Muratura.Text1 
