@@ -105,14 +105,31 @@ std::vector<std::string> windowValues(const InputWindow& finestra) {
 }
 
 bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
+    return !writeProjectFile(finestra, nomefile);
+}
+
+std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
+                                                    const std::filesystem::path& nomefile) {
     const auto target = projectPath(finestra.family(), common::lingua(finestra.program()), nomefile);
-    if (!target) return false;
+    if (!target)
+        return common::SaveRefusal{"La lingua in uso non ha un'estensione dei file di progetto.",
+                                   "The language in use has no project file extension."};
     const std::string bytes = projectText(windowValues(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    if (!parseProject(finestra.family(), bytes)) return false;
-    if (!common::sostituisci_file(*target, bytes)) return false;
+    std::optional<RejectedValue> rifiutato;
+    if (!parseProject(finestra.family(), bytes, &rifiutato)) {
+        const std::string dettaglio =
+            rifiutato ? " " + rejectedValueText(finestra.program(), *rifiutato) : std::string();
+        return common::SaveRefusal{
+            "Il progetto contiene dati che non potrebbero essere riaperti; un file esistente resta com'era." +
+                dettaglio,
+            "The design holds data that could not be opened again; an existing file stays as it was." +
+                dettaglio};
+    }
+    std::error_code errore;
+    if (!common::sostituisci_file(*target, bytes, errore)) return common::systemRefusal(errore);
     markProjectSaved(finestra);
-    return true;
+    return std::nullopt;
 }
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
@@ -150,20 +167,18 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
     } else {
         testo = common::byLanguage(code, "Il file selezionato non è un file di progetto valido",
                                    "The selected file is not a valid project file");
-        if (lettura.rifiutato) {
-            const auto numero =
-                common::regionalValue(lettura.rifiutato->testo, services::RegionalFormat{'.', '\0'});
-            const std::string nome = boxCaption(lettura.rifiutato->control);
-            testo +=
-                ". " + (numero ? outOfRangeText(program, lettura.rifiutato->control, lettura.rifiutato->testo)
-                               : common::byLanguage(code,
-                                                    "Il valore di " + nome + " (" + lettura.rifiutato->testo +
-                                                        ") non è un numero.",
-                                                    "The value of " + nome + " (" + lettura.rifiutato->testo +
-                                                        ") is not a number."));
-        }
+        if (lettura.rifiutato) testo += ". " + rejectedValueText(program, *lettura.rifiutato);
     }
     boxWarning(program, testo);
+}
+
+std::string rejectedValueText(Program& program, const RejectedValue& rifiutato) {
+    const auto numero = common::regionalValue(rifiutato.testo, services::RegionalFormat{'.', '\0'});
+    if (numero) return outOfRangeText(program, rifiutato.control, rifiutato.testo);
+    const std::string nome = boxCaption(rifiutato.control);
+    return common::byLanguage(common::lingua(program),
+                              "Il valore di " + nome + " (" + rifiutato.testo + ") non è un numero.",
+                              "The value of " + nome + " (" + rifiutato.testo + ") is not a number.");
 }
 
 bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile) {

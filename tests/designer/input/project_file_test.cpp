@@ -3,6 +3,7 @@
 // for byte; a file that is not a project of the family is refused and changes nothing; Save never
 // leaves a half-written file and never replaces a file without a question.
 #include "common/number_text.h"
+#include "common/path_text.h"
 #include "designer/catalogue/catalogue.h"
 #include "designer/input/project_commands.h"
 #include "designer/input/project_file.h"
@@ -10,6 +11,8 @@
 #include "designer/shell/main_window.h"
 #include "input_fixture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace tenacor;
@@ -539,9 +542,13 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
     };
     const struct {
         int lingua;
-        const char* testo;
-    } lingue[] = {{common::Italian, "Impossibile salvare il file"},
-                  {common::English, "The file could not be saved"}};
+        const char *prima, *dopo;
+    } lingue[] = {{common::Italian, "Impossibile salvare il file \"",
+                   "\".\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente "
+                   "resta com'era."},
+                  {common::English, "The file could not be saved: \"",
+                   "\".\nThe design holds data that could not be opened again; an existing file stays as "
+                   "it was."}};
     for (const auto& lingua : lingue) {
         for (const auto& stato : stati) {
             InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
@@ -553,7 +560,9 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
             services.queueAnswer(Answer::Ok);
             designer::input::salva_progetto(program,
                                             program.form<designer::shell::MDIForm1>().dialogo_file());
-            EXPECT_EQ(services.messages().back().text, lingua.testo);
+            // The message names the file and says why nothing was written.
+            EXPECT_EQ(services.messages().back().text,
+                      lingua.prima + common::pathText(folder / nome) + lingua.dopo);
             EXPECT_EQ(leggi(folder / nome), "vecchio\r\n");
             EXPECT_FALSE(services.answersLeft());
             program.unloadAll();
@@ -636,12 +645,17 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
     services.queueFile(FileDialogKind::Save, "cartella.ternuBA");
     services.queueAnswer(Answer::Ok);
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-    EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
+    // The message names the file and gives the system's reason.
+    EXPECT_EQ(services.messages().back().text,
+              "Impossibile salvare il file \"" + common::pathText(folder / "cartella.ternuBA") +
+                  "\".\nErrore n. " + std::to_string(EISDIR) + ": " + std::strerror(EISDIR));
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "manca/progetto");
     services.queueAnswer(Answer::Ok);
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-    EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
+    EXPECT_EQ(services.messages().back().text,
+              "Impossibile salvare il file \"" + common::pathText(folder / "manca" / "progetto.ternuBA") +
+                  "\".\nErrore n. " + std::to_string(ENOENT) + ": " + std::strerror(ENOENT));
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 
@@ -662,6 +676,8 @@ TEST_F(InputWindows, SaveWithAnUnknownLanguageSaysNothingWasSaved) {
     services.queueAnswer(Answer::Ok);
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     ASSERT_EQ(services.messages().size(), 1u);
-    EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
+    EXPECT_EQ(services.messages().back().text,
+              "Impossibile salvare il file \"" + common::pathText(folder / "progetto") +
+                  "\".\nLa lingua scelta in lang.ini (2) non ha file di progetto.");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
 }
