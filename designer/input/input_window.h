@@ -197,8 +197,8 @@ protected:
     // A typed number whose magnitude the calculation cannot carry: the message names the box, the
     // largest value takes its place and the focus goes back.
     void checkFieldRange(forms::TextBox& box);
-    void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
-                           const char* inglese);
+    void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* simbolo,
+                           const char* italiano, const char* inglese);
     void checkEdge(forms::TextBox& box);
     void svuota_se_nullo(forms::TextBox& box);
 

@@ -7,7 +7,7 @@ set Ancoraggi1.Text55 12
 set Ancoraggi1.Text19 12345678901
 answer msgbox ok
 leave Ancoraggi1.Text19
-expect-msgbox The value of eN1 (12345678901) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm.
+expect-msgbox The value of eN1 (12345678901) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm. (the box now holds 1000000)
 expect-msgbox-title Caution
 expect Ancoraggi1.Text19 1000000
 expect Ancoraggi1.ActiveControl Text19

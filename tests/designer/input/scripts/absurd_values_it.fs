@@ -7,7 +7,7 @@ set Ancoraggi1.Text55 12
 set Ancoraggi1.Text19 12345678901
 answer msgbox ok
 leave Ancoraggi1.Text19
-expect-msgbox Il valore di eN1 (12345678901) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 mm.
+expect-msgbox Il valore di eN1 (12345678901) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 mm. (la casella ora contiene 1000000)
 expect-msgbox-title Attenzione
 expect Ancoraggi1.Text19 1000000
 expect Ancoraggi1.ActiveControl Text19

@@ -17,7 +17,7 @@ expect Ancoraggi1.Text34 110,50
 set Ancoraggi1.Text33 100
 answer msgbox ok
 leave Ancoraggi1.Text33
-expect-msgbox Valore spessore elemento strutturale minore del valore minimo
+expect-msgbox Valore spessore elemento strutturale minore del valore minimo (h_min = 110,50 mm: la casella ora contiene 110.5)
 expect-msgbox-title Attenzione
 expect Ancoraggi1.Text33 110.5
 expect Ancoraggi1.ActiveControl Text33
