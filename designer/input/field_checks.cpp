@@ -11,6 +11,7 @@
 #include "common/replacement_note.h"
 #include "designer/catalogue/catalogue.h"
 #include "input_window.h"
+#include "required_field_names.h"
 
 #include <cmath>
 
@@ -132,10 +133,17 @@ void InputWindow::askToCompleteFields() {
     program().services().beep();
     messaggio_verifica.setBackColor(colors::yellow);
     const int code = common::lingua(program());
-    messaggio_verifica.setCaption(
+    std::string testo =
         code == common::Italian   ? "      Attenzione! E' necessario completare tutti i campi richiesti."
         : code == common::English ? "          Caution! It is necessary to complete all required boxes."
-                                  : "");
+                                  : "";
+    // The request names the field that stopped the run, where the focus went.
+    const Control* campo = missingField_ != nullptr ? missingField_ : activeControl();
+    missingField_ = nullptr;
+    if (!testo.empty() && campo != nullptr)
+        testo += common::byLanguage(code, " Primo campo da completare: ", " First box to complete: ") +
+                 requiredFieldName(*this, *campo) + ".";
+    messaggio_verifica.setCaption(testo);
 }
 
 // A design action left at zero is no action: the box is emptied, so that a filled box always

@@ -158,6 +158,9 @@ public:
     // Refuses a calculation on a required box left empty: a beep and the request to complete the
     // boxes, on yellow under the input (no text with a language code other than the two).
     void askToCompleteFields();
+    // The field that stops a calculation for missing input, named by the next request to complete
+    // the boxes; without one the request names the field that has the focus.
+    void setMissingField(const forms::Control& field) { missingField_ = &field; }
     // The lever-arm case chosen, 1 to 5 (rods) or 1 to 3 (bars); 0 with none.
     int caso_braccio() const { return braccio_leva.listIndex() + 1; }
 
@@ -228,6 +231,7 @@ private:
     bool makingNumeric_ = false;
 
 protected:
+    const forms::Control* missingField_ = nullptr;
     bool checkInProgress_ = false;
     bool outOfRange_ = false;
 };

@@ -504,3 +504,46 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     EXPECT_EQ(w.d.text(), "Choose from the list");
     EXPECT_EQ(barre.h.text(), "123");
 }
+
+// The request to complete the boxes names the field that stopped the run: a box by its symbol, a
+// list by its heading or its label, a choice by its frame, in the window's language.
+TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
+    const struct {
+        const char* control;
+        const char *italiano, *inglese;
+    } casi[] = {
+        {"Text10", "h_ef", "h_ef"},
+        {"Text3", "M_1,Sd", "M_1,Sd"},
+        {"Text19", "e_N,1", "e_N,1"},
+        {"Text58", "V_Sd,1", "V_Sd,1"},
+        {"Combo3", "Condizioni del supporto", "Concrete Conditions"},
+        {"Combo7", "Tipologia di perforazione", "Drilling method"},
+        {"Combo1", "Diametro", "Diameter"},
+        {"Combo12", "Acciaio", "Steel"},
+    };
+    for (const int lingua : {common::Italian, common::English}) {
+        InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.control) + " " + std::to_string(lingua));
+            w.control(c.control).setFocus();
+            w.askToCompleteFields();
+            EXPECT_EQ(
+                w.messaggio_verifica.caption(),
+                lingua == common::Italian
+                    ? std::string("      Attenzione! E' necessario completare tutti i campi richiesti. Primo "
+                                  "campo da completare: ") +
+                          c.italiano + "."
+                    : std::string("          Caution! It is necessary to complete all required boxes. First "
+                                  "box to complete: ") +
+                          c.inglese + ".");
+        }
+        // A field that could not take the focus is named all the same.
+        w.setMissingField(w.numero_ancoranti);
+        w.askToCompleteFields();
+        EXPECT_NE(w.messaggio_verifica.caption().find(lingua == common::Italian
+                                                          ? "completare: Numero ancoraggi."
+                                                          : "complete: Number of anchors."),
+                  std::string::npos);
+        program.unloadAll();
+    }
+}

@@ -34,5 +34,5 @@ answer msgbox ok
 click Ancoraggi3.Command1
 expect-msgbox The value of bfix (0.001) cannot be used in the calculation: the plate sides must be at least 0.01 mm.
 expect Ancoraggi1.ActiveControl Text14
-expect Ancoraggi1.Label35           Caution! It is necessary to complete all required boxes.
+expect Ancoraggi1.Label35           Caution! It is necessary to complete all required boxes. First box to complete: b_fix.
 expect-nofile 1.in

@@ -34,5 +34,5 @@ answer msgbox ok
 click Ancoraggi3.Command1
 expect-msgbox Il valore di bfix (0.001) non può essere usato nel calcolo: i lati della piastra devono misurare almeno 0,01 mm.
 expect Ancoraggi1.ActiveControl Text14
-expect Ancoraggi1.Label35       Attenzione! E' necessario completare tutti i campi richiesti.
+expect Ancoraggi1.Label35       Attenzione! E' necessario completare tutti i campi richiesti. Primo campo da completare: b_fix.
 expect-nofile 1.in
