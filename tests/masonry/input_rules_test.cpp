@@ -193,5 +193,29 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
     }
 }
 
+// A check that puts its minimum into the box says so after its own words: the minimum and what
+// the box holds now, in the language in force.
+TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
+    const struct {
+        int lingua;
+        const char* atteso;
+    } casi[] = {
+        {common::Italian,
+         "Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)"},
+        {common::English, "Edge distance is less then minimim value (c_min = 50 mm: the box now holds 50)"},
+    };
+    for (const auto& c : casi) {
+        auto& m = avvia(c.lingua, RegionalFormat::english());
+        m.cmin.setText("50");
+        m.c1.setText("30");
+        services.queueAnswer(services::Answer::Ok);
+        m.controlla_c(m.c1);
+        ASSERT_FALSE(services.messages().empty());
+        EXPECT_EQ(services.messages().back().text, c.atteso);
+        EXPECT_EQ(m.c1.text(), "50");
+        program.unloadAll();
+    }
+}
+
 } // namespace
 } // namespace tenacor::testing
