@@ -196,11 +196,7 @@ void InputWindow::connectTypedBoxes() {
         };
         box->KeyUp += [this](KeyEvent&) { keyFiltered_ = false; };
         // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
-        box->setWholeTextRule([](std::string_view text) {
-            return typedInFull(text, [](int key, std::string_view typed) {
-                return filtro_numerico(key, typed, static_cast<int>(typed.size()), 0);
-            });
-        });
+        box->setWholeTextRule([](std::string_view text) { return typedInFull(text); });
     }
 }
 

@@ -299,7 +299,8 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         const char* nome;
         std::string bytes;
     } file[] = {
-        {"40 lines", golden.substr(0, golden.rfind("1.2\r\n"))},
+        // Two lines short: an empty last line may lack its line end, one line more may not be missing.
+        {"39 lines", golden.substr(0, golden.rfind("\r\n", golden.rfind("1.2\r\n") - 3) + 2)},
         {"42 lines", golden + "7\r\n"},
         {"a bar file", leggi(fixtures / "bars.ternuPR")},
         {"a tick 2", sostituisci_riga(1, " 2")},
@@ -397,6 +398,12 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     values = designer::input::parseProject(base::rodFamily, comma);
     ASSERT_TRUE(values);
     EXPECT_EQ((*values)[22], "120.5");
+    // An empty last line without its line end leaves the file ending with the line before's end.
+    const std::string empty_last = con_righe(bytes, {{41, ""}});
+    const auto full = designer::input::parseProject(base::rodFamily, empty_last);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(designer::input::parseProject(base::rodFamily, empty_last.substr(0, empty_last.size() - 2)),
+              full);
     std::string options = bytes;
     options.replace(options.find("False"), 5, " fALSE");
     values = designer::input::parseProject(base::rodFamily, options);
@@ -413,9 +420,19 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
         const char* testo;
         const char* control; // "" when the file is read
     } casi[] = {
-        {33, "1e308", "Text19"}, {33, "1E+400", "Text19"},  {36, "-1000000.01", "Text4"},
-        {17, "abc", "Text10"},   {25, "1.234,5", "Text14"}, {39, "12-5", "Text88"},
-        {33, "1000000", ""},     {36, "-1e6", ""},          {33, "", ""},
+        {33, "1e308", "Text19"},
+        {33, "1E+400", "Text19"},
+        {36, "-1000000.01", "Text4"},
+        {17, "abc", "Text10"},
+        {25, "1.234,5", "Text14"},
+        {39, "12-5", "Text88"},
+        {33, "1000000", ""},
+        {36, "-1e6", "Text4"},
+        {33, "", ""},
+        // What the box's keys would not take is refused as from a paste: no exponent, no blank.
+        {27, "1E5", "Text11"},
+        {18, "1 000", "Text33"},
+        {27, "5", ""},
         {17, "125,00", ""},
     };
     for (const auto& c : casi) {
