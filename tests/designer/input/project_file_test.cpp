@@ -8,6 +8,7 @@
 #include "designer/input/project_commands.h"
 #include "designer/input/project_file.h"
 #include "designer/input/project_file_window.h"
+#include "designer/input/saved_state.h"
 #include "designer/shell/main_window.h"
 #include "input_fixture.h"
 
@@ -697,4 +698,57 @@ TEST_F(InputWindows, SaveWithAnUnknownLanguageSaysNothingWasSaved) {
               "Impossibile salvare il file \"" + common::pathText(folder / "progetto") +
                   "\".\nLa lingua scelta in lang.ini (2) non ha file di progetto.");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
+}
+
+// Open applies the rules of typing: a value the box's keys would not take refuses the file with
+// its message and the design on screen stays; a value a field check corrects is corrected with the
+// check's message, and the design counts as changed; a file the checks leave alone counts as saved.
+TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
+    const std::string golden = leggi(fixtures / "rods.ternuBF");
+    for (const int lingua : {common::Italian, common::English}) {
+        SCOPED_TRACE(lingua);
+        const bool it = lingua == common::Italian;
+        InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
+        const auto apri_file = [&](const std::string& bytes) {
+            scrivi(folder / "regole.ternuBF", bytes);
+            if (designer::input::projectModified(w)) services.queueAnswer(Answer::No);
+            services.queueFile(FileDialogKind::Open, "regole.ternuBF");
+            designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
+        };
+
+        // The golden file as it is: nothing to correct, nothing to ask at Exit.
+        apri_file(golden);
+        EXPECT_FALSE(designer::input::projectModified(w));
+        const auto aperto = istantanea(w);
+        const std::string cmin = w.cmin.text();
+        const std::string c_min = common::pointText(*common::regionalValue(cmin, RegionalFormat::italian()));
+
+        // A plate thickness of 1E5 cannot be typed: the file is refused, the design stays.
+        services.queueAnswer(Answer::Ok);
+        apri_file(con_righe(golden, {{27, "1E5"}}));
+        EXPECT_EQ(
+            services.messages().back().text,
+            it ? "Il file selezionato non è un file di progetto valido. Il valore di tfix (1E5) non è "
+                 "scritto "
+                 "come la sua casella lo accetta: solo cifre, un punto o una virgola e il segno meno davanti."
+               : "The selected file is not a valid project file. The value of tfix (1E5) is not written as "
+                 "its box takes it: digits only, one point or comma and a minus sign in front.");
+        confronta(aperto, istantanea(w), "1E5");
+        EXPECT_FALSE(designer::input::projectModified(w));
+
+        // An edge distance of 1 mm: the edge check puts c_min in its place, says so, and the design
+        // is no longer the file's.
+        services.queueAnswer(Answer::Ok);
+        apri_file(con_righe(golden, {{19, "1"}}));
+        EXPECT_EQ(
+            services.messages().back().text,
+            (it ? "Valore distanza dal bordo minore del valore minimo (c_min = " + cmin +
+                      " mm: la casella ora contiene "
+                : "Edge distance is less then minimim value (c_min = " + cmin + " mm: the box now holds ") +
+                c_min + ")");
+        EXPECT_EQ(w.c1.text(), c_min);
+        EXPECT_TRUE(designer::input::projectModified(w));
+        EXPECT_FALSE(services.answersLeft());
+        program.unloadAll();
+    }
 }
