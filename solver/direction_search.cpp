@@ -53,7 +53,11 @@ bool Search::directionSearch(int pass) {
         found = searchDirections(pass);
         const bool first_short = pass == 1 && model_.modo_analisi == 2 &&
                                  std::abs(selectedMoment()) < std::abs(outcome_.selectedTarget);
-        if (found && (pass >= 2 || first_short)) found = tightenDirection(pass, outcome_.lastAngle);
+        // Mode 1 gives the resisting moment in the load's direction: a loose direction would give
+        // that of another direction, larger or smaller.
+        const bool resisting = model_.modo_analisi == 1;
+        if (found && (pass >= 2 || first_short || resisting))
+            found = tightenDirection(pass, outcome_.lastAngle);
     }
     if (found) {
         held_angle_ = outcome_.lastAngle;

@@ -22,6 +22,13 @@ MomentVector targetMomentVector(int selectedAxis, double selectedTarget, const E
     return {selectedTarget, selectedTarget / ratio};
 }
 
+MomentVector loadMomentVector(const InputModel& model) {
+    const double target = model.targetMoment;
+    if (model.ey != 0.0) return {target, target * model.ex / model.ey};
+    if (model.ex != 0.0) return {0.0, target};
+    return {target, 0.0};
+}
+
 bool momentVectorReached(double m1, double m2, const MomentVector& target, double floor) {
     const double miss = std::hypot(m1 - target.m1, m2 - target.m2);
     const double length = std::hypot(target.m1, target.m2);
@@ -43,9 +50,8 @@ EquilibriumVerdict checkEquilibrium(const SearchOutcome& outcome, const ElasticS
         const double moment = outcome.selectedAxis == 2 ? outcome.m2 : outcome.m1;
         verdict.moment =
             placeMoment(moment, outcome.selectedTarget, settings.forceTolerance) == MomentPlace::within;
-        verdict.vector = momentVectorReached(
-            outcome.m1, outcome.m2, targetMomentVector(outcome.selectedAxis, outcome.selectedTarget, start),
-            momentFloor(settings.forceTolerance));
+        verdict.vector = momentVectorReached(outcome.m1, outcome.m2, outcome.applied,
+                                             momentFloor(settings.forceTolerance));
     }
     return verdict;
 }

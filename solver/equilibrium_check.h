@@ -23,18 +23,17 @@ enum class MomentPlace {
 };
 [[nodiscard]] MomentPlace placeMoment(double moment, double target, double forceTolerance);
 
-// The moment vector that mode 2 must reach, about the centroid of the bare outline [Nmm].
-struct MomentVector {
-    double m1 = 0.0;
-    double m2 = 0.0;
-};
-
 // The target on the compared axis (the search's own: axis 2 for a load along x, with the target
 // carried over when the clean-up dropped ey) and the other moment from the load's ratio rho*, in
 // the search's convention: rho* = M1/M2 when ex != 0 (so M2 = M1/rho* on axis 1, M1 = rho* M2 on
 // axis 2), rho* = M2/M1 = 0 when ex = 0 (so M2 = 0).
 [[nodiscard]] MomentVector targetMomentVector(int selectedAxis, double selectedTarget,
                                               const ElasticStart& start);
+
+// The moment vector of the load itself, before any clean-up of nearly uniaxial eccentricities:
+// the target moment T on axis 1 when ey is given, with M2 = T ex / ey in the load's own ratio;
+// (0, T) for a load along x alone. The written state must carry this vector.
+[[nodiscard]] MomentVector loadMomentVector(const InputModel& model);
 
 // The ratio tolerance 500 tol steers the search, but on its own it lets the moment vector turn far
 // from the load (the ratio 0.6 met at 0.73 gives an anchor 10 % less tension) while the moment on

@@ -115,15 +115,20 @@ PassRecord Search::passRecord() const {
     return record;
 }
 
-void Search::writePassRow(const PassRecord& r) const {
+std::string passRowText(const PassRecord& r, const SectionGeometry& geometry) {
+    std::string row;
     for (const double value :
          {r.m1, r.m2, r.moment, r.curvature, r.chiX, r.chiY, r.maxConcreteStrain, r.minSteelStrain}) {
-        streams_.mom << fixedField(value, 26, 6);
+        row += fixedField(value, 26, 6);
     }
-    for (const double value : {geometry_.nuMinus, geometry_.nuPlus, geometry_.concreteCapacity}) {
-        streams_.mom << fixedField(value, 10, 0);
+    for (const double value : {geometry.nuMinus, geometry.nuPlus, geometry.concreteCapacity}) {
+        row += fixedField(value, 10, 0);
     }
-    streams_.mom << "\r\n";
+    return row + "\r\n";
+}
+
+void Search::writePassRow(const PassRecord& r) const {
+    streams_.mom << passRowText(r, geometry_);
 }
 
 // Laws 7 and 8: the pass with the largest moment (the first on ties), then every pass.
@@ -154,6 +159,11 @@ SearchOutcome Search::run() {
     // carried over to axis 2 with the load's own ratio, it becomes the larger moment M1 ex/ey.
     outcome_.selectedAxis = (start_.ey == 0.0 && start_.ex != 0.0) ? 2 : 1;
     outcome_.selectedTarget = model_.targetMoment;
+    // The moment vector of the load; with the clean-up's target as it stood (the mend off), the
+    // vector of that target.
+    outcome_.applied = settings_.mendSmallMoment || !start_.eyCleared
+                           ? loadMomentVector(model_)
+                           : targetMomentVector(outcome_.selectedAxis, outcome_.selectedTarget, start_);
     if (settings_.mendSmallMoment && start_.eyCleared) {
         outcome_.selectedTarget = model_.targetMoment * model_.ex / model_.ey;
     }

@@ -10,9 +10,15 @@
 #include "strain_plane.h"
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace elaboratore {
+
+// Ceiling on the trials of the search. Where the search has not ended in a balanced state by
+// then, the direct solve of the equilibrium takes over, so a search that cannot meet its
+// tolerances costs no more than this.
+inline constexpr long kSearchTrials = 600;
 
 struct SearchSettings {
     double forceTolerance = 0.0;     // tolN = |tol Nu+| [N]
@@ -23,8 +29,8 @@ struct SearchSettings {
     // Ceiling on the trials of one run. Every loop of the search is bounded, but their product is
     // not small: a search that cannot meet its tolerances (a target beyond the capacity, a plane
     // that no angle balances) could run its 200 passes of 12 directions to the end. Reaching the
-    // ceiling ends the run without equilibrium.
-    long trialBudget = 300000;
+    // ceiling ends the search; the direct solve of the equilibrium then decides.
+    long trialBudget = kSearchTrials;
     // From the second pass on, follow the direction of the last pass and tighten it (see
     // directionSearch.cpp); off, every pass runs the twelve directions from the start angle.
     bool followDirection = true;
@@ -49,6 +55,12 @@ struct PassRecord {
     double minSteelStrain = 0.0;
 };
 
+// A moment vector about the centroid of the bare outline [Nmm].
+struct MomentVector {
+    double m1 = 0.0;
+    double m2 = 0.0;
+};
+
 struct SearchOutcome {
     TrialResult last;       // last evaluated trial: its stresses are the result
     double lastAngle = 0.0; // axis angle of the last evaluated trial [degrees]
@@ -63,11 +75,20 @@ struct SearchOutcome {
     bool beyondCapacity = false;     // mode 2: the curvature climbed past the ultimate one unbalanced
     int refinementPasses = 0;        // mode 2: passes of the curvature refinement after the 200
     bool searchedAgain = false;      // mode 2: the followed directions failed, the twelve ran again
-    int selectedAxis = 1;            // moment that mode 2 compares with the target (1 or 2)
-    double selectedTarget = 0.0;     // the target on that axis [Nmm]
+    bool solvedDirectly = false;     // mode 2: the state is that of the direct solve of the equilibrium
+    bool noStateWithinLimits =
+        false;                   // mode 2: the direct solve proved that no state within the limits exists
+    MomentVector applied;        // mode 2: the moment vector of the load (see loadMomentVector)
+    int selectedAxis = 1;        // moment that mode 2 compares with the target (1 or 2)
+    double selectedTarget = 0.0; // the target on that axis [Nmm]
     int passesRun = 0;
     std::vector<PassRecord> passes;
 };
+
+// One row of "mom.out" for the concrete laws 1-6: M1, M2, |M|, curvature, chi_x, chi_y, the largest
+// concrete and the smallest steel strain in fields of 26 with 6 decimals, then Nu-, Nu+ and the
+// concrete share of Nu+ in fields of 10 without decimals; CRLF.
+[[nodiscard]] std::string passRowText(const PassRecord& record, const SectionGeometry& geometry);
 
 [[nodiscard]] SearchOutcome searchEquilibrium(const InputModel& model, const SectionGeometry& geometry,
                                               const ElasticStart& start, FibreSection& section,

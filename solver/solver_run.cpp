@@ -1,5 +1,6 @@
 #include "solver_run.h"
 
+#include "direct_solve.h"
 #include "equilibrium_check.h"
 #include "fixed_format.h"
 #include "input_reader.h"
@@ -21,8 +22,8 @@ RunResult stop(RunResult result, std::ostream& console) {
     return result;
 }
 
-// The search's tolerances: the force in proportion to the section's tensile range, the direction
-// in proportion to the file's tolerance.
+// The search's own tolerances, by which it steers and stops: the force in proportion to the
+// section's compressive range, the direction in proportion to the file's tolerance.
 SearchSettings search_settings(const InputModel& model, const SectionGeometry& geometry,
                                const RunOptions& options) {
     SearchSettings settings;
@@ -33,9 +34,23 @@ SearchSettings search_settings(const InputModel& model, const SectionGeometry& g
     return settings;
 }
 
+// The tolerance of the state handed on: the file's share of the load, |tol N|, but never below the
+// same share of the force the rods carry at the end of their elastic branch (As f_y), so that a
+// nearly nil N (the designer writes 1 N for none) is still met to a force that matters to a rod.
+// The section's crushing force, on which the search steers, is no measure of the load: on a large
+// plate under a small load it is larger than the load itself.
+double load_tolerance(const InputModel& model, const SectionGeometry& geometry, double searchTolerance) {
+    const MaterialRow& steel = model.tabella_materiali.steel();
+    const double rods_elastic =
+        geometry.steel.plainArea * std::abs(legame_acciaio_solutore(steel, steel.entry(2)));
+    const double tolerance = std::abs(model.tolerance) * std::max(std::abs(model.axialForce), rods_elastic);
+    if (!(tolerance > 0.0) || !std::isfinite(tolerance)) return searchTolerance;
+    return std::min(tolerance, searchTolerance);
+}
+
 // One console line for each way in which the state found misses the load.
 void report_verdict(std::ostream& console, const EquilibriumVerdict& verdict, const SearchOutcome& search,
-                    const ElasticStart& start, const SearchSettings& settings) {
+                    const SearchSettings& settings) {
     if (!verdict.direction) console << freeFormatLine(kDirectionFailure);
     if (!verdict.axial) {
         std::ostringstream line;
@@ -59,13 +74,89 @@ void report_verdict(std::ostream& console, const EquilibriumVerdict& verdict, co
         console << freeFormatLine(line.str());
     }
     if (!verdict.vector) {
-        const MomentVector target = targetMomentVector(search.selectedAxis, search.selectedTarget, start);
+        const MomentVector& target = search.applied;
         std::ostringstream line;
         line << "DIREZIONE DEL MOMENTO NON RAGGIUNTA: M1, M2" << fixedField(search.m1, 16, 0)
              << fixedField(search.m2, 16, 0) << " CONTRO" << fixedField(target.m1, 16, 0)
              << fixedField(target.m2, 16, 0) << " Nmm";
         console << freeFormatLine(line.str());
     }
+}
+
+// Mode 2: the search's state when it balances the load, refined by the direct solve of the
+// equilibrium from it; the direct solve alone from plain starts when the search ended without a
+// balanced state. The state adopted is checked by the same tests as the search's own, and its
+// steel stresses are left in the section for "cur.out".
+SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
+                                 const SectionGeometry& geometry, const ElasticStart& start,
+                                 FibreSection& section, const SearchSettings& searchSettings,
+                                 std::ostream& console, std::ostream& mom) {
+    const EquilibriumVerdict searched_verdict = checkEquilibrium(search, start, searchSettings, 2);
+    if (!searched_verdict.balanced()) report_verdict(console, searched_verdict, search, searchSettings);
+    SearchSettings settings = searchSettings;
+    settings.forceTolerance = load_tolerance(model, geometry, searchSettings.forceTolerance);
+    const bool search_balanced = checkEquilibrium(search, start, settings, 2).balanced();
+    const StrainPlane searched{search.last.eps0, search.last.kx, search.last.ky};
+    std::vector<StrainPlane> starts;
+    if (search.axialConverged) starts.push_back(searched);
+    // The unstrained plane, then planes of uniform compression and tension.
+    starts.push_back({});
+    starts.push_back({0.001, 0.0, 0.0});
+    starts.push_back({-0.001, 0.0, 0.0});
+    const SectionLoad load{model.axialForce, search.applied.m1, search.applied.m2};
+    const DirectSolution direct = solveDirectly(section, geometry, load, settings.forceTolerance, starts);
+
+    SearchOutcome settled = search;
+    if (direct.converged && direct.withinLimits) {
+        settled.last = direct.state;
+        settled.m1 = direct.state.momentX - geometry.yc * direct.state.axial;
+        settled.m2 = direct.state.momentY - geometry.xc * direct.state.axial;
+        settled.residual = direct.state.axial - model.axialForce;
+        settled.axialConverged = std::abs(settled.residual) < settings.forceTolerance;
+        settled.directionConverged = true;
+        settled.withinStrainLimits = section.withinStrainLimits(direct.state);
+        settled.solvedDirectly = true;
+        if (checkEquilibrium(settled, start, settings, 2).balanced()) {
+            console << freeFormatLine(search_balanced ? "STATO DELLA RICERCA AFFINATO DALLA SOLUZIONE DIRETTA"
+                                                      : "EQUILIBRIO TROVATO DALLA SOLUZIONE DIRETTA");
+            PassRecord row;
+            row.m1 = settled.m1;
+            row.m2 = settled.m2;
+            row.moment = std::hypot(settled.m1, settled.m2);
+            row.curvature = std::hypot(direct.plane.kx, direct.plane.ky);
+            row.chiX = std::abs(direct.plane.ky);
+            row.chiY = std::abs(direct.plane.kx);
+            row.maxConcreteStrain = direct.state.maxConcreteStrain();
+            row.minSteelStrain = direct.state.minSteelStrain();
+            settled.passes.push_back(row);
+            ++settled.passesRun;
+            const double law = model.tabella_materiali.concrete().type();
+            if (law == 7.0 || law == 8.0) {
+                mom << fixedField(row.m1, 14, 4) << fixedField(row.m2, 14, 4) << fixedField(row.moment, 14, 4)
+                    << "\r\n";
+            } else {
+                mom << passRowText(row, geometry);
+            }
+            return settled;
+        }
+    }
+    if (search_balanced) {
+        // At the very capacity the exact state may lie a hair past a strain limit while the search's
+        // state carries the load within the tolerances.
+        console << freeFormatLine("STATO DELLA RICERCA ENTRO LE TOLLERANZE, SOLUZIONE DIRETTA NON ADOTTATA");
+    } else if (direct.converged && !direct.withinLimits) {
+        console << freeFormatLine("NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
+        search.noStateWithinLimits = true;
+    } else if (!direct.converged) {
+        console << freeFormatLine("SOLUZIONE DIRETTA NON CONVERGENTE");
+    }
+    if (search_balanced) {
+        // The search's own state stands; its steel stresses are evaluated again, since the direct
+        // solve has evaluated other planes since.
+        (void)section.evaluatePlane(searched, false);
+        return search;
+    }
+    return search;
 }
 
 } // namespace
@@ -128,8 +219,10 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         taglia_poligono_compresso(model, geometry, settings.forceTolerance, options.mendSmallMoment);
     result.start = start;
     FibreSection section(model, geometry, ultimate);
-    const SearchOutcome search =
-        searchEquilibrium(model, geometry, start, section, settings, {console, mom, dom});
+    SearchOutcome search = searchEquilibrium(model, geometry, start, section, settings, {console, mom, dom});
+    if (model.modo_analisi == 2) {
+        search = settle_equilibrium(search, model, geometry, start, section, settings, console, mom);
+    }
     result.search = search;
     result.trials = section.trialCount();
 
@@ -140,11 +233,19 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
 
     // The result must balance the load: the state written is checked here on its own, whatever
     // path the search took to it; a state that does not balance hands no stresses on.
-    const EquilibriumVerdict verdict = checkEquilibrium(search, start, settings, model.modo_analisi);
+    SearchSettings accepted = settings;
+    if (model.modo_analisi == 2) {
+        accepted.forceTolerance = load_tolerance(model, geometry, settings.forceTolerance);
+        result.forceTolerance = accepted.forceTolerance;
+    }
+    const EquilibriumVerdict verdict = checkEquilibrium(search, start, accepted, model.modo_analisi);
     result.verdict = verdict;
-    report_verdict(console, verdict, search, start, settings);
+    if (model.modo_analisi != 2) report_verdict(console, verdict, search, settings);
     if (!verdict.balanced()) {
-        result.status = RunStatus::noEquilibrium;
+        // Mode 2 says "no equilibrium" only where the direct solve proved that none exists; a run
+        // that reached no state and proved nothing says so by its own code.
+        result.status = model.modo_analisi != 2 || search.noStateWithinLimits ? RunStatus::noEquilibrium
+                                                                              : RunStatus::undecided;
         console << freeFormatLine("EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO");
         return stop(result, console);
     }

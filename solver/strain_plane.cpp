@@ -219,6 +219,97 @@ void FibreSection::integrateConcrete(TrialResult& t) const {
     t.momentY += grid.cellArea * sums.first_x;
 }
 
+// The concrete past its crushing strain keeps the stress of the limit and gains a little more with
+// the strain. The parabola-rectangle keeps its closed form with the plateau running on, and the
+// small slope beyond the limit is summed over the cells past it alone.
+void FibreSection::integrateConcreteExtended(TrialResult& t) const {
+    const FibreGrid& grid = geometry_.grid;
+    const double limit = concrete_limit_;
+    const double limit_stress = legame_cls_solutore(concrete_, limit);
+    const double slope = limit > 0.0 ? kBeyondLimitStiffness * std::max(limit_stress, 0.0) / limit : 0.0;
+    ConcreteSums sums;
+    if (concrete_.type() == 6.0 && row_closed_form_ && concrete_.entry(2) > 0.0 &&
+        concrete_.entry(4) >= concrete_.entry(2)) {
+        const ParabolaRectangle law{concrete_.entry(3), concrete_.entry(2), kInfinity};
+        sums = sum_rows_parabola_rectangle(grid, t.eps0, t.kx, t.ky, law);
+        auto beyond = [&](double strain) { return strain > limit ? slope * (strain - limit) : 0.0; };
+        const ConcreteSums extra = sweep_cells(grid, t.eps0, t.kx, t.ky, {limit, kInfinity}, beyond);
+        sums.force += extra.force;
+        sums.first_x += extra.first_x;
+        sums.first_y += extra.first_y;
+    } else {
+        const StrainSupport support = concreteSupport(concrete_);
+        auto law = [&](double strain) {
+            if (strain > limit) return limit_stress + slope * (strain - limit);
+            return legame_cls_solutore(concrete_, strain);
+        };
+        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, {support.lowest, kInfinity}, law);
+    }
+    t.axial += grid.cellArea * sums.force;
+    t.momentX += grid.cellArea * sums.first_y;
+    t.momentY += grid.cellArea * sums.first_x;
+}
+
+double FibreSection::extendedSteelStress(double strain) const {
+    const double limit = steel_limit_;
+    const double size = std::abs(strain);
+    if (!(size > limit) || !(limit > 0.0)) return legame_acciaio_solutore(steel_, strain);
+    const double limit_stress = std::abs(legame_acciaio_solutore(steel_, limit));
+    const double stress = limit_stress + kBeyondLimitStiffness * limit_stress / limit * (size - limit);
+    return strain < 0.0 ? -stress : stress;
+}
+
+TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended) {
+    ++trial_count_;
+    TrialResult t;
+    t.eps0 = plane.eps0;
+    t.kx = plane.kx;
+    t.ky = plane.ky;
+    auto strain = [&](double x, double y) { return plane.eps0 + plane.kx * x + plane.ky * y; };
+    double largest = geometry_.grid.hasOutsideCells ? 0.0 : -kInfinity;
+    for (const Point& p : geometry_.grid.runEnds)
+        largest = std::max(largest, strain(p.x, p.y));
+    double smallest = model_.steelPoints.empty() ? 0.0 : kInfinity;
+    for (const SteelPoint& bar : model_.steelPoints)
+        smallest = std::min(smallest, strain(bar.x, bar.y));
+    // The curvature and the distances from the neutral axis that give these strains.
+    const double curvature = std::hypot(plane.kx, plane.ky);
+    t.curvature = curvature;
+    const double per = curvature > 0.0 ? 1.0 / curvature : 1.0;
+    t.maxConcreteDistance = largest * per;
+    t.minSteelDistance = smallest * per;
+    if (curvature == 0.0) t.curvature = 1.0;
+    if (!std::isfinite(plane.eps0) || !std::isfinite(plane.kx) || !std::isfinite(plane.ky)) {
+        t.axial = t.momentX = t.momentY = std::numeric_limits<double>::quiet_NaN();
+        return t;
+    }
+    if (extended) {
+        integrateConcreteExtended(t);
+    } else {
+        integrateConcrete(t);
+    }
+    for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
+        const SteelPoint& bar = model_.steelPoints[i];
+        const double e = strain(bar.x, bar.y);
+        steel_stress_[i] = extended ? extendedSteelStress(e) : legame_acciaio_solutore(steel_, e);
+        const double force = steel_stress_[i] * bar.area;
+        t.axial += force;
+        t.momentX += force * bar.y;
+        t.momentY += force * bar.x;
+    }
+    if (model_.stripSwitch == 1) {
+        const StripSegments& segments = geometry_.segments;
+        for (std::size_t k = 0; k < segments.x.size(); ++k) {
+            const double force =
+                legame_fibra(strip_, strain(segments.x[k], segments.y[k])) * segments.area[k];
+            t.axial += force;
+            t.momentX += force * segments.y[k];
+            t.momentY += force * segments.x[k];
+        }
+    }
+    return t;
+}
+
 AdmissibleOffsets FibreSection::admissibleOffsets(const TrialAxis& direction, double side,
                                                   double curvature) const {
     AdmissibleOffsets range;

@@ -11,6 +11,10 @@
 
 namespace elaboratore {
 
+// Slope of a law past its ultimate strain in the extended evaluation, as a share of the secant
+// modulus at the limit.
+inline constexpr double kBeyondLimitStiffness = 0.01;
+
 // Trial axis A x + B y + C = 0. The slope m is dx/dy of the axis.
 struct TrialAxis {
     double a = 0.0;
@@ -23,6 +27,13 @@ struct TrialAxis {
 // +1 or -1: orients the distances so that the load's side of the axis through the centroid is
 // compressed (tensioned for a tensile axial force).
 [[nodiscard]] double sideSign(double slope, const Point& centroid, const Point& load, double axialForce);
+
+// A strain plane eps(x, y) = eps0 + kx x + ky y, compression positive, x and y in mm.
+struct StrainPlane {
+    double eps0 = 0.0;
+    double kx = 0.0; // [1/mm]
+    double ky = 0.0; // [1/mm]
+};
 
 struct TrialResult {
     double axial = 0.0;               // N_res [N], compression positive
@@ -61,6 +72,14 @@ public:
     // its ultimate strain; otherwise the given curvature is used.
     TrialResult evaluate(const TrialAxis& axis, double side, bool applyPivot, double& curvature);
 
+    // The resultants of a given strain plane. With `extended`, a fibre past its ultimate strain
+    // keeps the stress of its limit and gains a little more with the strain (slope
+    // kBeyondLimitStiffness of its secant at the limit) instead of dropping to nothing: the
+    // resultants then grow steadily with the plane everywhere, which a direct solve of the
+    // equilibrium needs, and within the limits the laws are the real ones. The distances of the
+    // result are strains over the curvature |grad eps|.
+    TrialResult evaluatePlane(const StrainPlane& plane, bool extended);
+
     // The admissible offsets of an axis of the given direction (its C is ignored) at a fixed
     // curvature [1/mm]; none for a section with strips or a law without a strain limit.
     [[nodiscard]] AdmissibleOffsets admissibleOffsets(const TrialAxis& direction, double side,
@@ -83,6 +102,8 @@ public:
 private:
     double pivotCurvature(const TrialResult& extremes) const;
     void integrateConcrete(TrialResult& result) const;
+    void integrateConcreteExtended(TrialResult& result) const;
+    [[nodiscard]] double extendedSteelStress(double strain) const;
 
     const InputModel& model_;
     const SectionGeometry& geometry_;

@@ -1,10 +1,14 @@
 // Time of one solve, as the designer waits for it inside "Calcola": write "1.in", run the solver
-// on its folder, results written. Typical base plates first, then the slowest kind of run (a
-// search that cannot meet its tolerances and ends at the trial ceiling).
+// on its folder, results written. Typical base plates first, then a kind of run whose search cannot
+// meet its tolerances and ends at the trial ceiling before the direct solve, then the whole survey
+// table.
 #include "base_plate_input.h"
 #include "solver_run.h"
+#include "survey_table.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,10 +74,43 @@ BENCHMARK_CAPTURE(solve, EightM24_500x500_biaxial,
                   plate(8, 24, 500, 500, 200, 200, "classe 8.8", 40, -100, 60, 40));
 BENCHMARK_CAPTURE(solve, EightM30_600x600_tension,
                   plate(8, 30, 600, 600, 250, 250, "classe 8.8", 30, 150, 120, 0));
-// Slowest kind: many angles whose planes meet the rupture of the steel before N is balanced; the
-// search once ran into the trial ceiling here, and now ends with a result after some 12,000 trials.
+// Many angles whose planes meet the rupture of the steel before N is balanced: the search once ran
+// 300,000 trials here; it now stops at its ceiling and the direct solve gives the state.
 BENCHMARK_CAPTURE(solve, WorstCase_TrialCeiling,
                   plate(4, 8, 400, 400, 320, 320, "classe 8.8", 30, 32, 1.189, 3.268));
+
+// The survey table (400 plates and loads, bench/solver/survey_table.h), each solved once per
+// iteration: the median and the worst time of one solve [ms], and the loads without a state below
+// their full resisting moment. Targets: median <= 5 ms, worst <= 50 ms, no such refusal.
+void SurveyTable(benchmark::State& state) {
+    static const std::vector<elaboratore::bench::SurveyLoad> table =
+        elaboratore::bench::surveyTable(400, elaboratore::RunOptions{});
+    const fs::path folder = fs::temp_directory_path() / "elaboratore_bench_survey";
+    fs::create_directories(folder);
+    std::vector<std::string> texts;
+    for (const auto& load : table)
+        texts.push_back(elaboratore::bench::solverInputText(load.plate));
+    std::vector<double> times;
+    int refused_below = 0;
+    for (auto _ : state) {
+        times.clear();
+        refused_below = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            const elaboratore::RunResult result = elaboratore::bench::solveIn(folder, texts[i]);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+            refused_below += result.exitCode() != 0 && table[i].fraction < 1.0;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["loads"] = static_cast<double>(times.size());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+    state.counters["refused_below_capacity"] = refused_below;
+    fs::remove_all(folder);
+}
+BENCHMARK(SurveyTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 //   solver_survey [cases] [--original-target] [--no-budget] [--zero-axial-ey-along-m1]
 #include "base_plate_input.h"
 #include "solver_run.h"
+#include "survey_table.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,23 +19,6 @@
 namespace fs = std::filesystem;
 using elaboratore::bench::BasePlate;
 
-namespace {
-
-elaboratore::RunResult solve(const fs::path& folder, const std::string& text,
-                             const elaboratore::RunOptions& options) {
-    std::ofstream(folder / "1.in", std::ios::binary) << text;
-    std::ostringstream console;
-    return elaboratore::programma_principale(folder, console, options);
-}
-
-std::string with_mode(std::string text, const char* mode) {
-    const std::string from = "\r\n 100 \r\n 2 \r\n";
-    text.replace(text.find(from), from.size(), std::string("\r\n 100 \r\n ") + mode + " \r\n");
-    return text;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     const int cases = argc > 1 ? std::atoi(argv[1]) : 400;
     elaboratore::RunOptions options;
@@ -42,23 +26,17 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         if (std::string(argv[i]) == "--original-target") options.mendSmallMoment = false;
         if (std::string(argv[i]) == "--no-budget") options.trialBudget = 20000000;
+        if (std::string(argv[i]).rfind("--budget=", 0) == 0) options.trialBudget = std::atol(argv[i] + 9);
         if (std::string(argv[i]) == "--zero-axial-ey-along-m1") zeroAxialEyAlongM1 = true;
     }
+    // The resisting moment that scales each load comes from the solver's own mode 1 with its
+    // usual settings, whatever the options under study.
+    elaboratore::RunOptions capacityOptions;
+    capacityOptions.mendSmallMoment = options.mendSmallMoment;
     const fs::path folder = fs::temp_directory_path() / "elaboratore_survey";
     fs::create_directories(folder);
 
-    std::mt19937 random(12345);
-    auto pick = [&](const auto& values) { return values[random() % values.size()]; };
-    const std::vector<int> anchors{1, 2, 3, 4, 6, 8};
-    const std::vector<int> diameters{8, 10, 12, 16, 20, 24, 27, 30};
-    const std::vector<double> sides{150, 200, 250, 300, 400, 500, 600};
-    const std::vector<std::string> classes{"classe 4.6", "classe 5.8", "classe 8.8", "A4-70"};
-    const std::vector<double> fcks{20, 30, 40, 50};
-    const std::vector<double> fractions{0.05, 0.2, 0.4, 0.6, 0.8, 0.95, 1.0};
-    const std::vector<double> angles{0, 20, 45, 70, 89.5, 90, 180, 225, 270, 300};
-    const std::vector<double> axial_shares{-0.3, -0.1, 0.0, 0.1, 0.4}; // of the rod group's tension capacity
-
-    int counts[4] = {};
+    int counts[5] = {};
     // Runs without a result, by what the state reached failed (one run may fail several tests),
     // and those whose target is the whole resisting moment of the section (fraction 1).
     int fail_axial = 0, fail_direction = 0, fail_moment = 0, fail_vector = 0, fail_strains = 0,
@@ -80,57 +58,19 @@ int main(int argc, char** argv) {
     double success_ms_max = 0.0;
     std::vector<double> times;
     std::vector<long> trials;
-    for (int c = 0; c < cases; ++c) {
-        BasePlate p;
-        p.zeroAxialEyAlongM1 = zeroAxialEyAlongM1;
-        p.anchors = pick(anchors);
-        p.diameter = pick(diameters);
-        p.side1 = pick(sides);
-        p.side2 = std::clamp(p.side1 * pick(std::vector<double>{0.75, 1.0, 1.5}), 150.0, 600.0);
-        const double edge = std::max(40.0, 2.0 * p.diameter);
-        const bool three_wide = p.anchors == 8;
-        const bool three_high = p.anchors == 3 || p.anchors == 6 || p.anchors == 8;
-        p.spacing1 = (p.side1 - 2 * edge) / (three_wide ? 2 : 1);
-        p.spacing2 = (p.side2 - 2 * edge) / (three_high ? 2 : 1);
-        if (p.spacing1 < 3 * p.diameter || p.spacing2 < 3 * p.diameter) {
-            --c;
-            continue;
-        }
-        p.steelClass = pick(classes);
-        p.embedment = 12.0 * p.diameter;
-        p.fck = pick(fcks);
-        const double tension_capacity =
-            p.anchors * elaboratore::bench::stressedArea(p.diameter) *
-            elaboratore::bench::rodUltimateStress(p.steelClass, p.diameter, p.embedment) / 1000.0; // [kN]
-        p.axial = std::round(pick(axial_shares) * tension_capacity);
-        const double degrees = pick(angles);
-        const double angle = degrees * std::acos(-1.0) / 180.0;
-        // Resisting moment in the load direction (mode 1) sets the scale of the design moment.
-        p.moment1 = std::cos(angle);
-        p.moment2 = std::sin(angle);
-        if (std::abs(p.moment1) < 1e-12) p.moment1 = 0.0;
-        if (std::abs(p.moment2) < 1e-12) p.moment2 = 0.0;
-        const elaboratore::RunResult ultimate = solve(folder, with_mode(solverInputText(p), "1"), options);
-        if (!ultimate.search || ultimate.search->passes.empty()) {
-            --c;
-            continue;
-        }
-        const double capacity = ultimate.search->passes.front().moment / 1e6; // [kNm]
-        const double fraction = pick(fractions);
-        p.moment1 = std::round(1000.0 * fraction * capacity * p.moment1) / 1000.0;
-        p.moment2 = std::round(1000.0 * fraction * capacity * p.moment2) / 1000.0;
-        if (p.moment1 == 0.0 && p.moment2 == 0.0) {
-            --c;
-            continue;
-        }
-
+    const std::vector<elaboratore::bench::SurveyLoad> table =
+        elaboratore::bench::surveyTable(cases, capacityOptions, zeroAxialEyAlongM1);
+    for (int c = 0; c < static_cast<int>(table.size()); ++c) {
+        const BasePlate& p = table[static_cast<std::size_t>(c)].plate;
+        const double fraction = table[static_cast<std::size_t>(c)].fraction;
+        const double degrees = table[static_cast<std::size_t>(c)].degrees;
         const std::string text = solverInputText(p);
         const auto begin = std::chrono::steady_clock::now();
-        const elaboratore::RunResult result = solve(folder, text, options);
+        const elaboratore::RunResult result = elaboratore::bench::solveIn(folder, text, options);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         ++counts[result.exitCode()];
-        if (result.exitCode() == 3 && result.verdict) {
+        if (result.exitCode() >= 3 && result.verdict) {
             fail_axial += !result.verdict->axial;
             fail_direction += !result.verdict->direction;
             fail_moment += !result.verdict->moment;
@@ -210,13 +150,15 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     std::sort(trials.begin(), trials.end());
-    std::printf("cases %d: success %d, input error %d, N out of range %d, no equilibrium %d\n", cases,
-                counts[0], counts[1], counts[2], counts[3]);
+    std::printf("cases %d: success %d, input error %d, N out of range %d, no equilibrium %d, undecided %d\n",
+                cases, counts[0], counts[1], counts[2], counts[3], counts[4]);
     std::printf(
         "of %d searched: direction search ran out %d (%.1f%%), axial iteration not converged %d (%.1f%%), "
         "200 passes exhausted %d (%.1f%%)\n",
         measured, direction_failures, 100.0 * direction_failures / measured, axial_failures,
         100.0 * axial_failures / measured, exhausted, 100.0 * exhausted / measured);
+    std::printf("refused below the full resisting moment: %d (of %d loads below it)\n",
+                counts[3] + counts[4] - fail_at_capacity, shares[0].runs + shares[1].runs);
     std::printf(
         "without result: axial force %d, direction %d, moment band %d, moment vector %d, strain limits "
         "%d, beyond the capacity %d; of them with the target at the full resisting moment %d\n",

@@ -209,6 +209,8 @@ BarLoads barLoadsOf(const loads::Distribution& d, const section::BarGroupValues&
     l.shear.V_g_Sd = resin::shown(d.group.VgSd_pryout.value_or(std::abs(d.group.VTOTk)));
     l.shear.V1_rows = d.group.V1kr;
     l.shear.V2_columns = d.group.V2kc;
+    l.shear.V1 = d.shears.V1;
+    l.shear.V2 = d.shears.V2;
     l.shear.A_V_N_c = group.AVNc;
     l.shear.A_V_N_p = group.AVNp;
     l.shear.edges.V = d.edges.VTOTc;

@@ -1,5 +1,6 @@
 #include "anchor_shears.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -51,12 +52,16 @@ GroupShear groupShear(const GroupFrame& f, const AnchorShears& s) {
         g.alfa = std::numbers::pi / 2;
         g.VTOTk = sum1;
     }
-    auto oneSign = [](const std::array<double, 3>& sums) {
-        return (sums[0] >= 0 && sums[1] >= 0 && sums[2] >= 0) ||
-               (sums[0] <= 0 && sums[1] <= 0 && sums[2] <= 0);
-    };
-    if (oneSign(g.V1kr) || oneSign(g.V2kc)) g.VgSd_pryout = std::abs(g.VTOTk);
+    if (shearsActOneWay(s.V1, s.V2)) g.VgSd_pryout = std::abs(g.VTOTk);
     return g;
+}
+
+bool shearsActOneWay(const NodeValues& V1, const NodeValues& V2) {
+    auto oneSign = [](const NodeValues& v) {
+        return std::all_of(v.begin(), v.end(), [](double x) { return x >= 0; }) ||
+               std::all_of(v.begin(), v.end(), [](double x) { return x <= 0; });
+    };
+    return oneSign(V1) && oneSign(V2);
 }
 
 EdgeShears edgeShears(const GroupFrame& f, const AnchorShears& s, const GroupShear& g) {

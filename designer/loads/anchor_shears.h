@@ -37,10 +37,17 @@ struct GroupShear {
     double alfa = 0;
     std::array<double, 3> V1kr{}; // sums of the direction-1 components of rows 1 to 3
     std::array<double, 3> V2kc{}; // sums of the direction-2 components of columns 1 to 3
-    // |VTOTk| when the row sums or the column sums all share one sign: the group shear of pry-out.
+    // |VTOTk| when no anchor's shear acts against another's: the group shear of pry-out.
     std::optional<double> VgSd_pryout;
 };
 GroupShear groupShear(const GroupFrame& f, const AnchorShears& s);
+
+// Whether the shears of the anchors all act one way: the direction-1 components of all anchors
+// share one sign and so do the direction-2 components (0 goes with either sign; nodes without an
+// anchor hold 0). Only then may pry-out rate the group as a whole: where a component of one anchor
+// acts against the same component of another, the two cancel in the group's resultant (a torsion
+// moment on two anchors leaves a resultant of 0) and each anchor must be rated alone.
+bool shearsActOneWay(const NodeValues& V1, const NodeValues& V2);
 
 // The shear towards each edge, for the concrete-edge check.
 struct EdgeShears {

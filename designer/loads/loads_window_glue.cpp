@@ -8,7 +8,6 @@
 #include "designer/section/solver_hand_off.h"
 #include "designer/section/written_section.h"
 #include "detail_boxes.h"
-#include "solver_stresses.h"
 
 #include <charconv>
 #include <fstream>
@@ -20,14 +19,6 @@ namespace tenacor::designer::loads {
 using namespace tenacor::forms;
 
 namespace {
-
-std::optional<std::vector<double>> readSolverStresses(Program& p, int n) {
-    std::ifstream file(section::cartella_lavoro(p) / section::solverResultFile, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return steelStresses(text.str(), n);
-}
 
 // A force to `digits` significant digits, rounded to the nearest.
 double significant(double value, int digits) {
@@ -116,11 +107,16 @@ LoadsOutcome sollecitazioni(Program& p) {
     std::optional<std::vector<double>> stresses;
     SolverResult solver;
     if (tensionMethod(input.casoBraccio, input.axial) == TensionMethod::Solver) {
-        stresses = readSolverStresses(p, input.n);
+        stresses = section::readResultStresses(p, input.n);
         const auto area = section::stressedArea(in.d.text());
-        if (!stresses || !area) {
-            // The hand-off refuses a run without a result; a result that cannot be read is no
-            // better, and zero tensions would pass for a design that holds.
+        if (!stresses) {
+            // The hand-off refuses a run without a readable result; zero tensions would pass for a
+            // design that holds.
+            section::reportUnreadableResult(p);
+            outcome.end = LoadsOutcome::End::NoSolverResult;
+            return outcome;
+        }
+        if (!area) {
             section::SolverRun corsa;
             corsa.NSd = input.axial.NSd;
             corsa.campo = p.globals<section::WrittenSection>().campo;

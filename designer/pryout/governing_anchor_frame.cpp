@@ -5,6 +5,7 @@
 namespace tenacor::designer::pryout {
 
 using verification::asShown;
+using verification::carried;
 using verification::PryoutSet;
 
 namespace {
@@ -21,16 +22,16 @@ governingAnchorFrame(const PryoutByAnchor& rating, const loads::NodeValues& V, c
     // On equal resistances the frame shows the bond set; the resistance is the same number.
     const bool cone = !rating.bondVariant || a.N_Rk_c < a.N_Rk_p;
     f.set = cone ? PryoutSet::Cone : PryoutSet::Bond;
-    f.N0_Rk = asShown(cone ? shown.N0_Rk_c : shown.N0_Rk_p);
-    f.A = asShown((cone ? a.A_c_N : a.A_p_N) / mm2_per_cm2);
-    f.A0 = asShown(cone ? shown.A0_c_N : shown.A0_p_N);
+    f.N0_Rk = carried(cone ? shown.N0_Rk_c : shown.N0_Rk_p);
+    f.A = carried((cone ? a.A_c_N : a.A_p_N) / mm2_per_cm2);
+    f.A0 = carried(cone ? shown.A0_c_N : shown.A0_p_N);
     if (!(f.A0 > 0)) return verification::notPositive(cone ? "A0_c,N" : "A0_p,N");
-    f.areaRatio = asShown(f.A / f.A0);
-    f.psi_s = asShown(cone ? a.psi_s_N : a.psi_s_Np);
-    f.psi_re = asShown(cone ? rating.psi_re_N : rating.psi_re_Np);
-    f.psi_ec = asShown(cone ? rating.psi_ec_N : rating.psi_ec_Np);
-    if (!cone) f.psi_g = asShown(rating.psi_g_Np);
-    f.N_Rk = asShown(cone ? a.N_Rk_c : a.N_Rk_p);
+    f.areaRatio = carried(f.A / f.A0);
+    f.psi_s = carried(cone ? a.psi_s_N : a.psi_s_Np);
+    f.psi_re = carried(cone ? rating.psi_re_N : rating.psi_re_Np);
+    f.psi_ec = carried(cone ? rating.psi_ec_N : rating.psi_ec_Np);
+    if (!cone) f.psi_g = carried(rating.psi_g_Np);
+    f.N_Rk = carried(cone ? a.N_Rk_c : a.N_Rk_p);
     return f;
 }
 

@@ -43,7 +43,12 @@ std::map<std::string, std::optional<double>> planNumbers(forms::Program& program
     std::map<std::string, std::optional<double>> numbers;
     const auto geometry = results::planGeometry(plan);
     if (!geometry) return numbers;
-    const auto values = results::planCaptionValues(*geometry);
+    auto values = results::planCaptionValues(*geometry);
+    // An anchor the layout lacks has no point to plot: its y goes blank with its x, where the
+    // window's caption shows 0.
+    constexpr std::size_t firstAnchor = 8;
+    for (std::size_t i = firstAnchor; i + 1 < values.size(); i += 2)
+        if (!values[i]) values[i + 1].reset();
     for (std::size_t i = 0; i < captionLabels.size(); ++i)
         numbers[captionLabels[i]] = values[i];
     return numbers;

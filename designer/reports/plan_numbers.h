@@ -15,8 +15,8 @@
 namespace tenacor::designer::reports {
 
 // Label name -> coordinate in twips of the plan picture; an anchor beyond the group's number has
-// no x (the label's empty caption) and y 0. Empty when the input has no plan (an unknown number
-// of anchors).
+// neither x nor y, so both its cells stay empty. Empty when the input has no plan (an unknown
+// number of anchors).
 std::map<std::string, std::optional<double>> planNumbers(forms::Program& program, const base::Family& family);
 
 // The same, as a report's source of plan numbers.

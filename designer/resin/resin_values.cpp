@@ -40,7 +40,10 @@ ResinValues& refuse(ResinValues& v, const char* box, Refusal why) {
 std::optional<double> VRks_leverArm(double alfaM, int M0Rks, double NhSd, double NRds, double length) {
     if (NRds == 0 || length == 0) return std::nullopt;
     const double reduction = std::max(0.0, 1 - NhSd / NRds);
-    return shown(alfaM * M0Rks * reduction / length);
+    const double VRks = alfaM * M0Rks * reduction / length;
+    // A resistance that shows less than 0.10 goes on unrounded: only a tension at or above N_Rd,s
+    // leaves none at all.
+    return std::abs(shown(VRks)) < 0.10 ? VRks : shown(VRks);
 }
 
 // Characteristic spacing and edge distance of combined pull-out and concrete failure, from the

@@ -50,7 +50,8 @@ void Ancoraggi3::calcola() {
         const auto processo = avvia_elaboratore(p);
         // Without the solver there is nothing to verify; the user has been told.
         if (!processo) return;
-        corsa = SolverRun{*processo, azioni.NSd, p.globals<WrittenSection>().campo, m};
+        corsa = SolverRun{*processo, azioni.NSd, p.globals<WrittenSection>().campo, m,
+                          static_cast<int>(common::pointValue(in.numero_ancoranti.text()))};
     }
     controllo_applicazione(p, corsa);
 }

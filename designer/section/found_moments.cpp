@@ -52,10 +52,11 @@ std::optional<SolverMoments> finalMoments(std::string_view testo) {
     return SolverMoments{*M1, *M2};
 }
 
-double smallestOffset(const std::optional<AxialRange>& campo) {
-    if (!campo || !std::isfinite(campo->compressione)) return 0;
+double smallestOffset(const std::optional<AxialRange>& campo, double NSd) {
+    const double tirafondi = campo && std::isfinite(campo->trazione) ? std::fabs(campo->trazione) : 0.0;
+    const double forza = std::isfinite(NSd) ? std::max(std::fabs(NSd), tirafondi) : tirafondi;
     // kN x m: the force tolerance over 1 mm.
-    return solverTolerance * std::fabs(campo->compressione) * 0.001;
+    return solverTolerance * forza * 0.001;
 }
 
 bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati, double minimo) {

@@ -34,11 +34,11 @@ inline constexpr double momentTolerance = 0.01;
 
 // A share alone vanishes with the moment: a few newton-metres beside a real axial force (the
 // rounding of a load combination) would have to be met to a fraction of a newton-metre. The solver
-// accepts a miss up to its force tolerance (0.001 of the section's largest compression, the
-// tolerance that "1.in" gives it) over one millimetre; so does this test. An anchor feels such a
-// miss as a force far below the axial residual the solver is already allowed. In kNm; 0 when the
-// section's range is not known, which keeps the 1 % band alone.
-double smallestOffset(const std::optional<AxialRange>& campo);
+// meets the axial force to 0.001 of the load, never less than 0.001 of the rods' force; this test
+// allows that force over one millimetre, with the rods' force taken as the section's tension range.
+// An anchor feels such a miss as a force far below the axial tolerance. In kNm; from |NSd| alone
+// when the section's range is not known.
+double smallestOffset(const std::optional<AxialRange>& campo, double NSd);
 
 // |found - applied| <= max(1 % |applied|, smallestOffset), both in the design frame; false for
 // anything not finite and for a nil applied moment, which never goes to the solver.

@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "found_moments.h"
 #include "section_file_browser.h"
+#include "solver_stresses.h"
 
 #include <algorithm>
 #include <cctype>
@@ -93,12 +94,21 @@ int controllo_applicazione(Program& program, const std::optional<SolverRun>& cor
             std::this_thread::sleep_for(impostazioni.pausa);
         }
         closeWaitNotice(program);
-        std::error_code errore;
-        if (!fs::exists(cartella_lavoro(program) / solverResultFile, errore)) {
+        // How the solver ended tells apart a load without equilibrium from a solver that failed.
+        const std::optional<int> stato = servizi.exitStatus(corsa->processo);
+        if (stato == solverAxialOutOfRange || stato == solverNoEquilibrium) {
             reportMissingResult(program, *corsa);
             return 0;
         }
+        if (stato != solverResultWritten) {
+            reportAbnormalEnd(program, stato);
+            return 0;
+        }
         // "cur.out" stays with the other exchange files, but nothing is verified on it.
+        if (!readResultStresses(program, corsa->ancoranti)) {
+            reportUnreadableResult(program);
+            return 0;
+        }
         if (!resultCarriesAppliedMoments(program, *corsa)) return 0;
     }
     closeWaitNotice(program);
@@ -131,14 +141,61 @@ void reportMissingResult(Program& program, const SolverRun& corsa) {
     } else {
         testo = common::byLanguage(
             code,
-            "L'analisi della sezione della piastra non è riuscita per questo carico: l'elaboratore non ha "
-            "trovato uno stato di equilibrio. Nessun risultato: il progetto non può essere verificato con "
-            "questo carico.",
-            "The base-plate section analysis failed for this load: the section solver found no state of "
-            "equilibrium. No results: the design cannot be verified under this load.");
+            "Per questo carico la sezione della piastra non ha uno stato di equilibrio entro i limiti di "
+            "deformazione del calcestruzzo e dell'acciaio degli ancoranti: il carico supera quanto la "
+            "piastra e i suoi ancoranti possono portare. Usare una piastra più grande, più ancoranti o "
+            "ancoranti di diametro maggiore, oppure ridurre il carico. Nessun risultato.",
+            "The base-plate section has no state of equilibrium for this load within the strain limits "
+            "of the concrete and of the anchor steel: the load exceeds what the plate and its anchors can "
+            "carry. Use a larger plate, more or larger anchors, or a smaller load. No results.");
     }
     messaggio(program, testo, common::byLanguage(code, "Attenzione", "Caution"),
               services::MessageIcon::Exclamation);
+}
+
+void reportAbnormalEnd(Program& program, std::optional<int> stato) {
+    const int code = common::lingua(program);
+    std::string come;
+    if (stato && *stato >= 0) {
+        come = common::byLanguage(code, "codice di uscita ", "exit status ") + std::to_string(*stato);
+    } else {
+        come = common::byLanguage(code, "interrotto prima della fine", "stopped before its end");
+    }
+    messaggio(program,
+              common::byLanguage(code,
+                                 "L'elaboratore della sezione della piastra è terminato in modo anomalo (" +
+                                     come +
+                                     "). Nessun risultato: ripetere il calcolo; se il problema si ripete, "
+                                     "contattare l'assistenza.",
+                                 "The base-plate section solver ended abnormally (" + come +
+                                     "). No results: calculate again; if the problem persists, contact "
+                                     "support."),
+              common::byLanguage(code, "Attenzione", "Caution"), services::MessageIcon::Exclamation);
+}
+
+void reportUnreadableResult(Program& program) {
+    const int code = common::lingua(program);
+    messaggio(
+        program,
+        common::byLanguage(code,
+                           "Il risultato dell'elaboratore della sezione della piastra non si può leggere: "
+                           "il file " +
+                               std::string(solverResultFile) +
+                               " deve contenere un numero per ogni ancorante e poi la parola sigmas. "
+                               "Nessun risultato: ripetere il calcolo.",
+                           "The output of the base-plate section solver could not be read: the file " +
+                               std::string(solverResultFile) +
+                               " must hold one number per anchor followed by the word sigmas. No "
+                               "results: calculate again."),
+        common::byLanguage(code, "Attenzione", "Caution"), services::MessageIcon::Exclamation);
+}
+
+std::optional<std::vector<double>> readResultStresses(Program& program, int ancoranti) {
+    std::ifstream file(cartella_lavoro(program) / solverResultFile, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::stringstream testo;
+    testo << file.rdbuf();
+    return steelStresses(testo.str(), ancoranti);
 }
 
 bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
@@ -152,7 +209,7 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
     std::optional<DesignMoments> trovati;
     if (finali) {
         trovati = momentsFromSolver(corsa.NSd, applicati, finali->M1, finali->M2);
-        if (momentsReached(applicati, *trovati, smallestOffset(corsa.campo))) return true;
+        if (momentsReached(applicati, *trovati, smallestOffset(corsa.campo, corsa.NSd))) return true;
     }
 
     const int code = common::lingua(program);

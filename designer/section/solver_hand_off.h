@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tenacor::designer::section {
 
@@ -22,9 +23,9 @@ inline constexpr const char* solverResultFile = "cur.out";
 inline constexpr const char* solverMomentsFile = "mom.out";
 
 struct WaitSettings {
-    // How long the solver may run before it is stopped. A solver run takes well under a second;
-    // the limit is there for a solver that hangs.
-    std::chrono::milliseconds limite{std::chrono::seconds(120)};
+    // How long the solver may run before it is stopped. A solver run takes a few milliseconds and
+    // its search is bounded; the limit is there for a solver that hangs.
+    std::chrono::milliseconds limite{std::chrono::seconds(10)};
     // Pause between two looks at the solver.
     std::chrono::milliseconds pausa{20};
 };
@@ -51,18 +52,39 @@ struct SolverRun {
     std::optional<AxialRange> campo;
     // The design moments of the run, kNm: what the state handed on must carry.
     DesignMoments momenti;
+    // The steel points of the section, one per anchor: the lines of stress that "cur.out" must hold.
+    int ancoranti = 0;
 };
+
+// Exit codes of the section solver: the result written, the input refused, the axial force beyond
+// the section's range, no state of equilibrium within the strain limits.
+inline constexpr int solverResultWritten = 0;
+inline constexpr int solverAxialOutOfRange = 2;
+inline constexpr int solverNoEquilibrium = 3;
 
 // Starts the solver in the working folder. Nothing when it is missing or would not start; the
 // user has then been told.
 std::optional<services::ProcessId> avvia_elaboratore(forms::Program& program);
 
 // Waits for the run (nothing: no solver was needed), then runs the verification, on a result only
-// when its moments are the applied ones. Returns 0, as the routine always has.
+// when the solver ended by itself with its result, "cur.out" holds one finite stress per anchor
+// and the moments are the applied ones. Returns 0, as the routine always has.
 int controllo_applicazione(forms::Program& program, const std::optional<SolverRun>& corsa);
 
-// The solver ended without "cur.out": the message of why, in the interface language.
+// The solver found no result for the load: the axial force beyond the section's range, or no state
+// of equilibrium within the strain limits; the message of why, in the interface language.
 void reportMissingResult(forms::Program& program, const SolverRun& corsa);
+
+// The solver did not end by itself with a known exit code (stopped, crashed, or its input refused):
+// `stato` is its exit status (-1 stopped or crashed; nothing unknown).
+void reportAbnormalEnd(forms::Program& program, std::optional<int> stato);
+
+// The solver ended with its result, but "cur.out" does not hold one finite number per anchor and
+// then "sigmas".
+void reportUnreadableResult(forms::Program& program);
+
+// The stresses of "cur.out" in the working folder, read strictly; nothing when unreadable.
+std::optional<std::vector<double>> readResultStresses(forms::Program& program, int ancoranti);
 
 // Whether the state the solver handed on carries the run's design moments, read from "mom.out" in
 // the working folder; when not, or when the file cannot tell, the user is told that the design

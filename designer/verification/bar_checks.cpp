@@ -44,20 +44,33 @@ std::optional<double> tauOf(const BarGroup& g, const BarCertification& cert) {
 Computed<BarTension> barTensionChecks(const BarGroup& g, const BarCertification& cert,
                                       const BarTensionLoads& loads, bool tensionFrameShown) {
     BarTension t;
+    // With no bar in tension the tension frame stays hidden and its rows verify nothing: a
+    // resistance they cannot form there (the cone of no tensioned bar is 0) leaves an error row
+    // and must not stop the verification of the shear, as in the rod run.
+    auto take = [&](const Computed<ModeRow>& m, ModeRow& into) -> std::optional<CheckError> {
+        if (m.ok()) {
+            into = m.value();
+            return std::nullopt;
+        }
+        if (tensionFrameShown) return m.error();
+        into = ModeRow{};
+        into.row = errorRow(m.error(), g.italian);
+        return std::nullopt;
+    };
     const auto NRds = N_Rd_s(cert.N_Rk_s, cert.gamma_Ms);
     if (!NRds.ok()) return NRds.error();
-    const auto steel = modeRow(loads.N_h_Sd, NRds.value(), cert.steelN, g.seismic, "N_Rd,s", g.italian);
-    if (!steel.ok()) return steel.error();
-    t.steel = steel.value();
+    if (auto error =
+            take(modeRow(loads.N_h_Sd, NRds.value(), cert.steelN, g.seismic, "N_Rd,s", g.italian), t.steel))
+        return *error;
 
     const std::optional<double> c = c_nearest(g.c);
     const auto cone = concreteCone({g.state, g.f_ck_cube, g.h_ef, loads.A_c_N, cert.c_cr_N, cert.s_cr_N, c,
                                     g.denseReinforcement, loads.e_N1, loads.e_N2, cert.gamma_Mc});
     if (!cone.ok()) return cone.error();
     t.cone = cone.value();
-    const auto coneRow = modeRow(loads.N_g_Sd, t.cone.N_Rd, cert.coneN, g.seismic, "N_Rd,c", g.italian);
-    if (!coneRow.ok()) return coneRow.error();
-    t.coneRow = coneRow.value();
+    if (auto error =
+            take(modeRow(loads.N_g_Sd, t.cone.N_Rd, cert.coneN, g.seismic, "N_Rd,c", g.italian), t.coneRow))
+        return *error;
 
     CombinedInput in;
     in.state = g.state;
@@ -80,10 +93,10 @@ Computed<BarTension> barTensionChecks(const BarGroup& g, const BarCertification&
     const auto combined = combinedPullOut(in);
     if (!combined.ok()) return combined.error();
     t.combined = combined.value();
-    const auto combinedRow =
-        modeRow(loads.N_g_Sd, t.combined.N_Rd_p, cert.combinedN, g.seismic, "N_Rd,p", g.italian);
-    if (!combinedRow.ok()) return combinedRow.error();
-    t.combinedRow = combinedRow.value();
+    if (auto error =
+            take(modeRow(loads.N_g_Sd, t.combined.N_Rd_p, cert.combinedN, g.seismic, "N_Rd,p", g.italian),
+                 t.combinedRow))
+        return *error;
 
     const bool cracked = g.state == ConcreteState::Cracked;
     const auto need = splittingNeed({g.c, cert.c_cr_sp, g.h, g.h_min, cracked, g.crackControl});
@@ -97,8 +110,7 @@ Computed<BarTension> barTensionChecks(const BarGroup& g, const BarCertification&
                    : Computed<ModeRow>(split.error());
     if (split.ok()) t.splitting = split.value();
     if (t.splittingNeed == SplittingNeed::Required) {
-        if (!splitRow.ok()) return splitRow.error();
-        t.splittingRow = splitRow.value();
+        if (auto error = take(splitRow, t.splittingRow)) return *error;
     } else {
         t.splittingRow = waivedRow(splittingWaiverReason(t.splittingNeed, g.italian), splitRow);
     }
@@ -115,11 +127,20 @@ Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cer
     BarShear s;
     const auto VRds = V_Rd_s(cert.V_Rk_s, cert.gamma_Ms_V);
     if (!VRds.ok()) return VRds.error();
-    const auto steel = modeRow(loads.V_h_Sd, VRds.value(), cert.steelV, g.seismic, "V_Rd,s", g.italian);
-    if (!steel.ok()) return steel.error();
-    s.steel = steel.value();
+    if (VRds.value() == 0) {
+        // With a lever arm, a tension at or above N_Rd,s leaves no bending resistance: a failure
+        // to show, not a check that cannot be computed.
+        s.steel.R_d = 0;
+        if (g.seismic) s.steel.R_d_seis = 0;
+        s.steel.row = exhaustedRow(loads.V_h_Sd, noBendingCapacityText(g.italian));
+        s.steel.ratio = s.steel.row.ratio;
+    } else {
+        const auto steel = modeRow(loads.V_h_Sd, VRds.value(), cert.steelV, g.seismic, "V_Rd,s", g.italian);
+        if (!steel.ok()) return steel.error();
+        s.steel = steel.value();
+    }
 
-    s.wholeGroup = groupVerifiedAsWhole(loads.V1_rows, loads.V2_columns);
+    s.wholeGroup = loads::shearsActOneWay(loads.V1, loads.V2);
     double V_Rd_cp = 0, acting = 0;
     if (s.wholeGroup) {
         PryoutInput in;
@@ -161,8 +182,8 @@ Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cer
         if (!byBar) return missing("N_Rk (pry-out)");
         if (auto error = requirePositive(cert.k, "k")) return *error;
         if (auto error = requirePositive(cert.gamma_Mcp, "gamma_Mcp")) return *error;
-        s.V_Rk_cp = asShown(V_Rk_cp(*cert.k, byBar->N_Rk));
-        V_Rd_cp = asShown(s.V_Rk_cp / *cert.gamma_Mcp);
+        s.V_Rk_cp = carried(V_Rk_cp(*cert.k, byBar->N_Rk));
+        V_Rd_cp = carried(s.V_Rk_cp / *cert.gamma_Mcp);
         acting = byBar->V;
     }
     s.V_Rd_cp = V_Rd_cp;

@@ -9,6 +9,7 @@
 // shown as not required. Lengths in mm, forces in kN, areas in mm².
 #pragma once
 
+#include "designer/loads/anchor_shears.h"
 #include "designer/verification/combined_pullout.h"
 #include "designer/verification/computed.h"
 #include "designer/verification/concrete_cone.h"
@@ -95,6 +96,7 @@ struct BarShearLoads {
     double V_g_Sd = 0;                  // the group's resultant shear
     std::array<double, 3> V1_rows{};    // direction-1 shear of the bars of each row
     std::array<double, 3> V2_columns{}; // direction-2 shear of the bars of each column
+    loads::NodeValues V1{}, V2{};       // the two shear components of the bar on each node
     double A_V_N_c = 0, A_V_N_p = 0;    // projected areas of the bars in shear, cone and bond pair
     EdgeShears edges;
     // The torsion moment and the two shears as entered; none when the box is empty.
@@ -121,7 +123,7 @@ struct BarShear {
     std::optional<NarrowMemberNote> narrowMember;
 };
 
-// `byBar` is required when the group is not verified as a whole (groupVerifiedAsWhole).
+// `byBar` is required when the shears of the bars do not all act one way (loads::shearsActOneWay).
 Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cert, const BarTension& tension,
                                   const BarShearLoads& loads, const std::optional<PryoutOfBar>& byBar,
                                   bool shearFrameShown);

@@ -263,7 +263,7 @@ BarRunOutcome calcola_barre(Program& program) {
     const BarCertification& cert = *secondCert.values;
 
     std::optional<PryoutOfBar> byBar;
-    if (!groupVerifiedAsWhole(second.loads->shear.V1_rows, second.loads->shear.V2_columns)) {
+    if (!loads::shearsActOneWay(second.loads->shear.V1, second.loads->shear.V2)) {
         if (!seams.pryoutByBar) return r.notComputable(missing("N_Rk (pry-out)"));
         const Computed<PryoutOfBar> rated =
             seams.pryoutByBar(program, g, cert, tension.value(), *second.loads);
@@ -273,6 +273,7 @@ BarRunOutcome calcola_barre(Program& program) {
     const auto shear = barShearChecks(g, cert, tension.value(), second.loads->shear, byBar, frames.shear);
     if (!shear.ok()) return r.notComputable(shear.error());
     showBarShear(r.window, shear.value(), r.lingua, r.format);
+    if (frames.shear) showUsedUpResistance(r.in.messaggio_verifica, {&shear->steel.row});
 
     if (frames.interaction)
         showInteraction(r.window, barInteraction(tension.value(), shear.value(), g.seismic), r.format);

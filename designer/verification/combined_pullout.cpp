@@ -56,27 +56,27 @@ Computed<CombinedValues> combinedPullOut(const CombinedInput& in) {
     const double c_cr = std::abs(*in.c_cr_Np);
 
     CombinedValues v;
-    v.N0_Rk_p = asShown(N0_Rk_p(in.d, in.h_ef, *in.tau_Rk));
-    v.A_p_N = asShown(in.A_p_N / mm2_per_cm2);
-    v.A0_p_N = asShown(s_cr * s_cr / mm2_per_cm2);
-    v.areaRatio = asShown(v.A_p_N / v.A0_p_N);
-    v.psi_s_Np = asShown(psi_s_N(in.c_nearest.value_or(c_cr), c_cr));
-    v.psi_re_Np = asShown(psi_re_N(in.h_ef, in.denseReinforcement));
-    v.psi_ec_Np1 = asShown(psi_ec_N(in.e_N1, s_cr));
-    v.psi_ec_Np2 = asShown(psi_ec_N(in.e_N2, s_cr));
+    v.N0_Rk_p = carried(N0_Rk_p(in.d, in.h_ef, *in.tau_Rk));
+    v.A_p_N = carried(in.A_p_N / mm2_per_cm2);
+    v.A0_p_N = carried(s_cr * s_cr / mm2_per_cm2);
+    v.areaRatio = carried(v.A_p_N / v.A0_p_N);
+    v.psi_s_Np = carried(psi_s_N(in.c_nearest.value_or(c_cr), c_cr));
+    v.psi_re_Np = carried(psi_re_N(in.h_ef, in.denseReinforcement));
+    v.psi_ec_Np1 = carried(psi_ec_N(in.e_N1, s_cr));
+    v.psi_ec_Np2 = carried(psi_ec_N(in.e_N2, s_cr));
     v.psi0_g_Np =
-        asShown(psi0_g_Np(std::max(in.n, 1), *in.tau_Rk, tau_Rk_c(*in.state, in.h_ef, in.f_ck_cube, in.d)));
-    v.psi_g_Np = asShown(psi_g_Np(v.psi0_g_Np, s_group(in.s1, in.s2, s_cr), s_cr));
-    v.N_Rk_p = asShown(v.N0_Rk_p * v.areaRatio * v.psi_s_Np * v.psi_re_Np * v.psi_ec_Np1 * v.psi_g_Np *
+        carried(psi0_g_Np(std::max(in.n, 1), *in.tau_Rk, tau_Rk_c(*in.state, in.h_ef, in.f_ck_cube, in.d)));
+    v.psi_g_Np = carried(psi_g_Np(v.psi0_g_Np, s_group(in.s1, in.s2, s_cr), s_cr));
+    v.N_Rk_p = carried(v.N0_Rk_p * v.areaRatio * v.psi_s_Np * v.psi_re_Np * v.psi_ec_Np1 * v.psi_g_Np *
                        v.psi_ec_Np2 * *in.psi_c);
-    v.N_Rd_p = asShown(v.N_Rk_p / *in.gamma_Mp);
+    v.N_Rd_p = carried(v.N_Rk_p / *in.gamma_Mp);
     return v;
 }
 
 Computed<double> N_Rd_p(std::optional<double> N_Rk_p, std::optional<double> gamma_Mp) {
     if (auto error = requirePositive(N_Rk_p, "N_Rk,p")) return *error;
     if (auto error = requirePositive(gamma_Mp, "gamma_Mp")) return *error;
-    return asShown(*N_Rk_p / *gamma_Mp);
+    return carried(*N_Rk_p / *gamma_Mp);
 }
 
 } // namespace tenacor::designer::verification

@@ -39,9 +39,9 @@ double psi_ec_N(double e_N, double s_cr_N) {
 }
 
 double psi_h_sp(double h, double h_min, double h_ef) {
-    double psi = std::max(asShown(std::pow(h / h_min, 2.0 / 3)), 1.0);
+    double psi = std::max(carried(std::pow(h / h_min, 2.0 / 3)), 1.0);
     const double cap = std::pow(2 * h_ef / h_min, 2.0 / 3);
-    if (cap < psi) psi = asShown(cap);
+    if (cap < psi) psi = carried(cap);
     return psi;
 }
 
@@ -58,22 +58,22 @@ Computed<ConeValues> coneChain(const ConeInput& in, const char* c_crName, const 
     const double s_cr = std::abs(*in.s_cr);
 
     ConeValues v;
-    v.N0_Rk_c = asShown(N0_Rk_c(*in.state, in.f_ck_cube, in.h_ef));
-    v.A_c_N = asShown(in.A_c_N / mm2_per_cm2);
-    v.A0_c_N = asShown(A0_c_N(s_cr) / mm2_per_cm2);
-    v.areaRatio = asShown(v.A_c_N / v.A0_c_N);
+    v.N0_Rk_c = carried(N0_Rk_c(*in.state, in.f_ck_cube, in.h_ef));
+    v.A_c_N = carried(in.A_c_N / mm2_per_cm2);
+    v.A0_c_N = carried(A0_c_N(s_cr) / mm2_per_cm2);
+    v.areaRatio = carried(v.A_c_N / v.A0_c_N);
     // Without any edge the member is unbounded: the edge factor is 1.
-    v.psi_s_N = asShown(psi_s_N(in.c_nearest.value_or(c_cr), c_cr));
-    v.psi_re_N = asShown(psi_re_N(in.h_ef, in.denseReinforcement));
-    v.psi_ec_N1 = asShown(psi_ec_N(in.e_N1, s_cr));
-    v.psi_ec_N2 = asShown(psi_ec_N(in.e_N2, s_cr));
+    v.psi_s_N = carried(psi_s_N(in.c_nearest.value_or(c_cr), c_cr));
+    v.psi_re_N = carried(psi_re_N(in.h_ef, in.denseReinforcement));
+    v.psi_ec_N1 = carried(psi_ec_N(in.e_N1, s_cr));
+    v.psi_ec_N2 = carried(psi_ec_N(in.e_N2, s_cr));
     if (thickness) {
         if (auto error = requirePositive(thickness->h_min, "h_min")) return *error;
         v.psi_h_sp = psi_h_sp(thickness->h, *thickness->h_min, in.h_ef);
     }
     v.N_Rk =
-        asShown(v.N0_Rk_c * v.areaRatio * v.psi_s_N * v.psi_re_N * v.psi_ec_N1 * v.psi_h_sp * v.psi_ec_N2);
-    v.N_Rd = asShown(v.N_Rk / *in.gamma_M);
+        carried(v.N0_Rk_c * v.areaRatio * v.psi_s_N * v.psi_re_N * v.psi_ec_N1 * v.psi_h_sp * v.psi_ec_N2);
+    v.N_Rd = carried(v.N_Rk / *in.gamma_M);
     return v;
 }
 
@@ -92,7 +92,7 @@ Computed<double> seismicResistance(double R_d, std::optional<double> alpha_gap,
     if (!alpha_gap) return missing("alpha_gap");
     if (!alpha_seis) return missing("alpha_seis");
     if (!alpha_X_seis) return missing("alpha_seis,N/V");
-    return asShown(R_d * *alpha_gap * *alpha_seis * *alpha_X_seis);
+    return carried(R_d * *alpha_gap * *alpha_seis * *alpha_X_seis);
 }
 
 } // namespace tenacor::designer::verification

@@ -84,19 +84,19 @@ EdgeValues edgeValues(const EdgeGroupInput& in, int edge, double psi_re) {
     const EdgeInput& e = in.edges[edge - 1];
     EdgeValues v;
     v.edge = edge;
-    v.V0_Rk_c = asShown(V0_Rk_c(*in.state, in.d, l_f(in.h_ef, in.d), in.f_ck_cube, e.c));
-    v.A0_c_V = asShown(A0_c_V(e.c) / mm2_per_cm2);
-    v.A_c_V = asShown(A_c_V(e.c, in.h, e.a, e.b, e.n, e.s) / mm2_per_cm2);
-    v.areaRatio = asShown(v.A_c_V / v.A0_c_V);
-    v.psi_s_V = asShown(psi_s_V(e.c, e.a, e.b));
-    v.psi_h_V = asShown(psi_h_V(e.c, in.h));
+    v.V0_Rk_c = carried(V0_Rk_c(*in.state, in.d, l_f(in.h_ef, in.d), in.f_ck_cube, e.c));
+    v.A0_c_V = carried(A0_c_V(e.c) / mm2_per_cm2);
+    v.A_c_V = carried(A_c_V(e.c, in.h, e.a, e.b, e.n, e.s) / mm2_per_cm2);
+    v.areaRatio = carried(v.A_c_V / v.A0_c_V);
+    v.psi_s_V = carried(psi_s_V(e.c, e.a, e.b));
+    v.psi_h_V = carried(psi_h_V(e.c, in.h));
     const double angle = alpha_V(e.P, e.Q);
-    v.psi_ec_V = asShown(psi_ec_V(e.e, angle, e.c));
-    v.psi_alpha_V = asShown(psi_alpha_V(angle));
+    v.psi_ec_V = carried(psi_ec_V(e.e, angle, e.c));
+    v.psi_alpha_V = carried(psi_alpha_V(angle));
     v.psi_re_V = psi_re;
     v.V_Rk_c =
-        asShown(v.V0_Rk_c * v.areaRatio * v.psi_s_V * v.psi_h_V * v.psi_ec_V * v.psi_re_V * v.psi_alpha_V);
-    v.V_Rd_c = asShown(v.V_Rk_c / *in.gamma_Mc_V);
+        carried(v.V0_Rk_c * v.areaRatio * v.psi_s_V * v.psi_h_V * v.psi_ec_V * v.psi_re_V * v.psi_alpha_V);
+    v.V_Rd_c = carried(v.V_Rk_c / *in.gamma_Mc_V);
     v.V = asShown(e.V);
     v.utilisation = v.V_Rd_c > 0 ? v.V / v.V_Rd_c : 0;
     return v;
@@ -115,7 +115,7 @@ Computed<EdgeResult> concreteEdge(const EdgeGroupInput& in) {
     if (!(in.h_ef > 0)) return notPositive("h_ef");
     if (!(in.d > 0)) return notPositive("d");
     if (!(in.h > 0)) return notPositive("h");
-    const double psi_re = asShown(psi_re_V(*in.state, in.reinforcement));
+    const double psi_re = carried(psi_re_V(*in.state, in.reinforcement));
 
     for (int edge = 1; edge <= 4; ++edge) {
         if (in.edges[edge - 1].c == 0) continue;

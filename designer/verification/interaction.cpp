@@ -1,5 +1,7 @@
 #include "designer/verification/interaction.h"
 
+#include "designer/verification/result_row.h"
+
 #include <cmath>
 
 namespace tenacor::designer::verification {
@@ -26,6 +28,15 @@ bool steelAloneGoverns(const std::array<std::optional<double>, N>& ratios, int g
     return true;
 }
 
+// The ratios as the boxes of the rows show them.
+template <std::size_t N>
+std::array<std::optional<double>, N> asShownRatios(const std::array<std::optional<double>, N>& ratios) {
+    std::array<std::optional<double>, N> shown;
+    for (std::size_t i = 0; i < N; ++i)
+        if (ratios[i]) shown[i] = shownRatio(*ratios[i]);
+    return shown;
+}
+
 } // namespace
 
 double interactionExponent(bool tensionBySteel, bool shearBySteel) {
@@ -33,18 +44,20 @@ double interactionExponent(bool tensionBySteel, bool shearBySteel) {
 }
 
 InteractionValues interaction(const InteractionInput& in) {
+    const auto tension = asShownRatios(in.tension);
+    const auto shear = asShownRatios(in.shear);
     InteractionValues v;
-    v.tensionRow = governingRow(in.tension);
-    v.shearRow = governingRow(in.shear);
-    v.beta_N_max = v.tensionRow >= 0 ? *in.tension[v.tensionRow] : 0;
-    v.beta_V_max = v.shearRow >= 0 ? *in.shear[v.shearRow] : 0;
+    v.tensionRow = governingRow(tension);
+    v.shearRow = governingRow(shear);
+    v.beta_N_max = v.tensionRow >= 0 ? *tension[v.tensionRow] : 0;
+    v.beta_V_max = v.shearRow >= 0 ? *shear[v.shearRow] : 0;
     if (in.seismic) {
         v.alpha = 1;
         v.beta_NV = v.beta_N_max + v.beta_V_max;
         return v;
     }
-    v.alpha = interactionExponent(steelAloneGoverns(in.tension, v.tensionRow),
-                                  steelAloneGoverns(in.shear, v.shearRow));
+    v.alpha =
+        interactionExponent(steelAloneGoverns(tension, v.tensionRow), steelAloneGoverns(shear, v.shearRow));
     v.beta_NV = std::pow(v.beta_N_max, v.alpha) + std::pow(v.beta_V_max, v.alpha);
     return v;
 }

@@ -12,8 +12,11 @@ namespace tenacor::designer::verification {
 constexpr double alphaSteelSteel = 2.0;
 constexpr double alphaOtherwise = 1.5;
 
-// The ratios of the rows, not rounded; none for a check that is not required (it takes no
-// part). A check that could not be computed never gets here: its error stops the run first.
+// The ratios of the rows, not rounded; none for a check that takes no part (a waived check whose
+// ratio cannot be computed). A waived check that can be computed takes part with its ratio. A
+// check that could not be computed never gets here: its error stops the run first. The rows, the
+// exponent and the sum are decided on the ratios as their boxes show them (two decimals, 0.01 for
+// a ratio that rounds to zero), so that the interaction follows from the figures on the window.
 struct InteractionInput {
     // tension, in the order of precedence on a tie: steel, combined (or pull-out), cone, splitting
     std::array<std::optional<double>, 4> tension;
@@ -23,12 +26,12 @@ struct InteractionInput {
 };
 
 struct InteractionValues {
-    double beta_N_max = 0;
-    double beta_V_max = 0;
-    int tensionRow = 0; // index in InteractionInput::tension of the governing row
-    int shearRow = 0;   // index in InteractionInput::shear
-    double alpha = 1;   // the exponent of both terms; 1 for the seismic sum
-    double beta_NV = 0; // not rounded
+    double beta_N_max = 0; // as shown
+    double beta_V_max = 0; // as shown
+    int tensionRow = 0;    // index in InteractionInput::tension of the governing row
+    int shearRow = 0;      // index in InteractionInput::shear
+    double alpha = 1;      // the exponent of both terms; 1 for the seismic sum
+    double beta_NV = 0;    // of the two shown ratios, not rounded
 };
 
 // The governing ratio of one side: the largest, the earlier row on a tie; index -1 when no row

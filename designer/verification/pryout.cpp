@@ -12,11 +12,6 @@ namespace {
 constexpr double m_to_mm = 1000;
 constexpr double mm2_per_cm2 = 100;
 
-bool oneSign(const std::array<double, 3>& sums) {
-    return std::all_of(sums.begin(), sums.end(), [](double v) { return v >= 0; }) ||
-           std::all_of(sums.begin(), sums.end(), [](double v) { return v <= 0; });
-}
-
 // How each layout takes a torsion eccentricity: which shear cases give a component, and the
 // distance from the centre of the group to its outermost anchor in each direction (0: none).
 struct LayoutReach {
@@ -30,10 +25,6 @@ constexpr LayoutReach layoutReach[] = {
     {4, true, true, true, 0.5, 0.5}, {6, true, true, true, 1, 0.5},   {8, true, true, true, 1, 1},
 };
 } // namespace
-
-bool groupVerifiedAsWhole(const std::array<double, 3>& V1_rows, const std::array<double, 3>& V2_columns) {
-    return oneSign(V1_rows) || oneSign(V2_columns);
-}
 
 TorsionEccentricity torsionEccentricity(int n, std::optional<double> M_T, std::optional<double> V_Sd1,
                                         std::optional<double> V_Sd2, double s1, double s2) {
@@ -71,9 +62,9 @@ Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in) {
 
     PryoutValues v;
     const double s_cr_N = std::abs(*in.s_cr_N);
-    const double coneRatio = asShown(in.A_V_N_c / in.A0_c_N / mm2_per_cm2);
-    const double conePsiEc = asShown(asShown(psi_ec_N(in.eccentricity.e1, s_cr_N)) *
-                                     asShown(psi_ec_N(in.eccentricity.e2, s_cr_N)));
+    const double coneRatio = carried(in.A_V_N_c / in.A0_c_N / mm2_per_cm2);
+    const double conePsiEc = carried(carried(psi_ec_N(in.eccentricity.e1, s_cr_N)) *
+                                     carried(psi_ec_N(in.eccentricity.e2, s_cr_N)));
     v.N_Rk_c = in.N0_Rk_c * coneRatio * in.psi_s_N * in.psi_re_N * conePsiEc;
     v.areaRatio = coneRatio;
     v.psi_ec = conePsiEc;
@@ -87,12 +78,12 @@ Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in) {
         if (!(b.A0_p_N > 0)) return notPositive("A0_p,N");
         if (!(b.d > 0)) return notPositive("d");
         const double s_cr_Np = std::abs(*b.s_cr_Np);
-        const double bondRatio = asShown(b.A_V_N_p / b.A0_p_N / mm2_per_cm2);
-        const double bondPsiEc = asShown(asShown(psi_ec_N(in.eccentricity.e1, s_cr_Np)) *
-                                         asShown(psi_ec_N(in.eccentricity.e2, s_cr_Np)));
+        const double bondRatio = carried(b.A_V_N_p / b.A0_p_N / mm2_per_cm2);
+        const double bondPsiEc = carried(carried(psi_ec_N(in.eccentricity.e1, s_cr_Np)) *
+                                         carried(psi_ec_N(in.eccentricity.e2, s_cr_Np)));
         const double psi0 =
-            asShown(psi0_g_Np(std::max(in.n, 1), *b.tau_Rk, tau_Rk_c(*b.state, b.h_ef, b.f_ck_cube, b.d)));
-        const double psi_g = asShown(psi_g_Np(psi0, s_group(in.s1, in.s2, s_cr_Np), s_cr_Np));
+            carried(psi0_g_Np(std::max(in.n, 1), *b.tau_Rk, tau_Rk_c(*b.state, b.h_ef, b.f_ck_cube, b.d)));
+        const double psi_g = carried(psi_g_Np(psi0, s_group(in.s1, in.s2, s_cr_Np), s_cr_Np));
         v.N_Rk_p = b.N0_Rk_p * bondRatio * b.psi_s_Np * b.psi_re_Np * bondPsiEc * psi_g * *b.psi_c;
         // The lower resistance governs; on equal values the bond set is shown.
         if (v.N_Rk_p <= v.N_Rk_c) {
@@ -103,9 +94,9 @@ Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in) {
             v.psi_g_Np = psi_g;
         }
     }
-    v.N_Rk = asShown(v.bondGoverns ? v.N_Rk_p : v.N_Rk_c);
-    v.V_Rk_cp = asShown(V_Rk_cp(*in.k, v.N_Rk));
-    v.V_Rd_cp = asShown(v.V_Rk_cp / *in.gamma_Mcp);
+    v.N_Rk = carried(v.bondGoverns ? v.N_Rk_p : v.N_Rk_c);
+    v.V_Rk_cp = carried(V_Rk_cp(*in.k, v.N_Rk));
+    v.V_Rd_cp = carried(v.V_Rk_cp / *in.gamma_Mcp);
     return v;
 }
 

@@ -12,11 +12,6 @@
 
 namespace tenacor::designer::verification {
 
-// The group is verified as a whole when the direction-1 shear sums of its rows all have one
-// sign, or else the direction-2 sums of its columns do (0 counts as either sign). Otherwise each
-// anchor is verified alone.
-bool groupVerifiedAsWhole(const std::array<double, 3>& V1_rows, const std::array<double, 3>& V2_columns);
-
 // Eccentricity of the group shear caused by the torsion moment, as two components [mm]:
 // e1 perpendicular to V_Sd,1 (along direction 2), e2 perpendicular to V_Sd,2 (along direction 1).
 // A component beyond the outermost anchor of the group in its direction counts as 0.

@@ -3,6 +3,8 @@
 #include "common/number_text.h"
 #include "designer/verification/shown_value.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tenacor::designer::verification {
@@ -10,6 +12,8 @@ namespace tenacor::designer::verification {
 namespace {
 // The smallest ratio a row shows.
 constexpr double kSmallestShownRatio = 0.01;
+// The text of a ratio without bound.
+constexpr const char* kUnboundedRatioText = "> 99";
 } // namespace
 
 ResultRow resultRow(double acting, std::optional<double> resistance, const char* resistanceName,
@@ -17,7 +21,7 @@ ResultRow resultRow(double acting, std::optional<double> resistance, const char*
     ResultRow row;
     row.acting = asShown(acting);
     if (!resistance) return errorRow(missing(resistanceName), italian);
-    row.resistance = asShown(*resistance);
+    row.resistance = carried(*resistance);
     if (!(*row.resistance > 0)) {
         ResultRow failed = errorRow(notPositive(resistanceName), italian);
         failed.acting = row.acting;
@@ -34,6 +38,20 @@ ResultRow notRequiredRow(std::string reason) {
     row.state = RowState::NotRequired;
     row.reason = std::move(reason);
     return row;
+}
+
+ResultRow exhaustedRow(double acting, std::string reason) {
+    ResultRow row;
+    row.acting = asShown(acting);
+    row.resistance = 0;
+    row.ratio = std::numeric_limits<double>::infinity();
+    row.state = RowState::Fails;
+    row.reason = std::move(reason);
+    return row;
+}
+
+bool exhausted(const ResultRow& row) {
+    return row.state == RowState::Fails && row.ratio && std::isinf(*row.ratio);
 }
 
 ResultRow errorRow(const CheckError& error, bool italian) {
@@ -57,10 +75,24 @@ RatioColour colourOf(const ResultRow& row) {
     return RatioColour::Red;
 }
 
-std::string shownRatioText(double ratio, const services::RegionalFormat& format) {
+double shownRatio(double ratio) {
     // Decided on the number, not on the text "0,00", so that both regional formats agree.
-    if (asShown(ratio) == 0) return common::twoDecimals(kSmallestShownRatio, format);
-    return common::twoDecimals(ratio, format);
+    const double shown = asShown(ratio);
+    return shown == 0 ? kSmallestShownRatio : shown;
+}
+
+std::string ratioValueText(double value, const services::RegionalFormat& format) {
+    if (!std::isfinite(value)) return kUnboundedRatioText;
+    return common::twoDecimals(value, format);
+}
+
+std::string shownRatioText(double ratio, const services::RegionalFormat& format) {
+    return ratioValueText(shownRatio(ratio), format);
+}
+
+RatioColour interactionColour(double beta_NV) {
+    if (asShown(beta_NV) == 0) return RatioColour::Neutral;
+    return ratioColour(beta_NV);
 }
 
 } // namespace tenacor::designer::verification

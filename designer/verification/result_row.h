@@ -34,14 +34,28 @@ struct ResultRow {
 ResultRow resultRow(double acting, std::optional<double> resistance, const char* resistanceName,
                     bool italian = false);
 ResultRow notRequiredRow(std::string reason);
+// A row whose resistance the design's own loads have used up (the steel shear with lever arm under
+// a tension at or above N_Rd,s): verified against 0, it fails, its ratio beyond every number;
+// `reason` says why, for the message line.
+ResultRow exhaustedRow(double acting, std::string reason);
+bool exhausted(const ResultRow& row);
 ResultRow errorRow(const CheckError& error, bool italian);
 
 // Red above 1 and for an error, green at or below 1, neutral for a waived check.
 RatioColour colourOf(const ResultRow& row);
 RatioColour ratioColour(double ratio);
 
-// The ratio as its box shows it: two decimals in the regional format, and a ratio that would
-// show as zero shows "0,01" ("0.01"), so that a loaded check never reads as unloaded.
+// The ratio as its box shows it, read back: two decimals, and a ratio that would show as zero
+// shows 0.01, so that a loaded check never reads as unloaded.
+double shownRatio(double ratio);
+// Its text in the regional format: "0,01" ("0.01") for a ratio that rounds to zero, "> 99" for
+// one without bound (a resistance used up), which no one can read as a pass.
 std::string shownRatioText(double ratio, const services::RegionalFormat& format);
+// A ratio or interaction value as two decimals, "> 99" when it has no bound.
+std::string ratioValueText(double value, const services::RegionalFormat& format);
+
+// The colour of the interaction sum: neutral while it shows 0.00 (nothing to verify), else red
+// above 1 and green at most 1, decided on the sum before it is rounded.
+RatioColour interactionColour(double beta_NV);
 
 } // namespace tenacor::designer::verification

@@ -36,10 +36,10 @@ void showResultRow(const section::ResultRow& row, const ResultRow& result, int l
 void showInteraction(section::VerificationWindow& window, const InteractionValues& values,
                      const services::RegionalFormat& format) {
     const section::ResultRow& row = window.interazione;
-    row.agente->setText(common::twoDecimals(values.beta_N_max, format));
-    row.resistenza->setText(common::twoDecimals(values.beta_V_max, format));
-    row.rapporto->setText(common::twoDecimals(values.beta_NV, format));
-    row.rapporto->setBackColor(backColourOf(ratioColour(values.beta_NV)));
+    row.agente->setText(ratioValueText(values.beta_N_max, format));
+    row.resistenza->setText(ratioValueText(values.beta_V_max, format));
+    row.rapporto->setText(ratioValueText(values.beta_NV, format));
+    row.rapporto->setBackColor(backColourOf(interactionColour(values.beta_NV)));
     const bool seismic = values.alpha == 1;
     for (forms::Label* exponent : {&window.esponente_N, &window.esponente_V}) {
         exponent->setVisible(!seismic);
@@ -47,6 +47,15 @@ void showInteraction(section::VerificationWindow& window, const InteractionValue
         exponent->setCaption(values.alpha == alphaSteelSteel ? "2"
                                                              : common::fixedText(values.alpha, 1, format));
     }
+}
+
+void showUsedUpResistance(forms::Label& messageLine, std::initializer_list<const ResultRow*> rows) {
+    for (const ResultRow* row : rows)
+        if (row && exhausted(*row)) {
+            messageLine.setBackColor(forms::colors::yellow);
+            messageLine.setCaption(row->reason);
+            return;
+        }
 }
 
 } // namespace tenacor::designer::verification

@@ -8,6 +8,8 @@
 #include "designer/verification/result_row.h"
 #include "platform/services/services.h"
 
+#include <initializer_list>
+
 namespace tenacor::designer::verification {
 
 // Colours of the ratio boxes.
@@ -32,5 +34,9 @@ void showResultRow(const section::ResultRow& row, const ResultRow& result, int l
 // two exponent labels (hidden for the seismic linear sum).
 void showInteraction(section::VerificationWindow& window, const InteractionValues& values,
                      const services::RegionalFormat& format);
+
+// The message line of the input window after a completed run: why a row's resistance is used up,
+// on the colour of a warning; left alone when no row is.
+void showUsedUpResistance(forms::Label& messageLine, std::initializer_list<const ResultRow*> rows);
 
 } // namespace tenacor::designer::verification

@@ -73,6 +73,14 @@ DetailTarget detailTarget(const RunContext& run);
 ResultRow fillRow(RunContext& run, const RowPlace& place, double acting, std::optional<double> R_d,
                   const char* R_d_name);
 
+// A row whose resistance the loads have used up: shown failing, its ratio "> 99".
+ResultRow fillExhaustedRow(RunContext& run, const RowPlace& place, double acting, std::string reason);
+
+// A waived row with the ratio its check would have, where it can be computed: the interaction
+// still counts it. Nothing is shown.
+ResultRow withWaivedRatio(const RunContext& run, int seismicIndex, ResultRow waived, double acting,
+                          std::optional<double> R_d);
+
 // A row whose check cannot be computed: red, without ratio, the error naming what is missing.
 ResultRow failedRow(RunContext& run, const RowPlace& place, const CheckError& error);
 
@@ -88,6 +96,8 @@ ResultRow pullOutRow(RunContext& run);
 // Whether splitting is required, applied to its row and details; an error when it cannot be told.
 std::optional<ResultRow> splittingNeedStep(RunContext& run);
 ResultRow splittingRow(RunContext& run);
+// The waived splitting row with the ratio of the splitting check where it can be computed.
+ResultRow waivedSplittingRow(RunContext& run, ResultRow waived);
 
 // Shear checks.
 ResultRow steelShear(RunContext& run);

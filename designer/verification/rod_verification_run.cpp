@@ -130,8 +130,8 @@ void notes(RunContext& run) {
     w.nota_tre_bordi.setBorder(!n.longNote.empty());
 }
 
+// A waived row takes part with the ratio its check would have, where that could be computed.
 std::optional<double> ratioOf(const ResultRow& row) {
-    if (row.state == RowState::NotRequired) return std::nullopt;
     return row.ratio;
 }
 
@@ -196,7 +196,7 @@ RunOutcome verifyRodGroup(Program& p) {
     if (stops(run.tension[coneN], run.frames.tension)) return checkFailed(run, run.tension[coneN]);
     run.tension[combinedN] = run.in.annexC ? pullOutRow(run) : combinedRow(run);
     if (stops(run.tension[combinedN], run.frames.tension)) return checkFailed(run, run.tension[combinedN]);
-    run.tension[splittingN] = splittingWaived ? *splittingWaived : splittingRow(run);
+    run.tension[splittingN] = splittingWaived ? waivedSplittingRow(run, *splittingWaived) : splittingRow(run);
     if (stops(run.tension[splittingN], run.frames.tension)) return checkFailed(run, run.tension[splittingN]);
 
     // Shear: the forces again, then the resin data again, so that the steel shear resistance with
@@ -225,6 +225,7 @@ RunOutcome verifyRodGroup(Program& p) {
 
     interactionStep(run);
     certificationAdditions(run);
+    if (run.frames.shear) showUsedUpResistance(input.messaggio_verifica, {&run.shear[steelV]});
 
     window.Command4.setVisible(window.Frame5.visible() || window.Frame2.visible());
     for (const char* name : detailWindows)

@@ -2,6 +2,8 @@
 #include "designer/verification/detail_values.h"
 #include "designer/verification/rod_checks.h"
 
+#include <utility>
+
 namespace tenacor::designer::verification {
 
 void RunContext::write(const loads::BoxAddress& box, double value) const {
@@ -47,11 +49,20 @@ constexpr const char* modes[] = {"acc", "cono", "comb", "split", "Vacc", "pryout
 
 } // namespace
 
-ResultRow fillRow(RunContext& run, const RowPlace& place, double acting, std::optional<double> R_d,
+namespace {
+
+// A row formed without being shown: the resistance it was set against (the seismic one in a
+// seismic verification), and whether a seismic factor was missing.
+struct FormedRow {
+    ResultRow row;
+    std::optional<double> resistance;
+    bool seismicFactorMissing = false;
+};
+
+FormedRow formRow(const RunContext& run, int k, double acting, std::optional<double> R_d,
                   const char* R_d_name) {
     std::optional<double> resistance = R_d;
     if (run.in.seismic && R_d) {
-        const int k = place.seismicIndex;
         std::optional<double> gap, seis, X_seis;
         if (run.resin.seismic) {
             const auto& s = *run.resin.seismic;
@@ -70,17 +81,39 @@ ResultRow fillRow(RunContext& run, const RowPlace& place, double acting, std::op
                                                                             : "alfaVseis_";
             CheckError error = seismic.error();
             error.quantity += std::string(" (") + prefix + mode + ")";
-            const ResultRow row = errorRow(error, run.in.italian);
-            showResultRow(place.row, row, run.in.lingua, run.in.format, place.notices);
-            return row;
+            return {errorRow(error, run.in.italian), std::nullopt, true};
         }
         resistance = seismic.value();
     }
-    const ResultRow row = resultRow(acting, resistance, R_d_name, run.in.italian);
+    return {resultRow(acting, resistance, R_d_name, run.in.italian), resistance};
+}
+
+} // namespace
+
+ResultRow fillRow(RunContext& run, const RowPlace& place, double acting, std::optional<double> R_d,
+                  const char* R_d_name) {
+    const FormedRow formed = formRow(run, place.seismicIndex, acting, R_d, R_d_name);
+    showResultRow(place.row, formed.row, run.in.lingua, run.in.format, place.notices);
+    if (formed.seismicFactorMissing) return formed.row;
+    writeModeResult(detailTarget(run), place.seismicIndex, run.in.seismic,
+                    run.in.seismic ? formed.resistance : std::nullopt, place.row.rapporto->text());
+    return formed.row;
+}
+
+ResultRow fillExhaustedRow(RunContext& run, const RowPlace& place, double acting, std::string reason) {
+    const ResultRow row = exhaustedRow(acting, std::move(reason));
     showResultRow(place.row, row, run.in.lingua, run.in.format, place.notices);
     writeModeResult(detailTarget(run), place.seismicIndex, run.in.seismic,
-                    run.in.seismic ? resistance : std::nullopt, place.row.rapporto->text());
+                    run.in.seismic ? std::optional(0.0) : std::nullopt, place.row.rapporto->text());
     return row;
+}
+
+ResultRow withWaivedRatio(const RunContext& run, int seismicIndex, ResultRow waived, double acting,
+                          std::optional<double> R_d) {
+    const FormedRow formed = formRow(run, seismicIndex, acting, R_d, "");
+    if (formed.row.state == RowState::Ok || formed.row.state == RowState::Fails)
+        waived.ratio = formed.row.ratio;
+    return waived;
 }
 
 ResultRow failedRow(RunContext& run, const RowPlace& place, const CheckError& error) {

@@ -100,6 +100,10 @@ ResultRow steelShear(RunContext& run) {
     const auto V_Rd = V_Rd_s(run.resin.VRks, run.resin.gammaMsV);
     if (!V_Rd.ok()) return failedRow(run, row, V_Rd.error());
     run.write(VRds, V_Rd.value());
+    // With a lever arm, a tension at or above N_Rd,s leaves no bending resistance: a failure to
+    // show, not a check that cannot be computed.
+    if (V_Rd.value() == 0)
+        return fillExhaustedRow(run, row, run.loads.VhSd, noBendingCapacityText(run.in.italian));
     return fillRow(run, row, run.loads.VhSd, V_Rd.value(), "V_Rd,s");
 }
 
@@ -108,7 +112,7 @@ ResultRow pryoutRow(RunContext& run) {
     if (!run.cone) return failedRow(run, row, missing("N0_Rk,c"));
     double N_Rk = 0;
     double V_Sd = 0;
-    if (groupVerifiedAsWhole(run.loads.group.V1kr, run.loads.group.V2kc)) {
+    if (loads::shearsActOneWay(run.loads.shears.V1, run.loads.shears.V2)) {
         PryoutInput in;
         in.N0_Rk_c = run.cone->N0_Rk_c;
         in.A0_c_N = run.cone->A0_c_N;
@@ -164,8 +168,8 @@ ResultRow pryoutRow(RunContext& run) {
     }
     if (auto error = requirePositive(run.resin.kcp, "k")) return failedRow(run, row, *error);
     if (auto error = requirePositive(run.resin.gammaMcp, "gamma_Mcp")) return failedRow(run, row, *error);
-    const double V_Rk = asShown(V_Rk_cp(*run.resin.kcp, N_Rk));
-    const double V_Rd = asShown(V_Rk / *run.resin.gammaMcp);
+    const double V_Rk = carried(V_Rk_cp(*run.resin.kcp, N_Rk));
+    const double V_Rd = carried(V_Rk / *run.resin.gammaMcp);
     run.write(VRkcp, V_Rk);
     run.write(VRdcp, V_Rd);
     return fillRow(run, row, V_Sd, V_Rd, "V_Rd,cp");
@@ -180,7 +184,10 @@ ResultRow concreteEdgeRow(RunContext& run) {
     if (!edge->governing || farFromEdges) {
         const std::string reason = edgeWaiverReason(edge->waiver, farFromEdges, run.in.italian);
         waiveRow(run, row, edgeDetailBoxes, reason);
-        return notRequiredRow(reason);
+        // Far from every edge the check is waived, not empty: its ratio still counts.
+        if (!edge->governing) return notRequiredRow(reason);
+        return withWaivedRatio(run, row.seismicIndex, notRequiredRow(reason), edge->governing->V,
+                               edge->governing->V_Rd_c);
     }
     const EdgeValues& v = *edge->governing;
     writeEdgeDetails(detailTarget(run).value, v);

@@ -10,4 +10,10 @@ namespace tenacor::designer::verification {
 // (the separators change, the digits do not). An exact half rounds away from zero.
 double asShown(double x);
 
+// What the next step takes of a factor or a resistance: the value as shown, except that one whose
+// two decimals show less than 0.10 goes on unrounded (its box still shows two decimals). Two
+// decimals would make an edge area ratio of 0.006 a 0.01 (77 % too much) and one of 0.004 a 0,
+// which a computable resistance must never become.
+double carried(double x);
+
 } // namespace tenacor::designer::verification

@@ -9,13 +9,13 @@ namespace tenacor::designer::verification {
 Computed<double> N_Rd_s(std::optional<double> N_Rk_s, std::optional<double> gamma_Ms) {
     if (auto error = requirePositive(N_Rk_s, "N_Rk,s")) return *error;
     if (auto error = requirePositive(gamma_Ms, "gamma_Ms")) return *error;
-    return asShown(*N_Rk_s / *gamma_Ms);
+    return carried(*N_Rk_s / *gamma_Ms);
 }
 
 Computed<double> V_Rd_s(std::optional<double> V_Rk_s, std::optional<double> gamma_Ms_V) {
     if (!V_Rk_s) return missing("V_Rk,s");
     if (auto error = requirePositive(gamma_Ms_V, "gamma_Ms,V")) return *error;
-    return asShown(*V_Rk_s / *gamma_Ms_V);
+    return carried(*V_Rk_s / *gamma_Ms_V);
 }
 
 bool usesLeverArm(LeverArmCase leverArm, double e1, double d) {
@@ -36,6 +36,13 @@ double l_lever(LeverArmCase leverArm, double e1, double d) {
 double V_Rk_s_lever(double alpha_M, double M0_Rk_s, double N_Sd, double N_Rd_s, double l) {
     const double remaining = std::max(1 - N_Sd / N_Rd_s, 0.0);
     return alpha_M * M0_Rk_s * remaining / l;
+}
+
+std::string noBendingCapacityText(bool italian) {
+    return italian
+               ? "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: "
+                 "V_Rd,s = 0"
+               : "The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0";
 }
 
 } // namespace tenacor::designer::verification

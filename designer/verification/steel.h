@@ -5,6 +5,7 @@
 #include "designer/verification/computed.h"
 
 #include <optional>
+#include <string>
 
 namespace tenacor::designer::verification {
 
@@ -34,5 +35,8 @@ double l_lever(LeverArmCase leverArm, double e1, double d);
 // is never below 0: a rod whose tension takes its whole steel resistance has no shear left,
 // never a negative one.
 double V_Rk_s_lever(double alpha_M, double M0_Rk_s, double N_Sd, double N_Rd_s, double l);
+
+// Why the steel shear resistance with lever arm is 0: the tension uses up the bending resistance.
+std::string noBendingCapacityText(bool italian);
 
 } // namespace tenacor::designer::verification

@@ -10,6 +10,8 @@
 #include "designer/verification/rod_checks.h"
 #include "designer/verification/splitting_need.h"
 
+#include <utility>
+
 namespace tenacor::designer::verification {
 
 using namespace boxes;
@@ -140,6 +142,14 @@ ResultRow splittingRow(RunContext& run) {
     const ConeValues& v = split.value();
     writeSplittingDetails(writer(run), v);
     return fillRow(run, row, run.loads.tension.NgSd, v.N_Rd, "N_Rd,sp");
+}
+
+ResultRow waivedSplittingRow(RunContext& run, ResultRow waived) {
+    const auto split = splitting(coneInput(run, run.resin.ccrsp_cert, run.resin.scrsp_cert, run.areas.AspN),
+                                 SplittingThickness{run.in.h, run.in.hmin});
+    if (!split.ok()) return waived;
+    return withWaivedRatio(run, place(run, splittingN).seismicIndex, std::move(waived),
+                           run.loads.tension.NgSd, split->N_Rd);
 }
 
 } // namespace tenacor::designer::verification

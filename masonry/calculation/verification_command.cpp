@@ -4,6 +4,7 @@
 #include "common/looks.h"
 #include "common/number_text.h"
 #include "masonry/input/muratura.h"
+#include "masonry/input/value_limits.h"
 #include "masonry/results/results_windows.h"
 #include "report_command.h"
 #ifdef TENACOR_MASONRY_KERNEL
@@ -288,6 +289,9 @@ void nascondi_dettagli(Program& program) {
 RunOutcome calcola_muratura(Program& program) {
     auto& m = program.form<Muratura>();
     input::azzera_risultati_muratura(program);
+    // A box whose text is not a number, or a number beyond what the verification carries, is named
+    // before anything is computed: it is never read as its leading digits or as infinity.
+    if (!input::valori_calcolabili(program)) return RunOutcome::stopped;
     if (!m.controllo_dati_muratura()) {
         program.services().beep();
         m.messaggio_verifica.setBackColor(colors::yellow);
@@ -326,7 +330,7 @@ RunOutcome calcola_muratura(Program& program) {
         const int code = common::lingua(program);
         const auto lingua =
             code == common::English ? v::MessageLanguage::english : v::MessageLanguage::italian;
-        program.services().messageBox({std::string(v::stopMessage(stop->reason, lingua)),
+        program.services().messageBox({v::stopMessage(*stop, lingua),
                                        common::byLanguage(code, "Attenzione", "Caution"),
                                        services::MessageButtons::Ok, services::MessageIcon::Exclamation});
         return RunOutcome::stopped;

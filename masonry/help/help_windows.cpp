@@ -117,9 +117,6 @@ constexpr Argomento argomenti[] = {
      "from the vertical joints of the masonry.</p>"},
 };
 
-constexpr const char* leva_it = "Help8M";
-constexpr const char* leva_en = "Help8MEN";
-
 class FinestraAiuto : public Form {
 public:
     FinestraAiuto(Program& program, std::string name, const char* testo) : Form(program, std::move(name)) {

@@ -65,8 +65,16 @@ bool Salvafile(Program& program, const fs::path& nomefile) {
     return common::sostituisci_file(nomefile, projectText(projectValues(program)));
 }
 
-void Aprifile(Program& program, const std::vector<std::string>& v) {
+bool Aprifile(Program& program, const std::vector<std::string>& v) {
     auto& m = program.form<Muratura>();
+    // A value that its field check corrects while the file is read (a wall thinner than its
+    // minimum, an edge distance below it) makes the design on screen differ from the file.
+    bool corrected = false;
+    auto checked = [&corrected](TextBox& box, const std::string& text, auto check) {
+        box.setText(text);
+        check();
+        if (box.text() != text) corrected = true;
+    };
     auto indice = [](const ComboBox& list, const std::string& text) { return list.find(text); };
     m.tipo_elemento.selectQuietly(indice(m.tipo_elemento, v[0]));
     m.aggiorna_unita_muratura();
@@ -76,8 +84,7 @@ void Aprifile(Program& program, const std::vector<std::string>& v) {
     m.scelta_modificata();
     scegli(m.riempimento_giunti, std::stoi(v[3]));
     m.aggiorna_giunti();
-    m.spessore_giunto.setText(v[4]);
-    m.controlla_spessore_giunto();
+    checked(m.spessore_giunto, v[4], [&] { m.controlla_spessore_giunto(); });
     spunta(m.parete_intonacata, std::stoi(v[5]));
     m.aggiorna_parete_intonacata();
     scegli(m.campo_temperatura, std::stoi(v[6]));
@@ -88,17 +95,12 @@ void Aprifile(Program& program, const std::vector<std::string>& v) {
     m.scelta_modificata();
     m.numero_ancoranti.selectQuietly(indice(m.numero_ancoranti, v[9]));
     m.aggiorna_numero_ancoranti();
-    m.h.setText(v[10]);
-    m.controlla_h();
-    m.s1.setText(v[11]);
-    m.controlla_s(m.s1);
-    m.s2.setText(v[12]);
-    m.controlla_s(m.s2);
+    checked(m.h, v[10], [&] { m.controlla_h(); });
+    checked(m.s1, v[11], [&] { m.controlla_s(m.s1); });
+    checked(m.s2, v[12], [&] { m.controlla_s(m.s2); });
     const std::pair<TextBox*, std::size_t> bordi[] = {{&m.c1, 13}, {&m.c3, 14}, {&m.c2, 15}, {&m.c4, 16}};
-    for (const auto& [box, riga] : bordi) {
-        box->setText(v[riga]);
-        m.controlla_c(*box);
-    }
+    for (const auto& [box, riga] : bordi)
+        checked(*box, v[riga], [&m, box = box] { m.controlla_c(*box); });
     m.dmin.setText(v[17]);
     int caso = 0;
     for (int i = 0; i < 3; ++i)
@@ -107,8 +109,7 @@ void Aprifile(Program& program, const std::vector<std::string>& v) {
             caso = i;
     m.braccio_leva.selectQuietly(caso);
     m.aggiorna_braccio_leva();
-    m.e1.setText(v[19]);
-    m.controlla_e1();
+    checked(m.e1, v[19], [&] { m.controlla_e1(); });
     spunta(m.malta_30MPa, std::stoi(v[20]));
     TextBox* azioni[] = {&m.NSd, &m.eN1, &m.eN2, &m.VSd1, &m.VSd2, &m.eV1, &m.eV2, &m.MSd1, &m.MSd2, &m.MSd3};
     for (std::size_t i = 0; i < 10; ++i)
@@ -118,6 +119,7 @@ void Aprifile(Program& program, const std::vector<std::string>& v) {
     m.sigmad.setText(v[33]);
     for (const char* name : {"Ancoraggi88", "Soll"})
         if (Form* f = program.loaded(name)) f->hide();
+    return corrected;
 }
 
 bool mayDiscardProject(Program& program, common::CommonDialog& dialogo) {
@@ -147,8 +149,12 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
         return;
     }
     resetToNewProject(program);
-    Aprifile(program, lettura.values);
-    markProjectSaved(program);
+    const bool corrected = Aprifile(program, lettura.values);
+    // A corrected design is not the one in the file: Exit, New and Open offer to save it.
+    if (corrected)
+        markProjectChanged(program);
+    else
+        markProjectSaved(program);
 }
 
 bool salva_progetto(Program& program, common::CommonDialog& dialogo) {

@@ -25,8 +25,9 @@ bool mayDiscardProject(forms::Program& program, common::CommonDialog& dialogo);
 // The input window in the new-design state, the help windows closed; no question.
 void resetToNewProject(forms::Program& program);
 
-// The writer and the reader of the input window.
+// The writer and the reader of the input window. The reader answers whether a field check corrected
+// a value of the file.
 bool Salvafile(forms::Program& program, const std::filesystem::path& nomefile);
-void Aprifile(forms::Program& program, const std::vector<std::string>& valori);
+bool Aprifile(forms::Program& program, const std::vector<std::string>& valori);
 
 } // namespace tenacor::masonry::input

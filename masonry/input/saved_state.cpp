@@ -39,6 +39,11 @@ void markProjectSaved(Program& program) {
         program.globals<SavedProject>().values = projectValues(program);
 }
 
+void markProjectChanged(Program& program) {
+    // No design's lines are empty: nothing on screen equals this.
+    program.globals<SavedProject>().values.clear();
+}
+
 bool projectChanged(Program& program) {
     if (program.loaded(Muratura::Name) == nullptr) return false;
     return projectValues(program) != program.globals<SavedProject>().values;

@@ -16,6 +16,10 @@ std::vector<std::string> projectValues(forms::Program& program);
 // The design on screen is the one last saved, opened or created.
 void markProjectSaved(forms::Program& program);
 
+// The design on screen is not the one in its file (the reader corrected a value): it counts as
+// changed until it is saved.
+void markProjectChanged(forms::Program& program);
+
 // Whether the design on screen differs from the one last saved, opened or created. False while the
 // input window is not loaded: there is nothing to lose.
 bool projectChanged(forms::Program& program);

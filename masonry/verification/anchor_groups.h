@@ -12,10 +12,10 @@ namespace tenacor::masonry::verification {
 // Group factor alpha_g: the number of parts of the group that act apart (1, 2 or 4).
 int alpha_g(AnchorCount n, double s1, double s2, double s_cr);
 
-// Acting value of a group check, kN: for each part that acts apart its largest anchor value
-// (negative values count 0), summed over the parts. One part gives the largest anchor value,
-// anchors all apart give the sum of the positive values. `values` holds anchors 1 to 4; anchors
-// that the layout lacks are ignored.
+// Acting value of a group check, kN: the largest anchor value when the whole group acts together
+// (alpha_g = 1), and the sum of the anchors' values when parts of it act apart (alpha_g > 1);
+// negative values count 0. `values` holds anchors 1 to 4; anchors that the layout lacks are
+// ignored.
 double groupActingValue(const std::array<double, 4>& values, AnchorCount n, double s1, double s2,
                         double s_cr);
 

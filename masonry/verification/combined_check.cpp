@@ -15,7 +15,7 @@ constexpr double limitOtherUnits = 1.0;
 template <class Check>
 double ratioOrZero(const std::variant<NotRequired, Check>& check, Ratio Check::*ratio) {
     const Check* done = std::get_if<Check>(&check);
-    return done ? std::fabs((done->*ratio).value) : 0;
+    return done ? std::fabs(shownRatioValue(done->*ratio)) : 0;
 }
 
 } // namespace
@@ -26,15 +26,19 @@ double combinedLimit(UnitType type) {
 
 CombinedCheck combinedCheck(UnitType type, const TensionChecks& tension, const ShearChecks& shear) {
     CombinedCheck combined;
-    combined.betaNmax =
-        std::max({std::fabs(tension.steel.betaNs.value), std::fabs(tension.brickBreakout.betaNb.value),
-                  std::fabs(tension.pullOut.betaNp.value), std::fabs(tension.brickPullOut.betaNpb.value)});
-    combined.betaVmax =
-        std::max({std::fabs(shear.steel.betaVs.value), std::fabs(shear.localBrick.betaVb.value),
-                  ratioOrZero(shear.brickEdge, &BrickEdgeCheck::betaVc),
-                  ratioOrZero(shear.brickPushOut, &BrickPushOutCheck::betaVpb)});
+    // The ratios as their boxes show them (0,00 shown as 0,01), so that the sum is that of the
+    // figures on screen: 4,44 + 0,99 gives 5,43.
+    combined.betaNmax = std::max({std::fabs(shownRatioValue(tension.steel.betaNs)),
+                                  std::fabs(shownRatioValue(tension.brickBreakout.betaNb)),
+                                  std::fabs(shownRatioValue(tension.pullOut.betaNp)),
+                                  std::fabs(shownRatioValue(tension.brickPullOut.betaNpb))});
+    combined.betaVmax = std::max({std::fabs(shownRatioValue(shear.steel.betaVs)),
+                                  std::fabs(shownRatioValue(shear.localBrick.betaVb)),
+                                  ratioOrZero(shear.brickEdge, &BrickEdgeCheck::betaVc),
+                                  ratioOrZero(shear.brickPushOut, &BrickPushOutCheck::betaVpb)});
     combined.limit = combinedLimit(type);
-    const double sum = combined.betaNmax + combined.betaVmax;
+    // The sum of two two-decimal values, without the binary noise of the addition.
+    const double sum = asShown(combined.betaNmax + combined.betaVmax);
     combined.betaNV = {sum, ratioColour(sum, combined.limit)};
     return combined;
 }

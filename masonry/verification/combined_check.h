@@ -9,7 +9,8 @@ namespace tenacor::masonry::verification {
 // Limit of beta_N + beta_V: 1.2 for the solid brick, 1.0 for the other units.
 double combinedLimit(UnitType type);
 
-// The largest tension ratio plus the largest shear ratio; a shear check not required counts 0.
+// The largest tension ratio plus the largest shear ratio, each as its box shows it; a shear check
+// not required counts 0.
 CombinedCheck combinedCheck(UnitType type, const TensionChecks& tension, const ShearChecks& shear);
 
 } // namespace tenacor::masonry::verification

@@ -8,7 +8,10 @@
 #include "masonry/verification/tension_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tenacor::masonry::verification {
 
@@ -16,6 +19,8 @@ namespace {
 
 // The edge values of the units other than the solid brick start at this distance.
 constexpr double c_lowestEdgeValue = 100; // mm
+
+VerificationOutcome verifyInFull(const MasonryInput& input);
 
 std::optional<StopReason> inputFault(const MasonryInput& input) {
     const MasonryUnit& unit = input.unit;
@@ -79,9 +84,69 @@ double VRksWithLeverArm(const MasonryInput& input, const Certification& cert, do
                            input.leverArm.e1);
 }
 
+// The first value of a run that is not a finite number, by its symbol; nothing when all are.
+// Within the limits of the input boxes none arises; this keeps "Inf" and "NaN" off every window
+// and report whatever the input.
+std::optional<const char*> firstNonFinite(const Verification& v) {
+    // Each rod's forces first: a value derived from them is named by its source.
+    std::vector<std::pair<const char*, double>> values;
+    static constexpr const char* anchorN[] = {"N_Sd (1)", "N_Sd (2)", "N_Sd (3)", "N_Sd (4)"};
+    static constexpr const char* anchorV[] = {"V_Sd (1)", "V_Sd (2)", "V_Sd (3)", "V_Sd (4)"};
+    for (std::size_t a = 0; a < 4; ++a) {
+        values.emplace_back(anchorN[a], v.loads.anchors[a].N);
+        values.emplace_back(anchorV[a], v.loads.anchors[a].V);
+    }
+    values.insert(values.end(), {{"N_Rd,s", v.certification.NRds},
+                                 {"V_Rk,s", v.certification.VRks},
+                                 {"A_o", v.masonry.A_o},
+                                 {"A_v", v.masonry.A_v},
+                                 {"N_Sd,max", v.loads.Nmax},
+                                 {"N_g,Sd", v.loads.NgSd_mattone},
+                                 {"V_Sd,max", v.loads.Vmax},
+                                 {"V_g,Sd", v.loads.VgSd_locale},
+                                 {"V_Sd (c1)", v.loads.VTOTc1},
+                                 {"V_Sd (c2)", v.loads.VTOTc3}});
+    if (const TensionChecks* t = v.tension ? &*v.tension : nullptr) {
+        values.insert(values.end(), {{"N_Rd,p", t->pullOut.NRdp},
+                                     {"N_Rd,b", t->brickBreakout.NRdb},
+                                     {"N_Rk,pb", t->brickPullOut.NRkpb},
+                                     {"N_Rd,pb", t->brickPullOut.NRdpb},
+                                     {"beta_N,s", t->steel.betaNs.value},
+                                     {"beta_N,p", t->pullOut.betaNp.value},
+                                     {"beta_N,b", t->brickBreakout.betaNb.value},
+                                     {"beta_N,pb", t->brickPullOut.betaNpb.value}});
+    }
+    if (const ShearChecks* s = v.shear ? &*v.shear : nullptr) {
+        values.insert(values.end(), {{"V_Rd,s", s->steel.VRds},
+                                     {"V_Rd,b", s->localBrick.VRdb},
+                                     {"beta_V,s", s->steel.betaVs.value},
+                                     {"beta_V,b", s->localBrick.betaVb.value}});
+        if (const auto* e = std::get_if<BrickEdgeCheck>(&s->brickEdge))
+            values.insert(values.end(),
+                          {{"V_Rk,c", e->VRkc}, {"V_Rd,c", e->VRdc}, {"beta_V,c", e->betaVc.value}});
+        if (const auto* p = std::get_if<BrickPushOutCheck>(&s->brickPushOut))
+            values.insert(values.end(),
+                          {{"V_Rk,pb", p->VRkpb}, {"V_Rd,pb", p->VRdpb}, {"beta_V,pb", p->betaVpb.value}});
+    }
+    if (v.combined) values.emplace_back("beta_NV", v.combined->betaNV.value);
+    for (const auto& [symbol, value] : values)
+        if (!std::isfinite(value)) return symbol;
+    return std::nullopt;
+}
+
 } // namespace
 
 VerificationOutcome verifyMasonryAnchorage(const MasonryInput& input) {
+    VerificationOutcome outcome = verifyInFull(input);
+    if (const Verification* v = std::get_if<Verification>(&outcome))
+        if (const std::optional<const char*> symbol = firstNonFinite(*v))
+            return Stop{StopReason::nonFiniteValue, *symbol};
+    return outcome;
+}
+
+namespace {
+
+VerificationOutcome verifyInFull(const MasonryInput& input) {
     if (const std::optional<StopReason> fault = inputFault(input)) return Stop{*fault};
 
     Verification result;
@@ -110,5 +175,7 @@ VerificationOutcome verifyMasonryAnchorage(const MasonryInput& input) {
         result.combined = combinedCheck(input.unit.type, *result.tension, *result.shear);
     return result;
 }
+
+} // namespace
 
 } // namespace tenacor::masonry::verification

@@ -3,14 +3,16 @@
 // without lever arm), local brick failure, brick edge and pushing out of one brick in shear; and
 // tension and shear together. A pure calculation: `MasonryInput` in, either a `Stop` (the input
 // cannot be verified, with a message in either language) or a `Verification` with every value
-// that the result, detail, certification and loads windows show. Results are unrounded: the
-// caller writes them with two decimals, shows a ratio that rounds to 0,00 as 0,01 and takes the
-// colour from the result, which follows the unrounded value.
+// that the result, detail, certification and loads windows show. Values are unrounded but the
+// ratios, which divide the two-decimal values that the boxes show: the caller writes every value
+// with two decimals, shows a ratio that rounds to 0,00 as 0,01 and takes the colour from the
+// result, which follows the quotient before it is rounded.
 #pragma once
 
 #include "masonry/verification/verification_input.h"
 #include "masonry/verification/verification_result.h"
 
+#include <string>
 #include <string_view>
 
 namespace tenacor::masonry::verification {
@@ -19,8 +21,10 @@ VerificationOutcome verifyMasonryAnchorage(const MasonryInput& input);
 
 enum class MessageLanguage { italian, english };
 
-// The text of a stop, for a message box.
+// The text of a stop, for a message box; that of the whole stop names the quantity of a value
+// that is not finite.
 std::string_view stopMessage(StopReason reason, MessageLanguage language);
+std::string stopMessage(const Stop& stop, MessageLanguage language);
 
 // The value a ratio box shows: a ratio that would read 0,00 reads 0,01.
 double shownRatio(double ratio);

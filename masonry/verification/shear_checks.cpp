@@ -166,7 +166,7 @@ std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Cer
             if (!governing || check->betaVc.value >= governing->betaVc.value) governing = check;
         }
         // No examined edge, or no shear towards either: nothing to check at the edges.
-        if (governing && governing->betaVc.value > 0) checks.brickEdge = *governing;
+        if (governing) checks.brickEdge = *governing;
     }
 
     if (!confined) {

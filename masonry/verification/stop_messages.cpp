@@ -43,6 +43,8 @@ constexpr StopText stopText(StopReason reason) {
                 "(N_Sd >= N_Rd,s)",
                 "Shear with lever arm: the tension in the rod uses up its bending resistance "
                 "(N_Sd >= N_Rd,s)"};
+    case StopReason::nonFiniteValue:
+        return {"Il calcolo non dà un valore finito per", "The calculation gives no finite value for"};
     }
     return {"", ""};
 }
@@ -52,6 +54,12 @@ constexpr StopText stopText(StopReason reason) {
 std::string_view stopMessage(StopReason reason, MessageLanguage language) {
     const StopText text = stopText(reason);
     return language == MessageLanguage::italian ? text.italian : text.english;
+}
+
+std::string stopMessage(const Stop& stop, MessageLanguage language) {
+    std::string text(stopMessage(stop.reason, language));
+    if (stop.reason == StopReason::nonFiniteValue) text += std::string(" ") + stop.quantity;
+    return text;
 }
 
 } // namespace tenacor::masonry::verification

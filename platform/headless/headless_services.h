@@ -70,6 +70,10 @@ public:
                                           const std::filesystem::path& workingFolder) override;
     bool isRunning(ProcessId process) override { return processes_.isRunning(process); }
     void stopProgram(ProcessId process) override { processes_.stop(process); }
+    std::optional<int> exitStatus(ProcessId process) override {
+        if (processes_.isRunning(process)) return std::nullopt;
+        return processes_.exitCode(process);
+    }
     std::filesystem::path programFolder() const override { return programFolder_; }
     RegionalFormat numberFormat() const override { return format_; }
     int systemLanguageId() const override { return languageId_; }

@@ -4,12 +4,10 @@
 #include "document_launch.h"
 #include "file_dialog_setup.h"
 #include "message_box.h"
-#include "process_state.h"
 #include "regional_settings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QProcess>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
@@ -73,24 +71,21 @@ services::ShellResult QtServices::openWebAddress(const std::string& address) {
 std::optional<services::ProcessId> QtServices::startProgram(const std::filesystem::path& executable,
                                                             const std::filesystem::path& workingFolder) {
     const std::filesystem::path program = executable.is_absolute() ? executable : programFolder_ / executable;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(program, error)) return std::nullopt;
-    // Started directly, with no command line for a shell to read, and left to run on its own.
-    qint64 pid = 0;
-    const QString folder =
-        QString::fromStdString((workingFolder.empty() ? programFolder_ : workingFolder).string());
-    if (!QProcess::startDetached(QString::fromStdString(program.string()), {}, folder, &pid) || pid <= 0)
-        return std::nullopt;
-    started_.insert(pid);
-    return pid;
+    // Started directly, with no command line for a shell to read.
+    return processes_.start(program, workingFolder.empty() ? programFolder_ : workingFolder);
 }
 
 bool QtServices::isRunning(services::ProcessId process) {
-    return started_.contains(process) && processAlive(process);
+    return processes_.isRunning(process);
 }
 
 void QtServices::stopProgram(services::ProcessId process) {
-    if (isRunning(process)) stopProcess(process);
+    processes_.stop(process);
+}
+
+std::optional<int> QtServices::exitStatus(services::ProcessId process) {
+    if (processes_.isRunning(process)) return std::nullopt;
+    return processes_.exitCode(process);
 }
 
 services::RegionalFormat QtServices::numberFormat() const {

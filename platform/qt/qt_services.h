@@ -3,10 +3,10 @@
 // regional settings of the system locale.
 #pragma once
 
+#include "platform/services/process_runner.h"
 #include "platform/services/services.h"
 
 #include <QLocale>
-#include <set>
 
 class QWidget;
 
@@ -26,6 +26,7 @@ public:
                                                     const std::filesystem::path& workingFolder) override;
     bool isRunning(services::ProcessId process) override;
     void stopProgram(services::ProcessId process) override;
+    std::optional<int> exitStatus(services::ProcessId process) override;
     std::filesystem::path programFolder() const override { return programFolder_; }
     services::RegionalFormat numberFormat() const override;
     int systemLanguageId() const override;
@@ -39,7 +40,8 @@ private:
 
     std::filesystem::path programFolder_;
     QLocale locale_;
-    std::set<services::ProcessId> started_;
+    // Programs started as our own children, so that their end and exit status are ours to see.
+    services::ProcessRunner processes_;
 };
 
 } // namespace tenacor::qt

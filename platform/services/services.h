@@ -94,6 +94,9 @@ public:
     // Whether a program that we started still runs.
     virtual bool isRunning(ProcessId process) = 0;
     virtual void stopProgram(ProcessId process) = 0;
+    // How a started program ended: its exit code, or -1 when it did not end by itself (killed,
+    // crashed); nothing while it runs or for a program we did not start.
+    virtual std::optional<int> exitStatus(ProcessId process) = 0;
 
     // The folder of the executables, which holds the setting, templates, documents and exchange files.
     virtual std::filesystem::path programFolder() const = 0;

@@ -12,8 +12,9 @@ constexpr double alphaHighest = 1.0;
 constexpr double alpha235Lowest = 0.7;
 } // namespace
 
-double c_d(double s, double c) {
-    return s / 2 < c ? s / 2 : c;
+double c_d(double s, double phi, double c) {
+    // Half the clear spacing between the bars, a = s - phi, not half the centre spacing.
+    return std::min((s - phi) / 2, c);
 }
 
 double clippedAlpha(double alpha) {

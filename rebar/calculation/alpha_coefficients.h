@@ -4,8 +4,9 @@
 
 namespace tenacor::rebar::calculation {
 
-// Governing cover of a bar layer, mm: half the clear spacing or the cover, c_d = min(s/2, c).
-double c_d(double s, double c);
+// Governing cover of a bar layer, mm (EN 1992-1-1 Figure 8.3): half the clear spacing a = s - phi
+// of bars at centre spacing s, or the cover, c_d = min((s - phi) / 2, c).
+double c_d(double s, double phi, double c);
 
 // A coefficient of Table 8.2 kept between 0.7 and 1, on the value shown.
 double clippedAlpha(double alpha);

@@ -120,6 +120,14 @@ std::string messageText(const Stop& stop, Language language, const std::string& 
                         : "mm. Enter more bottom reinforcement.");
     case StopReason::topCoverTooSmall:
     case StopReason::bottomCoverTooSmall: return text + " " + numberText + " mm";
+    case StopReason::notComputable:
+        if (stop.quantity.symbol == nullptr) return text;
+        // The sentence ends with the value: "... data entered: l_bd of the top bars."
+        text.pop_back();
+        return text + ": " + stop.quantity.symbol +
+               (italian ? std::string(" delle barre ") + stop.quantity.barsItalian
+                        : std::string(" of the ") + stop.quantity.barsEnglish + " bars") +
+               ".";
     default: return text;
     }
 }

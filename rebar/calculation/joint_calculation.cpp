@@ -11,6 +11,7 @@
 #include "rebar/calculation/shown_value.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace tenacor::rebar::calculation {
@@ -57,10 +58,10 @@ Layer bottomLayer(const JointInput& in) {
 }
 
 Stop boxStop(StopReason reason, const char* focus = nullptr) {
-    return {reason, StopPlace::messageBox, focus, 0};
+    return {reason, StopPlace::messageBox, focus, 0, {}};
 }
 Stop labelStop(StopReason reason, const char* focus = nullptr, double value = 0) {
-    return {reason, StopPlace::statusLabel, focus, value};
+    return {reason, StopPlace::statusLabel, focus, value, {}};
 }
 
 // Bars of one layer over a width W: trunc((W - 2 c) / s) + 1.
@@ -72,19 +73,52 @@ double barArea(double phi, double n) {
     return phi * phi * pgreco / 4 * n;
 }
 
-bool allFinite(std::initializer_list<Value> values) {
-    for (const Value& v : values)
-        if (v && !std::isfinite(*v)) return false;
-    return true;
-}
+// The first value of one side that is not a finite number: the symbol its box shows, and whether
+// it belongs to the existing bars.
+struct NonFinite {
+    const char* symbol;
+    bool existing;
+};
 
-bool resultsFinite(const SideResults& r) {
-    return allFinite({r.ESEd,   r.EAseff,  r.Esigmasd, r.Efbd,   r.Elbrqd,  r.El0min, r.El0,
-                      r.Ealfa1, r.Ealfa2,  r.Ealfa3,   r.Ealfa5, r.Ealfa6,  r.SEd,    r.Aseff,
-                      r.Asnec,  r.sigmasd, r.fbd,      r.lbrqd,  r.l0min,   r.alfa1,  r.alfa2,
-                      r.alfa3,  r.alfa4,   r.alfa5,    r.alfa6,  r.d0_foro, r.lbmin,  r.l0,
-                      r.lbd,    r.dstar,   r.al,       r.sbarre, r.c1barre, r.lv,     r.copriferro_min,
-                      r.NRd,    r.NtotRd,  r.Vm});
+std::optional<NonFinite> firstNonFinite(const SideResults& r) {
+    const std::pair<const char*, const Value*> existing[] = {
+        {"S_Ed", &r.ESEd},      {"A_s,eff", &r.EAseff}, {"sigma_sd", &r.Esigmasd}, {"f_bd", &r.Efbd},
+        {"l_b,rqd", &r.Elbrqd}, {"l_0,min", &r.El0min}, {"l_0", &r.El0},           {"alpha1", &r.Ealfa1},
+        {"alpha2", &r.Ealfa2},  {"alpha3", &r.Ealfa3},  {"alpha5", &r.Ealfa5},     {"alpha6", &r.Ealfa6},
+    };
+    const std::pair<const char*, const Value*> postInstalled[] = {
+        {"S_Ed", &r.SEd},
+        {"A_s,eff", &r.Aseff},
+        {"A_s,nec", &r.Asnec},
+        {"sigma_sd", &r.sigmasd},
+        {"f_bd", &r.fbd},
+        {"l_b,rqd", &r.lbrqd},
+        {"l_0,min", &r.l0min},
+        {"alpha1", &r.alfa1},
+        {"alpha2", &r.alfa2},
+        {"alpha3", &r.alfa3},
+        {"alpha4", &r.alfa4},
+        {"alpha5", &r.alfa5},
+        {"alpha6", &r.alfa6},
+        {"d_0", &r.d0_foro},
+        {"l_b,min", &r.lbmin},
+        {"l_0", &r.l0},
+        {"l_bd", &r.lbd},
+        {"d*", &r.dstar},
+        {"a_l", &r.al},
+        {"s", &r.sbarre},
+        {"c1", &r.c1barre},
+        {"l_v", &r.lv},
+        {"c_min", &r.copriferro_min},
+        {"N_Rd", &r.NRd},
+        {"N_tot,Rd", &r.NtotRd},
+        {"V_m", &r.Vm},
+    };
+    for (const auto& [symbol, value] : existing)
+        if (*value && !std::isfinite(**value)) return NonFinite{symbol, true};
+    for (const auto& [symbol, value] : postInstalled)
+        if (*value && !std::isfinite(**value)) return NonFinite{symbol, false};
+    return std::nullopt;
 }
 
 class JointRun {
@@ -107,8 +141,16 @@ public:
         if (!lengths(bottomLayer(in), out.inf, feinf, out.cert.lmax_inf)) return out;
         if (!installation(topLayer(in), out.sup, out.nsup)) return out;
         if (!installation(bottomLayer(in), out.inf, out.ninf)) return out;
-        if (!resultsFinite(out.sup) || !resultsFinite(out.inf))
-            return stop(labelStop(StopReason::notComputable));
+        for (const bool top : {true, false})
+            if (const std::optional<NonFinite> value = firstNonFinite(top ? out.sup : out.inf)) {
+                Stop s = labelStop(StopReason::notComputable);
+                s.quantity = {value->symbol,
+                              value->existing ? (top ? "esistenti superiori" : "esistenti inferiori")
+                                              : (top ? "superiori" : "inferiori"),
+                              value->existing ? (top ? "existing top" : "existing bottom")
+                                              : (top ? "top" : "bottom")};
+                return stop(s);
+            }
         coverChecks();
         return out;
     }
@@ -193,7 +235,7 @@ private:
         if (out.nsup <= 0) return fail(boxStop(StopReason::noRoomTopBars));
 
         if (in.stato_limite == LimitState::none)
-            return fail({StopReason::noLimitState, StopPlace::none, nullptr, 0});
+            return fail({StopReason::noLimitState, StopPlace::none, nullptr, 0, {}});
 
         // Values the formulas divide by.
         if (!(in.altezza_nuova > 0)) return fail(labelStop(StopReason::zeroInput, "altezza_nuova"));
@@ -363,14 +405,14 @@ private:
 
     void coefficients(const Layer& layer, SideResults& r) {
         r.alfa1 = 1.0;
-        r.alfa2 = alpha2(c_d(layer.s, layer.c), layer.phi);
+        r.alfa2 = alpha2(c_d(layer.s, layer.phi, layer.c), layer.phi);
         r.alfa3 = shown2(layer.alfa3);
         r.alfa4 = shown2(layer.alfa4);
         r.alfa5 = alpha5(in.ptrasv);
         r.alfa6 = alpha6;
         if (!lap()) return;
         r.Ealfa1 = shown2(layer.Ealfa1);
-        r.Ealfa2 = alpha2(c_d(layer.Es, layer.Ec), layer.Ephi);
+        r.Ealfa2 = alpha2(c_d(layer.Es, layer.Ephi, layer.Ec), layer.Ephi);
         r.Ealfa3 = shown2(layer.Ealfa3);
         r.Ealfa5 = alpha5(in.Eptrasv);
         r.Ealfa6 = alpha6;

@@ -173,11 +173,19 @@ enum class StopReason {
 
 enum class StopPlace { none, messageBox, statusLabel };
 
+// The value that a `notComputable` stop names: its symbol and the bars it belongs to.
+struct Quantity {
+    const char* symbol = nullptr;
+    const char* barsItalian = "";
+    const char* barsEnglish = "";
+};
+
 struct Stop {
     StopReason reason{};
     StopPlace place = StopPlace::none;
     const char* focus = nullptr; // control that takes the focus, or nullptr
     double value = 0;            // the number the message quotes, where it quotes one
+    Quantity quantity;           // with `notComputable`: the value that is not finite
 };
 
 // The message of a stop in one language. `numberText` is the quoted number as the glue writes it

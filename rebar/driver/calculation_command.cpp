@@ -28,6 +28,15 @@ void alarmMessage(input::Riprese1& w, const std::string& text) {
 }
 
 void calcola_riprese(input::Riprese1& w) {
+    // A box whose text is not a number, or a number beyond what the calculation carries, is named
+    // before anything is computed; the results of the last run go, since they no longer belong to
+    // the boxes.
+    if (!valori_calcolabili(w)) {
+        neutralMessage(w);
+        w.azzera_risultati_riprese();
+        results::hideResultWindows(w.program());
+        return;
+    }
     if (!controlla_dati_riprese(w)) {
         const int code = common::lingua(w.program());
         alarmMessage(w, common::byLanguage(code,

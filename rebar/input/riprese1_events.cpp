@@ -47,9 +47,10 @@ void Riprese1::connectRoutines() {
                                                                      {&Option3, {&Image9, &Label69}},
                                                                      {&Option4, {&Image10, &Label70}},
                                                                      {&Option5, {&Image11, &Label71}}};
-    for (const auto& [option, by] : types) {
+    for (const auto& type : types) {
+        OptionButton* option = type.first;
         option->Click += [this] { imposta_applicazione(); };
-        for (Control* c : by)
+        for (Control* c : type.second)
             c->Click += [this, option] {
                 if (option->value()) {
                     imposta_applicazione();
@@ -129,8 +130,10 @@ void Riprese1::connectRoutines() {
         {&Image26, 6},  {&Image3, 7},   {&Image17, 7},  {&Image4, 8},   {&Image16, 9},
         {&Image31, 9},  {&Image12, 10}, {&Image29, 11}, {&Image24, 11}, {&Image28, 12},
         {&Image25, 13}, {&Image32, 15}, {&Image34, 16}, {&Image33, 17}, {&Image35, 18}};
-    for (const auto& [icon, topic] : helps)
-        icon->Click += [this, topic] { help::mostra_aiuto(program(), topic); };
+    for (const auto& entry : helps) {
+        const int topic = entry.second;
+        entry.first->Click += [this, topic] { help::mostra_aiuto(program(), topic); };
+    }
 }
 
 // A text that did not come key by key through the filter (pasted, dropped) is given the form the

@@ -246,7 +246,9 @@ TEST(RebarCellMap, ApplicationTypesAndTheBoxesTheyLock) {
             EXPECT_EQ(cells(data, "D12"), italian ? "Carico per sezione" : "Load per section");
             EXPECT_EQ(cells(data, "D13"), "[kN]");
             EXPECT_EQ(cells(data, "D15"), "[kNm]");
-            for (const auto& [cell, box] : actions) {
+            for (const auto& action : actions) {
+                const char* cell = action[0];
+                const char* box = action[1];
                 const bool locked = std::find_if(t.locked.begin(), t.locked.end(), [&](const char* b) {
                                         return std::string(b) == box;
                                     }) != t.locked.end();

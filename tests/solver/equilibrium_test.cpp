@@ -31,15 +31,6 @@ double steelStress(double strain) {
     return strain < 0.0 ? -s : s;
 }
 
-std::vector<double> read_stresses(const std::string& text) {
-    std::istringstream lines(text);
-    std::vector<double> stresses;
-    std::string line;
-    while (std::getline(lines, line) && line.find("sigmas") == std::string::npos)
-        stresses.push_back(std::stod(line));
-    return stresses;
-}
-
 struct EquilibriumCase {
     const char* name;
     test::SectionCase section;
@@ -81,7 +72,7 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
         }
     }
     // Steel: the stresses as written, each the stress of its strain on the plane.
-    const std::vector<double> stresses = read_stresses(folder.read("cur.out"));
+    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
     ASSERT_EQ(stresses.size(), c.bars.size());
     for (std::size_t k = 0; k < c.bars.size(); ++k) {
         const test::Bar& bar = c.bars[k];

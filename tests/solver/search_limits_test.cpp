@@ -289,21 +289,23 @@ INSTANTIATE_TEST_SUITE_P(
 // One M10 rod of class 4.6 in the middle of a 300 x 225 plate, 0.252 kNm about each axis: the
 // moment of the states the search reaches turns away from the diagonal (M2 a third larger than
 // M1) while the moment about axis 1 sits in its band and the ratio within 0.5 of the load's. Such
-// a state loads the rod with a moment nobody applied; the run ends without a result instead.
-TEST(MomentVector, StateOffTheLoadDirectionWritesNoResult) {
+// a state is not handed on; the direct solve of the equilibrium finds the state on the diagonal.
+TEST(MomentVector, StateOffTheLoadDirectionIsReplacedByTheDirectSolve) {
     const test::TestFolder folder;
     folder.write("1.in", test::read_fixture("single_rod_diagonal.in"));
     folder.write("cur.out", "stale result of an earlier run\r\n");
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
-    EXPECT_EQ(result.status, RunStatus::noEquilibrium) << console.str();
-    EXPECT_FALSE(folder.exists("cur.out"));
+    ASSERT_EQ(result.status, RunStatus::success) << console.str();
     ASSERT_TRUE(result.verdict.has_value());
-    EXPECT_FALSE(result.verdict->vector);
-    EXPECT_NE(console.str().find(" DIREZIONE DEL MOMENTO NON RAGGIUNTA: M1, M2"), std::string::npos)
+    EXPECT_TRUE(result.verdict->vector);
+    EXPECT_TRUE(result.search->solvedDirectly);
+    EXPECT_NE(console.str().find(" EQUILIBRIO TROVATO DALLA SOLUZIONE DIRETTA"), std::string::npos)
         << console.str();
-    EXPECT_TRUE(console.str().ends_with(" EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"
-                                        "Stop - Program terminated.\n"));
+    // On the diagonal: M1 = M2 = 252000 Nmm within 1 % of the vector.
+    EXPECT_LE(std::hypot(result.search->m1 - 252000.0, result.search->m2 + 252000.0),
+              0.01 * 252000.0 * std::sqrt(2.0))
+        << result.search->m1 << " " << result.search->m2;
 }
 
 } // namespace

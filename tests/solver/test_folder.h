@@ -55,6 +55,16 @@ inline std::string join_crlf(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The stresses of "cur.out", one a line up to the line "sigmas" [N/mm2].
+inline std::vector<double> stressesOf(const std::string& text) {
+    std::istringstream lines(text);
+    std::vector<double> stresses;
+    std::string line;
+    while (std::getline(lines, line) && line.find("sigmas") == std::string::npos)
+        stresses.push_back(std::stod(line));
+    return stresses;
+}
+
 struct Bar {
     double x;
     double y;

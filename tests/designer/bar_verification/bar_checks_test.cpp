@@ -172,10 +172,12 @@ TEST(BarChecks, ShearRowsOfTheWholeGroup) {
     EXPECT_EQ(s->edgeRow.row.state, *s->edgeRow.ratio > 1 ? RowState::Fails : RowState::Ok);
 
     const InteractionValues v = barInteraction(t.value(), s.value(), false);
-    EXPECT_NEAR(v.beta_N_max,
-                std::max({*t->steel.ratio, *t->combinedRow.ratio, *t->coneRow.ratio, *t->splittingRow.ratio}),
-                tol);
-    EXPECT_NEAR(v.beta_V_max, std::max({*s->steel.ratio, *s->pryoutRow.ratio, *s->edgeRow.ratio}), tol);
+    // The interaction takes the ratios as their boxes show them.
+    EXPECT_NEAR(
+        v.beta_N_max,
+        r2(std::max({*t->steel.ratio, *t->combinedRow.ratio, *t->coneRow.ratio, *t->splittingRow.ratio})),
+        tol);
+    EXPECT_NEAR(v.beta_V_max, r2(std::max({*s->steel.ratio, *s->pryoutRow.ratio, *s->edgeRow.ratio})), tol);
 }
 
 TEST(BarChecks, PryoutBarByBarWhenTheShearsPullBothWays) {
@@ -184,6 +186,8 @@ TEST(BarChecks, PryoutBarByBarWhenTheShearsPullBothWays) {
     BarShearLoads loads = shearLoads();
     loads.V1_rows = {4, -4, 0};
     loads.V2_columns = {3, -3, 0};
+    loads.V1 = {2, 2, 0, -2, -2};
+    loads.V2 = {1.5, -1.5, 0, 1.5, -1.5};
     const auto none = barShearChecks(g, certification(), t.value(), loads, std::nullopt, true);
     ASSERT_FALSE(none.ok()); // the rating bar by bar has to be given
     const auto s = barShearChecks(g, certification(), t.value(), loads, PryoutOfBar{17.59, 6.00}, true);

@@ -189,6 +189,7 @@ TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
         l.V = {4.2, 2.0};
         l.shear.V1_rows = {4.2, -2.0, 0};
         l.shear.V2_columns = {1, -1, 0};
+        l.shear.V1 = {4.2, -2.0};
         return BarDistribution{l, false, ""};
     };
     const BarRunOutcome outcome = calcola_barre(program);

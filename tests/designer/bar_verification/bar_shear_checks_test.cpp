@@ -83,12 +83,6 @@ TEST(BarShear, TorsionEccentricityOfEachLayout) {
     EXPECT_NEAR(r2(psi_ec_N(250, 480)), 0.49, tol);
 }
 
-TEST(BarShear, WholeGroupOrBarByBar) {
-    EXPECT_TRUE(groupVerifiedAsWhole({5, 0, 3}, {1, -2, 0}));
-    EXPECT_TRUE(groupVerifiedAsWhole({5, -1, 0}, {-1, -2, 0}));
-    EXPECT_FALSE(groupVerifiedAsWhole({5, -1, 0}, {1, -2, 0}));
-}
-
 PryoutInput twoBars() {
     PryoutInput in;
     in.N0_Rk_c = 36.00;

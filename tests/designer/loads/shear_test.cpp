@@ -73,7 +73,9 @@ TEST(GroupShear, ResultantAngleAndPryOutShear) {
     EXPECT_NEAR(g.V2kc[0], 10, 1e-12);
     EXPECT_NEAR(g.V2kc[1], -10, 1e-12);
     EXPECT_NEAR(g.VTOTk, 0, 1e-12);
-    EXPECT_TRUE(g.VgSd_pryout);
+    // The two shears act against each other and cancel in the resultant: pry-out is left to the
+    // verification, anchor by anchor.
+    EXPECT_FALSE(g.VgSd_pryout);
     // Four anchors with torsion only: rows and columns both change sign, so pry-out is left to the
     // verification.
     const auto four = loads::groupFrame(4, 200, 200);
@@ -81,6 +83,23 @@ TEST(GroupShear, ResultantAngleAndPryOutShear) {
     EXPECT_NEAR(g.V1kr[0], 10, 1e-12);
     EXPECT_NEAR(g.V1kr[1], -10, 1e-12);
     EXPECT_FALSE(g.VgSd_pryout);
+}
+
+TEST(GroupShear, PryoutOfTheWholeGroupOnlyWhenNoComponentActsAgainstAnother) {
+    // The shear components of the anchors on the nine nodes (0 where no anchor stands).
+    const struct {
+        loads::NodeValues V1, V2;
+        bool oneWay;
+    } cases[] = {
+        {{}, {}, true},                                         // no shear at all
+        {{5, 5}, {}, true},                                     // two anchors pushed the same way
+        {{0, 0}, {60, -60}, false},                             // two anchors under a torsion alone
+        {{4, 4, 0, 4, 4}, {-1, 1, 0, -1, 1}, false},            // 2 x 2: direction 1 one way, 2 both ways
+        {{5, 0, 0, -1, 0, 0, 0, 0, 0}, {2, 0}, false},          // a row sum would hide the -1
+        {{3, 0, 0, 3, 0, 0, 3}, {-2, 0, 0, -1, 0, 0, 0}, true}, // three in a column, 0 with either
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(loads::shearsActOneWay(k.V1, k.V2), k.oneWay) << k.V1[0] << " " << k.V2[0];
 }
 
 loads::AnchorShears components(const loads::GroupFrame& f, std::initializer_list<std::pair<int, double>> v1) {

@@ -330,12 +330,12 @@ TEST_P(BarReport, OrdinaryDesignEveryCellFromItsBox) {
                                                                                     {"B109", x1},
                                                                                     {"C109", y2},
                                                                                     {"B110", x2},
-                                                                                    {"C110", y2},
-                                                                                    {"C111", 0},
-                                                                                    {"C114", 0}})
+                                                                                    {"C110", y2}})
         expect("data", cell, number(value));
     expect("data", "C104", number(std::nearbyint(y2 + 40 * k)));
-    expect("data", "B111", "none");
+    // Bars 5 to 8 are not in the layout: both cells of each row stay empty.
+    for (const char* cell : {"B111", "C111", "B112", "C112", "B113", "C113", "B114", "C114"})
+        expect("data", cell, "none");
 
     const fs::path file = written();
     EXPECT_EQ(file.filename(), GetParam().file);
@@ -405,7 +405,7 @@ TEST_P(BarReport, SeismicShearOnlyDashesWhereNoCheckRan) {
                                                                     {"B107", "n:3726.5"},
                                                                     {"C107", "n:2857.5"},
                                                                     {"B108", "none"},
-                                                                    {"C108", "n:0"}})
+                                                                    {"C108", "none"}})
         expect("data", cell, value);
 
     const fs::path file = written();
@@ -447,6 +447,49 @@ TEST_P(BarReport, ExportAfterACompletedRunWritesTheReport) {
     EXPECT_EQ(verifica().betaN_acciaio.text(), common::twoDecimals(0.25, GetParam().format));
     std::error_code none;
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "reports", none), fs::directory_iterator()), 1);
+}
+
+// One 8 mm bar on a non-bearing layer (e1 10, alpha_M 1) under 30 kN, at or above N_Rd,s: the
+// tension leaves no bending resistance, V_Rk,s = alpha_M M0_Rk,s (1 - 30 / N_Rd,s) / l clipped at
+// 0. The rerun completes with every row, the steel shear row red and "> 99", the message line says
+// why, and the report writes the same ratio.
+TEST_P(BarReport, ExportOfABarWhoseTensionLeavesNoBendingResistance) {
+    const bool it = GetParam().lingua == common::Italian;
+    choose(in().condizione_cls, it, "CLS Non Fessurato", "Non-Cracked Concrete");
+    choose(in().classe_cls, it, "C20/25", "C20/25");
+    choose(in().armatura_supporto, it, "Normale", "Normal");
+    choose(in().perforazione, it, "Rotopercussione", "Rotopercussion");
+    choose(in().prodotto, it, "Tenacor ZR LS", "Tenacor ZR LS");
+    choose(in().campo_temperatura, it, "24°C/40°C", "24°C/40°C");
+    choose(in().d, it, "8", "8");
+    choose(in().numero_ancoranti, it, "1", "1");
+    choose(in().braccio_leva, it, "Fissaggio con strato non portante", "With non-bearing layer");
+    for (auto [box, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{{&in().e1, "10"},
+                                                                                           {&in().alfaM, "1"},
+                                                                                           {&in().hef, "80"},
+                                                                                           {&in().h, "160"},
+                                                                                           {&in().NSd, "30"},
+                                                                                           {&in().VSd1, "1"}})
+        box->userType(text);
+    verifica().Command2.userClick();
+    EXPECT_TRUE(services.messages().empty()) << services.messages().back().text;
+    EXPECT_EQ(verifica().betaV_acciaio.text(), "> 99");
+    EXPECT_EQ(verifica().betaV_acciaio.backColor(), 0x0000FF);
+    EXPECT_EQ(verifica().taglio[0].resistenza->text(), common::twoDecimals(0, GetParam().format));
+    EXPECT_FALSE(verifica().betaN_acciaio.text().empty());
+    EXPECT_EQ(in().messaggio_verifica.caption(),
+              it ? "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: "
+                   "V_Rd,s = 0"
+                 : "The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0");
+    std::error_code none;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder / "reports", none))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    expect("shear", "D13", "s:> 99");
+    const int read = readBack(files[0]);
+    if (read == 77) GTEST_SKIP() << "python3-openpyxl is not installed";
+    EXPECT_EQ(read, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BarReport, ::testing::Values(italian, english),

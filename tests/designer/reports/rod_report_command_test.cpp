@@ -151,17 +151,18 @@ TEST_P(ExportByLanguage, WritesTheReportOfTheRunAndShowsIt) {
     const std::string t = std::string(l.tension) + "!";
     // Plan of 4 anchors 150 apart with no edge in a 5000-twip picture: the group spans twice its
     // extent, 300 mm, over 4500 twips within the margins, so 15 twips/mm; anchors 1125 twips either
-    // side of the centre, and every side of the member along the 250-twip margin.
-    const int read =
-        readBack(files[0], l.data,
-                 {d + "D7=s:No", d + "D10=s:" + l.concrete,
-                  // no edge reinforcement nor crack control in non-cracked concrete
-                  d + "D13=s:-", d + "D14=s:-", d + "D8=s:-", d + "D11=s:C30/37", d + "D16=s:Tenacor RX 720",
-                  d + "D19=n:16", d + "D20=s:" + l.steel, d + "B21=s:" + l.leverArm, d + "I2=n:4",
-                  d + "I3=n:125", d + "I4=s:-", d + "I10=n:300", d + "I13=n:250", d + "I15=n:12",
-                  d + "D36=n:375", d + "D37=n:187.5", d + "B101=n:250", d + "C101=n:250", d + "B104=n:4750",
-                  d + "C104=n:4750", d + "B107=n:1375", d + "C107=n:1375", d + "B110=n:3625",
-                  d + "C110=n:3625", d + "B111=none", d + "C111=n:0", t + "D7=n:3"});
+    // side of the centre, and every side of the member along the 250-twip margin. Anchors 5 to 8 are
+    // not in the layout: both cells of their rows stay empty.
+    const int read = readBack(
+        files[0], l.data,
+        {d + "D7=s:No", d + "D10=s:" + l.concrete,
+         // no edge reinforcement nor crack control in non-cracked concrete
+         d + "D13=s:-", d + "D14=s:-", d + "D8=s:-", d + "D11=s:C30/37", d + "D16=s:Tenacor RX 720",
+         d + "D19=n:16", d + "D20=s:" + l.steel, d + "B21=s:" + l.leverArm, d + "I2=n:4", d + "I3=n:125",
+         d + "I4=s:-", d + "I10=n:300", d + "I13=n:250", d + "I15=n:12", d + "D36=n:375", d + "D37=n:187.5",
+         d + "B101=n:250", d + "C101=n:250", d + "B104=n:4750", d + "C104=n:4750", d + "B107=n:1375",
+         d + "C107=n:1375", d + "B110=n:3625", d + "C110=n:3625", d + "B111=none", d + "C111=none",
+         d + "B114=none", d + "C114=none", t + "D7=n:3"});
     if (read == 77) GTEST_SKIP() << "python3-openpyxl is not installed";
     EXPECT_EQ(read, 0);
 }

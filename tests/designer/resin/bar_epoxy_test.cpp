@@ -297,6 +297,13 @@ TEST(BarEpoxyKernel, RefusedCombinations) {
     in.e1 = 10;
     in.NhSd = 25;
     EXPECT_EQ(barResinValues(in).VRks, 0.00);
+    // Just below it a little is left, which shows 0,00 and goes on unrounded: N_Rd,s = 28 / 1.4 =
+    // 20.00, M0_Rk,s 33 Nm, l = 10 + 8 / 2 = 14 mm: 33 x (1 - 19.99 / 20) / 14 = 0.0011786 kN.
+    in.NhSd = 19.99;
+    const auto tiny = barResinValues(in);
+    ASSERT_TRUE(tiny.NRds && tiny.VRks);
+    EXPECT_DOUBLE_EQ(*tiny.NRds, 20.00);
+    EXPECT_NEAR(*tiny.VRks, 33 * (1 - 19.99 / 20) / 14, 1e-12);
 }
 
 TEST(BarKernel, SteelOfEveryBarFollowsTheUltimateStrengthOfB500) {

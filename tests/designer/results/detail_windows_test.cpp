@@ -246,7 +246,9 @@ TEST_P(DetailWindows, DesignPlacesAndSizes) {
 // The tension window's button closes every window of the details, the shear window's only the shear
 // side; a closed bar certification window comes back hidden and empty for the next run.
 TEST_P(DetailWindows, CloseButtonsCloseTheirSide) {
-    for (const auto& [set, certificationBack] : {std::pair{&rodDetails, false}, {&barDetails, true}}) {
+    for (const auto& entry : {std::pair{&rodDetails, false}, {&barDetails, true}}) {
+        const auto* set = entry.first;
+        const bool certificationBack = entry.second;
         SCOPED_TRACE(set->tension);
         program.form(set->family->inputWindow).control<forms::CheckBox>("Check3").setValue(1);
         auto expectCertification = [&] {

@@ -156,21 +156,23 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     }
 }
 
-// A section of 1655.58 kN of largest compression gives the solver a force tolerance of 1.656 kN;
-// over 1 mm that is 0.001656 kNm, the smallest miss that counts as reached.
+// Four M16 rods of class 4.6 carry 125.58 kN of tension at most; with NSd = 10 kN the solver's
+// axial tolerance is 0.001 x 125.58 kN, over 1 mm 0.00012558 kNm: the smallest miss that counts as
+// reached. Under 500 kN of compression it is 0.0005 kNm; without a known range, 0.001 |NSd|.
 TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
     const designer::section::AxialRange campo{125.58, 1655.58};
-    const double minimo = designer::section::smallestOffset(campo);
-    EXPECT_NEAR(minimo, 0.00165558, 1e-9);
-    EXPECT_EQ(designer::section::smallestOffset(std::nullopt), 0);
+    const double minimo = designer::section::smallestOffset(campo, 10);
+    EXPECT_NEAR(minimo, 0.00012558, 1e-12);
+    EXPECT_NEAR(designer::section::smallestOffset(campo, -500), 0.0005, 1e-12);
+    EXPECT_NEAR(designer::section::smallestOffset(std::nullopt, 10), 0.00001, 1e-12);
     struct Caso {
         DesignMoments applicati, trovati;
         bool passa;
     };
     const Caso casi[] = {
-        {{0.003, 0}, {0.004303, 0}, true},
-        {{0.003, 0}, {0.002869, 0.001}, true},
-        {{0.003, 0}, {0.0047, 0}, false},
+        {{0.003, 0}, {0.00312, 0}, true},
+        {{0.003, 0}, {0.003, 0.00012}, true},
+        {{0.003, 0}, {0.00313, 0}, false},
         {{0.003, 0}, {-0.003, 0}, false},
         // Real moments keep the 1 % band.
         {{-3, 5}, {-3.01, 4.11}, false},
@@ -280,7 +282,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
         std::string applicati = c.applicati, trovati = c.trovati;
         auto inglese = [](std::string t) { return t.replace(t.find(" e "), 3, " and "); };
-        auto separatori = [this](std::string t) {
+        auto separatori = [](std::string t) {
             if (!GetParam())
                 for (char& ch : t)
                     ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;

@@ -28,7 +28,8 @@ struct Wait : RodDesign {
 TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     // It writes its result, at the applied moments, only after a while.
     std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
-    installa_finto_elaboratore("sleep 0.3\nprintf '  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out");
+    installa_finto_elaboratore("sleep 0.3\nprintf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > "
+                               "cur.out\ncp righe_mom mom.out");
     bool risultato_presente = false;
     program.globals<designer::section::GroupVerification>().visualizza_risultati = [&](forms::Program&) {
         ++verifiche;
@@ -119,16 +120,20 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
     }
 }
 
-TEST_F(Wait, SolverEndingWithoutResultInsideTheRangeIsTheAnalysisFailingForThisLoad) {
+TEST_F(Wait, SolverFindingNoEquilibriumTellsWhatTheUserCanChange) {
     installa_finto_elaboratore("exit 3");
     for (const auto& [lingua, testo] :
-         {std::pair{common::Italian,
-                    "L'analisi della sezione della piastra non è riuscita per questo carico: "
-                    "l'elaboratore non ha trovato uno stato di equilibrio. Nessun risultato: il progetto "
-                    "non può essere verificato con questo carico."},
-          {common::English, "The base-plate section analysis failed for this load: the section solver found "
-                            "no state of equilibrium. No results: the design cannot be verified under this "
-                            "load."}}) {
+         {std::pair{
+              common::Italian,
+              "Per questo carico la sezione della piastra non ha uno stato di equilibrio entro i limiti di "
+              "deformazione del calcestruzzo e dell'acciaio degli ancoranti: il carico supera quanto la "
+              "piastra e i suoi ancoranti possono portare. Usare una piastra più grande, più ancoranti o "
+              "ancoranti di diametro maggiore, oppure ridurre il carico. Nessun risultato."},
+          {common::English,
+           "The base-plate section has no state of equilibrium for this load within the strain "
+           "limits of the concrete and of the anchor steel: the load exceeds what the plate and "
+           "its anchors can carry. Use a larger plate, more or larger anchors, or a smaller "
+           "load. No results."}}) {
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
@@ -138,6 +143,72 @@ TEST_F(Wait, SolverEndingWithoutResultInsideTheRangeIsTheAnalysisFailingForThisL
         EXPECT_EQ(services.messages().back().text, testo);
         EXPECT_EQ(verifiche, 0);
         EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
+    }
+}
+
+// A solver that fails is told apart from a load without equilibrium: killed or ending with an exit
+// status it does not give, or leaving a "cur.out" that is not one finite stress per anchor (four
+// here) and then "sigmas". The moments of "mom.out" are the applied ones throughout.
+struct FailingSolver {
+    const char* name;
+    const char* body; // the stand-in solver's script, run in the working folder
+    const char* italian;
+    const char* english;
+};
+
+constexpr const char* kAbnormalIt = "L'elaboratore della sezione della piastra è terminato in modo anomalo (";
+constexpr const char* kAbnormalEn = "The base-plate section solver ended abnormally (";
+constexpr const char* kUnreadableIt =
+    "Il risultato dell'elaboratore della sezione della piastra non si può leggere: il file cur.out deve "
+    "contenere un numero per ogni ancorante e poi la parola sigmas. Nessun risultato: ripetere il calcolo.";
+constexpr const char* kUnreadableEn =
+    "The output of the base-plate section solver could not be read: the file cur.out must hold one number "
+    "per anchor followed by the word sigmas. No results: calculate again.";
+
+TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
+    std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
+    const std::vector<FailingSolver> cases{
+        {"killed",
+         "printf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out\n"
+         "kill -9 $$",
+         "interrotto prima della fine). Nessun risultato: ripetere il calcolo; se il problema si ripete, "
+         "contattare l'assistenza.",
+         "stopped before its end). No results: calculate again; if the problem persists, contact support."},
+        {"input refused", "exit 1",
+         "codice di uscita 1). Nessun risultato: ripetere il calcolo; se il problema si ripete, contattare "
+         "l'assistenza.",
+         "exit status 1). No results: calculate again; if the problem persists, contact support."},
+        {"empty", ": > cur.out\ncp righe_mom mom.out", kUnreadableIt, kUnreadableEn},
+        {"missing", "cp righe_mom mom.out", kUnreadableIt, kUnreadableEn},
+        {"truncated", "printf '  -1.0\\n  -1.0\\n' > cur.out\ncp righe_mom mom.out", kUnreadableIt,
+         kUnreadableEn},
+        {"nan", "printf '  -1.0\\n  nan\\n  -1.0\\n  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out",
+         kUnreadableIt, kUnreadableEn},
+        {"wrong count",
+         "printf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out",
+         kUnreadableIt, kUnreadableEn},
+    };
+    for (const FailingSolver& c : cases) {
+        installa_finto_elaboratore(c.body);
+        for (const int lingua : {common::Italian, common::English}) {
+            SCOPED_TRACE(std::string(c.name) + (lingua == common::Italian ? " it" : " en"));
+            program.unload("Ancoraggi1");
+            auto& in = apri(lingua, RegionalFormat::italian());
+            compila(in);
+            const std::size_t before = services.messages().size();
+            services.queueAnswer(services::Answer::Ok);
+            verifica().Command1.userClick();
+            ASSERT_EQ(services.messages().size(), before + 1);
+            const std::string expected =
+                lingua == common::Italian
+                    ? (c.italian == kUnreadableIt ? std::string(c.italian)
+                                                  : std::string(kAbnormalIt) + c.italian)
+                    : (c.english == kUnreadableEn ? std::string(c.english)
+                                                  : std::string(kAbnormalEn) + c.english);
+            EXPECT_EQ(services.messages().back().text, expected);
+            EXPECT_EQ(verifiche, 0);
+            EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
+        }
     }
 }
 

@@ -91,8 +91,8 @@ TEST_P(DistributionRun, AResultThatCannotBeReadIsNoResult) {
         ASSERT_EQ(services.messages().size(), before + 1);
         EXPECT_EQ(
             services.messages().back().text,
-            "The base-plate section analysis failed for this load: the section solver found no state of "
-            "equilibrium. No results: the design cannot be verified under this load.");
+            "The output of the base-plate section solver could not be read: the file cur.out must hold one "
+            "number per anchor followed by the word sigmas. No results: calculate again.");
         EXPECT_EQ(box("Soll", "Text14"), "");
         EXPECT_EQ(box("Ancoraggi4", "Text13"), "");
         // The message was the whole answer: the design stays open, with nothing to detail.

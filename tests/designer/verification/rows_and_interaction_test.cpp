@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tenacor::designer::verification;
 using tenacor::common::RegionalFormat;
@@ -62,7 +63,6 @@ TEST(ResultRow, MissingZeroOrNegativeResistanceIsAnErrorInRed) {
         {std::nullopt, "The check cannot be computed: N_Rd,c is missing"},
         {0, "The check cannot be computed: N_Rd,c must be greater than zero"},
         {-3, "The check cannot be computed: N_Rd,c must be greater than zero"},
-        {0.004, "The check cannot be computed: N_Rd,c must be greater than zero"}, // shows as 0,00
     };
     for (const auto& k : cases) {
         const ResultRow row = resultRow(10, k.resistance, "N_Rd,c");
@@ -73,6 +73,42 @@ TEST(ResultRow, MissingZeroOrNegativeResistanceIsAnErrorInRed) {
     }
     EXPECT_EQ(resultRow(10, std::nullopt, "N_Rd,c", true).reason,
               "Verifica non calcolabile: manca il valore di N_Rd,c");
+    // A resistance of 0.004 shows 0,00 but is computable: the row is verified against it, 10 /
+    // 0.004 = 2500, red, and never stops the run.
+    const ResultRow tiny = resultRow(10, 0.004, "N_Rd,c");
+    EXPECT_EQ(tiny.state, RowState::Fails);
+    ASSERT_TRUE(tiny.ratio);
+    EXPECT_NEAR(*tiny.ratio, 2500, 1e-9);
+    EXPECT_EQ(colourOf(tiny), RatioColour::Red);
+}
+
+TEST(ShownValue, FactorsBelowOneTenthGoOnUnrounded) {
+    const struct {
+        double x, next;
+    } cases[] = {
+        {0.006, 0.006},   // shows 0,01: 0.01 would be 67 % more
+        {0.004, 0.004},   // shows 0,00
+        {0.0949, 0.0949}, // shows 0,09
+        {0.095, 0.10},    // shows 0,10: taken as shown
+        {0.6852, 0.69},   // as shown
+        {47.916, 47.92},  // a resistance, as shown
+        {-0.004, -0.004}, // the sign stays
+    };
+    for (const auto& k : cases)
+        EXPECT_NEAR(carried(k.x), k.next, 1e-12) << k.x;
+    EXPECT_TRUE(std::isinf(carried(std::numeric_limits<double>::infinity())));
+}
+
+TEST(ResultRow, ResistanceUsedUpFailsBeyondEveryNumber) {
+    const ResultRow row = exhaustedRow(1, "why");
+    EXPECT_EQ(row.state, RowState::Fails);
+    ASSERT_TRUE(row.resistance);
+    EXPECT_EQ(*row.resistance, 0);
+    EXPECT_TRUE(exhausted(row));
+    EXPECT_EQ(colourOf(row), RatioColour::Red);
+    for (const auto& format : {RegionalFormat::italian(), RegionalFormat::english()})
+        EXPECT_EQ(shownRatioText(*row.ratio, format), "> 99");
+    EXPECT_FALSE(exhausted(resultRow(1, 0.004, "V_Rd,s")));
 }
 
 TEST(ResultRow, AWaivedCheckIsNeutralWithItsReason) {
@@ -142,8 +178,22 @@ TEST(Interaction, SteelExponentOnlyWhenSteelAloneGovernsBothSides) {
         {"tension tie", {{0.7, 0.2, 0.7, std::nullopt}, {0.7, 0.1, 0.2}, false}, 1.5, 2 * 0.58566201857},
         // steel = pry-out in shear: 0.6^1.5 + 0.5^1.5 = 0.4648 + 0.3536
         {"shear tie", {{0.6, 0.2, 0.3, 0.1}, {0.5, 0.5, 0.2}, false}, 1.5, 0.46475800154 + 0.35355339059},
-        // steel just above the cone on both sides: 0.701² + 0.5² = 0.491401 + 0.25
-        {"steel above", {{0.701, 0.2, 0.7, 0.1}, {0.5, 0.499, 0.2}, false}, 2.0, 0.491401 + 0.25},
+        // steel shown above the cone on both sides: 0.71² + 0.50² = 0.5041 + 0.25
+        {"steel above", {{0.711, 0.2, 0.704, 0.1}, {0.502, 0.494, 0.2}, false}, 2.0, 0.5041 + 0.25},
+        // steel above only before rounding: both sides show a tie, 0.70^1.5 + 0.50^1.5
+        {"shown tie", {{0.701, 0.2, 0.7, 0.1}, {0.5, 0.499, 0.2}, false}, 1.5, 0.58566201857 + 0.35355339059},
+        // one rod whose steel and pull-out both show 0.36 beside a shear steel of 0.93: a tie, so
+        // 0.36^1.5 + 0.93^1.5 = 0.216 + 0.89686 = 1.11 fails, where the unrounded 0.362 against 0.358
+        // would have taken the steel exponent and a passing 0.362² + 0.93² = 0.996
+        {"shown tie fails",
+         {{0.362, 0.358, 0.2, 0.1}, {0.93, 0.3, std::nullopt}, false},
+         1.5,
+         0.216 + 0.89685952077},
+        // ratios that round to zero count as the 0.01 their boxes show: 0.01² + 0.01²
+        {"smallest shown",
+         {{0.004, std::nullopt, std::nullopt, std::nullopt}, {0.0, std::nullopt, std::nullopt}, false},
+         2.0,
+         0.0002},
         // a waived row takes no part in the tie
         {"waived rows", {{0.6, std::nullopt, 0.5, std::nullopt}, {0.4, 0.1, std::nullopt}, false}, 2.0, 0.52},
     };
@@ -153,6 +203,10 @@ TEST(Interaction, SteelExponentOnlyWhenSteelAloneGovernsBothSides) {
         EXPECT_NEAR(v.beta_NV, k.beta_NV, 1e-9) << k.name;
     }
     EXPECT_EQ(ratioColour(interaction(cases[0].in).beta_NV), RatioColour::Red);
+    EXPECT_EQ(interactionColour(interaction(cases[4].in).beta_NV), RatioColour::Red);
+    const InteractionValues smallest = interaction(cases[5].in);
+    EXPECT_NEAR(smallest.beta_N_max, 0.01, 1e-12);
+    EXPECT_NEAR(smallest.beta_V_max, 0.01, 1e-12);
     EXPECT_EQ(governingRow<3>({0.2, 0.5, 0.5}), 1);
 }
 

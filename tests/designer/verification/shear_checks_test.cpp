@@ -217,13 +217,6 @@ TEST(ConcreteEdge, OmittedOnlyForTwoOrThreeAnchorsFarFromEveryEdge) {
         EXPECT_EQ(edgeCheckWaivedFarFromEdges(k.n, k.c, k.h_ef, k.d), k.waived) << k.n << " " << k.c[3];
 }
 
-TEST(Pryout, GroupAsAWholeWhenRowsOrColumnsPushOneWay) {
-    EXPECT_TRUE(groupVerifiedAsWhole({1, 0, 2}, {-1, 1, 0}));
-    EXPECT_TRUE(groupVerifiedAsWhole({1, 0, -1}, {2, 2, 0}));
-    EXPECT_TRUE(groupVerifiedAsWhole({0, 0, 0}, {1, -1, 0}));
-    EXPECT_FALSE(groupVerifiedAsWhole({1, 0, -1}, {-2, 2, 0}));
-}
-
 TEST(Pryout, TorsionEccentricityByLayoutWithinTheOutermostAnchor) {
     const struct {
         int n;

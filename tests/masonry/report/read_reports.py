@@ -82,10 +82,13 @@ class MasonryReport(unittest.TestCase):
                       (shear, "D8"): 0.07, (shear, "D15"): 2.5, (shear, "D42"): 2.5, (shear, "D40"): 0})
         # No edges: the brick edge needs no check.
         cells.update({(shear, c): "-" for c in SHEAR_EDGE})
-        # Pull-out governs the tension, 7.5 / (1.5 x 1 / 2.5) = 12.5, local brick failure the shear,
-        # 1 / (1.5 x 1 x 2 / 2.5) = 0.83; their sum 13.33.
-        cells.update({(tension, "D15"): 0.6, (tension, "D17"): 12.5, (shear, "D16"): 1.2, (shear, "D18"): 0.83,
-                      (combined, "C2"): 12.5, (combined, "C3"): 0.83, (combined, "C4"): 13.33,
+        # s2 200 is at or beyond s_cr,N = s_cr,V = 160: the two rows act apart (alpha_g 2) and the
+        # brick checks take the loads of all four rods. Brick breakout governs the tension,
+        # 20 / (1.5 x 1 x 2 / 2.5) = 20 / 1.2 = 16.67 (pull-out 7.5 / 0.6 = 12.5), local brick failure
+        # the shear, 4 x 0.5 = 2 against 1.2: 1.67; their sum 18.34.
+        cells.update({(tension, "D15"): 0.6, (tension, "D17"): 12.5, (tension, "D27"): 1.2, (tension, "D28"): 20,
+                      (tension, "D29"): 16.67, (shear, "D16"): 1.2, (shear, "D17"): 2,
+                      (shear, "D18"): 1.67, (combined, "C2"): 16.67, (combined, "C3"): 1.67, (combined, "C4"): 18.34,
                       (combined, "C6"): "Yes"})
         self.check(wb, ENGLISH, cells)
         for cell in SHEAR_PUSH:

@@ -28,10 +28,12 @@ expect Ancoraggi33.Text43.BackColor &H000000FF&
 expect Ancoraggi44.Text35 4.50
 expect Ancoraggi33.Text44 1.11
 # Steel shear with lever arm: M_Rk,s = 37 (1 - 2 / 19.333) = 33.172 Nm over 5 + 5.5 mm = 3.159 kN;
-# V_Rd,s = 3.159 / 1.25 = 2.527; V = sqrt(1 + 4) = 2.236; 2.236 / 2.527 = 0.8847.
+# V_Rd,s = 3.159 / 1.25 = 2.527; V = sqrt(1 + 4) = 2.236; the ratio of the shown values
+# 2.24 / 2.53 = 0.8854 (0.88 from the unrounded values).
 expect Ancoraggi22.Text47 3.16
 expect Ancoraggi33.Text49 2.53
-expect Ancoraggi33.Text2 0.88
+expect Ancoraggi33.Text6 2.24
+expect Ancoraggi33.Text2 0.89
 expect Ancoraggi33.Text2.BackColor &H0080FF80&
 # Edges: c1 has only shear along it (2.5 kN, V_Rd,c 1.0, ratio 2.0); c2 has V_Sd,1 towards it:
 # v = 1.25 + 1.25 * 30 / 150 = 1.5, V_Rd,c = 0.6, acting sqrt(1 + 4) = 2.236, ratio 3.73 governs.

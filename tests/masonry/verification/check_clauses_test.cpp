@@ -135,6 +135,55 @@ TEST(Ratios, ColourByTheUnroundedValue) {
     EXPECT_EQ(shownRatio(0.99), 0.99);
 }
 
+TEST(Ratios, FromTheShownValues) {
+    struct Row {
+        double acting, resistance; // unrounded
+        double ratio;              // shown acting / shown resistance
+        RatioColour colour;
+    };
+    const Row rows[] = {
+        // 0,89 / 4,15 = 0.2145 shows 0,21 (0.894 / 4.146 = 0.2156 would show 0,22).
+        {0.894, 4.146, 0.89 / 4.15, RatioColour::green},
+        // 2,24 / 2,53 = 0.8854 (2.236 / 2.527 = 0.8848).
+        {2.236, 2.527, 2.24 / 2.53, RatioColour::green},
+        // 1.004 / 0.996 = 1.008 is shown 1,00 / 1,00 = 1, within the limit; 1.006 / 1.004 = 1.002
+        // is shown 1,01 / 1,00, red.
+        {1.004, 0.996, 1.0, RatioColour::green},
+        {1.006, 1.004, 1.01, RatioColour::red},
+        // An acting value that shows 0,00 is a loaded check: 0,00 over the resistance, green.
+        {0.004, 2.0, 0.0, RatioColour::green},
+        // A resistance that shows 0,00 is carried unrounded rather than divided by 0.
+        {0.5, 0.004, 0.5 / 0.004, RatioColour::red},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.acting);
+        const Ratio r = ratioOf(row.acting, row.resistance);
+        EXPECT_NEAR(r.value, row.ratio, 1e-12);
+        EXPECT_EQ(r.colour, row.colour);
+    }
+    EXPECT_EQ(asShown(2.675), 2.68); // the box's rounding, not the binary value's 2.67499...
+    EXPECT_EQ(asShown(-0.125), -0.13);
+    EXPECT_EQ(shownRatioValue({0.004, RatioColour::green}), 0.01);
+    EXPECT_EQ(shownRatioValue({0.2145, RatioColour::green}), 0.21);
+}
+
+TEST(CombinedClause, TheSumOfTheShownRatios) {
+    // 4.444 shows 4,44 and 0.994 shows 0,99: the sum shown is 5,43, not the 5,44 of 5.438.
+    TensionChecks tension;
+    tension.pullOut.betaNp = {4.444, RatioColour::red};
+    ShearChecks shear;
+    shear.steel.betaVs = {0.994, RatioColour::green};
+    const CombinedCheck combined = combinedCheck(UnitType::hollowBrick, tension, shear);
+    EXPECT_EQ(combined.betaNmax, 4.44);
+    EXPECT_EQ(combined.betaVmax, 0.99);
+    EXPECT_EQ(combined.betaNV.value, 5.43);
+    EXPECT_EQ(combined.betaNV.colour, RatioColour::red);
+    // A ratio shown 0,01 for a tiny load counts 0,01 in the sum.
+    tension.pullOut.betaNp = {0.3, RatioColour::green};
+    shear.steel.betaVs = {0.001, RatioColour::green};
+    EXPECT_EQ(combinedCheck(UnitType::hollowBrick, tension, shear).betaNV.value, 0.31);
+}
+
 TEST(CombinedClause, LimitByUnit) {
     struct Row {
         UnitType type;
@@ -144,7 +193,10 @@ TEST(CombinedClause, LimitByUnit) {
     const Row rows[] = {
         {UnitType::solidBrick, 0.6, 0.6, RatioColour::green},
         {UnitType::solidBrick, 0.61, 0.6, RatioColour::red},
-        {UnitType::solidBrick, 0.6, 0.6000001, RatioColour::red}, // shows 1,20, above the limit
+        // The shown ratios are added: 0,60 + 0,60 = 1,20, within the limit.
+        {UnitType::solidBrick, 0.6, 0.6000001, RatioColour::green},
+        {UnitType::solidBrick, 0.6, 0.6049, RatioColour::green},
+        {UnitType::solidBrick, 0.6, 0.605, RatioColour::red}, // shows 0,61: 1,21
         {UnitType::hollowBrick, 0.5, 0.5, RatioColour::green},
         {UnitType::hollowBrick, 0.51, 0.5, RatioColour::red},
         {UnitType::porotherm25, 0.6, 0.6, RatioColour::red},
@@ -159,9 +211,9 @@ TEST(CombinedClause, LimitByUnit) {
         push.betaVpb = {row.betaV, RatioColour::green};
         shear.brickPushOut = push;
         const CombinedCheck combined = combinedCheck(row.type, tension, shear);
-        EXPECT_EQ(combined.betaNmax, row.betaN);
-        EXPECT_EQ(combined.betaVmax, row.betaV);
-        EXPECT_EQ(combined.betaNV.value, row.betaN + row.betaV);
+        EXPECT_NEAR(combined.betaNmax, row.betaN, 0.006);
+        EXPECT_NEAR(combined.betaVmax, row.betaV, 0.006);
+        EXPECT_NEAR(combined.betaNV.value, row.betaN + row.betaV, 0.006);
         EXPECT_EQ(combined.betaNV.colour, row.colour) << row.betaN << " + " << row.betaV;
     }
     // A shear check that is not required counts 0.

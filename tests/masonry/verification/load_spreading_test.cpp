@@ -38,9 +38,14 @@ TEST(LoadSpreading, AnchorForcesAndActingValues) {
         // M1 over two rows: 20/4 +- 1 / (2 * 0.2)
         {"four, MSd1, breakout together", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0), 300, 300,
          {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 7.5, 0, 0},
-        // s2 at s_cr,N: the two rows act apart, each with its largest anchor
+        // s2 at s_cr,N: the two rows act apart and the breakout takes the tension of all four,
+        // 7.5 + 7.5 + 2.5 + 2.5
         {"four, MSd1, rows apart", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0), 150, 150,
-         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 10, 0, 0},
+         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 20, 0, 0},
+        // Two equal pairs (s1 at s_cr, s2 below): 0.66 / 4 and 0.5 / 4 on each anchor, the breakout
+        // and the local failure take the whole 0.66 and 0.5, not the 0.33 and 0.25 of one anchor a pair
+        {"four, pairs apart", AnchorCount::four, 320, 120, act(0.66, 0, 0, 0.5, 0, 0, 0, 0, 0, 0), 300, 300,
+         {0.165, 0.165, 0.165, 0.165}, {0.125, 0.125, 0.125, 0.125}, 0.165, 0.66, 0.125, 0.5},
         {"four, MSd1, all apart", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0), 100, 100,
          {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 20, 0, 0},
         // eN2 adds NSd * eN2 to M1: 20 * 50 / 1000 = 1 kNm
@@ -70,7 +75,7 @@ TEST(LoadSpreading, AnchorForcesAndActingValues) {
          {0, 0, 0, 0}, {2.5, 2.5, 0, 0}, 0, 0, 2.5, 5},
         // Mt = 4 * 250 / 1000 = 1; Ip = 4 (50² + 100²) = 50000; k = 20 kN/m; T = (k dy, -k dx)
         {"four, eccentric shear, rows apart", AnchorCount::four, 100, 200, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0), 300, 150,
-         {0, 0, 0, 0}, {r10, r10, r2, r2}, 0, 0, r10, r10 + r2},
+         {0, 0, 0, 0}, {r10, r10, r2, r2}, 0, 0, r10, 2 * r10 + 2 * r2},
         // VSd2 * eV2 turns the other way: Mt = -(2 * 500) / 1000 = -1
         {"four, torsion from VSd2", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 2, 0, 500, 0, 0, 0), 300, 300,
          {0, 0, 0, 0}, {std::hypot(-2.0, -0.5), std::hypot(-2.0, 1.5), std::hypot(2.0, -0.5), std::hypot(2.0, 1.5)},
@@ -154,12 +159,15 @@ TEST(AnchorGroups, GroupFactor) {
         SCOPED_TRACE(row.s2);
         EXPECT_EQ(alpha_g(row.n, row.s1, row.s2, row.s_cr), row.alpha_g);
     }
-    // Columns apart (s1 at s_cr): anchors 1 and 3 together, 2 and 4 together.
-    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 200, 100, 200), 3 + 4);
-    // Rows apart (s2 at s_cr): anchors 1 and 2 together, 3 and 4 together.
-    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 100, 200, 200), 4 + 3);
-    // Compressed anchors count 0.
-    EXPECT_EQ(groupActingValue({-1, 4, -3, -2}, AnchorCount::four, 200, 200, 200), 4);
+    // Columns apart (s1 at s_cr) or rows apart (s2 at s_cr): the anchors' sum, 1 + 4 + 3 + 2.
+    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 200, 100, 200), 10);
+    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 100, 200, 200), 10);
+    // Together: the largest anchor.
+    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 100, 100, 200), 4);
+    // Compressed anchors count 0, together and apart; an absent anchor is not read.
+    EXPECT_EQ(groupActingValue({-1, 4, -3, 2}, AnchorCount::four, 200, 200, 200), 6);
+    EXPECT_EQ(groupActingValue({-1, -4, 0, 0}, AnchorCount::two, 100, 0, 200), 0);
+    EXPECT_EQ(groupActingValue({3, -1, 9, 9}, AnchorCount::two, 200, 0, 200), 3);
 }
 
 } // namespace

@@ -61,6 +61,19 @@ struct Expected {
     double VRdpb;
 };
 
+// A value as its two-decimal box shows it.
+double shown(double x) {
+    return std::round(x * 100) / 100;
+}
+// The ratio of two boxes: their shown values divided.
+double ratio(double acting, double resistance) {
+    return shown(acting) / shown(resistance);
+}
+// The ratio as its own box shows it, 0,00 shown as 0,01.
+double shownRatio(double r) {
+    return std::max(shown(r), 0.01);
+}
+
 int di(RodDiameter d) {
     return d == RodDiameter::d8 ? 0 : d == RodDiameter::d10 ? 1 : 2;
 }
@@ -106,7 +119,8 @@ Expected reference(const Case& c, MasonryInput& input) {
     if (n == 4) parts = (c.s1 >= s_cr ? 2 : 1) * (c.s2 >= s_cr ? 2 : 1);
     e.NRdp = N_Rk * alpha_j / 2.5;
     e.NRdb = N_Rk * alpha_j * parts / 2.5;
-    e.NgSd = parts * N;
+    // Parts acting apart take the tension of every anchor; the whole group acting together that of one.
+    e.NgSd = parts > 1 ? n * N : N;
     const double f_vk0 = c.mortar == MortarClass::m5ToM9 ? (solid ? 0.2 : 0.15) : (solid ? 0.3 : 0.2);
     const double A_o = l_b * b_b, A_v = h_b * b_b;
     e.NRdpb = (2 * A_o * (0.5 * f_vk0 + 0.4 * c.sigma_d) + (c.filled ? A_v * f_vk0 : 0)) / 1000 / 2.5;
@@ -117,7 +131,7 @@ Expected reference(const Case& c, MasonryInput& input) {
         lever ? steel.M0 * std::max(0.0, 1 - std::max(N, 0.0) / e.NRds) / (d / 2 + c.e1) : steel.VRks;
     e.VRds = VRks / (stainless ? 1.56 : 1.25);
     e.VRdb = N_Rk * (c.plastered ? 0.75 : 1) * parts / 2.5;
-    e.VgSd = parts * V;
+    e.VgSd = parts > 1 ? n * V : V;
 
     const bool bothConfined =
         c.edge1.confined && c.edge2.confined && c.edge1.confinementTicked && c.edge2.confinementTicked;
@@ -146,9 +160,9 @@ Expected reference(const Case& c, MasonryInput& input) {
             const double v = Vp == 0 || cUsed >= 250 ? 2.5 : 1.25 + 1.25 * (cUsed - 100) / 150;
             VRdc = n * v / 2.5;
         }
-        const double ratio = acting / VRdc;
-        if (ratio >= best && ratio > 0) {
-            best = ratio;
+        const double edgeRatio = ratio(acting, VRdc);
+        if (edgeRatio >= best && edgeRatio > 0) {
+            best = edgeRatio;
             e.edge = true;
             e.VRdc = VRdc;
             e.VgSd_edge = acting;
@@ -239,29 +253,29 @@ TEST(ReferenceRows, EveryCheckRow) {
         ASSERT_TRUE(v->tension);
         const TensionChecks& t = *v->tension;
         EXPECT_NEAR(t.steel.NRds, e.NRds, tol);
-        EXPECT_NEAR(t.steel.betaNs.value, N / e.NRds, tol);
+        EXPECT_NEAR(t.steel.betaNs.value, ratio(N, e.NRds), tol);
         EXPECT_NEAR(t.pullOut.NRdp, e.NRdp, tol);
-        EXPECT_NEAR(t.pullOut.betaNp.value, N / e.NRdp, tol);
+        EXPECT_NEAR(t.pullOut.betaNp.value, ratio(N, e.NRdp), tol);
         EXPECT_NEAR(t.brickBreakout.NRdb, e.NRdb, tol);
         EXPECT_NEAR(t.brickBreakout.NgSd, e.NgSd, tol);
-        EXPECT_NEAR(t.brickBreakout.betaNb.value, e.NgSd / e.NRdb, tol);
+        EXPECT_NEAR(t.brickBreakout.betaNb.value, ratio(e.NgSd, e.NRdb), tol);
         EXPECT_NEAR(t.brickPullOut.NRdpb, e.NRdpb, tol);
-        EXPECT_NEAR(t.brickPullOut.betaNpb.value, N / e.NRdpb, tol);
+        EXPECT_NEAR(t.brickPullOut.betaNpb.value, ratio(N, e.NRdpb), tol);
 
         ASSERT_TRUE(v->shear);
         const ShearChecks& s = *v->shear;
         EXPECT_NEAR(s.steel.VRds, e.VRds, tol);
-        EXPECT_NEAR(s.steel.betaVs.value, V / e.VRds, tol);
+        EXPECT_NEAR(s.steel.betaVs.value, ratio(V, e.VRds), tol);
         EXPECT_NEAR(s.localBrick.VRdb, e.VRdb, tol);
         EXPECT_NEAR(s.localBrick.VgSd, e.VgSd, tol);
-        EXPECT_NEAR(s.localBrick.betaVb.value, e.VgSd / e.VRdb, tol);
+        EXPECT_NEAR(s.localBrick.betaVb.value, ratio(e.VgSd, e.VRdb), tol);
 
         const auto* edge = std::get_if<BrickEdgeCheck>(&s.brickEdge);
         ASSERT_EQ(edge != nullptr, e.edge);
         if (edge) {
             EXPECT_NEAR(edge->VRdc, e.VRdc, tol);
             EXPECT_NEAR(edge->VgSd, e.VgSd_edge, tol);
-            EXPECT_NEAR(edge->betaVc.value, e.VgSd_edge / e.VRdc, tol);
+            EXPECT_NEAR(edge->betaVc.value, ratio(e.VgSd_edge, e.VRdc), tol);
             EXPECT_EQ(edge->solidBrickFormula, c.unit == UnitType::solidBrick);
             EXPECT_NEAR(edge->c, e.c, tol);
         }
@@ -269,13 +283,16 @@ TEST(ReferenceRows, EveryCheckRow) {
         ASSERT_EQ(push != nullptr, e.pushOut);
         if (push) {
             EXPECT_NEAR(push->VRdpb, e.VRdpb, tol);
-            EXPECT_NEAR(push->betaVpb.value, V / e.VRdpb, tol);
+            EXPECT_NEAR(push->betaVpb.value, ratio(V, e.VRdpb), tol);
         }
 
         ASSERT_TRUE(v->combined);
-        const double betaN = std::max({N / e.NRds, N / e.NRdp, e.NgSd / e.NRdb, N / e.NRdpb});
-        const double betaV =
-            std::max({V / e.VRds, e.VgSd / e.VRdb, edge ? e.VgSd_edge / e.VRdc : 0, push ? V / e.VRdpb : 0});
+        // The combined check adds the ratios as their boxes show them.
+        const double betaN = std::max({shownRatio(ratio(N, e.NRds)), shownRatio(ratio(N, e.NRdp)),
+                                       shownRatio(ratio(e.NgSd, e.NRdb)), shownRatio(ratio(N, e.NRdpb))});
+        const double betaV = std::max({shownRatio(ratio(V, e.VRds)), shownRatio(ratio(e.VgSd, e.VRdb)),
+                                       edge ? shownRatio(ratio(e.VgSd_edge, e.VRdc)) : 0,
+                                       push ? shownRatio(ratio(V, e.VRdpb)) : 0});
         EXPECT_NEAR(v->combined->betaNV.value, betaN + betaV, tol);
         const double limit = c.unit == UnitType::solidBrick ? 1.2 : 1.0;
         EXPECT_EQ(v->combined->betaNV.colour, betaN + betaV > limit ? RatioColour::red : RatioColour::green);

@@ -3,6 +3,7 @@
 #include "masonry/verification/masonry_verification.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tenacor::masonry::verification {
@@ -74,7 +75,8 @@ TEST(MasonryVerification, CertificationOfD8Class58InTheSolidBrick) {
     EXPECT_FALSE(v.combined);
     EXPECT_FALSE(v.compressedGroup);
 
-    // s1 below s_cr,N = 160, s2 at or beyond it: two rows acting apart, alpha_g 2, 7.5 + 2.5 kN.
+    // s1 below s_cr,N = 160, s2 at or beyond it: two rows acting apart, alpha_g 2, and the breakout
+    // takes the tension of all four rods, 7.5 + 7.5 + 2.5 + 2.5 kN.
     const TensionChecks& t = *v.tension;
     EXPECT_NEAR(t.steel.betaNs.value, 7.5 / 12, tol);
     EXPECT_EQ(t.steel.betaNs.colour, RatioColour::green);
@@ -83,7 +85,7 @@ TEST(MasonryVerification, CertificationOfD8Class58InTheSolidBrick) {
     EXPECT_NEAR(t.pullOut.betaNp.value, 12.5, tol);
     EXPECT_EQ(t.pullOut.betaNp.colour, RatioColour::red);
     EXPECT_EQ(t.brickBreakout.alpha_g_N, 2);
-    EXPECT_NEAR(t.brickBreakout.NgSd, 10, tol);
+    EXPECT_NEAR(t.brickBreakout.NgSd, 20, tol);
     EXPECT_NEAR(t.brickBreakout.NRdb, 1.2, tol);
     // f_vk0 0.2 (M5-M9), sigma_d 0, filled: (2 * 28800 * 0.1 + 7200 * 0.2) / 1000 = 7.2 kN
     EXPECT_NEAR(t.brickPullOut.A_o, 28800, tol);
@@ -125,7 +127,8 @@ TEST(MasonryVerification, SteelShearWithLeverArm) {
         ASSERT_TRUE(v.shear);
         EXPECT_TRUE(v.shear->steel.withLeverArm);
         EXPECT_NEAR(v.shear->steel.VRds, 5.75 / 1.56, tol);
-        EXPECT_NEAR(v.shear->steel.betaVs.value, 1.56 / 5.75, tol);
+        // V_Rd,s = 5.75 / 1.56 = 3.686, shown 3,69: the ratio 1,00 / 3,69.
+        EXPECT_NEAR(v.shear->steel.betaVs.value, 1 / 3.69, tol);
     }
     // Half the tension resistance on the rod halves the bending resistance: N_Rd,s = 59 / 1.9.
     input.actions.NSd = 59 / 1.9 / 2;
@@ -218,6 +221,42 @@ TEST(MasonryVerification, Stops) {
               "Valore interasse minore del valore minimo");
 }
 
+TEST(MasonryVerification, AValueThatIsNotFiniteStopsTheRunAndIsNamed) {
+    struct Row {
+        const char* name;
+        std::function<void(MasonryInput&)> change;
+        const char* quantity;
+    };
+    const Row rows[] = {
+        // 1e308 / 4 + 1e308 / (2 x 0.2) is beyond every double: the tension of rod 1.
+        {"tension beyond range", [](MasonryInput& i) { i.actions.MSd1 = 1e308; }, "N_Sd (1)"},
+        // An infinite spacing puts rod 1 at no finite distance from the centroid: its torsion
+        // share 0 x (inf - inf) is NaN.
+        {"infinite spacing",
+         [](MasonryInput& i) {
+             i.layout.s2 = HUGE_VAL;
+             i.actions.MSd1 = 1;
+         },
+         "V_Sd (1)"},
+        {"shear beyond range", [](MasonryInput& i) { i.actions.VSd2 = HUGE_VAL; }, "V_Sd (1)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MasonryInput input = solidBrickGroup();
+        input.actions.NSd = 1e308;
+        row.change(input);
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Stop* stop = std::get_if<Stop>(&outcome);
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->reason, StopReason::nonFiniteValue);
+        EXPECT_STREQ(stop->quantity, row.quantity);
+    }
+    const Stop stop{StopReason::nonFiniteValue, "N_Sd,max"};
+    EXPECT_EQ(stopMessage(stop, MessageLanguage::english),
+              "The calculation gives no finite value for N_Sd,max");
+    EXPECT_EQ(stopMessage(stop, MessageLanguage::italian), "Il calcolo non dà un valore finito per N_Sd,max");
+}
+
 TEST(MasonryVerification, AcceptedEdgeCasesOfTheInput) {
     MasonryInput input = solidBrickGroup();
     input.actions.NSd = 4;
@@ -300,7 +339,7 @@ TEST(MasonryVerification, SolidBrickEdgeAndGoverningSide) {
         EXPECT_EQ(edge->k, 0.25);
         EXPECT_NEAR(edge->VRkc, 9.5752, 1e-4);
         EXPECT_NEAR(edge->VRdc, 3.8301, 1e-4);
-        EXPECT_NEAR(edge->betaVc.value, 3 / edge->VRdc, tol);
+        EXPECT_NEAR(edge->betaVc.value, 3 / 3.83, tol); // from the shown 3,83
     }
 }
 
@@ -362,21 +401,21 @@ TEST(MasonryVerification, CombinedCheckOnTheSolidBrick) {
     input.layout.edge1 = {100, true, true};
     input.layout.edge2 = {100, true, true};
     // Pull-out governs tension (N_Rd,p = 0.6) and local brick failure governs shear (V_Rd,b = 0.6).
-    input.actions.NSd = 0.354; // 0.59 + 0.60
+    input.actions.NSd = 0.36; // 0.60 + 0.60, the limit included
     input.actions.VSd1 = 0.36;
     {
         const Verification& v = completed(verifyMasonryAnchorage(input));
         ASSERT_TRUE(v.combined);
-        EXPECT_NEAR(v.combined->betaNmax, 0.59, tol);
+        EXPECT_NEAR(v.combined->betaNmax, 0.6, tol);
         EXPECT_NEAR(v.combined->betaVmax, 0.6, tol);
-        EXPECT_NEAR(v.combined->betaNV.value, 1.19, 1e-12);
+        EXPECT_NEAR(v.combined->betaNV.value, 1.2, 1e-12);
         EXPECT_EQ(v.combined->betaNV.colour, RatioColour::green);
         EXPECT_EQ(v.combined->limit, 1.2);
     }
-    input.actions.NSd = 0.366; // 0.61 + 0.60
+    input.actions.NSd = 0.366; // shown 0,37: 0,37 / 0,60 = 0.617, shown 0,62; 0,62 + 0,60
     {
         const Verification& v = completed(verifyMasonryAnchorage(input));
-        EXPECT_NEAR(v.combined->betaNV.value, 1.21, 1e-12);
+        EXPECT_NEAR(v.combined->betaNV.value, 1.22, 1e-12);
         EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
     }
     input.unit = {UnitType::doubleUniBrick, UnitPosition::stretcher, 18.3, 120, 240, 120};
@@ -388,7 +427,7 @@ TEST(MasonryVerification, CombinedCheckOnTheSolidBrick) {
         EXPECT_NEAR(v.combined->betaNV.value, 1.0, 1e-12);
         EXPECT_EQ(v.combined->limit, 1.0);
     }
-    input.actions.NSd = 0.714; // 0.51 + 0.50
+    input.actions.NSd = 0.714; // shown 0,71: 0,71 / 1,40 = 0.507, shown 0,51; 0,51 + 0,50
     {
         const Verification& v = completed(verifyMasonryAnchorage(input));
         EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);

@@ -69,6 +69,28 @@ std::vector<HandWorkedJoint> joints() {
           {"bottom Vm", &SideResults::Vm, false, 421}},
          4,
          3},
+        // The same joint with the top bars closer, 16 mm at 80 (cover 40), alpha3 = alpha4 = 1 and no
+        // transverse pressure. The clear spacing is 80 - 16 = 64, half of it 32 below the cover:
+        // c_d = 32, alpha2 = 1 - 0.15 x (32 - 16)/16 = 0.85 (half the centre spacing, 40, would give
+        // 0.78); l_bd = 1080.21 x 0.85 = 918.18; min c = 30 + 0.06 x 918.18 = 85.09.
+        {"type 3, alpha2 from the clear spacing",
+         [](JointInput& in) {
+             in = perSection(400, 500);
+             in.tipo_applicazione = 3;
+             in.stato_limite = LimitState::ultimate;
+             in.classe_cls = ConcreteClass::C20_25;
+             in.aderenzasup = Bond::poor;
+             in.phisup = 16, in.ssup = 80, in.csup = 40, in.alfa3sup = 1, in.alfa4sup = 1;
+             in.phiinf = 20, in.sinf = 120, in.cinf = 50;
+         },
+         {{"top alfa2", &SideResults::alfa2, true, 0.85},
+          {"top lbrqd", &SideResults::lbrqd, true, 1080.21},
+          {"top lbd", &SideResults::lbd, true, 918.18},
+          {"top min c", &SideResults::copriferro_min, true, 85.09},
+          // Bottom 20 at 120, cover 50: a/2 = 50 = c, alpha2 = 1 - 0.15 x 30/20 = 0.775, shown 0.78.
+          {"bottom alfa2", &SideResults::alfa2, false, 0.78}},
+         5,
+         3},
         // Type 4, serviceability, per metre, h 400, N -500 at mid-height, RX 910 Quake, cored hole,
         // C40/50. Top 6 bars of 28 mm (cover 60), bottom 10 bars of 16 mm (cover 50, poor bond).
         // y_G = 206.66, e = 6.66 below k_s = 75.38: uncracked, sigma_s = -14.50 N/mm^2,
@@ -104,8 +126,10 @@ std::vector<HandWorkedJoint> joints() {
         // Type 5, serviceability, 300 x 500 per section, M 80, V 30, strut angle 30 degrees, extent
         // 300, RX 720 compressed-air drilling, C30/37. Top 3 bars of 20 mm, bottom 3 of 16 mm,
         // covers 50. Bending alone: x = 149.43, z = 400.15; F_s = 199.93 + 30/(2 tan 30) = 225.91;
-        // l_b,rqd = 5 x 239.69/3.0 = 399.49; l_bd = 399.49 x 0.78 = 311.60; a_l = 400.15/(2 tan 30)
-        // = 346.54; l_v = max(300 + 200, 311.60 + 346.54) = 658.14; min c = 50 + 0.08 l_v = 102.65.
+        // l_b,rqd = 5 x 239.69/3.0 = 399.49; half the clear spacing (100 - 20)/2 = 40 below the cover:
+        // alpha2 = 1 - 0.15 x (40 - 20)/20 = 0.85, l_bd = 399.49 x 0.85 = 339.57; a_l = 400.15/(2 tan 30)
+        // = 346.54; l_v = max(300 + 200, 339.57 + 346.54) = 686.11; min c = 50 + 0.08 l_v = 104.89;
+        // N_Rd = pi 20 x 686.11 x 3.0 / 1000 = 129.33.
         // Bottom compressed: F_i = -42.33, l_b,min = 160 wins over l_bd = 65.50.
         {"type 5, shifted tension line",
          [](JointInput& in) {
@@ -120,12 +144,13 @@ std::vector<HandWorkedJoint> joints() {
          {{"top SEd", &SideResults::SEd, true, 225.91},
           {"top sigmasd", &SideResults::sigmasd, true, 239.69},
           {"top lbrqd", &SideResults::lbrqd, true, 399.49},
-          {"top lbd", &SideResults::lbd, true, 311.60},
+          {"top alfa2", &SideResults::alfa2, true, 0.85},
+          {"top lbd", &SideResults::lbd, true, 339.57},
           {"top dstar", &SideResults::dstar, true, 400.15},
           {"top al", &SideResults::al, true, 346.54},
-          {"top lv", &SideResults::lv, true, 658.14},
-          {"top min c", &SideResults::copriferro_min, true, 102.65},
-          {"top NRd", &SideResults::NRd, true, 124.06},
+          {"top lv", &SideResults::lv, true, 686.11},
+          {"top min c", &SideResults::copriferro_min, true, 104.89},
+          {"top NRd", &SideResults::NRd, true, 129.33},
           {"bottom SEd", &SideResults::SEd, false, -42.33},
           {"bottom lbmin", &SideResults::lbmin, false, 160.00},
           {"bottom lv", &SideResults::lv, false, 160.00}},
@@ -135,9 +160,11 @@ std::vector<HandWorkedJoint> joints() {
         // hammer drilling with aid, C35/45; existing 600 high (20 mm at 150 top, poor bond, alpha1 0.7;
         // 16 mm at 150 bottom; covers 40), new 400 high, bottom alignment, 16 mm at 100, covers 50.
         // New section cracked with the bottom edge compressed: F_s = 292.96; F_i = -17.10 - 40/(2 tan
-        // 22) = -66.60. Top lap: l_0 = 428.55 x 0.70 x 1.5 = 449.98 above the existing
-        // 482.96 x 0.7 x 0.85 x 1.5 = 431.04; offset |(600 - 40) - (400 - 50)| = 210 > 64, so
-        // l_v = 40 + 449.98 + 146 = 635.98; min c = 30 + 0.02 l_v = 42.72.
+        // 22) = -66.60. Top lap: half the clear spacing (100 - 16)/2 = 42 below the cover 50, alpha2 =
+        // 1 - 0.15 x 26/16 = 0.756, shown 0.76; l_0 = 428.55 x 0.76 x 1.5 = 488.55 above the existing
+        // 482.96 x 0.7 x 0.85 x 1.5 = 431.04 (20 at 150: (150 - 20)/2 = 65 above the cover 40, c_d 40);
+        // offset |(600 - 40) - (400 - 50)| = 210 > 64, so l_v = 40 + 488.55 + 146 = 674.55;
+        // min c = 30 + 0.02 l_v = 43.49.
         {"type 2, tension and bending, bottom alignment",
          [](JointInput& in) {
              in = perSection(400, 400);
@@ -157,10 +184,12 @@ std::vector<HandWorkedJoint> joints() {
           {"top Efbd", &SideResults::Efbd, true, 2.38},
           {"top Elbrqd", &SideResults::Elbrqd, true, 482.96},
           {"top El0", &SideResults::El0, true, 431.04},
-          {"top l0", &SideResults::l0, true, 449.98},
+          {"top alfa2", &SideResults::alfa2, true, 0.76},
+          {"top Ealfa2", &SideResults::Ealfa2, true, 0.85},
+          {"top l0", &SideResults::l0, true, 488.55},
           {"top sbarre", &SideResults::sbarre, true, 210.00},
-          {"top lv", &SideResults::lv, true, 635.98},
-          {"top min c", &SideResults::copriferro_min, true, 42.72},
+          {"top lv", &SideResults::lv, true, 674.55},
+          {"top min c", &SideResults::copriferro_min, true, 43.49},
           {"bottom SEd", &SideResults::SEd, false, -66.60},
           {"bottom ESEd", &SideResults::ESEd, false, -51.89},
           {"bottom lv", &SideResults::lv, false, 280.00}},

@@ -3,6 +3,7 @@
 #include "rebar/calculation/rebar_calculation.h"
 #include "rebar_joint_fixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -439,7 +440,7 @@ TEST(MessageTexts, InBothLanguages) {
          "Reinforcement is not enough: enter higher post-installed bottom reinforcement"},
     };
     for (const Row& row : rows) {
-        const Stop stop{row.reason, StopPlace::messageBox, nullptr, 0};
+        const Stop stop{row.reason, StopPlace::messageBox, nullptr, 0, {}};
         EXPECT_EQ(messageText(stop, Language::italian), row.italian);
         EXPECT_EQ(messageText(stop, Language::english), row.english);
     }
@@ -448,18 +449,41 @@ TEST(MessageTexts, InBothLanguages) {
          {StopReason::strutAngleZero, StopReason::noBondStrength, StopReason::noCertifiedData,
           StopReason::zeroInput, StopReason::coversExceedHeight, StopReason::invalidChoice,
           StopReason::neutralAxisNotFound, StopReason::sectionNotComputable, StopReason::notComputable}) {
-        const Stop stop{reason, StopPlace::statusLabel, nullptr, 0};
+        const Stop stop{reason, StopPlace::statusLabel, nullptr, 0, {}};
         EXPECT_EQ(messageText(stop, Language::italian).rfind("Calcolo interrotto: ", 0), 0u);
         EXPECT_EQ(messageText(stop, Language::english).rfind("Calculation stopped: ", 0), 0u);
     }
 }
 
+TEST(JointRun, AValueThatIsNotFiniteStopsTheRunAndIsNamed) {
+    // An alpha1 of the existing top bars that is not a number leaves their lap length undefined.
+    JointInput in = beamSlabJoint();
+    in.Ealfa1sup = std::nan("");
+    const JointCalculation run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::notComputable);
+    EXPECT_EQ(
+        messageText(*run.stop, Language::english),
+        "Calculation stopped: a result cannot be computed from the data entered: l_0 of the existing top "
+        "bars.");
+}
+
+TEST(MessageTexts, AValueThatIsNotFiniteIsNamed) {
+    const Stop stop{
+        StopReason::notComputable, StopPlace::statusLabel, nullptr, 0, {"l_bd", "superiori", "top"}};
+    EXPECT_EQ(
+        messageText(stop, Language::english),
+        "Calculation stopped: a result cannot be computed from the data entered: l_bd of the top bars.");
+    EXPECT_EQ(messageText(stop, Language::italian), "Calcolo interrotto: un risultato non è calcolabile con "
+                                                    "i dati inseriti: l_bd delle barre superiori.");
+}
+
 TEST(MessageTexts, QuoteTheirNumberAsTheGlueWritesIt) {
-    Stop lmax{StopReason::topAnchorageAboveLmax, StopPlace::statusLabel, nullptr, 1000};
+    Stop lmax{StopReason::topAnchorageAboveLmax, StopPlace::statusLabel, nullptr, 1000, {}};
     EXPECT_EQ(messageText(lmax, Language::english, "1000"),
               "The anchorage length is more then the maximum value of certification of product equal to "
               "1000mm. Enter more top reinforcement.");
-    Stop cover{StopReason::bottomCoverTooSmall, StopPlace::statusLabel, "cinf", 45};
+    Stop cover{StopReason::bottomCoverTooSmall, StopPlace::statusLabel, "cinf", 45, {}};
     EXPECT_EQ(
         messageText(cover, Language::italian, "45,00"),
         "Il copriferro inferiore selezionato è minore del copriferro minimo stabilito nella certificazione "

@@ -12,16 +12,22 @@ TEST(Alpha2, GoverningCoverAndClipsOnTheShownValue) {
     struct Row {
         double phi, s, c, alpha2;
     };
+    // c_d = min(a / 2, c) with the clear spacing a = s - phi between the bars.
     const Row rows[] = {
-        {20, 100, 40, 0.85},  // c_d = c = 40: 1 - 0.15 * 20 / 20
-        {10, 60, 40, 0.70},   // c_d = s/2 = 30: 1 - 0.15 * 20 / 10 = 0.70 stays
-        {25, 125, 20, 1.00},  // 1.03 clipped to 1
-        {10, 200, 100, 0.70}, // -0.35 clipped to 0.7
+        {20, 100, 40, 0.85}, // a/2 = 40, c_d = 40: 1 - 0.15 * 20 / 20
+        {16, 80, 40, 0.85},  // a/2 = 32 below c: 1 - 0.15 * 16 / 16 (half the centre spacing, 40, gives 0.78)
+        {10, 60, 40, 0.78},  // a/2 = 25: 1 - 0.15 * 15 / 10 = 0.775 -> 0.78
+        {10, 50, 40, 0.85},  // a/2 = 20: 1 - 0.15 * 10 / 10
+        {10, 30, 40, 1.00},  // a/2 = 10 = phi: 1
+        {16, 10, 40, 1.00},  // bars closer than their diameter: a/2 = -3, 1.18 clipped to 1
+        {25, 125, 20, 1.00}, // c_d = c = 20: 1.03 clipped to 1
+        {10, 200, 100, 0.70}, // c_d = a/2 = 95: -0.275 clipped to 0.7
         {12, 200, 40, 0.70},  // 1 - 0.15 * 28 / 12 = 0.65 -> 0.70
         {12, 200, 30, 0.78},  // 1 - 0.15 * 18 / 12 = 0.775 -> 0.78
     };
     for (const Row& row : rows)
-        EXPECT_DOUBLE_EQ(alpha2(c_d(row.s, row.c), row.phi), row.alpha2) << row.s;
+        EXPECT_DOUBLE_EQ(alpha2(c_d(row.s, row.phi, row.c), row.phi), row.alpha2)
+            << row.phi << " at " << row.s;
     // The clip reads the shown value: 0.696 shows 0.70 and stays, 0.694 shows 0.69 and becomes 0.70,
     // 1.004 shows 1.00, 1.006 shows 1.01 and becomes 1.
     EXPECT_DOUBLE_EQ(clippedAlpha(0.696), 0.70);

@@ -1,28 +1,7 @@
 # The same joint typed in English under English regional settings gives the same numbers, with a
 # point; saved and opened again, it gives them once more.
 lang 1
-start
-set Riprese1.Text5 50
-choose Riprese1.Combo6 Rotopercussion
-choose Riprese1.Combo7 With drilling aid
-choose Riprese1.Combo3 C25/30
-set Riprese1.Text8 300
-set Riprese1.Text26 12
-set Riprese1.Text36 200
-set Riprese1.Text10 30
-set Riprese1.Text37 12
-set Riprese1.Text39 200
-set Riprese1.Text38 30
-set Riprese1.Text13 300
-choose Riprese1.Combo15 Top
-choose Riprese1.Combo1 Good
-choose Riprese1.Combo4 12
-set Riprese1.Text11 200
-set Riprese1.Text24 40
-choose Riprese1.Combo9 Good
-choose Riprese1.Combo8 12
-set Riprese1.Text31 200
-set Riprese1.Text32 40
+include serviceability_joint_en.part
 click Riprese1.Command1
 expect Riprese1.Label35 
 expect Risultatisup.Text59 208.76

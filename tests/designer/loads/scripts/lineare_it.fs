@@ -8,13 +8,12 @@ choose Ancoraggi1.Combo2 Fissaggio distanziato senza serraggio
 set Ancoraggi1.Text55 24
 set Ancoraggi1.Text3 2
 set Ancoraggi1.Text58 4
-# The tension takes the whole steel resistance: no steel shear resistance is left, a check
-# that cannot be computed, so the run stops and says so.
-answer msgbox ok
+# The tension takes the whole steel resistance: no steel shear resistance is left. The run
+# completes with every row; the steel shear row fails, "> 99" in red, and the message line says why.
 click Ancoraggi3.Command1
-expect-msgbox Verifica non calcolabile: V_Rd,s deve essere maggiore di zero
-expect-msgbox-title Attenzione
-expect Ancoraggi1.Label35 
+expect Ancoraggi1.Label35 La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: V_Rd,s = 0
+expect Ancoraggi3.Text2 > 99
+expect Ancoraggi3.Text2.BackColor &H000000FF&
 expect-nofile 1.in
 expect Soll.Text14 16,00
 expect Soll.Text1 16,00

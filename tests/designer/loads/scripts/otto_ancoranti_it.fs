@@ -30,11 +30,11 @@ expect Soll.Text9 5,00
 expect Ancoraggi4.Text13 15,00
 expect Ancoraggi4.Text9 80,00
 expect Ancoraggi4.Text11 1.681,00
-# With a shear the steel shear check is needed, and without a resistance left it cannot be
-# computed: the run stops and says so.
+# With a shear the steel shear check is needed, and no resistance is left for it: the run
+# completes, the steel shear row fails with "> 99" and the message line says why.
 set Ancoraggi1.Text58 1
-answer msgbox ok
 click Ancoraggi3.Command1
-expect-msgbox Verifica non calcolabile: V_Rd,s deve essere maggiore di zero
-expect-msgbox-title Attenzione
-expect Ancoraggi3.Text42 
+expect Ancoraggi1.Label35 La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: V_Rd,s = 0
+expect Ancoraggi3.Text2 > 99
+expect Ancoraggi3.Text2.BackColor &H000000FF&
+expect Ancoraggi3.Text42 1,25

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-namespace tenacor::designer::loads {
+namespace tenacor::designer::section {
 
 // The stresses of the first `points` steel points [N/mm², compression positive], when the text
 // holds exactly that many numbers, each on its own line with a point as decimal separator, followed
 // by the closing word.
 std::optional<std::vector<double>> steelStresses(std::string_view text, int points);
 
-} // namespace tenacor::designer::loads
+} // namespace tenacor::designer::section

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace tenacor::designer::loads {
+namespace tenacor::designer::section {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::optional<std::vector<double>> steelStresses(std::string_view text, int poin
     return std::nullopt;
 }
 
-} // namespace tenacor::designer::loads
+} // namespace tenacor::designer::section

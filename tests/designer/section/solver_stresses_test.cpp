@@ -1,9 +1,9 @@
 // The solver's result is read strictly: a short or damaged file gives no tensions at all.
-#include "designer/loads/solver_stresses.h"
+#include "designer/section/solver_stresses.h"
 
 #include <gtest/gtest.h>
 
-using tenacor::designer::loads::steelStresses;
+using tenacor::designer::section::steelStresses;
 
 namespace {
 

@@ -1,0 +1,46 @@
+// The equilibrium of the section solved directly on its strain plane: Newton steps on
+// (eps0, kappa1, kappa2) with the section's own laws, each step searched along its line. It backs
+// the equilibrium search wherever that search does not end quickly in a state that balances the
+// load, and refines the state that it does end in.
+#pragma once
+
+#include "section_geometry.h"
+#include "strain_plane.h"
+
+#include <vector>
+
+namespace elaboratore {
+
+// What the state must carry: N [N], compression positive, and the moments about the centroid of
+// the bare outline [Nmm], M1 = sum sigma A (y - yc), M2 = sum sigma A (x - xc).
+struct SectionLoad {
+    double axial = 0.0;
+    double m1 = 0.0;
+    double m2 = 0.0;
+};
+
+struct DirectSolution {
+    bool converged = false;    // the resultants met the load to the fine share of the tolerance
+    bool withinLimits = false; // and no fibre of that plane is past its ultimate strain
+    StrainPlane plane;
+    TrialResult state; // the resultants of the plane with the real laws
+    int iterations = 0;
+    int startsTried = 0;
+};
+
+// Newton iterations per start, and the share of the force tolerance to which the resultants are
+// met (the moments over the half diagonal of the section's box).
+inline constexpr int kNewtonIterations = 60;
+inline constexpr double kDirectShare = 1e-3;
+
+// Solves from each start in turn until one converges. The resultants are those of the extended
+// laws (see FibreSection::evaluatePlane), which grow steadily with the plane: the equilibrium is
+// then the minimum of a convex potential, and the Newton step, searched along its line until the
+// potential stops falling, converges from any start. Past their limits the extended laws only
+// stiffen, so when a state within the limits carries the load, every state that carries it is
+// within them: a converged state past a limit proves that none within the limits exists.
+[[nodiscard]] DirectSolution solveDirectly(FibreSection& section, const SectionGeometry& geometry,
+                                           const SectionLoad& load, double forceTolerance,
+                                           const std::vector<StrainPlane>& starts);
+
+} // namespace elaboratore

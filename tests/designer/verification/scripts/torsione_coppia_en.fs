@@ -1,0 +1,49 @@
+# Two M20 rods of class 8.8 in the epoxy resin 100 mm apart, in English, non-cracked C30/37, h_ef 90
+# in a member 200 thick, no edge, a 250 x 100 x 20 plate, a torsion moment of 6 kNm alone. The
+# moment gives each rod 6000 x 50 / (2 x 50²) = 60 kN in direction 2, one against the other: the
+# group resultant is 0, so pry-out rates each rod alone. Steel: V_Rk,s = 0.5 x 245 x 800 = 98 kN,
+# / 1.25 = 78.40, 60 / 78.40 = 0.77. Pry-out of one rod: N0_Rk,c = 10.1 sqrt(37) 90^1.5 = 52.45 kN,
+# s_cr,N = 270, the rod's area reaches 135 outwards and 50 towards its neighbour:
+# 185 x 270 = 499.50 cm² over 729.00 cm² (0.685, shown 0.69), every psi 1: N_Rk,c = 35.94,
+# V_Rk,cp = 2 x 35.94 = 71.88, V_Rd,cp = 71.88 / 1.5 = 47.92 and 60 / 47.92 = 1.25, red.
+lang 1
+start
+click frmIntro1.Label6
+click Resp1.Command1
+click frmIntro.Check3
+click frmIntro.Label7
+choose Ancoraggi1.Combo3 Non-Cracked Concrete
+choose Ancoraggi1.Combo4 C30/37
+choose Ancoraggi1.Combo6 Normal
+choose Ancoraggi1.Combo7 Rotopercussion
+choose Ancoraggi1.Combo5 Tenacor RX 720
+choose Ancoraggi1.Combo9 24°C/40°C
+choose Ancoraggi1.Combo10 Dry and wet concrete
+choose Ancoraggi1.Combo12 class 8.8
+choose Ancoraggi1.Combo1 20
+choose Ancoraggi1.Combo11 2
+choose Ancoraggi1.Combo2 Without lever arm
+set Ancoraggi1.Text10 90
+set Ancoraggi1.Text33 200
+set Ancoraggi1.Text50 100
+set Ancoraggi1.Text14 250
+set Ancoraggi1.Text13 100
+set Ancoraggi1.Text11 20
+set Ancoraggi1.Text55 0
+set Ancoraggi1.Text6 6
+click Ancoraggi3.Command1
+expect Ancoraggi1.Label35 
+expect Ancoraggi3.Frame5.Visible False
+expect Ancoraggi3.Frame1.Visible False
+expect Ancoraggi3.Text6 60.00
+expect Ancoraggi3.Text49 78.40
+expect Ancoraggi3.Text2 0.77
+expect Ancoraggi2.Text56 52.45
+expect Ancoraggi2.Text1 499.50
+expect Ancoraggi2.Text4 729.00
+expect Ancoraggi2.Text9 35.94
+expect Ancoraggi2.Text52 71.88
+expect Ancoraggi3.Text7 60.00
+expect Ancoraggi3.Text53 47.92
+expect Ancoraggi3.Text3 1.25
+expect Ancoraggi3.Text3.BackColor &H000000FF&

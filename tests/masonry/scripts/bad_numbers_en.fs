@@ -1,0 +1,41 @@
+# Numbers a verification cannot take, in English under English regional settings: each is named in
+# a message before anything is computed, its text stays, and no result, "Inf" or "NaN" shows.
+lang 1
+start
+# M1 of 1e308 from a project file (four rods d 8 in solid brick, N_Sd 20 kN).
+put huge.BTernu ../fixtures/huge_moment.BTernu
+answer open huge.BTernu
+click MDIForm1.Apri
+expect Muratura.Text3 1e308
+answer msgbox ok
+click Muratura.Command10
+expect-msgbox The value of MSd1 (1e308) cannot be used in the calculation: its magnitude may not exceed 1,000,000 kNm.
+expect-msgbox-title Caution
+expect Muratura.Text3 1e308
+expect Ancoraggi33.Text13 
+expect Ancoraggi33.Text42 
+expect Muratura.Command4.Visible False
+expect Muratura.Command2.Visible False
+# At the limit the verification runs: 1,000,000 kNm over two rows 200 apart,
+# 20 / 4 + 1,000,000 / (2 x 0.2) = 2,500,005 kN on the top rods.
+set Muratura.Text3 1000000
+click Muratura.Command10
+expect Ancoraggi33.Text13 2,500,005.00
+# A text with a thousands separator is not read as its leading 1.
+set Muratura.Text3 1
+set Muratura.Text55 1,234.5
+answer msgbox ok
+click Muratura.Command10
+expect-msgbox The value of NSd (1,234.5) is not a number: correct it to run the calculation.
+expect Muratura.Text55 1,234.5
+expect Ancoraggi33.Text13 
+# Nor a text with letters after its digits.
+set Muratura.Text55 20abc
+answer msgbox ok
+click Muratura.Command10
+expect-msgbox The value of NSd (20abc) is not a number: correct it to run the calculation.
+expect Ancoraggi33.Text13 
+expect Muratura.Command2.Visible False
+set Muratura.Text55 20
+click Muratura.Command10
+expect Ancoraggi33.Text13 7.50

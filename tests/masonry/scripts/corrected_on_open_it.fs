@@ -1,0 +1,25 @@
+# In Italian under Italian regional settings: a project file whose wall thickness (100) and edge
+# distance c1 (30) are below their minima is corrected on Open (120 and 50, with the field checks'
+# messages), and Exit offers to save the corrected design.
+lang 3
+start
+put corrected.BTernu ../fixtures/corrected_on_open.BTernu
+answer open corrected.BTernu
+answer msgbox ok
+answer msgbox ok
+click MDIForm1.Apri
+expect-msgbox Valore distanza dal bordo minore del valore minimo
+expect Muratura.Text33 120
+expect Muratura.Text85 50
+expect Muratura.Text55 20
+answer msgbox cancel
+click MDIForm1.Esci
+expect-msgbox Il progetto è stato modificato. Salvare le modifiche?
+expect MDIForm1.Visible True
+# Saved, the corrected design is the one on file: Exit asks nothing more.
+answer msgbox save
+answer save saved
+click MDIForm1.Esci
+expect-file saved.MurTernu 11 120
+expect-file saved.MurTernu 14 50
+expect-started tenacor-designer

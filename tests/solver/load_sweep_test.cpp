@@ -1,0 +1,278 @@
+// Loads as the designer hands them to the solver, each result checked by an integration of the
+// section written out here from the stresses of "cur.out" alone: the steel law turned back gives
+// each rod's strain, three rods give the strain plane (the fourth must lie on it), and the
+// parabola-rectangle over the 100 x 100 cells gives the concrete. The resultants must carry the
+// load of the file: N to 0.001 of the larger of |N| and the rods' elastic force, the moment vector
+// to 1 %.
+#include "base_plate_input.h"
+#include "solver_run.h"
+#include "test_folder.h"
+
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace elaboratore {
+namespace {
+
+using bench::BasePlate;
+
+// The rod window of the hand-off tests: four M16 rods of class 4.6 at 150 mm on a 300 x 300 plate
+// of C30/37 (fcd = 30 / 1.5 x 0.85 = 17), so at (75, 75), (225, 75), (75, 225), (225, 225).
+BasePlate rods4xM16(double axial, double m1, double m2) {
+    BasePlate p;
+    p.anchors = 4;
+    p.diameter = 16;
+    p.side1 = p.side2 = 300.0;
+    p.spacing1 = p.spacing2 = 150.0;
+    p.steelClass = "classe 4.6";
+    p.fck = 30.0;
+    p.axial = axial;
+    p.moment1 = m1;
+    p.moment2 = m2;
+    return p;
+}
+
+constexpr double kFcd = 17.0;
+constexpr double kArea = 157.0;
+constexpr std::array<std::array<double, 2>, 4> kRods{{{75, 75}, {225, 75}, {75, 225}, {225, 225}}};
+
+double concreteStress(double strain) {
+    if (strain <= 0.0) return 0.0;
+    if (strain <= 0.002) return kFcd * (2.0 * strain / 0.002 - (strain / 0.002) * (strain / 0.002));
+    return strain <= 0.0035 ? kFcd : 0.0;
+}
+
+// Class 4.6: e_y = 0.0006, Es = 200000 (f_y = 120), hardening 731 up to e_u = 0.11 (200 N/mm2).
+double strainOfStress(double stress) {
+    const double a = std::abs(stress);
+    const double strain = a <= 120.0 ? a / 200000.0 : 0.0006 + (a - 120.0) / 731.0;
+    return stress < 0.0 ? -strain : strain;
+}
+
+// N [N], and the moment vector of the file's load about the plate's centre [Nmm]: the target on
+// axis 1 with M2 in the ratio ex / ey, or the target on axis 2 when ey is 0.
+struct FileLoad {
+    double axial = 0.0;
+    double m1 = 0.0;
+    double m2 = 0.0;
+};
+FileLoad loadOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const double ex = std::stod(lines.at(6));
+    const double ey = std::stod(lines.at(8));
+    const double target = std::stod(lines.at(lines.size() - 2));
+    if (ey != 0.0) return {std::stod(lines.at(4)), target, target * ex / ey};
+    return {std::stod(lines.at(4)), 0.0, target};
+}
+
+struct Check {
+    bool solved = false;
+    std::vector<double> stresses;
+    double planeMiss = 0.0; // strain of rod 4 off the plane of rods 1-3
+    double axial = 0.0;
+    double m1 = 0.0;
+    double m2 = 0.0;
+    double largestConcreteStrain = 0.0;
+    double smallestSteelStrain = 0.0;
+};
+
+Check solveAndIntegrate(const std::string& text) {
+    const test::TestFolder folder;
+    folder.write("1.in", text);
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    Check c;
+    c.solved = result.status == RunStatus::success;
+    if (!c.solved) return c;
+    c.stresses = test::stressesOf(folder.read("cur.out"));
+    if (c.stresses.size() != 4) return c;
+    std::array<double, 4> strain{};
+    for (std::size_t k = 0; k < 4; ++k)
+        strain[k] = strainOfStress(c.stresses[k]);
+    const double kx = (strain[1] - strain[0]) / 150.0;
+    const double ky = (strain[2] - strain[0]) / 150.0;
+    const double e0 = strain[0] - 75.0 * kx - 75.0 * ky;
+    auto at = [&](double x, double y) { return e0 + kx * x + ky * y; };
+    c.planeMiss = std::abs(at(225, 225) - strain[3]);
+    c.largestConcreteStrain = -1.0;
+    for (int i = 0; i < 100; ++i) {
+        for (int j = 0; j < 100; ++j) {
+            const double x = 3.0 * i + 1.5;
+            const double y = 3.0 * j + 1.5;
+            c.largestConcreteStrain = std::max(c.largestConcreteStrain, at(x, y));
+            const double force = concreteStress(at(x, y)) * 9.0;
+            c.axial += force;
+            c.m1 += force * (y - 150.0);
+            c.m2 += force * (x - 150.0);
+        }
+    }
+    c.smallestSteelStrain = *std::min_element(strain.begin(), strain.end());
+    for (std::size_t k = 0; k < 4; ++k) {
+        const double force = c.stresses[k] * kArea;
+        c.axial += force;
+        c.m1 += force * (kRods[k][1] - 150.0);
+        c.m2 += force * (kRods[k][0] - 150.0);
+    }
+    return c;
+}
+
+// N in {-20, 0, 5, 10, 20, 40} kN (tension positive), M1 in {0.5, 1, 2, 4} kNm and M2 / M1 in
+// {0 ... 1}: 240 loads of a nearly uniaxial column base and its neighbours, every one within the
+// capacity of the plate, every one with a state.
+TEST(LoadSweep, EveryLoadOfTheTableHasItsState) {
+    const double rods_elastic = 4 * kArea * 120.0; // As f_y [N]
+    int count = 0;
+    for (const double axial : {-20.0, 0.0, 5.0, 10.0, 20.0, 40.0}) {
+        for (const double m1 : {0.5, 1.0, 2.0, 4.0}) {
+            for (const double ratio : {0.0, 0.01, 0.015, 0.02, 0.03, 0.05, 0.1, 0.2, 0.5, 1.0}) {
+                const double m2 = std::round(1e6 * m1 * ratio) / 1e6;
+                SCOPED_TRACE("N " + std::to_string(axial) + " M1 " + std::to_string(m1) + " M2 " +
+                             std::to_string(m2));
+                ++count;
+                const std::string text = bench::solverInputText(rods4xM16(axial, m1, m2));
+                const FileLoad load = loadOf(text);
+                const Check c = solveAndIntegrate(text);
+                ASSERT_TRUE(c.solved);
+                ASSERT_EQ(c.stresses.size(), 4U);
+                EXPECT_LT(c.planeMiss, 1e-8);
+                EXPECT_NEAR(c.axial, load.axial, 0.001 * std::max(std::abs(load.axial), rods_elastic));
+                EXPECT_LE(std::hypot(c.m1 - load.m1, c.m2 - load.m2), 0.01 * std::hypot(load.m1, load.m2))
+                    << "M1 " << c.m1 << " M2 " << c.m2 << " against " << load.m1 << " " << load.m2;
+                EXPECT_LE(c.largestConcreteStrain, 0.0035 * (1.0 + 1e-9));
+                EXPECT_GE(c.smallestSteelStrain, -0.11);
+            }
+        }
+    }
+    EXPECT_EQ(count, 240);
+}
+
+// Mirror loads give mirror rod forces within 0.5 % of the largest. The files are written in the
+// solver's own frame: N = -10 kN (tension), and the load mirrored about the plate's centre line
+// along x turns M1 round (ey and the target change sign), which swaps the two rows of rods.
+struct MirrorCase {
+    const char* name;
+    double side;
+    double inset; // rods at inset and side - inset
+    double axial; // [N], compression positive
+    double m1;    // [Nmm]
+    double m2;
+};
+
+void PrintTo(const MirrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+test::SectionCase mirrorSection(const MirrorCase& c, double sign) {
+    test::SectionCase s;
+    s.b = s.h = c.side;
+    s.steel_law = {"3", "0.0006", "200000", "0.11", "731", "0", "0"};
+    const double far = c.side - c.inset;
+    s.bars = {{c.inset, c.inset, kArea}, {far, c.inset, kArea}, {c.inset, far, kArea}, {far, far, kArea}};
+    s.axial = c.axial;
+    // Eccentricities in metres as the designer writes them: M / N.
+    s.ey = sign * c.m1 / c.axial / 1000.0;
+    s.ex = c.m2 / c.axial / 1000.0;
+    s.target = sign * c.m1;
+    return s;
+}
+
+class Mirror : public ::testing::TestWithParam<MirrorCase> {};
+
+TEST_P(Mirror, MirrorLoadsGiveMirrorRodForces) {
+    std::array<std::vector<double>, 2> stresses;
+    for (int k = 0; k < 2; ++k) {
+        const test::TestFolder folder;
+        folder.write("1.in", test::section_text(mirrorSection(GetParam(), k == 0 ? 1.0 : -1.0)));
+        std::ostringstream console;
+        const RunResult result = programma_principale(folder.path(), console);
+        ASSERT_EQ(result.status, RunStatus::success) << console.str();
+        stresses[static_cast<std::size_t>(k)] = test::stressesOf(folder.read("cur.out"));
+        ASSERT_EQ(stresses[static_cast<std::size_t>(k)].size(), 4U);
+    }
+    double largest = 0.0;
+    for (const double s : stresses[0])
+        largest = std::max(largest, std::abs(s));
+    // Rod 1 (bottom left) mirrors rod 3 (top left), rod 2 rod 4.
+    constexpr std::array<std::size_t, 4> mirrored{2, 3, 0, 1};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(stresses[1][k], stresses[0][mirrored[k]], 0.005 * largest) << "rod " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, Mirror,
+    ::testing::Values(MirrorCase{"NearlyUniaxial", 300, 75, -10000, -1e6, 15000},
+                      MirrorCase{"Biaxial", 300, 75, -10000, -2e6, 1e6},
+                      MirrorCase{"Compression", 300, 75, 20000, 3e6, 1e6},
+                      // A large plate under a small load: N = 2 kN with 0.02 kNm about each axis.
+                      MirrorCase{"LargePlateSmallLoad", 1000, 100, -2000, -20000, 20000}),
+    [](const ::testing::TestParamInfo<MirrorCase>& c) { return std::string(c.param.name); });
+
+// Two M24 rods of class 8.8 at 799 mm on a slender plate 1754 x 156 (C25/30, fcd = 14.1667),
+// N = 7.7 kN of tension and M2 = 1.89 kNm: the search found no state. With the concrete unloaded the
+// rods would share the load as statics says, 7.7 / 2 +- 1.89 / 0.799 / 2 = 6.03 and 1.67 kN; but the
+// plane through the two rods' strains still compresses the far end of the plate, which adds a
+// little compression and so a little tension. The check: both rods in tension, and the plane of
+// their two strains (the section is symmetric about the rods' line, so it does not tilt across it)
+// with the concrete integrated over the 100 x 100 cells carries N and M2.
+TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
+    BasePlate p;
+    p.anchors = 2;
+    p.diameter = 24;
+    p.side1 = 1754.0;
+    p.side2 = 156.0;
+    p.spacing1 = 799.0;
+    p.spacing2 = 0.0;
+    p.steelClass = "classe 8.8";
+    p.fck = 25.0;
+    p.axial = 7.7;
+    p.moment2 = 1.89;
+    const test::TestFolder folder;
+    const std::string text = bench::solverInputText(p);
+    folder.write("1.in", text);
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    ASSERT_EQ(result.status, RunStatus::success) << console.str();
+    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
+    ASSERT_EQ(stresses.size(), 2U);
+    EXPECT_LT(std::max(stresses[0], stresses[1]), 0.0) << "both rods in tension";
+    // Elastic rods (below f_y = 420): strain = stress / 200000; rods at x = 477.5 and 1276.5.
+    ASSERT_LT(std::max(std::abs(stresses[0]), std::abs(stresses[1])), 420.0);
+    const double e1 = stresses[0] / 200000.0;
+    const double e2 = stresses[1] / 200000.0;
+    const double kx = (e2 - e1) / 799.0;
+    auto at = [&](double x) { return e1 + kx * (x - 477.5); };
+    const double fcd = 25.0 / 1.5 * 0.85;
+    double axial = 0.0;
+    double m2 = 0.0;
+    const double dx = 1754.0 / 100.0;
+    const double dy = 156.0 / 100.0;
+    for (int i = 0; i < 100; ++i) {
+        const double x = (i + 0.5) * dx;
+        const double strain = at(x);
+        double stress = 0.0;
+        if (strain > 0.0) stress = strain <= 0.002 ? fcd * 1000.0 * strain * (1.0 - 250.0 * strain) : fcd;
+        ASSERT_LE(strain, 0.0035);
+        const double force = 100.0 * stress * dx * dy; // a column of 100 cells
+        axial += force;
+        m2 += force * (x - 877.0);
+    }
+    for (const auto& [stress, x] : {std::pair{stresses[0], 477.5}, {stresses[1], 1276.5}}) {
+        axial += stress * 353.0;
+        m2 += stress * 353.0 * (x - 877.0);
+    }
+    const FileLoad load = loadOf(text);
+    EXPECT_NEAR(axial, load.axial, 0.001 * 7700.0 + 1.0);
+    EXPECT_NEAR(m2, load.m2, 0.01 * std::abs(load.m2));
+    const double t1 = -stresses[0] * 353.0 / 1000.0; // [kN]
+    const double t2 = -stresses[1] * 353.0 / 1000.0;
+    EXPECT_GE(t1 + t2, 7.7 * (1.0 - 0.001));
+    EXPECT_LE(t1 + t2, 7.7 + 1.0) << "a little compression at the far end, no more";
+}
+
+} // namespace
+} // namespace elaboratore
