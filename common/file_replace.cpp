@@ -118,43 +118,60 @@ std::optional<Temporaneo> crea_temporaneo(const fs::path& target) {
     return std::nullopt;
 }
 
-bool sostituisci(const fs::path& target, std::string_view bytes, std::optional<PassoSostituzione> guasto) {
+// The system's error of the first step that failed; none when the target holds the bytes.
+std::error_code sostituisci(const fs::path& target, std::string_view bytes,
+                            std::optional<PassoSostituzione> guasto) {
     using enum PassoSostituzione;
+    const auto errore_di_sistema = [] {
+        return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    };
     std::error_code error;
-    if (fs::is_directory(target, error)) return false;
-    if (guasto == crea) return false;
+    if (fs::is_directory(target, error)) return std::make_error_code(std::errc::is_a_directory);
+    if (guasto == crea) return std::make_error_code(std::errc::permission_denied);
+    errno = 0;
     const auto temp = crea_temporaneo(target);
-    if (!temp) return false;
-    auto abbandona = [&temp] {
+    if (!temp) return errore_di_sistema();
+    auto abbandona = [&temp](std::error_code causa) {
         std::error_code ignored;
         fs::remove(temp->file, ignored);
-        return false;
+        return causa;
     };
     bool scritto = false;
     if (guasto == scrivi) {
         // A disk that fills up takes part of the bytes before it refuses the rest.
         static_cast<void>(scrivi_tutto(temp->fd, bytes.substr(0, bytes.size() / 2)));
+        errno = ENOSPC;
     } else {
         scritto = scrivi_tutto(temp->fd, bytes);
     }
+    std::error_code causa = scritto ? std::error_code() : errore_di_sistema();
     const bool svuotato = scritto && guasto != svuota && svuota_su_disco(temp->fd);
+    if (scritto && !svuotato)
+        causa = guasto == svuota ? std::make_error_code(std::errc::io_error) : errore_di_sistema();
     const bool chiuso = chiudi_descrittore(temp->fd) && guasto != chiudi;
-    if (!scritto || !svuotato || !chiuso) return abbandona();
-    if (guasto == rinomina) return abbandona();
+    if (svuotato && !chiuso)
+        causa = guasto == chiudi ? std::make_error_code(std::errc::io_error) : errore_di_sistema();
+    if (!scritto || !svuotato || !chiuso) return abbandona(causa);
+    if (guasto == rinomina) return abbandona(std::make_error_code(std::errc::permission_denied));
     fs::rename(temp->file, target, error);
-    if (error) return abbandona();
+    if (error) return abbandona(error);
     sincronizza_cartella(target.parent_path());
-    return true;
+    return {};
 }
 
 } // namespace
 
 bool sostituisci_file(const fs::path& target, std::string_view bytes) {
-    return sostituisci(target, bytes, std::nullopt);
+    return !sostituisci(target, bytes, std::nullopt);
+}
+
+bool sostituisci_file(const fs::path& target, std::string_view bytes, std::error_code& errore) {
+    errore = sostituisci(target, bytes, std::nullopt);
+    return !errore;
 }
 
 bool sostituisci_file(const fs::path& target, std::string_view bytes, PassoSostituzione guasto) {
-    return sostituisci(target, bytes, guasto);
+    return !sostituisci(target, bytes, guasto);
 }
 
 } // namespace tenacor::common

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace tenacor::common {
 
@@ -14,6 +15,10 @@ enum class PassoSostituzione { crea, scrivi, svuota, chiudi, rinomina };
 // True when the target holds exactly the bytes. On any failure an existing target keeps its old
 // bytes, the temporary file is removed and the result is false.
 bool sostituisci_file(const std::filesystem::path& target, std::string_view bytes);
+
+// The same, with the system's reason of a failure in `errore` (cleared on success), so that the
+// user can be told why the file was not written.
+bool sostituisci_file(const std::filesystem::path& target, std::string_view bytes, std::error_code& errore);
 
 // The same replacement with `guasto` failing as the system may make it fail (a full disk, a folder
 // that refuses new files, a rename refused): what the caller is left with on every such failure.

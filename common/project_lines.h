@@ -17,6 +17,11 @@ std::string projectLinesText(const std::vector<std::string>& values, LineEncodin
 // nothing after the last LF is no line.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// The lines of a project file of `count` lines. Every reader takes a last line without its line
+// end; an empty last line without it leaves the text ending with the line end of the line before,
+// so a text one line short that ends with a line end is read with that empty last line.
+std::vector<std::string_view> splitProjectLines(std::string_view text, std::size_t count);
+
 // The value without the blanks and tabs around it.
 std::string_view trimmedValue(std::string_view text);
 

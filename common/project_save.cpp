@@ -85,6 +85,21 @@ bool chooseProjectToOpen(forms::Program& program, CommonDialog& dialog, const Pr
 
 bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
                  const char* extension, const std::function<bool(const fs::path&)>& write) {
+    return saveProjectTellingWhy(program, dialog, texts, extension,
+                                 [&write](const fs::path& file) -> std::optional<SaveRefusal> {
+                                     if (write(file)) return std::nullopt;
+                                     return SaveRefusal{};
+                                 });
+}
+
+SaveRefusal systemRefusal(const std::error_code& error) {
+    const std::string detail = std::to_string(error.value()) + ": " + error.message();
+    return {"Errore n. " + detail, "Error no. " + detail};
+}
+
+bool saveProjectTellingWhy(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
+                           const char* extension,
+                           const std::function<std::optional<SaveRefusal>(const fs::path&)>& write) {
     const int code = lingua(program);
     if (texts.reminder.italian != nullptr && (code == Italian || code == English))
         tell(program, byLanguage(code, texts.reminder));
@@ -93,9 +108,17 @@ bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFil
     dialog.fileMustExist = false;
     if (!dialog.ShowSave()) return false;
     const fs::path chosen = dialog.FileName;
-    if (extension == nullptr) {
-        tell(program, fileText(byLanguage(code, texts.saveFailed), chosen));
+    const auto refused = [&](const fs::path& file, const SaveRefusal& refusal) {
+        std::string message = fileText(byLanguage(code, texts.saveFailed), file);
+        const std::string why = byLanguage(code, refusal.italian, refusal.english);
+        if (!why.empty()) message += "\n" + why;
+        tell(program, message);
         return false;
+    };
+    if (extension == nullptr) {
+        const std::string number = std::to_string(code);
+        return refused(chosen, {"La lingua scelta in lang.ini (" + number + ") non ha file di progetto.",
+                                "The language chosen in lang.ini (" + number + ") has no project files."});
     }
     const fs::path target = withExtension(chosen, extension);
     // The dialog asked about the name it returned; the name with the extension is another file.
@@ -104,9 +127,8 @@ bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFil
         ask(program, fileText(byLanguage(code, texts.replaceQuestion), target), MessageButtons::YesNo,
             MessageIcon::Question) != Answer::Yes)
         return false;
-    if (write(target)) return true;
-    tell(program, fileText(byLanguage(code, texts.saveFailed), target));
-    return false;
+    const std::optional<SaveRefusal> refusal = write(target);
+    return !refusal || refused(target, *refusal);
 }
 
 } // namespace tenacor::common

@@ -12,8 +12,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tenacor::common {
 
@@ -52,5 +54,20 @@ bool chooseProjectToOpen(forms::Program& program, CommonDialog& dialog, const Pr
 // whether the file was written. True when the project was saved.
 bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
                  const char* extension, const std::function<bool(const std::filesystem::path&)>& write);
+
+// Why a project file was not written, in the two languages; said after `saveFailed`.
+struct SaveRefusal {
+    std::string italian;
+    std::string english;
+};
+
+// The system's reason of a failed write ("Errore n. 13: Permission denied").
+SaveRefusal systemRefusal(const std::error_code& error);
+
+// The Save command with a writer that says why it could not write: nothing when the file was
+// written, else the reason, which the message gives after the program's text and the file.
+bool saveProjectTellingWhy(
+    forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts, const char* extension,
+    const std::function<std::optional<SaveRefusal>(const std::filesystem::path&)>& write);
 
 } // namespace tenacor::common

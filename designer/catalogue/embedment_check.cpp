@@ -1,7 +1,9 @@
 #include "embedment_check.h"
 
 #include "catalogue.h"
+#include "common/language.h"
 #include "common/number_text.h"
+#include "common/replacement_note.h"
 #include "input_controls.h"
 
 #include <cmath>
@@ -15,9 +17,10 @@ constexpr BilingualText valore_negativo{"Inserire valore positivo", "Enter posit
 constexpr BilingualText fuori_intervallo{"Valore profondità di ancoraggio non compresa nell'intervallo",
                                          "Anchorage depth is out of range"};
 
-void avvisa(const CatalogueInput& input, BilingualText messaggio) {
-    input.program().services().messageBox({input.testo(messaggio), input.testo(titolo),
-                                           services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+void avvisa(const CatalogueInput& input, BilingualText messaggio, const std::string& nota = {}) {
+    input.program().services().messageBox({common::withReplacementNote(input.testo(messaggio), nota),
+                                           input.testo(titolo), services::MessageButtons::Ok,
+                                           services::MessageIcon::Exclamation});
 }
 
 // The depth as typed: the leading number, with a point as decimal separator.
@@ -28,9 +31,14 @@ double h_ef_digitata(const CatalogueInput& input) {
 // A refused depth takes the violated limit, and the user is brought back to the box. The box is
 // read with a point, so the limit goes in as point text ("110.5"), whatever the regional format
 // in which the limit box shows it.
-void sostituisci_con_limite(const CatalogueInput& input, double limite) {
-    avvisa(input, fuori_intervallo);
-    input.hef().setText(common::pointText(limite));
+// The message says which limit and what the box holds now.
+void sostituisci_con_limite(const CatalogueInput& input, double limite, const char* simbolo,
+                            const std::string& limite_mostrato) {
+    const std::string sostituto = common::pointText(limite);
+    avvisa(
+        input, fuori_intervallo,
+        common::replacementNote(common::lingua(input.program()), simbolo, limite_mostrato, "mm", sostituto));
+    input.hef().setText(sostituto);
     input.hef().setFocus();
 }
 
@@ -68,9 +76,11 @@ void controlla_hef(const InputControls& finestra) {
         if (hef_min && hef_max) {
             // An empty box (0) is never refused: the depth is simply not given yet.
             double h_ef = h_ef_digitata(input);
-            if (h_ef != 0 && *hef_min > h_ef) sostituisci_con_limite(input, *hef_min);
+            if (h_ef != 0 && *hef_min > h_ef)
+                sostituisci_con_limite(input, *hef_min, "h_ef,min", input.hefmin().text());
             h_ef = h_ef_digitata(input);
-            if (h_ef != 0 && h_ef > *hef_max) sostituisci_con_limite(input, *hef_max);
+            if (h_ef != 0 && h_ef > *hef_max)
+                sostituisci_con_limite(input, *hef_max, "h_ef,max", input.hefmax().text());
         }
     }
 

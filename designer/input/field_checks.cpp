@@ -8,8 +8,10 @@
 #include "box_values.h"
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/replacement_note.h"
 #include "designer/catalogue/catalogue.h"
 #include "input_window.h"
+#include "required_field_names.h"
 
 #include <cmath>
 
@@ -17,26 +19,41 @@ namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
-void warn(Program& program, const char* italiano, const char* inglese) {
+namespace {
+
+void warnWith(Program& program, const char* italiano, const char* inglese, const std::string& nota) {
     const int code = common::lingua(program);
     // With a language code other than the two the warning has no text; the correction still holds.
     if (code != common::Italian && code != common::English) return;
     services::MessageRequest request;
-    request.text = common::byLanguage(code, italiano, inglese);
+    request.text = common::withReplacementNote(common::byLanguage(code, italiano, inglese), nota);
     request.title = common::byLanguage(code, "Attenzione", "Caution");
     request.icon = services::MessageIcon::Exclamation;
     program.services().messageBox(request);
 }
 
-void InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* italiano,
+} // namespace
+
+void warn(Program& program, const char* italiano, const char* inglese) {
+    warnWith(program, italiano, inglese, {});
+}
+
+void warnReplaced(Program& program, const char* italiano, const char* inglese, std::string_view simbolo,
+                  std::string_view limite, std::string_view unita, std::string_view ora) {
+    warnWith(program, italiano, inglese,
+             common::replacementNote(common::lingua(program), simbolo, limite, unita, ora));
+}
+
+void InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* simbolo, const char* italiano,
                                     const char* inglese) {
     const CheckInProgress guard(checkInProgress_);
     const double valore = common::pointValue(box.text());
     if (valore < 0) warn(program(), "Inserire valore positivo", "Enter positive value");
     const auto minimo = common::regionalValue(limite.text(), program().services().numberFormat());
     if (!minimo || valore == 0 || valore >= std::fabs(*minimo)) return;
-    warn(program(), italiano, inglese);
-    box.setText(common::pointText(std::fabs(*minimo)));
+    const std::string sostituto = common::pointText(std::fabs(*minimo));
+    warnReplaced(program(), italiano, inglese, simbolo, limite.text(), "mm", sostituto);
+    box.setText(sostituto);
     box.setFocus();
 }
 
@@ -45,8 +62,12 @@ void InputWindow::checkFieldRange(TextBox& box) {
     if (!valore || std::fabs(*valore) <= largestBoxValue) return;
     const CheckInProgress guard(checkInProgress_);
     outOfRange_ = true;
-    boxWarning(program(), outOfRangeText(program(), box.name(), box.text()));
-    box.setText(common::pointText(std::copysign(largestBoxValue, *valore)));
+    const std::string sostituto = common::pointText(std::copysign(largestBoxValue, *valore));
+    const int code = common::lingua(program());
+    boxWarning(program(), outOfRangeText(program(), box.name(), box.text()) + " " +
+                              common::byLanguage(code, "(la casella ora contiene " + sostituto + ")",
+                                                 "(the box now holds " + sostituto + ")"));
+    box.setText(sostituto);
     box.setFocus();
 }
 
@@ -56,17 +77,17 @@ void InputWindow::controlla_hef() {
 }
 
 void InputWindow::controlla_h() {
-    checkAgainstLimit(h, hmin, "Valore spessore elemento strutturale minore del valore minimo",
+    checkAgainstLimit(h, hmin, "h_min", "Valore spessore elemento strutturale minore del valore minimo",
                       "Member thickness is less then minimum value");
 }
 
 void InputWindow::controlla_s1() {
-    checkAgainstLimit(s1, smin, "Valore interasse minore del valore minimo",
+    checkAgainstLimit(s1, smin, "s_min", "Valore interasse minore del valore minimo",
                       "Spacing is less then minimim value");
 }
 
 void InputWindow::controlla_s2() {
-    checkAgainstLimit(s2, smin, "Valore interasse minore del valore minimo",
+    checkAgainstLimit(s2, smin, "s_min", "Valore interasse minore del valore minimo",
                       "Spacing is less then minimim value");
 }
 
@@ -78,7 +99,7 @@ constexpr const char* bordo_en = "Edge distance is less then minimim value";
 // An edge distance of 0 means no edge on that side: the box is left empty.
 void InputWindow::checkEdge(TextBox& box) {
     const CheckInProgress guard(checkInProgress_);
-    checkAgainstLimit(box, cmin, bordo_it, bordo_en);
+    checkAgainstLimit(box, cmin, "c_min", bordo_it, bordo_en);
     if (common::pointValue(box.text()) == 0) box.setText("");
 }
 
@@ -100,9 +121,11 @@ void InputWindow::controlla_alfaM() {
     if (alfaM.text().empty()) return;
     const double valore = common::pointValue(alfaM.text());
     if (valore >= 1 && valore <= 2) return;
-    warn(program(), "Il grado di vincolo alfa M deve essere compreso tra 1 e 2",
-         "The degree of restraint alpha M must be between 1 and 2");
-    alfaM.setText(valore < 1 ? "1" : "2");
+    const char* sostituto = valore < 1 ? "1" : "2";
+    warnReplaced(program(), "Il grado di vincolo alfa M deve essere compreso tra 1 e 2",
+                 "The degree of restraint alpha M must be between 1 and 2",
+                 valore < 1 ? "alfa M,min" : "alfa M,max", sostituto, "", sostituto);
+    alfaM.setText(sostituto);
     alfaM.setFocus();
 }
 
@@ -110,10 +133,17 @@ void InputWindow::askToCompleteFields() {
     program().services().beep();
     messaggio_verifica.setBackColor(colors::yellow);
     const int code = common::lingua(program());
-    messaggio_verifica.setCaption(
+    std::string testo =
         code == common::Italian   ? "      Attenzione! E' necessario completare tutti i campi richiesti."
         : code == common::English ? "          Caution! It is necessary to complete all required boxes."
-                                  : "");
+                                  : "";
+    // The request names the field that stopped the run, where the focus went.
+    const Control* campo = missingField_ != nullptr ? missingField_ : activeControl();
+    missingField_ = nullptr;
+    if (!testo.empty() && campo != nullptr)
+        testo += common::byLanguage(code, " Primo campo da completare: ", " First box to complete: ") +
+                 requiredFieldName(*this, *campo) + ".";
+    messaggio_verifica.setCaption(testo);
 }
 
 // A design action left at zero is no action: the box is emptied, so that a filled box always

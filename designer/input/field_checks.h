@@ -4,6 +4,8 @@
 
 #include "platform/forms/program.h"
 
+#include <string_view>
+
 namespace tenacor::designer::input {
 
 // Marks a field check in progress for its lifetime, so that the focus moves it makes do not set
@@ -24,5 +26,10 @@ private:
 // "Caution". With a language code other than the two there is no text to show and nothing is
 // shown; the check still corrects the box.
 void warn(forms::Program& program, const char* italiano, const char* inglese);
+// The same warning for a check that put another value into the box: after its own text comes the
+// limit it applied and what the box holds now.
+void warnReplaced(forms::Program& program, const char* italiano, const char* inglese,
+                  std::string_view simbolo, std::string_view limite, std::string_view unita,
+                  std::string_view ora);
 
 } // namespace tenacor::designer::input

@@ -184,8 +184,8 @@ void InputWindow::applyLooks() {
     orderTabs(*this);
 }
 
-// Typed boxes: only numbers can be typed, and whatever else changes their text (a paste, a cut, a
-// drop) is brought to what the filter would have let through; then the results go.
+// Typed boxes: only numbers can be typed, a text that arrives at once (a paste, a cut, a drop) is
+// taken only if the filter would have let all of it through; then the results go.
 void InputWindow::connectTypedBoxes() {
     for (TextBox* box : typedBoxes()) {
         box->Change += [this, box] { textChanged(*box); };
@@ -195,6 +195,8 @@ void InputWindow::connectTypedBoxes() {
             keyFiltered_ = key != 0;
         };
         box->KeyUp += [this](KeyEvent&) { keyFiltered_ = false; };
+        // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
+        box->setWholeTextRule([](std::string_view text) { return typedInFull(text); });
     }
 }
 

@@ -158,6 +158,9 @@ public:
     // Refuses a calculation on a required box left empty: a beep and the request to complete the
     // boxes, on yellow under the input (no text with a language code other than the two).
     void askToCompleteFields();
+    // The field that stops a calculation for missing input, named by the next request to complete
+    // the boxes; without one the request names the field that has the focus.
+    void setMissingField(const forms::Control& field) { missingField_ = &field; }
     // The lever-arm case chosen, 1 to 5 (rods) or 1 to 3 (bars); 0 with none.
     int caso_braccio() const { return braccio_leva.listIndex() + 1; }
 
@@ -197,8 +200,8 @@ protected:
     // A typed number whose magnitude the calculation cannot carry: the message names the box, the
     // largest value takes its place and the focus goes back.
     void checkFieldRange(forms::TextBox& box);
-    void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* italiano,
-                           const char* inglese);
+    void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* simbolo,
+                           const char* italiano, const char* inglese);
     void checkEdge(forms::TextBox& box);
     void svuota_se_nullo(forms::TextBox& box);
 
@@ -228,6 +231,7 @@ private:
     bool makingNumeric_ = false;
 
 protected:
+    const forms::Control* missingField_ = nullptr;
     bool checkInProgress_ = false;
     bool outOfRange_ = false;
 };

@@ -47,4 +47,16 @@ std::string numericText(std::string_view testo, int& caret) {
     return kept;
 }
 
+std::optional<std::string> typedInFull(std::string_view testo) {
+    std::string typed;
+    for (const char c : testo) {
+        const int key =
+            filtro_numerico(static_cast<unsigned char>(c), typed, static_cast<int>(typed.size()), 0);
+        // The editing keys pass the filter but are no characters of a text.
+        if (key < ' ') return std::nullopt;
+        typed += static_cast<char>(key);
+    }
+    return typed;
+}
+
 } // namespace tenacor::designer::input

@@ -3,6 +3,7 @@
 // that cannot be part of a number are refused.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,9 @@ int filtro_numerico(int key, std::string_view testo, int selStart, int selLength
 // let it be typed, character by character: commas become the point, refused characters go.
 // `caret`, a position in `testo`, becomes the same place in the result.
 std::string numericText(std::string_view testo, int& caret);
+
+// A text that arrives at once (a paste, a project file's value) as the filter takes it typed in
+// full into an empty box, or nothing when the filter would drop one of its keys.
+std::optional<std::string> typedInFull(std::string_view testo);
 
 } // namespace tenacor::designer::input

@@ -44,15 +44,19 @@ void Ancoraggi1::checkPlateSide(forms::TextBox& lato, const forms::TextBox& inte
     const int n = spaziature(numero_ancoranti.text(), alongBfix);
     const double minimo = 2.0 * d0 + n * common::pointValue(interasse.text()); // mm
     if (common::pointValue(lato.text()) >= minimo) return;
+    const std::string sostituto = common::pointText(minimo);
+    const std::string limite = common::fixedText(minimo, 2, program().services().numberFormat(), true);
+    const char* simbolo = alongBfix ? "bfix,min" : "hfix,min";
     if (n == 0) {
-        warn(program(), "Lato della piastra minore di due volte il diametro del foro",
-             "Plate side is less than twice the hole diameter");
+        warnReplaced(program(), "Lato della piastra minore di due volte il diametro del foro",
+                     "Plate side is less than twice the hole diameter", simbolo, limite, "mm", sostituto);
     } else {
-        warn(program(),
-             "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro",
-             "Plate side is less than the hole spacing plus twice the hole diameter");
+        warnReplaced(program(),
+                     "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro",
+                     "Plate side is less than the hole spacing plus twice the hole diameter", simbolo, limite,
+                     "mm", sostituto);
     }
-    lato.setText(common::pointText(minimo));
+    lato.setText(sostituto);
     lato.setFocus();
 }
 

@@ -57,9 +57,9 @@ void apri(Program& program, common::CommonDialog& dialogo, InputWindow& finestra
 }
 
 bool salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
-    return common::saveProject(
+    return common::saveProjectTellingWhy(
         program, dialogo, projectFileTexts, estensione(program, finestra.family()),
-        [&finestra](const fs::path& nomefile) { return Salvafile(finestra, nomefile); });
+        [&finestra](const fs::path& nomefile) { return writeProjectFile(finestra, nomefile); });
 }
 
 } // namespace

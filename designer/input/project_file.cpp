@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
+#include "key_filter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -102,6 +103,8 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
         if (box.empty()) return box;
         const auto numero = common::regionalValue(box, services::RegionalFormat{'.', '\0'});
         if (!numero || std::fabs(*numero) > largestBoxValue) return std::nullopt;
+        // Open takes what the box takes from the keys, as a paste does: "1E5" cannot be typed.
+        if (!typedInFull(box)) return std::nullopt;
         return box;
     }
     }
@@ -161,7 +164,7 @@ std::optional<std::vector<std::string>> parseProject(const base::Family& family,
                                                      std::optional<RejectedValue>* rifiutato) {
     const std::vector<FileLine> table = projectLines(family);
     const std::string text = common::fromWesternEightBit(bytes);
-    const std::vector<std::string_view> lines = common::splitLines(text);
+    const std::vector<std::string_view> lines = common::splitProjectLines(text, table.size());
     if (lines.size() != table.size()) return std::nullopt;
     std::vector<std::string> values;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "project_file_window.h"
 
+#include "ancoraggi1.h"
 #include "box_values.h"
 #include "common/file_replace.h"
 #include "common/language.h"
@@ -9,7 +10,10 @@
 #include "project_file.h"
 #include "saved_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace tenacor::designer::input {
@@ -40,7 +44,7 @@ int leverArmIndex(const InputWindow& finestra, const std::string& testo) {
     return -1;
 }
 
-void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& valore) {
+void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& valore, bool& corretto) {
     Control& control = finestra.control(riga.control);
     switch (riga.forma) {
     case LineForm::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
@@ -71,11 +75,36 @@ void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& va
             if (!typedHef(finestra)) return;
             finestra.hef.setText(valore);
             finestra.controlla_hef();
+            if (finestra.hef.text() != valore) corretto = true;
             return;
         }
         control.setText(valore);
         return;
     }
+}
+
+// The checks that run when a box is left run on the values of a file too, each with its message:
+// what one of them corrects is no longer the design of the file. True when one corrected a box.
+bool runFieldChecksOfOpen(InputWindow& finestra) {
+    bool corretto = false;
+    const auto controlla = [&corretto](TextBox& box, const std::function<void()>& controllo) {
+        const std::string prima = box.text();
+        controllo();
+        if (box.text() != prima) corretto = true;
+    };
+    controlla(finestra.h, [&] { finestra.controlla_h(); });
+    controlla(finestra.c1, [&] { finestra.controlla_c1(); });
+    controlla(finestra.c2, [&] { finestra.controlla_c2(); });
+    controlla(finestra.c3, [&] { finestra.controlla_c3(); });
+    controlla(finestra.c4, [&] { finestra.controlla_c4(); });
+    if (!finestra.s1.locked()) controlla(finestra.s1, [&] { finestra.controlla_s1(); });
+    if (!finestra.s2.locked()) controlla(finestra.s2, [&] { finestra.controlla_s2(); });
+    if (auto* rods = dynamic_cast<Ancoraggi1*>(&finestra)) {
+        controlla(rods->bfix, [&] { rods->controlla_bfix(); });
+        controlla(rods->hfix, [&] { rods->controlla_hfix(); });
+    }
+    if (finestra.alfaM.visible()) controlla(finestra.alfaM, [&] { finestra.controlla_alfaM(); });
+    return corretto;
 }
 
 } // namespace
@@ -105,14 +134,31 @@ std::vector<std::string> windowValues(const InputWindow& finestra) {
 }
 
 bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
+    return !writeProjectFile(finestra, nomefile);
+}
+
+std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
+                                                    const std::filesystem::path& nomefile) {
     const auto target = projectPath(finestra.family(), common::lingua(finestra.program()), nomefile);
-    if (!target) return false;
+    if (!target)
+        return common::SaveRefusal{"La lingua in uso non ha un'estensione dei file di progetto.",
+                                   "The language in use has no project file extension."};
     const std::string bytes = projectText(windowValues(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    if (!parseProject(finestra.family(), bytes)) return false;
-    if (!common::sostituisci_file(*target, bytes)) return false;
+    std::optional<RejectedValue> rifiutato;
+    if (!parseProject(finestra.family(), bytes, &rifiutato)) {
+        const std::string dettaglio =
+            rifiutato ? " " + rejectedValueText(finestra.program(), *rifiutato) : std::string();
+        return common::SaveRefusal{
+            "Il progetto contiene dati che non potrebbero essere riaperti; un file esistente resta com'era." +
+                dettaglio,
+            "The design holds data that could not be opened again; an existing file stays as it was." +
+                dettaglio};
+    }
+    std::error_code errore;
+    if (!common::sostituisci_file(*target, bytes, errore)) return common::systemRefusal(errore);
     markProjectSaved(finestra);
-    return true;
+    return std::nullopt;
 }
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
@@ -130,12 +176,18 @@ ProjectReading readProject(const base::Family& family, const std::filesystem::pa
 }
 
 void applyProject(InputWindow& finestra, const std::vector<std::string>& valori) {
-    // The values go into the boxes as the file holds them.
+    // The values go into the boxes as the file holds them, then through the boxes' checks.
     const InputWindow::TextsFromCode da_file(finestra);
     const std::vector<FileLine> righe = projectLines(finestra.family());
+    bool corretto = false;
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
-        applyRow(finestra, righe[i], valori[i]);
-    markProjectSaved(finestra);
+        applyRow(finestra, righe[i], valori[i], corretto);
+    if (runFieldChecksOfOpen(finestra)) corretto = true;
+    // A design that a check corrected is not the one in the file: Exit, New and Open ask first.
+    if (corretto)
+        markProjectChanged(finestra);
+    else
+        markProjectSaved(finestra);
 }
 
 void reportUnreadProject(Program& program, const ProjectReading& lettura,
@@ -150,20 +202,31 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
     } else {
         testo = common::byLanguage(code, "Il file selezionato non è un file di progetto valido",
                                    "The selected file is not a valid project file");
-        if (lettura.rifiutato) {
-            const auto numero =
-                common::regionalValue(lettura.rifiutato->testo, services::RegionalFormat{'.', '\0'});
-            const std::string nome = boxCaption(lettura.rifiutato->control);
-            testo +=
-                ". " + (numero ? outOfRangeText(program, lettura.rifiutato->control, lettura.rifiutato->testo)
-                               : common::byLanguage(code,
-                                                    "Il valore di " + nome + " (" + lettura.rifiutato->testo +
-                                                        ") non è un numero.",
-                                                    "The value of " + nome + " (" + lettura.rifiutato->testo +
-                                                        ") is not a number."));
-        }
+        if (lettura.rifiutato) testo += ". " + rejectedValueText(program, *lettura.rifiutato);
     }
     boxWarning(program, testo);
+}
+
+std::string rejectedValueText(Program& program, const RejectedValue& rifiutato) {
+    std::string testo = rifiutato.testo;
+    std::replace(testo.begin(), testo.end(), ',', '.');
+    const auto numero = common::regionalValue(testo, services::RegionalFormat{'.', '\0'});
+    if (numero && std::fabs(*numero) > largestBoxValue)
+        return outOfRangeText(program, rifiutato.control, rifiutato.testo);
+    const std::string nome = boxCaption(rifiutato.control);
+    // A number its box's keys would not take ("1E5"): the file is refused as a paste would be.
+    if (numero)
+        return common::byLanguage(
+            common::lingua(program),
+            "Il valore di " + nome + " (" + rifiutato.testo +
+                ") non è scritto come la sua casella lo accetta: solo cifre, un punto o "
+                "una virgola e il segno meno davanti.",
+            "The value of " + nome + " (" + rifiutato.testo +
+                ") is not written as its box takes it: digits only, one point or comma "
+                "and a minus sign in front.");
+    return common::byLanguage(common::lingua(program),
+                              "Il valore di " + nome + " (" + rifiutato.testo + ") non è un numero.",
+                              "The value of " + nome + " (" + rifiutato.testo + ") is not a number.");
 }
 
 bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile) {

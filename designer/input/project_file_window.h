@@ -2,6 +2,7 @@
 // takes from the window and gives back to it.
 #pragma once
 
+#include "common/project_save.h"
 #include "input_window.h"
 #include "project_file.h"
 
@@ -20,6 +21,10 @@ std::vector<std::string> windowValues(const InputWindow& finestra);
 // not read back as this project, or the file could not be written; an existing file is then kept
 // as it was.
 bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile);
+
+// The same write, saying why nothing was written (in the language in force); nothing when written.
+std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
+                                                    const std::filesystem::path& nomefile);
 
 // What reading a project file gives: its checked values, or why there are none.
 struct ProjectReading {
@@ -47,5 +52,8 @@ bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile);
 // The message of a file that was not read (unreadable or not a project), in the language in force.
 void reportUnreadProject(forms::Program& program, const ProjectReading& lettura,
                          const std::filesystem::path& nomefile);
+
+// What is wrong with a value the reader refused: its box, and the range or "not a number".
+std::string rejectedValueText(forms::Program& program, const RejectedValue& rifiutato);
 
 } // namespace tenacor::designer::input

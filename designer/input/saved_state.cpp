@@ -21,6 +21,10 @@ void markProjectSaved(InputWindow& finestra) {
     finestra.program().globals<ProgettiSalvati>().valori[finestra.name()] = windowValues(finestra);
 }
 
+void markProjectChanged(InputWindow& finestra) {
+    finestra.program().globals<ProgettiSalvati>().valori.erase(finestra.name());
+}
+
 bool projectModified(InputWindow& finestra) {
     const auto& salvati = finestra.program().globals<ProgettiSalvati>().valori;
     const auto it = salvati.find(finestra.name());

@@ -10,6 +10,9 @@ namespace tenacor::designer::input {
 // The design on screen is the one last saved, opened or created.
 void markProjectSaved(InputWindow& finestra);
 
+// The design on screen is not the one last saved or opened (a check corrected what a file held).
+void markProjectChanged(InputWindow& finestra);
+
 // Whether the design on screen differs from the one last saved, opened or created.
 bool projectModified(InputWindow& finestra);
 

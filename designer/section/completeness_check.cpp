@@ -103,7 +103,8 @@ bool Ancoraggi3::controllo_dati() {
     };
     for (const ResetStep& passo : passi) {
         if (!passo.manca()) continue;
-        // A field that cannot take the focus (its window hidden) still stops the run.
+        // A field that cannot take the focus (its window hidden) still stops the run, and is named.
+        in.setMissingField(*passo.fuoco);
         passo.fuoco->setFocus();
         // A number the calculation cannot take is named; missing input has the caution text.
         if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr && valore(*box)) {

@@ -6,6 +6,7 @@
 #include "designer/base/plan_redraw.h"
 #include "designer/input/barre1.h"
 #include "designer/input/box_values.h"
+#include "designer/input/required_field_names.h"
 #include "designer/section/bar_verification_window.h"
 #include "designer/verification/bar_rows_display.h"
 #include "designer/verification/bar_run_rules.h"
@@ -193,9 +194,14 @@ BarRunOutcome calcola_barre(Program& program) {
     if (const auto missingInput = firstMissingBarInput(inputState(r), read)) {
         program.services().beep();
         r.in.messaggio_verifica.setBackColor(colors::yellow);
-        r.in.messaggio_verifica.setCaption(common::byLanguage(
-            r.lingua, "      Attenzione! E' necessario completare tutti i campi richiesti.",
-            "          Caution! It is necessary to complete all required boxes."));
+        // The request names the field that stops the run, where the focus goes.
+        const forms::Control& missing = r.in.control(*missingInput);
+        r.in.messaggio_verifica.setCaption(
+            common::byLanguage(r.lingua,
+                               "      Attenzione! E' necessario completare tutti i campi richiesti.",
+                               "          Caution! It is necessary to complete all required boxes.") +
+            common::byLanguage(r.lingua, " Primo campo da completare: ", " First box to complete: ") +
+            input::requiredFieldName(r.in, missing) + ".");
         r.in.control(*missingInput).setFocus();
         return {BarRunEnd::Incomplete, r.in.messaggio_verifica.caption(), *missingInput};
     }

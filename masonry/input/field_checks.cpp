@@ -46,9 +46,10 @@ void Muratura::controlla_h() {
     if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
     if (h.text().empty()) return;
     if (pointValue(bb.text()) > valore) {
-        avviso(program(), "Spessore supporto minore della dimensione del mattone",
-               "Masonry thickness is less then brick dimension");
-        h.setText(common::pointText(pointValue(bb.text())));
+        const std::string sostituto = common::pointText(pointValue(bb.text()));
+        avviso_sostituito(program(), "Spessore supporto minore della dimensione del mattone",
+                          "Masonry thickness is less then brick dimension", "h_min", bb.text(), sostituto);
+        h.setText(sostituto);
         h.setFocus();
     }
 }
@@ -57,8 +58,8 @@ void Muratura::controlla_c(Box& c) {
     const double valore = pointValue(c.text());
     if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
     if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > valore && valore != 0) {
-        avviso(program(), "Valore distanza dal bordo minore del valore minimo",
-               "Edge distance is less then minimim value");
+        avviso_sostituito(program(), "Valore distanza dal bordo minore del valore minimo",
+                          "Edge distance is less then minimim value", "c_min", cmin.text(), cmin.text());
         c.setText(cmin.text());
         c.setFocus();
     }
@@ -71,7 +72,8 @@ void Muratura::controlla_s(Box& s) {
     if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
     if (smin.text().empty()) return;
     if (std::abs(pointValue(smin.text())) > valore && valore != 0) {
-        avviso(program(), "Valore interasse minore del valore minimo", "Spacing is less then minimim value");
+        avviso_sostituito(program(), "Valore interasse minore del valore minimo",
+                          "Spacing is less then minimim value", "s_min", smin.text(), smin.text());
         s.setText(smin.text());
         s.setFocus();
     }

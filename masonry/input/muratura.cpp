@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "common/replacement_note.h"
 #include "common/shell_open.h"
 #include "key_filter.h"
 #include "maker_settings.h"
@@ -114,12 +115,27 @@ const std::array<CasoBraccio, 3>& casi_braccio_leva() {
     return cases;
 }
 
-void avviso(Program& program, const char* italiano, const char* inglese) {
+namespace {
+
+void avviso_con_nota(Program& program, const char* italiano, const char* inglese, const std::string& nota) {
     const int code = lingua(program);
     if (code != common::Italian && code != common::English) return;
-    program.services().messageBox({common::byLanguage(code, italiano, inglese),
-                                   common::byLanguage(code, "Attenzione", "Caution"),
-                                   services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+    program.services().messageBox(
+        {common::withReplacementNote(common::byLanguage(code, italiano, inglese), nota),
+         common::byLanguage(code, "Attenzione", "Caution"), services::MessageButtons::Ok,
+         services::MessageIcon::Exclamation});
+}
+
+} // namespace
+
+void avviso(Program& program, const char* italiano, const char* inglese) {
+    avviso_con_nota(program, italiano, inglese, {});
+}
+
+void avviso_sostituito(Program& program, const char* italiano, const char* inglese, std::string_view simbolo,
+                       std::string_view limite, std::string_view ora) {
+    avviso_con_nota(program, italiano, inglese,
+                    common::replacementNote(lingua(program), simbolo, limite, "mm", ora));
 }
 
 Muratura::Muratura(Program& program) : Form(program, Name) {
@@ -408,6 +424,12 @@ void Muratura::collega() {
         box->KeyPress += [box, con_segno](int& key) {
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength(), con_segno);
         };
+        // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
+        box->setWholeTextRule([con_segno](std::string_view text) {
+            return typedInFull(text, [con_segno](int key, std::string_view typed) {
+                return filtro_numerico(key, typed, static_cast<int>(typed.size()), 0, con_segno);
+            });
+        });
     }
     e1.LostFocus += [this] { controlla_e1(); };
     NSd.LostFocus += [this] { controlla_NSd(); };

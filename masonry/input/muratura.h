@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 namespace tenacor::masonry::input {
 
@@ -217,5 +218,9 @@ void azzera_risultati_muratura(forms::Program& program);
 
 // Shows one message box titled by language; none with another code.
 void avviso(forms::Program& program, const char* italiano, const char* inglese);
+// The same warning for a check that put its limit into the box: after its own words come the limit
+// and what the box holds now.
+void avviso_sostituito(forms::Program& program, const char* italiano, const char* inglese,
+                       std::string_view simbolo, std::string_view limite, std::string_view ora);
 
 } // namespace tenacor::masonry::input

@@ -1,5 +1,9 @@
 #include "text_box.h"
 
+#include "../services/services.h"
+#include "form.h"
+#include "program.h"
+
 #include <algorithm>
 
 namespace tenacor::forms {
@@ -25,7 +29,28 @@ std::optional<std::string> TextBox::property(std::string_view name) const {
 
 void TextBox::userType(std::string text) {
     if (locked()) return;
+    if (wholeTextRule_) {
+        std::optional<std::string> taken = wholeTextRule_(text);
+        if (!taken) {
+            form().program().services().beep();
+            // The view may already show the refused text: it takes the box's text back.
+            notify(Property::Text);
+            return;
+        }
+        text = std::move(*taken);
+    }
     setText(std::move(text));
+}
+
+std::optional<std::string> typedInFull(std::string_view text,
+                                       const std::function<int(int key, std::string_view typed)>& filter) {
+    std::string typed;
+    for (const char c : text) {
+        const int key = filter(static_cast<unsigned char>(c), typed);
+        if (key < ' ' || key > 126) return std::nullopt;
+        typed += static_cast<char>(key);
+    }
+    return typed;
 }
 
 void TextBox::acceptKey(char ascii) {

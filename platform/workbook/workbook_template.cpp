@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -45,15 +46,28 @@ std::string text(const QJsonValue& value) {
     return value.toString().toStdString();
 }
 
+// Everything a template names lies in this area of its sheet, so that a report writes a bounded
+// number of cells: a field, a merge or an unlocked range of a whole sheet would be billions of
+// cells to write, an export that never ends.
+constexpr CellRange kUsedArea{{0, 0}, {kUsedRows - 1, kUsedColumns - 1}};
+
+void checkInUsedArea(const CellRange& range, const std::string& shown, const std::string& where) {
+    if (!kUsedArea.contains(range.last))
+        throw Fault{where + ": \"" + shown + "\" lies beyond the area a report sheet may use, " +
+                    cellName(kUsedArea.first) + ":" + cellName(kUsedArea.last)};
+}
+
 CellRef cellOf(const QJsonValue& value, const std::string& where) {
     const auto cell = parseCell(text(value));
     if (!value.isString() || !cell) throw Fault{where + ": \"" + text(value) + "\" is not a cell"};
+    checkInUsedArea({*cell, *cell}, text(value), where);
     return *cell;
 }
 
 CellRange rangeOf(const QJsonValue& value, const std::string& where) {
     const auto range = parseRange(text(value));
     if (!value.isString() || !range) throw Fault{where + ": \"" + text(value) + "\" is not a range of cells"};
+    checkInUsedArea(*range, text(value), where);
     return *range;
 }
 
@@ -102,6 +116,7 @@ void readColumns(const QJsonObject& o, SheetTemplate& sheet, const std::string& 
         const double width = o.value(key).toDouble(-1);
         if (!first || !last || last->column < first->column || width < 0)
             throw Fault{where + ": column width \"" + k + "\" is not columns with a width"};
+        checkInUsedArea({*first, *last}, k, where + " column width");
         for (int c = first->column; c <= last->column; ++c)
             sheet.columnWidths[c] = width;
     }
@@ -114,6 +129,7 @@ void readRows(const QJsonObject& o, SheetTemplate& sheet, const std::string& whe
         const double height = o.value(key).toDouble(-1);
         if (!isNumber || row < 1 || height < 0)
             throw Fault{where + ": row height \"" + key.toStdString() + "\" is not a row with a height"};
+        checkInUsedArea({{row - 1, 0}, {row - 1, 0}}, key.toStdString(), where + " row height");
         sheet.rowHeights[row - 1] = height;
     }
 }
@@ -199,6 +215,36 @@ SheetTemplate sheetEntry(const QJsonObject& o, const WorkbookTemplate& t) {
     return sheet;
 }
 
+// The cells of a sheet's used area: from A1 to the last row and column that anything it names
+// reaches.
+std::size_t usedCells(const SheetTemplate& sheet) {
+    CellRef corner{0, 0};
+    const auto reach = [&corner](const CellRef& cell) {
+        corner.row = std::max(corner.row, cell.row);
+        corner.column = std::max(corner.column, cell.column);
+    };
+    for (const TemplateCell& c : sheet.cells)
+        reach(c.cell);
+    for (const MergedRange& m : sheet.merged)
+        reach(m.range.last);
+    for (const Field& f : sheet.fields)
+        reach(f.range.last);
+    for (const CellRange& r : sheet.unlocked)
+        reach(r.last);
+    for (const auto& [column, width] : sheet.columnWidths)
+        reach({0, column});
+    for (const auto& [row, height] : sheet.rowHeights)
+        reach({row, 0});
+    for (const Chart& c : sheet.charts) {
+        reach(c.anchor);
+        for (const ChartSeries& series : c.series) {
+            reach(series.x.last);
+            reach(series.y.last);
+        }
+    }
+    return static_cast<std::size_t>(corner.row + 1) * static_cast<std::size_t>(corner.column + 1);
+}
+
 Error templateError(ErrorKind kind, const std::filesystem::path& source, const std::string& detail) {
     const std::string file = source.string();
     if (kind == ErrorKind::MissingTemplate)
@@ -233,6 +279,12 @@ Outcome<WorkbookTemplate> parseTemplate(const std::string& json, const std::file
             t.sheets.push_back(std::move(sheet));
         }
         if (t.sheets.empty()) throw Fault{"no sheets"};
+        std::size_t cells = 0;
+        for (const SheetTemplate& sheet : t.sheets)
+            cells += usedCells(sheet);
+        if (cells > kUsedCellsOfATemplate)
+            throw Fault{"the sheets together use " + std::to_string(cells) + " cells, more than the " +
+                        std::to_string(kUsedCellsOfATemplate) + " a template may use"};
         return t;
     } catch (const Fault& fault) {
         return templateError(ErrorKind::BadTemplate, source, fault.what);

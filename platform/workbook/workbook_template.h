@@ -97,6 +97,14 @@ struct WorkbookTemplate {
     const SheetTemplate* sheet(std::string_view name) const;
 };
 
+// The area of a sheet that a template may use, A1:CV1000: its cells, ranges, widths and heights
+// all lie in it. The used areas of all its sheets (from A1 to the last row and column each names)
+// hold at most kUsedCellsOfATemplate cells together, so that any report is written in a fraction
+// of a second. A template beyond either is refused.
+inline constexpr int kUsedRows = 1000;
+inline constexpr int kUsedColumns = 100;
+inline constexpr std::size_t kUsedCellsOfATemplate = 100000;
+
 // Reads and checks a template file: every cell and range must be a cell of a sheet, every style
 // named must exist, sheet names must be unique, charts must read ranges of their own sheet.
 Outcome<WorkbookTemplate> readTemplate(const std::filesystem::path& file);

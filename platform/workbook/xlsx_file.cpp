@@ -142,7 +142,9 @@ void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplat
 
     // Merged ranges first, with the content of their first cell; that cell is written again below.
     std::set<CellRef> inMerges;
+    std::set<CellRef> mergeFirsts;
     for (const MergedRange& m : sheet.merged) {
+        mergeFirsts.insert(m.range.first);
         const TemplateCell* fixed = sheet.cellAt(m.range.first);
         worksheet_merge_range(
             worksheet, static_cast<lxw_row_t>(m.range.first.row),
@@ -164,9 +166,7 @@ void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplat
         cells.insert(at);
     for (const CellRef& at : cells) {
         // Inside a merged range only its first cell carries a value.
-        const bool firstOfMerge = std::any_of(sheet.merged.begin(), sheet.merged.end(),
-                                              [&](const MergedRange& m) { return m.range.first == at; });
-        if (inMerges.contains(at) && !firstOfMerge) continue;
+        if (inMerges.contains(at) && !mergeFirsts.contains(at)) continue;
         const TemplateCell* fixed = sheet.cellAt(at);
         const auto it = written.find(at);
         const WrittenCell* value = it == written.end() ? nullptr : &it->second;

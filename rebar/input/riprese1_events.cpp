@@ -105,6 +105,11 @@ void Riprese1::connectRoutines() {
             keyFiltered_ = key != 0;
         };
         box->KeyUp += [this](KeyEvent&) { keyFiltered_ = false; };
+        // A pasted text is taken only as the keys would have taken it in full: ".5" is no 5.
+        box->setWholeTextRule([filter](std::string_view text) {
+            return typedInFull(
+                text, [filter](int key, std::string_view sofar) { return filteredKey(filter, key, sofar); });
+        });
         box->Change += [this, box, filter] { textChanged(*box, filter); };
         // Clamps when the box is left; warnings keep the focus, which also stops a click elsewhere.
         box->LostFocus += [this, box] { clampOnLeaving(*box); };

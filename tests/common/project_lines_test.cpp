@@ -31,6 +31,26 @@ TEST(ProjectLines, LinesEndAtLineFeedsWithOrWithoutCarriageReturn) {
         EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
 }
 
+// A project file of three lines whose last line lacks its line end: a value, or an empty last line
+// that leaves the file ending with the end of the line before. Two lines short stay short.
+TEST(ProjectLines, AProjectFilesLastLineMayLackItsLineEnd) {
+    const struct {
+        std::string_view text;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"a\r\nb\r\nc\r\n", {"a", "b", "c"}},
+        {"a\r\nb\r\nc", {"a", "b", "c"}},
+        {"a\r\nb\r\n\r\n", {"a", "b", ""}},
+        {"a\r\nb\r\n", {"a", "b", ""}},
+        {"a\nb\n", {"a", "b", ""}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n", {"a"}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitProjectLines(c.text, 3), c.lines) << c.text;
+}
+
 TEST(ProjectLines, TheWesternCodePageKeepsItsCharactersOnly) {
     const struct {
         std::string_view utf8;

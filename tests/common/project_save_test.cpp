@@ -98,11 +98,12 @@ TEST_F(ProjectSave, EachProgramSaysItsOwnWords) {
     } cases[] = {
         {"designer", designer::input::projectFileTexts, common::Italian, ".ternuBF",
          "Salvare il file nella directory del programma", "file TERNU|*.ternuBF;*.ternuBF",
-         "Tenacor Software Design 3.0", "Il file esiste già. Sostituirlo?", "Impossibile salvare il file"},
+         "Tenacor Software Design 3.0", "Il file esiste già. Sostituirlo?",
+         "Impossibile salvare il file \"{f}/q.ternuBF\"."},
         {"designer", designer::input::projectFileTexts, common::English, ".ternuTR",
          "Save the file in the program folder", "file TERNU|*.ternuTR;*.ternuTR",
          "Tenacor Software Design 3.0", "The file already exists. Replace it?",
-         "The file could not be saved"},
+         "The file could not be saved: \"{f}/q.ternuTR\"."},
         {"rebar", rebar::shell::projectFileTexts, common::Italian, ".RebarITATernu", nullptr,
          "file RebarITTERNU|*.RebarITATernu;*.RebarITATernu", nullptr,
          "Il file \"{f}/p.RebarITATernu\" esiste già. Sostituirlo?",
@@ -203,7 +204,9 @@ TEST_F(ProjectSave, ALanguageWithoutExtensionSavesNothingAndSaysSo) {
                                      writer(true, written)));
     EXPECT_TRUE(written.empty());
     ASSERT_EQ(services.messages().size(), 1u);
-    EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
+    EXPECT_EQ(services.messages().back().text,
+              "Impossibile salvare il file \"" + (folder / "p").string() +
+                  "\".\nLa lingua scelta in lang.ini (2) non ha file di progetto.");
     EXPECT_EQ(services.dialogs().back().request.filter, "");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
 }

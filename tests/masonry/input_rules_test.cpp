@@ -155,5 +155,67 @@ TEST_F(MasonryProgram, ASpanishSystemGetsEnglishAndTheFileNoOtherCode) {
     EXPECT_EQ(program.form("MDIForm1").control("Norma").caption(), "Codes");
 }
 
+// A text that reaches a box at once (a paste) is taken as its keys would take it typed in full, or
+// refused whole: the box keeps its text and beeps.
+TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
+    const struct {
+        const char* box;
+        const char* before;
+        const char* pasted;
+        const char* after; // nullptr: refused
+    } casi[] = {
+        {"Text3", "1", "-5", "-5"},     // M_Sd,1 may act either way
+        {"Text3", "1", ".5", ".5"},     // a value below one
+        {"Text3", "1", "12,5", "12.5"}, //
+        {"Text3", "1",
+         "\xe2\x88\x92"
+         "5",
+         nullptr},                           // typographic minus
+        {"Text3", "1", "1e3", nullptr},      //
+        {"Text3", "1", "2.5E+3", nullptr},   //
+        {"Text3", "1", "1,234.5", nullptr},  //
+        {"Text1", "10", "-5", nullptr},      // a lever arm has no sign
+        {"Text50", "100", "20abc", nullptr}, //
+    };
+    for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
+        auto& m = avvia(common::Italian, formato);
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
+            auto& box = m.control<forms::TextBox>(c.box);
+            box.setText(c.before);
+            box.setFocus();
+            const int beeps = services.beeps();
+            box.userType(c.pasted);
+            EXPECT_EQ(box.text(), c.after != nullptr ? c.after : c.before);
+            EXPECT_EQ(services.beeps(), beeps + (c.after != nullptr ? 0 : 1));
+        }
+        program.unloadAll();
+    }
+}
+
+// A check that puts its minimum into the box says so after its own words: the minimum and what
+// the box holds now, in the language in force.
+TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
+    const struct {
+        int lingua;
+        const char* atteso;
+    } casi[] = {
+        {common::Italian,
+         "Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)"},
+        {common::English, "Edge distance is less then minimim value (c_min = 50 mm: the box now holds 50)"},
+    };
+    for (const auto& c : casi) {
+        auto& m = avvia(c.lingua, RegionalFormat::english());
+        m.cmin.setText("50");
+        m.c1.setText("30");
+        services.queueAnswer(services::Answer::Ok);
+        m.controlla_c(m.c1);
+        ASSERT_FALSE(services.messages().empty());
+        EXPECT_EQ(services.messages().back().text, c.atteso);
+        EXPECT_EQ(m.c1.text(), "50");
+        program.unloadAll();
+    }
+}
+
 } // namespace
 } // namespace tenacor::testing

@@ -149,7 +149,9 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
         righe[g.riga] = g.valore;
         EXPECT_FALSE(parseProject(unisci(righe)).wasRead()) << "line " << g.riga + 1;
     }
+    // Two lines short (an empty last line may lack its line end: one line short may be that).
     auto corto = righe_valide();
+    corto.pop_back();
     corto.pop_back();
     EXPECT_FALSE(parseProject(unisci(corto)).wasRead());
     EXPECT_FALSE(parseProject("").wasRead());

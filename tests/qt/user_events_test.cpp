@@ -2,6 +2,8 @@
 // expect, and the model's own changes to the widgets fire nothing more.
 #include "window_view_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +43,40 @@ TEST_F(UserEvents, TypingGoesThroughTheKeyFilterAndChangesOncePerAcceptedKey) {
                           "Text1.KeyDown", "Text1.KeyPress", "Text1.Change", "Text1.KeyUp",
                           "Text1.KeyDown", "Text1.KeyPress", "Text1.KeyUp"};
     EXPECT_EQ(window->log, expected);
+}
+
+// A paste reaches the model as one whole text: a box with a whole-text rule takes it as its keys
+// would have taken it typed in full, or refuses it whole and the widget shows the box's text again.
+TEST_F(UserEvents, PasteGoesThroughTheWholeTextRuleOfTheBox) {
+    window->Text1.setWholeTextRule([](std::string_view text) {
+        return forms::typedInFull(text, [](int key, std::string_view) {
+            if (key == ',') return int('.');
+            return std::isdigit(key) || key == '.' || key == '-' ? key : 0;
+        });
+    });
+    window->Text1.setText("7");
+    focusText1();
+    QLineEdit* edit = widgetOf<QLineEdit>(window->Text1);
+    const struct {
+        const char* pasted;
+        const char* after;
+        int beeps;
+    } cases[] = {{"12,5", "12.5", 0},
+                 {"1e3", "12.5", 1},
+                 {"\xe2\x88\x92"
+                  "5",
+                  "12.5", 1},
+                 {"-5", "-5", 0}};
+    for (const auto& c : cases) {
+        const int beeps = services.beeps();
+        SCOPED_TRACE(c.pasted);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        edit->selectAll();
+        edit->paste();
+        EXPECT_EQ(window->Text1.text(), c.after);
+        EXPECT_EQ(edit->text().toStdString(), c.after);
+        EXPECT_EQ(services.beeps(), beeps + c.beeps);
+    }
 }
 
 TEST_F(UserEvents, TypingInTheMiddleKeepsTheCaretWhereTheUserPutIt) {

@@ -384,5 +384,46 @@ TEST_F(RebarProgram, ArrowKeysScrollOnlyWhenTheWindowIsLargerThanTheScreen) {
     }
 }
 
+// A text that reaches a box at once (a paste) is taken as its keys would take it typed in full, or
+// refused whole: the box keeps its text and beeps. Under either regional format the box holds the
+// point reading.
+TEST_F(RebarProgram, PastedTextIsTakenWholeOrRefusedWhole) {
+    const struct {
+        const char* box;
+        const char* before;
+        const char* pasted;
+        const char* after; // nullptr: refused
+    } cases[] = {
+        {"Text5", "20", "-300", "-300"}, // M_Ed is signed
+        {"Text5", "20", "12,5", "12.5"}, // the comma becomes the point
+        {"Text5", "20", ".5", nullptr},  // the keys need a digit before the point
+        {"Text5", "20", "1e3", nullptr}, //
+        {"Text5", "20", "2.5E+3", nullptr},
+        {"Text5", "20", "1,234.5", nullptr},
+        {"Text5", "20",
+         "\xe2\x88\x92"
+         "5",
+         nullptr},                         // typographic minus
+        {"Text8", "300", "-300", nullptr}, // a height has no sign
+        {"Text8", "300", "0400", nullptr}, // nor a leading zero
+        {"Text8", "300", "450", "450"},
+        {"Text26", "12", "12.5", nullptr}, // a diameter is whole
+    };
+    for (const RegionalFormat& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
+        input::Riprese1& w = start(common::Italian, format);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
+            auto& box = w.control<forms::TextBox>(c.box);
+            box.setText(c.before);
+            box.setFocus();
+            const int beeps = services->beeps();
+            box.userType(c.pasted);
+            EXPECT_EQ(box.text(), c.after != nullptr ? c.after : c.before);
+            EXPECT_EQ(services->beeps(), beeps + (c.after != nullptr ? 0 : 1));
+        }
+        program.reset();
+    }
+}
+
 } // namespace
 } // namespace tenacor::rebar

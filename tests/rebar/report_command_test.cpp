@@ -100,12 +100,12 @@ TEST_F(RebarReport, RefusedWhenTheResultsDoNotBelongToTheInput) {
         {"existing height",
          [](input::Riprese1& w) {
              w.altezza_esistente.setFocus();
-             w.altezza_esistente.userType("0");
+             w.altezza_esistente.userType("1");
          }},
         {"new height",
          [](input::Riprese1& w) {
              w.altezza_nuova.setFocus();
-             w.altezza_nuova.userType("0");
+             w.altezza_nuova.userType("1");
          }},
         {"alignment", [](input::Riprese1& w) { w.allineamento_sezione.userChoose(3); }},
         {"load per section, new widths", [](input::Riprese1& w) { w.Option9.userClick(); }},
@@ -120,7 +120,7 @@ TEST_F(RebarReport, RefusedWhenTheResultsDoNotBelongToTheInput) {
              w.Command1.userClick();
              EXPECT_TRUE(w.resultsCurrent);
              w.larghezza_nuova.setFocus();
-             w.larghezza_nuova.userType("0");
+             w.larghezza_nuova.userType("1");
          }},
         {"moment",
          [](input::Riprese1& w) {

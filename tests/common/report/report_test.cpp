@@ -333,6 +333,27 @@ TEST(ReportSettings, SheetPasswordIsASettingOfTheProgramFolder) {
     EXPECT_EQ(readReportSettings("/nowhere").sheetPassword, "");
 }
 
+// An editor may save the file with the UTF-8 byte-order mark in front: the password stays.
+TEST(ReportSettings, SheetPasswordSurvivesAByteOrderMark) {
+    const ExportFolder folder;
+    const struct {
+        const char* bytes;
+        const char* password;
+    } cases[] = {
+        {"\xEF\xBB\xBFpassword_fogli=schede\r\n", "schede"},
+        {"\xEF\xBB\xBFpassword_fogli=chiave", "chiave"},
+        {"\xEF\xBB\xBF\r\npassword_fogli=altra\n", "altra"},
+        {"password_fogli=\xEF\xBB\xBF"
+         "x\r\n",
+         "\xEF\xBB\xBF"
+         "x"}, // only a mark in front is one
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder.path / kReportSettingsFile, std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_EQ(readReportSettings(folder.path).sheetPassword, c.password) << c.bytes;
+    }
+}
+
 TEST(CellMap, BarMapTakesTheResultSheetsOfTheRodMapOnTheBarWindows) {
     const auto bar = readCellMap(kRodData / "bar_cells.json");
     ASSERT_TRUE(bar.ok()) << bar.error().english;

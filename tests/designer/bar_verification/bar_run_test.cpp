@@ -105,8 +105,11 @@ TEST_F(BarRun, IncompleteInputChangesNoResult) {
     window->trazione[0].rapporto->setText("0,45");
     const BarRunOutcome outcome = calcola_barre(program);
     EXPECT_EQ(outcome.end, BarRunEnd::Incomplete);
+    // The request names the first field missing, which has the focus.
     EXPECT_EQ(in->messaggio_verifica.caption(),
-              "      Attenzione! E' necessario completare tutti i campi richiesti.");
+              "      Attenzione! E' necessario completare tutti i campi richiesti. "
+              "Primo campo da completare: Condizioni del supporto.");
+    EXPECT_EQ(in->activeControl(), &in->condizione_cls);
     EXPECT_EQ(in->messaggio_verifica.backColor(), forms::colors::yellow);
     EXPECT_EQ(window->trazione[0].rapporto->text(), "0,45");
     // "Calcola" reports the run as not completed.

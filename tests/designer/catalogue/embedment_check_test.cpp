@@ -82,12 +82,22 @@ TEST_P(EmbedmentCheck, RangeAndMinimumMemberThickness) {
         const std::vector<services::MessageRequest> shown(
             services.messages().begin() + static_cast<long>(before), services.messages().end());
         ASSERT_EQ(shown.size(), c.messages.size());
+        // A depth replaced by a limit: the message adds the limit as its box shows it and what the
+        // depth box holds now.
+        std::string note;
+        if (c.focusOnHef) {
+            const bool aboveRange = std::stod(c.typed) > std::stod(c.hef);
+            note = std::string(" (h_ef,") + (aboveRange ? "max" : "min") + " = " + regional(c.hef) +
+                   " mm: " + text("la casella ora contiene ", "the box now holds ") +
+                   tenacor::common::pointText(std::stod(c.hef)) + ")";
+        }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(shown[i].text,
                       c.messages[i] == Sign
                           ? text("Inserire valore positivo", "Enter positive value")
                           : text("Valore profondità di ancoraggio non compresa nell'intervallo",
-                                 "Anchorage depth is out of range"));
+                                 "Anchorage depth is out of range") +
+                                note);
             EXPECT_EQ(shown[i].title, text("Attenzione", "Caution"));
             EXPECT_EQ(shown[i].icon, services::MessageIcon::Exclamation);
             EXPECT_EQ(shown[i].buttons, services::MessageButtons::Ok);

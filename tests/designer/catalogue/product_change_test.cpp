@@ -112,7 +112,9 @@ TEST_P(ProductChange, TheNewProductsOwnLimitsHoldOnceItsDiameterIsChosen) {
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text,
               text("Valore profondità di ancoraggio non compresa nell'intervallo",
-                   "Anchorage depth is out of range"));
+                   "Anchorage depth is out of range") +
+                  " (h_ef,max = " + regional("324.00") +
+                  " mm: " + text("la casella ora contiene 324)", "the box now holds 324)"));
     EXPECT_EQ(w.Text10.text(), "324");
     EXPECT_EQ(w.Text34.text(), regional("388.00"));
 }

@@ -27,34 +27,117 @@ struct Caso {
     std::vector<const char*> messages;
     const char* result;
     bool focus_back;
+    // What the last message adds when it put the limit into the box: the limit as its box shows
+    // it and what the box holds now.
+    const char* note = nullptr;
 };
 
 const Caso casi[] = {
     // Member thickness against h_min: the limit goes back as point text in either format.
-    {"Text33", "100", "Text34", "110,50", true, {spessore}, "110.5", true},
-    {"Text33", "100", "Text34", "110.50", false, {spessore}, "110.5", true},
+    {"Text33",
+     "100",
+     "Text34",
+     "110,50",
+     true,
+     {spessore},
+     "110.5",
+     true,
+     "(h_min = 110,50 mm: la casella ora contiene 110.5)"},
+    {"Text33",
+     "100",
+     "Text34",
+     "110.50",
+     false,
+     {spessore},
+     "110.5",
+     true,
+     "(h_min = 110.50 mm: la casella ora contiene 110.5)"},
     {"Text33", "110.5", "Text34", "110,50", true, {}, "110.5", false},
     {"Text33", "1200", "Text34", "1.110,00", true, {}, "1200", false},
-    {"Text33", "1000", "Text34", "1.110,00", true, {spessore}, "1110", true},
-    {"Text33", "-5", "Text34", "110,50", true, {positivo, spessore}, "110.5", true},
+    {"Text33",
+     "1000",
+     "Text34",
+     "1.110,00",
+     true,
+     {spessore},
+     "1110",
+     true,
+     "(h_min = 1.110,00 mm: la casella ora contiene 1110)"},
+    {"Text33",
+     "-5",
+     "Text34",
+     "110,50",
+     true,
+     {positivo, spessore},
+     "110.5",
+     true,
+     "(h_min = 110,50 mm: la casella ora contiene 110.5)"},
     {"Text33", "0", "Text34", "110,50", true, {}, "0", false},
     {"Text33", "", "Text34", "110,50", true, {}, "", false},
     {"Text33", "100", "Text34", "", true, {}, "100", false},
     {"Text33", "-5", "Text34", "", true, {positivo}, "-5", false},
     // Spacings: a zero stays.
-    {"Text50", "50", "Text40", "60,00", true, {interasse}, "60", true},
-    {"Text54", "55.5", "Text40", "60.25", false, {interasse}, "60.25", true},
+    {"Text50",
+     "50",
+     "Text40",
+     "60,00",
+     true,
+     {interasse},
+     "60",
+     true,
+     "(s_min = 60,00 mm: la casella ora contiene 60)"},
+    {"Text54",
+     "55.5",
+     "Text40",
+     "60.25",
+     false,
+     {interasse},
+     "60.25",
+     true,
+     "(s_min = 60.25 mm: la casella ora contiene 60.25)"},
     {"Text54", "0", "Text40", "60,00", true, {}, "0", false},
     {"Text50", "75", "Text40", "-", true, {}, "75", false},
     // Edge distances: a zero means no edge and is emptied.
-    {"Text85", "30", "Text39", "40,00", true, {bordo}, "40", true},
+    {"Text85",
+     "30",
+     "Text39",
+     "40,00",
+     true,
+     {bordo},
+     "40",
+     true,
+     "(c_min = 40,00 mm: la casella ora contiene 40)"},
     {"Text87", "0", "Text39", "40,00", true, {}, "", false},
     {"Text45", "0.0", "Text39", "", true, {}, "", false},
     {"Text46", "45", "Text39", "40,00", true, {}, "45", false},
-    {"Text46", "-45", "Text39", "40,00", true, {positivo, bordo}, "40", true},
+    {"Text46",
+     "-45",
+     "Text39",
+     "40,00",
+     true,
+     {positivo, bordo},
+     "40",
+     true,
+     "(c_min = 40,00 mm: la casella ora contiene 40)"},
     // Degree of restraint.
-    {"Text2", "2.5", nullptr, nullptr, true, {alfa}, "2", true},
-    {"Text2", "0.5", nullptr, nullptr, true, {alfa}, "1", true},
+    {"Text2",
+     "2.5",
+     nullptr,
+     nullptr,
+     true,
+     {alfa},
+     "2",
+     true,
+     "(alfa M,max = 2: la casella ora contiene 2)"},
+    {"Text2",
+     "0.5",
+     nullptr,
+     nullptr,
+     true,
+     {alfa},
+     "1",
+     true,
+     "(alfa M,min = 1: la casella ora contiene 1)"},
     {"Text2", "1.5", nullptr, nullptr, true, {}, "1.5", false},
     // Design actions left at zero are no actions.
     {"Text55", "0", nullptr, nullptr, true, {}, "", false},
@@ -82,7 +165,8 @@ TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
         ASSERT_EQ(services.messages().size() - before, c.messages.size());
         for (std::size_t i = 0; i < c.messages.size(); ++i) {
             const auto& shown = services.messages()[before + i];
-            EXPECT_EQ(shown.text, c.messages[i]);
+            const bool replacing = i + 1 == c.messages.size() && c.note != nullptr;
+            EXPECT_EQ(shown.text, std::string(c.messages[i]) + (replacing ? std::string(" ") + c.note : ""));
             EXPECT_EQ(shown.title, "Attenzione");
             EXPECT_EQ(shown.icon, services::MessageIcon::Exclamation);
         }
@@ -105,14 +189,16 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
     w.h.userType("120");
     services.queueAnswer(Answer::Ok);
     w.focusNext();
-    EXPECT_EQ(services.messages().back().text, "Member thickness is less then minimum value");
+    EXPECT_EQ(services.messages().back().text,
+              "Member thickness is less then minimum value (h_min = 140.00 mm: the box now holds 140)");
     EXPECT_EQ(services.messages().back().title, "Caution");
     w.cmin.setText("50.00");
     w.c2.setFocus();
     w.c2.userType("20");
     services.queueAnswer(Answer::Ok);
     w.focusNext();
-    EXPECT_EQ(services.messages().back().text, "Edge distance is less then minimim value");
+    EXPECT_EQ(services.messages().back().text,
+              "Edge distance is less then minimim value (c_min = 50.00 mm: the box now holds 50)");
 
     // Another language code: no text to show, the correction all the same.
     common::lingua(program) = 2;
@@ -165,8 +251,13 @@ TEST_F(InputWindows, PlateChecksLeastSide) {
             w.focusNext();
             ASSERT_EQ(services.messages().size() - before, short_side ? 1u : 0u) << box->name();
             if (!short_side) continue;
-            EXPECT_EQ(services.messages().back().text,
-                      "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro");
+            // The least side is 2 d0 + n s, with no hole diameter n s: 100, 80, 160 or 200 mm.
+            EXPECT_EQ(
+                services.messages().back().text,
+                "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro (" +
+                    std::string(box == &w.bfix ? "bfix" : "hfix") +
+                    ",min = " + common::fixedText(least, 2, RegionalFormat::italian(), true) +
+                    " mm: la casella ora contiene " + common::pointText(least) + ")");
             EXPECT_EQ(box->text(), common::pointText(least));
             EXPECT_TRUE(box->hasFocus());
         }
@@ -188,7 +279,9 @@ TEST_F(InputWindows, PlateCheckWithTheHoleOfTheChosenRod) {
     services.queueAnswer(Answer::Ok);
     w.focusNext();
     EXPECT_EQ(w.d0, 14);
-    EXPECT_EQ(services.messages().back().text, "Plate side is less than twice the hole diameter");
+    // 2 d0 = 2 x 14 = 28 mm.
+    EXPECT_EQ(services.messages().back().text,
+              "Plate side is less than twice the hole diameter (bfix,min = 28.00 mm: the box now holds 28)");
     EXPECT_EQ(w.bfix.text(), "28");
     EXPECT_TRUE(w.bfix.hasFocus());
     w.focusNext();
@@ -217,6 +310,12 @@ std::string minimo_hef(const InputWindow& w) {
     return common::pointText(*common::regionalValue(w.hefmin.text(), RegionalFormat::italian()));
 }
 
+// The edge warning that puts c_min into the box, as the window shows c_min.
+std::string bordo_sostituito(const InputWindow& w) {
+    return std::string(bordo) + " (c_min = " + w.cmin.text() + " mm: la casella ora contiene " +
+           common::pointText(*common::regionalValue(w.cmin.text(), RegionalFormat::italian())) + ")";
+}
+
 // The edge check still runs when a box is left.
 void controlli_attivi(InputWindows& t, InputWindow& w) {
     w.c2.setFocus();
@@ -225,7 +324,7 @@ void controlli_attivi(InputWindows& t, InputWindow& w) {
     const std::size_t before = t.services.messages().size();
     w.focusNext();
     ASSERT_EQ(t.services.messages().size(), before + 1);
-    EXPECT_EQ(t.services.messages().back().text, bordo);
+    EXPECT_EQ(t.services.messages().back().text, bordo_sostituito(w));
 }
 
 } // namespace
@@ -269,14 +368,15 @@ TEST_F(InputWindows, OpeningAFileRunsTheDepthCheckAsAFieldCheck) {
     const std::size_t before = services.messages().size();
     ASSERT_TRUE(designer::input::Aprifile(w, file));
     ASSERT_EQ(services.messages().size(), before + 1);
-    EXPECT_EQ(services.messages().back().text, profondita);
+    EXPECT_EQ(services.messages().back().text, std::string(profondita) + " (h_ef,min = " + w.hefmin.text() +
+                                                   " mm: la casella ora contiene " + minimo_hef(w) + ")");
     EXPECT_EQ(w.hef.text(), minimo_hef(w));
     EXPECT_TRUE(w.hef.hasFocus());
     w.hef.setFocus();
     w.c1.setFocus();
     w.c1.userType("1");
     w.focusNext(); // takes the answer left
-    EXPECT_EQ(services.messages().back().text, bordo);
+    EXPECT_EQ(services.messages().back().text, bordo_sostituito(w));
     EXPECT_FALSE(services.answersLeft());
 
     EXPECT_THROW(designer::input::Aprifile(w, file), services::UnexpectedInteraction);

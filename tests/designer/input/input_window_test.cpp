@@ -338,18 +338,34 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
     }
 }
 
-// Whatever reaches a typed box without the key filter (a paste, a cut, a drop) is put into the
-// form that the keys would have given it before anything reads it, under either regional format,
-// and clears the results as any change does.
-TEST_F(InputWindows, PastedTextIsPutIntoNumberForm) {
+// A text that reaches a typed box at once (a paste, a cut, a drop) is taken as the keys would have
+// taken it typed in full, under either regional format, and clears the results as any change does;
+// a text the keys would not take in full is refused whole: the box keeps its text and beeps.
+TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
     const struct {
         const char* box;
+        const char* before;
         const char* pasted;
-        const char* expected;
+        const char* after; // nullptr: refused, the box keeps `before`
     } casi[] = {
-        {"Text55", "12,5", "12.5"}, {"Text58", "1-5", "15"},      {"Text6", "-0,75 kNm", "-0.75"},
-        {"Text33", " 250 ", "250"}, {"Text85", "abc", ""},        {"Text10", "80,5", "80.5"},
-        {"Text2", "1,5", "1.5"},    {"Text14", "300,0", "300.0"}, {"Text50", "150.5", "150.5"},
+        {"Text55", "7", "12,5", "12.5"},
+        {"Text10", "7", "80,5", "80.5"},
+        {"Text2", "7", "1,5", "1.5"},
+        {"Text14", "7", "300,0", "300.0"},
+        {"Text50", "7", "150.5", "150.5"},
+        {"Text6", "7", "-12,5", "-12.5"},
+        {"Text6", "7", "", ""},
+        {"Text6", "7",
+         "\xe2\x88\x92"
+         "5",
+         nullptr}, // typographic minus: the load would change sign
+        {"Text6", "7", "1e3", nullptr},
+        {"Text6", "7", "2.5E+3", nullptr},
+        {"Text6", "7", "1,234.5", nullptr},
+        {"Text58", "7", "1-5", nullptr},
+        {"Text6", "7", "-0,75 kNm", nullptr},
+        {"Text33", "7", " 250 ", nullptr},
+        {"Text85", "7", "abc", nullptr},
     };
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
@@ -360,11 +376,14 @@ TEST_F(InputWindows, PastedTextIsPutIntoNumberForm) {
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
                 auto& box = w.control<forms::TextBox>(c.box);
                 box.setFocus();
+                box.setText(c.before);
                 w.messaggio_verifica.setCaption("avviso");
+                const int beeps = services.beeps();
                 box.userType(c.pasted);
-                EXPECT_EQ(box.text(), c.expected);
+                EXPECT_EQ(box.text(), c.after != nullptr ? c.after : c.before);
                 EXPECT_EQ(box.selStart(), static_cast<int>(box.text().size()));
-                EXPECT_EQ(w.messaggio_verifica.caption(), "");
+                EXPECT_EQ(w.messaggio_verifica.caption(), c.after != nullptr ? "" : "avviso");
+                EXPECT_EQ(services.beeps(), beeps + (c.after != nullptr ? 0 : 1));
             }
             program.unloadAll();
         }
@@ -484,4 +503,47 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     EXPECT_EQ(w.prodotto.text(), "Product");
     EXPECT_EQ(w.d.text(), "Choose from the list");
     EXPECT_EQ(barre.h.text(), "123");
+}
+
+// The request to complete the boxes names the field that stopped the run: a box by its symbol, a
+// list by its heading or its label, a choice by its frame, in the window's language.
+TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
+    const struct {
+        const char* control;
+        const char *italiano, *inglese;
+    } casi[] = {
+        {"Text10", "h_ef", "h_ef"},
+        {"Text3", "M_1,Sd", "M_1,Sd"},
+        {"Text19", "e_N,1", "e_N,1"},
+        {"Text58", "V_Sd,1", "V_Sd,1"},
+        {"Combo3", "Condizioni del supporto", "Concrete Conditions"},
+        {"Combo7", "Tipologia di perforazione", "Drilling method"},
+        {"Combo1", "Diametro", "Diameter"},
+        {"Combo12", "Acciaio", "Steel"},
+    };
+    for (const int lingua : {common::Italian, common::English}) {
+        InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.control) + " " + std::to_string(lingua));
+            w.control(c.control).setFocus();
+            w.askToCompleteFields();
+            EXPECT_EQ(
+                w.messaggio_verifica.caption(),
+                lingua == common::Italian
+                    ? std::string("      Attenzione! E' necessario completare tutti i campi richiesti. Primo "
+                                  "campo da completare: ") +
+                          c.italiano + "."
+                    : std::string("          Caution! It is necessary to complete all required boxes. First "
+                                  "box to complete: ") +
+                          c.inglese + ".");
+        }
+        // A field that could not take the focus is named all the same.
+        w.setMissingField(w.numero_ancoranti);
+        w.askToCompleteFields();
+        EXPECT_NE(w.messaggio_verifica.caption().find(lingua == common::Italian
+                                                          ? "completare: Numero ancoraggi."
+                                                          : "complete: Number of anchors."),
+                  std::string::npos);
+        program.unloadAll();
+    }
 }

@@ -3,13 +3,17 @@
 // for byte; a file that is not a project of the family is refused and changes nothing; Save never
 // leaves a half-written file and never replaces a file without a question.
 #include "common/number_text.h"
+#include "common/path_text.h"
 #include "designer/catalogue/catalogue.h"
 #include "designer/input/project_commands.h"
 #include "designer/input/project_file.h"
 #include "designer/input/project_file_window.h"
+#include "designer/input/saved_state.h"
 #include "designer/shell/main_window.h"
 #include "input_fixture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace tenacor;
@@ -296,7 +300,8 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         const char* nome;
         std::string bytes;
     } file[] = {
-        {"40 lines", golden.substr(0, golden.rfind("1.2\r\n"))},
+        // Two lines short: an empty last line may lack its line end, one line more may not be missing.
+        {"39 lines", golden.substr(0, golden.rfind("\r\n", golden.rfind("1.2\r\n") - 3) + 2)},
         {"42 lines", golden + "7\r\n"},
         {"a bar file", leggi(fixtures / "bars.ternuPR")},
         {"a tick 2", sostituisci_riga(1, " 2")},
@@ -394,6 +399,12 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     values = designer::input::parseProject(base::rodFamily, comma);
     ASSERT_TRUE(values);
     EXPECT_EQ((*values)[22], "120.5");
+    // An empty last line without its line end leaves the file ending with the line before's end.
+    const std::string empty_last = con_righe(bytes, {{41, ""}});
+    const auto full = designer::input::parseProject(base::rodFamily, empty_last);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(designer::input::parseProject(base::rodFamily, empty_last.substr(0, empty_last.size() - 2)),
+              full);
     std::string options = bytes;
     options.replace(options.find("False"), 5, " fALSE");
     values = designer::input::parseProject(base::rodFamily, options);
@@ -410,9 +421,19 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
         const char* testo;
         const char* control; // "" when the file is read
     } casi[] = {
-        {33, "1e308", "Text19"}, {33, "1E+400", "Text19"},  {36, "-1000000.01", "Text4"},
-        {17, "abc", "Text10"},   {25, "1.234,5", "Text14"}, {39, "12-5", "Text88"},
-        {33, "1000000", ""},     {36, "-1e6", ""},          {33, "", ""},
+        {33, "1e308", "Text19"},
+        {33, "1E+400", "Text19"},
+        {36, "-1000000.01", "Text4"},
+        {17, "abc", "Text10"},
+        {25, "1.234,5", "Text14"},
+        {39, "12-5", "Text88"},
+        {33, "1000000", ""},
+        {36, "-1e6", "Text4"},
+        {33, "", ""},
+        // What the box's keys would not take is refused as from a paste: no exponent, no blank.
+        {27, "1E5", "Text11"},
+        {18, "1 000", "Text33"},
+        {27, "5", ""},
         {17, "125,00", ""},
     };
     for (const auto& c : casi) {
@@ -539,9 +560,13 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
     };
     const struct {
         int lingua;
-        const char* testo;
-    } lingue[] = {{common::Italian, "Impossibile salvare il file"},
-                  {common::English, "The file could not be saved"}};
+        const char *prima, *dopo;
+    } lingue[] = {{common::Italian, "Impossibile salvare il file \"",
+                   "\".\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente "
+                   "resta com'era."},
+                  {common::English, "The file could not be saved: \"",
+                   "\".\nThe design holds data that could not be opened again; an existing file stays as "
+                   "it was."}};
     for (const auto& lingua : lingue) {
         for (const auto& stato : stati) {
             InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
@@ -553,7 +578,9 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
             services.queueAnswer(Answer::Ok);
             designer::input::salva_progetto(program,
                                             program.form<designer::shell::MDIForm1>().dialogo_file());
-            EXPECT_EQ(services.messages().back().text, lingua.testo);
+            // The message names the file and says why nothing was written.
+            EXPECT_EQ(services.messages().back().text,
+                      lingua.prima + common::pathText(folder / nome) + lingua.dopo);
             EXPECT_EQ(leggi(folder / nome), "vecchio\r\n");
             EXPECT_FALSE(services.answersLeft());
             program.unloadAll();
@@ -636,12 +663,17 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
     services.queueFile(FileDialogKind::Save, "cartella.ternuBA");
     services.queueAnswer(Answer::Ok);
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-    EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
+    // The message names the file and gives the system's reason.
+    EXPECT_EQ(services.messages().back().text,
+              "Impossibile salvare il file \"" + common::pathText(folder / "cartella.ternuBA") +
+                  "\".\nErrore n. " + std::to_string(EISDIR) + ": " + std::strerror(EISDIR));
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "manca/progetto");
     services.queueAnswer(Answer::Ok);
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-    EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
+    EXPECT_EQ(services.messages().back().text,
+              "Impossibile salvare il file \"" + common::pathText(folder / "manca" / "progetto.ternuBA") +
+                  "\".\nErrore n. " + std::to_string(ENOENT) + ": " + std::strerror(ENOENT));
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 
@@ -662,6 +694,61 @@ TEST_F(InputWindows, SaveWithAnUnknownLanguageSaysNothingWasSaved) {
     services.queueAnswer(Answer::Ok);
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     ASSERT_EQ(services.messages().size(), 1u);
-    EXPECT_EQ(services.messages().back().text, "Impossibile salvare il file");
+    EXPECT_EQ(services.messages().back().text,
+              "Impossibile salvare il file \"" + common::pathText(folder / "progetto") +
+                  "\".\nLa lingua scelta in lang.ini (2) non ha file di progetto.");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
+}
+
+// Open applies the rules of typing: a value the box's keys would not take refuses the file with
+// its message and the design on screen stays; a value a field check corrects is corrected with the
+// check's message, and the design counts as changed; a file the checks leave alone counts as saved.
+TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
+    const std::string golden = leggi(fixtures / "rods.ternuBF");
+    for (const int lingua : {common::Italian, common::English}) {
+        SCOPED_TRACE(lingua);
+        const bool it = lingua == common::Italian;
+        InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
+        const auto apri_file = [&](const std::string& bytes) {
+            scrivi(folder / "regole.ternuBF", bytes);
+            if (designer::input::projectModified(w)) services.queueAnswer(Answer::No);
+            services.queueFile(FileDialogKind::Open, "regole.ternuBF");
+            designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
+        };
+
+        // The golden file as it is: nothing to correct, nothing to ask at Exit.
+        apri_file(golden);
+        EXPECT_FALSE(designer::input::projectModified(w));
+        const auto aperto = istantanea(w);
+        const std::string cmin = w.cmin.text();
+        const std::string c_min = common::pointText(*common::regionalValue(cmin, RegionalFormat::italian()));
+
+        // A plate thickness of 1E5 cannot be typed: the file is refused, the design stays.
+        services.queueAnswer(Answer::Ok);
+        apri_file(con_righe(golden, {{27, "1E5"}}));
+        EXPECT_EQ(
+            services.messages().back().text,
+            it ? "Il file selezionato non è un file di progetto valido. Il valore di tfix (1E5) non è "
+                 "scritto "
+                 "come la sua casella lo accetta: solo cifre, un punto o una virgola e il segno meno davanti."
+               : "The selected file is not a valid project file. The value of tfix (1E5) is not written as "
+                 "its box takes it: digits only, one point or comma and a minus sign in front.");
+        confronta(aperto, istantanea(w), "1E5");
+        EXPECT_FALSE(designer::input::projectModified(w));
+
+        // An edge distance of 1 mm: the edge check puts c_min in its place, says so, and the design
+        // is no longer the file's.
+        services.queueAnswer(Answer::Ok);
+        apri_file(con_righe(golden, {{19, "1"}}));
+        EXPECT_EQ(
+            services.messages().back().text,
+            (it ? "Valore distanza dal bordo minore del valore minimo (c_min = " + cmin +
+                      " mm: la casella ora contiene "
+                : "Edge distance is less then minimim value (c_min = " + cmin + " mm: the box now holds ") +
+                c_min + ")");
+        EXPECT_EQ(w.c1.text(), c_min);
+        EXPECT_TRUE(designer::input::projectModified(w));
+        EXPECT_FALSE(services.answersLeft());
+        program.unloadAll();
+    }
 }

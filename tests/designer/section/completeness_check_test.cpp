@@ -191,8 +191,10 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         int lingua;
         const char* testo;
     } lingue[] = {
-        {common::Italian, "      Attenzione! E' necessario completare tutti i campi richiesti."},
-        {common::English, "          Caution! It is necessary to complete all required boxes."},
+        {common::Italian,
+         "      Attenzione! E' necessario completare tutti i campi richiesti. Primo campo da completare: h."},
+        {common::English,
+         "          Caution! It is necessary to complete all required boxes. First box to complete: h."},
         {2, ""},
     };
     int beeps = 0;

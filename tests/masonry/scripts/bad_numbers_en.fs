@@ -21,16 +21,20 @@ expect Muratura.Command2.Visible False
 set Muratura.Text3 1000000
 click Muratura.Command10
 expect Ancoraggi33.Text13 2,500,005.00
-# A text with a thousands separator is not read as its leading 1.
+# A text with a thousands separator, or with letters after its digits, cannot be pasted: the box
+# keeps its number, with a beep.
 set Muratura.Text3 1
 set Muratura.Text55 1,234.5
-answer msgbox ok
-click Muratura.Command10
-expect-msgbox The value of NSd (1,234.5) is not a number: correct it to run the calculation.
-expect Muratura.Text55 1,234.5
-expect Ancoraggi33.Text13 
-# Nor a text with letters after its digits.
+expect Muratura.Text55 20
 set Muratura.Text55 20abc
+expect Muratura.Text55 20
+expect-beeps 2
+# From a project file such a text is not read as its leading 20.
+put letters.BTernu ../fixtures/letters_in_force.BTernu
+answer msgbox discard
+answer open letters.BTernu
+click MDIForm1.Apri
+expect Muratura.Text55 20abc
 answer msgbox ok
 click Muratura.Command10
 expect-msgbox The value of NSd (20abc) is not a number: correct it to run the calculation.

@@ -27,8 +27,16 @@ answer msgbox ok
 click MDIForm1.Apri
 expect-msgbox-title Caution
 expect Muratura.Text55 20
-# A design that cannot be verified stops with its reason and shows no result of it.
+# A sign the box's keys refuse cannot be pasted either: the box keeps its text, with a beep.
+expect Muratura.Text7 0
 set Muratura.Text7 -1
+expect Muratura.Text7 0
+expect-beeps 1
+# A design that cannot be verified stops with its reason and shows no result of it.
+put negative_stress.BTernu ../fixtures/negative_stress.BTernu
+answer open negative_stress.BTernu
+click MDIForm1.Apri
+expect Muratura.Text7 -1
 answer msgbox ok
 click Muratura.Command10
 expect-msgbox The compressive stress of the wall cannot be negative

@@ -77,7 +77,7 @@ expect Muratura.Check3.Value 0
 set Muratura.Text85 40
 answer msgbox ok
 leave Muratura.Text85
-expect-msgbox Valore distanza dal bordo minore del valore minimo
+expect-msgbox Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)
 expect Muratura.Text85 50
 set Muratura.Text87 0
 leave Muratura.Text87
@@ -85,12 +85,12 @@ expect Muratura.Text87
 set Muratura.Text50 40
 answer msgbox ok
 leave Muratura.Text50
-expect-msgbox Valore interasse minore del valore minimo
+expect-msgbox Valore interasse minore del valore minimo (s_min = 50 mm: la casella ora contiene 50)
 expect Muratura.Text50 50
 set Muratura.Text33 100
 answer msgbox ok
 leave Muratura.Text33
-expect-msgbox Spessore supporto minore della dimensione del mattone
+expect-msgbox Spessore supporto minore della dimensione del mattone (h_min = 120 mm: la casella ora contiene 120)
 expect Muratura.Text33 120
 set Muratura.Text3 0
 leave Muratura.Text3
@@ -111,10 +111,9 @@ key Muratura.Text50 a
 key Muratura.Text50 1
 expect Muratura.Text50 1
 set Muratura.Text50 100
-# A negative lever arm is refused.
+# A negative lever arm is refused: its sign cannot be typed, nor pasted.
 choose Muratura.Combo2 Fissaggio con strato non portante
 set Muratura.Text1 -5
-answer msgbox ok
+expect Muratura.Text1 
 leave Muratura.Text1
-expect-msgbox Inserire valore positivo
 expect Muratura.Text1 

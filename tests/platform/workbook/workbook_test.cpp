@@ -88,6 +88,21 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
         {R"({"sheets": [{"name": "A", "cells": [{"cell": "B2", "formula": "B3"}]}]})", "begins with"},
         {R"({"styles": {"s": {"colour": "#000000"}}, "sheets": [{"name": "A"}]})", "unknown property"},
         {R"({"sheets": [{"name": "A", "charts": [{"type": "pie", "anchor": "A1"}]}]})", "scatter"},
+        // Ranges beyond the area a sheet may use: a whole sheet would never finish writing.
+        {R"({"sheets": [{"name": "A", "fields": [{"range": "A1:XFD1048576"}]}]})",
+         "\"A1:XFD1048576\" lies beyond the area a report sheet may use, A1:CV1000"},
+        {R"({"sheets": [{"name": "A", "merged": ["A1:XFD1048576"]}]})", "\"A1:XFD1048576\" lies beyond"},
+        {R"({"sheets": [{"name": "A", "unlocked": ["A1:XFD1048576"]}]})", "\"A1:XFD1048576\" lies beyond"},
+        {R"({"sheets": [{"name": "A", "fields": [{"range": "A1001"}]}]})", "\"A1001\" lies beyond"},
+        {R"({"sheets": [{"name": "A", "fields": [{"range": "CW1"}]}]})", "\"CW1\" lies beyond"},
+        {R"({"sheets": [{"name": "A", "cells": [{"cell": "A1001", "text": "x"}]}]})",
+         "\"A1001\" lies beyond"},
+        {R"({"sheets": [{"name": "A", "columns": {"A:XFD": 8}}]})", "\"A:XFD\" lies beyond"},
+        {R"({"sheets": [{"name": "A", "rows": {"1048576": 8}}]})", "\"1048576\" lies beyond"},
+        // Two sheets of 1000 rows by 100 columns and one more cell: 200,001 cells.
+        {R"({"sheets": [{"name": "A", "fields": [{"range": "CV1000"}]}, {"name": "B", "unlocked": ["A1:CV1000"]},
+            {"name": "C", "cells": [{"cell": "A1", "text": "x"}]}]})",
+         "the sheets together use 200001 cells, more than the 100000 a template may use"},
     };
     for (const auto& c : cases) {
         const auto layout = wb::parseTemplate(c.json, "bad.json");
@@ -96,6 +111,17 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
         EXPECT_NE(layout.error().english.find(c.says), std::string::npos) << layout.error().english;
         EXPECT_NE(layout.error().english.find("bad.json"), std::string::npos);
     }
+    // The corner of the area itself is a cell a template may use.
+    EXPECT_TRUE(
+        wb::parseTemplate(R"({"sheets": [{"name": "A", "fields": [{"range": "A1:CV1000"}]}]})", "good.json")
+            .ok());
+    // 1000 x 100 = 100,000 cells in one sheet, or 500 x 100 in each of two, is the most a template may use.
+    EXPECT_TRUE(wb::parseTemplate(R"({"sheets": [{"name": "A", "merged": ["CV1000"]}]})", "good.json").ok());
+    EXPECT_TRUE(
+        wb::parseTemplate(
+            R"({"sheets": [{"name": "A", "fields": [{"range": "A1:CV500"}]}, {"name": "B", "unlocked": ["CV500"]}]})",
+            "good.json")
+            .ok());
     const auto missing = wb::readTemplate("/nowhere/RapportoBF.json");
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().kind, wb::ErrorKind::MissingTemplate);

@@ -24,7 +24,9 @@ key Riprese1.Text3 5
 expect Riprese1.Text3 -12.5
 key Riprese1.Text11 a
 expect Riprese1.Text11 
-# Pasted text takes the form that the keys give it.
+# Pasted text is taken as the keys take it typed in full, or refused whole.
+set Riprese1.Text31 1,5
+expect Riprese1.Text31 1.5
 set Riprese1.Text31 1,5 mm
 expect Riprese1.Text31 1.5
 # Clamps on leaving: covers, alpha_3 and the angle, silently.

@@ -34,7 +34,7 @@ expect Barre1.Text34 64.00
 set Barre1.Text10 50
 answer msgbox ok
 leave Barre1.Text10
-expect-msgbox Anchorage depth is out of range
+expect-msgbox Anchorage depth is out of range (h_ef,min = 100.00 mm: the box now holds 100)
 expect Barre1.Text10 100
 expect Barre1.Text34 164.00
 choose Barre1.Combo1 10

@@ -36,7 +36,7 @@ expect Barre1.Text8 540,00
 set Barre1.Text10 600
 answer msgbox ok
 leave Barre1.Text10
-expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo
+expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo (h_ef,max = 540,00 mm: la casella ora contiene 540)
 expect Barre1.Text10 540
 expect Barre1.Text34 610,00
 # The epoxy waits for the hole condition before it offers diameters.

@@ -37,7 +37,7 @@ expect Barre1.Text8 336.00
 expect Barre1.Text39 140.00
 answer msgbox ok
 leave Barre1.Text10
-expect-msgbox Anchorage depth is out of range
+expect-msgbox Anchorage depth is out of range (h_ef,max = 336.00 mm: the box now holds 336)
 expect Barre1.Text10 336
 expect Barre1.Text34 406.00
 # Another hole condition refills the bars and drops the one chosen, with its limits.

@@ -37,7 +37,7 @@ expect Barre1.Text8 336,00
 expect Barre1.Text39 140,00
 answer msgbox ok
 leave Barre1.Text10
-expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo
+expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo (h_ef,max = 336,00 mm: la casella ora contiene 336)
 expect Barre1.Text10 336
 expect Barre1.Text34 406,00
 # Another hole condition refills the bars and drops the one chosen, with its limits.

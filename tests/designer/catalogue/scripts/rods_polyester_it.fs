@@ -71,7 +71,7 @@ expect Ancoraggi1.Text71 1,04
 set Ancoraggi1.Text10 400
 answer msgbox ok
 leave Ancoraggi1.Text10
-expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo
+expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo (h_ef,max = 320,00 mm: la casella ora contiene 320)
 expect-msgbox-title Attenzione
 expect Ancoraggi1.Text10 320
 expect Ancoraggi1.ActiveControl Text10

@@ -45,7 +45,7 @@ expect Ancoraggi1.Text39 135.00
 expect Ancoraggi1.Text40 135.00
 answer msgbox ok
 leave Ancoraggi1.Text10
-expect-msgbox Anchorage depth is out of range
+expect-msgbox Anchorage depth is out of range (h_ef,max = 324.00 mm: the box now holds 324)
 expect Ancoraggi1.Text10 324
 expect Ancoraggi1.Text34 388.00
 # From the polyester product: its locked depth and fixed thickness go with it.
@@ -71,6 +71,6 @@ choose Ancoraggi1.Combo1 8
 expect Ancoraggi1.Text8 96.00
 answer msgbox ok
 leave Ancoraggi1.Text10
-expect-msgbox Anchorage depth is out of range
+expect-msgbox Anchorage depth is out of range (h_ef,max = 96.00 mm: the box now holds 96)
 expect Ancoraggi1.Text10 96
 expect Ancoraggi1.Text34 126.00

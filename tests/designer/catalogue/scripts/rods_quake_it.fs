@@ -33,7 +33,7 @@ expect Ancoraggi1.Text34 260,00
 set Ancoraggi1.Text10 100
 answer msgbox ok
 leave Ancoraggi1.Text10
-expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo
+expect-msgbox Valore profondità di ancoraggio non compresa nell'intervallo (h_ef,min = 110,00 mm: la casella ora contiene 110)
 expect Ancoraggi1.Text10 110
 expect Ancoraggi1.Text34 170,00
 # The stainless grade drops M27 and its limits: no check holds the depth to them any longer.

@@ -43,7 +43,7 @@ set Ancoraggi1.Text10 -5
 answer msgbox ok
 answer msgbox ok
 leave Ancoraggi1.Text10
-expect-msgbox Anchorage depth is out of range
+expect-msgbox Anchorage depth is out of range (h_ef,min = 96.00 mm: the box now holds 96)
 expect-msgbox-title Caution
 expect Ancoraggi1.Text10 96
 expect Ancoraggi1.Text34 152.00

@@ -1,13 +1,13 @@
 # Values the calculation cannot carry, in English under English regional settings: a typed
 # eccentricity of eleven digits is named and replaced by the largest value; a project file with an
 # eccentricity of 1e308 is refused, naming the box, and the design on screen stays; a plate side of
-# 0.001 mm from a file stops "Calcola" with a message that names it.
+# 0.001 mm from a file is corrected by the plate check, which says so, and the design counts as changed.
 include ../../section/scripts/parts/rods_4xM16_en.fsi
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text19 12345678901
 answer msgbox ok
 leave Ancoraggi1.Text19
-expect-msgbox The value of eN1 (12345678901) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm.
+expect-msgbox The value of eN1 (12345678901) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm. (the box now holds 1000000)
 expect-msgbox-title Caution
 expect Ancoraggi1.Text19 1000000
 expect Ancoraggi1.ActiveControl Text19
@@ -24,15 +24,18 @@ expect-msgbox The selected file is not a valid project file. The value of eN1 (1
 expect Ancoraggi1.Text19 -25
 expect Ancoraggi1.Text55 12
 expect Ancoraggi1.Combo5 Tenacor RX 720
-# A project file with a plate side of 0.001 mm: read, but "Calcola" refuses the plate.
+# A project file with a plate side of 0.001 mm: the plate check corrects it as when the box is
+# left, with its message (2 d0 + s1 = 2 x 14 + 120.5 = 148.5 mm for M12 with four anchors), and the
+# design on screen is no longer the file's: New asks before it goes.
 put piastra.ternuBF ../fixtures/rods_plate_0.001.ternuBF
 answer msgbox discard
 answer open piastra.ternuBF
-click MDIForm1.Apri
-expect Ancoraggi1.Text14 0.001
 answer msgbox ok
-click Ancoraggi3.Command1
-expect-msgbox The value of bfix (0.001) cannot be used in the calculation: the plate sides must be at least 0.01 mm.
+click MDIForm1.Apri
+expect-msgbox Plate side is less than the hole spacing plus twice the hole diameter (bfix,min = 148.50 mm: the box now holds 148.5)
+expect Ancoraggi1.Text14 148.5
 expect Ancoraggi1.ActiveControl Text14
-expect Ancoraggi1.Label35           Caution! It is necessary to complete all required boxes.
-expect-nofile 1.in
+answer msgbox cancel
+click MDIForm1.Nuovo
+expect-msgbox The design has been changed. Save the changes?
+expect Ancoraggi1.Text14 148.5

@@ -17,19 +17,22 @@ expect Ancoraggi1.Text34 110,50
 set Ancoraggi1.Text33 100
 answer msgbox ok
 leave Ancoraggi1.Text33
-expect-msgbox Valore spessore elemento strutturale minore del valore minimo
+expect-msgbox Valore spessore elemento strutturale minore del valore minimo (h_min = 110,50 mm: la casella ora contiene 110.5)
 expect-msgbox-title Attenzione
 expect Ancoraggi1.Text33 110.5
 expect Ancoraggi1.ActiveControl Text33
 leave Ancoraggi1.Text33
 expect Ancoraggi1.ActiveControl Text34
-# Pasted text takes the form the keys would have given it: the comma becomes the point and what
-# cannot be part of a number goes, so the box reads what it shows.
+# Pasted text is taken as the keys would have taken it typed in full, the comma becoming the point;
+# a text the keys would not take in full is refused whole, with a beep, so the box reads what it shows.
 set Ancoraggi1.Text55 12,5
 expect Ancoraggi1.Text55 12.5
+set Ancoraggi1.Text58 20
 set Ancoraggi1.Text58 1-5 kN
-expect Ancoraggi1.Text58 15
+expect Ancoraggi1.Text58 20
 set Ancoraggi1.Text6 -0,75
+expect Ancoraggi1.Text6 -0.75
+set Ancoraggi1.Text6 1e3
 expect Ancoraggi1.Text6 -0.75
 # The key filter: a comma becomes a point, a second point and letters are refused.
 key Ancoraggi1.Text85 1

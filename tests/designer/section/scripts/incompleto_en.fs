@@ -2,7 +2,7 @@
 include parts/rods_4xM16_en.fsi
 set Ancoraggi1.Text55 
 click Ancoraggi3.Command1
-expect Ancoraggi1.Label35           Caution! It is necessary to complete all required boxes.
+expect Ancoraggi1.Label35           Caution! It is necessary to complete all required boxes. First box to complete: N_Sd.
 expect-beeps 1
 expect Ancoraggi1.ActiveControl Text55
 expect-nofile 1.in
