@@ -6,11 +6,8 @@ namespace tenacor::designer::pryout {
 
 using verification::asShown;
 using verification::carried;
+using verification::mm2_per_cm2;
 using verification::PryoutSet;
-
-namespace {
-constexpr double mm2_per_cm2 = 100;
-}
 
 verification::Computed<GoverningAnchorFrame>
 governingAnchorFrame(const PryoutByAnchor& rating, const loads::NodeValues& V, const ShownBasics& shown) {

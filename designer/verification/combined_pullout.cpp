@@ -12,7 +12,6 @@ namespace {
 constexpr double k_cracked = 2.3;
 constexpr double k_nonCracked = 3.2;
 constexpr double N_per_kN = 1000;
-constexpr double mm2_per_cm2 = 100;
 } // namespace
 
 double N0_Rk_p(double d, double h_ef, double tau_Rk) {

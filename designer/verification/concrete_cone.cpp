@@ -11,7 +11,6 @@ namespace {
 constexpr double k1_cracked = 7.2;
 constexpr double k1_nonCracked = 10.1;
 constexpr double N_per_kN = 1000;
-constexpr double mm2_per_cm2 = 100;
 } // namespace
 
 double k1_N(ConcreteState state) {

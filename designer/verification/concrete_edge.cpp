@@ -12,7 +12,6 @@ namespace {
 constexpr double k1_V_cracked = 1.7;
 constexpr double k1_V_nonCracked = 2.4;
 constexpr double N_per_kN = 1000;
-constexpr double mm2_per_cm2 = 100;
 constexpr double farEdgeDepths = 10;    // c > 10 h_ef
 constexpr double farEdgeDiameters = 60; // c > 60 d
 constexpr double lf_max_per_d = 8;      // l_f <= 8 d

@@ -1,5 +1,7 @@
 #include "designer/verification/detail_values.h"
 
+#include "designer/verification/shown_value.h"
+
 namespace tenacor::designer::verification {
 
 using namespace boxes;
@@ -47,8 +49,6 @@ void writeSplittingDetails(const DetailWriter& write, const ConeValues& v) {
 }
 
 namespace {
-
-constexpr double mm2_per_cm2 = 100;
 
 // The subscripts of lines 1 to 9 of the pry-out frame: those of the cone or of the bond set.
 void pryoutSubscripts(const DetailTarget& target, bool bond) {

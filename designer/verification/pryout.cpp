@@ -10,7 +10,6 @@ namespace tenacor::designer::verification {
 
 namespace {
 constexpr double m_to_mm = 1000;
-constexpr double mm2_per_cm2 = 100;
 
 // How each layout takes a torsion eccentricity: which shear cases give a component, and the
 // distance from the centre of the group to its outermost anchor in each direction (0: none).
