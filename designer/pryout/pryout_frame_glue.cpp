@@ -136,7 +136,7 @@ void clearPryoutFrame(Program& program) {
 }
 
 void installPryout(Program& program) {
-    program.globals<verification::PryoutByAnchor>().verify = runFrame;
+    program.globals<verification::PryoutByAnchorRoutine>().verify = runFrame;
     base::designEvents(program).inputsChanged += [&program](const base::Family& family) {
         if (family.rods()) clearPryoutFrame(program);
     };

@@ -31,7 +31,7 @@ struct PryoutAnchorCase {
 // it misses. It reads the distribution and the areas of the run from the published loads and
 // areas. The verification then forms V_Rk,cp = k N_Rk, V_Rd,cp and the pry-out row. While nothing
 // is plugged in, such a group cannot be verified: the run stops and says so.
-struct PryoutByAnchor {
+struct PryoutByAnchorRoutine {
     std::function<Computed<PryoutAnchorCase>(forms::Program&, const PryoutBasicValues&)> verify;
 };
 

@@ -151,7 +151,7 @@ ResultRow pryoutRow(RunContext& run) {
         N_Rk = group->N_Rk;
         V_Sd = run.loads.group.VgSd_pryout.value_or(0);
     } else {
-        const auto& byAnchor = run.program.globals<PryoutByAnchor>().verify;
+        const auto& byAnchor = run.program.globals<PryoutByAnchorRoutine>().verify;
         if (!byAnchor)
             return failedRow(run, row, missing("pry-out anchor by anchor / pry-out ancorante per ancorante"));
         PryoutBasicValues basic;

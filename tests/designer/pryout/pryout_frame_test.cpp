@@ -204,7 +204,7 @@ TEST_P(PryoutFrame, ChangedInputEmptiesTheFrame) {
 
 TEST_P(PryoutFrame, TheVerificationGoesOnWithTheValuesAsShown) {
     fourAnchors();
-    const auto& verify = program.globals<verification::PryoutByAnchor>().verify;
+    const auto& verify = program.globals<verification::PryoutByAnchorRoutine>().verify;
     ASSERT_TRUE(verify);
     // Without a bond chain every anchor is rated by its cone: node 5, N_Rk,c = 5.03.
     const auto cone = verify(program, {30.5, 900, std::nullopt, std::nullopt});

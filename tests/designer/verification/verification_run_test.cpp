@@ -192,7 +192,7 @@ TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorSeam) {
         b->userType(text);
     // The program plugs its anchor-by-anchor routine in: the governing anchor carries the torsion
     // share M r / sum r² = 1000 x 70.71 / (4 x 70.71²) = 3.54 kN.
-    auto& seam = program.globals<designer::verification::PryoutByAnchor>().verify;
+    auto& seam = program.globals<designer::verification::PryoutByAnchorRoutine>().verify;
     ASSERT_TRUE(seam);
     const auto installed = seam;
     ASSERT_EQ(run(), VerificationEnd::Completed) << why();
