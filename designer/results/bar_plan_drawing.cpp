@@ -31,7 +31,7 @@ void bar::disegna_ancoraggi_risultati(Program& program) {
     const services::RegionalFormat format = program.services().numberFormat();
     const std::optional<double> n = listed(*input, "Combo11", format);
     if (!n) return;
-    BarPlanInput in;
+    PlanInput in;
     in.n = static_cast<int>(*n);
     for (int e = 0; e < 4; ++e)
         in.c[e] = typed(*input, edgeBoxes[e]);
@@ -40,7 +40,7 @@ void bar::disegna_ancoraggi_risultati(Program& program) {
     in.d = listed(*input, "Combo1", format);
     in.Wp = window->Picture1.width();
     in.Hp = window->Picture1.height();
-    const std::optional<PlanGeometry> plan = barPlanGeometry(in);
+    const std::optional<PlanGeometry> plan = planGeometry(in);
     if (!plan) return;
 
     Canvas& canvas = window->Picture1.canvas();

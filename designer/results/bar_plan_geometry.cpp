@@ -10,10 +10,6 @@ namespace {
 constexpr int Y4caption = 7;
 }
 
-std::optional<PlanGeometry> barPlanGeometry(const BarPlanInput& in) {
-    return planGeometry({in.n, in.c, in.s1, in.s2, in.d, in.Wp, in.Hp});
-}
-
 std::array<std::string, 24> barPlanCaptions(const PlanGeometry& plan,
                                             const services::RegionalFormat& format) {
     const auto values = planCaptionValues(plan);

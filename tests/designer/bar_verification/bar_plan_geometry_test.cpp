@@ -15,7 +15,7 @@ constexpr double Wp = 7453, Hp = 5715;
 TEST(BarPlan, OneBarWithEveryEdgeAt100) {
     // W = H = 200 mm: scales 6953 / 200 = 34.765 and 5215 / 200 = 26.075, the smaller one rules;
     // each edge lies 26.075 x 50 = 1303.75 twips from the bar at the centre (3726.5, 2857.5).
-    const auto plan = barPlanGeometry({1, {100, 100, 100, 100}, 0, 0, 12, Wp, Hp});
+    const auto plan = planGeometry({1, {100, 100, 100, 100}, 0, 0, 12, Wp, Hp});
     ASSERT_TRUE(plan.has_value());
     EXPECT_NEAR(plan->k, 26.075, tol);
     ASSERT_EQ(plan->anchors.size(), 1u);
@@ -42,7 +42,7 @@ TEST(BarPlan, OneBarWithEveryEdgeAt100) {
 
 TEST(BarPlan, BottomCornerOnWholeTwipsWhateverItsSize) {
     // Three bars in one column, no edges but the bottom one: B = CY + b + k c4 / 2.
-    const auto plan = barPlanGeometry({3, {0, 0, 0, 100}, 0, 200, 16, Wp, Hp});
+    const auto plan = planGeometry({3, {0, 0, 0, 100}, 0, 200, 16, Wp, Hp});
     ASSERT_TRUE(plan.has_value());
     // H = 2 x 200 + 100 = 500 mm: k = 5215 / 500 = 10.43; b = 2086; B = 2857.5 + 2086 + 521.5.
     EXPECT_NEAR(plan->k, 10.43, tol);
@@ -54,11 +54,11 @@ TEST(BarPlan, BottomCornerOnWholeTwipsWhateverItsSize) {
     EXPECT_FALSE(plan->edges[3].dashed);
     // A picture far larger than any 16-bit coordinate keeps its corner: k = 149500 / 200 = 747.5,
     // B = 75000 + 747.5 x 50.
-    const auto large = barPlanGeometry({1, {100, 100, 100, 100}, 0, 0, 12, 200000, 150000});
+    const auto large = planGeometry({1, {100, 100, 100, 100}, 0, 0, 12, 200000, 150000});
     ASSERT_TRUE(large.has_value());
     EXPECT_NEAR(large->Y4, 112375, tol);
     EXPECT_EQ(barPlanCaptions(*large, RegionalFormat::italian())[7], "112375");
-    EXPECT_FALSE(barPlanGeometry({5, {100, 100, 100, 100}, 0, 0, 12, Wp, Hp}).has_value());
+    EXPECT_FALSE(planGeometry({5, {100, 100, 100, 100}, 0, 0, 12, Wp, Hp}).has_value());
 }
 
 } // namespace
