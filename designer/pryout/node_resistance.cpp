@@ -9,17 +9,12 @@
 
 namespace tenacor::designer::pryout {
 
+using verification::characteristicDistance;
 using verification::CheckError;
 using verification::missing;
 using verification::notPositive;
-using verification::requirePositive;
 
 namespace {
-// Certification values count by their size: a sign in the box does not change the distance.
-std::optional<double> size(const std::optional<double>& value) {
-    return value ? std::optional(std::abs(*value)) : std::nullopt;
-}
-
 std::string ofAnchor(const char* quantity, int k) {
     return std::string(quantity) + " (ancorante / anchor " + std::to_string(k) + ")";
 }
@@ -52,11 +47,13 @@ int governingNode(int n, const loads::NodeValues& r) {
 
 verification::Computed<PryoutByAnchor> pryoutByAnchor(const PryoutByAnchorInput& in) {
     if (!layoutShape(in.group.n)) return missing("n");
-    if (auto error = requirePositive(size(in.c_cr_N), "c_cr,N")) return *error;
-    if (auto error = requirePositive(size(in.s_cr_N), "s_cr,N")) return *error;
+    const auto c_crSize = characteristicDistance(in.c_cr_N, "c_cr,N");
+    if (!c_crSize.ok()) return c_crSize.error();
+    const auto s_crSize = characteristicDistance(in.s_cr_N, "s_cr,N");
+    if (!s_crSize.ok()) return s_crSize.error();
     if (!in.N0_Rk_c) return missing("N0_Rk,c");
-    const double c_cr_N = std::abs(*in.c_cr_N);
-    const double s_cr_N = std::abs(*in.s_cr_N);
+    const double c_cr_N = c_crSize.value();
+    const double s_cr_N = s_crSize.value();
 
     PryoutByAnchor out;
     out.psi_re_N = psi_re_N(in.h_ef, in.normalReinforcement);
@@ -66,12 +63,14 @@ verification::Computed<PryoutByAnchor> pryoutByAnchor(const PryoutByAnchorInput&
     loads::NodeValues A_p{};
     if (in.bond) {
         const auto& b = *in.bond;
-        if (auto error = requirePositive(size(b.c_cr_Np), "c_cr,Np")) return *error;
-        if (auto error = requirePositive(size(b.s_cr_Np), "s_cr,Np")) return *error;
+        const auto c_crNpSize = characteristicDistance(b.c_cr_Np, "c_cr,Np");
+        if (!c_crNpSize.ok()) return c_crNpSize.error();
+        const auto s_crNpSize = characteristicDistance(b.s_cr_Np, "s_cr,Np");
+        if (!s_crNpSize.ok()) return s_crNpSize.error();
         if (!b.N0_Rk_p) return missing("N0_Rk,p");
         out.bondVariant = true;
-        c_cr_Np = std::abs(*b.c_cr_Np);
-        s_cr_Np = std::abs(*b.s_cr_Np);
+        c_cr_Np = c_crNpSize.value();
+        s_cr_Np = s_crNpSize.value();
         N0_Rk_p = *b.N0_Rk_p;
         out.psi_re_Np = out.psi_re_N;
         A_p = anchorAreas(in.group, {s_cr_Np, c_cr_Np});

@@ -45,14 +45,16 @@ double s_group(double s1, double s2, double s_cr_Np) {
 Computed<CombinedValues> combinedPullOut(const CombinedInput& in) {
     if (!in.state) return missing("condizione cls / concrete state");
     if (auto error = requirePositive(in.tau_Rk, "tau_Rk")) return *error;
-    if (auto error = requirePositive(in.s_cr_Np, "s_cr,Np")) return *error;
-    if (auto error = requirePositive(in.c_cr_Np, "c_cr,Np")) return *error;
+    const auto s_crSize = characteristicDistance(in.s_cr_Np, "s_cr,Np");
+    if (!s_crSize.ok()) return s_crSize.error();
+    const auto c_crSize = characteristicDistance(in.c_cr_Np, "c_cr,Np");
+    if (!c_crSize.ok()) return c_crSize.error();
     if (auto error = requirePositive(in.psi_c, "psi_c")) return *error;
     if (auto error = requirePositive(in.gamma_Mp, "gamma_Mp")) return *error;
     if (!(in.d > 0)) return notPositive("d");
     if (!(in.h_ef > 0)) return notPositive("h_ef");
-    const double s_cr = std::abs(*in.s_cr_Np);
-    const double c_cr = std::abs(*in.c_cr_Np);
+    const double s_cr = s_crSize.value();
+    const double c_cr = c_crSize.value();
 
     CombinedValues v;
     v.N0_Rk_p = carried(N0_Rk_p(in.d, in.h_ef, *in.tau_Rk));

@@ -3,6 +3,7 @@
 // of the kernel answers with this type and the caller has to look.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,6 +52,15 @@ inline std::optional<CheckError> requirePositive(const std::optional<double>& va
     if (!value) return missing(quantity);
     if (!(*value > 0)) return notPositive(quantity);
     return std::nullopt;
+}
+
+// A characteristic distance of the certification (s_cr, c_cr): a sign in its box does not change
+// a distance, so every chain takes it by its size; it must be given and not 0.
+inline Computed<double> characteristicDistance(const std::optional<double>& value, const char* quantity) {
+    if (!value) return missing(quantity);
+    const double size = std::abs(*value);
+    if (!(size > 0)) return notPositive(quantity);
+    return size;
 }
 
 } // namespace tenacor::designer::verification

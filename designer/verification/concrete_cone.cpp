@@ -49,12 +49,14 @@ namespace {
 Computed<ConeValues> coneChain(const ConeInput& in, const char* c_crName, const char* s_crName,
                                const char* gammaName, const SplittingThickness* thickness) {
     if (!in.state) return missing("condizione cls / concrete state");
-    if (auto error = requirePositive(in.c_cr, c_crName)) return *error;
-    if (auto error = requirePositive(in.s_cr, s_crName)) return *error;
+    const auto c_crSize = characteristicDistance(in.c_cr, c_crName);
+    if (!c_crSize.ok()) return c_crSize.error();
+    const auto s_crSize = characteristicDistance(in.s_cr, s_crName);
+    if (!s_crSize.ok()) return s_crSize.error();
     if (auto error = requirePositive(in.gamma_M, gammaName)) return *error;
     if (!(in.h_ef > 0)) return notPositive("h_ef");
-    const double c_cr = std::abs(*in.c_cr);
-    const double s_cr = std::abs(*in.s_cr);
+    const double c_cr = c_crSize.value();
+    const double s_cr = s_crSize.value();
 
     ConeValues v;
     v.N0_Rk_c = carried(N0_Rk_c(*in.state, in.f_ck_cube, in.h_ef));

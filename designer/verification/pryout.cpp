@@ -54,13 +54,14 @@ double V_Rk_cp(double k, double N_Rk) {
 }
 
 Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in) {
-    if (auto error = requirePositive(in.s_cr_N, "s_cr,N")) return *error;
+    const auto s_crSize = characteristicDistance(in.s_cr_N, "s_cr,N");
+    if (!s_crSize.ok()) return s_crSize.error();
     if (auto error = requirePositive(in.k, "k")) return *error;
     if (auto error = requirePositive(in.gamma_Mcp, "gamma_Mcp")) return *error;
     if (!(in.A0_c_N > 0)) return notPositive("A0_c,N");
 
     PryoutValues v;
-    const double s_cr_N = std::abs(*in.s_cr_N);
+    const double s_cr_N = s_crSize.value();
     const double coneRatio = carried(in.A_V_N_c / in.A0_c_N / mm2_per_cm2);
     const double conePsiEc = carried(carried(psi_ec_N(in.eccentricity.e1, s_cr_N)) *
                                      carried(psi_ec_N(in.eccentricity.e2, s_cr_N)));
@@ -71,12 +72,13 @@ Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in) {
     if (in.bond) {
         const auto& b = *in.bond;
         if (!b.state) return missing("condizione cls / concrete state");
-        if (auto error = requirePositive(b.s_cr_Np, "s_cr,Np")) return *error;
+        const auto s_crNpSize = characteristicDistance(b.s_cr_Np, "s_cr,Np");
+        if (!s_crNpSize.ok()) return s_crNpSize.error();
         if (auto error = requirePositive(b.tau_Rk, "tau_Rk")) return *error;
         if (auto error = requirePositive(b.psi_c, "psi_c")) return *error;
         if (!(b.A0_p_N > 0)) return notPositive("A0_p,N");
         if (!(b.d > 0)) return notPositive("d");
-        const double s_cr_Np = std::abs(*b.s_cr_Np);
+        const double s_cr_Np = s_crNpSize.value();
         const double bondRatio = carried(b.A_V_N_p / b.A0_p_N / mm2_per_cm2);
         const double bondPsiEc = carried(carried(psi_ec_N(in.eccentricity.e1, s_cr_Np)) *
                                          carried(psi_ec_N(in.eccentricity.e2, s_cr_Np)));

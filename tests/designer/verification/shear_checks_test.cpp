@@ -293,4 +293,29 @@ TEST(Pryout, LowerOfBondAndConeOfTheWholeGroup) {
     EXPECT_EQ(pryoutOfGroup(in).error().quantity, "k");
 }
 
+// A characteristic distance counts by its size, as in the cone and in the anchor-by-anchor
+// pry-out: a sign in the certification box changes nothing, a zero is an error.
+TEST(Pryout, CharacteristicDistancesCountByTheirSize) {
+    // e = 30, 40 mm: cone psi_ec = 0.83 0.79 = 0.66, N_Rk,c = 36 0.66 = 23.76; bond psi_ec =
+    // r2(1 / (1 + 60 / 175.27)) r2(1 / (1 + 80 / 175.27)) = 0.74 0.69 = 0.51, psi_g = 1.22,
+    // N_Rk,p = 20 0.51 1.22 = 12.44 governs, V_Rk,cp = 2 12.44 = 24.88.
+    const struct { double s_cr_N, s_cr_Np; } signs[] = {{300, 175.27}, {-300, -175.27}, {-300, 175.27}};
+    for (const auto& k : signs) {
+        PryoutInput in = fourAnchors();
+        in.eccentricity = {30, 40};
+        in.s_cr_N = k.s_cr_N;
+        in.bond->s_cr_Np = k.s_cr_Np;
+        const auto v = pryoutOfGroup(in);
+        ASSERT_TRUE(v.ok()) << k.s_cr_N << " " << k.s_cr_Np;
+        EXPECT_NEAR(v->N_Rk_c, 23.76, tol);
+        EXPECT_NEAR(v->psi_g_Np, 1.22, tol);
+        EXPECT_NEAR(v->N_Rk, 12.44, tol);
+        EXPECT_NEAR(v->V_Rk_cp, 24.88, tol);
+    }
+    PryoutInput zero = fourAnchors();
+    zero.s_cr_N = 0;
+    EXPECT_EQ(pryoutOfGroup(zero).error().quantity, "s_cr,N");
+    EXPECT_EQ(pryoutOfGroup(zero).error().kind, CheckError::Kind::NotPositive);
+}
+
 } // namespace

@@ -104,6 +104,14 @@ TEST(ConcreteCone, TableAgainstThePublishedFormula) {
         {ConcreteState::Cracked, 50, 60, 20000, 90, 180, 40, true, -30, 12, 2.1},            // clips below 1
         {ConcreteState::NonCracked, 60, 200, 500000, 300, 600, 450, true, 0, 250, 1.5},      // beyond c_cr
     };
+    // A sign in the certification boxes does not change a distance: the first case again.
+    ConeInput negative = acceptanceCone();
+    negative.c_cr = -150;
+    negative.s_cr = -300;
+    const auto signedCone = concreteCone(negative);
+    ASSERT_TRUE(signedCone.ok());
+    EXPECT_NEAR(signedCone->N_Rd,
+                handCone(ConcreteState::Cracked, 25, 100, 75000, 150, 300, 100, false, 0, 0, 1, 1.8), tol);
     for (const auto& k : cases) {
         ConeInput in{k.state, k.fck, k.hef, k.AcN, k.ccr, k.scr, k.c, k.dense, k.e1, k.e2, k.gamma};
         const auto cone = concreteCone(in);
