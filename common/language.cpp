@@ -1,5 +1,6 @@
 #include "language.h"
 
+#include "file_read.h"
 #include "path_text.h"
 #include "platform/services/services.h"
 
@@ -28,9 +29,9 @@ void setLanguage(forms::Program& program, int code) {
 }
 
 std::optional<int> readLanguageFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> read = readWholeFile(file);
+    if (!read) return std::nullopt;
+    const std::string& text = *read;
     // A file saved by an editor may begin with the UTF-8 byte-order mark.
     std::size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))

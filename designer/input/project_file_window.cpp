@@ -2,6 +2,7 @@
 
 #include "ancoraggi1.h"
 #include "box_values.h"
+#include "common/file_read.h"
 #include "common/file_replace.h"
 #include "common/language.h"
 #include "common/number_text.h"
@@ -12,9 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 namespace tenacor::designer::input {
 
@@ -163,14 +162,10 @@ std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
     using enum ProjectReading::Outcome;
-    std::error_code error;
-    if (std::filesystem::is_directory(nomefile, error)) return {unreadable, {}};
-    std::ifstream in(nomefile, std::ios::binary);
-    if (!in) return {unreadable, {}};
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {unreadable, {}};
+    const std::optional<std::string> bytes = common::readWholeFile(nomefile);
+    if (!bytes) return {unreadable, {}};
     std::optional<RejectedValue> rifiutato;
-    auto valori = parseProject(family, bytes, &rifiutato);
+    auto valori = parseProject(family, *bytes, &rifiutato);
     if (!valori) return {invalid, {}, rifiutato};
     return {read, std::move(*valori)};
 }

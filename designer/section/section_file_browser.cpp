@@ -1,5 +1,6 @@
 #include "section_file_browser.h"
 
+#include "common/file_read.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "material_windows.h"
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace tenacor::designer::section {
 
@@ -195,12 +194,10 @@ SectionReading readSectionFile(const std::string& testo) {
 void Apri::readChosenFile() {
     if (file_sezione.listIndex() < 0) return;
     const fs::path percorso = folder_ / file_sezione.list(file_sezione.listIndex());
-    std::ifstream in(percorso, std::ios::binary);
-    std::stringstream testo;
-    testo << in.rdbuf();
+    const std::optional<std::string> testo = common::readWholeFile(percorso);
     Program& p = program();
     const SectionReading lettura =
-        in ? readSectionFile(testo.str()) : SectionReading{std::nullopt, "il file non si apre"};
+        testo ? readSectionFile(*testo) : SectionReading{std::nullopt, "il file non si apre"};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
     if (!lettura.sezione) {

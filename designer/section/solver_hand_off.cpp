@@ -1,5 +1,6 @@
 #include "solver_hand_off.h"
 
+#include "common/file_read.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "found_moments.h"
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace tenacor::designer::section {
@@ -191,20 +190,16 @@ void reportUnreadableResult(Program& program) {
 }
 
 std::optional<std::vector<double>> readResultStresses(Program& program, int ancoranti) {
-    std::ifstream file(cartella_lavoro(program) / solverResultFile, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::stringstream testo;
-    testo << file.rdbuf();
-    return steelStresses(testo.str(), ancoranti);
+    const std::optional<std::string> testo =
+        common::readWholeFile(cartella_lavoro(program) / solverResultFile);
+    if (!testo) return std::nullopt;
+    return steelStresses(*testo, ancoranti);
 }
 
 bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
     std::optional<SolverMoments> finali;
-    {
-        std::ifstream file(cartella_lavoro(program) / solverMomentsFile, std::ios::binary);
-        std::stringstream testo;
-        if (file && testo << file.rdbuf()) finali = finalMoments(testo.str());
-    }
+    if (const auto testo = common::readWholeFile(cartella_lavoro(program) / solverMomentsFile))
+        finali = finalMoments(*testo);
     const DesignMoments& applicati = corsa.momenti;
     std::optional<DesignMoments> trovati;
     if (finali) {

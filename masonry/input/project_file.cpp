@@ -1,13 +1,12 @@
 #include "project_file.h"
 
+#include "common/file_read.h"
 #include "common/language.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
 #include "muratura.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace tenacor::masonry::input {
 
@@ -129,19 +128,9 @@ ProjectReading readProject(const std::filesystem::path& file) {
     const auto illeggibile = [] {
         return rifiuto("Impossibile leggere il file selezionato.", "The selected file cannot be read.");
     };
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return illeggibile();
-    std::string bytes;
-    try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return illeggibile();
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return illeggibile();
-    } catch (const std::exception&) {
-        // The system refused the bytes half way: nothing of them is used.
-        return illeggibile();
-    }
-    return parseProject(bytes);
+    const std::optional<std::string> bytes = common::readWholeFile(file);
+    if (!bytes) return illeggibile();
+    return parseProject(*bytes);
 }
 
 } // namespace tenacor::masonry::input

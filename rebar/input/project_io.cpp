@@ -1,13 +1,11 @@
 #include "project_io.h"
 
+#include "common/file_read.h"
 #include "common/file_replace.h"
 #include "common/language.h"
 #include "common/looks.h"
 #include "project_file.h"
 #include "rebar/help/help_windows.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace tenacor::rebar::input {
 
@@ -73,13 +71,9 @@ bool Salvafile(Riprese1& w, const std::filesystem::path& nomefile) {
 }
 
 ProjectRead readProject(const std::filesystem::path& nomefile) {
-    std::error_code error;
-    if (std::filesystem::is_directory(nomefile, error)) return {ReadOutcome::Unreadable, {}};
-    std::ifstream in(nomefile, std::ios::binary);
-    if (!in) return {ReadOutcome::Unreadable, {}};
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {ReadOutcome::Unreadable, {}};
-    auto values = parseProject(bytes);
+    const std::optional<std::string> bytes = common::readWholeFile(nomefile);
+    if (!bytes) return {ReadOutcome::Unreadable, {}};
+    auto values = parseProject(*bytes);
     if (!values) return {ReadOutcome::NotAProject, {}};
     return {ReadOutcome::Read, std::move(*values)};
 }
