@@ -2,6 +2,7 @@
 
 #include "language.h"
 #include "number_text.h"
+#include "warning_box.h"
 
 #include <cmath>
 
@@ -31,14 +32,14 @@ std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::stri
     constexpr std::size_t longestQuote = 24;
     const std::string quoted =
         text.size() > longestQuote ? std::string(text.substr(0, longestQuote)) + "..." : std::string(text);
-    const std::string name = byLanguage(code, box.italian, box.english) + " (" + quoted + ")";
+    const std::string name = warningText(code, box.italian, box.english) + " (" + quoted + ")";
     if (fault == BoxNumberFault::notANumber)
-        return byLanguage(code,
-                          "Il valore di " + name + " non è un numero: correggerlo per eseguire il calcolo.",
-                          "The value of " + name + " is not a number: correct it to run the calculation.");
+        return warningText(code,
+                           "Il valore di " + name + " non è un numero: correggerlo per eseguire il calcolo.",
+                           "The value of " + name + " is not a number: correct it to run the calculation.");
     const std::string unit = *box.unit != '\0' ? std::string(" ") + box.unit : "";
     const std::string largest = fixedText(limit, 0, format, true) + unit;
-    return byLanguage(
+    return warningText(
         code,
         "Il valore di " + name + " non può essere usato nel calcolo: in valore assoluto non può superare " +
             largest + ".",
@@ -54,10 +55,8 @@ forms::TextBox* refuseFirstBoxAtFault(forms::Program& program, std::span<const B
         const std::optional<BoxNumberFault> fault = boxNumberFault(text, limit);
         if (!fault) continue;
         const int code = lingua(program);
-        program.services().messageBox(
-            {boxNumberMessage(*fault, read.name, text, limit, code, program.services().numberFormat()),
-             byLanguage(code, "Attenzione", "Caution"), services::MessageButtons::Ok,
-             services::MessageIcon::Exclamation});
+        showWarning(program, boxNumberMessage(*fault, read.name, text, limit, code,
+                                              program.services().numberFormat()));
         return read.box;
     }
     return nullptr;

@@ -32,7 +32,7 @@ struct BoxName {
     const char* unit;
 };
 
-// The message of a refused box, in the language `code` (1 English, otherwise Italian) with the
+// The message of a refused box, in the warning's language of `code` (3 Italian, otherwise English) with the
 // numbers in the regional format, quoting the box's text (cut after 24 characters).
 std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::string_view text, double limit,
                              int code, const services::RegionalFormat& format);

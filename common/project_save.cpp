@@ -1,6 +1,7 @@
 #include "project_save.h"
 
 #include "common/path_text.h"
+#include "common/warning_box.h"
 
 namespace tenacor::common {
 
@@ -31,10 +32,6 @@ bool endsWithExtension(const fs::path& file, std::string_view extension) {
 Answer ask(forms::Program& program, const std::string& text, MessageButtons buttons, MessageIcon icon) {
     return program.services().messageBox(
         {text, byLanguage(lingua(program), "Attenzione", "Caution"), buttons, icon});
-}
-
-void tell(forms::Program& program, const std::string& text) {
-    ask(program, text, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 } // namespace
@@ -102,17 +99,18 @@ bool saveProjectTellingWhy(forms::Program& program, CommonDialog& dialog, const 
                            const std::function<std::optional<SaveRefusal>(const fs::path&)>& write) {
     const int code = lingua(program);
     if (texts.reminder.italian != nullptr && (code == Italian || code == English))
-        tell(program, byLanguage(code, texts.reminder));
+        showWarning(program, texts.reminder.italian, texts.reminder.english);
     prepareProjectDialog(program, dialog, {"Salva", "Save"}, texts.saveFileType, extension, texts);
     dialog.overwritePrompt = true;
     dialog.fileMustExist = false;
     if (!dialog.ShowSave()) return false;
     const fs::path chosen = dialog.FileName;
     const auto refused = [&](const fs::path& file, const SaveRefusal& refusal) {
-        std::string message = fileText(byLanguage(code, texts.saveFailed), file);
-        const std::string why = byLanguage(code, refusal.italian, refusal.english);
+        std::string message =
+            fileText(warningText(code, texts.saveFailed.italian, texts.saveFailed.english), file);
+        const std::string why = warningText(code, refusal.italian, refusal.english);
         if (!why.empty()) message += "\n" + why;
-        tell(program, message);
+        showWarning(program, message);
         return false;
     };
     if (extension == nullptr) {

@@ -3,6 +3,7 @@
 #include "language.h"
 #include "path_text.h"
 #include "platform/services/services.h"
+#include "warning_box.h"
 
 namespace tenacor::common {
 
@@ -15,11 +16,10 @@ bool openDocument(forms::Program& program, const std::filesystem::path& path) {
     const int code = lingua(program);
     const std::string text =
         result == svc::ShellResult::NotFound
-            ? byLanguage(code, "Documento non trovato:\n", "Document not found:\n") + pathText(path)
-            : byLanguage(code, "Impossibile aprire il documento:\n", "The document cannot be opened:\n") +
+            ? warningText(code, "Documento non trovato:\n", "Document not found:\n") + pathText(path)
+            : warningText(code, "Impossibile aprire il documento:\n", "The document cannot be opened:\n") +
                   pathText(path);
-    services.messageBox({text, byLanguage(code, "Attenzione", "Caution"), svc::MessageButtons::Ok,
-                         svc::MessageIcon::Exclamation});
+    showWarning(program, text);
     return false;
 }
 

@@ -194,7 +194,8 @@ TEST_F(ProjectSave, TheDialogsOwnAnswerIsNotAskedAgain) {
     EXPECT_FALSE(services.answersLeft());
 }
 
-// A language code without project files: no reminder, nothing written, and the user is told.
+// A language code without project files: no reminder, nothing written, and the user is told in
+// English, as every warning to a code other than Italian.
 TEST_F(ProjectSave, ALanguageWithoutExtensionSavesNothingAndSaysSo) {
     common::lingua(program) = 2;
     std::vector<fs::path> written;
@@ -205,8 +206,9 @@ TEST_F(ProjectSave, ALanguageWithoutExtensionSavesNothingAndSaysSo) {
     EXPECT_TRUE(written.empty());
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages().back().text,
-              "Impossibile salvare il file \"" + (folder / "p").string() +
-                  "\".\nLa lingua scelta in lang.ini (2) non ha file di progetto.");
+              "The file could not be saved: \"" + (folder / "p").string() +
+                  "\".\nThe language chosen in lang.ini (2) has no project files.");
+    EXPECT_EQ(services.messages().back().title, "Caution");
     EXPECT_EQ(services.dialogs().back().request.filter, "");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
 }

@@ -687,7 +687,7 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
 }
 
 // With a language code other than the two there is no extension to give the file: nothing is
-// written, and the user learns it.
+// written, and the user learns it, in English as every warning to such a code.
 TEST_F(InputWindows, SaveWithAnUnknownLanguageSaysNothingWasSaved) {
     apri(base::rodFamily, 2, RegionalFormat::italian());
     services.queueFile(FileDialogKind::Save, "progetto");
@@ -695,8 +695,9 @@ TEST_F(InputWindows, SaveWithAnUnknownLanguageSaysNothingWasSaved) {
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages().back().text,
-              "Impossibile salvare il file \"" + common::pathText(folder / "progetto") +
-                  "\".\nLa lingua scelta in lang.ini (2) non ha file di progetto.");
+              "The file could not be saved: \"" + common::pathText(folder / "progetto") +
+                  "\".\nThe language chosen in lang.ini (2) has no project files.");
+    EXPECT_EQ(services.messages().back().title, "Caution");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
 }
 
