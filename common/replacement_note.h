@@ -3,21 +3,22 @@
 // other than the one they believe they typed.
 #pragma once
 
-#include "language.h"
+#include "warning_box.h"
 
 #include <string>
 #include <string_view>
 
 namespace tenacor::common {
 
-// "(h_ef,min = 80 mm: la casella ora contiene 80)" / "(h_ef,min = 80 mm: the box now holds 80)".
+// "(h_ef,min = 80 mm: la casella ora contiene 80)" / "(h_ef,min = 80 mm: the box now holds 80)", in
+// the warning's language.
 // `limit` is the limit as its own box shows it; `unit` may be empty.
 inline std::string replacementNote(int code, std::string_view symbol, std::string_view limit,
                                    std::string_view unit, std::string_view nowHolds) {
     std::string stated = "(" + std::string(symbol) + " = " + std::string(limit);
     if (!unit.empty()) stated += " " + std::string(unit);
-    return byLanguage(code, stated + ": la casella ora contiene " + std::string(nowHolds) + ")",
-                      stated + ": the box now holds " + std::string(nowHolds) + ")");
+    return warningText(code, stated + ": la casella ora contiene " + std::string(nowHolds) + ")",
+                       stated + ": the box now holds " + std::string(nowHolds) + ")");
 }
 
 // A check's own message with the note after it.

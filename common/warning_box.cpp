@@ -13,10 +13,13 @@ std::string warningText(int code, std::string_view italian, std::string_view eng
     return std::string(warnsInItalian(code) ? italian : english);
 }
 
+void showWarningIn(forms::Program& program, bool inItalian, const std::string& text) {
+    program.services().messageBox({text, inItalian ? "Attenzione" : "Caution", services::MessageButtons::Ok,
+                                   services::MessageIcon::Exclamation});
+}
+
 void showWarning(forms::Program& program, const std::string& text) {
-    const int code = lingua(program);
-    program.services().messageBox({text, warningText(code, "Attenzione", "Caution"),
-                                   services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+    showWarningIn(program, warnsInItalian(lingua(program)), text);
 }
 
 void showWarning(forms::Program& program, std::string_view italian, std::string_view english) {

@@ -23,4 +23,8 @@ void showWarning(forms::Program& program, const std::string& text);
 // The box with the one of the two texts that the program's language calls for.
 void showWarning(forms::Program& program, std::string_view italian, std::string_view english);
 
+// The box for a window whose texts keep a language rule of their own (the bar verification says
+// its texts in Italian to every code but English): the title goes with the text.
+void showWarningIn(forms::Program& program, bool inItalian, const std::string& text);
+
 } // namespace tenacor::common

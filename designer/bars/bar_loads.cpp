@@ -1,6 +1,7 @@
 #include "bar_loads.h"
 
 #include "common/language.h"
+#include "common/warning_box.h"
 #include "designer/areas/area_boxes.h"
 #include "designer/areas/areas_window_glue.h"
 #include "designer/base/design_events.h"
@@ -17,15 +18,10 @@ using loads::Distribution;
 namespace {
 
 BarLoadsOutcome stopped(Program& p, const std::string& italian, const std::string& english) {
-    const int code = common::lingua(p);
     BarLoadsOutcome outcome;
     outcome.end = BarLoadsOutcome::End::Stopped;
-    outcome.message = common::byLanguage(code, italian, english);
-    services::MessageRequest request;
-    request.text = outcome.message;
-    request.title = common::byLanguage(code, "Attenzione", "Caution");
-    request.icon = services::MessageIcon::Exclamation;
-    p.services().messageBox(request);
+    outcome.message = common::warningText(common::lingua(p), italian, english);
+    common::showWarning(p, outcome.message);
     return outcome;
 }
 

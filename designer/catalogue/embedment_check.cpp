@@ -4,6 +4,7 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/replacement_note.h"
+#include "common/warning_box.h"
 #include "input_controls.h"
 
 #include <cmath>
@@ -12,15 +13,16 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-constexpr BilingualText titolo{"Attenzione", "Caution"};
 constexpr BilingualText valore_negativo{"Inserire valore positivo", "Enter positive value"};
 constexpr BilingualText fuori_intervallo{"Valore profondità di ancoraggio non compresa nell'intervallo",
                                          "Anchorage depth is out of range"};
 
 void avvisa(const CatalogueInput& input, BilingualText messaggio, const std::string& nota = {}) {
-    input.program().services().messageBox({common::withReplacementNote(input.testo(messaggio), nota),
-                                           input.testo(titolo), services::MessageButtons::Ok,
-                                           services::MessageIcon::Exclamation});
+    forms::Program& program = input.program();
+    common::showWarning(
+        program,
+        common::withReplacementNote(
+            common::warningText(common::lingua(program), messaggio.italiano, messaggio.inglese), nota));
 }
 
 // The depth as typed: the leading number, with a point as decimal separator.

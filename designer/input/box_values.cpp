@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 
 #include <cmath>
 
@@ -52,7 +53,7 @@ std::string outOfRangeText(forms::Program& program, std::string_view control, st
     const std::string unita = n != nullptr && *n->unita != '\0' ? std::string(" ") + n->unita : "";
     const std::string massimo = numero(largestBoxValue, program.services().numberFormat()) + unita;
     const std::string nome = boxCaption(control) + " (" + std::string(testo) + ")";
-    return common::byLanguage(
+    return common::warningText(
         code,
         "Il valore di " + nome + " non può essere usato nel calcolo: in valore assoluto non può superare " +
             massimo + ".",
@@ -64,21 +65,12 @@ std::string plateSideText(forms::Program& program, std::string_view control, std
     const int code = common::lingua(program);
     const std::string minimo = numero(smallestPlateSide, program.services().numberFormat()) + " mm";
     const std::string nome = boxCaption(control) + " (" + std::string(testo) + ")";
-    return common::byLanguage(
+    return common::warningText(
         code,
         "Il valore di " + nome +
             " non può essere usato nel calcolo: i lati della piastra devono misurare almeno " + minimo + ".",
         "The value of " + nome + " cannot be used in the calculation: the plate sides must be at least " +
             minimo + ".");
-}
-
-void boxWarning(forms::Program& program, const std::string& testo) {
-    const int code = common::lingua(program);
-    services::MessageRequest request;
-    request.text = testo;
-    request.title = common::byLanguage(code, "Attenzione", "Caution");
-    request.icon = services::MessageIcon::Exclamation;
-    program.services().messageBox(request);
 }
 
 } // namespace tenacor::designer::input

@@ -29,11 +29,9 @@ inline constexpr double smallestPlateSide = 0.01;
 // own name for a box not listed.
 std::string boxCaption(std::string_view control);
 
-// The messages that a box's value cannot be used, naming the box, in the language in force and
+// The warnings that a box's value cannot be used, naming the box, in the warning's language and
 // the regional format: a magnitude beyond `largestBoxValue`, a plate side below the least one.
 std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view testo);
 std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo);
-// Shows such a message: exclamation icon, one OK button, "Attenzione" or "Caution".
-void boxWarning(forms::Program& program, const std::string& testo);
 
 } // namespace tenacor::designer::input

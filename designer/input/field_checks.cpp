@@ -9,6 +9,7 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/replacement_note.h"
+#include "common/warning_box.h"
 #include "designer/catalogue/catalogue.h"
 #include "input_window.h"
 #include "required_field_names.h"
@@ -19,36 +20,19 @@ namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
-namespace {
-
-void warnWith(Program& program, const char* italiano, const char* inglese, const std::string& nota) {
-    const int code = common::lingua(program);
-    // With a language code other than the two the warning has no text; the correction still holds.
-    if (code != common::Italian && code != common::English) return;
-    services::MessageRequest request;
-    request.text = common::withReplacementNote(common::byLanguage(code, italiano, inglese), nota);
-    request.title = common::byLanguage(code, "Attenzione", "Caution");
-    request.icon = services::MessageIcon::Exclamation;
-    program.services().messageBox(request);
-}
-
-} // namespace
-
-void warn(Program& program, const char* italiano, const char* inglese) {
-    warnWith(program, italiano, inglese, {});
-}
-
 void warnReplaced(Program& program, const char* italiano, const char* inglese, std::string_view simbolo,
                   std::string_view limite, std::string_view unita, std::string_view ora) {
-    warnWith(program, italiano, inglese,
-             common::replacementNote(common::lingua(program), simbolo, limite, unita, ora));
+    const int code = common::lingua(program);
+    common::showWarning(
+        program, common::withReplacementNote(common::warningText(code, italiano, inglese),
+                                             common::replacementNote(code, simbolo, limite, unita, ora)));
 }
 
 void InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* simbolo, const char* italiano,
                                     const char* inglese) {
     const CheckInProgress guard(checkInProgress_);
     const double valore = common::pointValue(box.text());
-    if (valore < 0) warn(program(), "Inserire valore positivo", "Enter positive value");
+    if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     const auto minimo = common::regionalValue(limite.text(), program().services().numberFormat());
     if (!minimo || valore == 0 || valore >= std::fabs(*minimo)) return;
     const std::string sostituto = common::pointText(std::fabs(*minimo));
@@ -64,9 +48,10 @@ void InputWindow::checkFieldRange(TextBox& box) {
     outOfRange_ = true;
     const std::string sostituto = common::pointText(std::copysign(largestBoxValue, *valore));
     const int code = common::lingua(program());
-    boxWarning(program(), outOfRangeText(program(), box.name(), box.text()) + " " +
-                              common::byLanguage(code, "(la casella ora contiene " + sostituto + ")",
-                                                 "(the box now holds " + sostituto + ")"));
+    common::showWarning(program(),
+                        outOfRangeText(program(), box.name(), box.text()) + " " +
+                            common::warningText(code, "(la casella ora contiene " + sostituto + ")",
+                                                "(the box now holds " + sostituto + ")"));
     box.setText(sostituto);
     box.setFocus();
 }

@@ -22,12 +22,8 @@ private:
     bool before_;
 };
 
-// The warning of a field out of range: exclamation icon, one OK button, title "Attenzione" or
-// "Caution". With a language code other than the two there is no text to show and nothing is
-// shown; the check still corrects the box.
-void warn(forms::Program& program, const char* italiano, const char* inglese);
-// The same warning for a check that put another value into the box: after its own text comes the
-// limit it applied and what the box holds now.
+// The warning of a field check that put another value into the box (the program's warning box):
+// after its own text comes the limit it applied and what the box holds now.
 void warnReplaced(forms::Program& program, const char* italiano, const char* inglese,
                   std::string_view simbolo, std::string_view limite, std::string_view unita,
                   std::string_view ora);

@@ -7,6 +7,7 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/path_text.h"
+#include "common/warning_box.h"
 #include "designer/catalogue/catalogue.h"
 #include "project_file.h"
 #include "saved_state.h"
@@ -192,14 +193,14 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
     if (lettura.outcome == ProjectReading::Outcome::unreadable) {
         // The name as the system spells it, whatever its characters.
         const std::string nome = common::pathText(nomefile);
-        testo = common::byLanguage(code, "Impossibile leggere il file \"" + nome + "\"",
-                                   "The file \"" + nome + "\" could not be read");
+        testo = common::warningText(code, "Impossibile leggere il file \"" + nome + "\"",
+                                    "The file \"" + nome + "\" could not be read");
     } else {
-        testo = common::byLanguage(code, "Il file selezionato non è un file di progetto valido",
-                                   "The selected file is not a valid project file");
+        testo = common::warningText(code, "Il file selezionato non è un file di progetto valido",
+                                    "The selected file is not a valid project file");
         if (lettura.rifiutato) testo += ". " + rejectedValueText(program, *lettura.rifiutato);
     }
-    boxWarning(program, testo);
+    common::showWarning(program, testo);
 }
 
 std::string rejectedValueText(Program& program, const RejectedValue& rifiutato) {
@@ -211,7 +212,7 @@ std::string rejectedValueText(Program& program, const RejectedValue& rifiutato) 
     const std::string nome = boxCaption(rifiutato.control);
     // A number its box's keys would not take ("1E5"): the file is refused as a paste would be.
     if (numero)
-        return common::byLanguage(
+        return common::warningText(
             common::lingua(program),
             "Il valore di " + nome + " (" + rifiutato.testo +
                 ") non è scritto come la sua casella lo accetta: solo cifre, un punto o "
@@ -219,9 +220,9 @@ std::string rejectedValueText(Program& program, const RejectedValue& rifiutato) 
             "The value of " + nome + " (" + rifiutato.testo +
                 ") is not written as its box takes it: digits only, one point or comma "
                 "and a minus sign in front.");
-    return common::byLanguage(common::lingua(program),
-                              "Il valore di " + nome + " (" + rifiutato.testo + ") non è un numero.",
-                              "The value of " + nome + " (" + rifiutato.testo + ") is not a number.");
+    return common::warningText(common::lingua(program),
+                               "Il valore di " + nome + " (" + rifiutato.testo + ") non è un numero.",
+                               "The value of " + nome + " (" + rifiutato.testo + ") is not a number.");
 }
 
 bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile) {

@@ -2,6 +2,7 @@
 // first input missing or unusable, in the fixed order below, the focus goes there and the answer
 // is no; the callers show the caution text.
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/box_values.h"
 #include "verification_window.h"
@@ -109,9 +110,9 @@ bool Ancoraggi3::controllo_dati() {
         // A number the calculation cannot take is named; missing input has the caution text.
         if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr && valore(*box)) {
             if (!withinRange(*box))
-                input::boxWarning(p, input::outOfRangeText(p, box->name(), box->text()));
+                common::showWarning(p, input::outOfRangeText(p, box->name(), box->text()));
             else if ((box == &in.bfix || box == &in.hfix) && !lato_piastra(*box))
-                input::boxWarning(p, input::plateSideText(p, box->name(), box->text()));
+                common::showWarning(p, input::plateSideText(p, box->name(), box->text()));
         }
         return false;
     }

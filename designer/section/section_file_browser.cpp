@@ -3,6 +3,7 @@
 #include "common/file_read.h"
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "material_windows.h"
 #include "outline_window.h"
 #include "plate_section.h"
@@ -201,13 +202,9 @@ void Apri::readChosenFile() {
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
     if (!lettura.sezione) {
-        const int code = common::lingua(p);
-        services::MessageRequest request;
-        request.text = common::byLanguage(code, "File di sezione non valido (", "Section file not valid (") +
-                       percorso.filename().string() + "): " + lettura.errore;
-        request.title = common::byLanguage(code, "Attenzione", "Caution");
-        request.icon = services::MessageIcon::Exclamation;
-        p.services().messageBox(request);
+        common::showWarning(p, common::warningText(common::lingua(p), "File di sezione non valido (",
+                                                   "Section file not valid (") +
+                                   percorso.filename().string() + "): " + lettura.errore);
         return;
     }
     const SectionFile& s = *lettura.sezione;

@@ -3,6 +3,7 @@
 #include "common/file_read.h"
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "found_moments.h"
 #include "section_file_browser.h"
 #include "solver_stresses.h"
@@ -125,7 +126,7 @@ void reportMissingResult(Program& program, const SolverRun& corsa) {
         const std::string trazione = common::twoDecimals(corsa.campo->trazione, formato);
         const std::string compressione = common::twoDecimals(corsa.campo->compressione, formato);
         const std::string N = common::twoDecimals(corsa.NSd, formato);
-        testo = common::byLanguage(
+        testo = common::warningText(
             code,
             "Lo sforzo normale NSd = " + N +
                 " kN è oltre il campo della sezione della piastra, che porta al "
@@ -138,7 +139,7 @@ void reportMissingResult(Program& program, const SolverRun& corsa) {
                 trazione + " kN in tension and " + compressione +
                 " kN in compression. No results: change the input and calculate again.");
     } else {
-        testo = common::byLanguage(
+        testo = common::warningText(
             code,
             "Per questo carico la sezione della piastra non ha uno stato di equilibrio entro i limiti di "
             "deformazione del calcestruzzo e dell'acciaio degli ancoranti: il carico supera quanto la "
@@ -148,45 +149,42 @@ void reportMissingResult(Program& program, const SolverRun& corsa) {
             "of the concrete and of the anchor steel: the load exceeds what the plate and its anchors can "
             "carry. Use a larger plate, more or larger anchors, or a smaller load. No results.");
     }
-    messaggio(program, testo, common::byLanguage(code, "Attenzione", "Caution"),
-              services::MessageIcon::Exclamation);
+    common::showWarning(program, testo);
 }
 
 void reportAbnormalEnd(Program& program, std::optional<int> stato) {
     const int code = common::lingua(program);
     std::string come;
     if (stato && *stato >= 0) {
-        come = common::byLanguage(code, "codice di uscita ", "exit status ") + std::to_string(*stato);
+        come = common::warningText(code, "codice di uscita ", "exit status ") + std::to_string(*stato);
     } else {
-        come = common::byLanguage(code, "interrotto prima della fine", "stopped before its end");
+        come = common::warningText(code, "interrotto prima della fine", "stopped before its end");
     }
-    messaggio(program,
-              common::byLanguage(code,
-                                 "L'elaboratore della sezione della piastra è terminato in modo anomalo (" +
-                                     come +
-                                     "). Nessun risultato: ripetere il calcolo; se il problema si ripete, "
-                                     "contattare l'assistenza.",
-                                 "The base-plate section solver ended abnormally (" + come +
-                                     "). No results: calculate again; if the problem persists, contact "
-                                     "support."),
-              common::byLanguage(code, "Attenzione", "Caution"), services::MessageIcon::Exclamation);
+    common::showWarning(
+        program,
+        common::warningText(code,
+                            "L'elaboratore della sezione della piastra è terminato in modo anomalo (" + come +
+                                "). Nessun risultato: ripetere il calcolo; se il problema si ripete, "
+                                "contattare l'assistenza.",
+                            "The base-plate section solver ended abnormally (" + come +
+                                "). No results: calculate again; if the problem persists, contact "
+                                "support."));
 }
 
 void reportUnreadableResult(Program& program) {
     const int code = common::lingua(program);
-    messaggio(
+    common::showWarning(
         program,
-        common::byLanguage(code,
-                           "Il risultato dell'elaboratore della sezione della piastra non si può leggere: "
-                           "il file " +
-                               std::string(solverResultFile) +
-                               " deve contenere un numero per ogni ancorante e poi la parola sigmas. "
-                               "Nessun risultato: ripetere il calcolo.",
-                           "The output of the base-plate section solver could not be read: the file " +
-                               std::string(solverResultFile) +
-                               " must hold one number per anchor followed by the word sigmas. No "
-                               "results: calculate again."),
-        common::byLanguage(code, "Attenzione", "Caution"), services::MessageIcon::Exclamation);
+        common::warningText(code,
+                            "Il risultato dell'elaboratore della sezione della piastra non si può leggere: "
+                            "il file " +
+                                std::string(solverResultFile) +
+                                " deve contenere un numero per ogni ancorante e poi la parola sigmas. "
+                                "Nessun risultato: ripetere il calcolo.",
+                            "The output of the base-plate section solver could not be read: the file " +
+                                std::string(solverResultFile) +
+                                " must hold one number per anchor followed by the word sigmas. No "
+                                "results: calculate again."));
 }
 
 std::optional<std::vector<double>> readResultStresses(Program& program, int ancoranti) {
@@ -213,20 +211,21 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
         return "M1 = " + common::twoDecimals(m.M1, formato) + " kNm " + e +
                " M2 = " + common::twoDecimals(m.M2, formato) + " kNm";
     };
-    const std::string conclusione = common::byLanguage(
+    const std::string conclusione = common::warningText(
         code, " Il progetto non può essere verificato con questo risultato: nessuna verifica eseguita.",
         " The design cannot be verified with this result: no verification was run.");
     std::string testo;
     if (trovati) {
-        testo = common::byLanguage(code,
-                                   "L'analisi della sezione della piastra non ha raggiunto i momenti "
-                                   "applicati: applicati " +
-                                       coppia(applicati, "e") + ", trovati " + coppia(*trovati, "e") + ".",
-                                   "The base-plate section analysis did not reach the applied moments: "
-                                   "applied " +
-                                       coppia(applicati, "and") + ", found " + coppia(*trovati, "and") + ".");
+        testo =
+            common::warningText(code,
+                                "L'analisi della sezione della piastra non ha raggiunto i momenti "
+                                "applicati: applicati " +
+                                    coppia(applicati, "e") + ", trovati " + coppia(*trovati, "e") + ".",
+                                "The base-plate section analysis did not reach the applied moments: "
+                                "applied " +
+                                    coppia(applicati, "and") + ", found " + coppia(*trovati, "and") + ".");
     } else {
-        testo = common::byLanguage(
+        testo = common::warningText(
             code,
             "I momenti raggiunti dall'analisi della sezione della piastra non si possono leggere (file " +
                 std::string(solverMomentsFile) +
@@ -237,23 +236,21 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
                 " missing or unreadable): it is not known whether it reached the applied moments " +
                 coppia(applicati, "and") + ".");
     }
-    messaggio(program, testo + conclusione, common::byLanguage(code, "Attenzione", "Caution"),
-              services::MessageIcon::Exclamation);
+    common::showWarning(program, testo + conclusione);
     return false;
 }
 
 void reportUnwritableFolder(Program& program, const fs::path& file) {
     const int code = common::lingua(program);
-    messaggio(program,
-              common::byLanguage(code, "Impossibile scrivere il file ", "The file ") +
-                  file.filename().string() +
-                  common::byLanguage(code, " nella cartella del programma:\n",
-                                     " cannot be written in the program folder:\n") +
-                  file.parent_path().string() +
-                  common::byLanguage(
-                      code, "\nVerificare che la cartella esista e sia scrivibile. Nessun calcolo eseguito.",
-                      "\nCheck that the folder exists and can be written. Nothing was calculated."),
-              common::byLanguage(code, "Attenzione", "Caution"), services::MessageIcon::Exclamation);
+    common::showWarning(
+        program,
+        common::warningText(code, "Impossibile scrivere il file ", "The file ") + file.filename().string() +
+            common::warningText(code, " nella cartella del programma:\n",
+                                " cannot be written in the program folder:\n") +
+            file.parent_path().string() +
+            common::warningText(
+                code, "\nVerificare che la cartella esista e sia scrivibile. Nessun calcolo eseguito.",
+                "\nCheck that the folder exists and can be written. Nothing was calculated."));
 }
 
 } // namespace tenacor::designer::section

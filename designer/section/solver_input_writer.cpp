@@ -3,6 +3,7 @@
 // cannot take it is reported and the run stops.
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "designer/input/ancoraggi1.h"
 #include "material_windows.h"
 #include "outline_window.h"
@@ -81,14 +82,8 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     // The class's cylinder strength, in the regional format as the catalogue writes it.
     const auto fck = common::regionalValue(in.fck.text(), p.services().numberFormat());
     if (!fck) {
-        const int code = common::lingua(p);
-        services::MessageRequest request;
-        request.text = common::byLanguage(
-            code, "Resistenza del calcestruzzo mancante: scegliere la classe del calcestruzzo.",
-            "Concrete strength missing: choose the concrete class.");
-        request.title = common::byLanguage(code, "Attenzione", "Caution");
-        request.icon = services::MessageIcon::Exclamation;
-        p.services().messageBox(request);
+        common::showWarning(p, "Resistenza del calcestruzzo mancante: scegliere la classe del calcestruzzo.",
+                            "Concrete strength missing: choose the concrete class.");
         return false;
     }
     dati.fcd = fcd(*fck);
@@ -105,15 +100,9 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     dati.tcalc = tcalcWritten;
 
     if (!allFinite(dati)) {
-        const int code = common::lingua(p);
-        services::MessageRequest request;
-        request.text = common::byLanguage(
-            code,
-            "I dati della sezione della piastra contengono un numero non finito: nessun calcolo eseguito.",
+        common::showWarning(
+            p, "I dati della sezione della piastra contengono un numero non finito: nessun calcolo eseguito.",
             "The base-plate section data hold a number that is not finite: nothing was calculated.");
-        request.title = common::byLanguage(code, "Attenzione", "Caution");
-        request.icon = services::MessageIcon::Exclamation;
-        p.services().messageBox(request);
         return false;
     }
     p.globals<WrittenSection>().campo = axialRange(dati);

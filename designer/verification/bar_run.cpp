@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "designer/base/plan_redraw.h"
 #include "designer/input/barre1.h"
 #include "designer/input/box_values.h"
@@ -37,11 +38,7 @@ struct Run {
         return common::regionalValue(list.text(), format);
     }
 
-    const char* caution() const { return italian() ? "Attenzione" : "Caution"; }
-    void tell(const std::string& text) const {
-        p.services().messageBox(
-            {text, caution(), services::MessageButtons::Ok, services::MessageIcon::Exclamation});
-    }
+    void tell(const std::string& text) const { common::showWarningIn(p, italian(), text); }
     BarRunOutcome notComputable(const CheckError& error) const {
         return stopped(errorText(error, italian()));
     }
@@ -234,8 +231,7 @@ BarRunOutcome calcola_barre(Program& program) {
     range.cmin = limit(r, r.in.cmin);
     range.smin = limit(r, r.in.smin);
     if (const auto violation = firstRangeViolation(range, r.italian())) {
-        program.services().messageBox({violation->message, violation->title, services::MessageButtons::Ok,
-                                       services::MessageIcon::Exclamation});
+        common::showWarningIn(program, r.italian(), violation->message);
         Control& field = fieldOf(r.in, violation->field);
         field.setFocus();
         return {BarRunEnd::OutOfRange, violation->message, field.name()};

@@ -1,6 +1,7 @@
 #include "rod_distribution_run.h"
 
 #include "common/language.h"
+#include "common/warning_box.h"
 #include "designer/areas/areas_window_glue.h"
 #include "designer/base/design_events.h"
 #include "designer/input/ancoraggi1.h"
@@ -36,13 +37,8 @@ std::string joined(const std::vector<std::string>& names) {
 } // namespace
 
 RunOutcome stopRun(Program& p, const std::string& italian, const std::string& english) {
-    const int code = common::lingua(p);
-    RunOutcome outcome{RunOutcome::End::Stopped, common::byLanguage(code, italian, english)};
-    services::MessageRequest request;
-    request.text = outcome.message;
-    request.title = common::byLanguage(code, "Attenzione", "Caution");
-    request.icon = services::MessageIcon::Exclamation;
-    p.services().messageBox(request);
+    RunOutcome outcome{RunOutcome::End::Stopped, common::warningText(common::lingua(p), italian, english)};
+    common::showWarning(p, outcome.message);
     return outcome;
 }
 

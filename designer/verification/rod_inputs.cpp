@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/box_values.h"
 
@@ -29,7 +30,7 @@ RodInputs readRodInputs(forms::Program& p) {
     auto& in = p.form<input::Ancoraggi1>();
     RodInputs r;
     r.lingua = common::lingua(p);
-    r.italian = r.lingua == common::Italian;
+    r.italian = common::warnsInItalian(r.lingua);
     r.format = p.services().numberFormat();
     const auto& format = r.format;
     auto typed = [&](const forms::TextBox& box) { return input::boxValue(box, format).value_or(0.0); };

@@ -8,6 +8,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "designer/base/design_events.h"
 #include "designer/base/plan_redraw.h"
 #include "designer/input/ancoraggi1.h"
@@ -71,11 +72,7 @@ void clearResults(Program& p, section::Ancoraggi3& w) {
 }
 
 RunOutcome refuseRange(Program& p, const RangeViolation& violation) {
-    services::MessageRequest request;
-    request.text = violation.message;
-    request.title = violation.title;
-    request.icon = services::MessageIcon::Exclamation;
-    p.services().messageBox(request);
+    common::showWarning(p, violation.message);
     auto& in = p.form<input::Ancoraggi1>();
     TextBox* fields[] = {&in.hef, &in.h, &in.c3, &in.c4, &in.c1, &in.c2, &in.s1, &in.s2};
     fields[static_cast<int>(violation.field)]->setFocus();
@@ -85,11 +82,7 @@ RunOutcome refuseRange(Program& p, const RangeViolation& violation) {
 // A check that cannot be computed: the run stops, says what is missing and leaves no result.
 RunOutcome checkFailed(RunContext& run, const ResultRow& row) {
     clearRows(run.window);
-    services::MessageRequest request;
-    request.text = row.reason;
-    request.title = common::byLanguage(run.in.lingua, "Attenzione", "Caution");
-    request.icon = services::MessageIcon::Exclamation;
-    run.program.services().messageBox(request);
+    common::showWarning(run.program, row.reason);
     return {RunOutcome::End::Stopped, row.reason};
 }
 

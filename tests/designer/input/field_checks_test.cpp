@@ -200,14 +200,19 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
     EXPECT_EQ(services.messages().back().text,
               "Edge distance is less then minimim value (c_min = 50.00 mm: the box now holds 50)");
 
-    // Another language code: no text to show, the correction all the same.
+    // Another language code: the warning in English, as every warning to such a code, and the
+    // correction all the same.
     common::lingua(program) = 2;
     const std::size_t shown = services.messages().size();
     w.s1.setFocus();
     w.smin.setText("80.00");
     w.s1.userType("70");
+    services.queueAnswer(Answer::Ok);
     w.focusNext();
-    EXPECT_EQ(services.messages().size(), shown);
+    ASSERT_EQ(services.messages().size(), shown + 1);
+    EXPECT_EQ(services.messages().back().title, "Caution");
+    EXPECT_EQ(services.messages().back().text,
+              "Spacing is less then minimim value (s_min = 80.00 mm: the box now holds 80)");
     EXPECT_EQ(w.s1.text(), "80");
     EXPECT_TRUE(w.s1.hasFocus());
 }
