@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "masonry/input/muratura.h"
 #include "masonry/input/value_limits.h"
 #include "masonry/results/results_windows.h"
@@ -315,11 +316,8 @@ RunOutcome calcola_muratura(Program& program) {
 #ifndef TENACOR_MASONRY_KERNEL
     // The seam of the verification kernel: without it no result can be computed.
     input::azzera_risultati_muratura(program);
-    const int lingua = common::lingua(program);
-    program.services().messageBox({common::byLanguage(lingua, "Il calcolo della verifica non è disponibile.",
-                                                      "The verification is not available."),
-                                   common::byLanguage(lingua, "Attenzione", "Caution"),
-                                   services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+    common::showWarning(program, "Il calcolo della verifica non è disponibile.",
+                        "The verification is not available.");
     nascondi_dettagli(program);
     return RunOutcome::stopped;
 #else
@@ -327,12 +325,9 @@ RunOutcome calcola_muratura(Program& program) {
     if (const auto* stop = std::get_if<v::Stop>(&esito)) {
         // Nothing of a run that could not be completed stays on show.
         input::azzera_risultati_muratura(program);
-        const int code = common::lingua(program);
-        const auto lingua =
-            code == common::English ? v::MessageLanguage::english : v::MessageLanguage::italian;
-        program.services().messageBox({v::stopMessage(*stop, lingua),
-                                       common::byLanguage(code, "Attenzione", "Caution"),
-                                       services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+        const auto lingua = common::warnsInItalian(common::lingua(program)) ? v::MessageLanguage::italian
+                                                                            : v::MessageLanguage::english;
+        common::showWarning(program, v::stopMessage(*stop, lingua));
         return RunOutcome::stopped;
     }
     Scrittura(program).scrivi(std::get<v::Verification>(esito));

@@ -4,6 +4,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "masonry/results/results_windows.h"
 #include "muratura.h"
 
@@ -56,8 +57,8 @@ void Muratura::showLocked(TextBox& box, bool bloccato) {
 void Muratura::aggiorna_numero_ancoranti() {
     const int n = numero();
     if (n == 1 && common::pointValue(NSd.text()) < 0)
-        avviso(program(), "Inserire valore positivo dello sforzo normale",
-               "Enter positive value of normal force");
+        common::showWarning(program(), "Inserire valore positivo dello sforzo normale",
+                            "Enter positive value of normal force");
     struct Stato {
         TextBox* box;
         bool aperto_con_due;
@@ -86,7 +87,7 @@ void Muratura::aggiorna_braccio_leva() {
 void Muratura::aggiorna_giunti() {
     const bool a_secco = riempimento_giunti.listIndex() == 0;
     if (parete_intonacata.ticked() && a_secco) {
-        avviso(program(), intonaco_it, intonaco_en);
+        common::showWarning(program(), intonaco_it, intonaco_en);
         parete_intonacata.setValue(0);
     }
     classe_malta.setVisible(!a_secco);
@@ -104,7 +105,7 @@ void Muratura::aggiorna_parete_intonacata() {
         nota_giunti_verticali.setVisible(true);
         aggiorna_braccio_leva();
         if (common::pointValue(spessore_giunto.text()) > 5 || riempimento_giunti.listIndex() == 0) {
-            avviso(program(), intonaco_it, intonaco_en);
+            common::showWarning(program(), intonaco_it, intonaco_en);
             parete_intonacata.setValue(0);
         }
     } else {

@@ -2,6 +2,7 @@
 // verification and while a project file is applied: signs, the wall against the unit, edge
 // distances and spacings against their minima, the joint thickness of a plastered wall.
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "muratura.h"
 
 namespace tenacor::masonry::input {
@@ -15,7 +16,7 @@ void Muratura::svuota_se_nullo(Box& box) {
 void Muratura::controlla_e1() {
     // A lever arm cannot lie behind the wall face: the value is refused, not kept.
     if (pointValue(e1.text()) < 0) {
-        avviso(program(), "Inserire valore positivo", "Enter positive value");
+        common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
         e1.setText("");
         e1.setFocus();
     }
@@ -23,27 +24,28 @@ void Muratura::controlla_e1() {
 
 void Muratura::controlla_NSd() {
     if (numero() == 1 && pointValue(NSd.text()) < 0)
-        avviso(program(), "Inserire valore positivo dello sforzo normale",
-               "Enter positive value of normal force");
+        common::showWarning(program(), "Inserire valore positivo dello sforzo normale",
+                            "Enter positive value of normal force");
     svuota_se_nullo(NSd);
 }
 
 void Muratura::controlla_spessore_giunto() {
     if (parete_intonacata.ticked() && pointValue(spessore_giunto.text()) > 5) {
-        avviso(program(),
-               " L'opzione parete intonacata non può essere selezionata se lo spessore dei giunti è maggiore "
-               "di 5 "
-               "mm o i giunti non sono riempiti",
-               " Plastered wall option can not be selected if joint thickness is more then 5 mm or joint are "
-               "not be "
-               "filled with mortar");
+        common::showWarning(
+            program(),
+            " L'opzione parete intonacata non può essere selezionata se lo spessore dei giunti è maggiore "
+            "di 5 "
+            "mm o i giunti non sono riempiti",
+            " Plastered wall option can not be selected if joint thickness is more then 5 mm or joint are "
+            "not be "
+            "filled with mortar");
         parete_intonacata.setValue(0);
     }
 }
 
 void Muratura::controlla_h() {
     const double valore = pointValue(h.text());
-    if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
+    if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (h.text().empty()) return;
     if (pointValue(bb.text()) > valore) {
         const std::string sostituto = common::pointText(pointValue(bb.text()));
@@ -56,7 +58,7 @@ void Muratura::controlla_h() {
 
 void Muratura::controlla_c(Box& c) {
     const double valore = pointValue(c.text());
-    if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
+    if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > valore && valore != 0) {
         avviso_sostituito(program(), "Valore distanza dal bordo minore del valore minimo",
                           "Edge distance is less then minimim value", "c_min", cmin.text(), cmin.text());
@@ -69,7 +71,7 @@ void Muratura::controlla_c(Box& c) {
 
 void Muratura::controlla_s(Box& s) {
     const double valore = pointValue(s.text());
-    if (valore < 0) avviso(program(), "Inserire valore positivo", "Enter positive value");
+    if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (smin.text().empty()) return;
     if (std::abs(pointValue(smin.text())) > valore && valore != 0) {
         avviso_sostituito(program(), "Valore interasse minore del valore minimo",

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/replacement_note.h"
 #include "common/shell_open.h"
+#include "common/warning_box.h"
 #include "key_filter.h"
 #include "maker_settings.h"
 #include "masonry/help/help_windows.h"
@@ -115,27 +116,12 @@ const std::array<CasoBraccio, 3>& casi_braccio_leva() {
     return cases;
 }
 
-namespace {
-
-void avviso_con_nota(Program& program, const char* italiano, const char* inglese, const std::string& nota) {
-    const int code = lingua(program);
-    if (code != common::Italian && code != common::English) return;
-    program.services().messageBox(
-        {common::withReplacementNote(common::byLanguage(code, italiano, inglese), nota),
-         common::byLanguage(code, "Attenzione", "Caution"), services::MessageButtons::Ok,
-         services::MessageIcon::Exclamation});
-}
-
-} // namespace
-
-void avviso(Program& program, const char* italiano, const char* inglese) {
-    avviso_con_nota(program, italiano, inglese, {});
-}
-
 void avviso_sostituito(Program& program, const char* italiano, const char* inglese, std::string_view simbolo,
                        std::string_view limite, std::string_view ora) {
-    avviso_con_nota(program, italiano, inglese,
-                    common::replacementNote(lingua(program), simbolo, limite, "mm", ora));
+    const int code = lingua(program);
+    common::showWarning(
+        program, common::withReplacementNote(common::warningText(code, italiano, inglese),
+                                             common::replacementNote(code, simbolo, limite, "mm", ora)));
 }
 
 Muratura::Muratura(Program& program) : Form(program, Name) {

@@ -216,10 +216,8 @@ const std::array<CasoBraccio, 3>& casi_braccio_leva();
 // "Esporta in excel" and clears the message line: no value of an earlier run stays on show.
 void azzera_risultati_muratura(forms::Program& program);
 
-// Shows one message box titled by language; none with another code.
-void avviso(forms::Program& program, const char* italiano, const char* inglese);
-// The same warning for a check that put its limit into the box: after its own words come the limit
-// and what the box holds now.
+// The warning of a check that put its limit into the box (the program's warning box): after its own
+// words come the limit and what the box holds now.
 void avviso_sostituito(forms::Program& program, const char* italiano, const char* inglese,
                        std::string_view simbolo, std::string_view limite, std::string_view ora);
 

@@ -3,6 +3,7 @@
 #include "common/file_replace.h"
 #include "common/language.h"
 #include "common/path_text.h"
+#include "common/warning_box.h"
 #include "masonry/help/help_windows.h"
 #include "muratura.h"
 #include "project_file.h"
@@ -142,10 +143,8 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
     const fs::path nomefile = dialogo.FileName;
     const ProjectReading lettura = readProject(nomefile);
     if (!lettura.wasRead()) {
-        program.services().messageBox(
-            {common::byLanguage(code, lettura.errorIt, lettura.errorEn) + "\n" + common::pathText(nomefile),
-             common::byLanguage(code, "Attenzione", "Caution"), services::MessageButtons::Ok,
-             services::MessageIcon::Exclamation});
+        common::showWarning(program, common::warningText(code, lettura.errorIt, lettura.errorEn) + "\n" +
+                                         common::pathText(nomefile));
         return;
     }
     resetToNewProject(program);

@@ -3,6 +3,7 @@
 #include "common/box_number.h"
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 
 namespace tenacor::rebar::driver {
 
@@ -44,12 +45,8 @@ bool controlla_dati_riprese(input::Riprese1& w) {
             for (TextBox* action : {&w.NEd, &w.VEd})
                 if (!t.empty(*action) && !t.numeric(*action)) return fault(*action);
             if (t.zero(w.MEd)) {
-                const int code = common::lingua(w.program());
-                w.program().services().messageBox({common::byLanguage(code, "Inserire un momento flettente",
-                                                                      "Enter a value for bending moment"),
-                                                   common::byLanguage(code, "Attenzione", "Caution"),
-                                                   services::MessageButtons::Ok,
-                                                   services::MessageIcon::Exclamation});
+                common::showWarning(w.program(), "Inserire un momento flettente",
+                                    "Enter a value for bending moment");
                 return fault(w.MEd);
             }
             if (!t.empty(w.MEd) && !t.numeric(w.MEd)) return fault(w.MEd);

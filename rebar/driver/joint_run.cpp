@@ -3,6 +3,7 @@
 #include "calculation_command.h"
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/warning_box.h"
 #include "rebar/calculation/rebar_calculation.h"
 #include "rebar/results/result_windows.h"
 
@@ -187,14 +188,13 @@ Control* controlNamed(input::Riprese1& w, std::string_view name) {
 }
 
 // A run that stopped shows its message and no result of its own.
-void stopRun(input::Riprese1& w, const calc::Stop& stop, const std::string& message) {
+void stopRun(input::Riprese1& w, const calc::Stop& stop, calc::Language language,
+             const std::string& message) {
     Program& program = w.program();
     w.azzera_risultati_riprese();
     results::hideResultWindows(program);
     if (stop.place == calc::StopPlace::messageBox) {
-        const int code = common::lingua(program);
-        program.services().messageBox({message, common::byLanguage(code, "Attenzione", "Caution"),
-                                       services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+        common::showWarningIn(program, language == calc::Language::italian, message);
     } else {
         alarmMessage(w, message);
     }
@@ -235,7 +235,7 @@ void runJoint(input::Riprese1& w) {
         if (message.empty())
             message = common::byLanguage(code, "Calcolo interrotto: dati non validi",
                                          "Calculation stopped: invalid data");
-        stopRun(w, *result.stop, message);
+        stopRun(w, *result.stop, language, message);
         return;
     }
     auto& top = program.form<results::Risultatisup>();
