@@ -165,7 +165,7 @@ public:
 
     // What the plan is drawn from: the count, the diameter, the edge distances and spacings.
     results::PlanInputs planInputs() const;
-    // Redraws the plan while results are on screen.
+    // Redraws the plan while results are on screen, on a pointer move: only when it would change.
     void ridisegna_muratura();
     void disegna_ancoraggi_muratura();
 

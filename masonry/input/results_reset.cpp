@@ -1,6 +1,7 @@
 // The clearing of the results, and the plan drawn from the input window while results show.
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "masonry/results/pointer_redraw.h"
 #include "masonry/results/results_windows.h"
 #include "muratura.h"
 
@@ -56,7 +57,7 @@ void Muratura::ridisegna_muratura() {
     if (finestra == nullptr) return;
     auto& risultati = static_cast<results::Ancoraggi33&>(*finestra);
     if (risultati.betaV_acciaio.text().empty() && risultati.betaN_acciaio.text().empty()) return;
-    disegna_ancoraggi_muratura();
+    results::redrawOnPointerMove(program(), &angoli);
 }
 
 } // namespace tenacor::masonry::input

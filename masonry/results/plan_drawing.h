@@ -21,6 +21,7 @@ struct PlanInputs {
     double c4 = 0; // bottom edge [mm]
     double s1 = 0; // spacing along the wall [mm]
     double s2 = 0; // spacing up the wall [mm]
+    bool operator==(const PlanInputs&) const = default;
 };
 
 // Corners of the edge rectangle [twips]: top left, top right, bottom left, bottom right.

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "keyboard_scrolling.h"
 #include "masonry/help/help_windows.h"
+#include "pointer_redraw.h"
 
 namespace tenacor::masonry::results {
 
@@ -58,11 +59,7 @@ void ridisegno_su_movimento(Form& form, std::initializer_list<Control*> controls
     auto ridisegna = [&form, finestra_risultati](int, int, double, double) {
         Program& program = form.program();
         if (!ha_risultati(program)) return;
-        if (finestra_risultati) {
-            redrawFrom(program, &program.form<Ancoraggi33>().angoli);
-        } else {
-            redrawFrom(program, nullptr);
-        }
+        redrawOnPointerMove(program, finestra_risultati ? &program.form<Ancoraggi33>().angoli : nullptr);
     };
     form.MouseMove += ridisegna;
     for (Control* c : controls)

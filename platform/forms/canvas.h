@@ -22,6 +22,7 @@ struct DrawnLine {
     int width; // pixels
     LineStyle style;
     BoxMode box; // a rectangle with the two points as corners
+    bool operator==(const DrawnLine&) const = default;
 };
 
 struct DrawnCircle {
@@ -30,6 +31,7 @@ struct DrawnCircle {
     int width;
     LineStyle style;
     std::optional<Color> fill;
+    bool operator==(const DrawnCircle&) const = default;
 };
 
 struct DrawnText {
@@ -37,6 +39,7 @@ struct DrawnText {
     std::string text;
     Font font;
     Color color;
+    bool operator==(const DrawnText&) const = default;
 };
 
 using DrawnItem = std::variant<DrawnLine, DrawnCircle, DrawnText>;

@@ -194,5 +194,38 @@ TEST_F(PlanDrawing, MovingOverTheWindowRedrawsOnlyWhileResultsShow) {
     EXPECT_TRUE(risultati().Picture1.canvas().items().empty());
 }
 
+// A pointer move fires many times a second: the plan is drawn again only when what it shows would
+// change (a picture wiped, another size), never for the move alone.
+TEST_F(PlanDrawing, APointerMoveWithoutChangeDrawsNothingNew) {
+    picture(7500, 5500);
+    risultati().betaV_acciaio.setText("0,50");
+    m.Frame13.MouseMove(0, 0, 0, 0);
+    forms::Canvas& canvas = risultati().Picture1.canvas();
+    const std::vector<forms::DrawnItem> drawn = canvas.items();
+    ASSERT_EQ(circles(canvas).size(), 4u);
+    int changes = 0;
+    canvas.onChanged = [&changes, notify = canvas.onChanged] {
+        ++changes;
+        if (notify) notify();
+    };
+    for (int x = 0; x < 5; ++x) {
+        m.MouseMove(0, 0, 100.0 * x, 200);
+        m.Frame13.MouseMove(0, 0, 100.0 * x, 50);
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(canvas.items(), drawn);
+
+    canvas.cls();
+    m.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(canvas.items(), drawn);
+
+    picture(6000, 4000);
+    changes = 0;
+    m.MouseMove(0, 0, 0, 0);
+    EXPECT_GT(changes, 0);
+    EXPECT_NE(canvas.items(), drawn);
+    ASSERT_EQ(circles(canvas).size(), 4u);
+}
+
 } // namespace
 } // namespace tenacor::testing

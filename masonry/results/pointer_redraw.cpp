@@ -1,0 +1,42 @@
+#include "pointer_redraw.h"
+
+#include "masonry/results/results_windows.h"
+
+#include <optional>
+#include <vector>
+
+namespace tenacor::masonry::results {
+
+namespace {
+
+// What the last redraw of a pointer move drew from, and the picture it left.
+struct PointerDrawnPlan {
+    std::optional<PlanInputs> dati;
+    double Wp = 0, Hp = 0;
+    const DrawingCorners* angoli = nullptr;
+    services::RegionalFormat format;
+    std::vector<forms::DrawnItem> items;
+
+    bool sameSource(const PointerDrawnPlan& other) const {
+        return dati == other.dati && Wp == other.Wp && Hp == other.Hp && angoli == other.angoli &&
+               format == other.format;
+    }
+};
+
+} // namespace
+
+void redrawOnPointerMove(forms::Program& program, DrawingCorners* angoli) {
+    const auto& sorgente = resultsSource(program);
+    if (!sorgente.planInputs) return;
+    const forms::PictureBox& picture = program.form<Ancoraggi33>().Picture1;
+    PointerDrawnPlan now{sorgente.planInputs(program),          static_cast<double>(picture.width()),
+                         static_cast<double>(picture.height()), angoli,
+                         program.services().numberFormat(),     {}};
+    auto& last = program.globals<PointerDrawnPlan>();
+    if (now.dati && now.sameSource(last) && picture.canvas().items() == last.items) return;
+    redrawFrom(program, angoli);
+    now.items = picture.canvas().items();
+    last = std::move(now);
+}
+
+} // namespace tenacor::masonry::results
