@@ -1,0 +1,129 @@
+#include "main_window.h"
+
+#include "common/language.h"
+#include "common/looks.h"
+#include "common/path_text.h"
+#include "common/shell_open.h"
+#include "platform/services/services.h"
+
+#include <cstring>
+
+namespace tenacor::common {
+
+using namespace tenacor::forms;
+
+MainWindow::MainWindow(Program& program, const MainWindowDesign& design)
+    : Form(program, Name), design_(design), menusMade_(makeMenus()) {
+    setMdiForm(true);
+    setCaption("Tenacor Software Design 3.0");
+    setBackColor(colore_sola_lettura);
+    setStartUpPosition(StartUpPosition::CenterScreen);
+    setIcon(design.icon);
+    for (const MenuEntry& m : design.menus)
+        if (m.italiano != nullptr)
+            item(m.voce).setCaption(m.progettata != nullptr ? m.progettata : m.italiano);
+    Ternu.setCaption(design.site.italianCaption);
+    if (design.fileShortcuts) {
+        Nuovo.setShortcut("Ctrl+N");
+        Apri.setShortcut("Ctrl+O");
+        Salva.setShortcut("Ctrl+S");
+    }
+
+    for (const ReferenceDocument& d : design.documents)
+        item(d.voce).Click += [this, &d] { openReferenceDocument(this->program(), d); };
+    Nuovo.Click += [this] { newProject(); };
+    Apri.Click += [this] { openProject(); };
+    Salva.Click += [this] { saveProject(); };
+    Esci.Click += [this] { exitCommand(); };
+    Info.Click += [this] { commuta_info(); };
+    Ternu.Click += [this] { apri_sito_lingua(); };
+    Load += [this] { carica_finestra_principale(); };
+    // Whatever closes the main window, the program's windows go with it.
+    QueryUnload += [this](bool& cancel, UnloadMode mode) { chiudi_programma(cancel, mode); };
+}
+
+int MainWindow::makeMenus() {
+    for (const MenuEntry& m : design_.menus)
+        add<Menu>(m.voce, m.parent != nullptr ? &item(m.parent) : nullptr);
+    return static_cast<int>(design_.menus.size());
+}
+
+CommonDialog& MainWindow::dialogo_file() {
+    if (!dialogo_file_) dialogo_file_ = std::make_unique<CommonDialog>(program().services());
+    return *dialogo_file_;
+}
+
+void MainWindow::exitCommand() {
+    program().unload(*this, UnloadMode::Code);
+}
+
+void MainWindow::carica_finestra_principale() {
+    // The frame offers Restore, Move, Minimize and Close, and no maximise button.
+    setMaxButton(false);
+    int width = design_.width;
+    int height = design_.height;
+    const services::ScreenMetrics screen = program().services().screen();
+    if (screen.heightTwips - 500 < height) height = screen.heightTwips - 1000;
+    if (screen.widthTwips - 500 < width) width = screen.widthTwips - 1000;
+    move(left(), top(), width, height);
+
+    int code = lingua(program());
+    if (design_.establishesLanguage) {
+        program().setScreenPointer(MousePointer::Hourglass);
+        code = establishLanguage(program());
+        program().setScreenPointer(MousePointer::Default);
+    }
+    setCaptions(code);
+    afterLoad();
+}
+
+// The captions of the language in force; another code keeps those built into the window.
+void MainWindow::setCaptions(int code) {
+    if (code != Italian && code != English) return;
+    for (const MenuEntry& m : design_.menus)
+        if (m.italiano != nullptr) item(m.voce).setCaption(code == Italian ? m.italiano : m.inglese);
+    Ternu.setCaption(code == Italian ? design_.site.italianCaption : design_.site.englishCaption);
+}
+
+void MainWindow::commuta_info() {
+    const int code = lingua(program());
+    if (code != Italian && code != English) return;
+    const char* panel = code == Italian ? "PicInfo" : "Picture2";
+    for (Form* window : aboutWindows())
+        if (Control* info = window->find(panel)) info->setVisible(!info->visible());
+}
+
+void MainWindow::apri_sito_lingua() {
+    const int code = lingua(program());
+    if (code == Italian) openWebAddress(program(), design_.site.italianAddress);
+    if (code == English) openWebAddress(program(), design_.site.internationalAddress);
+}
+
+void MainWindow::chiudi_programma(bool& cancel, UnloadMode mode) {
+    if (closing_) return;
+    // The user, or the Exit command where it does not ask first, may still keep changed work; the
+    // system ending the session may not.
+    const bool canAsk =
+        mode == UnloadMode::UserClose || (design_.asksOnCodeClose && mode == UnloadMode::Code);
+    if (canAsk && !mayLeaveProject()) {
+        cancel = true;
+        return;
+    }
+    closing_ = true;
+    closeWorkingWindows();
+    if (design_.handsOverToDesigner) handOverToDesigner(program(), design_.tellsMissingDesigner);
+}
+
+void handOverToDesigner(Program& program, bool tell) {
+    services::Services& services = program.services();
+    const auto designer = services.programFolder() / services::executableName("tenacor-designer");
+    if (services.startProgram(designer, services.programFolder()) || !tell) return;
+    const int code = lingua(program);
+    services.messageBox(
+        {byLanguage(code, "Impossibile avviare il programma:\n", "The program cannot be started:\n") +
+             pathText(designer),
+         byLanguage(code, "Attenzione", "Caution"), services::MessageButtons::Ok,
+         services::MessageIcon::Exclamation});
+}
+
+} // namespace tenacor::common
