@@ -19,7 +19,7 @@ MainWindow::MainWindow(Program& program, const MainWindowDesign& design)
     setBackColor(colore_sola_lettura);
     setStartUpPosition(StartUpPosition::CenterScreen);
     setIcon(design.icon);
-    for (const MenuEntry& m : design.menus)
+    for (const MenuEntry& m : menus_)
         if (m.italiano != nullptr)
             item(m.voce).setCaption(m.progettata != nullptr ? m.progettata : m.italiano);
     Ternu.setCaption(design.site.italianCaption);
@@ -43,9 +43,26 @@ MainWindow::MainWindow(Program& program, const MainWindowDesign& design)
 }
 
 int MainWindow::makeMenus() {
-    for (const MenuEntry& m : design_.menus)
+    const auto under = [this](const MenuEntry& menu, std::span<const MenuEntry> items) {
+        menus_.push_back(menu);
+        menus_.insert(menus_.end(), items.begin(), items.end());
+    };
+    menus_ = {
+        {"File", nullptr, "File", "File"}, {"Nuovo", "File", "Nuovo", "New"},
+        {"Apri", "File", "Apri", "Open"},  {"Salva", "File", "Salva", "Save"},
+        {"Esci", "File", "Esci", "Exit"},
+    };
+    under({"Norma", nullptr, "Normative di riferimento", "Codes", design_.codesBuiltIn}, design_.codes);
+    under({"Certificazioni", nullptr, "Certificazioni", "Certification"}, design_.certificates);
+    under({"Tecniche", nullptr, "Schede tecniche", "Technical Data Sheet"}, design_.dataSheets);
+    under({"Sicurezza", nullptr, "Schede di sicurezza", "Material Safety Data Sheet"}, design_.safetySheets);
+    menus_.push_back({"Guida", nullptr, "Guida di progettazione", "Design guide", design_.guideBuiltIn});
+    menus_.push_back({"Info", nullptr, "Info", "Info"});
+    // The web item takes the maker's site for its caption.
+    menus_.push_back({"Ternu", nullptr, nullptr, nullptr});
+    for (const MenuEntry& m : menus_)
         add<Menu>(m.voce, m.parent != nullptr ? &item(m.parent) : nullptr);
-    return static_cast<int>(design_.menus.size());
+    return static_cast<int>(menus_.size());
 }
 
 CommonDialog& MainWindow::dialogo_file() {
@@ -80,7 +97,7 @@ void MainWindow::carica_finestra_principale() {
 // The captions of the language in force; another code keeps those built into the window.
 void MainWindow::setCaptions(int code) {
     if (code != Italian && code != English) return;
-    for (const MenuEntry& m : design_.menus)
+    for (const MenuEntry& m : menus_)
         if (m.italiano != nullptr) item(m.voce).setCaption(code == Italian ? m.italiano : m.inglese);
     Ternu.setCaption(code == Italian ? design_.site.italianCaption : design_.site.englishCaption);
 }

@@ -16,8 +16,7 @@
 
 namespace tenacor::common {
 
-// One item of the menu bar, in menu order; its parent comes before it. The web item "Ternu" has
-// no captions here: it takes the maker's site.
+// One item of a program's menus, in menu order; its parent comes before it.
 struct MenuEntry {
     const char* voce;
     const char* parent;   // null on the menu bar
@@ -34,8 +33,17 @@ struct MakerSite {
     const char* internationalAddress;
 };
 
+// The menu bar is the same in every program: File (New, Open, Save, Exit), the codes ("Norma"),
+// the certificates, the technical and the safety data sheets, the design guide, Info and the
+// maker's site ("Ternu"). A program gives the items under the four menus of documents, and the
+// built-in captions of the codes and the guide where its window had its own.
 struct MainWindowDesign {
-    std::span<const MenuEntry> menus;
+    std::span<const MenuEntry> codes;
+    std::span<const MenuEntry> certificates;
+    std::span<const MenuEntry> dataSheets;
+    std::span<const MenuEntry> safetySheets;
+    const char* codesBuiltIn; // null: the Italian caption
+    const char* guideBuiltIn;
     std::span<const ReferenceDocument> documents;
     MakerSite site;
     const char* icon;
@@ -55,7 +63,8 @@ struct MainWindowDesign {
 
 class MainWindow : public forms::Form {
     const MainWindowDesign& design_;
-    int menusMade_; // the whole menu bar, before the items below take theirs
+    std::vector<MenuEntry> menus_; // the whole menu bar, in menu order
+    int menusMade_;                // the whole menu bar, before the items below take theirs
 
 public:
     static constexpr const char* Name = "MDIForm1";

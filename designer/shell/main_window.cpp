@@ -21,18 +21,13 @@ constexpr const char* zren = "Tenacor ZR LS, vinylester resin";
 constexpr const char* gmit = "Tenacor GM LS, resina poliestere";
 constexpr const char* gmen = "Tenacor GM LS, polyester resin";
 
-constexpr common::MenuEntry menus[] = {
-    {"File", nullptr, "File", "File"},
-    {"Nuovo", "File", "Nuovo", "New"},
-    {"Apri", "File", "Apri", "Open"},
-    {"Salva", "File", "Salva", "Save"},
-    {"Esci", "File", "Esci", "Exit"},
-    {"Norma", nullptr, "Normative di riferimento", "Codes"},
+constexpr common::MenuEntry codes[] = {
     {"TR029", "Norma", "TR029", "TR029"},
     {"TR045", "Norma", "TR045", "TR045"},
     {"Parte5", "Norma", "ETAG 001-Part 5", "ETAG 001-Part 5"},
     {"Ac", "Norma", "ETAG 001-Annex C", "ETAG 001-Annex C"},
-    {"Certificazioni", nullptr, "Certificazioni", "Certification"},
+};
+constexpr common::MenuEntry certificates[] = {
     {"RX910", "Certificazioni", rx910it, rx910en},
     {"Fsrx910", "RX910", "Foro scabro", "Rough hole"},
     {"RX", "Certificazioni", rxit, rxen},
@@ -42,12 +37,14 @@ constexpr common::MenuEntry menus[] = {
     {"scabroa", "Zr", "Foro scabro", "Rough hole"},
     {"Gm", "Certificazioni", gmit, gmen},
     {"scabrop", "Gm", "Foro scabro", "Rough hole"},
-    {"Tecniche", nullptr, "Schede tecniche", "Technical Data Sheet"},
+};
+constexpr common::MenuEntry dataSheets[] = {
     {"RXSquake", "Tecniche", rx910it, rx910en},
     {"RXs", "Tecniche", rxit, rxen},
     {"ZRs", "Tecniche", zrit, zren},
     {"GMs", "Tecniche", gmit, gmen},
-    {"Sicurezza", nullptr, "Schede di sicurezza", "Material Safety Data Sheet"},
+};
+constexpr common::MenuEntry safetySheets[] = {
     {"RXquake", "Sicurezza", rx910it, rx910en},
     {"RXquakeA", "RXquake", "Componente A", "Comp.A"},
     {"RXquakeB", "RXquake", "Componente B", "Comp.B"},
@@ -60,13 +57,15 @@ constexpr common::MenuEntry menus[] = {
     {"GMsic", "Sicurezza", gmit, gmen},
     {"GmA", "GMsic", "Componente A", "Comp.A"},
     {"GmB", "GMsic", "Componente B", "Comp.B"},
-    {"Guida", nullptr, "Guida di progettazione", "Design guide"},
-    {"Info", nullptr, "Info", "Info"},
-    {"Ternu", nullptr, nullptr, nullptr},
 };
 
 const common::MainWindowDesign design{
-    .menus = menus,
+    .codes = codes,
+    .certificates = certificates,
+    .dataSheets = dataSheets,
+    .safetySheets = safetySheets,
+    .codesBuiltIn = nullptr,
+    .guideBuiltIn = nullptr,
     .documents = documenti_riferimento(),
     .site = {base::settings().italianSiteCaption, base::settings().englishSiteCaption,
              base::settings().italianSiteAddress, base::settings().internationalSiteAddress},

@@ -16,33 +16,27 @@ namespace {
 constexpr const char* gm_it = "Tenacor GM Brick, resina poliestere";
 constexpr const char* gm_en = "Tenacor GM Brick, polyester resin";
 
-constexpr common::MenuEntry menus[] = {
-    {"File", nullptr, "File", "File"},
-    {"Nuovo", "File", "Nuovo", "New"},
-    {"Apri", "File", "Apri", "Open"},
-    {"Salva", "File", "Salva", "Save"},
-    {"Esci", "File", "Esci", "Exit"},
-    {"Norma", nullptr, "Normative di riferimento", "Codes", "Normativa di riferimento"},
+constexpr common::MenuEntry codes[] = {
     {"TR023", "Norma", "ETAG029", "ETAG029"},
     {"AnnexA", "Norma", "ETAG029-Annex A", "ETAG029-Annex A"},
     {"AnnexB", "Norma", "ETAG029-Annex B", "ETAG029-Annex B"},
     {"AnnexC", "Norma", "ETAG029-Annex C", "ETAG029-Annex C"},
-    {"Certificazioni", nullptr, "Certificazioni", "Certification"},
+};
+constexpr common::MenuEntry certificates[] = {
     {"RXCseismic", "Certificazioni", gm_it, gm_en},
-    {"Tecniche", nullptr, "Schede tecniche", "Technical Data Sheet"},
+};
+constexpr common::MenuEntry dataSheets[] = {
     {"RXSseismicrebar", "Tecniche", gm_it, gm_en},
-    {"Sicurezza", nullptr, "Schede di sicurezza", "Material Safety Data Sheet"},
+};
+constexpr common::MenuEntry safetySheets[] = {
     {"RXSicSimico", "Sicurezza", gm_it, gm_en},
     {"RXsA", "RXSicSimico", "Componente A", "Comp.A"},
     {"RXsB", "RXSicSimico", "Componente B", "Comp.B"},
-    {"Guida", nullptr, "Guida di progettazione", "Design guide", "Guida alla progettazione"},
-    {"Info", nullptr, "Info", "Info"},
-    {"Ternu", nullptr, nullptr, nullptr},
 };
 
 // One file for both languages, or an Italian and an English one.
-constexpr const char* sheets = "Schede tecniche";
-constexpr const char* safetySheets = "Schede di sicurezza";
+constexpr const char* sheetFolder = "Schede tecniche";
+constexpr const char* safetyFolder = "Schede di sicurezza";
 
 constexpr common::ReferenceDocument documents[] = {
     {"TR023", "Norme", "", "etag-029.pdf", nullptr},
@@ -50,14 +44,19 @@ constexpr common::ReferenceDocument documents[] = {
     {"AnnexB", "Norme", "", "etag-029-annex-b.pdf", nullptr},
     {"AnnexC", "Norme", "", "etag-029-annex-c.pdf", nullptr},
     {"RXCseismic", "CertificazioniMur", "", "C-Tenacor GM Brick.pdf", nullptr},
-    {"RXSseismicrebar", sheets, "", "S-Tenacor GM Brick.pdf", "S-Tenacor GM Brick-EN.pdf"},
-    {"RXsA", safetySheets, "Tenacor GM Brick", "Gm Brick-Comp.A.pdf", "Gm Brick-Comp.A-EN.pdf"},
-    {"RXsB", safetySheets, "Tenacor GM Brick", "Gm Brick-Comp.B.pdf", "Gm Brick-Comp.B-EN.pdf"},
+    {"RXSseismicrebar", sheetFolder, "", "S-Tenacor GM Brick.pdf", "S-Tenacor GM Brick-EN.pdf"},
+    {"RXsA", safetyFolder, "Tenacor GM Brick", "Gm Brick-Comp.A.pdf", "Gm Brick-Comp.A-EN.pdf"},
+    {"RXsB", safetyFolder, "Tenacor GM Brick", "Gm Brick-Comp.B.pdf", "Gm Brick-Comp.B-EN.pdf"},
     {"Guida", "", "", "Guida Muratura.pdf", "Design Guide Masonry.pdf"},
 };
 
 const common::MainWindowDesign design{
-    .menus = menus,
+    .codes = codes,
+    .certificates = certificates,
+    .dataSheets = dataSheets,
+    .safetySheets = safetySheets,
+    .codesBuiltIn = "Normativa di riferimento",
+    .guideBuiltIn = "Guida alla progettazione",
     .documents = documents,
     .site = {input::settings().testo_sito_italiano, input::settings().testo_sito_inglese,
              input::settings().indirizzo_sito_italiano, input::settings().indirizzo_sito_internazionale},

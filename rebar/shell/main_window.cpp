@@ -19,23 +19,20 @@ constexpr const char* rxen = "Tenacor RX 720, epoxy resin";
 constexpr const char* zrit = "Tenacor ZR LS, resina vinilestere";
 constexpr const char* zren = "Tenacor ZR LS, vinylester resin";
 
-constexpr common::MenuEntry menus[] = {
-    {"File", nullptr, "File", "File"},
-    {"Nuovo", "File", "Nuovo", "New"},
-    {"Apri", "File", "Apri", "Open"},
-    {"Salva", "File", "Salva", "Save"},
-    {"Esci", "File", "Esci", "Exit"},
-    {"Norma", nullptr, "Normative di riferimento", "Codes", "Normativa di riferimento"},
+constexpr common::MenuEntry codes[] = {
     {"TR023", "Norma", "TR023", "TR023"},
-    {"Certificazioni", nullptr, "Certificazioni", "Certification"},
+};
+constexpr common::MenuEntry certificates[] = {
     {"RXCseismic", "Certificazioni", rx910it, rx910en},
     {"RXriprese", "Certificazioni", rxit, rxen},
     {"ZRLSresine", "Certificazioni", "Tenacor ZR LS, resina vilinestere", zren},
-    {"Tecniche", nullptr, "Schede tecniche", "Technical Data Sheet"},
+};
+constexpr common::MenuEntry dataSheets[] = {
     {"RXSseismicrebar", "Tecniche", rx910it, rx910en},
     {"RXs", "Tecniche", rxit, rxen},
     {"ZRS", "Tecniche", zrit, zren},
-    {"Sicurezza", nullptr, "Schede di sicurezza", "Material Safety Data Sheet"},
+};
+constexpr common::MenuEntry safetySheets[] = {
     {"RXSicSimico", "Sicurezza", rx910it, rx910en},
     {"RXsA", "RXSicSimico", "Componente A", "Comp.A"},
     {"RXsB", "RXSicSimico", "Componente B", "Comp.B"},
@@ -45,13 +42,15 @@ constexpr common::MenuEntry menus[] = {
     {"ZRsic", "Sicurezza", zrit, zren},
     {"ZrA", "ZRsic", "Componente A", "Comp.A"},
     {"ZrB", "ZRsic", "Componente B", "Comp.B"},
-    {"Guida", nullptr, "Guida di progettazione", "Design guide", "Guida alla progettazione"},
-    {"Info", nullptr, "Info", "Info"},
-    {"Ternu", nullptr, nullptr, nullptr},
 };
 
 const common::MainWindowDesign design{
-    .menus = menus,
+    .codes = codes,
+    .certificates = certificates,
+    .dataSheets = dataSheets,
+    .safetySheets = safetySheets,
+    .codesBuiltIn = "Normativa di riferimento",
+    .guideBuiltIn = "Guida alla progettazione",
     .documents = referenceDocuments(),
     .site = {makerSettings().italianSiteText, makerSettings().internationalSiteText,
              makerSettings().italianSiteAddress, makerSettings().internationalSiteAddress},
