@@ -31,9 +31,9 @@ MainWindow::MainWindow(Program& program, const MainWindowDesign& design)
 
     for (const ReferenceDocument& d : design.documents)
         item(d.voce).Click += [this, &d] { openReferenceDocument(this->program(), d); };
-    Nuovo.Click += [this] { newProject(); };
-    Apri.Click += [this] { openProject(); };
-    Salva.Click += [this] { saveProject(); };
+    Nuovo.Click += [this] { design_.commands.newProject(this->program(), dialogo_file()); };
+    Apri.Click += [this] { design_.commands.openProject(this->program(), dialogo_file()); };
+    Salva.Click += [this] { design_.commands.saveProject(this->program(), dialogo_file()); };
     Esci.Click += [this] { exitCommand(); };
     Info.Click += [this] { commuta_info(); };
     Ternu.Click += [this] { apri_sito_lingua(); };
@@ -68,6 +68,10 @@ int MainWindow::makeMenus() {
 CommonDialog& MainWindow::dialogo_file() {
     if (!dialogo_file_) dialogo_file_ = std::make_unique<CommonDialog>(program().services());
     return *dialogo_file_;
+}
+
+bool MainWindow::mayLeaveProject() {
+    return design_.commands.mayLeaveProject(program(), dialogo_file());
 }
 
 void MainWindow::exitCommand() {

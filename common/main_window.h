@@ -3,7 +3,7 @@
 // documents, the about panel, the maker's web page, and the closing that asks about changed work
 // and may hand control back to the main designer. Each program supplies its part as data (the
 // menus with their captions, the documents, the frame) and through the few functions below that
-// it overrides (its File commands, its about windows, what closing leaves behind).
+// it overrides (its about windows, what loading shows and closing leaves behind).
 #pragma once
 
 #include "common/common_dialog.h"
@@ -37,6 +37,15 @@ struct MakerSite {
 // the certificates, the technical and the safety data sheets, the design guide, Info and the
 // maker's site ("Ternu"). A program gives the items under the four menus of documents, and the
 // built-in captions of the codes and the guide where its window had its own.
+// The program's File commands, on the main window's open and save dialog. The question before
+// changed work is left answers true when it may be left (discarded or saved).
+struct FileCommands {
+    void (*newProject)(forms::Program&, CommonDialog&);
+    void (*openProject)(forms::Program&, CommonDialog&);
+    void (*saveProject)(forms::Program&, CommonDialog&);
+    bool (*mayLeaveProject)(forms::Program&, CommonDialog&);
+};
+
 struct MainWindowDesign {
     std::span<const MenuEntry> codes;
     std::span<const MenuEntry> certificates;
@@ -44,6 +53,7 @@ struct MainWindowDesign {
     std::span<const MenuEntry> safetySheets;
     const char* codesBuiltIn; // null: the Italian caption
     const char* guideBuiltIn;
+    FileCommands commands;
     std::span<const ReferenceDocument> documents;
     MakerSite site;
     const char* icon;
@@ -92,12 +102,9 @@ public:
 protected:
     MainWindow(forms::Program& program, const MainWindowDesign& design);
 
-    // The program's File commands, the question before changed work is left (true: it may be
-    // left), and Exit (by default the closing of the window by code).
-    virtual void newProject() = 0;
-    virtual void openProject() = 0;
-    virtual void saveProject() = 0;
-    virtual bool mayLeaveProject() = 0;
+    // The question before changed work is left: true when it may be left.
+    bool mayLeaveProject();
+    // Exit: by default the closing of the window by code.
     virtual void exitCommand();
     // The windows whose about panel Info shows or hides ("PicInfo" Italian, "Picture2" English).
     virtual std::vector<forms::Form*> aboutWindows() = 0;

@@ -66,6 +66,7 @@ const common::MainWindowDesign design{
     .safetySheets = safetySheets,
     .codesBuiltIn = nullptr,
     .guideBuiltIn = nullptr,
+    .commands = {input::nuovo_progetto, input::apri_progetto, input::salva_progetto, input::saveChanges},
     .documents = documenti_riferimento(),
     .site = {base::settings().italianSiteCaption, base::settings().englishSiteCaption,
              base::settings().italianSiteAddress, base::settings().internationalSiteAddress},
@@ -84,22 +85,6 @@ const common::MainWindowDesign design{
 MDIForm1::MDIForm1(Program& program) : MainWindow(program, design) {
     for (auto* mouse : {&MouseDown, &MouseMove, &MouseUp})
         *mouse += [this](int, int, double, double) { base::ridisegna(this->program()); };
-}
-
-void MDIForm1::newProject() {
-    input::nuovo_progetto(program(), dialogo_file());
-}
-
-void MDIForm1::openProject() {
-    input::apri_progetto(program(), dialogo_file());
-}
-
-void MDIForm1::saveProject() {
-    input::salva_progetto(program(), dialogo_file());
-}
-
-bool MDIForm1::mayLeaveProject() {
-    return input::saveChanges(program(), dialogo_file());
 }
 
 // Exit asks about a changed design, then goes back to the intro page; closing by code asks no more.

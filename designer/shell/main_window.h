@@ -43,10 +43,6 @@ public:
     Menu& GmB = item("GmB");
 
 private:
-    void newProject() override;
-    void openProject() override;
-    void saveProject() override;
-    bool mayLeaveProject() override;
     void exitCommand() override;
     std::vector<forms::Form*> aboutWindows() override;
     void closeWorkingWindows() override;

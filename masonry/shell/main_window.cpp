@@ -57,6 +57,11 @@ const common::MainWindowDesign design{
     .safetySheets = safetySheets,
     .codesBuiltIn = "Normativa di riferimento",
     .guideBuiltIn = "Guida alla progettazione",
+    .commands = {input::nuovo_progetto, input::apri_progetto,
+                 [](Program& program, common::CommonDialog& dialogo) {
+                     input::salva_progetto(program, dialogo);
+                 },
+                 input::mayDiscardProject},
     .documents = documents,
     .site = {input::settings().testo_sito_italiano, input::settings().testo_sito_inglese,
              input::settings().indirizzo_sito_italiano, input::settings().indirizzo_sito_internazionale},
@@ -74,22 +79,6 @@ const common::MainWindowDesign design{
 } // namespace
 
 MDIForm1::MDIForm1(Program& program) : MainWindow(program, design) {}
-
-void MDIForm1::newProject() {
-    input::nuovo_progetto(program(), dialogo_file());
-}
-
-void MDIForm1::openProject() {
-    input::apri_progetto(program(), dialogo_file());
-}
-
-void MDIForm1::saveProject() {
-    input::salva_progetto(program(), dialogo_file());
-}
-
-bool MDIForm1::mayLeaveProject() {
-    return input::mayDiscardProject(program(), dialogo_file());
-}
 
 std::vector<Form*> MDIForm1::aboutWindows() {
     return {&program().form<input::Muratura>()};

@@ -26,10 +26,6 @@ public:
     Menu& RXsB = item("RXsB");
 
 private:
-    void newProject() override;
-    void openProject() override;
-    void saveProject() override;
-    bool mayLeaveProject() override;
     std::vector<forms::Form*> aboutWindows() override;
     void afterLoad() override;
     void closeWorkingWindows() override;

@@ -51,6 +51,10 @@ const common::MainWindowDesign design{
     .safetySheets = safetySheets,
     .codesBuiltIn = "Normativa di riferimento",
     .guideBuiltIn = "Guida alla progettazione",
+    .commands = {[](Program& program, common::CommonDialog&) { nuovo_progetto(program); },
+                 [](Program& program, common::CommonDialog&) { apri_progetto(program); },
+                 [](Program& program, common::CommonDialog&) { salva_progetto(program); },
+                 [](Program& program, common::CommonDialog&) { return mayDiscardProject(program); }},
     .documents = referenceDocuments(),
     .site = {makerSettings().italianSiteText, makerSettings().internationalSiteText,
              makerSettings().italianSiteAddress, makerSettings().internationalSiteAddress},
@@ -67,22 +71,6 @@ const common::MainWindowDesign design{
 } // namespace
 
 MDIForm1::MDIForm1(Program& program) : MainWindow(program, design) {}
-
-void MDIForm1::newProject() {
-    nuovo_progetto(program());
-}
-
-void MDIForm1::openProject() {
-    apri_progetto(program());
-}
-
-void MDIForm1::saveProject() {
-    salva_progetto(program());
-}
-
-bool MDIForm1::mayLeaveProject() {
-    return mayDiscardProject(program());
-}
 
 std::vector<Form*> MDIForm1::aboutWindows() {
     if (Form* input = program().loaded(input::Riprese1::Name)) return {input};

@@ -30,10 +30,6 @@ public:
     Menu& ZrB = item("ZrB");
 
 private:
-    void newProject() override;
-    void openProject() override;
-    void saveProject() override;
-    bool mayLeaveProject() override;
     std::vector<forms::Form*> aboutWindows() override;
     void closeWorkingWindows() override;
 };
