@@ -51,30 +51,31 @@ struct MainWindowDesign {
     std::span<const MenuEntry> certificates;
     std::span<const MenuEntry> dataSheets;
     std::span<const MenuEntry> safetySheets;
-    const char* codesBuiltIn; // null: the Italian caption
-    const char* guideBuiltIn;
+    const char* codesBuiltIn = nullptr; // null: the Italian caption
+    const char* guideBuiltIn = nullptr;
     FileCommands commands;
     std::span<const ReferenceDocument> documents;
     MakerSite site;
     const char* icon;
-    int width; // twips, before the screen cuts it
-    int height;
-    bool fileShortcuts; // Ctrl+N, Ctrl+O, Ctrl+S on New, Open and Save
+    // The defaults are those of the programs that the designer starts (rebar, masonry).
+    int width = 21000; // twips, before the screen cuts it
+    int height = 13800;
+    bool fileShortcuts = false; // Ctrl+N, Ctrl+O, Ctrl+S on New, Open and Save
     // False where the language is already fixed when the window loads (the designer's intro
     // pages do it); true where the window reads the language file itself.
-    bool establishesLanguage;
+    bool establishesLanguage = true;
     // Closing: whether the Exit command (an unload by code) asks about changed work as closing by
     // the user does; whether the main designer is started on the way out, and whether a designer
     // that cannot be started is told.
-    bool asksOnCodeClose;
-    bool handsOverToDesigner;
-    bool tellsMissingDesigner;
+    bool asksOnCodeClose = true;
+    bool handsOverToDesigner = true;
+    bool tellsMissingDesigner = true;
 };
 
 class MainWindow : public forms::Form {
     const MainWindowDesign& design_;
     std::vector<MenuEntry> menus_; // the whole menu bar, in menu order
-    int menusMade_;                // the whole menu bar, before the items below take theirs
+    int menusMade_;                // made before the items below take theirs
 
 public:
     static constexpr const char* Name = "MDIForm1";

@@ -66,13 +66,7 @@ const common::MainWindowDesign design{
     .site = {input::settings().testo_sito_italiano, input::settings().testo_sito_inglese,
              input::settings().indirizzo_sito_italiano, input::settings().indirizzo_sito_internazionale},
     .icon = "immagini/muratura/icona.png",
-    .width = 21000,
-    .height = 13800,
-    .fileShortcuts = false,
-    .establishesLanguage = true,
-    .asksOnCodeClose = true,
     // A missing designer leaves nothing to say on the way out.
-    .handsOverToDesigner = true,
     .tellsMissingDesigner = false,
 };
 

@@ -59,13 +59,6 @@ const common::MainWindowDesign design{
     .site = {makerSettings().italianSiteText, makerSettings().internationalSiteText,
              makerSettings().italianSiteAddress, makerSettings().internationalSiteAddress},
     .icon = "immagini/icona.png",
-    .width = 21000,
-    .height = 13800,
-    .fileShortcuts = false,
-    .establishesLanguage = true,
-    .asksOnCodeClose = true,
-    .handsOverToDesigner = true,
-    .tellsMissingDesigner = true,
 };
 
 } // namespace
