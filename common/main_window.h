@@ -33,10 +33,6 @@ struct MakerSite {
     const char* internationalAddress;
 };
 
-// The menu bar is the same in every program: File (New, Open, Save, Exit), the codes ("Norma"),
-// the certificates, the technical and the safety data sheets, the design guide, Info and the
-// maker's site ("Ternu"). A program gives the items under the four menus of documents, and the
-// built-in captions of the codes and the guide where its window had its own.
 // The program's File commands, on the main window's open and save dialog. The question before
 // changed work is left answers true when it may be left (discarded or saved).
 struct FileCommands {
@@ -46,6 +42,10 @@ struct FileCommands {
     bool (*mayLeaveProject)(forms::Program&, CommonDialog&);
 };
 
+// The menu bar is the same in every program: File (New, Open, Save, Exit), the codes ("Norma"),
+// the certificates, the technical and the safety data sheets, the design guide, Info and the
+// maker's site ("Ternu"). A program gives the items under the four menus of documents, and the
+// built-in captions of the codes and the guide where its window had its own.
 struct MainWindowDesign {
     std::span<const MenuEntry> codes;
     std::span<const MenuEntry> certificates;
@@ -82,7 +82,7 @@ public:
     using Menu = forms::MenuItem;
 
     // The open and save dialogs of the File commands; what one command leaves in it stays.
-    common::CommonDialog& dialogo_file();
+    CommonDialog& dialogo_file();
 
     // A menu item of the design, by name.
     Menu& item(const char* voce) { return control<Menu>(voce); }
@@ -122,7 +122,7 @@ private:
     void apri_sito_lingua();
     void chiudi_programma(bool& cancel, forms::UnloadMode mode);
 
-    std::unique_ptr<common::CommonDialog> dialogo_file_;
+    std::unique_ptr<CommonDialog> dialogo_file_;
     bool closing_ = false;
 };
 
