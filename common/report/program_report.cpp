@@ -1,13 +1,19 @@
 #include "program_report.h"
 
 #include "common/language.h"
+#include "platform/workbook/workbook_viewer.h"
 #include "report_export.h"
 #include "report_settings.h"
 
 namespace tenacor::report {
 
 std::filesystem::path reportFolder(const std::filesystem::path& programFolder) {
-    return programFolder / "rapporti";
+    const std::filesystem::path folder = programFolder / "rapporti";
+    const std::filesystem::path earlier = programFolder / "reports";
+    std::error_code ignored;
+    if (!std::filesystem::exists(folder, ignored) && std::filesystem::is_directory(earlier, ignored))
+        return earlier;
+    return folder;
 }
 
 void reportMessage(forms::Program& program, const std::string& italian, const std::string& english) {
@@ -27,14 +33,19 @@ std::optional<std::filesystem::path> exportProgramReport(forms::Program& program
     const auto map = readCellMap(folder / cellMapFile);
     if (!map) return fail(map.error());
     // A folder that cannot be made is told by the save, which names it.
+    const std::filesystem::path reports = reportFolder(folder);
     std::error_code ignored;
-    std::filesystem::create_directories(reportFolder(folder), ignored);
-    const ReportJob job{map.value(), reportLanguage(common::lingua(program)), folder, reportFolder(folder),
+    std::filesystem::create_directories(reports, ignored);
+    const ReportJob job{map.value(), reportLanguage(common::lingua(program)), folder, reports,
                         readReportSettings(folder).sheetPassword};
     FormsBoxSource source(program, std::move(planNumbers));
-    const auto exported = exportReport(job, source, program.services());
-    if (!exported) return fail(exported.error());
-    return exported.value();
+    const auto written = writeReport(job, source);
+    if (!written) return fail(written.error());
+    // The file is saved whether or not a program shows it; where none starts, the one message
+    // names the saved file.
+    if (const auto shown = workbook::showWorkbook(program.services(), written.value()); !shown)
+        reportMessage(program, shown.error().italian, shown.error().english);
+    return written.value();
 }
 
 } // namespace tenacor::report

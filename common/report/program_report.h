@@ -13,11 +13,14 @@
 
 namespace tenacor::report {
 
-// Where the reports of the programs are saved: the folder "rapporti" of the program folder.
+// Where every program saves its reports: the folder "rapporti" of the program folder. An
+// installation that has only the folder "reports", where the designer used to save, goes on
+// saving there, so that new reports stand beside the earlier ones.
 std::filesystem::path reportFolder(const std::filesystem::path& programFolder);
 
 // Writes the report of `cellMapFile` (a file of the program folder) over the program's windows and
-// shows it. The saved workbook, or nothing once the failure has been told.
+// shows it. The saved workbook (also when no spreadsheet program could show it: one message then
+// names the saved file), or nothing once the failure has been told.
 std::optional<std::filesystem::path> exportProgramReport(forms::Program& program,
                                                          const std::string& cellMapFile,
                                                          FormsBoxSource::PlanNumbers planNumbers = {});

@@ -1,7 +1,6 @@
 #include "report_export.h"
 
 #include "cell_map_interpreter.h"
-#include "platform/workbook/workbook_viewer.h"
 
 namespace tenacor::report {
 
@@ -26,14 +25,6 @@ Outcome<std::filesystem::path> writeReport(const ReportJob& job, BoxSource& sour
         workbook::freshFileName(job.reportFolder, templateFile.stem().string());
     if (const auto s = book.save(target); !s) return s.error();
     return target;
-}
-
-Outcome<std::filesystem::path> exportReport(const ReportJob& job, BoxSource& source,
-                                            services::Services& services) {
-    auto written = writeReport(job, source);
-    if (!written) return written;
-    if (const auto shown = workbook::showWorkbook(services, written.value()); !shown) return shown.error();
-    return written;
 }
 
 } // namespace tenacor::report

@@ -6,7 +6,6 @@
 
 #include "box_source.h"
 #include "cell_map.h"
-#include "platform/services/services.h"
 #include "platform/workbook/workbook.h"
 
 #include <filesystem>
@@ -23,10 +22,5 @@ struct ReportJob {
 
 // The saved file, or the error that kept it from being written (nothing is left behind then).
 workbook::Outcome<std::filesystem::path> writeReport(const ReportJob& job, BoxSource& source);
-
-// Writes the report and shows it with the desktop's spreadsheet program. An error after the save
-// (no program could be started) names the saved file.
-workbook::Outcome<std::filesystem::path> exportReport(const ReportJob& job, BoxSource& source,
-                                                      services::Services& services);
 
 } // namespace tenacor::report

@@ -1,9 +1,5 @@
 #include "reference_documents.h"
 
-#include "common/language.h"
-#include "common/shell_open.h"
-#include "platform/services/services.h"
-
 #include <array>
 
 namespace tenacor::designer::shell {
@@ -15,7 +11,7 @@ constexpr const char* certificazioni = "Certificazioni";
 constexpr const char* tecniche = "Schede tecniche";
 constexpr const char* sicurezza = "Schede di sicurezza";
 
-constexpr std::array documenti_riferimento = {
+constexpr std::array documenti = {
     ReferenceDocument{"TR029", norme, "", "TR029.pdf", nullptr},
     ReferenceDocument{"TR045", norme, "", "TR045.pdf", nullptr},
     ReferenceDocument{"Parte5", norme, "", "PART 5.pdf", nullptr},
@@ -45,28 +41,20 @@ constexpr std::array documenti_riferimento = {
 
 } // namespace
 
+std::span<const ReferenceDocument> documenti_riferimento() {
+    return documenti;
+}
+
 const ReferenceDocument* documento(std::string_view voce) {
-    for (const auto& row : documenti_riferimento)
-        if (voce == row.voce) return &row;
-    return nullptr;
+    return common::findDocument(documenti, voce);
 }
 
 std::optional<std::filesystem::path> percorso_documento(const ReferenceDocument& row, int lingua) {
-    const char* file = row.file_italiano;
-    if (row.file_inglese != nullptr) {
-        if (lingua != common::Italian && lingua != common::English) return std::nullopt;
-        if (lingua == common::English) file = row.file_inglese;
-    }
-    std::filesystem::path path;
-    if (*row.cartella != '\0') path /= row.cartella;
-    if (*row.sottocartella != '\0') path /= row.sottocartella;
-    return path / file;
+    return common::documentPath(row, lingua);
 }
 
 void apri_documento(forms::Program& program, const ReferenceDocument& row) {
-    const auto relative = percorso_documento(row, common::lingua(program));
-    if (!relative) return;
-    common::openDocument(program, program.services().programFolder() / *relative);
+    common::openReferenceDocument(program, row);
 }
 
 } // namespace tenacor::designer::shell

@@ -1,22 +1,21 @@
-// The reference documents of the main window's menus: standards, certificates, technical and
-// safety data sheets and the design guide, as files in the program folder.
+// The reference documents of the designer's menus: standards, certificates, technical and safety
+// data sheets and the design guide, as files in the program folder.
 #pragma once
 
+#include "common/reference_documents.h"
 #include "platform/forms/program.h"
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace tenacor::designer::shell {
 
-struct ReferenceDocument {
-    const char* voce;     // the menu item
-    const char* cartella; // folder under the program folder; empty for the folder itself
-    const char* sottocartella;
-    const char* file_italiano;
-    const char* file_inglese; // null: the same file in both languages
-};
+using common::ReferenceDocument;
+
+// The designer's table, in menu order.
+std::span<const ReferenceDocument> documenti_riferimento();
 
 const ReferenceDocument* documento(std::string_view voce);
 // The path relative to the program folder for the language in force; nothing for another code.

@@ -1,55 +1,34 @@
-// The main window of the masonry program: a multiple-document frame with the input window at the
-// top and the results window below it, the file commands, the reference documents, the about
-// panel and the maker's web page in its menus. Closing it asks about a changed design, then hands
-// control back to the main designer.
+// The main window of the masonry program: the programs' shared main window, with the input window
+// at the top of its document area and the results window below it, and the masonry program's
+// menus and reference documents. Closing it asks about a changed design, then hands control back
+// to the main designer.
 #pragma once
 
-#include "common/common_dialog.h"
-#include "platform/forms/forms.h"
-
-#include <memory>
+#include "common/main_window.h"
 
 namespace tenacor::masonry::shell {
 
-class MDIForm1 : public forms::Form {
+class MDIForm1 : public common::MainWindow {
 public:
-    static constexpr const char* Name = "MDIForm1";
     explicit MDIForm1(forms::Program& program);
 
     // The open and save dialogs of the file commands; what one command leaves in it stays.
-    common::CommonDialog& projectFileDialog();
+    common::CommonDialog& projectFileDialog() { return dialogo_file(); }
 
-    using Menu = forms::MenuItem;
-    Menu& File = menu("File");
-    Menu& Nuovo = menu("Nuovo", &File);
-    Menu& Apri = menu("Apri", &File);
-    Menu& Salva = menu("Salva", &File);
-    Menu& Esci = menu("Esci", &File);
-    Menu& Norma = menu("Norma");
-    Menu& TR023 = menu("TR023", &Norma);
-    Menu& AnnexA = menu("AnnexA", &Norma);
-    Menu& AnnexB = menu("AnnexB", &Norma);
-    Menu& AnnexC = menu("AnnexC", &Norma);
-    Menu& Certificazioni = menu("Certificazioni");
-    Menu& RXCseismic = menu("RXCseismic", &Certificazioni);
-    Menu& Tecniche = menu("Tecniche");
-    Menu& RXSseismicrebar = menu("RXSseismicrebar", &Tecniche);
-    Menu& Sicurezza = menu("Sicurezza");
-    Menu& RXSicSimico = menu("RXSicSimico", &Sicurezza);
-    Menu& RXsA = menu("RXsA", &RXSicSimico);
-    Menu& RXsB = menu("RXsB", &RXSicSimico);
-    Menu& Guida = menu("Guida");
-    Menu& Info = menu("Info");
-    Menu& Ternu = menu("Ternu");
+    Menu& TR023 = item("TR023");
+    Menu& AnnexA = item("AnnexA");
+    Menu& AnnexB = item("AnnexB");
+    Menu& AnnexC = item("AnnexC");
+    Menu& RXCseismic = item("RXCseismic");
+    Menu& RXSseismicrebar = item("RXSseismicrebar");
+    Menu& RXSicSimico = item("RXSicSimico");
+    Menu& RXsA = item("RXsA");
+    Menu& RXsB = item("RXsB");
 
 private:
-    Menu& menu(const char* name, Menu* parent = nullptr) { return add<Menu>(name, parent); }
-    void carica_finestra_principale();
-    void mostra_info();
-    void chiudi_programma(bool& cancel, forms::UnloadMode mode);
-
-    std::unique_ptr<common::CommonDialog> dialogo_file_;
-    bool chiusura_ = false;
+    std::vector<forms::Form*> aboutWindows() override;
+    void afterLoad() override;
+    void closeWorkingWindows() override;
 };
 
 void defineWindows(forms::Program& program);

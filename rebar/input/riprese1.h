@@ -9,6 +9,7 @@
 #include "platform/forms/forms.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace tenacor::rebar::input {
 // The two looks of an input box: open to typing, or locked in the frame's colour.
 void openBox(forms::Control& box);
 void lockBox(forms::Control& box);
+// Selects an option as a click on it does: its routine runs also when it was selected already.
+void selectOption(forms::OptionButton& option, const std::function<void()>& routine);
 
 class Riprese1 : public forms::Form {
 public:

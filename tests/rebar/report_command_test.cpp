@@ -91,6 +91,22 @@ TEST_F(RebarReport, WritesANewWorkbookEachTimeAndLeavesTheTemplate) {
     EXPECT_EQ(bytesOf(folder / "RapportoRebar.json"), templateBytes);
 }
 
+// The report is saved whether or not a spreadsheet program shows it: the export gives the saved
+// file, and the one message names it.
+TEST_F(RebarReport, WithoutASpreadsheetProgramTheSavedFileIsNamedInOneMessage) {
+    auto& w = calculated(common::English, RegionalFormat::english());
+    services->setDesktopPrograms(false);
+    services->queueAnswer(services::Answer::Ok);
+    const auto saved = driver::esporta_excel_riprese(w);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(*saved, folder / "rapporti" / "ReportRebar.xlsx");
+    EXPECT_TRUE(fs::exists(*saved));
+    ASSERT_EQ(services->messages().size(), 1u);
+    EXPECT_EQ(lastMessage().text, "The report was saved as\n" + saved->string() +
+                                      "\nbut no spreadsheet program could be started to show it.");
+    EXPECT_EQ(lastMessage().title, "Caution");
+}
+
 // Each edit that the calculation did not see: a width, a height, the alignment, a load.
 TEST_F(RebarReport, RefusedWhenTheResultsDoNotBelongToTheInput) {
     const struct {

@@ -421,7 +421,7 @@ TEST_P(BarReport, ExportAfterARunThatStopsWritesNothing) {
     verifica().Command2.userClick();
     EXPECT_EQ(in().messaggio_verifica.backColor(), forms::colors::yellow);
     std::error_code none;
-    EXPECT_TRUE(fs::is_empty(folder / "reports", none) || !fs::exists(folder / "reports"));
+    EXPECT_TRUE(fs::is_empty(folder / "rapporti", none) || !fs::exists(folder / "rapporti"));
     EXPECT_FALSE(program.form("Barre4").visible());
 }
 
@@ -446,7 +446,7 @@ TEST_P(BarReport, ExportAfterACompletedRunWritesTheReport) {
     EXPECT_TRUE(services.messages().empty()) << services.messages().back().text;
     EXPECT_EQ(verifica().betaN_acciaio.text(), common::twoDecimals(0.25, GetParam().format));
     std::error_code none;
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "reports", none), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "rapporti", none), fs::directory_iterator()), 1);
 }
 
 // One 8 mm bar on a non-bearing layer (e1 10, alpha_M 1) under 30 kN, at or above N_Rd,s: the
@@ -483,7 +483,7 @@ TEST_P(BarReport, ExportOfABarWhoseTensionLeavesNoBendingResistance) {
                  : "The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0");
     std::error_code none;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder / "reports", none))
+    for (const auto& entry : fs::directory_iterator(folder / "rapporti", none))
         files.push_back(entry.path());
     ASSERT_EQ(files.size(), 1u);
     expect("shear", "D13", "s:> 99");

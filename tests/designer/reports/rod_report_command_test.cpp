@@ -88,7 +88,7 @@ struct RodReportExport : RodDesign {
     std::vector<fs::path> saved() const {
         std::vector<fs::path> files;
         std::error_code none;
-        for (const auto& entry : fs::directory_iterator(folder / "reports", none))
+        for (const auto& entry : fs::directory_iterator(folder / "rapporti", none))
             files.push_back(entry.path());
         return files;
     }
@@ -197,6 +197,18 @@ TEST_F(RodReportExport, WithoutASpreadsheetProgramOneMessageNamesTheSavedFile) {
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_NE(services.messages()[0].text.find(files[0].string()), std::string::npos);
     EXPECT_EQ(services.messages()[0].title, "Attenzione");
+}
+
+// Reports go to "rapporti", as in the other programs; a program folder that has only the folder
+// "reports" of earlier versions goes on saving there, beside the earlier reports.
+TEST_F(RodReportExport, AnEarlierReportsFolderKeepsReceivingTheReports) {
+    fs::create_directories(folder / "reports");
+    std::ofstream(folder / "reports" / "RapportoBF.xlsx") << "an earlier report";
+    calculated(common::Italian, RegionalFormat::italian());
+    exportReport();
+    EXPECT_TRUE(services.messages().empty());
+    EXPECT_FALSE(fs::exists(folder / "rapporti"));
+    EXPECT_TRUE(fs::exists(folder / "reports" / "RapportoBF (2).xlsx"));
 }
 
 TEST_F(RodReportExport, AMissingTemplateIsNamedAndNothingIsWritten) {

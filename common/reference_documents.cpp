@@ -1,0 +1,33 @@
+#include "reference_documents.h"
+
+#include "common/language.h"
+#include "common/shell_open.h"
+#include "platform/services/services.h"
+
+namespace tenacor::common {
+
+const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documents, std::string_view voce) {
+    for (const ReferenceDocument& row : documents)
+        if (voce == row.voce) return &row;
+    return nullptr;
+}
+
+std::optional<std::filesystem::path> documentPath(const ReferenceDocument& row, int lingua) {
+    const char* file = row.file_italiano;
+    if (row.file_inglese != nullptr) {
+        if (lingua != Italian && lingua != English) return std::nullopt;
+        if (lingua == English) file = row.file_inglese;
+    }
+    std::filesystem::path path;
+    if (*row.cartella != '\0') path /= row.cartella;
+    if (*row.sottocartella != '\0') path /= row.sottocartella;
+    return path / file;
+}
+
+void openReferenceDocument(forms::Program& program, const ReferenceDocument& row) {
+    const auto relative = documentPath(row, lingua(program));
+    if (!relative) return;
+    openDocument(program, program.services().programFolder() / *relative);
+}
+
+} // namespace tenacor::common

@@ -1,0 +1,103 @@
+// The looks of the input windows: the symbols and units beside the numeric boxes, colours, faces,
+// help icons and the tab order.
+#include "common/looks.h"
+#include "input_texts.h"
+#include "input_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace tenacor::designer::input {
+
+using namespace tenacor::forms;
+
+namespace {
+
+// The tab order runs frame by frame, top row first, and inside a frame from top to bottom and
+// left to right, whatever the order in which the window's parts added their controls.
+void orderTabs(Form& window) {
+    struct TabPlace {
+        Control* control;
+        std::tuple<int, int, int, int> chiave;
+    };
+    std::vector<TabPlace> posti;
+    for (Control* c : window.controls()) {
+        if (!c->canTakeFocus()) continue;
+        int top = c->top();
+        int left = c->left();
+        const Control* esterno = c;
+        for (const Control* k = c->container(); k != nullptr; k = k->container()) {
+            top += k->top();
+            left += k->left();
+            esterno = k;
+        }
+        posti.push_back({c, {esterno->top(), esterno->left(), top, left}});
+    }
+    std::stable_sort(posti.begin(), posti.end(),
+                     [](const TabPlace& a, const TabPlace& b) { return a.chiave < b.chiave; });
+    for (std::size_t i = 0; i < posti.size(); ++i)
+        posti[i].control->setTabIndex(static_cast<int>(i));
+}
+
+// A label just wide enough for its caption in its font.
+int larghezza_testo(const Label& label) {
+    return static_cast<int>(std::ceil(textMetrics().widthTwips(label.caption(), label.font()))) + 15;
+}
+
+} // namespace
+
+// The symbol to the left of each numeric box, the unit to its right.
+void InputWindow::addUnitLabels() {
+    for (const NumericField& campo : numericFields()) {
+        if (!belongsTo(campo.finestre, family_)) continue;
+        const auto& box = control<TextBox>(campo.box);
+        auto* frame = const_cast<Control*>(box.container());
+        // The symbol to the left of the box with its index written small and lowered (N Sd as
+        // N with Sd below the line), the unit to its right; each label as wide as its text.
+        const std::string simbolo = campo.simbolo;
+        const auto blank = simbolo.find(' ');
+        const int sinistra = box.left() - std::min(box.left() - 80, 840) - 20;
+        Label& lettera = add<Label>(std::string("etichetta_") + campo.box, frame);
+        lettera.setCaption(simbolo.substr(0, blank));
+        lettera.move(sinistra, box.top() + 30, larghezza_testo(lettera), 255);
+        if (blank != std::string::npos) {
+            Label& pedice = add<Label>(std::string("pedice_") + campo.box, frame);
+            pedice.setFont(fontOf("MS Sans Serif", 6.75));
+            pedice.setCaption(simbolo.substr(blank + 1));
+            pedice.move(lettera.left() + lettera.width(), box.top() + 120, larghezza_testo(pedice), 195);
+        }
+        Label& unita = add<Label>(std::string("unita_") + campo.box, frame);
+        unita.setCaption(campo.unita);
+        unita.move(box.left() + box.width() + 60, box.top() + 30, larghezza_testo(unita), 255);
+        for (Label* etichetta : {&lettera, &unita})
+            etichetta->setTransparent(true);
+        if (Control* pedice = find(std::string("pedice_") + campo.box))
+            static_cast<Label*>(pedice)->setTransparent(true);
+    }
+}
+
+void InputWindow::applyLooks() {
+    for (Control* c : controls()) {
+        if (c->kind() == ControlKind::TextBox) c->setAlignment(Alignment::Right);
+        if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Label ||
+            c->kind() == ControlKind::CheckBox || c->kind() == ControlKind::OptionButton)
+            c->setBackColor(common::colore_sola_lettura);
+    }
+    base::fillAboutPanel(program(), pannello_italiano, true);
+    base::fillAboutPanel(program(), pannello_inglese, false);
+    for (Image* help : {&aiuto1, &aiuto6, &aiuto13, &aiuto15, &Aiuto7}) {
+        help->setPicture("immagini/aiuto.png");
+        help->setStretch(true);
+        help->setMousePointer(MousePointer::Hand);
+    }
+    Label73.setFont(fontOf("Symbol", 8.25));
+    for (Label* subscript : {&Label18, &Label13})
+        subscript->setFont(fontOf("MS Sans Serif", 6.75));
+    for (Label* note : {&Label14, &Label92})
+        note->setWordWrap(true);
+    messaggio_verifica.setFont(fontOf("MS Sans Serif", 8.25, true));
+    orderTabs(*this);
+}
+
+} // namespace tenacor::designer::input

@@ -1,0 +1,86 @@
+// The input windows when they load: captions and lists in the user's language and the starting
+// values and looks of a new design.
+#include "common/language.h"
+#include "common/looks.h"
+#include "designer/catalogue/catalogue.h"
+#include "designer/catalogue/list_headings.h"
+#include "input_texts.h"
+#include "input_window.h"
+#include "saved_state.h"
+
+namespace tenacor::designer::input {
+
+using namespace tenacor::forms;
+
+namespace {
+
+void readOnlyLook(TextBox& box) {
+    box.setLocked(true);
+    box.setBackColor(common::colore_sola_lettura);
+}
+
+} // namespace
+
+void InputWindow::loadInputWindow() {
+    const int code = common::lingua(program());
+    auto testo = [code](std::string_view italiano, std::string_view inglese) {
+        return common::byLanguage(code, italiano, inglese);
+    };
+    setCaption(family_.rods() ? testo("Ancoraggi con barre filettate", "Anchorages with threaded rod")
+                              : testo("Ancoraggi con barre di armatura", "Anchorages with rebars"));
+    for (const Caption& riga : captions())
+        if (belongsTo(riga.finestre, family_))
+            control(riga.control).setCaption(testo(riga.italiano, riga.inglese));
+
+    for (const FixedList& elenco : fixedLists()) {
+        auto& list = control<ComboBox>(elenco.control);
+        list.clear();
+        for (const Caption& voce : elenco.voci)
+            list.addItem(testo(voce.italiano, voce.inglese));
+        list.selectQuietly(0);
+    }
+    const std::pair<ComboBox*, catalogue::BilingualText> catalogo[] = {
+        {&prodotto, catalogue::intestazione_prodotto},
+        {&campo_temperatura, catalogue::intestazione_temperatura},
+        {&classe_acciaio, catalogue::intestazione_elenco},
+        {&d, catalogue::intestazione_elenco}};
+    for (const auto& [list, heading] : catalogo) {
+        list->clear();
+        list->addItem(testo(heading.italiano, heading.inglese));
+        list->selectQuietly(0);
+    }
+    braccio_leva.clear();
+    for (int i = 0; i < family_.leverArmCases; ++i) {
+        const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
+        braccio_leva.addItem(testo(caso.italiano, caso.inglese), -1, leverArmPicture(i));
+    }
+    braccio_leva.selectQuietly(0);
+    numero_ancoranti.clear();
+    for (std::size_t i = 0; i < anchorCounts().size(); ++i)
+        numero_ancoranti.addItem(anchorCounts()[i], -1, layoutPicture(static_cast<int>(i)));
+    numero_ancoranti.selectQuietly(3);
+
+    for (Control* hidden : std::initializer_list<Control*>{
+             &Label93, &categoria_C1, &categoria_C2, &riempimento_fori, &aiuto1, &aiuto15, &Label14, &Label92,
+             &malta_30MPa, &PicInfo, &Picture2, &fckcube, &psic_cls})
+        hidden->setVisible(false);
+    for (Control* rods_only :
+         std::initializer_list<Control*>{rod_.nota_annex_c_italiano, rod_.nota_annex_c_inglese, rod_.fck})
+        if (rods_only != nullptr) rods_only->setVisible(false);
+    for (std::size_t i = 0; i < sketches_.size(); ++i)
+        if (sketches_[i] != nullptr) sketches_[i]->setVisible(i == 3);
+    flessione();
+
+    hef.setLocked(false);
+    hef.setBackColor(common::colore_modificabile);
+    hef.setBorder(true);
+    for (TextBox* read_only : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
+        readOnlyLook(*read_only);
+    if (rod_.fck != nullptr) readOnlyLook(*rod_.fck);
+    messaggio_verifica.setCaption("");
+    messaggio_verifica.setBackColor(common::colore_sola_lettura);
+    // A window that loads holds a new design: nothing to save yet.
+    markProjectSaved(*this);
+}
+
+} // namespace tenacor::designer::input

@@ -1,0 +1,171 @@
+// The masonry results window: the tension, shear and combined ratios beside the plan.
+#include "ancoraggi33.h"
+
+#include "common/language.h"
+#include "keyboard_scrolling.h"
+#include "masonry/help/help_windows.h"
+#include "result_window_looks.h"
+#include "results_windows.h"
+
+namespace tenacor::masonry::results {
+
+using namespace tenacor::forms;
+using common::byLanguage;
+using common::lingua;
+
+namespace {
+
+// The ratio boxes take a grouped value with its sign ("-1.234,56") in the bold 12-point face and
+// end at the inner edge of their 7995-wide frame.
+constexpr int ratioWidth = 1020, ratioLeft = 7950 - ratioWidth;
+
+void icona_aiuto(Image& icon) {
+    icon.setPicture("immagini/muratura/aiuto.png");
+    icon.setStretch(true);
+    icon.setMousePointer(MousePointer::Hand);
+}
+
+void nascondi_se_visibile(Program& program, const char* name) {
+    if (Form* f = program.loaded(name); f != nullptr && f->visible()) f->hide();
+}
+
+} // namespace
+
+Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
+    finestra_dettaglio_base(*this, 18975, 7200);
+    Picture1.setBackColor(colors::white);
+    Picture1.setTabStop(false);
+
+    // Heads of the tension and shear frames.
+    struct Colonne {
+        Frame* frame;
+        const char* tipo;
+        const char* agente;
+        const char* resistente;
+        const char* ratio;
+    };
+    const Colonne colonne[] = {{&Frame5, "Label18", "Label20", "Label22", "headRatioN"},
+                               {&Frame2, "Label13", "Label14", "Label16", "headRatioV"}};
+    for (const Colonne& c : colonne) {
+        const bool trazione = c.frame == &Frame5;
+        etichetta(*this, c.tipo, c.frame, 120, 480, 2100, 300, "Tipo di rottura");
+        etichetta(*this, c.agente, c.frame, 2040, 300, 2300, 300, "Carico sollecitante");
+        etichetta(*this, std::string(c.agente) + "Unit", c.frame, 2400, 600, 1500, 300,
+                  trazione ? "NSd [kN]" : "VSd [kN]");
+        etichetta(*this, c.resistente, c.frame, 4560, 300, 1900, 300, "Carico resistente");
+        etichetta(*this, std::string(c.resistente) + "Unit", c.frame, 4920, 600, 1500, 300,
+                  trazione ? "NRd [kN]" : "VRd [kN]");
+        etichetta(*this, c.ratio, c.frame, 6480, 300, 1480, 300,
+                  trazione ? "βN = NSd / NRd" : "βV = VSd / VRd");
+        etichetta(*this, std::string(c.ratio) + "Limit", c.frame, 6960, 600, 900, 300, "< 1");
+    }
+    const char* righe[] = {"Label35", "Label36", "Label37", "Label38",
+                           "Label44", "Label45", "Label46", "Label50"};
+    for (int i = 0; i < 8; ++i) {
+        Frame* frame = i < 4 ? &Frame5 : &Frame2;
+        const int top = 960 + 480 * (i % 4);
+        etichetta(*this, righe[i], frame, 120, top + 40, 2200, 300, "", times12);
+        const ResultRow r = riga(i + 1);
+        r.acting->move(2400, top, 1100, 375);
+        r.resistance->move(4920, top, 1100, 375);
+        r.ratio->move(ratioLeft, top, ratioWidth, 375);
+    }
+    etichetta(*this, "headBetaNmax", &Frame1, 240, 520, 800, 300, "βN,max", times12);
+    betaNmax.move(1080, 480, ratioWidth, 375);
+    etichetta(*this, "headBetaVmax", &Frame1, 2640, 520, 800, 300, "βV,max", times12);
+    betaVmax.move(3480, 480, ratioWidth, 375);
+    etichetta(*this, "headBetaNV", &Frame1, 4680, 520, 2200, 300, "βN,max + βV,max", times12);
+    betaNV.move(ratioLeft, 480, ratioWidth, 375);
+
+    for (Label* nota : {&Label41, &Label47, &Label49, &Label48}) {
+        nota->setFont(times12);
+        nota->setBackColor(neutro);
+        nota->setAlignment(Alignment::Center);
+        nota->setVisible(false);
+    }
+    Label41.setCaption("Verifica non necessaria");
+    Label47.setCaption("Verifica non necessaria");
+    Label49.setCaption("Verification is not required");
+    Label48.setCaption("Verification is not required");
+    for (Frame* frame : {&Frame5, &Frame2, &Frame1}) {
+        frame->setFont(fontOf("Times New Roman", 12, true));
+        frame->setBackColor(neutro);
+    }
+    for (Image* icon : {&aiuto15, &aiuto16, &aiuto17}) {
+        icona_aiuto(*icon);
+        const std::string name = icon->name();
+        icon->Click += [this, name] { help::apri_aiuto(this->program(), name); };
+    }
+
+    // Hidden labels that keep the drawn coordinates for the report.
+    for (int i = 97; i <= 104; ++i) {
+        Label& l = add<Label>("Label" + std::to_string(i), nullptr, 11328, 120, 600, 255);
+        l.setVisible(false);
+        coordinate_rettangolo.push_back(&l);
+    }
+    for (int i : {105, 106, 107, 108, 109, 111, 112, 113}) {
+        Label& l = add<Label>("Label" + std::to_string(i), nullptr, 11328, 120, 600, 255);
+        l.setVisible(false);
+        coordinate_ancoranti.push_back(&l);
+    }
+
+    ridisegno_su_movimento(*this, {&Frame5, &Frame2, &Frame1, &Picture1}, true);
+    // A click anywhere but on a help icon hides the detail windows; the loads window stays.
+    auto nascondi = [this] {
+        for (const char* name : {"Ancoraggi22", "Ancoraggi44", "Ancoraggi88"})
+            nascondi_se_visibile(this->program(), name);
+    };
+    Click += nascondi;
+    for (Control* c : controls())
+        if (c->kind() != ControlKind::Image) c->Click += nascondi;
+    Load += [this] { writeTexts(); };
+    connectScrolling(*this);
+}
+
+TextBox& Ancoraggi33::box(const char* name, Frame& frame) {
+    TextBox& b = add<TextBox>(name, &frame);
+    stile_risultato(b, false);
+    return b;
+}
+
+ResultRow Ancoraggi33::riga(int numero) const {
+    static constexpr const char* nomi[8][3] = {{"Text13", "Text5", "Text42"}, {"Text9", "Text23", "Text43"},
+                                               {"Text8", "Text59", "Text41"}, {"Text10", "Text37", "Text44"},
+                                               {"Text6", "Text49", "Text2"},  {"Text7", "Text53", "Text3"},
+                                               {"Text11", "Text12", "Text4"}, {"Text18", "Text20", "Text19"}};
+    const auto& n = nomi[numero - 1];
+    return {&control<TextBox>(n[0]), &control<TextBox>(n[1]), &control<TextBox>(n[2])};
+}
+
+void Ancoraggi33::writeTexts() {
+    const int code = lingua(program());
+    if (code != common::Italian && code != common::English) return;
+    struct Testo {
+        const char* control;
+        const char* italiano;
+        const char* inglese;
+    };
+    static constexpr Testo testi[] = {
+        {"Frame5", "Verifiche Trazione", "Tension verification"},
+        {"Frame2", "Verifiche Taglio", "Shear verification"},
+        {"Frame1", "Azione combinata", "Combined load"},
+        {"Label18", "Tipo di rottura", "Failure Type"},
+        {"Label13", "Tipo di rottura", "Failure Type"},
+        {"Label35", "Acciaio", "Steel"},
+        {"Label44", "Acciaio", "Steel"},
+        {"Label36", "Pull-out", "Pull-out"},
+        {"Label37", "Rottura mattone", "Brick breakout"},
+        {"Label38", "Pull-out mattone", "Pull-out of brick"},
+        {"Label45", "Locale mattone", "Local brick"},
+        {"Label46", "Bordo", "Edge"},
+        {"Label50", "Estrazione mattone", "Pushing out of brick"},
+        {"Label20", "Carico sollecitante", "Load acting"},
+        {"Label14", "Carico sollecitante", "Load acting"},
+        {"Label22", "Carico resistente", "Resistance"},
+        {"Label16", "Carico resistente", "Resistence"},
+    };
+    for (const Testo& t : testi)
+        control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));
+}
+
+} // namespace tenacor::masonry::results

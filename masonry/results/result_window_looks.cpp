@@ -1,0 +1,64 @@
+// The looks that the masonry result windows share.
+#include "result_window_looks.h"
+
+#include "common/language.h"
+
+namespace tenacor::masonry::results {
+
+using namespace tenacor::forms;
+using common::byLanguage;
+using common::lingua;
+
+Label& etichetta(Form& form, const std::string& name, Control* container, int left, int top, int width,
+                 int height, std::string caption, const Font& font) {
+    Label& label = form.add<Label>(name, container, left, top, width, height);
+    label.setCaption(std::move(caption));
+    label.setFont(font);
+    label.setBackColor(neutro);
+    return label;
+}
+
+// A result box: locked, borderless, bold, right-aligned, on the neutral colour.
+void stile_risultato(TextBox& box, bool bordo) {
+    box.setLocked(true);
+    box.setBorder(bordo);
+    box.setFont(times12);
+    box.setAlignment(Alignment::Right);
+    box.setBackColor(neutro);
+    box.setTabStop(false);
+}
+
+void finestra_dettaglio_base(Form& form, int width, int height) {
+    form.setCaption("");
+    form.setMdiChild(true);
+    form.setControlBox(false);
+    form.setMinButton(false);
+    form.setMaxButton(false);
+    form.setBackColor(neutro);
+    // A window without caption and control box has no title bar: a panel whose designed size is
+    // all client area, so the frames at its foot show whole and the window below starts where it
+    // ends.
+    form.setBorderStyle(BorderStyle::None);
+    form.move(0, 0, width, height);
+    form.setClientSize(width, height);
+}
+
+void pulsante(CommandButton& button) {
+    button.setFont(fontOf("Times New Roman", 9.75, true));
+}
+
+void testi_per_lingua(Form& form, std::initializer_list<TestoDettaglio> testi) {
+    const int code = lingua(form.program());
+    if (code != common::Italian && code != common::English) return;
+    for (const TestoDettaglio& t : testi)
+        form.control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));
+}
+
+void cornici(Form&, std::initializer_list<Frame*> frames) {
+    for (Frame* f : frames) {
+        f->setFont(times10);
+        f->setBackColor(neutro);
+    }
+}
+
+} // namespace tenacor::masonry::results

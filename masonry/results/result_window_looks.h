@@ -1,0 +1,34 @@
+// The looks that the masonry result windows share: the neutral colour and faces, captioned labels,
+// result boxes, the panel of a detail window, its buttons and frames, and captions by language.
+#pragma once
+
+#include "common/looks.h"
+#include "platform/forms/forms.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace tenacor::masonry::results {
+
+inline constexpr forms::Color neutro = common::colore_sola_lettura;
+inline const forms::Font times12 = forms::fontOf("Times New Roman", 12, true);
+inline const forms::Font times10 = forms::fontOf("Times New Roman", 9.75, true);
+
+forms::Label& etichetta(forms::Form& form, const std::string& name, forms::Control* container, int left,
+                        int top, int width, int height, std::string caption,
+                        const forms::Font& font = times10);
+// A result box: locked, borderless, bold, right-aligned, on the neutral colour.
+void stile_risultato(forms::TextBox& box, bool bordo);
+void finestra_dettaglio_base(forms::Form& form, int width, int height);
+void pulsante(forms::CommandButton& button);
+
+struct TestoDettaglio {
+    const char* control;
+    const char* italiano;
+    const char* inglese;
+};
+
+void testi_per_lingua(forms::Form& form, std::initializer_list<TestoDettaglio> testi);
+void cornici(forms::Form&, std::initializer_list<forms::Frame*> frames);
+
+} // namespace tenacor::masonry::results

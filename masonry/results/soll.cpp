@@ -1,0 +1,72 @@
+// The masonry loads window: the tension and shear load of each anchor beside the scheme that
+// numbers them.
+#include "soll.h"
+
+#include "common/looks.h"
+#include "keyboard_scrolling.h"
+#include "result_window_looks.h"
+#include "results_windows.h"
+
+namespace tenacor::masonry::results {
+
+using namespace tenacor::forms;
+
+Soll::Soll(Program& program) : Form(program, Name) {
+    finestra_dettaglio_base(*this, 7635, 3210);
+    const char* tensioni[] = {"Text14", "Text1", "Text4", "Text2"};
+    const char* tagli[] = {"Text17", "Text62", "Text6", "Text5"};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 495 + 600 * i - 240;
+        const std::string n = std::to_string(i + 1);
+        etichetta(*this, "symbolN" + n, &Frame3, 120, top + 40, 500, 300, "N" + n, times12);
+        TextBox& N = add<TextBox>(tensioni[i], &Frame3, 600, top, 1100, 375);
+        stile_risultato(N, true);
+        N.setBackColor(colors::white);
+        etichetta(*this, "unitN" + n, &Frame3, 1750, top + 40, 400, 300, "kN", times10);
+        etichetta(*this, "symbolV" + n, &Frame3, 2200, top + 40, 500, 300, "V" + n, times12);
+        TextBox& V = add<TextBox>(tagli[i], &Frame3, 2680, top, 1100, 375);
+        stile_risultato(V, true);
+        V.setBackColor(colors::white);
+        etichetta(*this, "unitV" + n, &Frame3, 3830, top + 40, 400, 300, "kN", times10);
+    }
+    // The schemes of one, two and four anchors, numbered as the loads are.
+    const char* schemi[][2] = {{"OLE1", "schema_1.png"}, {"OLE2", "schema_2.png"}, {"OLE3", "schema_4.png"}};
+    for (const auto& s : schemi) {
+        Image& image = add<Image>(s[0], &Frame3, 4305, 180, 3015, 2535);
+        image.setPicture(std::string("immagini/muratura/") + s[1]);
+        image.setStretch(true);
+    }
+    cornici(*this, {&Frame3});
+    Frame3.setCaption("Sollecitazioni");
+    Command1.setCaption("Esci");
+    pulsante(Command1);
+    Load += [this] {
+        testi_per_lingua(*this, {{"Frame3", "Sollecitazioni", "Loads"}, {"Command1", "Esci", "Exit"}});
+        chooseScheme();
+    };
+    Command1.Click += [this] { hide(); };
+    ridisegno_su_movimento(*this, {&Frame3}, false);
+    connectScrolling(*this);
+}
+
+TextBox& Soll::NSdanc(int anchor) const {
+    static constexpr const char* nomi[] = {"Text14", "Text1", "Text4", "Text2"};
+    return control<TextBox>(nomi[anchor - 1]);
+}
+
+TextBox& Soll::VSdanc(int anchor) const {
+    static constexpr const char* nomi[] = {"Text17", "Text62", "Text6", "Text5"};
+    return control<TextBox>(nomi[anchor - 1]);
+}
+
+void Soll::chooseScheme() {
+    const auto& sorgente = resultsSource(program());
+    if (!sorgente.numero_ancoranti) return;
+    const int n = sorgente.numero_ancoranti(program());
+    const char* mostrato = n == 1 ? "OLE1" : n == 2 ? "OLE2" : n == 4 ? "OLE3" : nullptr;
+    if (mostrato == nullptr) return;
+    for (const char* name : {"OLE1", "OLE2", "OLE3"})
+        control(name).setVisible(std::string(name) == mostrato);
+}
+
+} // namespace tenacor::masonry::results
