@@ -203,15 +203,20 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         {common::Italian,
          "Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)"},
         {common::English, "Edge distance is less then minimim value (c_min = 50 mm: the box now holds 50)"},
+        // A code the setting file does not know, set while the program runs: English, as every warning.
+        {2, "Edge distance is less then minimim value (c_min = 50 mm: the box now holds 50)"},
     };
     for (const auto& c : casi) {
-        auto& m = avvia(c.lingua, RegionalFormat::english());
+        auto& m =
+            avvia(c.lingua == common::Italian ? common::Italian : common::English, RegionalFormat::english());
+        common::lingua(program) = c.lingua;
         m.cmin.setText("50");
         m.c1.setText("30");
         services.queueAnswer(services::Answer::Ok);
         m.controlla_c(m.c1);
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, c.atteso);
+        EXPECT_EQ(services.messages().back().title, c.lingua == common::Italian ? "Attenzione" : "Caution");
         EXPECT_EQ(m.c1.text(), "50");
         program.unloadAll();
     }
