@@ -4,6 +4,7 @@
 #include "common/looks.h"
 #include "common/path_text.h"
 #include "common/shell_open.h"
+#include "common/warning_box.h"
 #include "platform/services/services.h"
 
 #include <cstring>
@@ -139,12 +140,8 @@ void handOverToDesigner(Program& program, bool tell) {
     services::Services& services = program.services();
     const auto designer = services.programFolder() / services::executableName("tenacor-designer");
     if (services.startProgram(designer, services.programFolder()) || !tell) return;
-    const int code = lingua(program);
-    services.messageBox(
-        {byLanguage(code, "Impossibile avviare il programma:\n", "The program cannot be started:\n") +
-             pathText(designer),
-         byLanguage(code, "Attenzione", "Caution"), services::MessageButtons::Ok,
-         services::MessageIcon::Exclamation});
+    showWarning(program, "Impossibile avviare il programma:\n" + pathText(designer),
+                "The program cannot be started:\n" + pathText(designer));
 }
 
 } // namespace tenacor::common

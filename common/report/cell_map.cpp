@@ -1,12 +1,12 @@
 #include "cell_map.h"
 
+#include "common/file_read.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace tenacor::report {
 
@@ -293,11 +293,9 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
 }
 
 Outcome<CellMap> readMap(const std::filesystem::path& file, int depth) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return mapError(file, "the file cannot be read");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return parseMap(bytes.str(), file, depth);
+    const auto bytes = common::readWholeFile(file);
+    if (!bytes) return mapError(file, "the file cannot be read");
+    return parseMap(*bytes, file, depth);
 }
 
 } // namespace

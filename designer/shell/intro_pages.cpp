@@ -4,6 +4,7 @@
 #include "common/looks.h"
 #include "common/path_text.h"
 #include "common/shell_open.h"
+#include "common/warning_box.h"
 #include "designer/base/settings.h"
 #include "linked_paragraph.h"
 #include "platform/services/services.h"
@@ -52,12 +53,8 @@ void IntroPage::choice(Label& label) {
 bool IntroPage::lettoSpuntato() {
     if (Check3.value() != 0) return true;
     const int code = lingua(program());
-    if (code == common::Italian || code == common::English) {
-        program().services().messageBox(
-            {byLanguage(code, "Spuntare la casella ''Letto''", "Check ''I read''"),
-             byLanguage(code, "Attenzione", "Caution"), svc::MessageButtons::Ok,
-             svc::MessageIcon::Exclamation});
-    }
+    if (code == common::Italian || code == common::English)
+        common::showWarning(program(), "Spuntare la casella ''Letto''", "Check ''I read''");
     return false;
 }
 
@@ -169,12 +166,8 @@ void HandOverPage::handOver() {
     const auto executable = services.programFolder() / svc::executableName(executable_);
     // The designer closes only once the other program has started; otherwise the user stays here.
     if (!services.startProgram(executable, services.programFolder())) {
-        const int code = lingua(p);
-        services.messageBox(
-            {byLanguage(code, "Impossibile avviare il programma:\n", "The program cannot be started:\n") +
-                 common::pathText(executable),
-             byLanguage(code, "Attenzione", "Caution"), svc::MessageButtons::Ok,
-             svc::MessageIcon::Exclamation});
+        common::showWarning(p, "Impossibile avviare il programma:\n" + common::pathText(executable),
+                            "The program cannot be started:\n" + common::pathText(executable));
         return;
     }
     p.unload(*this);

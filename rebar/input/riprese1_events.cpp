@@ -4,6 +4,7 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/shell_open.h"
+#include "common/warning_box.h"
 #include "field_rules.h"
 #include "maker_settings.h"
 #include "rebar/help/help_windows.h"
@@ -29,13 +30,10 @@ private:
 };
 
 void warn(Program& program, const char* italian, const char* english) {
+    // This window says nothing under a language code other than Italian or English.
     const int code = common::lingua(program);
     if (code != common::Italian && code != common::English) return;
-    services::MessageRequest request;
-    request.text = common::byLanguage(code, italian, english);
-    request.title = common::byLanguage(code, "Attenzione", "Caution");
-    request.icon = services::MessageIcon::Exclamation;
-    program.services().messageBox(request);
+    common::showWarning(program, italian, english);
 }
 
 } // namespace

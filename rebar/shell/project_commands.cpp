@@ -5,6 +5,7 @@
 
 #include "common/language.h"
 #include "common/path_text.h"
+#include "common/warning_box.h"
 #include "main_window.h"
 #include "project_file_texts.h"
 #include "rebar/input/project_file.h"
@@ -31,10 +32,7 @@ Riprese1* visibleInput(Program& program) {
 }
 
 void tell(Program& program, const std::string& italian, const std::string& english) {
-    const int code = common::lingua(program);
-    program.services().messageBox({common::byLanguage(code, italian, english),
-                                   common::byLanguage(code, "Attenzione", "Caution"),
-                                   services::MessageButtons::Ok, services::MessageIcon::Exclamation});
+    common::showWarning(program, italian, english);
 }
 
 } // namespace
