@@ -7,6 +7,12 @@
 
 namespace tenacor::masonry::verification {
 
+namespace {
+// The smallest shown resistance that a ratio takes as shown: below it two decimals move the
+// quotient by far more than its own rounding (0.006 shows 0,01, a ratio 40 % too low).
+constexpr double smallestRoundedResistance = 0.10;
+} // namespace
+
 double asShown(double x) {
     // The digits of a two-decimal box are the same under every regional format.
     const auto format = common::RegionalFormat::english();
@@ -20,10 +26,13 @@ RatioColour ratioColour(double ratio, double limit) {
 }
 
 Ratio ratioOf(double acting, double resistance, double limit) {
-    // A resistance whose box would read 0,00 is carried unrounded: the quotient stays finite and
-    // the check is never lost to the two decimals.
+    // A resistance whose box reads less than 0,10 is carried unrounded, as in the designer: a
+    // bending resistance nearly used up by the tension (0.006 shown 0,01) would otherwise turn a
+    // failing row into a green 1,00, and one that reads 0,00 would leave no quotient.
     const double shownResistance = asShown(resistance);
-    const double value = asShown(acting) / (shownResistance > 0 ? shownResistance : resistance);
+    const double divisor =
+        std::fabs(shownResistance) < smallestRoundedResistance ? resistance : shownResistance;
+    const double value = asShown(acting) / divisor;
     // A loaded check whose acting value reads 0,00 shows 0,01 and is green, not unloaded.
     const RatioColour colour = value == 0 && acting != 0 ? RatioColour::green : ratioColour(value, limit);
     return {value, colour};

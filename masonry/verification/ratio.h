@@ -16,8 +16,8 @@ double asShown(double x);
 // Neutral for 0, green up to and including the limit, red above it; always the unrounded value.
 RatioColour ratioColour(double ratio, double limit);
 
-// shown acting / shown resistance with its colour; the resistance is positive wherever this is
-// called.
+// shown acting / shown resistance with its colour, the resistance unrounded where it shows less
+// than 0,10; the resistance is positive wherever this is called.
 Ratio ratioOf(double acting, double resistance, double limit = singleCheckLimit);
 
 // The number that the ratio's box shows, read back: two decimals, 0,00 shown as 0,01.

@@ -154,6 +154,10 @@ TEST(Ratios, FromTheShownValues) {
         {0.004, 2.0, 0.0, RatioColour::green},
         // A resistance that shows 0,00 is carried unrounded rather than divided by 0.
         {0.5, 0.004, 0.5 / 0.004, RatioColour::red},
+        // One that shows less than 0,10 too: 0,01 over 0.006 (shown 0,01) is 1.67, red, not 1,00.
+        {0.01, 0.006, 0.01 / 0.006, RatioColour::red},
+        // From 0,10 the shown resistance is divided: 0,10 / 0,10 (0.0951 / 0.0951 would be 1).
+        {0.0951, 0.0951, 1.0, RatioColour::green},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.acting);

@@ -65,9 +65,10 @@ struct Expected {
 double shown(double x) {
     return std::round(x * 100) / 100;
 }
-// The ratio of two boxes: their shown values divided.
+// The ratio of two boxes: their shown values divided, a resistance that shows less than 0,10
+// unrounded (the lever-arm case below: 0,10 over 0.0452, shown 0,05, is 2.21, not 2,00).
 double ratio(double acting, double resistance) {
-    return shown(acting) / shown(resistance);
+    return shown(acting) / (std::fabs(shown(resistance)) < 0.10 ? resistance : shown(resistance));
 }
 // The ratio as its own box shows it, 0,00 shown as 0,01.
 double shownRatio(double r) {

@@ -147,6 +147,28 @@ TEST(MasonryVerification, SteelShearWithLeverArm) {
     EXPECT_NEAR(completed(verifyMasonryAnchorage(input)).certification.VRks, 92 / 12.5, tol);
 }
 
+// A tension just below N_Rd,s leaves a bending resistance that shows 0,01: the steel shear row
+// divides it unrounded. d12 A4-70, non-bearing layer e1 10, alpha_M 1, N_Sd 31 kN against
+// N_Rd,s = 59 / 1.9 = 31.053: M_Rk,s = 92 (1 - 31 x 1.9 / 59) = 0.1559 Nm, V_Rk,s = 0.1559 / 16 =
+// 0.009746 kN, V_Rd,s = 0.009746 / 1.56 = 0.006247 kN; V_Sd 0,01 gives 1.60, red (0,01 / 0,01 would
+// be a green 1,00).
+TEST(MasonryVerification, NearlyUsedUpBendingResistanceIsDividedUnrounded) {
+    MasonryInput input = solidBrickGroup();
+    input.rod = {RodDiameter::d12, SteelClass::a4_70};
+    input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
+    input.layout.n = AnchorCount::one;
+    input.actions.NSd = 31;
+    input.actions.VSd1 = 0.01;
+    const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+    const Verification& v = completed(outcome);
+    ASSERT_TRUE(v.shear);
+    const double V_Rd_s = 92 * (1 - 31 * 1.9 / 59) / 16 / 1.56;
+    EXPECT_NEAR(V_Rd_s, 0.006247, 1e-6);
+    EXPECT_NEAR(v.shear->steel.VRds, V_Rd_s, 1e-9);
+    EXPECT_NEAR(v.shear->steel.betaVs.value, 0.01 / V_Rd_s, 1e-9);
+    EXPECT_EQ(v.shear->steel.betaVs.colour, RatioColour::red);
+}
+
 TEST(MasonryVerification, Stops) {
     struct Row {
         const char* name;
