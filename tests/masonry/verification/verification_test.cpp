@@ -113,11 +113,17 @@ TEST(MasonryVerification, PullOutOfOneBrickWorkedExample) {
     }
 }
 
-TEST(MasonryVerification, SteelShearWithLeverArm) {
+// One d12 A4-70 rod through a non-bearing layer, e1 10, alpha_M 1: l = 6 + 10 = 16 mm.
+MasonryInput rodWithLeverArm() {
     MasonryInput input = solidBrickGroup();
     input.rod = {RodDiameter::d12, SteelClass::a4_70};
     input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
     input.layout.n = AnchorCount::one;
+    return input;
+}
+
+TEST(MasonryVerification, SteelShearWithLeverArm) {
+    MasonryInput input = rodWithLeverArm();
     input.actions.VSd1 = 1;
     {
         const VerificationOutcome outcome = verifyMasonryAnchorage(input);
@@ -153,10 +159,7 @@ TEST(MasonryVerification, SteelShearWithLeverArm) {
 // 0.009746 kN, V_Rd,s = 0.009746 / 1.56 = 0.006247 kN; V_Sd 0,01 gives 1.60, red (0,01 / 0,01 would
 // be a green 1,00).
 TEST(MasonryVerification, NearlyUsedUpBendingResistanceIsDividedUnrounded) {
-    MasonryInput input = solidBrickGroup();
-    input.rod = {RodDiameter::d12, SteelClass::a4_70};
-    input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
-    input.layout.n = AnchorCount::one;
+    MasonryInput input = rodWithLeverArm();
     input.actions.NSd = 31;
     input.actions.VSd1 = 0.01;
     const VerificationOutcome outcome = verifyMasonryAnchorage(input);
