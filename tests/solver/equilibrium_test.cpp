@@ -270,5 +270,26 @@ TEST(Strips, NoStateIsHandedOnWithAStripPastItsLimit) {
     }
 }
 
+// Plain concrete 300 x 300 of law 1 (E = 30000 up to 0.0005, a little tension down to -0.0001,
+// then nothing), no bars, N = 100 kN, M1 = 14 kNm. The uncracked section carries it:
+// 100000 / 90000 +- 14e6 / (300 x 300^2 / 6) = 1.111 +- 3.111, from -2.0 N/mm2 (strain -0.000067)
+// to 4.222 (0.000141), both within the law. A cracked plane carries the same load with the top past
+// 0.0005; since the law's tension drops to nothing, that plane says nothing about the uncracked one,
+// and the run must not end as if no state existed.
+TEST(FallingLaw, APlanePastALimitIsNoProofThatNoStateExists) {
+    test::SectionCase c;
+    c.axial = 100000.0;
+    c.ey = 14e6 / 100000.0 / 1000.0;
+    c.target = 14e6;
+    std::string text = test::section_text(c);
+    const std::string parabola = "CLS\r\n6\r\n0.002\r\n17\r\n0.0035\r\n";
+    text.replace(text.find(parabola), parabola.size(), "CLS\r\n1\r\n0.0005\r\n30000\r\n0.0\r\n");
+    const test::TestFolder folder;
+    folder.write("1.in", text);
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    EXPECT_NE(result.status, RunStatus::noEquilibrium) << console.str();
+}
+
 } // namespace
 } // namespace elaboratore
