@@ -222,8 +222,9 @@ DirectSolution solveDirectly(FibreSection& section, const SectionGeometry& geome
         // The real laws at the plane found: the same resultants within the limits, and the steel
         // stresses that the result hands on.
         const Vector real = equations.residual(p, false, &solution.state);
-        solution.withinLimits =
-            section.withinStrainLimits(solution.state) && finite(real) && largest(real) <= fine;
+        solution.withinLimits = section.withinStrainLimits(solution.state) &&
+                                section.stripsWithinLimits(solution.plane) && finite(real) &&
+                                largest(real) <= fine;
         return solution;
     }
     return solution;

@@ -34,11 +34,12 @@ inline constexpr int kNewtonIterations = 60;
 inline constexpr double kDirectShare = 1e-3;
 
 // Solves from each start in turn until one converges. The resultants are those of the extended
-// laws (see FibreSection::evaluatePlane), which grow steadily with the plane: the equilibrium is
-// then the minimum of a convex potential, and the Newton step, searched along its line until the
-// potential stops falling, converges from any start. Past their limits the extended laws only
-// stiffen, so when a state within the limits carries the load, every state that carries it is
-// within them: a converged state past a limit proves that none within the limits exists.
+// laws (see FibreSection::evaluatePlane). Where no law ever falls (see neverFalls) they grow
+// steadily with the plane: the equilibrium is then the minimum of a convex potential, and the
+// Newton step, searched along its line until the potential stops falling, converges from any
+// start. Past their limits the extended laws only stiffen, so when a state within the limits
+// carries the load, every state that carries it is within them: a converged state past a limit
+// proves that none within the limits exists. With a law that falls, it proves nothing.
 [[nodiscard]] DirectSolution solveDirectly(FibreSection& section, const SectionGeometry& geometry,
                                            const SectionLoad& load, double forceTolerance,
                                            const std::vector<StrainPlane>& starts);

@@ -180,6 +180,30 @@ UltimateValues ultimateValuesOf(const MaterialTable& table) {
     return values;
 }
 
+bool neverFalls(const MaterialRow& law, bool isConcrete) {
+    const double e2 = law.entry(2);
+    const double e4 = law.entry(4);
+    const double e6 = law.entry(6);
+    const bool rising = law.entry(3) >= 0.0;
+    if (isConcrete) {
+        // The parabola of laws 6 and 7 peaks at 0.002 whatever eps_c2 is.
+        if (is_law(law, 6.0)) return rising && e2 > 0.0 && e2 <= 0.002 && e2 <= e4 && e6 <= e4;
+        if (is_law(law, 7.0))
+            return rising && law.entry(5) >= 0.0 && e2 > 0.0 && e2 <= 0.002 && e2 <= e4 && e6 <= e4;
+        if (is_law(law, 3.0)) return rising && law.entry(5) >= 0.0 && 0.0 <= e2 && e2 <= e4 && e6 <= e4;
+        if (is_law(law, 4.0)) return rising && law.entry(7) >= 0.0 && 0.0 <= e2 && e2 <= e4 && e4 <= e6;
+        if (is_law(law, 5.0))
+            return rising && law.entry(5) >= 0.0 && law.entry(7) >= 0.0 && 0.0 <= e2 && e2 <= e4 && e4 <= e6;
+        return false;
+    }
+    if (is_law(law, 1.0)) return rising && e4 <= e2 && e6 <= e2;
+    if (is_law(law, 2.0)) return rising && e2 <= e4 && e6 <= e4;
+    if (is_law(law, 3.0)) return rising && law.entry(5) >= 0.0 && e2 <= e4 && e6 <= e4;
+    if (is_law(law, 4.0)) return rising && law.entry(5) >= 0.0 && e2 <= e4 && e4 <= e6;
+    if (is_law(law, 5.0)) return rising && law.entry(5) >= 0.0 && law.entry(7) >= 0.0 && e2 <= e4 && e4 <= e6;
+    return false;
+}
+
 double curvatureStrainLimit(const MaterialRow& law) {
     return std::max({law.entry(2), law.entry(4), law.entry(6)});
 }

@@ -47,6 +47,13 @@ struct UltimatePoint {
 [[nodiscard]] UltimatePoint ultimatePoint(const MaterialRow& law, bool isConcrete);
 [[nodiscard]] UltimateValues ultimateValuesOf(const MaterialTable& table);
 
+// Whether a law's stress never falls as the strain grows, up to the curvature limit below (where
+// the direct solve of the equilibrium continues it with a rising branch): concrete laws 3 to 7 and
+// steel laws 1 to 5 with non-negative moduli and ordered strains. Concrete laws 1 and 2 drop their
+// little tension to nothing and law 8 falls past its peak; for such a law two planes may carry the
+// same load, so a converged plane past a limit proves nothing about the others.
+[[nodiscard]] bool neverFalls(const MaterialRow& law, bool isConcrete);
+
 // Curvature limit of a material: the largest of its entries 2, 4 and 6.
 [[nodiscard]] double curvatureStrainLimit(const MaterialRow& law);
 

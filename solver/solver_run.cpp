@@ -48,6 +48,15 @@ double load_tolerance(const InputModel& model, const SectionGeometry& geometry, 
     return std::min(tolerance, searchTolerance);
 }
 
+// A converged plane of the direct solve past a limit proves that no state within the limits exists
+// only where no law of the section ever falls (see solveDirectly); a strip law carries its modulus
+// up to the limit.
+bool lawsNeverFall(const InputModel& model) {
+    const MaterialTable& laws = model.tabella_materiali;
+    const bool strips_rise = model.stripSwitch != 1 || laws.strip().entry(3) >= 0.0;
+    return neverFalls(laws.concrete(), true) && neverFalls(laws.steel(), false) && strips_rise;
+}
+
 // One console line for each way in which the state found misses the load.
 void report_verdict(std::ostream& console, const EquilibriumVerdict& verdict, const SearchOutcome& search,
                     const SearchSettings& settings) {
@@ -144,9 +153,12 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
         // At the very capacity the exact state may lie a hair past a strain limit while the search's
         // state carries the load within the tolerances.
         console << freeFormatLine("STATO DELLA RICERCA ENTRO LE TOLLERANZE, SOLUZIONE DIRETTA NON ADOTTATA");
-    } else if (direct.converged && !direct.withinLimits) {
+    } else if (direct.converged && !direct.withinLimits && lawsNeverFall(model)) {
         console << freeFormatLine("NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
         search.noStateWithinLimits = true;
+    } else if (direct.converged && !direct.withinLimits) {
+        console << freeFormatLine("SOLUZIONE DIRETTA OLTRE I LIMITI DI DEFORMAZIONE: CON QUESTI LEGAMI")
+                << freeFormatLine("NON ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
     } else if (!direct.converged) {
         console << freeFormatLine("SOLUZIONE DIRETTA NON CONVERGENTE");
     }

@@ -259,6 +259,32 @@ double FibreSection::extendedSteelStress(double strain) const {
     return strain < 0.0 ? -stress : stress;
 }
 
+// A strip past its ultimate strain keeps the stress of the limit and gains a little more, as the
+// steel does: law 1 in tension only, law 3 in both signs. Below the limit it is the real law.
+double FibreSection::extendedStripStress(double strain) const {
+    const double limit = strip_.entry(2);
+    const bool reaches = strip_.type() == 3.0 || (strip_.type() == 1.0 && strain < 0.0);
+    if (!reaches || !(limit > 0.0) || !(std::abs(strain) > limit)) return legame_fibra(strip_, strain);
+    const double limit_stress = std::abs(strip_.entry(3)) * limit;
+    const double stress =
+        limit_stress + kBeyondLimitStiffness * limit_stress / limit * (std::abs(strain) - limit);
+    return strain < 0.0 ? -stress : stress;
+}
+
+bool FibreSection::stripsWithinLimits(const StrainPlane& plane) const {
+    if (model_.stripSwitch != 1) return true;
+    constexpr double kRounding = 1e-9;
+    const double limit = strip_.entry(2) * (1.0 + kRounding);
+    const StripSegments& segments = geometry_.segments;
+    for (std::size_t k = 0; k < segments.x.size(); ++k) {
+        const double e = plane.eps0 + plane.kx * segments.x[k] + plane.ky * segments.y[k];
+        // Law 1 carries tension alone: a compressed strip has no limit to reach.
+        const bool limited = strip_.type() == 3.0 || (strip_.type() == 1.0 && e < 0.0);
+        if (limited && !(std::abs(e) <= limit)) return false;
+    }
+    return true;
+}
+
 TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended) {
     ++trial_count_;
     TrialResult t;
@@ -300,8 +326,9 @@ TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended)
     if (model_.stripSwitch == 1) {
         const StripSegments& segments = geometry_.segments;
         for (std::size_t k = 0; k < segments.x.size(); ++k) {
+            const double e = strain(segments.x[k], segments.y[k]);
             const double force =
-                legame_fibra(strip_, strain(segments.x[k], segments.y[k])) * segments.area[k];
+                (extended ? extendedStripStress(e) : legame_fibra(strip_, e)) * segments.area[k];
             t.axial += force;
             t.momentX += force * segments.y[k];
             t.momentY += force * segments.x[k];

@@ -79,6 +79,9 @@ public:
     // equilibrium needs, and within the limits the laws are the real ones. The distances of the
     // result are strains over the curvature |grad eps|.
     TrialResult evaluatePlane(const StrainPlane& plane, bool extended);
+    // Whether every strip segment of the plane lies within the strips' ultimate strain (always, when
+    // the strips take no part).
+    [[nodiscard]] bool stripsWithinLimits(const StrainPlane& plane) const;
 
     // The admissible offsets of an axis of the given direction (its C is ignored) at a fixed
     // curvature [1/mm]; none for a section with strips or a law without a strain limit.
@@ -104,6 +107,7 @@ private:
     void integrateConcrete(TrialResult& result) const;
     void integrateConcreteExtended(TrialResult& result) const;
     [[nodiscard]] double extendedSteelStress(double strain) const;
+    [[nodiscard]] double extendedStripStress(double strain) const;
 
     const InputModel& model_;
     const SectionGeometry& geometry_;

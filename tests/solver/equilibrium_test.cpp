@@ -224,5 +224,72 @@ TEST(SmallMomentTarget, WithoutTheMendTheLargeMomentIsLost) {
     EXPECT_NEAR(mended.search->m2, 15e6, 0.05 * 15e6);
 }
 
+// A 300 x 500 section with two bars of 314 mm2 at y = 50 (bilinear steel: f_y = 400 at 0.002,
+// hardening 2000 up to 0.05), a bar of 10 mm2 at y = 450 and a strip of 0.02 x 300 mm along the
+// bottom edge that carries tension alone up to 0.008 (law 1, E = 170000: 1360 N/mm2, 8.16 kN).
+// With the strip within its limit the bars at y = 50 are within 0.008 too (the strain falls towards
+// the bottom), so they carry at most 628 (400 + 0.006 x 2000) = 258.7 kN; with the lever arms to the
+// top edge, M <= 258.7 x 0.45 + 8.16 x 0.5 + 10 x 496 x 0.05 / 1000 = 120.7 kNm. Past its limit the
+// strip breaks and the bars alone, hardening further, carry more: such a state is not a result.
+test::SectionCase strippedBeam(double moment) {
+    test::SectionCase c;
+    c.b = 300.0;
+    c.h = 500.0;
+    c.fcd = 30.0;
+    c.steel_law = {"3", "0.002", "200000", "0.05", "2000", "0", "0"};
+    c.bars = {{50, 50, 314}, {250, 50, 314}, {150, 450, 10}};
+    c.axial = 1.0;
+    c.ey = moment / 1.0 / 1000.0;
+    c.target = moment;
+    return c;
+}
+
+std::string withStrip(std::string text) {
+    const std::string none = "FIBRA\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    const std::string strip = "FIBRA\r\n 1 \r\n 1 \r\n0.02\r\n0 0\r\n300 0\r\n1\r\n0.008\r\n170000\r\n";
+    text.replace(text.find(none), none.size(), strip);
+    return text;
+}
+
+TEST(Strips, NoStateIsHandedOnWithAStripPastItsLimit) {
+    for (const double moment : {110e6, 125e6}) {
+        SCOPED_TRACE(moment);
+        const test::TestFolder folder;
+        folder.write("1.in", withStrip(test::section_text(strippedBeam(moment))));
+        std::ostringstream console;
+        const RunResult result = programma_principale(folder.path(), console);
+        if (moment > 120.7e6) {
+            EXPECT_EQ(result.status, RunStatus::noEquilibrium) << console.str();
+            EXPECT_FALSE(folder.exists("cur.out"));
+            continue;
+        }
+        ASSERT_EQ(result.status, RunStatus::success) << console.str();
+        const TrialResult& plane = result.search->last;
+        // The strip's strain along the bottom edge, y = 0, at both its ends.
+        EXPECT_GE(std::min(plane.eps0, plane.eps0 + plane.kx * 300.0), -0.008 * (1.0 + 1e-9));
+    }
+}
+
+// Plain concrete 300 x 300 of law 1 (E = 30000 up to 0.0005, a little tension down to -0.0001,
+// then nothing), no bars, N = 100 kN, M1 = 14 kNm. The uncracked section carries it:
+// 100000 / 90000 +- 14e6 / (300 x 300^2 / 6) = 1.111 +- 3.111, from -2.0 N/mm2 (strain -0.000067)
+// to 4.222 (0.000141), both within the law. A cracked plane carries the same load with the top past
+// 0.0005; since the law's tension drops to nothing, that plane says nothing about the uncracked one,
+// and the run must not end as if no state existed.
+TEST(FallingLaw, APlanePastALimitIsNoProofThatNoStateExists) {
+    test::SectionCase c;
+    c.axial = 100000.0;
+    c.ey = 14e6 / 100000.0 / 1000.0;
+    c.target = 14e6;
+    std::string text = test::section_text(c);
+    const std::string parabola = "CLS\r\n6\r\n0.002\r\n17\r\n0.0035\r\n";
+    text.replace(text.find(parabola), parabola.size(), "CLS\r\n1\r\n0.0005\r\n30000\r\n0.0\r\n");
+    const test::TestFolder folder;
+    folder.write("1.in", text);
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    EXPECT_NE(result.status, RunStatus::noEquilibrium) << console.str();
+}
+
 } // namespace
 } // namespace elaboratore
