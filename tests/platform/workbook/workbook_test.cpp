@@ -44,7 +44,7 @@ private:
 };
 
 wb::Workbook smallWorkbook() {
-    auto layout = wb::readTemplate(kSmallTemplate);
+    auto layout = wb::parseTemplate(bytesOf(kSmallTemplate), kSmallTemplate);
     EXPECT_TRUE(layout.ok()) << layout.error().english;
     return wb::Workbook(std::move(layout).value(), "schede");
 }
@@ -62,7 +62,7 @@ TEST(CellRef, ReadsAndNamesCells) {
 }
 
 TEST(WorkbookTemplate, ReadsLayout) {
-    const auto layout = wb::readTemplate(kSmallTemplate);
+    const auto layout = wb::parseTemplate(bytesOf(kSmallTemplate), kSmallTemplate);
     ASSERT_TRUE(layout.ok()) << layout.error().english;
     const wb::SheetTemplate* one = layout.value().sheet("Uno");
     ASSERT_NE(one, nullptr);
@@ -103,6 +103,31 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
         {R"({"sheets": [{"name": "A", "fields": [{"range": "CV1000"}]}, {"name": "B", "unlocked": ["A1:CV1000"]},
             {"name": "C", "cells": [{"cell": "A1", "text": "x"}]}]})",
          "the sheets together use 200001 cells, more than the 100000 a template may use"},
+        // Chart sides are whole pixels within the used area at the default sizes, 6400 x 20000.
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 2147483647,
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+         "the chart's width is not a whole number of pixels from 1 to 6400"},
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "height": 2147483647,
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+         "the chart's height is not a whole number of pixels from 1 to 20000"},
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 6401,
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+         "the chart's width"},
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "height": 20001,
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+         "the chart's height"},
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 0,
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+         "the chart's width"},
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "height": -360,
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+         "the chart's height"},
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 480.5,
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+         "the chart's width"},
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": "480",
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+         "the chart's width"},
     };
     for (const auto& c : cases) {
         const auto layout = wb::parseTemplate(c.json, "bad.json");
@@ -115,6 +140,17 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
     EXPECT_TRUE(
         wb::parseTemplate(R"({"sheets": [{"name": "A", "fields": [{"range": "A1:CV1000"}]}]})", "good.json")
             .ok());
+    // The largest chart, and the sizes of a chart that gives none.
+    const auto largest = wb::parseTemplate(
+        R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 6400, "height": 20000,
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}, {"type": "scatter", "anchor": "A1",
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+        "good.json");
+    ASSERT_TRUE(largest.ok()) << largest.error().english;
+    EXPECT_EQ(largest.value().sheets[0].charts[0].width, 6400);
+    EXPECT_EQ(largest.value().sheets[0].charts[0].height, 20000);
+    EXPECT_EQ(largest.value().sheets[0].charts[1].width, 480);
+    EXPECT_EQ(largest.value().sheets[0].charts[1].height, 360);
     // 1000 x 100 = 100,000 cells in one sheet, or 500 x 100 in each of two, is the most a template may use.
     EXPECT_TRUE(wb::parseTemplate(R"({"sheets": [{"name": "A", "merged": ["CV1000"]}]})", "good.json").ok());
     EXPECT_TRUE(
@@ -122,10 +158,6 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
             R"({"sheets": [{"name": "A", "fields": [{"range": "A1:CV500"}]}, {"name": "B", "unlocked": ["CV500"]}]})",
             "good.json")
             .ok());
-    const auto missing = wb::readTemplate("/nowhere/RapportoBF.json");
-    ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error().kind, wb::ErrorKind::MissingTemplate);
-    EXPECT_NE(missing.error().italian.find("/nowhere/RapportoBF.json"), std::string::npos);
 }
 
 TEST(Workbook, WritesOnlyFieldsOfNamedUnprotectedSheets) {
@@ -152,7 +184,7 @@ TEST(Workbook, SavesUnderNewNameAndNeverOverTheTemplate) {
     const fs::path copy = folder.path() / "small_template.json";
     fs::copy_file(kSmallTemplate, copy);
     const std::string before = bytesOf(copy);
-    auto layout = wb::readTemplate(copy);
+    auto layout = wb::parseTemplate(bytesOf(copy), copy);
     ASSERT_TRUE(layout.ok());
     wb::Workbook book(std::move(layout).value(), "schede");
 
