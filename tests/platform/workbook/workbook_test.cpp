@@ -43,6 +43,12 @@ private:
     fs::path path_;
 };
 
+// A template of one sheet with one chart of the given sides ("\"width\": 480" or none).
+std::string chartTemplate(const std::string& sides) {
+    return R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", )" +
+           (sides.empty() ? "" : sides + ", ") + R"("series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})";
+}
+
 wb::Workbook smallWorkbook() {
     auto layout = wb::parseTemplate(bytesOf(kSmallTemplate), kSmallTemplate);
     EXPECT_TRUE(layout.ok()) << layout.error().english;
@@ -103,31 +109,6 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
         {R"({"sheets": [{"name": "A", "fields": [{"range": "CV1000"}]}, {"name": "B", "unlocked": ["A1:CV1000"]},
             {"name": "C", "cells": [{"cell": "A1", "text": "x"}]}]})",
          "the sheets together use 200001 cells, more than the 100000 a template may use"},
-        // Chart sides are whole pixels within the used area at the default sizes, 6400 x 20000.
-        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 2147483647,
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
-         "the chart's width is not a whole number of pixels from 1 to 6400"},
-        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "height": 2147483647,
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
-         "the chart's height is not a whole number of pixels from 1 to 20000"},
-        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 6401,
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
-         "the chart's width"},
-        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "height": 20001,
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
-         "the chart's height"},
-        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 0,
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
-         "the chart's width"},
-        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "height": -360,
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
-         "the chart's height"},
-        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 480.5,
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
-         "the chart's width"},
-        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": "480",
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
-         "the chart's width"},
     };
     for (const auto& c : cases) {
         const auto layout = wb::parseTemplate(c.json, "bad.json");
@@ -136,21 +117,39 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
         EXPECT_NE(layout.error().english.find(c.says), std::string::npos) << layout.error().english;
         EXPECT_NE(layout.error().english.find("bad.json"), std::string::npos);
     }
+    // Chart sides are whole pixels within the used area at the default sizes, 6400 x 20000.
+    const struct {
+        const char* sides;
+        const char* says;
+    } charts[] = {
+        {R"("width": 2147483647)", "the chart's width is not a whole number of pixels from 1 to 6400"},
+        {R"("height": 2147483647)", "the chart's height is not a whole number of pixels from 1 to 20000"},
+        {R"("width": 6401)", "the chart's width"},
+        {R"("height": 20001)", "the chart's height"},
+        {R"("width": 0)", "the chart's width"},
+        {R"("height": -360)", "the chart's height"},
+        {R"("width": 480.5)", "the chart's width"},
+        {R"("width": "480")", "the chart's width"},
+    };
+    for (const auto& c : charts) {
+        const auto layout = wb::parseTemplate(chartTemplate(c.sides), "bad.json");
+        ASSERT_FALSE(layout.ok()) << c.sides;
+        EXPECT_NE(layout.error().english.find(c.says), std::string::npos) << layout.error().english;
+        EXPECT_NE(layout.error().english.find("bad.json"), std::string::npos);
+    }
     // The corner of the area itself is a cell a template may use.
     EXPECT_TRUE(
         wb::parseTemplate(R"({"sheets": [{"name": "A", "fields": [{"range": "A1:CV1000"}]}]})", "good.json")
             .ok());
     // The largest chart, and the sizes of a chart that gives none.
-    const auto largest = wb::parseTemplate(
-        R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "width": 6400, "height": 20000,
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}, {"type": "scatter", "anchor": "A1",
-            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
-        "good.json");
+    const auto largest = wb::parseTemplate(chartTemplate(R"("width": 6400, "height": 20000)"), "good.json");
     ASSERT_TRUE(largest.ok()) << largest.error().english;
     EXPECT_EQ(largest.value().sheets[0].charts[0].width, 6400);
     EXPECT_EQ(largest.value().sheets[0].charts[0].height, 20000);
-    EXPECT_EQ(largest.value().sheets[0].charts[1].width, 480);
-    EXPECT_EQ(largest.value().sheets[0].charts[1].height, 360);
+    const auto unsized = wb::parseTemplate(chartTemplate(""), "good.json");
+    ASSERT_TRUE(unsized.ok()) << unsized.error().english;
+    EXPECT_EQ(unsized.value().sheets[0].charts[0].width, 480);
+    EXPECT_EQ(unsized.value().sheets[0].charts[0].height, 360);
     // 1000 x 100 = 100,000 cells in one sheet, or 500 x 100 in each of two, is the most a template may use.
     EXPECT_TRUE(wb::parseTemplate(R"({"sheets": [{"name": "A", "merged": ["CV1000"]}]})", "good.json").ok());
     EXPECT_TRUE(

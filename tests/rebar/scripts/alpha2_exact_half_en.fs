@@ -6,16 +6,8 @@
 # l_0 = 575.11 x 0.81 x 1.50 = 698.76 (with 0.80: 690.13), above l_0,min = 0.3 x 1.5 x 575.11 = 258.80.
 lang 1
 include serviceability_joint_en.part
-click Riprese1.Option6
-set Riprese1.Text7 1000
-set Riprese1.Text12 1000
 choose Riprese1.Combo1 Poor
-choose Riprese1.Combo4 10
-set Riprese1.Text11 56
-set Riprese1.Text24 50
-set Riprese1.Text32 50
-click Riprese1.Command1
-expect Riprese1.Label35 
+include ultimate_phi10_at_56.part
 expect Risultatisup.Text1 1.89
 expect Risultatisup.Text2 575.11
 expect Risultatisup.Text5 0.81

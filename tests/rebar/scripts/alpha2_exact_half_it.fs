@@ -8,16 +8,8 @@ put joint.RebarITATernu fixtures/joint_it.RebarITATernu
 start
 answer open joint.RebarITATernu
 click MDIForm1.Apri
-click Riprese1.Option6
-set Riprese1.Text7 1000
-set Riprese1.Text12 1000
 choose Riprese1.Combo1 Mediocre
-choose Riprese1.Combo4 10
-set Riprese1.Text11 56
-set Riprese1.Text24 50
-set Riprese1.Text32 50
-click Riprese1.Command1
-expect Riprese1.Label35 
+include ultimate_phi10_at_56.part
 expect Risultatisup.Text1 1,89
 expect Risultatisup.Text2 575,11
 expect Risultatisup.Text5 0,81
