@@ -9,7 +9,6 @@
 #include "designer/section/written_section.h"
 #include "detail_boxes.h"
 
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -17,20 +16,6 @@
 namespace tenacor::designer::loads {
 
 using namespace tenacor::forms;
-
-namespace {
-
-// A force to `digits` significant digits, rounded to the nearest.
-double significant(double value, int digits) {
-    char text[40];
-    const auto written =
-        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific, digits - 1);
-    double rounded = value;
-    std::from_chars(std::begin(text), written.ptr, rounded);
-    return rounded;
-}
-
-} // namespace
 
 DistributionInput readDistributionInput(const input::InputWindow& in) {
     DistributionInput d;
@@ -58,7 +43,7 @@ void writeDistribution(Program& p, const LoadsBoxes& boxes, const Distribution& 
         // As many significant digits as the box shows, never fewer than one.
         std::string shown = common::generalText(force, format);
         for (int digits = 15; digits > 1 && shown.size() > loadsCharacters; --digits)
-            shown = common::generalText(significant(force, digits - 1), format);
+            shown = common::generalText(force, format, digits - 1);
         return shown;
     };
     const std::array<int, 8> members = loadsWindowAnchors(d.frame.n);
