@@ -14,10 +14,11 @@ namespace tenacor::common {
 inline constexpr const char* unboundedRatioText = "> 99";
 
 inline std::string noBendingCapacityText(int code) {
-    return byLanguage(code,
-                      "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: "
-                      "V_Rd,s = 0",
-                      "The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0");
+    return byLanguage(
+        code,
+        "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: "
+        "V_Rd,s = 0",
+        "The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0");
 }
 
 } // namespace tenacor::common

@@ -134,7 +134,9 @@ TEST(GroupLoad, NoRatioFallsWhenTheAnchorsMoveCloser) {
             std::vector<std::pair<std::string, double>> before;
             for (const double s : spacings) {
                 SCOPED_TRACE(s);
-                MasonryInput input = hollowBrickGroup(s, move.n != AnchorCount::four ? 0 : move.s2Too ? s : 120);
+                MasonryInput input = hollowBrickGroup(s, move.n != AnchorCount::four ? 0
+                                                         : move.s2Too                ? s
+                                                                                     : 120);
                 input.layout.n = move.n;
                 input.layout.edge1 = {300, false, true};
                 input.layout.edge2 = {300, false, true};

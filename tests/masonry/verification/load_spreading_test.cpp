@@ -114,8 +114,7 @@ TEST(LoadSpreading, ShearTowardsTheSideEdges) {
     EXPECT_NEAR(two.VTOTc3, 10, tol);
 
     // Four anchors, VSd1 = 4 at eV1 = 250: V1 = 3, 3, -1, -1 and V2 = 1, -1, 1, -1 (anchors 1 to 4).
-    LoadSpreading four =
-        spreadLoads(AnchorCount::four, 100, 200, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0));
+    LoadSpreading four = spreadLoads(AnchorCount::four, 100, 200, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0));
     EXPECT_NEAR(four.V1kN, -2, tol);
     EXPECT_NEAR(four.V1kP, 6, tol);
     EXPECT_NEAR(four.V2kc1, 2, tol);

@@ -129,7 +129,8 @@ Expected reference(const Case& c, MasonryInput& input) {
     e.NgSd = n * std::max(N, 0.0);
     const double f_vk0 = c.mortar == MortarClass::m5ToM9 ? (solid ? 0.2 : 0.15) : (solid ? 0.3 : 0.2);
     const double A_o = l_b * b_b, A_v = h_b * b_b;
-    e.NRdpb = carried((2 * A_o * (0.5 * f_vk0 + 0.4 * c.sigma_d) + (c.filled ? A_v * f_vk0 : 0)) / 1000) / 2.5;
+    e.NRdpb =
+        carried((2 * A_o * (0.5 * f_vk0 + 0.4 * c.sigma_d) + (c.filled ? A_v * f_vk0 : 0)) / 1000) / 2.5;
 
     const bool lever =
         c.lever == LeverArmCase::nonBearingLayer || (c.lever == LeverArmCase::bearingLayer && c.e1 > d / 2);

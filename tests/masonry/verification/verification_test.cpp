@@ -425,7 +425,7 @@ TEST(MasonryVerification, SolidBrickEdgeAndGoverningSide) {
         EXPECT_EQ(edge->governing, EdgeSide::edge1);
         EXPECT_EQ(edge->k, 0.25);
         EXPECT_NEAR(edge->VRkc, 9.5752, 1e-4);
-        EXPECT_NEAR(edge->VRdc, 9.58 / 2.5, 1e-12); // 3,83
+        EXPECT_NEAR(edge->VRdc, 9.58 / 2.5, 1e-12);     // 3,83
         EXPECT_NEAR(edge->betaVc.value, 3 / 3.83, tol); // from the shown 3,83
     }
 }
