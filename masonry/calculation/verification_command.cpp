@@ -312,9 +312,12 @@ RunOutcome calcola_muratura(Program& program) {
         program.services().beep();
         m.messaggio_verifica.setBackColor(colors::yellow);
         const int code = common::lingua(program);
-        m.messaggio_verifica.setCaption(code == common::Italian   ? attenzione_it
-                                        : code == common::English ? attenzione_en
-                                                                  : "");
+        const std::string richiesta = code == common::Italian   ? attenzione_it
+                                      : code == common::English ? attenzione_en
+                                                                : "";
+        // The request names the box that stopped the run, where the focus went.
+        m.messaggio_verifica.setCaption(richiesta.empty() ? richiesta
+                                                          : richiesta + primo_campo_da_completare(program));
         return RunOutcome::incomplete;
     }
     m.messaggio_verifica.setBackColor(common::colore_sola_lettura);
@@ -353,6 +356,13 @@ RunOutcome calcola_muratura(Program& program) {
     nascondi_dettagli(program);
     return RunOutcome::completed;
 #endif
+}
+
+std::string primo_campo_da_completare(Program& program) {
+    const auto& m = program.form<Muratura>();
+    if (m.campo_mancante == nullptr) return "";
+    return common::byLanguage(common::lingua(program), " Primo campo da completare: ", " First box to complete: ") +
+           m.nome_campo(*m.campo_mancante) + ".";
 }
 
 void mostra_dettagli(Program& program) {

@@ -157,7 +157,12 @@ public:
     void controlla_c(Box& c);
     void controlla_s(Box& s);
     void svuota_se_nullo(Box& box);
+    // Every required box holds a number; otherwise the first that does not takes the focus and is
+    // kept in `campo_mancante` (nothing while every box passes).
     bool controllo_dati_muratura();
+    const Box* campo_mancante = nullptr;
+    // A box as the window labels it: its symbol ("s1", "eN,1"), or the caption beside it.
+    std::string nome_campo(const Box& box) const;
 
     // The number of anchors and the diameter as their lists show them.
     int numero() const;
