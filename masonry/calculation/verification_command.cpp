@@ -154,8 +154,8 @@ private:
     void carichi(const v::LoadSpreading& l) const {
         for (int i = 1; i <= 4; ++i) {
             const v::AnchorForces& a = l.anchors[static_cast<std::size_t>(i - 1)];
-            carichi_.NSdanc(i).setText(a.present ? common::generalText(a.N, format_) : "-");
-            carichi_.VSdanc(i).setText(a.present ? common::generalText(a.V, format_) : "-");
+            carichi_.NSdanc(i).setText(a.present ? results::testo_forza(a.N, format_) : "-");
+            carichi_.VSdanc(i).setText(a.present ? results::testo_forza(a.V, format_) : "-");
         }
         auto& m = program_.form<Muratura>();
         for (std::size_t i = 0; i < 4; ++i) {
@@ -361,7 +361,8 @@ RunOutcome calcola_muratura(Program& program) {
 std::string primo_campo_da_completare(Program& program) {
     const auto& m = program.form<Muratura>();
     if (m.campo_mancante == nullptr) return "";
-    return common::byLanguage(common::lingua(program), " Primo campo da completare: ", " First box to complete: ") +
+    return common::byLanguage(common::lingua(program),
+                              " Primo campo da completare: ", " First box to complete: ") +
            m.nome_campo(*m.campo_mancante) + ".";
 }
 

@@ -404,8 +404,9 @@ void Muratura::collega() {
 
     // Key filter and the checks when a box is left. The eccentricities of N_Sd lie on either side
     // of the centroid.
-    for (TextBox* box : {&e1, &MSd1, &MSd2, &MSd3, &NSd, &VSd1, &VSd2, &eN1, &eN2, &eV1, &eV2, &sigmad,
-                         &spessore_giunto, &dmin, &h, &c1, &c2, &c3, &c4, &s1, &s2}) {
+    for (TextBox* box :
+         {&e1,   &MSd1, &MSd2, &MSd3, &NSd, &VSd1, &VSd2, &eN1, &eN2, &eV1, &eV2, &sigmad, &spessore_giunto,
+          &dmin, &h,    &c1,   &c2,   &c3,  &c4,   &s1,   &s2}) {
         const bool con_segno = box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 ||
                                box == &MSd3 || box == &eN1 || box == &eN2;
         box->KeyPress += [box, con_segno](int& key) {

@@ -3,13 +3,35 @@
 #include "soll.h"
 
 #include "common/looks.h"
+#include "common/number_text.h"
 #include "keyboard_scrolling.h"
 #include "result_window_looks.h"
 #include "results_windows.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tenacor::masonry::results {
 
 using namespace tenacor::forms;
+
+namespace {
+constexpr int significantDigits = 15;
+constexpr int mostDecimals = 15;
+} // namespace
+
+std::string testo_forza(double kN, const services::RegionalFormat& format) {
+    if (kN == 0 || !std::isfinite(kN)) return common::generalText(kN, format);
+    const int firstDigit = static_cast<int>(std::floor(std::log10(std::fabs(kN))));
+    const int decimals = std::clamp(significantDigits - 1 - firstDigit, 0, mostDecimals);
+    std::string text = common::fixedText(kN, decimals, format);
+    if (decimals > 0) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == format.decimalSeparator) text.pop_back();
+    }
+    return text;
+}
 
 Soll::Soll(Program& program) : Form(program, Name) {
     finestra_dettaglio_base(*this, 7635, 3210);

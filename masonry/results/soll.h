@@ -2,8 +2,16 @@
 #pragma once
 
 #include "platform/forms/forms.h"
+#include "platform/services/services.h"
+
+#include <string>
 
 namespace tenacor::masonry::results {
+
+// A force as the loads window shows it: plain decimals in the regional format, never an exponent,
+// at most 15 significant digits and 15 decimals, trailing zeros dropped, no grouping
+// (2.5e-8 kN shows "0,000000025"; a force below 0,5 x 10^-15 kN shows 0).
+std::string testo_forza(double kN, const services::RegionalFormat& format);
 
 class Soll : public forms::Form {
 public:

@@ -56,8 +56,9 @@ struct BadText {
     const char* typed; // what the keys leave in an empty box
 };
 const BadText badTexts[] = {
-    {"inf", ""}, {"nan", ""}, {"1e308", "1308"}, {"12abc", "12"}, {"\xd9\xa3", ""}, // Arabic-Indic three
-    {" 5", "5"}, {"1e-320", "1320"}, {"5 ", "5"},
+    {"inf", ""},     {"nan", ""},        {"1e308", "1308"},
+    {"12abc", "12"}, {"\xd9\xa3", ""}, // Arabic-Indic three
+    {" 5", "5"},     {"1e-320", "1320"}, {"5 ", "5"},
 };
 
 // e_N,1 and e_N,2 carry the keys of the other boxes: a pasted bad text is refused whole with a
@@ -143,9 +144,10 @@ TEST_F(MasonryProgram, ABadTextFromAFileIsNamedAndNothingIsComputed) {
         } else {
             EXPECT_EQ(outcome, RunOutcome::incomplete);
             EXPECT_EQ(services.messages().size(), messages);
-            EXPECT_EQ(m.messaggio_verifica.caption(),
-                      "              Caution! It is necessary to complete all                                     "
-                      "         required boxes. First box to complete: eN,1.");
+            EXPECT_EQ(
+                m.messaggio_verifica.caption(),
+                "              Caution! It is necessary to complete all                                     "
+                "         required boxes. First box to complete: eN,1.");
             EXPECT_TRUE(m.eN1.hasFocus());
         }
     }
