@@ -194,15 +194,19 @@ private:
     void applyLimits();
 };
 
-// The masonry units in the order of their list.
+// The masonry units in the order of their list. The project file keeps the Italian text in both
+// languages; the English window shows its own.
 struct ElementoMuratura {
     const char* testo;
+    const char* testo_inglese;
     double fb;   // N/mm²
     double rhom; // kg/m³
     int b, l, h; // mm
     bool posa_di_testa;
 };
 const std::array<ElementoMuratura, 6>& elementi_muratura();
+// The position of a unit in the list from its text in either language; -1 when there is none.
+int indice_elemento(std::string_view testo);
 
 // The installation limits of a diameter in the solid brick or another unit [mm].
 struct PlacementLimits {
@@ -220,6 +224,9 @@ const std::array<CasoBraccio, 3>& casi_braccio_leva();
 // Empties every result, detail and certification box, wipes the plan, withdraws "Dettagli" and
 // "Esporta in excel" and clears the message line: no value of an earlier run stays on show.
 void azzera_risultati_muratura(forms::Program& program);
+
+// A plastered wall needs filled joints no thicker than 5 mm: the warning when the tick is refused.
+void avviso_parete_intonacata(forms::Program& program);
 
 // The warning of a check that put its limit into the box (the program's warning box): after its own
 // words come the limit and what the box holds now.

@@ -164,6 +164,18 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     EXPECT_TRUE(parseProject(unisci(uno)).wasRead());
 }
 
+// A unit by its English text opens as the one the Italian text names.
+TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
+    auto righe = righe_valide();
+    righe[0] = "''Solid brick''";
+    const ProjectReading lettura = parseProject(unisci(righe));
+    ASSERT_TRUE(lettura.wasRead());
+    EXPECT_EQ(masonry::input::indice_elemento(lettura.values[0]), 0);
+    EXPECT_EQ(masonry::input::indice_elemento("''Mattone pieno''"), 0);
+    EXPECT_EQ(masonry::input::indice_elemento("''Forato''"), 2);
+    EXPECT_EQ(masonry::input::indice_elemento("''Solid''"), -1);
+}
+
 TEST(ProjectFile, AMissingOrUnreadableFileIsRefused) {
     EXPECT_FALSE(readProject("/nonexistent/muro.MurTernu").wasRead());
     EXPECT_FALSE(readProject(fs::temp_directory_path()).wasRead());
