@@ -122,7 +122,7 @@ public:
     forms::Document& OLE1 = add<forms::Document>("OLE1", nullptr, 13680, 0, 5415, 5535);
     forms::Document& OLE2 = add<forms::Document>("OLE2", nullptr, 13680, 0, 5415, 5535);
     forms::Document& OLE3 = add<forms::Document>("OLE3", nullptr, 13680, 0, 5415, 5535);
-    forms::Label& messaggio_verifica = add<forms::Label>("Label166", nullptr, 13680, 7320, 5385, 615);
+    forms::Label& messaggio_verifica = add<forms::Label>("Label166", nullptr, 13680, 7200, 5385, 800);
     forms::CommandButton& Command10 = add<forms::CommandButton>("Command10", nullptr, 15480, 5640, 1789, 700);
     forms::CommandButton& Command4 = add<forms::CommandButton>("Command4", nullptr, 14400, 6480, 1789, 700);
     forms::CommandButton& Command2 = add<forms::CommandButton>("Command2", nullptr, 16680, 6480, 1789, 700);

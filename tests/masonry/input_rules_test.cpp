@@ -202,7 +202,8 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
     } casi[] = {
         {common::Italian,
          "Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)"},
-        {common::English, "Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
+        {common::English,
+         "Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
         // A code the setting file does not know, set while the program runs: English, as every warning.
         {2, "Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
     };
