@@ -7,13 +7,7 @@ lang 3
 include report_files.part
 start
 choose Muratura.Combo2 Fissaggio con strato non portante
-set Muratura.Text1 10
-set Muratura.Text50 100
-set Muratura.Text54 200
-set Muratura.Text20 80
-set Muratura.Text55 48
-set Muratura.Text58 1
-click Muratura.Command10
+include ../scripts/used_up_bending.part
 expect Muratura.Label166 La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: V_Rd,s = 0
 expect Muratura.Label166.BackColor &H0000FFFF&
 # Steel shear: 1 kN over four rods, 0,25 against 0,00.

@@ -4,13 +4,7 @@
 lang 1
 start
 choose Muratura.Combo2 With non-bearing layer
-set Muratura.Text1 10
-set Muratura.Text50 100
-set Muratura.Text54 200
-set Muratura.Text20 80
-set Muratura.Text55 48
-set Muratura.Text58 1
-click Muratura.Command10
+include used_up_bending.part
 expect Muratura.Label166 The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0
 expect Muratura.Label166.BackColor &H0000FFFF&
 expect Ancoraggi33.Text6 0.25
