@@ -38,9 +38,9 @@ std::optional<std::filesystem::path> esporta_excel_muratura(Program& program) {
     case RunOutcome::incomplete:
         report::reportMessage(program,
                               "Il rapporto non è stato scritto: completare tutti i campi richiesti." +
-                                  primo_campo_da_completare(program),
+                                  firstBoxToComplete(program),
                               "The report was not written: complete all required boxes." +
-                                  primo_campo_da_completare(program));
+                                  firstBoxToComplete(program));
         break;
     case RunOutcome::stopped:
         report::reportMessage(program, "Il rapporto non è stato scritto: la verifica non si è conclusa.",

@@ -154,8 +154,8 @@ private:
     void carichi(const v::LoadSpreading& l) const {
         for (int i = 1; i <= 4; ++i) {
             const v::AnchorForces& a = l.anchors[static_cast<std::size_t>(i - 1)];
-            carichi_.NSdanc(i).setText(a.present ? results::testo_forza(a.N, format_) : "-");
-            carichi_.VSdanc(i).setText(a.present ? results::testo_forza(a.V, format_) : "-");
+            carichi_.NSdanc(i).setText(a.present ? results::forceText(a.N, format_) : "-");
+            carichi_.VSdanc(i).setText(a.present ? results::forceText(a.V, format_) : "-");
         }
         auto& m = program_.form<Muratura>();
         for (std::size_t i = 0; i < 4; ++i) {
@@ -317,7 +317,7 @@ RunOutcome calcola_muratura(Program& program) {
                                                                 : "";
         // The request names the box that stopped the run, where the focus went.
         m.messaggio_verifica.setCaption(richiesta.empty() ? richiesta
-                                                          : richiesta + primo_campo_da_completare(program));
+                                                          : richiesta + firstBoxToComplete(program));
         return RunOutcome::incomplete;
     }
     m.messaggio_verifica.setBackColor(common::colore_sola_lettura);
@@ -358,12 +358,12 @@ RunOutcome calcola_muratura(Program& program) {
 #endif
 }
 
-std::string primo_campo_da_completare(Program& program) {
+std::string firstBoxToComplete(Program& program) {
     const auto& m = program.form<Muratura>();
-    if (m.campo_mancante == nullptr) return "";
+    if (m.missingBox == nullptr) return "";
     return common::byLanguage(common::lingua(program),
                               " Primo campo da completare: ", " First box to complete: ") +
-           m.nome_campo(*m.campo_mancante) + ".";
+           m.boxName(*m.missingBox) + ".";
 }
 
 void mostra_dettagli(Program& program) {

@@ -19,7 +19,7 @@ constexpr Color colore_bloccato = 0x80000000u;
 
 } // namespace
 
-void avviso_parete_intonacata(Program& program) {
+void plasteredWallWarning(Program& program) {
     common::showWarning(program,
                         " L'opzione parete intonacata non può essere selezionata se lo spessore dei giunti è "
                         "maggiore di 5 mm o i giunti non sono riempiti",
@@ -88,7 +88,7 @@ void Muratura::aggiorna_braccio_leva() {
 void Muratura::aggiorna_giunti() {
     const bool a_secco = riempimento_giunti.listIndex() == 0;
     if (parete_intonacata.ticked() && a_secco) {
-        avviso_parete_intonacata(program());
+        plasteredWallWarning(program());
         parete_intonacata.setValue(0);
     }
     classe_malta.setVisible(!a_secco);
@@ -106,7 +106,7 @@ void Muratura::aggiorna_parete_intonacata() {
         nota_giunti_verticali.setVisible(true);
         aggiorna_braccio_leva();
         if (common::pointValue(spessore_giunto.text()) > 5 || riempimento_giunti.listIndex() == 0) {
-            avviso_parete_intonacata(program());
+            plasteredWallWarning(program());
             parete_intonacata.setValue(0);
         }
     } else {

@@ -15,17 +15,17 @@ bool numerico(const forms::TextBox& box) {
 
 } // namespace
 
-std::string Muratura::nome_campo(const Box& box) const {
+std::string Muratura::boxName(const Box& box) const {
     if (&box == &spessore_giunto) return Label76.caption();
     if (const forms::Control* simbolo = find("symbol" + box.name())) return simbolo->caption();
     return box.name();
 }
 
 bool Muratura::controllo_dati_muratura() {
-    campo_mancante = nullptr;
+    missingBox = nullptr;
     auto nonzero = [&](const Box& box) { return numerico(box) && common::pointValue(box.text()) != 0; };
     auto fallisce = [this](Box& box) {
-        campo_mancante = &box;
+        missingBox = &box;
         box.setFocus();
         return false;
     };

@@ -31,7 +31,7 @@ void Muratura::controlla_NSd() {
 
 void Muratura::controlla_spessore_giunto() {
     if (parete_intonacata.ticked() && pointValue(spessore_giunto.text()) > 5) {
-        avviso_parete_intonacata(program());
+        plasteredWallWarning(program());
         parete_intonacata.setValue(0);
     }
 }

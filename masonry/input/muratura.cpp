@@ -107,7 +107,7 @@ const std::array<ElementoMuratura, 6>& elementi_muratura() {
     return units;
 }
 
-int indice_elemento(std::string_view testo) {
+int unitIndex(std::string_view testo) {
     const auto& units = elementi_muratura();
     for (std::size_t i = 0; i < units.size(); ++i)
         if (testo == units[i].testo || testo == units[i].testo_inglese) return static_cast<int>(i);

@@ -158,11 +158,11 @@ public:
     void controlla_s(Box& s);
     void svuota_se_nullo(Box& box);
     // Every required box holds a number; otherwise the first that does not takes the focus and is
-    // kept in `campo_mancante` (nothing while every box passes).
+    // kept in `missingBox` (nothing while every box passes).
     bool controllo_dati_muratura();
-    const Box* campo_mancante = nullptr;
+    const Box* missingBox = nullptr;
     // A box as the window labels it: its symbol ("s1", "eN,1"), or the caption beside it.
-    std::string nome_campo(const Box& box) const;
+    std::string boxName(const Box& box) const;
 
     // The number of anchors and the diameter as their lists show them.
     int numero() const;
@@ -206,7 +206,7 @@ struct ElementoMuratura {
 };
 const std::array<ElementoMuratura, 6>& elementi_muratura();
 // The position of a unit in the list from its text in either language; -1 when there is none.
-int indice_elemento(std::string_view testo);
+int unitIndex(std::string_view testo);
 
 // The installation limits of a diameter in the solid brick or another unit [mm].
 struct PlacementLimits {
@@ -226,7 +226,7 @@ const std::array<CasoBraccio, 3>& casi_braccio_leva();
 void azzera_risultati_muratura(forms::Program& program);
 
 // A plastered wall needs filled joints no thicker than 5 mm: the warning when the tick is refused.
-void avviso_parete_intonacata(forms::Program& program);
+void plasteredWallWarning(forms::Program& program);
 
 // The warning of a check that put its limit into the box (the program's warning box): after its own
 // words come the limit and what the box holds now.

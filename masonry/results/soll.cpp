@@ -20,7 +20,7 @@ constexpr int significantDigits = 10;
 constexpr int mostDecimals = 10;
 } // namespace
 
-std::string testo_forza(double kN, const services::RegionalFormat& format) {
+std::string forceText(double kN, const services::RegionalFormat& format) {
     if (kN == 0 || !std::isfinite(kN)) return common::generalText(kN, format);
     const int firstDigit = static_cast<int>(std::floor(std::log10(std::fabs(kN))));
     const int decimals = std::clamp(significantDigits - 1 - firstDigit, 0, mostDecimals);

@@ -11,7 +11,7 @@ namespace tenacor::masonry::results {
 // A force as the loads window shows it: plain decimals in the regional format, never an exponent,
 // at most 10 significant digits and 10 decimals, trailing zeros dropped, no grouping
 // (2.5e-8 kN shows "0,000000025"; a force below 0,5 x 10^-10 kN shows 0).
-std::string testo_forza(double kN, const services::RegionalFormat& format);
+std::string forceText(double kN, const services::RegionalFormat& format);
 
 class Soll : public forms::Form {
 public:

@@ -26,8 +26,8 @@ TEST(LoadsWindowText, PlainDecimals) {
         {0, "0", "0"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(masonry::results::testo_forza(row.kN, RegionalFormat::italian()), row.italian);
-        EXPECT_EQ(masonry::results::testo_forza(row.kN, RegionalFormat::english()), row.english);
+        EXPECT_EQ(masonry::results::forceText(row.kN, RegionalFormat::italian()), row.italian);
+        EXPECT_EQ(masonry::results::forceText(row.kN, RegionalFormat::english()), row.english);
     }
 }
 

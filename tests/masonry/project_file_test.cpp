@@ -196,10 +196,10 @@ TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
     righe[0] = "''Solid brick''";
     const ProjectReading lettura = parseProject(unisci(righe));
     ASSERT_TRUE(lettura.wasRead());
-    EXPECT_EQ(masonry::input::indice_elemento(lettura.values[0]), 0);
-    EXPECT_EQ(masonry::input::indice_elemento("''Mattone pieno''"), 0);
-    EXPECT_EQ(masonry::input::indice_elemento("''Forato''"), 2);
-    EXPECT_EQ(masonry::input::indice_elemento("''Solid''"), -1);
+    EXPECT_EQ(masonry::input::unitIndex(lettura.values[0]), 0);
+    EXPECT_EQ(masonry::input::unitIndex("''Mattone pieno''"), 0);
+    EXPECT_EQ(masonry::input::unitIndex("''Forato''"), 2);
+    EXPECT_EQ(masonry::input::unitIndex("''Solid''"), -1);
 }
 
 TEST(ProjectFile, AMissingOrUnreadableFileIsRefused) {
