@@ -1,4 +1,5 @@
 #include "common/language.h"
+#include "common/number_text.h"
 #include "platform/headless/headless_services.h"
 #include "rebar/input/riprese1.h"
 #include "rebar/rebar_program.h"
@@ -7,8 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <tuple>
 #include <unistd.h>
 
 namespace tenacor::rebar {
@@ -369,6 +372,40 @@ TEST_F(RebarProgram, ARunNeverEndsSilently) {
     EXPECT_FALSE(w.Command2.visible());
     EXPECT_EQ(w.lvsup.text(), "");
     EXPECT_EQ(program->form<results::Risultatisup>().box("SEd").text(), "");
+}
+
+// The locked width of the strip shows 1000 in the regional format and reads back as 1000 under it,
+// whichever way the per-metre option was reached: at the start, from the per-section option, by its
+// caption, or back from the ultimate state.
+TEST_F(RebarProgram, TheStripWidthReadsBackAsItsValueInEitherFormat) {
+    for (const auto& [lingua, format, shown] :
+         {std::tuple{common::Italian, RegionalFormat::italian(), "1.000"},
+          std::tuple{common::English, RegionalFormat::english(), "1,000"}}) {
+        auto& w = start(lingua, format);
+        const std::function<void()> ways[] = {
+            [] {},
+            [&w] {
+                w.Option9.userClick();
+                w.Option8.userClick();
+            },
+            [&w] {
+                w.Option9.userClick();
+                w.Label27.userClick();
+            },
+            [&w] {
+                w.Option6.userClick();
+                w.Option7.userClick();
+            },
+        };
+        for (const auto& way : ways) {
+            way();
+            for (const forms::TextBox* width : {&w.larghezza_esistente, &w.larghezza_nuova}) {
+                EXPECT_EQ(width->text(), shown) << lingua;
+                EXPECT_EQ(common::regionalValue(width->text(), format), 1000.0) << lingua;
+                EXPECT_TRUE(width->locked());
+            }
+        }
+    }
 }
 
 TEST_F(RebarProgram, ArrowKeysScrollOnlyWhenTheWindowIsLargerThanTheScreen) {
