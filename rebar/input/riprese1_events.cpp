@@ -148,20 +148,32 @@ void Riprese1::textChanged(TextBox& box, KeyFilter filter) {
     azzera_risultati_riprese();
 }
 
-// The silent checks of a box that the user leaves: covers, alpha_3 and the angle into range.
-void Riprese1::clampOnLeaving(TextBox& box) {
-    if (codeFills_) return;
-    auto clamp = [&box](ClampRule rule) {
-        if (auto text = clampedText(rule, box.text())) box.setText(*text);
-    };
-    if (&box == &csup || &box == &cinf) return clamp(ClampRule::controlla_copriferro);
-    if (&box == &Ecsup || &box == &Ecinf) {
-        if (!box.locked()) clamp(ClampRule::controlla_copriferro);
-        return;
-    }
+bool Riprese1::bringIntoRange(TextBox& box) {
+    std::optional<ClampRule> rule;
+    if (&box == &csup || &box == &cinf || ((&box == &Ecsup || &box == &Ecinf) && !box.locked()))
+        rule = ClampRule::controlla_copriferro;
     if (&box == &alfa3sup || &box == &alfa3inf || &box == &Ealfa3sup || &box == &Ealfa3inf)
-        return clamp(ClampRule::controlla_alfa3);
-    if (&box == &angolo_tirante_puntone) return clamp(ClampRule::controlla_angolo);
+        rule = ClampRule::controlla_alfa3;
+    if (&box == &angolo_tirante_puntone) rule = ClampRule::controlla_angolo;
+    if (!rule) return false;
+    const std::optional<std::string> replaced = clampedText(*rule, box.text());
+    if (!replaced) return false;
+    // Every language code hears of it: a design other than the one typed is never calculated
+    // unawares.
+    const std::optional<std::string> warning =
+        replacementWarning(*rule, box.text(), common::lingua(program()));
+    box.setText(*replaced);
+    if (warning) common::showWarning(program(), *warning);
+    return true;
+}
+
+// A box that the user leaves with a cover, alpha_3 or angle out of range: the value in range, the
+// warning, and the focus back in the box so that the user sees what it holds now. No other check
+// runs while the focus returns.
+void Riprese1::clampOnLeaving(TextBox& box) {
+    if (codeFills_ || checking_) return;
+    const Running guard(checking_);
+    if (bringIntoRange(box)) box.setFocus();
 }
 
 // The checks that warn: the message, and the focus stays in the box (true). Two boxes that fail

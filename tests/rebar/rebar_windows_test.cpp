@@ -174,7 +174,9 @@ TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
         services->queueFile(FileDialogKind::Open, fixture(name));
         services->queueAnswer(Answer::Ok);
         main().Apri.userClick();
-        EXPECT_EQ(services->messages().back().text, "Il file selezionato non è un file di progetto valido");
+        // The message, then the file as the user picked it on a line of its own.
+        EXPECT_EQ(services->messages().back().text,
+                  "Il file selezionato non è un file di progetto valido\n" + fixture(name).string());
         EXPECT_EQ(w.MEd.text(), "50") << name;
     }
     services->queueAnswer(Answer::No);
@@ -188,6 +190,14 @@ TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
     main().Apri.userClick();
     EXPECT_EQ(w.MEd.text(), "50");
     EXPECT_FALSE(services->answersLeft());
+    // In English the same, with the file named.
+    start(common::English, RegionalFormat::english());
+    services->queueFile(FileDialogKind::Open, fixture("short.RebarITATernu"));
+    services->queueAnswer(Answer::Ok);
+    main().Apri.userClick();
+    EXPECT_EQ(services->messages().back().text,
+              "The selected file is not a valid project file\n" + fixture("short.RebarITATernu").string());
+    EXPECT_EQ(services->messages().back().title, "Caution");
 }
 
 TEST_F(RebarProgram, NewAndClosingAskBeforeAChangedProjectIsLost) {
