@@ -195,10 +195,10 @@ bool Riprese1::warnOnLeaving(TextBox& box) {
             return keepFocus(
                 "Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra "
                 "post-installata",
-                "Enter spacing greater then 40 mm and 4 times the diameter of post-installed rebar");
+                "Enter spacing greater than 40 mm and 4 times the diameter of post-installed rebar");
         return keepFocus(
             "Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata",
-            "Enter spacing greater then 50 mm and 5 times the diameter of post-installed rebar");
+            "Enter spacing greater than 50 mm and 5 times the diameter of post-installed rebar");
     }
     // A pair of sizes: nothing while the other box reads 0, else the existing one at least as large.
     auto smaller = [](const TextBox& existing, const TextBox& added, const TextBox& other) {

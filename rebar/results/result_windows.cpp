@@ -266,7 +266,7 @@ DatiCertR::DatiCertR(Program& program) : Form(program, Name) {
     setClientSize(11130, 2100);
     Frame9.setFont(fontOf("Times New Roman", 12, true));
     Frame9.setBackColor(windowColour);
-    Frame9.setCaption("Dati certificazione (Table 3-4 Annex 5)        ");
+    Frame9.setCaption("Dati certificazione (Tabella 3-4 Allegato 5)        ");
     Label172.setCaption("Armatura superiore post-installata:");
     Label180.setCaption("Armatura inferiore post-installata:");
     Label6.setCaption("Acciaio barre:");
@@ -332,7 +332,7 @@ void DatiCertR::setUpOnLoad() {
     auto text = [code](const char* italian, const char* english) {
         return common::byLanguage(code, italian, english);
     };
-    Frame9.setCaption(text("Dati certificazione (Table 3-4 Annex 5)        ",
+    Frame9.setCaption(text("Dati certificazione (Tabella 3-4 Allegato 5)        ",
                            "Certification data (Table 3-4 Annex 5)        "));
     Label172.setCaption(text("Armatura superiore post-installata:", "Top Post-installed Rebar:"));
     Label180.setCaption(text("Armatura inferiore post-installata:", "Bottom Post-installed Rebar:"));

@@ -393,7 +393,7 @@ TEST(JointRun, AnchorageLongerThanCertifiedStops) {
     EXPECT_EQ(run.stop->reason, StopReason::bottomAnchorageAboveLmax);
     EXPECT_EQ(
         messageText(*run.stop, Language::english, "1000"),
-        "The anchorage length is more then the maximum value of certification of product equal to 1000mm. "
+        "The anchorage length is more than the maximum value of certification of product equal to 1000mm. "
         "Enter more bottom reinforcement.");
 }
 
@@ -450,10 +450,10 @@ TEST(MessageTexts, InBothLanguages) {
          "The height of the new structure can not be higher than the height of the existing structure"},
         {StopReason::spacingTooSmall,
          "Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata",
-         "Enter spacing greater then 50 mm and 5 times the diameter of post-installed rebar"},
+         "Enter spacing greater than 50 mm and 5 times the diameter of post-installed rebar"},
         {StopReason::spacingTooSmallQuake,
          "Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra post-installata",
-         "Enter spacing greater then 40 mm and 4 times the diameter of post-installed rebar"},
+         "Enter spacing greater than 40 mm and 4 times the diameter of post-installed rebar"},
         {StopReason::noRoomTopBars, "Inserire armatura superiore", "Enter top reinforcement"},
         {StopReason::noRoomBottomBars, "Inserire armatura inferiore", "Enter bottom reinforcement"},
         {StopReason::noRoomExistingTopBars, "Inserire armatura esistente superiore",
@@ -506,7 +506,7 @@ TEST(MessageTexts, AValueThatIsNotFiniteIsNamed) {
 TEST(MessageTexts, QuoteTheirNumberAsTheGlueWritesIt) {
     Stop lmax{StopReason::topAnchorageAboveLmax, StopPlace::statusLabel, nullptr, 1000, {}};
     EXPECT_EQ(messageText(lmax, Language::english, "1000"),
-              "The anchorage length is more then the maximum value of certification of product equal to "
+              "The anchorage length is more than the maximum value of certification of product equal to "
               "1000mm. Enter more top reinforcement.");
     Stop cover{StopReason::bottomCoverTooSmall, StopPlace::statusLabel, "cinf", 45, {}};
     EXPECT_EQ(

@@ -48,6 +48,7 @@ expect Risultatisup.Visible False
 # "Dettagli" lays out the three windows and takes them away again.
 click Riprese1.Command3
 expect DatiCertR.Visible True
+expect DatiCertR.Frame9 Dati certificazione (Tabella 3-4 Allegato 5)        
 expect DatiCertR.Left 0
 expect DatiCertR.Top 0
 expect Risultatisup.Top 2100
