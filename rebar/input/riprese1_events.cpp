@@ -228,7 +228,8 @@ bool Riprese1::warnOnLeaving(TextBox& box) {
                          "The height of the existing structure can not be lower than the height of the new "
                          "structure");
     if (&box == &NEd && Option4.value()) {
-        const auto value = common::regionalValue(NEd.text(), program().services().numberFormat());
+        // The box's point form, as its keys write it: "+.5" is a tension in either language.
+        const auto value = common::regionalValue(NEd.text(), services::RegionalFormat{'.', '\0'});
         if (value && *value > 0)
             return keepFocus(
                 "La tipologia di applicazione scelta consente di effettuare solo verifiche in "
