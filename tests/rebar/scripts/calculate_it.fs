@@ -45,15 +45,16 @@ expect Riprese1.Text18 502,00
 expect Riprese1.Command2.Visible True
 expect Riprese1.Command3.Visible True
 expect Risultatisup.Visible False
-# "Dettagli" lays out the three windows and takes them away again.
+# "Dettagli" lays out the three windows, the two result windows right below the certification data,
+# and takes them away again.
 click Riprese1.Command3
 expect DatiCertR.Visible True
 expect DatiCertR.Frame9 Dati certificazione (Tabella 3-4 Allegato 5)        
 expect DatiCertR.Left 0
 expect DatiCertR.Top 0
-expect Risultatisup.Top 2100
+expect Risultatisup.Top 1560
 expect Risultatiinf.Left 5570
-expect Risultatiinf.Top 2100
+expect Risultatiinf.Top 1560
 shot dettagli_it
 click Riprese1.Command3
 expect Risultatisup.Visible False
