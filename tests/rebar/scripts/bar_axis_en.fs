@@ -4,29 +4,8 @@
 # the same numbers with a decimal point: S_Ed = 237.93 with the new bars' axes at 48 mm (229.02
 # with the axis at the cover), A_s,eff 1,005.31, and a top cover below its minimum of 40.61.
 lang 1
-start
-set Riprese1.Text3 -100
-set Riprese1.Text5 65
-choose Riprese1.Combo6 Rotopercussion
-choose Riprese1.Combo7 With drilling aid
-choose Riprese1.Combo3 C25/30
-set Riprese1.Text8 300
-set Riprese1.Text26 12
-set Riprese1.Text36 200
-set Riprese1.Text10 30
-set Riprese1.Text37 12
-set Riprese1.Text39 200
-set Riprese1.Text38 30
-set Riprese1.Text13 300
-choose Riprese1.Combo15 Top
-choose Riprese1.Combo1 Good
-choose Riprese1.Combo4 16
-set Riprese1.Text11 200
-set Riprese1.Text24 40
-choose Riprese1.Combo9 Good
-choose Riprese1.Combo8 16
-set Riprese1.Text31 200
-set Riprese1.Text32 40
+include serviceability_joint_en.part
+include bar_axis_joint.part
 click Riprese1.Command1
 expect Risultatisup.Text59 237.93
 expect Risultatisup.Text61 1,005.31

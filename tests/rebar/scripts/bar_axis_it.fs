@@ -1,5 +1,5 @@
 # The typed covers are clear covers: every bar axis lies half a diameter further in. Italian under
-# Italian regional settings: type 1, per metre, "Tenacor RX 720", hammer drilling with drilling
+# Italian regional settings, the joint of the serviceability example changed: type 1, per metre, "Tenacor RX 720", hammer drilling with drilling
 # aid, C25/30, existing and new slab 300 high, existing 12 mm bars at 200 (cover 30), top alignment,
 # good bond, new 16 mm bars at 200 with cover 40 top and bottom, N_Ed -100, M_Ed 65.
 # Bars: trunc((1000 - 80 - 16) / 200) + 1 = 5 a layer, A_s = 1.005,31 mm². Axes at 40 + 8 = 48:
@@ -13,29 +13,11 @@
 # a top cover of 30 + 0,02 x 530,49 = 40,61, more than the 40 typed: the run ends on that message,
 # the result windows keep their values.
 lang 3
+put joint.RebarITATernu fixtures/joint_it.RebarITATernu
 start
-set Riprese1.Text3 -100
-set Riprese1.Text5 65
-choose Riprese1.Combo6 Rotopercussione
-choose Riprese1.Combo7 Con guida di perforazione
-choose Riprese1.Combo3 C25/30
-set Riprese1.Text8 300
-set Riprese1.Text26 12
-set Riprese1.Text36 200
-set Riprese1.Text10 30
-set Riprese1.Text37 12
-set Riprese1.Text39 200
-set Riprese1.Text38 30
-set Riprese1.Text13 300
-choose Riprese1.Combo15 Superiore
-choose Riprese1.Combo1 Buona
-choose Riprese1.Combo4 16
-set Riprese1.Text11 200
-set Riprese1.Text24 40
-choose Riprese1.Combo9 Buona
-choose Riprese1.Combo8 16
-set Riprese1.Text31 200
-set Riprese1.Text32 40
+answer open joint.RebarITATernu
+click MDIForm1.Apri
+include bar_axis_joint.part
 click Riprese1.Command1
 expect Risultatisup.Text59 237,93
 expect Risultatisup.Text61 1.005,31

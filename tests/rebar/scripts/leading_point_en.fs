@@ -2,11 +2,6 @@
 # the numbers of the Italian flow, S_Ed = 217.78 and -6.12 below.
 lang 1
 include serviceability_joint_en.part
-key Riprese1.Text3 -
-key Riprese1.Text3 .
-key Riprese1.Text3 5
-expect Riprese1.Text3 -.5
-click Riprese1.Command1
-expect Riprese1.Label35 
+include leading_point_keys.part
 expect Risultatisup.Text59 217.78
 expect Risultatiinf.Text59 -6.12

@@ -8,12 +8,7 @@ put joint.RebarITATernu fixtures/joint_it.RebarITATernu
 start
 answer open joint.RebarITATernu
 click MDIForm1.Apri
-key Riprese1.Text3 -
-key Riprese1.Text3 .
-key Riprese1.Text3 5
-expect Riprese1.Text3 -.5
-click Riprese1.Command1
-expect Riprese1.Label35 
+include leading_point_keys.part
 expect Risultatisup.Text59 217,78
 expect Risultatiinf.Text59 -6,12
 # Members mainly in compression: "+.5" is a tension, and the box says so.
