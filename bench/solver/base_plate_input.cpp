@@ -31,6 +31,12 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
+section::SteelLawTable steelLaw(const std::string& steelClass, int diameter, double embedment) {
+    const auto law = section::lawTable(classLawNamed(steelClass), diameter, embedment);
+    if (!law) throw std::invalid_argument("no steel law of " + steelClass + " at this embedment");
+    return *law;
+}
+
 } // namespace
 
 double stressedArea(int diameter) {
@@ -40,7 +46,7 @@ double stressedArea(int diameter) {
 }
 
 double rodUltimateStress(const std::string& steelClass, int diameter, double embedment) {
-    return section::sigma_su(section::lawTable(classLawNamed(steelClass), diameter, embedment));
+    return section::sigma_su(steelLaw(steelClass, diameter, embedment));
 }
 
 // The plate as the designer describes it: the outline window's rectangle, the concrete window's
@@ -53,7 +59,7 @@ std::string solverInputText(const BasePlate& p) {
     data.contorno = {{0, 0}, {p.side1, 0}, {p.side1, p.side2}, {0, p.side2}};
     data.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
     data.fcd = section::fcd(p.fck);
-    data.tabella_acciaio = section::lawTable(classLawNamed(p.steelClass), p.diameter, p.embedment);
+    data.tabella_acciaio = steelLaw(p.steelClass, p.diameter, p.embedment);
     const auto layout = section::layoutOf(p.anchors);
     if (!layout) throw std::invalid_argument("no layout of " + std::to_string(p.anchors) + " anchors");
     data.n_barre = p.anchors;

@@ -35,7 +35,7 @@ TEST(InputReader, TakesEveryValueOfTheGoldenFile) {
         EXPECT_EQ(m.polygon[i].y, outline[i].y) << "vertex " << i + 1;
     }
     const std::array<double, 7> concrete{6, 0.002, 17, 0.0035, 0, 0, 0};
-    const std::array<double, 7> steel{3, 0.0021, 200000, 0.08, 1370, 0, 0};
+    const std::array<double, 7> steel{3, 0.0032, 200000, 0.08, 2083.33333333333, 0, 0};
     EXPECT_EQ(m.tabella_materiali.concrete().entries, concrete);
     EXPECT_EQ(m.tabella_materiali.steel().entries, steel);
     for (const int unused_row : {2, 3, 5, 6}) {

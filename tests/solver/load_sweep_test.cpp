@@ -44,10 +44,12 @@ double concreteStress(double strain) {
     return strain <= 0.0035 ? kFcd : 0.0;
 }
 
-// Class 4.6: e_y = 0.0006, Es = 200000 (f_y = 120), hardening 731 up to e_u = 0.11 (200 N/mm2).
+// Class 4.6: Es = 200000 up to f_yk = 240 (e_y = 0.0012), then a straight line to f_uk = 400 at
+// e_u = 0.11.
 double strainOfStress(double stress) {
     const double a = std::abs(stress);
-    const double strain = a <= 120.0 ? a / 200000.0 : 0.0006 + (a - 120.0) / 731.0;
+    const double strain =
+        a <= 240.0 ? a / 200000.0 : 0.0012 + (a - 240.0) * (0.11 - 0.0012) / (400.0 - 240.0);
     return stress < 0.0 ? -strain : strain;
 }
 
@@ -125,7 +127,7 @@ Check solveAndIntegrate(const std::string& text) {
 // {0 ... 1}: 240 loads of a nearly uniaxial column base and its neighbours, every one within the
 // capacity of the plate, every one with a state.
 TEST(LoadSweep, EveryLoadOfTheTableHasItsState) {
-    const double rods_elastic = 4 * kArea * 120.0; // As f_y [N]
+    const double rods_elastic = 4 * kArea * 240.0; // As f_y [N]
     int count = 0;
     for (const double axial : {-20.0, 0.0, 5.0, 10.0, 20.0, 40.0}) {
         for (const double m1 : {0.5, 1.0, 2.0, 4.0}) {
@@ -170,7 +172,7 @@ void PrintTo(const MirrorCase& c, std::ostream* out) {
 test::SectionCase mirrorSection(const MirrorCase& c, double sign) {
     test::SectionCase s;
     s.b = s.h = c.side;
-    s.steel_law = {"3", "0.0006", "200000", "0.11", "731", "0", "0"};
+    s.steel_law = {"3", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"}; // class 4.6
     const double far = c.side - c.inset;
     s.bars = {{c.inset, c.inset, kArea}, {far, c.inset, kArea}, {c.inset, far, kArea}, {far, far, kArea}};
     s.axial = c.axial;
@@ -240,8 +242,8 @@ TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
     const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
     ASSERT_EQ(stresses.size(), 2U);
     EXPECT_LT(std::max(stresses[0], stresses[1]), 0.0) << "both rods in tension";
-    // Elastic rods (below f_y = 420): strain = stress / 200000; rods at x = 477.5 and 1276.5.
-    ASSERT_LT(std::max(std::abs(stresses[0]), std::abs(stresses[1])), 420.0);
+    // Elastic rods (below f_yk = 640): strain = stress / 200000; rods at x = 477.5 and 1276.5.
+    ASSERT_LT(std::max(std::abs(stresses[0]), std::abs(stresses[1])), 640.0);
     const double e1 = stresses[0] / 200000.0;
     const double e2 = stresses[1] / 200000.0;
     const double kx = (e2 - e1) / 799.0;
