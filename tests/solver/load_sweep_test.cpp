@@ -214,6 +214,38 @@ INSTANTIATE_TEST_SUITE_P(
                       MirrorCase{"LargePlateSmallLoad", 1000, 100, -2000, -20000, 20000}),
     [](const ::testing::TestParamInfo<MirrorCase>& c) { return std::string(c.param.name); });
 
+// Six M16 rods of class 4.6 in three rows on a 300 x 400 plate of C30/37 (fcd = 17), N = 0 and
+// M1 = 24 kNm. The rods stay below f_yk = 240, so their forces are those of the elastic section.
+// Worked out on its own (Newton on the two unknowns of the plane eps = eps0 + k (y - 200) with the
+// parabola-rectangle over the same 100 x 100 cells; integrated exactly over the plate instead, the
+// forces differ by 0.004 kN at most): eps0 = -0.00041391, k = -3.8344e-6 1/mm, so the top rods
+// (y = 350) at -0.00098907, 197.81 N/mm2, 31.06 kN; the middle rods 13.00 kN; the far rods (y = 50)
+// compressed, 5.06 kN.
+TEST(SixRods, ForcesOfTheElasticSection) {
+    BasePlate p;
+    p.anchors = 6;
+    p.diameter = 16;
+    p.side1 = 300.0;
+    p.side2 = 400.0;
+    p.spacing1 = p.spacing2 = 150.0;
+    p.steelClass = "classe 4.6";
+    p.fck = 30.0;
+    p.moment1 = 24.0;
+    const test::TestFolder folder;
+    folder.write("1.in", bench::solverInputText(p));
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    ASSERT_EQ(result.status, RunStatus::success) << console.str();
+    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
+    ASSERT_EQ(stresses.size(), 6U);
+    // Steel points from the bottom row up, left to right; forces in kN, tension negative.
+    const double expected[6] = {5.06, 5.06, -13.00, -13.00, -31.06, -31.06};
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(stresses[k] * kArea / 1000.0, expected[k], 0.01) << "rod " << k + 1;
+        EXPECT_LT(std::abs(stresses[k]), 240.0) << "rod " << k + 1 << " past f_yk";
+    }
+}
+
 // Two M24 rods of class 8.8 at 799 mm on a slender plate 1754 x 156 (C25/30, fcd = 14.1667),
 // N = 7.7 kN of tension and M2 = 1.89 kNm: the search found no state. With the concrete unloaded the
 // rods would share the load as statics says, 7.7 / 2 +- 1.89 / 0.799 / 2 = 6.03 and 1.67 kN; but the
