@@ -49,7 +49,8 @@ LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s) {
     const double E2 =
         (classe.f_uk - classe.f_yk) / (valori.eps_su_solver - common::pointValue(valori.eps_sy));
     // A hardening branch no steeper than the elastic one: never infinite, never falling.
-    if (!(E_s > 0) || !std::isfinite(E_s) || !(E2 > 0) || !(E2 <= E_s))
+    if (!(E_s > 0) || !std::isfinite(E_s) || !(E2 > 0) || !(E2 <= E_s) ||
+        !(valori.eps_su_solver <= eps_su_massimo))
         return LawRefusal{valori.eps_su_solver, classe.f_uk / E_s, E_s};
     valori.E2 = common::pointText(E2);
     return valori;

@@ -49,10 +49,14 @@ struct LawValues {
     double eps_su_solver = 0;
 };
 
+// The largest strain the section solver takes: no steel stretches to twice its length.
+inline constexpr double eps_su_massimo = 1;
+
 // A class whose law cannot be formed: its ultimate strain (as the solver would get it) lies below
 // f_uk / E_s, so the hardening branch would be steeper than the elastic one, or infinite or
-// falling at eps_su <= eps_sy. Only a stainless rod embedded far deeper than its diameter gets
-// there (A4-70: h_ef above about 61 d).
+// falling at eps_su <= eps_sy; or above eps_su_massimo. Only a stainless rod embedded far deeper
+// than its diameter gets below (A4-70: h_ef above about 61 d), or far shallower above (A4-70:
+// h_ef below about d / 4.65).
 struct LawRefusal {
     double eps_su = 0;     // as the solver would get it
     double eps_limite = 0; // f_uk / E_s

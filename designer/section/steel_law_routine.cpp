@@ -37,6 +37,18 @@ std::string refusalText(Program& p, const std::string& nome, const ClassLaw& cla
     if (classe.inox())
         regola = " (" + numero(classe.k1) + " d / (" + numero(classe.k2) + " h_ef), d = " + numero(d) +
                  " mm, h_ef = " + numero(hef) + " mm)";
+    if (rifiuto.eps_su > eps_su_massimo) {
+        return common::warningText(
+            code,
+            "Il legame dell'acciaio " + nome + " non si può formare: la deformazione ultima εsu = " +
+                deformazione(rifiuto.eps_su) + regola + " supera " + numero(eps_su_massimo) +
+                ", l'allungamento che nessun acciaio raggiunge. Aumentare la profondità di ancoraggio h_ef. "
+                "Nessun calcolo eseguito.",
+            "The steel law of " + nome + " cannot be formed: the ultimate strain εsu = " +
+                deformazione(rifiuto.eps_su) + regola + " exceeds " + numero(eps_su_massimo) +
+                ", an elongation no steel reaches. Increase the embedment depth h_ef. Nothing was "
+                "calculated.");
+    }
     const std::string limite =
         numero(classe.f_uk) + " / " + numero(rifiuto.E_s) + " = " + deformazione(rifiuto.eps_limite);
     return common::warningText(

@@ -86,6 +86,63 @@ TEST(SolverRun, DegenerateOutlineIsRefused) {
     EXPECT_FALSE(folder.exists("cur.out"));
 }
 
+// Extreme values of a "1.in" written by hand (an outline of 1e-150 mm, a rod area of 1e20, N of
+// 1e-320, a modulus of 1e150, an ultimate strain of 1e308): refused before any search, the item named
+// in the console, no result and no trace row.
+TEST(SolverRun, ValuesBeyondPhysicalBoundsEndTheRunWithoutOutput) {
+    const struct {
+        std::string from, to, item;
+    } cases[] = {
+        {"2   300.000   .000\r\n3   300.000   300.000\r\n4   .000   300.000",
+         "2   1e-150   .000\r\n3   1e-150   1e-150\r\n4   .000   1e-150",
+         "IL POLIGONO MISURA 1E-150 x 1E-150 mm"},
+        {"250.000   50.000   157.000000", "250.000   50.000   1e20", "L'AREA DEL FERRO 2 = 1E+20 mm2"},
+        {"N \r\n20000\r\n", "N \r\n1e-320\r\n", "LO SFORZO NORMALE N = 9.99989E-321 N"},
+        {"0.0032\r\n200000\r\n", "0.0032\r\n1e150\r\n", "IL VALORE DELL'ACCIAIO 3 = 1E+150 N/mm2"},
+        {"200000\r\n0.08\r\n", "200000\r\n1e308\r\n", "IL VALORE DELL'ACCIAIO 4 = 1E+308"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const test::TestFolder folder;
+        std::string text = test::read_fixture("golden_4xM16_8.8.in");
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        folder.write("1.in", text);
+        folder.write("cur.out", "stale result of an earlier run\r\n");
+        const SolverOutput run = run_in(folder);
+        EXPECT_EQ(run.result.exitCode(), 1);
+        EXPECT_EQ(run.console.rfind(" ERRORE NEI DATI DI INGRESSO: " + c.item, 0), 0U) << run.console;
+        EXPECT_NE(run.console.find(" FISIC"), std::string::npos) << run.console;
+        EXPECT_FALSE(folder.exists("cur.out"));
+        EXPECT_EQ(folder.read("mom.out"), "");
+        EXPECT_EQ(folder.read("DOM.out"), "");
+    }
+}
+
+// Mode 1 (the resisting moment) has no proof that a state does not exist: a search that ends
+// without one ends undecided. Two M24 rods of class 4.6 on a plate 102 x 450, 29 mm apart across it,
+// no axial force (1 N), M1 = -10 kNm with M2 = -0.3 kNm: the search runs out of trials (this once
+// ended in "no equilibrium").
+TEST(SolverRun, ResistingMomentNotFoundIsUndecided) {
+    test::SectionCase c;
+    c.b = 102.0;
+    c.h = 450.0;
+    c.fcd = 20.0 / 1.5 * 0.85;
+    c.steel_law = {"3", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
+    c.bars = {{36.516, 225.0, 353.0}, {65.484, 225.0, 353.0}};
+    c.axial = 1.0;
+    c.ex = -0.3; // as the designer writes a nil N: ex = M2, ey = -M1 [kNm], target -M1 10^6
+    c.ey = 10.0;
+    c.target = 10e6;
+    c.mode = 1;
+    const test::TestFolder folder;
+    folder.write("1.in", test::section_text(c));
+    const SolverOutput run = run_in(folder);
+    ASSERT_TRUE(run.result.verdict.has_value());
+    EXPECT_FALSE(run.result.verdict->balanced());
+    EXPECT_EQ(run.result.status, RunStatus::undecided) << run.console;
+    EXPECT_FALSE(folder.exists("cur.out"));
+}
+
 // The designer's run of the golden file: the countdown of the passes, then the result files.
 TEST(SolverRun, GoldenRunWritesTheResultFiles) {
     const test::TestFolder folder;

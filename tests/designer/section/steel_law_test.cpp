@@ -95,8 +95,9 @@ TEST(SteelLaw, StainlessClassesTakeTheirUltimateStrainFromDiameterAndEmbedment) 
 
 // A stainless rod embedded far deeper than its diameter gets an ultimate strain below f_uk / E_s:
 // its hardening branch would be steeper than the elastic one, infinite at eps_su = eps_sy and
-// falling below. No law is formed.
-TEST(SteelLaw, StainlessLawSteeperThanElasticIsRefused) {
+// falling below. One embedded far shallower gets a strain above 1, which no steel reaches. No law is
+// formed.
+TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
     const struct {
         const char* testo;
         double d, hef;
@@ -108,6 +109,7 @@ TEST(SteelLaw, StainlessLawSteeperThanElasticIsRefused) {
         {"A4-80", 8, 1000, 0.0015, 0.004},   // 2.4 / 1600, below eps_sy: a falling branch
         {"A4-70", 12, 1000, 0.0026, 0.0035}, // 4.8 / 1860 = 0.00258
         {"A4-50", 8, 1000, 0.0017, 0.0025},  // 4.8 / 2860 = 0.00168, E2 = 290 / 0.00065 above E_s
+        {"A4-70", 12, 2, 1.2903, 0.0035},    // 4.8 / 3.72 = 1.29032, beyond 1
     };
     for (const auto& c : rifiuti) {
         SCOPED_TRACE(std::string(c.testo) + " hef " + std::to_string(c.hef));
@@ -162,7 +164,7 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
 
 // A law that cannot be formed is said with its numbers and leaves the window and the table as
 // they were.
-TEST_P(SteelLawRoutine, RefusesAStainlessLawSteeperThanElastic) {
+TEST_P(SteelLawRoutine, RefusesAStainlessLawThatCannotBeFormed) {
     const bool italiano = GetParam();
     auto& in = apri(italiano ? common::Italian : common::English,
                     italiano ? RegionalFormat::italian() : RegionalFormat::english());
@@ -188,6 +190,21 @@ TEST_P(SteelLawRoutine, RefusesAStainlessLawSteeperThanElastic) {
     EXPECT_EQ(program.globals<SteelTable>().valori, prima);
     EXPECT_EQ(program.form<MatAcc>().legame_acciaio(4).text(), "1470.58823529412");
     EXPECT_FALSE(program.form<MatAcc>().visible());
+
+    // Embedded 2 mm: 4.8 / 3.72 = 1.2903.
+    in.hef.userType("2");
+    services.queueAnswer(services::Answer::Ok);
+    EXPECT_FALSE(verifica().MatAcciaio());
+    ASSERT_EQ(services.messages().size(), 2u);
+    EXPECT_EQ(
+        services.messages().back().text,
+        italiano ? "Il legame dell'acciaio A4/HCR-70 non si può formare: la deformazione ultima εsu = 1,2903 "
+                   "(0,4 d / (1,86 h_ef), d = 12 mm, h_ef = 2 mm) supera 1, l'allungamento che nessun "
+                   "acciaio raggiunge. Aumentare la profondità di ancoraggio h_ef. Nessun calcolo eseguito."
+                 : "The steel law of A4/HCR-70 cannot be formed: the ultimate strain εsu = 1.2903 (0.4 d / "
+                   "(1.86 h_ef), d = 12 mm, h_ef = 2 mm) exceeds 1, an elongation no steel reaches. "
+                   "Increase the embedment depth h_ef. Nothing was calculated.");
+    EXPECT_EQ(program.globals<SteelTable>().valori, prima);
 }
 
 INSTANTIATE_TEST_SUITE_P(RegionalFormats, SteelLawRoutine, ::testing::Values(true, false),
