@@ -161,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "IL POLIGONO MISURA 1E-150 x 1E-150 mm, UN LATO SOTTO IL LIMITE FISICO DI 0.001 mm"},
         // A sliver along the diagonal of a 300 x 300 box, 1.4e-9 mm thick at most: its area
         // (2 x 300 x 2e-9 + 300 x 2e-9) / 2 = 9e-7 mm2.
-        BadInput{"OutlineOfNearlyNoArea",
-                 "2   300.000   .000\r\n3   300.000   300.000\r\n4   .000   300.000",
+        BadInput{"OutlineOfNearlyNoArea", "2   300.000   .000\r\n3   300.000   300.000\r\n4   .000   300.000",
                  "2   300.000   300.000\r\n3   299.999999998   300.000000002\r\n4   .000   .000000002",
                  " mm2 SOTTO IL LIMITE FISICO DI 1E-06 mm2"},
         BadInput{"VertexFarAway", "3   300.000   300.000", "3   300.000   2E7",
