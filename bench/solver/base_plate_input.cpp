@@ -39,6 +39,24 @@ section::SteelLawTable steelLaw(const std::string& steelClass, int diameter, dou
 
 } // namespace
 
+BasePlate basePlate(int anchors, int diameter, double side1, double side2, double spacing1, double spacing2,
+                    const char* steelClass, double fck, double axial, double moment1, double moment2) {
+    BasePlate p;
+    p.anchors = anchors;
+    p.diameter = diameter;
+    p.side1 = side1;
+    p.side2 = side2;
+    p.spacing1 = spacing1;
+    p.spacing2 = spacing2;
+    p.steelClass = steelClass;
+    p.embedment = 12.0 * diameter;
+    p.fck = fck;
+    p.axial = axial;
+    p.moment1 = moment1;
+    p.moment2 = moment2;
+    return p;
+}
+
 double stressedArea(int diameter) {
     const auto area = section::stressedArea(std::to_string(diameter));
     if (!area) throw std::invalid_argument("no stressed area for the diameter " + std::to_string(diameter));

@@ -25,6 +25,12 @@ struct BasePlate {
     bool zeroAxialEyAlongM1 = false;
 };
 
+// A plate with its rods (embedment 12 d), concrete and load: NSd [kN] tension positive, MSd1 and
+// MSd2 [kNm].
+[[nodiscard]] BasePlate basePlate(int anchors, int diameter, double side1, double side2, double spacing1,
+                                  double spacing2, const char* steelClass, double fck, double axial,
+                                  double moment1, double moment2);
+
 // Stressed cross-section of a rod [mm2].
 [[nodiscard]] double stressedArea(int diameter);
 // Yield and ultimate stress of the rod's steel law [N/mm2].

@@ -21,18 +21,7 @@ using bench::BasePlate;
 // Six M12 rods of class 4.6 on a 473 x 473 plate of C25/30, the rods 40 mm from the edges (s1 = 393,
 // s2 = 196.5), N = 1.19 kN of compression and M2 = -0.14 kNm; M1 near the resisting moment.
 BasePlate sixM12(double m1) {
-    BasePlate p;
-    p.anchors = 6;
-    p.diameter = 12;
-    p.side1 = p.side2 = 473.0;
-    p.spacing1 = 393.0;
-    p.spacing2 = 196.5;
-    p.steelClass = "classe 4.6";
-    p.fck = 25.0;
-    p.axial = -1.19;
-    p.moment1 = m1;
-    p.moment2 = -0.14;
-    return p;
+    return bench::basePlate(6, 12, 473, 473, 393, 196.5, "classe 4.6", 25, -1.19, m1, -0.14);
 }
 
 std::string inMode(std::string text, const char* mode) {

@@ -21,17 +21,7 @@ using bench::BasePlate;
 // The rod window of the hand-off tests: four M16 rods of class 4.6 at 150 mm on a 300 x 300 plate
 // of C30/37 (fcd = 30 / 1.5 x 0.85 = 17), so at (75, 75), (225, 75), (75, 225), (225, 225).
 BasePlate rods4xM16(double axial, double m1, double m2) {
-    BasePlate p;
-    p.anchors = 4;
-    p.diameter = 16;
-    p.side1 = p.side2 = 300.0;
-    p.spacing1 = p.spacing2 = 150.0;
-    p.steelClass = "classe 4.6";
-    p.fck = 30.0;
-    p.axial = axial;
-    p.moment1 = m1;
-    p.moment2 = m2;
-    return p;
+    return bench::basePlate(4, 16, 300, 300, 150, 150, "classe 4.6", 30, axial, m1, m2);
 }
 
 constexpr double kFcd = 17.0;
@@ -222,17 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
 // (y = 350) at -0.00098907, 197.81 N/mm2, 31.06 kN; the middle rods 13.00 kN; the far rods (y = 50)
 // compressed, 5.06 kN.
 TEST(SixRods, ForcesOfTheElasticSection) {
-    BasePlate p;
-    p.anchors = 6;
-    p.diameter = 16;
-    p.side1 = 300.0;
-    p.side2 = 400.0;
-    p.spacing1 = p.spacing2 = 150.0;
-    p.steelClass = "classe 4.6";
-    p.fck = 30.0;
-    p.moment1 = 24.0;
     const test::TestFolder folder;
-    folder.write("1.in", bench::solverInputText(p));
+    folder.write("1.in", bench::solverInputText(
+                             bench::basePlate(6, 16, 300, 400, 150, 150, "classe 4.6", 30, 0, 24, 0)));
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
     ASSERT_EQ(result.status, RunStatus::success) << console.str();
@@ -254,19 +236,9 @@ TEST(SixRods, ForcesOfTheElasticSection) {
 // their two strains (the section is symmetric about the rods' line, so it does not tilt across it)
 // with the concrete integrated over the 100 x 100 cells carries N and M2.
 TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
-    BasePlate p;
-    p.anchors = 2;
-    p.diameter = 24;
-    p.side1 = 1754.0;
-    p.side2 = 156.0;
-    p.spacing1 = 799.0;
-    p.spacing2 = 0.0;
-    p.steelClass = "classe 8.8";
-    p.fck = 25.0;
-    p.axial = 7.7;
-    p.moment2 = 1.89;
     const test::TestFolder folder;
-    const std::string text = bench::solverInputText(p);
+    const std::string text =
+        bench::solverInputText(bench::basePlate(2, 24, 1754, 156, 799, 0, "classe 8.8", 25, 7.7, 0, 1.89));
     folder.write("1.in", text);
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);

@@ -45,18 +45,9 @@ std::vector<std::string> rowsOf(const std::string& text) {
 // NSd = -1,000,000 kN, MSd1 = 1,000,000 kNm, MSd2 = 500,000 kNm: the section's crushing force,
 // 28.33 x 10^12 mm2, is 2.833E+13 N, far too wide for the ten characters of its field.
 TEST(OutputFields, LargestPlateOfTheDesignerWritesOnlyFiniteNumbersThatFit) {
-    bench::BasePlate p;
-    p.anchors = 4;
-    p.diameter = 30;
-    p.side1 = p.side2 = 1e6;
-    p.spacing1 = p.spacing2 = 999000.0;
-    p.steelClass = "classe 8.8";
-    p.fck = 50.0;
-    p.axial = -1e6;
-    p.moment1 = 1e6;
-    p.moment2 = 5e5;
     const test::TestFolder folder;
-    folder.write("1.in", bench::solverInputText(p));
+    folder.write("1.in", bench::solverInputText(bench::basePlate(4, 30, 1e6, 1e6, 999000, 999000,
+                                                                 "classe 8.8", 50, -1e6, 1e6, 5e5)));
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
     ASSERT_EQ(result.status, RunStatus::success) << console.str();
