@@ -209,8 +209,9 @@ constexpr Bounds kMoment{-1e18, 1e18, " Nmm"};
 // a millionth of a square millimetre.
 constexpr double kSmallestSide = 1e-3; // [mm]
 constexpr double kSmallestArea = 1e-6; // [mm2]
-// A nil N stands for itself; any other N is at least a micronewton.
-constexpr double kSmallestForce = 1e-6; // [N]
+// A nil N stands for itself; any other N is at least 1e-30 N: far below any force that matters,
+// yet far above the subnormal values whose squares and quotients the search cannot carry.
+constexpr double kSmallestForce = 1e-30; // [N]
 
 std::string shortNumber(double value) {
     std::ostringstream text;

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"RodFarAway", "250.000   50.000   157.000000", "-3e7   50.000   157.000000",
                  "X DEL FERRO 2 = -3E+07 mm FUORI DAI LIMITI FISICI (DA -1E+07 A 1E+07 mm)"},
         BadInput{"DenormalAxialForce", "N \r\n20000\r\n", "N \r\n1e-320\r\n",
-                 "LO SFORZO NORMALE N = 9.99989E-321 N SOTTO IL LIMITE FISICO DI 1E-06 N (O ZERO)"},
+                 "LO SFORZO NORMALE N = 9.99989E-321 N SOTTO IL LIMITE FISICO DI 1E-30 N (O ZERO)"},
         BadInput{"HugeAxialForce", "N \r\n20000\r\n", "N \r\n-2e12\r\n",
                  "LO SFORZO NORMALE N = -2E+12 N FUORI DAI LIMITI FISICI (DA -1E+12 A 1E+12 N)"},
         BadInput{"HugeEccentricity", "ex\r\n0.2\r\n", "ex\r\n1e19\r\n",
