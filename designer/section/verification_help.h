@@ -12,7 +12,8 @@ public:
     forms::Document& OLE1 = add<forms::Document>("OLE1");
 
 protected:
-    ChecksHelp(forms::Program& program, const char* name, const char* testo);
+    // The title follows the language of the page.
+    ChecksHelp(forms::Program& program, const char* name, const char* testo, bool italiano);
 };
 
 class Help15 : public ChecksHelp {
