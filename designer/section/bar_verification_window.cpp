@@ -37,7 +37,7 @@ constexpr Text texts[] = {
     {"Label20", "Carico sollecitante", "Load acting"},
     {"Label14", "Carico sollecitante", "Load acting"},
     {"Label22", "Carico resistente", "Resistance"},
-    {"Label16", "Carico resistente", "Resistence"},
+    {"Label16", "Carico resistente", "Resistance"},
     {"Command1", "Calcola", "Calculate"},
     {"Command2", "Esporta in excel", "Export to excel"},
     {"Command4", "Dettagli", "Details"},

@@ -38,3 +38,4 @@ expect Ancoraggi3.Text14 0,71
 expect Ancoraggi3.Text15 0,70
 expect Ancoraggi3.Text1 0,99
 expect Ancoraggi3.Text1.BackColor &H0080FF80&
+expect Ancoraggi3.testata_resistenza_Frame2 Carico resistente [kN]
