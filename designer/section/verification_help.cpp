@@ -92,18 +92,7 @@ constexpr HelpRow aiuti[] = {
 } // namespace
 
 ChecksHelp::ChecksHelp(Program& program, const char* name, const char* testo, bool italiano)
-    : Form(program, name) {
-    setCaption(italiano ? "Aiuto" : "Help");
-    setBorderStyle(BorderStyle::FixedSingle);
-    setMinButton(false);
-    setMaxButton(false);
-    setBackColor(colors::white);
-    OLE1.setRichText(testo);
-    OLE1.setBackColor(colors::white);
-    auto fillList = [this] { OLE1.move(0, 0, clientWidth(), clientHeight()); };
-    fillList();
-    Resize += fillList;
-}
+    : HelpPage(program, name, testo, italiano) {}
 
 Help15::Help15(Program& program) : ChecksHelp(program, Name, testo_15, true) {}
 Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, testo_15_en, false) {}

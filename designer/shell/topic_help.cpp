@@ -1,5 +1,7 @@
 #include "topic_help.h"
 
+#include "designer/base/help_page.h"
+
 #include <memory>
 #include <string>
 
@@ -96,27 +98,16 @@ constexpr Topic topics[] = {
      8400, 2400},
 };
 
-class TopicHelp : public Form {
+class TopicHelp : public base::HelpPage {
 public:
     TopicHelp(Program& program, const std::string& name, bool italiano, const char* testo, int width,
               int height)
-        : Form(program, name) {
-        // The title in the language of the page.
-        setCaption(italiano ? "Aiuto" : "Help");
-        setBorderStyle(BorderStyle::FixedSingle);
-        setMinButton(false);
-        setMaxButton(false);
-        setBackColor(colors::white);
+        : HelpPage(program, name, testo, italiano) {
         setIcon("immagini/aiuto.png");
+        OLE1.setFont(fontOf("Arial", 10));
         setClientSize(width, height);
         move(0, 0, this->width(), this->height());
-        OLE1.move(0, 0, width, height);
-        OLE1.setFont(fontOf("Arial", 10));
-        OLE1.setBackColor(colors::white);
-        OLE1.setRichText(testo);
     }
-
-    Document& OLE1 = add<Document>("OLE1");
 };
 
 } // namespace

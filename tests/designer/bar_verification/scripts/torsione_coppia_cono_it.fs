@@ -9,19 +9,8 @@
 # area: N_Rk,p = 67.86 x 0.685 = 46.50, above the cone's, so the cone set governs. V_Rk,cp = 2 x
 # 35.94 = 71.88, V_Rd,cp = 71.88 / 1.5 = 47.92 and 60 / 47.92 = 1.25, red. The pry-out frame of the
 # shear details shows the governing bar with the symbols of the cone set and no group factor.
-lang 3
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label6
-choose Barre1.Combo3 CLS Non Fessurato
+include parts/bars_rx720_it.fsi
 choose Barre1.Combo4 C30/37
-choose Barre1.Combo6 Normale
-choose Barre1.Combo7 Rotopercussione
-choose Barre1.Combo5 Tenacor RX 720
-choose Barre1.Combo9 24°C/40°C
-choose Barre1.Combo10 Foro secco, umido o bagnato
 choose Barre1.Combo1 20
 choose Barre1.Combo11 2
 set Barre1.Text50 100

@@ -7,29 +7,7 @@
 # to complete the boxes. ".6" is 0.6 kN, 0.15 on each rod. A spacing of 1,000,000 mm makes the least
 # plate side 2 d0 + s1 = 2 x 14 + 1,000,000 mm, which no box takes: the plate check says so, keeps
 # the plate side and nothing is computed.
-lang 1
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 Non-Cracked Concrete
-choose Ancoraggi1.Combo4 C30/37
-choose Ancoraggi1.Combo6 Normal
-choose Ancoraggi1.Combo7 Rotopercussion
-choose Ancoraggi1.Combo5 Tenacor GM LS
-choose Ancoraggi1.Combo12 class 5.8
-choose Ancoraggi1.Combo1 12
-choose Ancoraggi1.Combo2 With non-bearing layer
-set Ancoraggi1.Text1 20
-set Ancoraggi1.Text33 200
-set Ancoraggi1.Text50 100
-set Ancoraggi1.Text54 100
-set Ancoraggi1.Text14 200
-set Ancoraggi1.Text13 200
-set Ancoraggi1.Text11 10
-set Ancoraggi1.Text55 24
-set Ancoraggi1.Text58 4
+include ../../resin/scripts/parts/rods_polyester_M12_en.fsi
 # alpha_M of eleven digits, pasted.
 set Ancoraggi1.Text2 99999999999
 leave Ancoraggi1.Text2

@@ -4,19 +4,7 @@
 # above pull-out and cone; V_Rd,s = 9 / 1.25 = 7.20, 5.07 / 7.20 = 0.7042 (shown 0.70), above
 # pry-out. Exponent 2 on the shown ratios: 0.71² + 0.70² = 0.9941, shown 0.99 in green, where the
 # unrounded 0.7142² + 0.7042² = 1.006 would fail.
-lang 1
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 Non-Cracked Concrete
-choose Ancoraggi1.Combo4 C30/37
-choose Ancoraggi1.Combo6 Normal
-choose Ancoraggi1.Combo7 Rotopercussion
-choose Ancoraggi1.Combo5 Tenacor RX 720
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo10 Dry and wet concrete
+include parts/rods_rx720_c30_en.fsi
 choose Ancoraggi1.Combo12 class 5.8
 choose Ancoraggi1.Combo1 8
 choose Ancoraggi1.Combo11 1
