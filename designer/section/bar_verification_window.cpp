@@ -45,7 +45,7 @@ constexpr Text texts[] = {
     {"Label47", "Verifica non necessaria", "Verifica non necessaria"},
     {"Label41", "Verifica non necessaria", "Verifica non necessaria"},
     {"Label48", "Verification is not required", "Verification is not required"},
-    {"Label49", "Verification is  not required", "Verification is  not required"},
+    {"Label49", "Verification is not required", "Verification is not required"},
 };
 
 // Columns of the check frames and the rows of each [twips]. The window keeps a title bar, so the
