@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -24,14 +25,16 @@ struct Decimal {
     int point = 0;
 };
 
-// The shortest decimal that reads back as the same double.
-Decimal shortestDecimal(double value) {
+// The value to 15 significant digits, the last one rounded to the nearest: the decimal form that
+// every format rounds further, as a spreadsheet does, so that binary noise below the 15th digit
+// never decides a half (0.805 is 0.80499999999999994... in binary and still rounds to 0.81).
+Decimal significant15(double value) {
     Decimal d;
     d.negative = std::signbit(value);
     if (value == 0) return d;
     char buffer[64];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
     const std::string text(buffer, result.ptr);
     const auto e = text.find('e');
     for (std::size_t i = 0; i < e; ++i)
@@ -94,7 +97,7 @@ std::string group(const std::string& digits, char separator) {
 std::string fixedDecimal(double value, int decimals, char decimalSeparator,
                          std::optional<char> groupSeparator, bool leadingZero) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    const Decimal d = roundDecimals(shortestDecimal(value), decimals);
+    const Decimal d = roundDecimals(significant15(value), decimals);
     std::string whole = integerDigits(d);
     if (whole.empty() && leadingZero) whole = "0";
     if (groupSeparator) whole = group(whole, *groupSeparator);
@@ -108,27 +111,10 @@ std::string fixedDecimal(double value, int decimals, char decimalSeparator,
     return text;
 }
 
-// 15 significant digits, the last one rounded.
-Decimal significant15(double value) {
-    Decimal d;
-    d.negative = std::signbit(value);
-    if (value == 0) return d;
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string text(buffer, result.ptr);
-    const auto e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (isDigit(text[i])) d.digits += text[i];
-    d.point = std::stoi(text.substr(e + 1)) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    return d;
-}
-
-std::string generalWithSeparator(double value, char separator, bool leadingZero) {
+std::string generalWithSeparator(double value, char separator, bool leadingZero, int digits = 15) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    const Decimal d = significant15(value);
+    Decimal d = significant15(value);
+    if (!d.digits.empty() && digits < 15) d = roundDecimals(d, digits - d.point);
     if (d.digits.empty()) return "0";
     std::string text = d.negative ? "-" : "";
     const int exponent = d.point - 1;
@@ -272,6 +258,15 @@ std::string decimalsWithoutLeadingZero(double value, int decimals) {
 
 std::string generalText(double value, const RegionalFormat& format) {
     return generalWithSeparator(value, format.decimalSeparator, true);
+}
+
+std::string generalText(double value, const RegionalFormat& format, int significantDigits) {
+    return generalWithSeparator(value, format.decimalSeparator, true, std::clamp(significantDigits, 1, 15));
+}
+
+double fixedValue(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    return pointValue(fixedDecimal(value, decimals, '.', std::nullopt, true));
 }
 
 std::string pointText(double value) {

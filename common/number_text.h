@@ -1,10 +1,11 @@
 // Numbers as the window programs keep them: text in boxes. Two readings and the formats that
 // the routines write.
 //
-// Rounding of every format: the value is first taken as its shortest decimal form that reads
-// back as the same double (2.675, not 2.67499999999999982...), and an exact half of that form
-// rounds away from zero (2.675 -> "2.68", -0.125 -> "-0.13"). This is how a person checks the
-// figure on screen, and it keeps the written text independent of binary noise.
+// Rounding of every format: the value is first taken to 15 significant digits, as a spreadsheet
+// takes it (2.675, not 2.67499999999999982...; 1 - 0.15 x 13 / 10 is 0.805, not the double's
+// 0.80499999999999994), and an exact half of that form rounds away from zero (2.675 -> "2.68",
+// 0.805 -> "0.81", -0.125 -> "-0.13"). This is how a person checks the figure by hand, and it
+// keeps the written text independent of binary noise.
 #pragma once
 
 #include "platform/services/services.h"
@@ -35,6 +36,8 @@ std::string fixedText(double value, int decimals, const RegionalFormat& format, 
 inline std::string twoDecimals(double value, const RegionalFormat& format) {
     return fixedText(value, 2, format, true);
 }
+// The number that fixedText shows, read back: the value rounded to `decimals` by the rule above.
+double fixedValue(double value, int decimals);
 
 // Fixed decimals with a point and no leading zero below 1 ("###.000": 0.5 -> ".500", 0 -> ".000").
 std::string decimalsWithoutLeadingZero(double value, int decimals);
@@ -42,6 +45,9 @@ std::string decimalsWithoutLeadingZero(double value, int decimals);
 // General text of a number: at most 15 significant digits, no grouping, the regional decimal
 // separator, exponent form ("1E-05", "1.5E+15") below 1E-4 and from 1E15 in magnitude.
 std::string generalText(double value, const RegionalFormat& format);
+// The same with at most `significantDigits` (1 to 15) significant digits, for a box too narrow for
+// fifteen: 0.00123456789012345 with 14 is "0.0012345678901235".
+std::string generalText(double value, const RegionalFormat& format, int significantDigits);
 // The same with a point whatever the regional format: what the section solver's files hold.
 std::string pointText(double value);
 

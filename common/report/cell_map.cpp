@@ -1,6 +1,7 @@
 #include "cell_map.h"
 
 #include "common/file_read.h"
+#include "report_files.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -244,10 +245,29 @@ void sharedBlocks(const QJsonObject& o, const std::filesystem::path& source, int
     }
 }
 
-Error mapError(const std::filesystem::path& source, const std::string& detail) {
+Error mapError(const std::filesystem::path& source, const Localized& detail) {
     return {ErrorKind::BadCellMap,
-            "La mappa delle celle del rapporto non è utilizzabile:\n" + source.string() + "\n" + detail,
-            "The report's cell map cannot be used:\n" + source.string() + "\n" + detail};
+            "La mappa delle celle del rapporto non è utilizzabile:\n" + source.string() + "\n" +
+                detail.italian,
+            "The report's cell map cannot be used:\n" + source.string() + "\n" + detail.english};
+}
+
+Error mapError(const std::filesystem::path& source, const std::string& detail) {
+    return mapError(source, Localized::both(detail));
+}
+
+// Each sheet once: a sheet listed twice would be unprotected and protected twice by the export.
+void checkSheetsOnce(const CellMap& map) {
+    for (std::size_t i = 0; i < map.sheets.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto& [key, names] = map.sheets[i];
+            const auto& [earlierKey, earlierNames] = map.sheets[j];
+            if (key == earlierKey) throw Fault{"sheet \"" + key + "\" listed twice"};
+            for (const ReportLanguage language : {ReportLanguage::Italian, ReportLanguage::English})
+                if (names.in(language) == earlierNames.in(language))
+                    throw Fault{"sheets \"" + earlierKey + "\" and \"" + key + "\" are both the sheet \"" +
+                                names.in(language) + "\""};
+        }
 }
 
 Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& source, int depth) {
@@ -265,6 +285,7 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
             const QJsonObject o = v.toObject();
             map.sheets.emplace_back(str(o.value("key")), localized(o.value("name"), "sheet"));
         }
+        checkSheetsOnce(map);
         const QJsonObject literals = root.value("literals").toObject();
         for (const QString& key : literals.keys())
             map.literals[key.toStdString()] = localized(literals.value(key), "literal " + key.toStdString());
@@ -279,6 +300,7 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
             }
             CellBlock block;
             block.sheet = str(o.value("sheet"));
+            block.source = source;
             const std::string where = "block of sheet \"" + block.sheet + "\"";
             if (map.sheet(block.sheet) == nullptr) throw Fault{where + ": the map names no such sheet"};
             if (o.contains("frame")) block.frame = fieldName(o.value("frame"), where);
@@ -294,7 +316,11 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
 
 Outcome<CellMap> readMap(const std::filesystem::path& file, int depth) {
     const auto bytes = common::readWholeFile(file);
-    if (!bytes) return mapError(file, "the file cannot be read");
+    if (!bytes) {
+        const Localized reason = unreadableReason(file);
+        return mapError(file, {"il file non si può leggere" + reason.italian,
+                               "the file cannot be read" + reason.english});
+    }
     return parseMap(*bytes, file, depth);
 }
 

@@ -80,7 +80,8 @@ struct CellRow {
 };
 
 struct CellBlock {
-    std::string sheet; // key of the map's sheets
+    std::string sheet;            // key of the map's sheets
+    std::filesystem::path source; // the map file whose rows these are
     std::optional<FieldName> frame;
     std::vector<CellRow> rows;
 };
@@ -96,7 +97,10 @@ struct CellMap {
     const Localized* sheet(const std::string& key) const;
 };
 
+// Reads and checks a cell map file: every row of a known rule, every sheet listed once, every
+// field Window.Control. A refusal names the file.
 workbook::Outcome<CellMap> readCellMap(const std::filesystem::path& file);
+// The same from the text of such a file; `source` names it in the messages.
 workbook::Outcome<CellMap> parseCellMap(const std::string& json, const std::filesystem::path& source);
 
 } // namespace tenacor::report

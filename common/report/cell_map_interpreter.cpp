@@ -16,15 +16,13 @@ namespace {
 
 const std::string kDash = "-";
 
-Error unreadable(const ControlName& name) {
-    return {ErrorKind::UnreadableSource, "Il rapporto non può leggere il campo " + name.full() + ".",
-            "The report cannot read the field " + name.full() + "."};
-}
-
-template <typename T>
-Outcome<T> need(const std::optional<T>& read, const ControlName& name) {
-    if (!read) return unreadable(name);
-    return *read;
+// A field that the program does not have is a fault of the map: the message names its file.
+Error unreadable(const ControlName& name, const std::filesystem::path& mapFile) {
+    return {ErrorKind::UnreadableSource,
+            "Il rapporto non può leggere il campo " + name.full() + " nominato dalla mappa delle celle:\n" +
+                mapFile.string(),
+            "The report cannot read the field " + name.full() + " named by the cell map:\n" +
+                mapFile.string()};
 }
 
 class Run {
@@ -34,6 +32,7 @@ public:
 
     Status block(const CellBlock& b) {
         sheet_ = map_.sheet(b.sheet)->in(language_);
+        mapFile_ = &b.source;
         if (b.frame) {
             const auto shown = need(source_.visible(b.frame->in(language_)), b.frame->in(language_));
             if (!shown) return shown.error();
@@ -45,6 +44,12 @@ public:
     }
 
 private:
+    template <typename T>
+    Outcome<T> need(const std::optional<T>& read, const ControlName& name) const {
+        if (!read) return unreadable(name, *mapFile_);
+        return *read;
+    }
+
     Status dashes(const std::vector<CellRow>& rows) {
         for (const CellRow& r : rows) {
             if (!r.inDashPass) continue;
@@ -208,6 +213,7 @@ private:
     BoxSource& source_;
     workbook::Workbook& workbook_;
     std::string sheet_;
+    const std::filesystem::path* mapFile_ = nullptr; // the file of the block's rows
 };
 
 } // namespace

@@ -32,12 +32,14 @@ std::optional<std::filesystem::path> exportProgramReport(forms::Program& program
     };
     const auto map = readCellMap(folder / cellMapFile);
     if (!map) return fail(map.error());
+    const auto settings = readReportSettings(folder);
+    if (!settings) return fail(settings.error());
     // A folder that cannot be made is told by the save, which names it.
     const std::filesystem::path reports = reportFolder(folder);
     std::error_code ignored;
     std::filesystem::create_directories(reports, ignored);
     const ReportJob job{map.value(), reportLanguage(common::lingua(program)), folder, reports,
-                        readReportSettings(folder).sheetPassword};
+                        settings.value().sheetPassword};
     FormsBoxSource source(program, std::move(planNumbers));
     const auto written = writeReport(job, source);
     if (!written) return fail(written.error());

@@ -1,6 +1,7 @@
 #include "report_export.h"
 
 #include "cell_map_interpreter.h"
+#include "report_files.h"
 
 namespace tenacor::report {
 
@@ -8,7 +9,7 @@ using workbook::Outcome;
 
 Outcome<std::filesystem::path> writeReport(const ReportJob& job, BoxSource& source) {
     const std::filesystem::path templateFile = job.templateFolder / job.map.templateFile.in(job.language);
-    auto layout = workbook::readTemplate(templateFile);
+    auto layout = readTemplate(templateFile);
     if (!layout) return layout.error();
     if (const auto checked = checkCellMap(job.map, job.language, layout.value()); !checked)
         return checked.error();

@@ -1,12 +1,25 @@
 #include "report_settings.h"
 
-#include <fstream>
+#include "common/file_read.h"
+#include "report_files.h"
+
+#include <sstream>
 
 namespace tenacor::report {
 
-ReportSettings readReportSettings(const std::filesystem::path& programFolder) {
+workbook::Outcome<ReportSettings> readReportSettings(const std::filesystem::path& programFolder) {
     ReportSettings settings;
-    std::ifstream in(programFolder / kReportSettingsFile);
+    const std::filesystem::path file = programFolder / kReportSettingsFile;
+    const auto bytes = common::readWholeFile(file);
+    if (!bytes) {
+        const Localized reason = unreadableReason(file);
+        if (reason.english.empty()) return settings;
+        return workbook::Error{workbook::ErrorKind::BadSettings,
+                               "Impossibile leggere le impostazioni dei rapporti:\n" + file.string() +
+                                   reason.italian,
+                               "The report settings cannot be read:\n" + file.string() + reason.english};
+    }
+    std::istringstream in(*bytes);
     std::string line;
     bool first = true;
     while (std::getline(in, line)) {

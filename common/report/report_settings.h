@@ -3,6 +3,8 @@
 // against accidental edits; it is no security, since anyone can read it in that file.
 #pragma once
 
+#include "platform/workbook/workbook_error.h"
+
 #include <filesystem>
 #include <string>
 
@@ -14,7 +16,9 @@ struct ReportSettings {
 
 inline const char* kReportSettingsFile = "reports.ini";
 
-// A missing file or setting gives sheets protected without a password.
-ReportSettings readReportSettings(const std::filesystem::path& programFolder);
+// A missing file or setting gives sheets protected without a password. A file that is there but
+// cannot be read (a pipe, a device, a file too large) is refused with its name: the report would
+// otherwise be protected with another password than the one set.
+workbook::Outcome<ReportSettings> readReportSettings(const std::filesystem::path& programFolder);
 
 } // namespace tenacor::report

@@ -7,8 +7,6 @@
 #include "common/warning_box.h"
 #include "input_controls.h"
 
-#include <cmath>
-
 namespace tenacor::designer::catalogue {
 
 namespace {
@@ -53,7 +51,7 @@ std::optional<double> spessore_minimo(FamilyKind finestra, std::string_view prod
         if (!ammette(colonna.perforazione, perforazione)) continue;
         for (const HminOffset& voce : colonna.voci) {
             if (voce.d != d) continue;
-            double h_min = std::round((h_ef + voce.scostamento) * 100) / 100;
+            double h_min = common::fixedValue(h_ef + voce.scostamento, 2);
             if (voce.minimo_100 && h_min < 100) h_min = 100;
             return h_min;
         }

@@ -36,8 +36,11 @@ std::optional<std::filesystem::path> esporta_excel_muratura(Program& program) {
             });
         break;
     case RunOutcome::incomplete:
-        report::reportMessage(program, "Il rapporto non è stato scritto: completare tutti i campi richiesti.",
-                              "The report was not written: complete all required boxes.");
+        report::reportMessage(program,
+                              "Il rapporto non è stato scritto: completare tutti i campi richiesti." +
+                                  firstBoxToComplete(program),
+                              "The report was not written: complete all required boxes." +
+                                  firstBoxToComplete(program));
         break;
     case RunOutcome::stopped:
         report::reportMessage(program, "Il rapporto non è stato scritto: la verifica non si è conclusa.",

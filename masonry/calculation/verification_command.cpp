@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "common/used_up_resistance.h"
 #include "common/warning_box.h"
 #include "masonry/input/muratura.h"
 #include "masonry/input/value_limits.h"
@@ -12,6 +13,7 @@
 #include "masonry/verification/masonry_verification.h"
 #endif
 
+#include <cmath>
 #include <variant>
 
 namespace tenacor::masonry::calculation {
@@ -100,10 +102,15 @@ public:
         if (r.tension) trazione(*r.tension);
         if (r.shear) taglio(*r.shear);
         if (r.combined) combinata(*r.combined);
+        if (r.shear && r.shear->steel.bendingUsedUp) resistenza_esaurita();
     }
 
 private:
     std::string testo(double value) const { return common::twoDecimals(value, format_); }
+    // A ratio as its box shows it: "> 99" when it has no bound.
+    std::string testo_rapporto(double value) const {
+        return std::isfinite(value) ? testo(value) : common::unboundedRatioText;
+    }
     void valore(Form& form, const char* box, double value) const { form.control(box).setText(testo(value)); }
     void trattino(Form& form, std::initializer_list<const char*> boxes) const {
         for (const char* box : boxes)
@@ -116,7 +123,7 @@ private:
         const results::ResultRow r = risultati_.riga(numero);
         r.acting->setText(testo(agente));
         r.resistance->setText(testo(resistenza));
-        const std::string rapporto = testo(v::shownRatio(beta.value));
+        const std::string rapporto = testo_rapporto(v::shownRatio(beta.value));
         r.ratio->setText(rapporto);
         r.ratio->setBackColor(colore(beta.colour));
         dettaglio.control(box_beta).setText(rapporto);
@@ -147,8 +154,8 @@ private:
     void carichi(const v::LoadSpreading& l) const {
         for (int i = 1; i <= 4; ++i) {
             const v::AnchorForces& a = l.anchors[static_cast<std::size_t>(i - 1)];
-            carichi_.NSdanc(i).setText(a.present ? common::generalText(a.N, format_) : "-");
-            carichi_.VSdanc(i).setText(a.present ? common::generalText(a.V, format_) : "-");
+            carichi_.NSdanc(i).setText(a.present ? results::forceText(a.N, format_) : "-");
+            carichi_.VSdanc(i).setText(a.present ? results::forceText(a.V, format_) : "-");
         }
         auto& m = program_.form<Muratura>();
         for (std::size_t i = 0; i < 4; ++i) {
@@ -263,10 +270,18 @@ private:
     }
 
     void combinata(const v::CombinedCheck& c) const {
-        risultati_.betaNmax.setText(testo(c.betaNmax));
-        risultati_.betaVmax.setText(testo(c.betaVmax));
-        risultati_.betaNV.setText(testo(v::shownRatio(c.betaNV.value)));
+        risultati_.betaNmax.setText(testo_rapporto(c.betaNmax));
+        risultati_.betaVmax.setText(testo_rapporto(c.betaVmax));
+        risultati_.betaNV.setText(testo_rapporto(v::shownRatio(c.betaNV.value)));
         risultati_.betaNV.setBackColor(colore(c.betaNV.colour));
+    }
+
+    // The steel shear row fails because the tension leaves the rod no bending resistance: the
+    // message line says so, the other rows stay on show.
+    void resistenza_esaurita() const {
+        auto& m = program_.form<Muratura>();
+        m.messaggio_verifica.setBackColor(colors::yellow);
+        m.messaggio_verifica.setCaption(common::noBendingCapacityText(common::lingua(program_)));
     }
 
     Program& program_;
@@ -297,9 +312,12 @@ RunOutcome calcola_muratura(Program& program) {
         program.services().beep();
         m.messaggio_verifica.setBackColor(colors::yellow);
         const int code = common::lingua(program);
-        m.messaggio_verifica.setCaption(code == common::Italian   ? attenzione_it
-                                        : code == common::English ? attenzione_en
-                                                                  : "");
+        const std::string richiesta = code == common::Italian   ? attenzione_it
+                                      : code == common::English ? attenzione_en
+                                                                : "";
+        // The request names the box that stopped the run, where the focus went.
+        m.messaggio_verifica.setCaption(richiesta.empty() ? richiesta
+                                                          : richiesta + firstBoxToComplete(program));
         return RunOutcome::incomplete;
     }
     m.messaggio_verifica.setBackColor(common::colore_sola_lettura);
@@ -338,6 +356,14 @@ RunOutcome calcola_muratura(Program& program) {
     nascondi_dettagli(program);
     return RunOutcome::completed;
 #endif
+}
+
+std::string firstBoxToComplete(Program& program) {
+    const auto& m = program.form<Muratura>();
+    if (m.missingBox == nullptr) return "";
+    return common::byLanguage(common::lingua(program),
+                              " Primo campo da completare: ", " First box to complete: ") +
+           m.boxName(*m.missingBox) + ".";
 }
 
 void mostra_dettagli(Program& program) {

@@ -5,12 +5,17 @@
 
 #include "platform/forms/program.h"
 
+#include <string>
+
 namespace tenacor::masonry::calculation {
 
 // How a run ended: only a completed run leaves results that details and reports may use.
 enum class RunOutcome { incomplete, stopped, completed };
 
 RunOutcome calcola_muratura(forms::Program& program);
+// After an incomplete run: the words that name the first box to complete (" Primo campo da
+// completare: s1." / " First box to complete: s1."), in the language of the program.
+std::string firstBoxToComplete(forms::Program& program);
 void mostra_dettagli(forms::Program& program);
 
 // Replaces the input window's definition with one whose buttons run the two commands.

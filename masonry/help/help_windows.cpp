@@ -119,8 +119,9 @@ constexpr Argomento argomenti[] = {
 
 class FinestraAiuto : public Form {
 public:
-    FinestraAiuto(Program& program, std::string name, const char* testo) : Form(program, std::move(name)) {
-        setCaption("Help");
+    FinestraAiuto(Program& program, std::string name, const char* testo, bool italiano)
+        : Form(program, std::move(name)) {
+        setCaption(italiano ? "Aiuto" : "Help");
         setBorderStyle(BorderStyle::FixedSingle);
         setMinButton(false);
         setMaxButton(false);
@@ -134,8 +135,9 @@ public:
 // The lever-arm pair: sized to the screen, with scroll bars when it does not fit.
 class AiutoScorrevole : public FinestraAiuto {
 public:
-    AiutoScorrevole(Program& program, std::string name, const char* testo, int altezza, int cima_barra)
-        : FinestraAiuto(program, std::move(name), testo), altezza_(altezza) {
+    AiutoScorrevole(Program& program, std::string name, const char* testo, bool italiano, int altezza,
+                    int cima_barra)
+        : FinestraAiuto(program, std::move(name), testo, italiano), altezza_(altezza) {
         VScroll1.orientation = ScrollBar::Orientation::Vertical;
         HScroll1.orientation = ScrollBar::Orientation::Horizontal;
         HScroll1.move(0, cima_barra, 10695, 255);
@@ -249,12 +251,12 @@ void defineWindows(Program& program) {
             if (leva) {
                 const int contenuto = it ? 13500 : 12000;
                 const int cima_barra = it ? 12960 : 11760;
-                program.define(name, [name, testo, contenuto, cima_barra](Program& p) {
-                    return std::make_unique<AiutoScorrevole>(p, name, testo, contenuto, cima_barra);
+                program.define(name, [name, testo, it, contenuto, cima_barra](Program& p) {
+                    return std::make_unique<AiutoScorrevole>(p, name, testo, it, contenuto, cima_barra);
                 });
             } else {
-                program.define(name, [name, testo, larghezza, altezza](Program& p) {
-                    auto window = std::make_unique<FinestraAiuto>(p, name, testo);
+                program.define(name, [name, testo, it, larghezza, altezza](Program& p) {
+                    auto window = std::make_unique<FinestraAiuto>(p, name, testo, it);
                     window->setClientSize(larghezza - 90, altezza - 400);
                     window->OLE1.move(120, 60, larghezza - 330, altezza - 520);
                     return window;

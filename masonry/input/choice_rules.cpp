@@ -14,17 +14,18 @@ using namespace tenacor::forms;
 
 namespace {
 
-constexpr const char* intonaco_it = " L'opzione parete intonacata non può essere selezionata se lo spessore "
-                                    "dei giunti è maggiore di 5 mm o i "
-                                    "giunti non sono riempiti";
-constexpr const char* intonaco_en =
-    " Plastered wall option can not be selected if joint thickness is more then 5 mm or joint are not be "
-    "filled with mortar";
-
 // A box that the number of anchors locks: the system colour of scroll bars.
 constexpr Color colore_bloccato = 0x80000000u;
 
 } // namespace
+
+void plasteredWallWarning(Program& program) {
+    common::showWarning(program,
+                        " L'opzione parete intonacata non può essere selezionata se lo spessore dei giunti è "
+                        "maggiore di 5 mm o i giunti non sono riempiti",
+                        " Plastered wall option can not be selected if joint thickness is more than 5 mm or "
+                        "joints are not filled with mortar");
+}
 
 void Muratura::dato_modificato() {
     azzera_risultati_muratura(program());
@@ -87,7 +88,7 @@ void Muratura::aggiorna_braccio_leva() {
 void Muratura::aggiorna_giunti() {
     const bool a_secco = riempimento_giunti.listIndex() == 0;
     if (parete_intonacata.ticked() && a_secco) {
-        common::showWarning(program(), intonaco_it, intonaco_en);
+        plasteredWallWarning(program());
         parete_intonacata.setValue(0);
     }
     classe_malta.setVisible(!a_secco);
@@ -105,7 +106,7 @@ void Muratura::aggiorna_parete_intonacata() {
         nota_giunti_verticali.setVisible(true);
         aggiorna_braccio_leva();
         if (common::pointValue(spessore_giunto.text()) > 5 || riempimento_giunti.listIndex() == 0) {
-            common::showWarning(program(), intonaco_it, intonaco_en);
+            plasteredWallWarning(program());
             parete_intonacata.setValue(0);
         }
     } else {

@@ -1,5 +1,5 @@
 // The gate of every verification: each required box holds a number, in a fixed order; the first
-// that does not takes the focus.
+// that does not takes the focus and is named in the request to complete the boxes.
 #include "common/number_text.h"
 #include "muratura.h"
 
@@ -7,18 +7,25 @@ namespace tenacor::masonry::input {
 
 namespace {
 
-bool numerico(const forms::TextBox& box, const services::RegionalFormat& format) {
-    return common::regionalValue(box.text(), format).has_value();
+// The boxes hold their numbers with a point in every language (the keys turn a comma into one):
+// the whole text is read in that form, so ".5" is the 0,5 it shows under an Italian format too.
+bool numerico(const forms::TextBox& box) {
+    return common::regionalValue(box.text(), services::RegionalFormat{'.', '\0'}).has_value();
 }
 
 } // namespace
 
+std::string Muratura::boxName(const Box& box) const {
+    if (&box == &spessore_giunto) return Label76.caption();
+    if (const forms::Control* simbolo = find("symbol" + box.name())) return simbolo->caption();
+    return box.name();
+}
+
 bool Muratura::controllo_dati_muratura() {
-    const auto format = program().services().numberFormat();
-    auto nonzero = [&](const Box& box) {
-        return numerico(box, format) && common::pointValue(box.text()) != 0;
-    };
-    auto fallisce = [](Box& box) {
+    missingBox = nullptr;
+    auto nonzero = [&](const Box& box) { return numerico(box) && common::pointValue(box.text()) != 0; };
+    auto fallisce = [this](Box& box) {
+        missingBox = &box;
         box.setFocus();
         return false;
     };
@@ -27,14 +34,14 @@ bool Muratura::controllo_dati_muratura() {
     for (Box* s : {&s1, &s2})
         if (!s->locked() && !nonzero(*s)) return fallisce(*s);
     for (Box* c : {&c1, &c3, &c2, &c4})
-        if (!c->text().empty() && !numerico(*c, format)) return fallisce(*c);
+        if (!c->text().empty() && !numerico(*c)) return fallisce(*c);
     if (!dmin.locked() && !nonzero(dmin)) return fallisce(dmin);
     if (e1.visible() && !nonzero(e1)) return fallisce(e1);
     if (NSd.text().empty() && VSd1.text().empty() && VSd2.text().empty() && MSd1.text().empty() &&
         MSd2.text().empty() && MSd3.text().empty())
         return fallisce(NSd);
     for (Box* box : {&NSd, &eN1, &eN2, &MSd1, &MSd2, &VSd1, &VSd2, &eV1, &eV2, &MSd3})
-        if (!box->text().empty() && !numerico(*box, format)) return fallisce(*box);
+        if (!box->text().empty() && !numerico(*box)) return fallisce(*box);
     return true;
 }
 

@@ -31,14 +31,7 @@ void Muratura::controlla_NSd() {
 
 void Muratura::controlla_spessore_giunto() {
     if (parete_intonacata.ticked() && pointValue(spessore_giunto.text()) > 5) {
-        common::showWarning(
-            program(),
-            " L'opzione parete intonacata non può essere selezionata se lo spessore dei giunti è maggiore "
-            "di 5 "
-            "mm o i giunti non sono riempiti",
-            " Plastered wall option can not be selected if joint thickness is more then 5 mm or joint are "
-            "not be "
-            "filled with mortar");
+        plasteredWallWarning(program());
         parete_intonacata.setValue(0);
     }
 }
@@ -50,7 +43,8 @@ void Muratura::controlla_h() {
     if (pointValue(bb.text()) > valore) {
         const std::string sostituto = common::pointText(pointValue(bb.text()));
         avviso_sostituito(program(), "Spessore supporto minore della dimensione del mattone",
-                          "Masonry thickness is less then brick dimension", "h_min", bb.text(), sostituto);
+                          "Masonry thickness is less than the brick dimension", "h_min", bb.text(),
+                          sostituto);
         h.setText(sostituto);
         h.setFocus();
     }
@@ -61,7 +55,7 @@ void Muratura::controlla_c(Box& c) {
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > valore && valore != 0) {
         avviso_sostituito(program(), "Valore distanza dal bordo minore del valore minimo",
-                          "Edge distance is less then minimim value", "c_min", cmin.text(), cmin.text());
+                          "Edge distance is less than the minimum value", "c_min", cmin.text(), cmin.text());
         c.setText(cmin.text());
         c.setFocus();
     }
@@ -75,7 +69,7 @@ void Muratura::controlla_s(Box& s) {
     if (smin.text().empty()) return;
     if (std::abs(pointValue(smin.text())) > valore && valore != 0) {
         avviso_sostituito(program(), "Valore interasse minore del valore minimo",
-                          "Spacing is less then minimim value", "s_min", smin.text(), smin.text());
+                          "Spacing is less than the minimum value", "s_min", smin.text(), smin.text());
         s.setText(smin.text());
         s.setFocus();
     }

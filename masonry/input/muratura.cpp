@@ -48,10 +48,10 @@ constexpr Testo didascalie[] = {
     {"Label76", "Spessore giunti", "Joint thickness"},
     {"Check3", "Parete intonacata", "Plastered Wall"},
     {"Frame8", "Braccio di leva ", "Lever arm "},
-    {"Frame17", "Prodotto e posa", "Product and Intall"},
+    {"Frame17", "Prodotto e posa", "Product and Install"},
     {"Frame11", "Barre filettate", "Threaded rod"},
     {"Frame13", "Geometria di fissaggio", "Anchorage geometry"},
-    {"Frame5", "Numero di ancoraggi", "Number of anchor"},
+    {"Frame5", "Numero di ancoraggi", "Number of anchors"},
     {"Frame12", "Profondità di ancoraggio", "Embedment depth"},
     {"Frame1", "Distanza dai bordi", "Edge distance"},
     {"Frame15", "Interasse ancoraggi", "Anchor spacing"},
@@ -79,8 +79,8 @@ const std::vector<Elenco>& elenchi() {
         {"Combo10", {"umido/asciutto"}, {"wet/dry"}},
         {"Combo1", {"8", "10", "12"}, {"8", "10", "12"}},
         {"Combo12", {"Classe 5.8", "Classe 6.8", "A4-70"}, {"Class 5.8", "Class 6.8", "A4-70"}},
-        {"Combo6", {"Non Confinato", "Confinato"}, {"UnConfined", "Confined"}},
-        {"Combo7", {"Non Confinato", "Confinato"}, {"UnConfined", "Confined"}},
+        {"Combo6", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
+        {"Combo7", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
     };
     return lists;
 }
@@ -97,14 +97,21 @@ struct Riga {
 
 const std::array<ElementoMuratura, 6>& elementi_muratura() {
     static constexpr std::array<ElementoMuratura, 6> units = {{
-        {"''Mattone pieno''", 73, 1700, 120, 240, 60, true},
-        {"''Mattone Doppio UNI''", 18.3, 810, 120, 240, 120, true},
-        {"''Forato''", 5.3, 550, 120, 250, 250, false},
-        {"''Brique cresue RC 40''", 4, 600, 195, 555, 275, false},
-        {"''Porotherm 25 P+W''", 15, 800, 238, 373, 250, false},
-        {"''HIz B - 1.0 1NF 12-1''", 12, 900, 115, 240, 71, true},
+        {"''Mattone pieno''", "''Solid brick''", 73, 1700, 120, 240, 60, true},
+        {"''Mattone Doppio UNI''", "''Mattone Doppio UNI''", 18.3, 810, 120, 240, 120, true},
+        {"''Forato''", "''Forato''", 5.3, 550, 120, 250, 250, false},
+        {"''Brique cresue RC 40''", "''Brique cresue RC 40''", 4, 600, 195, 555, 275, false},
+        {"''Porotherm 25 P+W''", "''Porotherm 25 P+W''", 15, 800, 238, 373, 250, false},
+        {"''HIz B - 1.0 1NF 12-1''", "''HIz B - 1.0 1NF 12-1''", 12, 900, 115, 240, 71, true},
     }};
     return units;
+}
+
+int unitIndex(std::string_view testo) {
+    const auto& units = elementi_muratura();
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (testo == units[i].testo || testo == units[i].testo_inglese) return static_cast<int>(i);
+    return -1;
 }
 
 const std::array<CasoBraccio, 3>& casi_braccio_leva() {
@@ -323,8 +330,10 @@ void Muratura::carica_muratura() {
     OLE2.setVisible(false);
     OLE3.setVisible(false);
     int i = 1;
+    const bool inglese = lingua(program()) == common::English;
     for (const ElementoMuratura& e : elementi_muratura())
-        tipo_elemento.addItem(e.testo, -1, "immagini/muratura/elemento_" + std::to_string(i++) + ".png");
+        tipo_elemento.addItem(inglese ? e.testo_inglese : e.testo, -1,
+                              "immagini/muratura/elemento_" + std::to_string(i++) + ".png");
     tipo_elemento.selectQuietly(0);
 
     d.setListIndex(0);
@@ -372,7 +381,7 @@ void Muratura::setTexts(int code) {
     braccio_leva.selectQuietly(0);
     nota_giunti_verticali.setCaption(it ? "Non è necessario inserire la distanza minima dai giunti verticali "
                                           "in accordo al punto 5.2.1.6 ETAG 029"
-                                        : "It is non necessary to define the minimum distance to vertical "
+                                        : "It is not necessary to define the minimum distance to vertical "
                                           "joints according to par. 5.2.1.6 ETAG 029");
 }
 
@@ -402,11 +411,13 @@ void Muratura::collega() {
     riempimento_giunti.Click += [this] { aggiorna_giunti(); };
     parete_intonacata.Click += [this] { aggiorna_parete_intonacata(); };
 
-    // Key filter and the checks when a box is left.
-    for (TextBox* box : {&e1, &MSd1, &MSd2, &MSd3, &NSd, &VSd1, &VSd2, &eV1, &eV2, &sigmad, &spessore_giunto,
-                         &dmin, &h, &c1, &c2, &c3, &c4, &s1, &s2}) {
-        const bool con_segno =
-            box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 || box == &MSd3;
+    // Key filter and the checks when a box is left. The eccentricities of N_Sd lie on either side
+    // of the centroid.
+    for (TextBox* box :
+         {&e1,   &MSd1, &MSd2, &MSd3, &NSd, &VSd1, &VSd2, &eN1, &eN2, &eV1, &eV2, &sigmad, &spessore_giunto,
+          &dmin, &h,    &c1,   &c2,   &c3,  &c4,   &s1,   &s2}) {
+        const bool con_segno = box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 ||
+                               box == &MSd3 || box == &eN1 || box == &eN2;
         box->KeyPress += [box, con_segno](int& key) {
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength(), con_segno);
         };

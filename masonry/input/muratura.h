@@ -122,7 +122,7 @@ public:
     forms::Document& OLE1 = add<forms::Document>("OLE1", nullptr, 13680, 0, 5415, 5535);
     forms::Document& OLE2 = add<forms::Document>("OLE2", nullptr, 13680, 0, 5415, 5535);
     forms::Document& OLE3 = add<forms::Document>("OLE3", nullptr, 13680, 0, 5415, 5535);
-    forms::Label& messaggio_verifica = add<forms::Label>("Label166", nullptr, 13680, 7320, 5385, 615);
+    forms::Label& messaggio_verifica = add<forms::Label>("Label166", nullptr, 13680, 7200, 5385, 800);
     forms::CommandButton& Command10 = add<forms::CommandButton>("Command10", nullptr, 15480, 5640, 1789, 700);
     forms::CommandButton& Command4 = add<forms::CommandButton>("Command4", nullptr, 14400, 6480, 1789, 700);
     forms::CommandButton& Command2 = add<forms::CommandButton>("Command2", nullptr, 16680, 6480, 1789, 700);
@@ -157,7 +157,12 @@ public:
     void controlla_c(Box& c);
     void controlla_s(Box& s);
     void svuota_se_nullo(Box& box);
+    // Every required box holds a number; otherwise the first that does not takes the focus and is
+    // kept in `missingBox` (nothing while every box passes).
     bool controllo_dati_muratura();
+    const Box* missingBox = nullptr;
+    // A box as the window labels it: its symbol ("s1", "eN,1"), or the caption beside it.
+    std::string boxName(const Box& box) const;
 
     // The number of anchors and the diameter as their lists show them.
     int numero() const;
@@ -189,15 +194,19 @@ private:
     void applyLimits();
 };
 
-// The masonry units in the order of their list.
+// The masonry units in the order of their list. The project file keeps the Italian text in both
+// languages; the English window shows its own.
 struct ElementoMuratura {
     const char* testo;
+    const char* testo_inglese;
     double fb;   // N/mm²
     double rhom; // kg/m³
     int b, l, h; // mm
     bool posa_di_testa;
 };
 const std::array<ElementoMuratura, 6>& elementi_muratura();
+// The position of a unit in the list from its text in either language; -1 when there is none.
+int unitIndex(std::string_view testo);
 
 // The installation limits of a diameter in the solid brick or another unit [mm].
 struct PlacementLimits {
@@ -215,6 +224,9 @@ const std::array<CasoBraccio, 3>& casi_braccio_leva();
 // Empties every result, detail and certification box, wipes the plan, withdraws "Dettagli" and
 // "Esporta in excel" and clears the message line: no value of an earlier run stays on show.
 void azzera_risultati_muratura(forms::Program& program);
+
+// A plastered wall needs filled joints no thicker than 5 mm: the warning when the tick is refused.
+void plasteredWallWarning(forms::Program& program);
 
 // The warning of a check that put its limit into the box (the program's warning box): after its own
 // words come the limit and what the box holds now.

@@ -77,7 +77,7 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
         if (box.text() != text) corrected = true;
     };
     auto indice = [](const ComboBox& list, const std::string& text) { return list.find(text); };
-    m.tipo_elemento.selectQuietly(indice(m.tipo_elemento, v[0]));
+    m.tipo_elemento.selectQuietly(unitIndex(v[0]));
     m.aggiorna_unita_muratura();
     scegli(m.tessitura, std::stoi(v[1]));
     m.aggiorna_tessitura();

@@ -34,9 +34,7 @@ bool intero_in(std::string_view text, int primo, int ultimo) {
 }
 
 bool voce_valida(std::string_view control, std::string_view text) {
-    if (control == "Combo13")
-        return std::any_of(elementi_muratura().begin(), elementi_muratura().end(),
-                           [&](const ElementoMuratura& e) { return text == e.testo; });
+    if (control == "Combo13") return unitIndex(text) >= 0;
     if (control == "Combo1") return text == "8" || text == "10" || text == "12";
     if (control == "Combo11") return text == "1" || text == "2" || text == "4";
     return std::any_of(casi_braccio_leva().begin(), casi_braccio_leva().end(),

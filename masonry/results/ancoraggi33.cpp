@@ -162,7 +162,7 @@ void Ancoraggi33::writeTexts() {
         {"Label20", "Carico sollecitante", "Load acting"},
         {"Label14", "Carico sollecitante", "Load acting"},
         {"Label22", "Carico resistente", "Resistance"},
-        {"Label16", "Carico resistente", "Resistence"},
+        {"Label16", "Carico resistente", "Resistance"},
     };
     for (const Testo& t : testi)
         control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));

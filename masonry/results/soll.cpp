@@ -3,36 +3,59 @@
 #include "soll.h"
 
 #include "common/looks.h"
+#include "common/number_text.h"
 #include "keyboard_scrolling.h"
 #include "result_window_looks.h"
 #include "results_windows.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tenacor::masonry::results {
 
 using namespace tenacor::forms;
 
+namespace {
+constexpr int significantDigits = 10;
+constexpr int mostDecimals = 10;
+} // namespace
+
+std::string forceText(double kN, const services::RegionalFormat& format) {
+    if (kN == 0 || !std::isfinite(kN)) return common::generalText(kN, format);
+    const int firstDigit = static_cast<int>(std::floor(std::log10(std::fabs(kN))));
+    const int decimals = std::clamp(significantDigits - 1 - firstDigit, 0, mostDecimals);
+    std::string text = common::fixedText(kN, decimals, format);
+    if (decimals > 0) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == format.decimalSeparator) text.pop_back();
+    }
+    return text;
+}
+
 Soll::Soll(Program& program) : Form(program, Name) {
-    finestra_dettaglio_base(*this, 7635, 3210);
+    // Boxes wide enough for the longest force text, "-1234567,125" or "0,0000000001".
+    finestra_dettaglio_base(*this, 8700, 3210);
     const char* tensioni[] = {"Text14", "Text1", "Text4", "Text2"};
     const char* tagli[] = {"Text17", "Text62", "Text6", "Text5"};
     for (int i = 0; i < 4; ++i) {
         const int top = 495 + 600 * i - 240;
         const std::string n = std::to_string(i + 1);
         etichetta(*this, "symbolN" + n, &Frame3, 120, top + 40, 500, 300, "N" + n, times12);
-        TextBox& N = add<TextBox>(tensioni[i], &Frame3, 600, top, 1100, 375);
+        TextBox& N = add<TextBox>(tensioni[i], &Frame3, 600, top, 1700, 375);
         stile_risultato(N, true);
         N.setBackColor(colors::white);
-        etichetta(*this, "unitN" + n, &Frame3, 1750, top + 40, 400, 300, "kN", times10);
-        etichetta(*this, "symbolV" + n, &Frame3, 2200, top + 40, 500, 300, "V" + n, times12);
-        TextBox& V = add<TextBox>(tagli[i], &Frame3, 2680, top, 1100, 375);
+        etichetta(*this, "unitN" + n, &Frame3, 2350, top + 40, 400, 300, "kN", times10);
+        etichetta(*this, "symbolV" + n, &Frame3, 2800, top + 40, 500, 300, "V" + n, times12);
+        TextBox& V = add<TextBox>(tagli[i], &Frame3, 3280, top, 1700, 375);
         stile_risultato(V, true);
         V.setBackColor(colors::white);
-        etichetta(*this, "unitV" + n, &Frame3, 3830, top + 40, 400, 300, "kN", times10);
+        etichetta(*this, "unitV" + n, &Frame3, 5030, top + 40, 400, 300, "kN", times10);
     }
     // The schemes of one, two and four anchors, numbered as the loads are.
     const char* schemi[][2] = {{"OLE1", "schema_1.png"}, {"OLE2", "schema_2.png"}, {"OLE3", "schema_4.png"}};
     for (const auto& s : schemi) {
-        Image& image = add<Image>(s[0], &Frame3, 4305, 180, 3015, 2535);
+        Image& image = add<Image>(s[0], &Frame3, 5400, 180, 3015, 2535);
         image.setPicture(std::string("immagini/muratura/") + s[1]);
         image.setStretch(true);
     }

@@ -19,19 +19,14 @@ int alpha_g(AnchorCount n, double s1, double s2, double s_cr) {
     return 1;
 }
 
-double groupActingValue(const std::array<double, 4>& values, AnchorCount n, double s1, double s2,
-                        double s_cr) {
-    const auto count = static_cast<std::size_t>(n);
-    // Compressed anchors count 0: the largest value starts at 0, the sum takes positive values only.
-    double largest = 0;
+double groupActingValue(const std::array<double, 4>& values, AnchorCount n) {
+    // One breakout body of close anchors carries the load of all of them, as two bodies apart
+    // together do: the load of one anchor against the resistance of the body would make a group
+    // look safer the closer its anchors stand.
     double sum = 0;
-    for (std::size_t anchor = 0; anchor < count; ++anchor) {
-        largest = std::max(largest, values[anchor]);
+    for (std::size_t anchor = 0; anchor < static_cast<std::size_t>(n); ++anchor)
         sum += std::max(values[anchor], 0.0);
-    }
-    // Parts that act apart each take their own anchors' load: two equal pairs carry the load of
-    // all four anchors, not that of one anchor of each pair.
-    return alpha_g(n, s1, s2, s_cr) > 1 ? sum : largest;
+    return sum;
 }
 
 } // namespace tenacor::masonry::verification

@@ -37,7 +37,8 @@ CombinedCheck combinedCheck(UnitType type, const TensionChecks& tension, const S
                                   ratioOrZero(shear.brickEdge, &BrickEdgeCheck::betaVc),
                                   ratioOrZero(shear.brickPushOut, &BrickPushOutCheck::betaVpb)});
     combined.limit = combinedLimit(type);
-    // The sum of two two-decimal values, without the binary noise of the addition.
+    // The sum of two two-decimal values, without the binary noise of the addition; a shear ratio
+    // without bound (a used-up bending resistance) leaves the sum without bound.
     const double sum = asShown(combined.betaNmax + combined.betaVmax);
     combined.betaNV = {sum, ratioColour(sum, combined.limit)};
     return combined;

@@ -59,8 +59,7 @@ double Mt(const Actions& a) {
     return a.MSd3 + a.VSd1 * a.eV1 / 1000 - a.VSd2 * a.eV2 / 1000;
 }
 
-LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const Actions& actions, double s_cr_N,
-                          double s_cr_V) {
+LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const Actions& actions) {
     const int rows = rowsOf(n);
     const int columns = columnsOf(n);
     // A couple needs a lever arm: the callers refuse a zero spacing where the layout has one.
@@ -124,8 +123,8 @@ LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const Actions& ac
             result.V2kc2 += V2[a];
         }
     }
-    result.NgSd_mattone = groupActingValue(N, n, s1, s2, s_cr_N);
-    result.VgSd_locale = groupActingValue(V, n, s1, s2, s_cr_V);
+    result.NgSd_mattone = groupActingValue(N, n);
+    result.VgSd_locale = groupActingValue(V, n);
     // Shear towards each side edge: the components pointing at it with those along it in the
     // column nearest to it (with one anchor the only column is nearest to both edges).
     result.VTOTc1 = std::hypot(result.V1kN, result.V2kc1);

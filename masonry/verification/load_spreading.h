@@ -18,9 +18,7 @@ double M2prime(const Actions& actions);
 double Mt(const Actions& actions);
 
 // The forces on each anchor and the acting values of the checks. The spacings that the layout
-// uses must be above 0 (s1 with two and four anchors, s2 with four); s_cr,N and s_cr,V decide
-// which anchors act together on the brick (breakout and local failure).
-LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const Actions& actions, double s_cr_N,
-                          double s_cr_V);
+// uses must be above 0 (s1 with two and four anchors, s2 with four).
+LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const Actions& actions);
 
 } // namespace tenacor::masonry::verification

@@ -80,7 +80,7 @@ Certification certificationOf(const MasonryInput& input) {
 // Steel shear with lever arm: the bending resistance that the most stressed rod's tension leaves.
 double VRksWithLeverArm(const MasonryInput& input, const Certification& cert, double Nmax) {
     const double d = millimetres(input.rod.d);
-    return V_Rk_s_leverArm(input.leverArm.alpha_M, M_Rk_s(cert.M0_Rk_s, Nmax, cert.NRds), d,
+    return V_Rk_s_leverArm(input.leverArm.alpha_M, leverArmBendingResistance(cert, Nmax), d,
                            input.leverArm.e1);
 }
 
@@ -119,8 +119,9 @@ std::optional<const char*> firstNonFinite(const Verification& v) {
     if (const ShearChecks* s = v.shear ? &*v.shear : nullptr) {
         values.insert(values.end(), {{"V_Rd,s", s->steel.VRds},
                                      {"V_Rd,b", s->localBrick.VRdb},
-                                     {"beta_V,s", s->steel.betaVs.value},
                                      {"beta_V,b", s->localBrick.betaVb.value}});
+        // A used-up bending resistance fails without bound by design: its ratio is no fault.
+        if (!s->steel.bendingUsedUp) values.emplace_back("beta_V,s", s->steel.betaVs.value);
         if (const auto* e = std::get_if<BrickEdgeCheck>(&s->brickEdge))
             values.insert(values.end(),
                           {{"V_Rk,c", e->VRkc}, {"V_Rd,c", e->VRdc}, {"beta_V,c", e->betaVc.value}});
@@ -128,7 +129,7 @@ std::optional<const char*> firstNonFinite(const Verification& v) {
             values.insert(values.end(),
                           {{"V_Rk,pb", p->VRkpb}, {"V_Rd,pb", p->VRdpb}, {"beta_V,pb", p->betaVpb.value}});
     }
-    if (v.combined) values.emplace_back("beta_NV", v.combined->betaNV.value);
+    if (v.combined && !v.shear->steel.bendingUsedUp) values.emplace_back("beta_NV", v.combined->betaNV.value);
     for (const auto& [symbol, value] : values)
         if (!std::isfinite(value)) return symbol;
     return std::nullopt;
@@ -153,7 +154,7 @@ VerificationOutcome verifyInFull(const MasonryInput& input) {
     result.certification = certificationOf(input);
     Certification& cert = result.certification;
     const Layout& layout = input.layout;
-    result.loads = spreadLoads(layout.n, layout.s1, layout.s2, input.actions, cert.s_cr_N, cert.s_cr_V);
+    result.loads = spreadLoads(layout.n, layout.s1, layout.s2, input.actions);
     if (shearWithLeverArm(input.leverArm.leverCase, millimetres(input.rod.d), input.leverArm.e1))
         cert.VRks = VRksWithLeverArm(input, cert, result.loads.Nmax);
 

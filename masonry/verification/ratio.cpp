@@ -14,9 +14,15 @@ constexpr double smallestRoundedResistance = 0.10;
 } // namespace
 
 double asShown(double x) {
+    if (!std::isfinite(x)) return x;
     // The digits of a two-decimal box are the same under every regional format.
     const auto format = common::RegionalFormat::english();
     return common::regionalValue(common::fixedText(x, 2, format), format).value_or(x);
+}
+
+double carried(double x) {
+    const double shown = asShown(x);
+    return std::fabs(shown) < smallestRoundedResistance ? x : shown;
 }
 
 RatioColour ratioColour(double ratio, double limit) {
@@ -26,13 +32,9 @@ RatioColour ratioColour(double ratio, double limit) {
 }
 
 Ratio ratioOf(double acting, double resistance, double limit) {
-    // A resistance whose box reads less than 0,10 is carried unrounded, as in the designer: a
-    // bending resistance nearly used up by the tension (0.006 shown 0,01) would otherwise turn a
-    // failing row into a green 1,00, and one that reads 0,00 would leave no quotient.
-    const double shownResistance = asShown(resistance);
-    const double divisor =
-        std::fabs(shownResistance) < smallestRoundedResistance ? resistance : shownResistance;
-    const double value = asShown(acting) / divisor;
+    // A bending resistance nearly used up by the tension (0.006 shown 0,01) is carried unrounded:
+    // rounded it would turn a failing row into a green 1,00, or read 0,00 and leave no quotient.
+    const double value = asShown(acting) / carried(resistance);
     // A loaded check whose acting value reads 0,00 shows 0,01 and is green, not unloaded.
     const RatioColour colour = value == 0 && acting != 0 ? RatioColour::green : ratioColour(value, limit);
     return {value, colour};

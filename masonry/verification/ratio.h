@@ -13,11 +13,16 @@ inline constexpr double singleCheckLimit = 1.0;
 // The value that a two-decimal box shows of x, read back; an exact half rounds away from zero.
 double asShown(double x);
 
+// What the next step takes of a resistance or a factor: the value as its box shows it, except
+// that one whose box reads less than 0,10 goes on unrounded (two decimals would make 0.006 a
+// 0,01 and 0.004 a 0,00).
+double carried(double x);
+
 // Neutral for 0, green up to and including the limit, red above it; always the unrounded value.
 RatioColour ratioColour(double ratio, double limit);
 
-// shown acting / shown resistance with its colour, the resistance unrounded where it shows less
-// than 0,10; the resistance is positive wherever this is called.
+// shown acting / carried resistance with its colour; the resistance is positive wherever this is
+// called.
 Ratio ratioOf(double acting, double resistance, double limit = singleCheckLimit);
 
 // The number that the ratio's box shows, read back: two decimals, 0,00 shown as 0,01.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tenacor::masonry::verification {
 
@@ -63,6 +64,10 @@ double V_Rk_c_perAnchor(double c, bool shearTowardsEdge) {
     return v_near + (v_far - v_near) * (c - c_near) / (c_far - c_near);
 }
 
+double leverArmBendingResistance(const Certification& cert, double Nmax) {
+    return M_Rk_s(cert.M0_Rk_s, asShown(Nmax), carried(cert.NRds));
+}
+
 double V_Rk_pb(double A_o, double f_vk0, double sigma_d) {
     return 2 * A_o * (0.5 * f_vk0 + 0.4 * sigma_d) / 1000;
 }
@@ -83,11 +88,15 @@ SteelShearCheck steelShearCheck(const MasonryInput& input, const Certification& 
     SteelShearCheck steel;
     steel.withLeverArm =
         shearWithLeverArm(input.leverArm.leverCase, millimetres(input.rod.d), input.leverArm.e1);
-    if (steel.withLeverArm) steel.M_Rk_s = M_Rk_s(cert.M0_Rk_s, loads.Nmax, cert.NRds);
+    if (steel.withLeverArm) steel.M_Rk_s = leverArmBendingResistance(cert, loads.Nmax);
     steel.VRks = cert.VRks;
     steel.gamma_Ms_V = cert.gamma_Ms_V;
-    steel.VRds = V_Rd_s(steel.VRks, steel.gamma_Ms_V);
+    steel.VRds = V_Rd_s(carried(steel.VRks), steel.gamma_Ms_V);
     steel.VhSd = loads.Vmax;
+    // No bending resistance left: verified against 0, the row fails whatever the shear.
+    steel.bendingUsedUp = steel.withLeverArm && steel.M_Rk_s == 0;
+    steel.betaVs = steel.bendingUsedUp ? Ratio{std::numeric_limits<double>::infinity(), RatioColour::red}
+                                       : ratioOf(steel.VhSd, steel.VRds);
     return steel;
 }
 
@@ -125,11 +134,11 @@ std::optional<BrickEdgeCheck> edgeCheckAt(const MasonryInput& input, const EdgeC
         if (!(check.c > 0)) return std::nullopt;
         // The solid-brick resistance is that of one anchor; the group factor is shown only.
         check.VRkc = V_Rk_c_solidBrick(check.k, check.d_nom, check.h_ef, check.f_b, check.c);
-        check.VRdc = check.VRkc / check.gamma_Mm_V;
+        check.VRdc = carried(check.VRkc) / check.gamma_Mm_V;
     } else {
         check.c = candidate.edge->c;
         check.VRkc = V_Rk_c_perAnchor(check.c, towards);
-        check.VRdc = n * check.VRkc / check.gamma_Mm_V;
+        check.VRdc = n * carried(check.VRkc) / check.gamma_Mm_V;
     }
     check.betaVc = ratioOf(check.VgSd, check.VRdc);
     return check;
@@ -143,8 +152,6 @@ std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Cer
     ShearChecks checks;
 
     checks.steel = steelShearCheck(input, cert, loads);
-    if (!(checks.steel.VRds > 0)) return Stop{StopReason::bendingResistanceExhausted};
-    checks.steel.betaVs = ratioOf(checks.steel.VhSd, checks.steel.VRds);
 
     checks.localBrick = localBrickCheck(input, cert, loads);
 
@@ -175,7 +182,7 @@ std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Cer
         push.f_vk0 = masonry.f_vk0;
         push.VRkpb = V_Rk_pb(push.A_o, push.f_vk0, input.actions.sigma_d);
         push.gamma_Mm_V = gamma_Mm;
-        push.VRdpb = V_Rd_pb(push.VRkpb, push.gamma_Mm_V);
+        push.VRdpb = V_Rd_pb(carried(push.VRkpb), push.gamma_Mm_V);
         push.VgSd = loads.Vmax;
         push.betaVpb = ratioOf(push.VgSd, push.VRdpb);
         checks.brickPushOut = push;

@@ -40,8 +40,12 @@ double V_Rd_pb(double VRkpb, double gamma_Mm);
 // Both side edges confined: no edge or pushing-out failure.
 bool bothEdgesConfined(const Layout& layout);
 
-// The four shear checks. Stops when the steel has no bending resistance left for a shear with
-// lever arm, or when the brick edge needs the distance to the vertical joints and it is missing.
+// Nm: the bending resistance that the tension of the most loaded rod leaves for a shear with lever
+// arm, from that tension and N_Rd,s as their boxes show them.
+double leverArmBendingResistance(const Certification& certification, double Nmax);
+
+// The four shear checks. Stops when the brick edge needs the distance to the vertical joints and
+// it is missing. A steel shear whose bending resistance the tension uses up is a failure to show.
 std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Certification& certification,
                                             const MasonryValues& masonry, const LoadSpreading& loads);
 

@@ -14,14 +14,14 @@ struct RodSteelRecord {
     double M0_Rk_s; // Nm
 };
 
-// One row per diameter and class. Class 6.8 follows its ultimate strength, 1.2 times that of 5.8:
-// at d10 35 kN / 18 kN, at d12 51 kN / 26 kN (the pairs of the two diameters had been exchanged,
-// which put 6.8 above A4-70 at d10 and below 5.8 at d12).
+// One row per diameter and class: N_Rk,s = A_s f_uk and V_Rk,s = 0.5 A_s f_uk, each rounded to the
+// kN (A_s 36.6, 58 and 84.3 mm²; f_uk 500, 600 and 700 N/mm²). Class 6.8: 35 kN / 17 kN at d10,
+// 51 kN / 25 kN at d12.
 inline constexpr RodSteelRecord rodSteelRecords[] = {
     {RodDiameter::d8, SteelClass::class58, 18, 9, 19},   {RodDiameter::d8, SteelClass::class68, 22, 11, 22},
     {RodDiameter::d8, SteelClass::a4_70, 26, 13, 26},    {RodDiameter::d10, SteelClass::class58, 29, 15, 37},
-    {RodDiameter::d10, SteelClass::class68, 35, 18, 45}, {RodDiameter::d10, SteelClass::a4_70, 41, 20, 52},
-    {RodDiameter::d12, SteelClass::class58, 42, 21, 65}, {RodDiameter::d12, SteelClass::class68, 51, 26, 79},
+    {RodDiameter::d10, SteelClass::class68, 35, 17, 45}, {RodDiameter::d10, SteelClass::a4_70, 41, 20, 52},
+    {RodDiameter::d12, SteelClass::class58, 42, 21, 65}, {RodDiameter::d12, SteelClass::class68, 51, 25, 79},
     {RodDiameter::d12, SteelClass::a4_70, 59, 30, 92},
 };
 

@@ -38,11 +38,6 @@ constexpr StopText stopText(StopReason reason) {
     case StopReason::invalidUnitOrWall:
         return {"Dimensioni dell'elemento, resistenza, profondità di ancoraggio o spessore non validi",
                 "Unit dimensions, strength, embedment depth or thickness are not valid"};
-    case StopReason::bendingResistanceExhausted:
-        return {"Taglio con braccio di leva: la trazione sulla barra esaurisce la resistenza a flessione "
-                "(N_Sd >= N_Rd,s)",
-                "Shear with lever arm: the tension in the rod uses up its bending resistance "
-                "(N_Sd >= N_Rd,s)"};
     case StopReason::nonFiniteValue:
         return {"Il calcolo non dà un valore finito per", "The calculation gives no finite value for"};
     }

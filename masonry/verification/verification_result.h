@@ -14,7 +14,7 @@ namespace tenacor::masonry::verification {
 enum class RatioColour { neutral, green, red };
 
 struct Ratio {
-    double value = 0; // shown acting value / shown resistance, not rounded
+    double value = 0; // shown acting value / shown resistance, not rounded; +inf for a used-up resistance
     RatioColour colour = RatioColour::neutral;
 };
 
@@ -52,9 +52,9 @@ struct AnchorForces {
 struct LoadSpreading {
     std::array<AnchorForces, 4> anchors; // anchors 1 to 4
     double Nmax = 0;                     // kN, largest anchor tension, never negative
-    double NgSd_mattone = 0;             // kN, acting value of the brick breakout
+    double NgSd_mattone = 0;             // kN, acting value of the brick breakout, N+ of the group
     double Vmax = 0;                     // kN, largest anchor shear
-    double VgSd_locale = 0;              // kN, acting value of the local brick failure
+    double VgSd_locale = 0;              // kN, acting value of the local brick failure, sum of the V
     double V1kN = 0;                     // kN, sum of the direction-1 shears pointing to edge 1 (negative)
     double V1kP = 0;                     // kN, sum of the direction-1 shears pointing to edge 2 (positive)
     double V2kc1 = 0;                    // kN, direction-2 shears of the left column
@@ -108,6 +108,9 @@ struct TensionChecks {
 
 struct SteelShearCheck {
     bool withLeverArm = false;
+    // With lever arm and N_Sd >= N_Rd,s: no bending resistance is left, V_Rd,s is 0 and the row
+    // fails without bound (its ratio +inf, shown "> 99").
+    bool bendingUsedUp = false;
     double M_Rk_s = 0; // Nm, bending resistance reduced by the rod's tension (lever arm only)
     double VRks = 0, gamma_Ms_V = 0, VRds = 0; // kN, -, kN
     double VhSd = 0;                           // kN
@@ -178,18 +181,17 @@ struct Verification {
 // Why a verification could not be completed. Nothing of the run is shown; the message says what
 // to change.
 enum class StopReason {
-    negativeLeverArm,           // e1 below 0 with a lever-arm case that uses it
-    nonPositiveRestraint,       // alpha_M not above 0 with a lever arm
-    missingSpacing,             // a spacing the layout uses is 0 or negative
-    spacingBelowMinimum,        // a spacing below s_min
-    negativeEdgeDistance,       // c1 or c2 below 0
-    edgeBelowMinimum,           // c1 or c2 above 0 but below c_min
-    negativeWallCompression,    // sigma_d below 0
-    negativeJointDistance,      // d_min below 0
-    missingJointDistance,       // the brick edge needs d_min and it is 0
-    invalidUnitOrWall,          // unit dimensions, f_b, h_ef, wall or joint thickness not positive
-    bendingResistanceExhausted, // shear with lever arm while N_Sd >= N_Rd,s leaves no bending resistance
-    nonFiniteValue              // a value of the run is not a finite number; `quantity` names it
+    negativeLeverArm,        // e1 below 0 with a lever-arm case that uses it
+    nonPositiveRestraint,    // alpha_M not above 0 with a lever arm
+    missingSpacing,          // a spacing the layout uses is 0 or negative
+    spacingBelowMinimum,     // a spacing below s_min
+    negativeEdgeDistance,    // c1 or c2 below 0
+    edgeBelowMinimum,        // c1 or c2 above 0 but below c_min
+    negativeWallCompression, // sigma_d below 0
+    negativeJointDistance,   // d_min below 0
+    missingJointDistance,    // the brick edge needs d_min and it is 0
+    invalidUnitOrWall,       // unit dimensions, f_b, h_ef, wall or joint thickness not positive
+    nonFiniteValue           // a value of the run is not a finite number; `quantity` names it
 };
 
 struct Stop {

@@ -22,6 +22,7 @@ enum class ErrorKind {
     ViewerNotStarted, // no spreadsheet program could be started
     UnreadableSource, // a window field that the report needs could not be read
     BadCellMap,       // the cell map is not one we can use
+    BadSettings,      // the report settings file is there but cannot be read
 };
 
 struct Error {

@@ -5,9 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <set>
-#include <sstream>
 
 namespace tenacor::workbook {
 
@@ -161,12 +160,23 @@ TemplateCell cellEntry(const QJsonObject& o, const WorkbookTemplate& t, const st
     return c;
 }
 
+// A chart's width or height in whole pixels, from 1 to `largest`; `otherwise` where none is given.
+int chartSide(const QJsonObject& o, const char* key, int otherwise, int largest, const std::string& where) {
+    if (!o.contains(key)) return otherwise;
+    const QJsonValue v = o.value(key);
+    const double pixels = v.toDouble(0);
+    if (!v.isDouble() || !(pixels >= 1 && pixels <= largest) || pixels != std::floor(pixels))
+        throw Fault{where + ": the chart's " + key + " is not a whole number of pixels from 1 to " +
+                    std::to_string(largest)};
+    return static_cast<int>(pixels);
+}
+
 Chart chartEntry(const QJsonObject& o, const std::string& where) {
     Chart chart;
     if (text(o.value("type")) != "scatter") throw Fault{where + ": only scatter charts are drawn"};
     chart.anchor = cellOf(o.value("anchor"), where);
-    chart.width = o.value("width").toInt(480);
-    chart.height = o.value("height").toInt(360);
+    chart.width = chartSide(o, "width", chart.width, kLargestChartWidth, where);
+    chart.height = chartSide(o, "height", chart.height, kLargestChartHeight, where);
     chart.title = text(o.value("title"));
     chart.xTitle = text(o.value("xTitle"));
     chart.yTitle = text(o.value("yTitle"));
@@ -245,12 +255,9 @@ std::size_t usedCells(const SheetTemplate& sheet) {
     return static_cast<std::size_t>(corner.row + 1) * static_cast<std::size_t>(corner.column + 1);
 }
 
-Error templateError(ErrorKind kind, const std::filesystem::path& source, const std::string& detail) {
+Error templateError(const std::filesystem::path& source, const std::string& detail) {
     const std::string file = source.string();
-    if (kind == ErrorKind::MissingTemplate)
-        return {kind, "Impossibile leggere il modello del rapporto:\n" + file,
-                "The report template cannot be read:\n" + file};
-    return {kind, "Il modello del rapporto non è utilizzabile:\n" + file + "\n" + detail,
+    return {ErrorKind::BadTemplate, "Il modello del rapporto non è utilizzabile:\n" + file + "\n" + detail,
             "The report template cannot be used:\n" + file + "\n" + detail};
 }
 
@@ -261,9 +268,8 @@ Outcome<WorkbookTemplate> parseTemplate(const std::string& json, const std::file
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray(json.data(), static_cast<qsizetype>(json.size())), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return templateError(ErrorKind::BadTemplate, source,
-                             "JSON: " + parseError.errorString().toStdString() + " at offset " +
-                                 std::to_string(parseError.offset));
+        return templateError(source, "JSON: " + parseError.errorString().toStdString() + " at offset " +
+                                         std::to_string(parseError.offset));
     try {
         const QJsonObject root = document.object();
         WorkbookTemplate t;
@@ -287,19 +293,8 @@ Outcome<WorkbookTemplate> parseTemplate(const std::string& json, const std::file
                         std::to_string(kUsedCellsOfATemplate) + " a template may use"};
         return t;
     } catch (const Fault& fault) {
-        return templateError(ErrorKind::BadTemplate, source, fault.what);
+        return templateError(source, fault.what);
     }
-}
-
-Outcome<WorkbookTemplate> readTemplate(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code error;
-    if (!in || !std::filesystem::is_regular_file(file, error))
-        return templateError(ErrorKind::MissingTemplate, file, {});
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return templateError(ErrorKind::MissingTemplate, file, {});
-    return parseTemplate(bytes.str(), file);
 }
 
 } // namespace tenacor::workbook

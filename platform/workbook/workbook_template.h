@@ -105,10 +105,15 @@ inline constexpr int kUsedRows = 1000;
 inline constexpr int kUsedColumns = 100;
 inline constexpr std::size_t kUsedCellsOfATemplate = 100000;
 
-// Reads and checks a template file: every cell and range must be a cell of a sheet, every style
-// named must exist, sheet names must be unique, charts must read ranges of their own sheet.
-Outcome<WorkbookTemplate> readTemplate(const std::filesystem::path& file);
-// The same from the text of such a file; `source` names it in the messages.
+// A chart is at most as large as that area at the default column width (64 pixels) and row height
+// (20 pixels), and at least one pixel each way; a larger one would take the spreadsheet file's
+// writer seconds to place.
+inline constexpr int kLargestChartWidth = kUsedColumns * 64;
+inline constexpr int kLargestChartHeight = kUsedRows * 20;
+
+// Checks the text of a template file: every cell and range must be a cell of a sheet, every style
+// named must exist, sheet names must be unique, charts must read ranges of their own sheet and keep
+// to their bounds. `source` names the file in the messages. (The report reads the file itself.)
 Outcome<WorkbookTemplate> parseTemplate(const std::string& json, const std::filesystem::path& source);
 
 } // namespace tenacor::workbook

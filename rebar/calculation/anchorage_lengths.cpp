@@ -56,11 +56,11 @@ double l_bd(double l_b_rqd, double alpha1, double alpha2, double alpha3, double 
     return shown2(productWithFloor(l_b_rqd * alpha1, alpha2, alpha3, alpha5) * alpha4);
 }
 
-double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double Ec, double c) {
+double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double Ea, double a) {
     switch (alignment) {
-    case Alignment::top: return topLayer ? std::fabs(Ec - c) : std::fabs((Eh - Ec) - (h - c));
-    case Alignment::bottom: return topLayer ? std::fabs((Eh - Ec) - (h - c)) : std::fabs(Ec - c);
-    case Alignment::centred: return std::fabs((Eh / 2 - Ec) - (h / 2 - c));
+    case Alignment::top: return topLayer ? std::fabs(Ea - a) : std::fabs((Eh - Ea) - (h - a));
+    case Alignment::bottom: return topLayer ? std::fabs((Eh - Ea) - (h - a)) : std::fabs(Ea - a);
+    case Alignment::centred: return std::fabs((Eh / 2 - Ea) - (h / 2 - a));
     }
     return 0;
 }

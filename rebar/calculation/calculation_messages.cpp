@@ -24,11 +24,11 @@ Texts fixedTexts(StopReason reason) {
     case StopReason::spacingTooSmall:
         return {
             "Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata",
-            "Enter spacing greater then 50 mm and 5 times the diameter of post-installed rebar"};
+            "Enter spacing greater than 50 mm and 5 times the diameter of post-installed rebar"};
     case StopReason::spacingTooSmallQuake:
         return {
             "Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra post-installata",
-            "Enter spacing greater then 40 mm and 4 times the diameter of post-installed rebar"};
+            "Enter spacing greater than 40 mm and 4 times the diameter of post-installed rebar"};
     case StopReason::noRoomTopBars: return {"Inserire armatura superiore", "Enter top reinforcement"};
     case StopReason::noRoomBottomBars: return {"Inserire armatura inferiore", "Enter bottom reinforcement"};
     case StopReason::noRoomExistingTopBars:
@@ -47,7 +47,7 @@ Texts fixedTexts(StopReason reason) {
         return {
             "Lunghezza di ancoraggio necessaria maggiore del valore massimo definito nella certificazione "
             "del prodotto pari a",
-            "The anchorage length is more then the maximum value of certification of product equal to"};
+            "The anchorage length is more than the maximum value of certification of product equal to"};
     case StopReason::topCoverTooSmall:
         return {"Il copriferro superiore selezionato è minore del copriferro minimo stabilito nella "
                 "certificazione del prodotto. Inserire valore maggiore di",
@@ -73,11 +73,10 @@ Texts fixedTexts(StopReason reason) {
         return {"Calcolo interrotto: interassi, diametri, copriferri e altezze devono essere maggiori di 0.",
                 "Calculation stopped: spacings, diameters, covers and heights must be greater than 0."};
     case StopReason::coversExceedHeight:
-        return {"Calcolo interrotto: la somma dei copriferri superiore e inferiore deve essere minore "
-                "dell'altezza "
-                "della sezione.",
-                "Calculation stopped: the top and bottom covers together must be less than the height of the "
-                "section."};
+        return {"Calcolo interrotto: i copriferri superiore e inferiore, ciascuno con mezzo diametro delle "
+                "sue barre, devono sommare meno dell'altezza della sezione.",
+                "Calculation stopped: the top and bottom covers, each with half the diameter of its bars, "
+                "must together be less than the height of the section."};
     case StopReason::invalidChoice:
         return {"Calcolo interrotto: il tipo di applicazione o la classe del calcestruzzo non è valido.",
                 "Calculation stopped: the application type or the concrete class is not valid."};

@@ -64,9 +64,21 @@ Stop labelStop(StopReason reason, const char* focus = nullptr, double value = 0)
     return {reason, StopPlace::statusLabel, focus, value, {}};
 }
 
-// Bars of one layer over a width W: trunc((W - 2 c) / s) + 1.
-int barCount(double W, double c, double s) {
-    return static_cast<int>(std::trunc((W - 2 * c) / s)) + 1;
+// The typed cover is the clear cover to the bar's surface, as the minimum-cover check and alpha2
+// take it: a bar placed from it has its axis half a diameter further in.
+double barAxis(double c, double phi) {
+    return c + phi / 2;
+}
+
+// Room across a width W for the axes of a layer: the end bars' axes lie at c + phi / 2 from the
+// faces. Negative when not even one bar fits.
+double layerRoom(double W, double c, double phi) {
+    return W - 2 * barAxis(c, phi);
+}
+
+// Bars of one layer over a width W: trunc((W - 2 c - phi) / s) + 1.
+int barCount(double W, double c, double phi, double s) {
+    return static_cast<int>(std::trunc(layerRoom(W, c, phi) / s)) + 1;
 }
 
 double barArea(double phi, double n) {
@@ -226,10 +238,10 @@ private:
         if (perMetre()) widths.push_back(stripWidth);
         if (!perMetre() || uls()) widths.push_back(in.larghezza_nuova);
         for (double W : widths) {
-            out.nsup = barCount(W, in.csup, in.ssup);
-            out.ninf = barCount(W, in.cinf, in.sinf);
-            if (W - 2 * in.csup < 0) return fail(boxStop(StopReason::noRoomTopBars));
-            if (W - 2 * in.cinf < 0) return fail(boxStop(StopReason::noRoomBottomBars));
+            out.nsup = barCount(W, in.csup, in.phisup, in.ssup);
+            out.ninf = barCount(W, in.cinf, in.phiinf, in.sinf);
+            if (layerRoom(W, in.csup, in.phisup) < 0) return fail(boxStop(StopReason::noRoomTopBars));
+            if (layerRoom(W, in.cinf, in.phiinf) < 0) return fail(boxStop(StopReason::noRoomBottomBars));
         }
         if (out.ninf <= 0) return fail(boxStop(StopReason::noRoomBottomBars));
         if (out.nsup <= 0) return fail(boxStop(StopReason::noRoomTopBars));
@@ -241,7 +253,7 @@ private:
         if (!(in.altezza_nuova > 0)) return fail(labelStop(StopReason::zeroInput, "altezza_nuova"));
         if (!(in.phisup > 0)) return fail(labelStop(StopReason::zeroInput, "phisup"));
         if (!(in.phiinf > 0)) return fail(labelStop(StopReason::zeroInput, "phiinf"));
-        if (!(in.altezza_nuova > in.csup + in.cinf))
+        if (!(in.altezza_nuova > barAxis(in.csup, in.phisup) + barAxis(in.cinf, in.phiinf)))
             return fail(labelStop(StopReason::coversExceedHeight, "csup"));
         if (lap()) {
             if (!(in.altezza_esistente > 0))
@@ -253,7 +265,7 @@ private:
                 {in.Ephisup, "Ephisup"}, {in.Essup, "Essup"}, {in.Ephiinf, "Ephiinf"}, {in.Esinf, "Esinf"}};
             for (const auto& v : existing)
                 if (!(v.value > 0)) return fail(labelStop(StopReason::zeroInput, v.box));
-            if (!(in.altezza_esistente > in.Ecsup + in.Ecinf))
+            if (!(in.altezza_esistente > barAxis(in.Ecsup, in.Ephisup) + barAxis(in.Ecinf, in.Ephiinf)))
                 return fail(labelStop(StopReason::coversExceedHeight, "Ecsup"));
         }
         return true;
@@ -264,9 +276,9 @@ private:
         s.b = perMetre() ? stripWidth : in.larghezza_nuova;
         s.h = in.altezza_nuova;
         s.A_s = barArea(in.phisup, out.nsup);
-        s.c_s = in.csup;
+        s.c_s = barAxis(in.csup, in.phisup);
         s.A_i = barArea(in.phiinf, out.ninf);
-        s.c_i = in.cinf;
+        s.c_i = barAxis(in.cinf, in.phiinf);
         return s;
     }
 
@@ -313,17 +325,19 @@ private:
         if (uls()) {
             r.SEd = r.Aseff = r.Asnec = std::nullopt;
         } else {
-            const double A_nec = std::fabs(F) / f_yd * kNToN;
-            if (A < A_nec)
-                return fail(labelStop(layer.top ? StopReason::topReinforcementTooSmall
-                                                : StopReason::bottomReinforcementTooSmall));
-            sigma_sd = std::fabs(F) * kNToN / A;
+            // Each value from the ones shown beside it. The area is found short on the required
+            // area before it is rounded: 565,49 against a required 565,494 stops the run.
             r.SEd = shown2(F);
             r.Aseff = shown2(A);
+            const double A_nec = std::fabs(*r.SEd) / f_yd * kNToN;
+            if (*r.Aseff < A_nec)
+                return fail(labelStop(layer.top ? StopReason::topReinforcementTooSmall
+                                                : StopReason::bottomReinforcementTooSmall));
             r.Asnec = shown2(A_nec);
+            sigma_sd = std::fabs(*r.SEd) * kNToN / *r.Aseff;
         }
         r.sigmasd = shown2(sigma_sd);
-        r.lbrqd = l_b_rqd(layer.phi, sigma_sd, *r.fbd);
+        r.lbrqd = l_b_rqd(layer.phi, *r.sigmasd, *r.fbd);
         return true;
     }
 
@@ -336,10 +350,12 @@ private:
             if (perMetre()) widths.push_back(stripWidth);
             if (!perMetre() || uls()) widths.push_back(in.larghezza_esistente);
             for (double W : widths) {
-                n_s = barCount(W, in.Ecsup, in.Essup);
-                n_i = barCount(W, in.Ecinf, in.Esinf);
-                if (W - 2 * in.Ecsup < 0) return fail(boxStop(StopReason::noRoomExistingTopBars));
-                if (W - 2 * in.Ecinf < 0) return fail(boxStop(StopReason::noRoomExistingBottomBars));
+                n_s = barCount(W, in.Ecsup, in.Ephisup, in.Essup);
+                n_i = barCount(W, in.Ecinf, in.Ephiinf, in.Esinf);
+                if (layerRoom(W, in.Ecsup, in.Ephisup) < 0)
+                    return fail(boxStop(StopReason::noRoomExistingTopBars));
+                if (layerRoom(W, in.Ecinf, in.Ephiinf) < 0)
+                    return fail(boxStop(StopReason::noRoomExistingBottomBars));
             }
             if (n_i <= 0) return fail(boxStop(StopReason::noRoomExistingBottomBars));
             if (n_s <= 0) return fail(boxStop(StopReason::noRoomExistingTopBars));
@@ -348,9 +364,9 @@ private:
             section.b = perMetre() ? stripWidth : in.larghezza_esistente;
             section.h = in.altezza_esistente;
             section.A_s = Eassupeff = barArea(in.Ephisup, n_s);
-            section.c_s = in.Ecsup;
+            section.c_s = barAxis(in.Ecsup, in.Ephisup);
             section.A_i = Easinfeff = barArea(in.Ephiinf, n_i);
-            section.c_i = in.Ecinf;
+            section.c_i = barAxis(in.Ecinf, in.Ephiinf);
             existingState = SectionStresses{};
             if (!uls()) {
                 existingState = sectionStresses(section, in.NEd, in.MEd, false);
@@ -370,14 +386,14 @@ private:
                 V_share = *share;
             }
             F = V_share + A * sigma;
-            sigma_sd = kNToN * std::fabs(F) / A;
             r.ESEd = shown2(F);
             r.EAseff = shown2(A);
+            sigma_sd = kNToN * std::fabs(*r.ESEd) / *r.EAseff;
         } else {
             r.ESEd = r.EAseff = std::nullopt;
         }
         r.Esigmasd = shown2(sigma_sd);
-        r.Elbrqd = l_b_rqd(layer.Ephi, sigma_sd, *r.Efbd);
+        r.Elbrqd = l_b_rqd(layer.Ephi, *r.Esigmasd, *r.Efbd);
         return true;
     }
     bool lengthLimits() {
@@ -436,13 +452,12 @@ private:
             r.l0 = l_0(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa5, *r.alfa6, *r.l0min);
             r.El0 = l_0(*r.Elbrqd, *r.Ealfa1, *r.Ealfa2, *r.Ealfa3, *r.Ealfa5, *r.Ealfa6, *r.El0min);
             r.c1barre = shown2(layer.Ec);
-            const double s = layer.top ? barOffset(in.allineamento_sezione, true, in.altezza_esistente,
-                                                   in.altezza_nuova, in.Ecsup, in.csup)
-                                       : barOffset(in.allineamento_sezione, false, in.altezza_esistente,
-                                                   in.altezza_nuova, in.Ecinf, in.cinf);
+            const double s =
+                barOffset(in.allineamento_sezione, layer.top, in.altezza_esistente, in.altezza_nuova,
+                          barAxis(layer.Ec, layer.Ephi), barAxis(layer.c, layer.phi));
             r.sbarre = shown2(s);
-            l_v = l_v_lap(*r.c1barre, *r.l0, *r.El0, s, layer.phi);
-            r.lvPlainText = s > 4 * layer.phi;
+            l_v = l_v_lap(*r.c1barre, *r.l0, *r.El0, *r.sbarre, layer.phi);
+            r.lvPlainText = *r.sbarre > 4 * layer.phi;
         } else {
             r.Eaderenza = std::nullopt;
             if (markCertified) r.asterisco_lbmin = layer.bond == Bond::good;
@@ -456,10 +471,9 @@ private:
                 // the load plus l_b,min, whichever reaches further.
                 const double A = in.estensione_sollecitazione + *r.lbmin;
                 if (!tanTheta()) return false;
-                const double al = a_l(braccio, theta());
-                const double B = *r.lbd + al;
                 r.dstar = shown2(braccio);
-                r.al = shown2(al);
+                r.al = shown2(a_l(*r.dstar, theta()));
+                const double B = *r.lbd + *r.al;
                 l_v = shown2(A >= B ? A : B);
                 if (*r.lbmin > l_v) l_v = *r.lbmin;
             } else {

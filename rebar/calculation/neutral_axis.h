@@ -23,8 +23,8 @@ struct NeutralAxisProblem {
 //   K1 = (6 n / w) [A1 (d1 + c) + A2 (d2 + c)], K0 = (6 n / w) [A1 d1 (d1 + c) + A2 d2 (d2 + c)],
 // by Newton's method from x = d1, every iterate kept within the section. Converged when two
 // iterates are less than 0.05 mm apart; the root that lies between them is then closed in to full
-// precision, since the bar stresses are very sensitive to x where the force lies far outside the
-// section (half a last step of 0.05 mm can move a tie force by a tenth). Nothing when the iteration
+// precision, since the tie force follows x closely (in a slab strip the midpoint of the last two
+// iterates, 0.0005 mm off the root, already shows 237.91 kN instead of 237.93). Nothing when the iteration
 // does not settle within 99 steps, when it settles at an edge without a root there (no neutral axis
 // within the section) or when a step cannot be taken.
 std::optional<double> neutralAxisDepth(const NeutralAxisProblem& problem);

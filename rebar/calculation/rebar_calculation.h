@@ -90,7 +90,9 @@ struct JointInput {
     double larghezza_nuova = 1000, altezza_nuova = 0;         // mm
     Alignment allineamento_sezione = Alignment::top;
 
-    // Post-installed bars: diameter, spacing, cover in mm; alpha3 and alpha4 as chosen.
+    // Post-installed bars: diameter, spacing, cover in mm; alpha3 and alpha4 as chosen. Every cover
+    // here is the clear cover to the bar's surface: the bar axis lies at cover + phi / 2 from the
+    // face, in the sections, the bar counts and the offset of lapped bars.
     Bond aderenzasup = Bond::good;
     double phisup = 0, ssup = 0, csup = 0, alfa3sup = 1, alfa4sup = 1;
     Bond aderenzainf = Bond::good;

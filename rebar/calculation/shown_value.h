@@ -4,7 +4,7 @@
 
 namespace tenacor::rebar::calculation {
 
-// `value` rounded to `decimals` as the box text shows it: the shortest decimal form of the double
+// `value` rounded to `decimals` as the box text shows it: the double's 15-significant-digit form
 // first (2.675, not 2.67499999...), then an exact half away from zero.
 double shownValue(double value, int decimals);
 

@@ -11,11 +11,14 @@ using namespace tenacor::forms;
 
 namespace {
 
+// The typed boxes hold their numbers in point form, as their keys write them ("-.5", "12.5"), and
+// the calculation reads them so: a box is numeric when its whole text is such a number, under any
+// regional format. (The regional reading would take the Italian "-.5" for no number at all.)
 struct Tests {
-    services::RegionalFormat format;
-
     bool empty(const Control& c) const { return c.text().empty(); }
-    bool numeric(const Control& c) const { return common::regionalValue(c.text(), format).has_value(); }
+    bool numeric(const Control& c) const {
+        return common::regionalValue(c.text(), services::RegionalFormat{'.', '\0'}).has_value();
+    }
     bool zero(const Control& c) const { return common::pointValue(c.text()) == 0; }
     bool required(const Control& c) const { return numeric(c) && !zero(c); }
     bool atPrompt(const ComboBox& list) const { return list.listIndex() == 0; }
@@ -32,7 +35,7 @@ bool fault(Control& control) {
 } // namespace
 
 bool controlla_dati_riprese(input::Riprese1& w) {
-    const Tests t{w.program().services().numberFormat()};
+    const Tests t;
     const int type = w.tipo_applicazione();
     if (w.Option7.value()) {
         if (type == 1 || type == 2 || type == 4) {

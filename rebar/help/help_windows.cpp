@@ -110,7 +110,7 @@ constexpr std::array<Topic, topicCount> topics = {{
     {6645, 7500, 6000, 7500, 7410, 6225, -150, -240, 7605, 6465,
      "<h3>Estensione della sollecitazione</h3><p>Lunghezza, in mm, lungo la quale le barre aggiunte devono "
      "coprire la linea della forza di trazione (applicazione 5).</p>",
-     "<h3>Extension of the load</h3><p>Length, in mm, over which the added bars must cover the line of the "
+     "<h3>Extent of the load</h3><p>Length, in mm, over which the added bars must cover the line of the "
      "tensile force (application 5).</p>"},
     {3500, 9100, 3500, 9100, 9165, 3075, -30, -30, 9285, 3135,
      "<h3>Sollecitazioni</h3><p>Sforzo normale positivo di trazione, momento positivo che tende le fibre "
@@ -144,7 +144,8 @@ std::string helpWindowName(int topic, bool english) {
 HelpWindow::HelpWindow(Program& program, int topic, bool english)
     : Form(program, helpWindowName(topic, english)) {
     const Topic& t = topicOf(topic);
-    setCaption("Help");
+    // The window's title in its own language.
+    setCaption(english ? "Help" : "Aiuto");
     setBorderStyle(BorderStyle::FixedSingle);
     setMinButton(false);
     setMaxButton(false);

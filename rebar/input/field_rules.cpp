@@ -1,6 +1,7 @@
 #include "field_rules.h"
 
 #include "common/number_text.h"
+#include "common/replacement_note.h"
 
 #include <algorithm>
 
@@ -8,19 +9,52 @@ namespace tenacor::rebar::input {
 
 namespace {
 
-struct Range {
-    ClampRule rule;
-    double lower;
-    const char* lowerText;
-    std::optional<double> upper;
-    const char* upperText;
+// One bound of a rule: the limit as the box holds it, its symbol and the warning's own words.
+struct Bound {
+    double value;
+    const char* text;
+    const char* symbol;
+    const char* italian;
+    const char* english;
 };
 
-constexpr Range ranges[] = {
-    {ClampRule::controlla_copriferro, 20, "20", std::nullopt, ""},
-    {ClampRule::controlla_alfa3, 0.7, "0.7", 1.0, "1"},
-    {ClampRule::controlla_angolo, 22, "22", 45.0, "45"},
+struct Range {
+    ClampRule rule;
+    const char* unit;
+    Bound lower;
+    std::optional<Bound> upper;
 };
+
+const Range ranges[] = {
+    {ClampRule::controlla_copriferro,
+     "mm",
+     {20, "20", "c_min", "Copriferro minore del valore minimo", "Cover is less than the minimum value"},
+     std::nullopt},
+    {ClampRule::controlla_alfa3,
+     "",
+     {0.7, "0.7", "α3,min", "Valore di α3 minore del valore minimo", "α3 is less than the minimum value"},
+     Bound{1.0, "1", "α3,max", "Valore di α3 maggiore del valore massimo",
+           "α3 is greater than the maximum value"}},
+    {ClampRule::controlla_angolo,
+     "°",
+     {22, "22", "θ_min", "Angolo del modello tirante-puntone minore del valore minimo",
+      "Strut-and-tie angle is less than the minimum value"},
+     Bound{45, "45", "θ_max", "Angolo del modello tirante-puntone maggiore del valore massimo",
+           "Strut-and-tie angle is greater than the maximum value"}},
+};
+
+const Range& rangeOf(ClampRule rule) {
+    return *std::find_if(std::begin(ranges), std::end(ranges),
+                         [rule](const Range& r) { return r.rule == rule; });
+}
+
+// The bound that `text` passes, or nothing when it is in range.
+const Bound* passedBound(const Range& range, std::string_view text) {
+    const double value = common::pointValue(text);
+    if (value < range.lower.value) return &range.lower;
+    if (range.upper && value > range.upper->value) return &*range.upper;
+    return nullptr;
+}
 
 // Products by their spacing rule: at least `least` mm and `times` diameters.
 struct SpacingRule {
@@ -38,13 +72,17 @@ constexpr SpacingRule spacingRules[] = {
 } // namespace
 
 std::optional<std::string> clampedText(ClampRule rule, std::string_view text) {
-    const double value = common::pointValue(text);
-    for (const Range& range : ranges) {
-        if (range.rule != rule) continue;
-        if (value < range.lower) return std::string(range.lowerText);
-        if (range.upper && value > *range.upper) return std::string(range.upperText);
-    }
+    if (const Bound* bound = passedBound(rangeOf(rule), text)) return std::string(bound->text);
     return std::nullopt;
+}
+
+std::optional<std::string> replacementWarning(ClampRule rule, std::string_view text, int code) {
+    const Range& range = rangeOf(rule);
+    const Bound* bound = passedBound(range, text);
+    if (bound == nullptr) return std::nullopt;
+    return common::withReplacementNote(
+        common::warningText(code, bound->italian, bound->english),
+        common::replacementNote(code, bound->symbol, bound->text, range.unit, bound->text));
 }
 
 std::optional<double> minimumSpacing(std::string_view prodotto, double d) {

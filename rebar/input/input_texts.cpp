@@ -37,7 +37,7 @@ constexpr Caption captionTable[] = {
     {"Label13", "Taglio", "Shear force"},
     {"Label15", "Momento Flettente", "Bending Moment"},
     {"Label172", "Angolo inclinazione modello tirante-puntone", "Inclination angle of strut-tie model"},
-    {"Label36", "Estensione sollecitazione", "Extension of sollecitation"},
+    {"Label36", "Estensione sollecitazione", "Extent of the load"},
     {"Frame4", "Prodotto e condizioni di installazione", "Product and installation conditions"},
     {"Frame5", "Struttura esistente", "Existing structure"},
     {"Label23", "Larghezza", "Width"},

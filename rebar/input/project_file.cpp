@@ -3,7 +3,6 @@
 #include "common/language.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
-#include "field_rules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,16 +68,6 @@ constexpr ProjectLine lines[projectLineCount] = {
     {"Combo17", Position, filtro_positivo, 2},
 };
 
-// Which boxes of a line bring their value into range when left.
-std::optional<ClampRule> clampOf(std::string_view control) {
-    for (const char* cover : {"Text24", "Text32", "Text10", "Text38"})
-        if (control == cover) return ClampRule::controlla_copriferro;
-    for (const char* alpha : {"Text40", "Text2", "Text43", "Text45"})
-        if (control == alpha) return ClampRule::controlla_alfa3;
-    if (control == "Text6") return ClampRule::controlla_angolo;
-    return std::nullopt;
-}
-
 std::optional<std::string> checkedValue(const ProjectLine& line, std::string_view raw) {
     const std::string_view text = common::trimmedValue(raw);
     switch (line.kind) {
@@ -97,8 +86,6 @@ std::optional<std::string> checkedValue(const ProjectLine& line, std::string_vie
         std::string box(text);
         std::replace(box.begin(), box.end(), ',', '.');
         if (filteredText(line.filter, box) != box) return std::nullopt;
-        if (const auto rule = clampOf(line.control); rule && !box.empty())
-            if (auto clamped = clampedText(*rule, box)) box = *clamped;
         return box;
     }
     }

@@ -35,8 +35,8 @@ std::string projectBytes(const std::vector<std::string>& values);
 // project the window could hold: not exactly 50 lines, a malformed option or position, a position
 // beyond its list, a text the keys of its box could not have typed, options of one group selected
 // together or none, or boxes filled that the chosen application type or limit state keep empty.
-// Texts come with commas turned into points, and the covers, alpha_3 and the angle brought into
-// their ranges as leaving the box does.
+// Texts come with commas turned into points and otherwise as the file holds them: a cover, alpha_3
+// or angle out of range is brought into range, with its warning, once it is in its box.
 std::optional<std::vector<std::string>> parseProject(std::string_view bytes);
 
 // The name of the file: the chosen name with the extension of the language appended when it does

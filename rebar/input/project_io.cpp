@@ -7,6 +7,9 @@
 #include "project_file.h"
 #include "rebar/help/help_windows.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tenacor::rebar::input {
 
 using namespace tenacor::forms;
@@ -144,6 +147,25 @@ void applyProject(Riprese1& w, const std::vector<std::string>& values) {
     text(w.alfa3inf);
     position(w.alfa4inf);
     text(w.ptrasv);
+}
+
+bool correctRangesAfterOpen(Riprese1& w) {
+    TextBox* ranged[] = {&w.angolo_tirante_puntone,
+                         &w.Ecsup,
+                         &w.Ecinf,
+                         &w.Ealfa3sup,
+                         &w.Ealfa3inf,
+                         &w.csup,
+                         &w.cinf,
+                         &w.alfa3sup,
+                         &w.alfa3inf};
+    std::sort(std::begin(ranged), std::end(ranged),
+              [](const TextBox* a, const TextBox* b) { return lineOf(a->name()) < lineOf(b->name()); });
+    bool corrected = false;
+    // An empty box is a value not yet typed: the calculation asks for it.
+    for (TextBox* box : ranged)
+        if (!box->text().empty() && w.bringIntoRange(*box)) corrected = true;
+    return corrected;
 }
 
 } // namespace tenacor::rebar::input

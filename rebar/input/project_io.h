@@ -32,4 +32,9 @@ ProjectRead readProject(const std::filesystem::path& nomefile);
 // Applies checked values to a window in its new-project state, in the order the lists need.
 void applyProject(Riprese1& window, const std::vector<std::string>& values);
 
+// Brings the covers, alpha_3 and the angle that an opened file holds out of their ranges into them,
+// in the order of the file's lines, each with its warning, as leaving their boxes would. True when
+// a value changed: the design on screen is then not the one in the file.
+bool correctRangesAfterOpen(Riprese1& window);
+
 } // namespace tenacor::rebar::input

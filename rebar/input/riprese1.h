@@ -280,6 +280,10 @@ public:
     bool resultsCurrent = false;
     // Fills both diameter lists with the heading and the diameters of the product, heading selected.
     void fillDiameters(const std::vector<const char*>& diameters);
+    // Brings a cover, alpha_3 or the angle into its range, as leaving the box does, and says so:
+    // the warning names the limit and what the box holds now. False when the box has no such rule
+    // (a locked existing cover has none) or its value is in range.
+    bool bringIntoRange(forms::TextBox& box);
 
     // The typed boxes with their key filters.
     struct TypedBox {

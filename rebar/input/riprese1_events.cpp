@@ -148,20 +148,32 @@ void Riprese1::textChanged(TextBox& box, KeyFilter filter) {
     azzera_risultati_riprese();
 }
 
-// The silent checks of a box that the user leaves: covers, alpha_3 and the angle into range.
-void Riprese1::clampOnLeaving(TextBox& box) {
-    if (codeFills_) return;
-    auto clamp = [&box](ClampRule rule) {
-        if (auto text = clampedText(rule, box.text())) box.setText(*text);
-    };
-    if (&box == &csup || &box == &cinf) return clamp(ClampRule::controlla_copriferro);
-    if (&box == &Ecsup || &box == &Ecinf) {
-        if (!box.locked()) clamp(ClampRule::controlla_copriferro);
-        return;
-    }
+bool Riprese1::bringIntoRange(TextBox& box) {
+    std::optional<ClampRule> rule;
+    if (&box == &csup || &box == &cinf || ((&box == &Ecsup || &box == &Ecinf) && !box.locked()))
+        rule = ClampRule::controlla_copriferro;
     if (&box == &alfa3sup || &box == &alfa3inf || &box == &Ealfa3sup || &box == &Ealfa3inf)
-        return clamp(ClampRule::controlla_alfa3);
-    if (&box == &angolo_tirante_puntone) return clamp(ClampRule::controlla_angolo);
+        rule = ClampRule::controlla_alfa3;
+    if (&box == &angolo_tirante_puntone) rule = ClampRule::controlla_angolo;
+    if (!rule) return false;
+    const std::optional<std::string> replaced = clampedText(*rule, box.text());
+    if (!replaced) return false;
+    // Every language code hears of it: a design other than the one typed is never calculated
+    // unawares.
+    const std::optional<std::string> warning =
+        replacementWarning(*rule, box.text(), common::lingua(program()));
+    box.setText(*replaced);
+    if (warning) common::showWarning(program(), *warning);
+    return true;
+}
+
+// A box that the user leaves with a cover, alpha_3 or angle out of range: the value in range, the
+// warning, and the focus back in the box so that the user sees what it holds now. No other check
+// runs while the focus returns.
+void Riprese1::clampOnLeaving(TextBox& box) {
+    if (codeFills_ || checking_) return;
+    const Running guard(checking_);
+    if (bringIntoRange(box)) box.setFocus();
 }
 
 // The checks that warn: the message, and the focus stays in the box (true). Two boxes that fail
@@ -183,10 +195,10 @@ bool Riprese1::warnOnLeaving(TextBox& box) {
             return keepFocus(
                 "Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra "
                 "post-installata",
-                "Enter spacing greater then 40 mm and 4 times the diameter of post-installed rebar");
+                "Enter spacing greater than 40 mm and 4 times the diameter of post-installed rebar");
         return keepFocus(
             "Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata",
-            "Enter spacing greater then 50 mm and 5 times the diameter of post-installed rebar");
+            "Enter spacing greater than 50 mm and 5 times the diameter of post-installed rebar");
     }
     // A pair of sizes: nothing while the other box reads 0, else the existing one at least as large.
     auto smaller = [](const TextBox& existing, const TextBox& added, const TextBox& other) {
@@ -216,7 +228,8 @@ bool Riprese1::warnOnLeaving(TextBox& box) {
                          "The height of the existing structure can not be lower than the height of the new "
                          "structure");
     if (&box == &NEd && Option4.value()) {
-        const auto value = common::regionalValue(NEd.text(), program().services().numberFormat());
+        // The box's point form, as its keys write it: "+.5" is a tension in either language.
+        const auto value = common::regionalValue(NEd.text(), services::RegionalFormat{'.', '\0'});
         if (value && *value > 0)
             return keepFocus(
                 "La tipologia di applicazione scelta consente di effettuare solo verifiche in "

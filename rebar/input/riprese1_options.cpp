@@ -1,11 +1,16 @@
 // The options of the rebar input window: application type, limit state and load mode, and the
 // action boxes and sketch that each of them opens.
 #include "common/language.h"
+#include "common/number_text.h"
 #include "riprese1.h"
 
 namespace tenacor::rebar::input {
 
 using namespace tenacor::forms;
+
+namespace {
+constexpr double stripWidth = 1000; // mm, the section of the per-metre mode
+} // namespace
 
 void selectOption(OptionButton& option, const std::function<void()>& routine) {
     if (option.value()) {
@@ -107,8 +112,12 @@ void Riprese1::imposta_carico_per_metro() {
     Label12.setCaption("kN/m");
     Label14.setCaption("kN/m");
     Label16.setCaption("kNm/m");
+    // The strip's width in the regional format ("1.000", "1,000"), which reads back as 1000 under
+    // it. Written as code writes a value: no key filter turns the English grouping comma into a
+    // point, which would read as one.
     const services::RegionalFormat format = program().services().numberFormat();
-    const std::string thousand = std::string("1") + format.groupSeparator + "000";
+    const std::string thousand = common::fixedText(stripWidth, 0, format, true);
+    const CodeFills filling(*this);
     for (TextBox* width : {&larghezza_esistente, &larghezza_nuova}) {
         width->setText(thousand);
         lockBox(*width);

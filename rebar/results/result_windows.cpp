@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tenacor::rebar::results {
@@ -13,47 +14,76 @@ namespace {
 constexpr Color windowColour = 0xFFC0C0;
 constexpr Color frameColour = 0xFAF3EE;
 
+// The rows of a frame, one box each, so close that the three windows stand in the document area
+// of a 1366 x 768 screen together without scrolling: DatiCertR across the top, the two result
+// windows below it (9420 twips in all).
+constexpr int firstRow = 270; // twips below the frame's top
+constexpr int rowPitch = 340;
+constexpr int boxHeight = 320;
+constexpr int rowTop(int row) {
+    return firstRow + row * rowPitch;
+}
+
+// The bond rows of the post-installed and of the existing bars, between f_bd and l_b,rqd.
+constexpr int bondRow[2] = {5, 4};
+
 constexpr ResultBox boxes[] = {
-    {"SEd", "Text59", "Text59", 0, 360, "S", "Ed", "kN"},
-    {"Asnec", "Text60", "Text60", 0, 840, "A", "s,nec", "mm²"},
-    {"Aseff", "Text61", "Text61", 0, 1320, "A", "s,eff", "mm²"},
-    {"sigmasd", "Text62", "Text62", 0, 1800, "s", "sd", "MPa", true},
-    {"fbd", "Text1", "Text31", 0, 2280, "f", "bd", "MPa"},
-    {"lbrqd", "Text2", "Text33", 0, 3000, "l", "b,rqd", "mm"},
-    {"lbmin", "Text3", "Text34", 0, 3480, "l", "b,min", "mm"},
-    {"l0min", "Text16", "Text47", 0, 3960, "l", "0,min", "mm"},
-    {"d0_foro", "Text22", "Text24", 0, 4440, "d", "0", "mm"},
-    {"alfa1", "Text4", "Text38", 0, 4920, "a", "1", "", true},
-    {"alfa2", "Text5", "Text39", 0, 5400, "a", "2", "", true},
-    {"alfa3", "Text6", "Text40", 0, 5880, "a", "3", "", true},
-    {"alfa4", "Text7", "Text41", 0, 6360, "a", "4", "", true},
-    {"alfa5", "Text8", "Text42", 0, 6840, "a", "5", "", true},
-    {"alfa6", "Text14", "Text45", 0, 7320, "a", "6", "", true},
-    {"lbd", "Text12", "Text43", 0, 7800, "l", "bd", "mm"},
-    {"l0", "Text15", "Text46", 0, 8280, "l", "0", "mm"},
-    {"sbarre", "Text13", "Text57", 0, 8760, "s", "", "mm"},
-    {"c1barre", "Text44", "Text58", 0, 9240, "c", "1", "mm"},
-    {"dstar", "Text18", "Text4", 0, 9720, "d*", "", "mm"},
-    {"ESEd", "Text11", "Text1", 1, 360, "S", "Ed", "kN"},
-    {"EAseff", "Text10(0)", "Text2", 1, 840, "A", "s,eff", "mm²"},
-    {"Esigmasd", "Text9", "Text3", 1, 1320, "s", "sd", "MPa", true},
-    {"Efbd", "Text21", "Text48", 1, 1800, "f", "bd", "MPa"},
-    {"Elbrqd", "Text23", "Text49", 1, 2520, "l", "b,rqd", "mm"},
-    {"El0min", "Text37", "Text56", 1, 3000, "l", "0,min", "mm"},
-    {"Ealfa1", "Text25", "Text50", 1, 3480, "a", "1", "", true},
-    {"Ealfa2", "Text26", "Text51", 1, 3960, "a", "2", "", true},
-    {"Ealfa3", "Text30", "Text52", 1, 4440, "a", "3", "", true},
-    {"Ealfa5", "Text32", "Text53", 1, 4920, "a", "5", "", true},
-    {"Ealfa6", "Text35", "Text54", 1, 5400, "a", "6", "", true},
-    {"El0", "Text36", "Text55", 1, 5880, "l", "0", "mm"},
-    {"al", "Text20", "Text5", 2, 360, "a", "l", "mm"},
-    {"lv", "Text27", "Text11", 2, 840, "l", "v", "mm"},
-    {"copriferro_min", "Text17", "Text20", 2, 1320, "min c", "", "mm"},
-    {"NRd", "Text19", "Text18", 2, 1800, "N", "Rd", "kN"},
-    {"nbarre", "Text63(1)", "Text63(1)", 2, 2280, "n", "barre", ""},
-    {"NtotRd", "Text28", "Text10(0)", 2, 2760, "N", "tot,Rd", "kN"},
-    {"Vm", "Text29", "Text9", 2, 3240, "V", "m", "ml"},
+    {"SEd", "Text59", "Text59", 0, rowTop(0), "S", "Ed", "kN"},
+    {"Asnec", "Text60", "Text60", 0, rowTop(1), "A", "s,nec", "mm²"},
+    {"Aseff", "Text61", "Text61", 0, rowTop(2), "A", "s,eff", "mm²"},
+    {"sigmasd", "Text62", "Text62", 0, rowTop(3), "s", "sd", "MPa", true},
+    {"fbd", "Text1", "Text31", 0, rowTop(4), "f", "bd", "MPa"},
+    {"lbrqd", "Text2", "Text33", 0, rowTop(6), "l", "b,rqd", "mm"},
+    {"lbmin", "Text3", "Text34", 0, rowTop(7), "l", "b,min", "mm"},
+    {"l0min", "Text16", "Text47", 0, rowTop(8), "l", "0,min", "mm"},
+    {"d0_foro", "Text22", "Text24", 0, rowTop(9), "d", "0", "mm"},
+    {"alfa1", "Text4", "Text38", 0, rowTop(10), "a", "1", "", true},
+    {"alfa2", "Text5", "Text39", 0, rowTop(11), "a", "2", "", true},
+    {"alfa3", "Text6", "Text40", 0, rowTop(12), "a", "3", "", true},
+    {"alfa4", "Text7", "Text41", 0, rowTop(13), "a", "4", "", true},
+    {"alfa5", "Text8", "Text42", 0, rowTop(14), "a", "5", "", true},
+    {"alfa6", "Text14", "Text45", 0, rowTop(15), "a", "6", "", true},
+    {"lbd", "Text12", "Text43", 0, rowTop(16), "l", "bd", "mm"},
+    {"l0", "Text15", "Text46", 0, rowTop(17), "l", "0", "mm"},
+    {"sbarre", "Text13", "Text57", 0, rowTop(18), "s", "", "mm"},
+    {"c1barre", "Text44", "Text58", 0, rowTop(19), "c", "1", "mm"},
+    {"dstar", "Text18", "Text4", 0, rowTop(20), "d*", "", "mm"},
+    {"ESEd", "Text11", "Text1", 1, rowTop(0), "S", "Ed", "kN"},
+    {"EAseff", "Text10(0)", "Text2", 1, rowTop(1), "A", "s,eff", "mm²"},
+    {"Esigmasd", "Text9", "Text3", 1, rowTop(2), "s", "sd", "MPa", true},
+    {"Efbd", "Text21", "Text48", 1, rowTop(3), "f", "bd", "MPa"},
+    {"Elbrqd", "Text23", "Text49", 1, rowTop(5), "l", "b,rqd", "mm"},
+    {"El0min", "Text37", "Text56", 1, rowTop(6), "l", "0,min", "mm"},
+    {"Ealfa1", "Text25", "Text50", 1, rowTop(7), "a", "1", "", true},
+    {"Ealfa2", "Text26", "Text51", 1, rowTop(8), "a", "2", "", true},
+    {"Ealfa3", "Text30", "Text52", 1, rowTop(9), "a", "3", "", true},
+    {"Ealfa5", "Text32", "Text53", 1, rowTop(10), "a", "5", "", true},
+    {"Ealfa6", "Text35", "Text54", 1, rowTop(11), "a", "6", "", true},
+    {"El0", "Text36", "Text55", 1, rowTop(12), "l", "0", "mm"},
+    {"al", "Text20", "Text5", 2, rowTop(0), "a", "l", "mm"},
+    {"lv", "Text27", "Text11", 2, rowTop(1), "l", "v", "mm"},
+    {"copriferro_min", "Text17", "Text20", 2, rowTop(2), "min c", "", "mm"},
+    {"NRd", "Text19", "Text18", 2, rowTop(3), "N", "Rd", "kN"},
+    {"nbarre", "Text63(1)", "Text63(1)", 2, rowTop(4), "n", "barre", ""},
+    {"NtotRd", "Text28", "Text10(0)", 2, rowTop(5), "N", "tot,Rd", "kN"},
+    {"Vm", "Text29", "Text9", 2, rowTop(6), "V", "m", "ml"},
 };
+
+// The frames: the post-installed bars' 21 rows on the left; the existing bars' 13 rows and the
+// results' 7 rows stacked on the right.
+constexpr int innerFrameTop = 280;
+constexpr int frameHeight(int rows) {
+    return rowTop(rows - 1) + boxHeight + 60;
+}
+constexpr int resultsFrameTop = innerFrameTop + frameHeight(13) + 30;
+constexpr int outerFrameHeight = innerFrameTop + frameHeight(21) + 60;
+constexpr int windowHeight = outerFrameHeight + 40;
+static_assert(resultsFrameTop + frameHeight(7) <= innerFrameTop + frameHeight(21));
+
+// DatiCertR's three rows, and its height, which places the result windows below it.
+constexpr int certificationRowTop[3] = {300, 720, 1140};
+constexpr int certificationFrameHeight = 1140 + boxHeight + 70;
+constexpr int certificationHeight = certificationFrameHeight + 30;
 
 // Names of the window's frames and labels, top window first.
 struct SideNames {
@@ -90,7 +120,7 @@ Font boxFont() {
 
 // A read-only value box in the window's colour, right-aligned.
 TextBox& valueBox(Form& form, const std::string& name, Control* frame, int left, int top) {
-    auto& box = form.add<TextBox>(name, frame, left, top, 900, 400);
+    auto& box = form.add<TextBox>(name, frame, left, top, 900, boxHeight);
     box.setBorder(false);
     box.setLocked(true);
     box.setEnabled(false);
@@ -105,14 +135,14 @@ void symbol(Form& form, const std::string& name, const std::string& indexName, C
             int top, const char* letter, const char* index, bool greek) {
     const int indexWidth = *index == '\0' ? 0 : 90 * static_cast<int>(std::string_view(index).size()) + 60;
     const int letterWidth = 150 * static_cast<int>(std::string_view(letter).size()) + 30;
-    auto& main = form.add<Label>("symbol_" + name, frame, right - indexWidth - letterWidth, top + 30,
-                                 letterWidth, 300);
+    auto& main = form.add<Label>("symbol_" + name, frame, right - indexWidth - letterWidth, top + 20,
+                                 letterWidth, 280);
     main.setCaption(letter);
     main.setFont(greek ? fontOf("Symbol", 11) : boxFont());
     main.setBackColor(windowColour);
     main.setAlignment(Alignment::Right);
     if (indexWidth == 0) return;
-    auto& sub = form.add<Label>(indexName, frame, right - indexWidth, top + 150, indexWidth, 240);
+    auto& sub = form.add<Label>(indexName, frame, right - indexWidth, top + 130, indexWidth, 210);
     Font small = fontOf("Times New Roman", 7);
     small.italic = true;
     sub.setFont(small);
@@ -121,7 +151,7 @@ void symbol(Form& form, const std::string& name, const std::string& indexName, C
 }
 
 Label& unitLabel(Form& form, const std::string& name, Control* frame, int left, int top, const char* unit) {
-    auto& label = form.add<Label>("unit_" + name, frame, left, top + 60, 560, 285);
+    auto& label = form.add<Label>("unit_" + name, frame, left, top + 40, 560, 260);
     label.setCaption(unit);
     label.setFont(boxFont());
     label.setBackColor(windowColour);
@@ -162,12 +192,12 @@ ResultWindow::ResultWindow(Program& program, const char* name, Side side) : Form
     setMinButton(false);
     setMaxButton(false);
     setBackColor(windowColour);
-    setClientSize(5565, 10650);
-    auto& outer = frame(*this, n.outer, nullptr, 0, 0, 5535, 10575);
+    setClientSize(5565, windowHeight);
+    auto& outer = frame(*this, n.outer, nullptr, 0, 0, 5535, outerFrameHeight);
     Frame* frames[3] = {
-        &frame(*this, n.frames[0], &outer, 120, 280, 2600, 10215),
-        &frame(*this, n.frames[1], &outer, 2760, 280, 2600, side == Side::Top ? 6435 : 6450),
-        &frame(*this, n.frames[2], &outer, 2760, 6750, 2600, 3750),
+        &frame(*this, n.frames[0], &outer, 120, innerFrameTop, 2600, frameHeight(21)),
+        &frame(*this, n.frames[1], &outer, 2760, innerFrameTop, 2600, frameHeight(13)),
+        &frame(*this, n.frames[2], &outer, 2760, resultsFrameTop, 2600, frameHeight(7)),
     };
     for (Frame* f : frames)
         f->setFont(fontOf("Times New Roman", 9.75, true));
@@ -182,10 +212,10 @@ ResultWindow::ResultWindow(Program& program, const char* name, Side side) : Form
         unitLabel(*this, control, f, 2020, b.top, b.unit);
     }
     // The bond rows: a caption and the bond condition of the bars.
-    const int bondTop[2] = {2730, 2280};
     for (int i = 0; i < 2; ++i) {
-        auto& caption = add<Label>(n.bondCaption[i], frames[i], 120, bondTop[i], 1500, 255);
-        auto& text = add<Label>(n.bondText[i], frames[i], 1620, bondTop[i], 900, 255);
+        const int top = rowTop(bondRow[i]) + 40;
+        auto& caption = add<Label>(n.bondCaption[i], frames[i], 120, top, 1500, 255);
+        auto& text = add<Label>(n.bondText[i], frames[i], 1620, top, 900, 255);
         for (Label* l : {&caption, &text}) {
             l->setBackColor(windowColour);
             l->setFont(boxFont());
@@ -201,7 +231,7 @@ ResultWindow::ResultWindow(Program& program, const char* name, Side side) : Form
         mark.setFont(fontOf("Times New Roman", 9.75, true));
         mark.setVisible(false);
     }
-    focusBox(*this, n.focusBox, frames[2], 2400, 3600);
+    focusBox(*this, n.focusBox, frames[2], 2400, rowTop(6) + 60);
     Load += [this] { setUpOnLoad(); };
 }
 
@@ -263,10 +293,19 @@ DatiCertR::DatiCertR(Program& program) : Form(program, Name) {
     setMinButton(false);
     setMaxButton(false);
     setBackColor(windowColour);
-    setClientSize(11130, 2100);
+    setClientSize(11130, certificationHeight);
+    // The rows as close as the result windows' (the design's rows stand at 360, 960 and 1560).
+    Frame9.move(0, 0, 11100, certificationFrameHeight);
+    auto rowOf = [](const Control& c) { return std::clamp((c.top() - 300) / 600, 0, 2); };
+    for (TextBox* box : valueBoxes())
+        box->move(box->left(), certificationRowTop[rowOf(*box)], box->width(), boxHeight);
+    for (Label* caption : {&Label172, &Label180, &Label6})
+        caption->move(caption->left(), certificationRowTop[rowOf(*caption)] + 60, caption->width(),
+                      caption->height());
+    Text2.move(Text2.left(), certificationRowTop[2] + 150, Text2.width(), Text2.height());
     Frame9.setFont(fontOf("Times New Roman", 12, true));
     Frame9.setBackColor(windowColour);
-    Frame9.setCaption("Dati certificazione (Table 3-4 Annex 5)        ");
+    Frame9.setCaption("Dati certificazione (Tabella 3-4 Allegato 5)        ");
     Label172.setCaption("Armatura superiore post-installata:");
     Label180.setCaption("Armatura inferiore post-installata:");
     Label6.setCaption("Acciaio barre:");
@@ -303,7 +342,7 @@ DatiCertR::DatiCertR(Program& program) : Form(program, Name) {
         symbol(*this, box.name(), "index_" + box.name(), &Frame9, box.left() - 40, box.top(), p.letter,
                p.index, p.greek);
         unitLabel(*this, box.name(), &Frame9, box.left() + 940, box.top(), p.unit)
-            .move(box.left() + 940, box.top() + 60, 420, 285);
+            .move(box.left() + 940, box.top() + 40, 420, 260);
     }
     Command6.setCaption("Chiudi");
     Command6.setBackColor(frameColour);
@@ -332,7 +371,7 @@ void DatiCertR::setUpOnLoad() {
     auto text = [code](const char* italian, const char* english) {
         return common::byLanguage(code, italian, english);
     };
-    Frame9.setCaption(text("Dati certificazione (Table 3-4 Annex 5)        ",
+    Frame9.setCaption(text("Dati certificazione (Tabella 3-4 Allegato 5)        ",
                            "Certification data (Table 3-4 Annex 5)        "));
     Label172.setCaption(text("Armatura superiore post-installata:", "Top Post-installed Rebar:"));
     Label180.setCaption(text("Armatura inferiore post-installata:", "Bottom Post-installed Rebar:"));
@@ -374,8 +413,8 @@ void mostra_dettagli(Program& program) {
     bottom.show();
     certification.show();
     certification.move(0, 0);
-    top.move(0, 2100);
-    bottom.move(5570, 2100);
+    top.move(0, certificationHeight);
+    bottom.move(5570, certificationHeight);
 }
 
 void hideResultWindows(Program& program) {

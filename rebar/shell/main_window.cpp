@@ -25,7 +25,7 @@ constexpr common::MenuEntry codes[] = {
 constexpr common::MenuEntry certificates[] = {
     {"RXCseismic", "Certificazioni", rx910it, rx910en},
     {"RXriprese", "Certificazioni", rxit, rxen},
-    {"ZRLSresine", "Certificazioni", "Tenacor ZR LS, resina vilinestere", zren},
+    {"ZRLSresine", "Certificazioni", zrit, zren},
 };
 constexpr common::MenuEntry dataSheets[] = {
     {"RXSseismicrebar", "Tecniche", rx910it, rx910en},

@@ -77,13 +77,18 @@ void apri_progetto(Program& program) {
         return;
     }
     if (read.outcome == input::ReadOutcome::NotAProject) {
-        tell(program, "Il file selezionato non è un file di progetto valido",
-             "The selected file is not a valid project file");
+        const std::string name = common::pathText(chosen);
+        tell(program, "Il file selezionato non è un file di progetto valido\n" + name,
+             "The selected file is not a valid project file\n" + name);
         return;
     }
     input::resetToNewProject(*window);
     input::applyProject(*window, read.values);
-    markProjectSaved(program);
+    // A value brought into range is not the one in the file: New, Open and Exit offer to save.
+    if (input::correctRangesAfterOpen(*window))
+        program.globals<SavedProject>().values = read.values;
+    else
+        markProjectSaved(program);
 }
 
 bool salva_progetto(Program& program) {

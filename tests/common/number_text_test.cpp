@@ -104,6 +104,50 @@ TEST(NumberText, FixedDecimalsRoundExactHalvesAwayFromZero) {
     EXPECT_EQ(twoDecimals(12345.678, english), "12,345.68");
 }
 
+TEST(NumberText, FixedDecimalsRoundFromFifteenSignificantDigits) {
+    // The value is first taken to 15 significant digits, then an exact half of that rounds away
+    // from zero. Where the double lies just below a half, the 15-digit form is the half itself.
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        // alpha2 = 1 - 0.15 x (23 - 10) / 10 = 0.805, the double 0.80499999999999994
+        {1 - 0.15 * (23 - 10) / 10, "0.81"},
+        {0.7 * 1.15, "0.81"},     // 0.80499999999999994 too
+        {0.01 * 85 / 10, "0.09"}, // 0.084999999999999992: 0.0850000000000000
+        {2.675, "2.68"},          // 2.67499999999999982
+        {1.005, "1.01"},          // 1.00499999999999989
+        {0.285, "0.29"},          // 0.28499999999999998
+        {-0.125, "-0.13"},        // an exact half in binary as well
+        {0.005, "0.01"},
+        {-0.005, "-0.01"},
+        // the 15-digit boundary: 16 or 17 digits below a half make the half; 15 do not
+        {0.12499999999999999, "0.13"},
+        {-0.12499999999999999, "-0.13"},
+        {0.004999999999999999, "0.01"},
+        {0.124999999999999, "0.12"},
+        {0.00499999999999999, "0.00"},
+        // from 1E15 the decimals are below the 15th digit
+        {123456789012345.67, "123456789012346.00"},
+        {1e15 + 0.125, "1000000000000000.00"},
+        {-2.5e20, "-250000000000000000000.00"},
+        // tiny values show as zero, without a sign
+        {1e-300, "0.00"},
+        {-1e-300, "0.00"},
+        {4.9e-324, "0.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixedText(c.value, 2, english), c.text) << c.value;
+    EXPECT_EQ(twoDecimals(1 - 0.15 * (23 - 10) / 10, italian), "0,81");
+    EXPECT_EQ(twoDecimals(1e15 + 0.125, english), "1,000,000,000,000,000.00");
+    // three decimals: 0.009 x 15 / 10 = 0.0135 is the double 0.013499999999999998
+    EXPECT_EQ(fixedText(0.009 * 15 / 10, 3, italian), "0,014");
+    EXPECT_EQ(decimalsWithoutLeadingZero(0.009 * 15 / 10, 3), ".014");
+    EXPECT_DOUBLE_EQ(fixedValue(1 - 0.15 * (23 - 10) / 10, 2), 0.81);
+    EXPECT_DOUBLE_EQ(fixedValue(2.674999, 2), 2.67);
+    EXPECT_DOUBLE_EQ(fixedValue(-0.125, 2), -0.13);
+}
+
 TEST(NumberText, DecimalsWithoutLeadingZero) {
     EXPECT_EQ(decimalsWithoutLeadingZero(0, 3), ".000");
     EXPECT_EQ(decimalsWithoutLeadingZero(0.5, 3), ".500");
@@ -134,6 +178,12 @@ TEST(NumberText, GeneralTextHasFifteenSignificantDigits) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(pointText(c.value), c.text) << c.value;
+    // Fewer digits for a narrow box: rounded from the 15-digit form, the half away from zero.
+    EXPECT_EQ(generalText(0.00123456789012345, english, 14), "0.0012345678901235");
+    EXPECT_EQ(generalText(0.00123456789012345, english, 13), "0.001234567890123");
+    EXPECT_EQ(generalText(-0.12499999999999999, italian, 2), "-0,13");
+    EXPECT_EQ(generalText(99.96, english, 3), "100");
+    EXPECT_EQ(generalText(1.5e-7, english, 1), "2E-07");
     EXPECT_EQ(generalText(2.5, italian), "2,5");
     EXPECT_EQ(generalText(2.5, english), "2.5");
     EXPECT_EQ(generalText(1.5e-7, italian), "1,5E-07");

@@ -202,9 +202,10 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
     } casi[] = {
         {common::Italian,
          "Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)"},
-        {common::English, "Edge distance is less then minimim value (c_min = 50 mm: the box now holds 50)"},
+        {common::English,
+         "Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
         // A code the setting file does not know, set while the program runs: English, as every warning.
-        {2, "Edge distance is less then minimim value (c_min = 50 mm: the box now holds 50)"},
+        {2, "Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
     };
     for (const auto& c : casi) {
         auto& m =

@@ -2,6 +2,7 @@
 // that the reader refuses before anything on screen changes.
 #include "masonry/input/project_commands.h"
 #include "masonry/input/project_file.h"
+#include "masonry/shell/main_window.h"
 #include "masonry_fixture.h"
 
 #include <sstream>
@@ -73,6 +74,31 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
     const fs::path second = folder / "second.BTernu";
     ASSERT_TRUE(Salvafile(program, second));
     EXPECT_EQ(leggi(second), bytes);
+}
+
+// Open names the file it refuses: the reason, a line break and the path, in the language in force.
+TEST_F(MasonryProgram, ARefusedFileIsNamed) {
+    const struct {
+        int lingua;
+        const char* reason;
+    } casi[] = {
+        {common::Italian, "Il file selezionato non è un file di progetto valido: ha 2 righe invece di 34."},
+        {common::English, "The selected file is not a valid project file: it has 2 lines instead of 34."},
+    };
+    for (const auto& c : casi) {
+        Muratura& m = avvia(c.lingua, RegionalFormat::english());
+        const fs::path corto = folder / "corto.MurTernu";
+        std::ofstream(corto, std::ios::binary) << "''Forato''\r\n 0\r\n";
+        m.NSd.setText("20");
+        services.queueFile(services::FileDialogKind::Open, corto);
+        services.queueAnswer(services::Answer::No); // the changed design is not saved
+        services.queueAnswer(services::Answer::Ok);
+        program.form<masonry::shell::MDIForm1>().Apri.userClick();
+        ASSERT_FALSE(services.messages().empty());
+        EXPECT_EQ(services.messages().back().text, std::string(c.reason) + "\n" + corto.string());
+        EXPECT_EQ(m.NSd.text(), "20");
+        program.unloadAll();
+    }
 }
 
 TEST(ProjectFile, ExtensionAddedOnlyWhenMissing) {
@@ -162,6 +188,18 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     uno[11] = uno[12] = "";
     uno[21] = "10";
     EXPECT_TRUE(parseProject(unisci(uno)).wasRead());
+}
+
+// A unit by its English text opens as the one the Italian text names.
+TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
+    auto righe = righe_valide();
+    righe[0] = "''Solid brick''";
+    const ProjectReading lettura = parseProject(unisci(righe));
+    ASSERT_TRUE(lettura.wasRead());
+    EXPECT_EQ(masonry::input::unitIndex(lettura.values[0]), 0);
+    EXPECT_EQ(masonry::input::unitIndex("''Mattone pieno''"), 0);
+    EXPECT_EQ(masonry::input::unitIndex("''Forato''"), 2);
+    EXPECT_EQ(masonry::input::unitIndex("''Solid''"), -1);
 }
 
 TEST(ProjectFile, AMissingOrUnreadableFileIsRefused) {

@@ -53,7 +53,8 @@ TEST_F(MasonryReport, RefusedWhenTheVerificationDoesNotComplete) {
     m.VSd1.setText("");
     services.queueAnswer(services::Answer::Ok);
     EXPECT_FALSE(masonry::calculation::esporta_excel_muratura(program).has_value());
-    EXPECT_EQ(services.messages().back().text, "The report was not written: complete all required boxes.");
+    EXPECT_EQ(services.messages().back().text,
+              "The report was not written: complete all required boxes. First box to complete: NSd.");
     EXPECT_EQ(services.messages().back().title, "Caution");
     EXPECT_EQ(services.beeps(), 1);
     EXPECT_FALSE(anyReport());

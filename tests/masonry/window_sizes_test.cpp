@@ -18,7 +18,7 @@ TEST_F(WindowSizes, EveryResultWindowIsAllClientAreaAndHoldsItsControls) {
                                 {"Ancoraggi44", 10455, 4500}, // down to the shear details at 6420
                                 {"Ancoraggi22", 10455, 6420},
                                 {"Ancoraggi88", 10455, 1920}, // down to the details at 1920
-                                {"Soll", 7635, 3210}};
+                                {"Soll", 8700, 3210}};        // boxes for "-1234567,125"
     for (const Designed& w : windows) {
         forms::Form& form = program.form(w.name);
         EXPECT_EQ(form.borderStyle(), forms::BorderStyle::None) << w.name;

@@ -10,10 +10,14 @@
 #include "platform/qt/program_view.h"
 #include "platform/qt/system_colors.h"
 #include "rebar/rebar_program.h"
+#include "rebar/results/result_windows.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollBar>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -179,6 +183,37 @@ TEST(BarLoads, ShowThePlainTextOfTheirNumberWhole) {
     }
     EXPECT_EQ(measured, 16);
     fs::remove_all(folder);
+}
+
+// The rebar program's details on the smallest screen it is used on, 1366 x 768, in either language:
+// the certification data and the two result windows stand together in the document area, down to
+// their last rows (l_0, N_Rd, V_m), without scrolling.
+TEST(RebarDetails, StandWholeInTheDocumentAreaOfA1366x768Screen) {
+    for (const int lingua : {common::Italian, common::English}) {
+        const fs::path folder = fs::temp_directory_path() / ("rebar-details-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        std::ofstream(folder / "lang.ini", std::ios::binary) << ' ' << lingua << "\r\n";
+        services::HeadlessServices services{folder, services::RegionalFormat::italian(),
+                                            services::languageItalian};
+        services.setScreen({1366 * 15, 768 * 15, 15, 15});
+        forms::Program program{services};
+        const forms::ProgramEntry entry = rebar::programEntry();
+        entry.defineWindows(program);
+        qt::ProgramView view(program, folder, qt::TwipsScale());
+        entry.start(program);
+        rebar::results::mostra_dettagli(program);
+        QApplication::processEvents();
+        auto* area = view.viewOf(program.form("MDIForm1"))->window()->findChild<QMdiArea*>();
+        ASSERT_NE(area, nullptr);
+        const QRect inView = area->viewport()->rect();
+        for (const char* name : {"DatiCertR", "Risultatisup", "Risultatiinf"}) {
+            const QRect shown = view.viewOf(program.form(name))->window()->geometry();
+            EXPECT_TRUE(inView.contains(shown))
+                << lingua << " " << name << " bottom " << shown.bottom() << " of " << inView.bottom();
+        }
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+        fs::remove_all(folder);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ResultBoxes, ::testing::ValuesIn(valueWindows()),

@@ -50,22 +50,24 @@ TEST(ProjectFile, TheReaderRunsTheRulesOfTheBoxes) {
         {21, "12.5", nullptr},  // a diameter of existing bars is whole
         {12, "1,5", "1.5"},     // a comma becomes a point
         {12, "-50", "-50"},     // the actions take a sign
-        {40, "15", "20"},       // a cover below 20 is brought to 20, as leaving the box does
-        {45, "1.3", "1"},       // alpha_3 at most 1
-        {45, "0.5", "0.7"},     // and at least 0.7
-        {13, "60", "45"},       // the angle at most 45
-        {40, "  40  ", "40"},   // blanks around a value
-        {1, "true", "True"},    // options in any case
-        {1, "Vero", nullptr},   //
-        {18, " 10", nullptr},   // beyond the nine concrete classes
-        {18, "-1", nullptr},    // a list with nothing selected
-        {38, " 9", " 9"},       // the last diameter
-        {38, " 10", nullptr},   //
-        {2, "True", nullptr},   // two application types
-        {7, "False", nullptr},  // no limit state
-        {9, "True", nullptr},   // both load modes
-        {50, " 2", nullptr},    // no third product
-        {46, " 1", nullptr},    // alpha_4 is fixed at 1 for lapped bars
+        // Values out of range are read as the file holds them: Open brings them into range in
+        // their boxes, each with its warning (the flows corrected_on_open_*).
+        {40, "15", "15"},      // a cover below 20
+        {45, "1.3", "1.3"},    // alpha_3 above 1
+        {45, "0.5", "0.5"},    // and below 0.7
+        {13, "60", "60"},      // the angle above 45
+        {40, "  40  ", "40"},  // blanks around a value
+        {1, "true", "True"},   // options in any case
+        {1, "Vero", nullptr},  //
+        {18, " 10", nullptr},  // beyond the nine concrete classes
+        {18, "-1", nullptr},   // a list with nothing selected
+        {38, " 9", " 9"},      // the last diameter
+        {38, " 10", nullptr},  //
+        {2, "True", nullptr},  // two application types
+        {7, "False", nullptr}, // no limit state
+        {9, "True", nullptr},  // both load modes
+        {50, " 2", nullptr},   // no third product
+        {46, " 1", nullptr},   // alpha_4 is fixed at 1 for lapped bars
     };
     const std::string joint = fixture("joint_it.RebarITATernu");
     for (const LineCase& c : cases) {

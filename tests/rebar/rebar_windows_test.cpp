@@ -1,4 +1,5 @@
 #include "common/language.h"
+#include "common/number_text.h"
 #include "platform/headless/headless_services.h"
 #include "rebar/input/riprese1.h"
 #include "rebar/rebar_program.h"
@@ -7,8 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <tuple>
 #include <unistd.h>
 
 namespace tenacor::rebar {
@@ -171,7 +174,9 @@ TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
         services->queueFile(FileDialogKind::Open, fixture(name));
         services->queueAnswer(Answer::Ok);
         main().Apri.userClick();
-        EXPECT_EQ(services->messages().back().text, "Il file selezionato non è un file di progetto valido");
+        // The message, then the file as the user picked it on a line of its own.
+        EXPECT_EQ(services->messages().back().text,
+                  "Il file selezionato non è un file di progetto valido\n" + fixture(name).string());
         EXPECT_EQ(w.MEd.text(), "50") << name;
     }
     services->queueAnswer(Answer::No);
@@ -185,6 +190,14 @@ TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
     main().Apri.userClick();
     EXPECT_EQ(w.MEd.text(), "50");
     EXPECT_FALSE(services->answersLeft());
+    // In English the same, with the file named.
+    start(common::English, RegionalFormat::english());
+    services->queueFile(FileDialogKind::Open, fixture("short.RebarITATernu"));
+    services->queueAnswer(Answer::Ok);
+    main().Apri.userClick();
+    EXPECT_EQ(services->messages().back().text,
+              "The selected file is not a valid project file\n" + fixture("short.RebarITATernu").string());
+    EXPECT_EQ(services->messages().back().title, "Caution");
 }
 
 TEST_F(RebarProgram, NewAndClosingAskBeforeAChangedProjectIsLost) {
@@ -369,6 +382,40 @@ TEST_F(RebarProgram, ARunNeverEndsSilently) {
     EXPECT_FALSE(w.Command2.visible());
     EXPECT_EQ(w.lvsup.text(), "");
     EXPECT_EQ(program->form<results::Risultatisup>().box("SEd").text(), "");
+}
+
+// The locked width of the strip shows 1000 in the regional format and reads back as 1000 under it,
+// whichever way the per-metre option was reached: at the start, from the per-section option, by its
+// caption, or back from the ultimate state.
+TEST_F(RebarProgram, TheStripWidthReadsBackAsItsValueInEitherFormat) {
+    for (const auto& [lingua, format, shown] :
+         {std::tuple{common::Italian, RegionalFormat::italian(), "1.000"},
+          std::tuple{common::English, RegionalFormat::english(), "1,000"}}) {
+        auto& w = start(lingua, format);
+        const std::function<void()> ways[] = {
+            [] {},
+            [&w] {
+                w.Option9.userClick();
+                w.Option8.userClick();
+            },
+            [&w] {
+                w.Option9.userClick();
+                w.Label27.userClick();
+            },
+            [&w] {
+                w.Option6.userClick();
+                w.Option7.userClick();
+            },
+        };
+        for (const auto& way : ways) {
+            way();
+            for (const forms::TextBox* width : {&w.larghezza_esistente, &w.larghezza_nuova}) {
+                EXPECT_EQ(width->text(), shown) << lingua;
+                EXPECT_EQ(common::regionalValue(width->text(), format), 1000.0) << lingua;
+                EXPECT_TRUE(width->locked());
+            }
+        }
+    }
 }
 
 TEST_F(RebarProgram, ArrowKeysScrollOnlyWhenTheWindowIsLargerThanTheScreen) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/report/cell_map_interpreter.h"
+#include "common/report/report_files.h"
 #include "fake_windows.h"
 
 #include <filesystem>
@@ -19,7 +20,7 @@ public:
            ReportLanguage language) {
         auto map = readCellMap(data / mapFile);
         EXPECT_TRUE(map.ok()) << map.error().english;
-        auto layout = workbook::readTemplate(data / "templates" / map.value().templateFile.in(language));
+        auto layout = readTemplate(data / "templates" / map.value().templateFile.in(language));
         EXPECT_TRUE(layout.ok());
         book_ = std::make_unique<workbook::Workbook>(std::move(layout).value(), "");
         for (const auto& [key, names] : map.value().sheets)

@@ -3,6 +3,7 @@
 #include "common/report/cell_map_interpreter.h"
 #include "common/report/cell_value.h"
 #include "common/report/report_export.h"
+#include "common/report/report_files.h"
 #include "common/report/report_settings.h"
 #include "report_fixtures.h"
 
@@ -30,7 +31,7 @@ CellMap rodMap() {
 // The rod report of a design written in memory, sheets unprotected.
 wb::Workbook rodWorkbook(FakeWindows& windows, ReportLanguage language) {
     const CellMap map = rodMap();
-    auto layout = wb::readTemplate(kRodData / "templates" / map.templateFile.in(language));
+    auto layout = readTemplate(kRodData / "templates" / map.templateFile.in(language));
     EXPECT_TRUE(layout.ok());
     wb::Workbook book(std::move(layout).value(), "");
     for (const auto& [key, names] : map.sheets)
@@ -108,7 +109,7 @@ TEST(CellValue, BoxTextsInTheProgramsNumberFormBecomeNumbers) {
 TEST(CellMap, RodMapFitsBothTemplates) {
     const CellMap map = rodMap();
     for (const ReportLanguage language : {ReportLanguage::Italian, ReportLanguage::English}) {
-        const auto layout = wb::readTemplate(kRodData / "templates" / map.templateFile.in(language));
+        const auto layout = readTemplate(kRodData / "templates" / map.templateFile.in(language));
         ASSERT_TRUE(layout.ok()) << layout.error().english;
         const auto checked = checkCellMap(map, language, layout.value());
         EXPECT_TRUE(checked.ok()) << checked.error().english;
@@ -265,7 +266,7 @@ TEST(RodReport, AFieldThatCannotBeReadStopsTheReportWithItsName) {
     FakeWindows windows = rodDesignOrdinary(RegionalFormat::english(), false);
     windows.unreadable.insert("Ancoraggi3.Frame2");
     const CellMap map = rodMap();
-    auto layout = wb::readTemplate(kRodData / "templates" / "ReportTR.json");
+    auto layout = readTemplate(kRodData / "templates" / "ReportTR.json");
     wb::Workbook book(std::move(layout).value(), "");
     for (const auto& [key, names] : map.sheets)
         ASSERT_TRUE(book.unprotect(names.english, "").ok());
@@ -329,8 +330,8 @@ TEST(ReportExport, WritesProtectedWorkbookAndRefusesWithoutLeavingFiles) {
 }
 
 TEST(ReportSettings, SheetPasswordIsASettingOfTheProgramFolder) {
-    EXPECT_EQ(readReportSettings(fs::path(TEST_SETTINGS_FOLDER)).sheetPassword, "schede");
-    EXPECT_EQ(readReportSettings("/nowhere").sheetPassword, "");
+    EXPECT_EQ(readReportSettings(fs::path(TEST_SETTINGS_FOLDER)).value().sheetPassword, "schede");
+    EXPECT_EQ(readReportSettings("/nowhere").value().sheetPassword, "");
 }
 
 // An editor may save the file with the UTF-8 byte-order mark in front: the password stays.
@@ -350,7 +351,7 @@ TEST(ReportSettings, SheetPasswordSurvivesAByteOrderMark) {
     };
     for (const auto& c : cases) {
         std::ofstream(folder.path / kReportSettingsFile, std::ios::binary | std::ios::trunc) << c.bytes;
-        EXPECT_EQ(readReportSettings(folder.path).sheetPassword, c.password) << c.bytes;
+        EXPECT_EQ(readReportSettings(folder.path).value().sheetPassword, c.password) << c.bytes;
     }
 }
 
@@ -375,7 +376,7 @@ TEST(CellMap, BarMapTakesTheResultSheetsOfTheRodMapOnTheBarWindows) {
     EXPECT_EQ(f33.when->field.italian, (ControlName{"Barre1", "Combo5"}));
     EXPECT_EQ(map.seismicSwitch->italian, (ControlName{"Barre1", "Check3"}));
     for (const ReportLanguage language : {ReportLanguage::Italian, ReportLanguage::English}) {
-        const auto layout = wb::readTemplate(kRodData / "templates" / map.templateFile.in(language));
+        const auto layout = readTemplate(kRodData / "templates" / map.templateFile.in(language));
         ASSERT_TRUE(layout.ok()) << layout.error().english;
         const auto checked = checkCellMap(map, language, layout.value());
         EXPECT_TRUE(checked.ok()) << checked.error().english;

@@ -94,6 +94,17 @@ class MasonryReport(unittest.TestCase):
         for cell in SHEAR_PUSH:
             self.assertIsInstance(wb[shear][cell].value, (int, float), cell)
 
+    def test_used_up_bending_resistance_in_italian(self):
+        wb = book("used_up_bending_it", "RapportoM.xlsx")
+        data, tension, shear, combined = ITALIAN
+        # 12 kN on each rod against N_Rd,s 12: no bending resistance for the lever arm, V_Rd,s 0 and
+        # the steel shear without bound; the breakout 48 / 1.2 = 40 governs the tension.
+        cells = {(data, "B22"): "Fissaggio con strato non portante", (data, "D23"): 10,
+                 (tension, "D6"): 12, (tension, "D7"): 12, (tension, "D8"): 1, (tension, "D29"): 40,
+                 (shear, "D4"): 0, (shear, "D6"): 0, (shear, "D7"): 0.25, (shear, "D8"): "> 99",
+                 (combined, "C2"): 40, (combined, "C3"): "> 99", (combined, "C4"): "> 99"}
+        self.check(wb, ITALIAN, cells)
+
     def test_confined_edges_in_the_report_of_another_language_code(self):
         wb = book("other_language", "ReportB.xlsx")
         data, tension, shear, combined = ENGLISH

@@ -10,12 +10,14 @@ set Muratura.Text3 1
 answer save wall
 click MDIForm1.Salva
 expect-lines wall.BTernu 34
+# The unit's Italian text, as every project file holds it, so that the file opens in Italian too.
 expect-file wall.BTernu 1 ''Mattone pieno''
 expect-file wall.BTernu 19 Without lever arm
 expect-file wall.BTernu 29 1
 click MDIForm1.Nuovo
 answer open wall.BTernu
 click MDIForm1.Apri
+expect Muratura.Combo13 ''Solid brick''
 click Muratura.Command10
 expect Ancoraggi33.Text13 7.50
 expect Ancoraggi33.Text5 12.00

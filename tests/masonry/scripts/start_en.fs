@@ -10,18 +10,23 @@ expect Muratura.Frame13 Anchorage geometry
 expect Muratura.Combo3 Stretcher Position
 expect Muratura.Combo4 Filled with mortar
 expect Muratura.Combo15 From M5 to M9
-expect Muratura.Combo6 UnConfined
+expect Muratura.Combo6 Unconfined
+expect Muratura.Frame17 Product and Install
+expect Muratura.Frame5 Number of anchors
+expect Muratura.Combo13 ''Solid brick''
+expect Muratura.Label7 It is not necessary to define the minimum distance to vertical joints according to par. 5.2.1.6 ETAG 029
 expect Muratura.Combo2 Without lever arm
 expect Muratura.Label76 Joint thickness
 expect Muratura.Command10 Calculate
 expect Ancoraggi33.Frame2 Shear verification
-expect Ancoraggi33.Label16 Resistence
+expect Ancoraggi33.Label16 Resistance
 click MDIForm1.Info
 expect Muratura.Picture2.Visible True
 expect Muratura.PicInfo.Visible False
 click MDIForm1.Info
 click Muratura.aiuto6
 expect Help8MEN.Visible True
+expect Help8MEN.Caption Help
 expect Help8MEN.Height 12000
 expect Help8MEN.VScroll1.Visible False
 # The documents are not shipped: the English data sheet is named.

@@ -39,6 +39,7 @@ expect Muratura.PicInfo.Visible False
 # A help icon opens the Italian help at the top left.
 click Muratura.Image12
 expect Help1M.Visible True
+expect Help1M.Caption Aiuto
 expect Help1M.Width 5475
 expect Help1M.Left 0
 shot muratura_it

@@ -4,7 +4,7 @@ lang 3
 start
 click Muratura.Command10
 expect-beeps 1
-expect Muratura.Label166            Attenzione! E' necessario completare tutti i                                           campi richiesti.
+expect Muratura.Label166            Attenzione! E' necessario completare tutti i                                           campi richiesti. Primo campo da completare: s1.
 expect Muratura.Label166.BackColor &H0000FFFF&
 expect Muratura.Command4.Visible False
 set Muratura.Text50 100

@@ -18,7 +18,6 @@ struct SpreadCase {
     AnchorCount n;
     double s1, s2;
     Actions actions;
-    double s_cr_N, s_cr_V;
     double N[4]; // anchors 1 to 4; absent anchors 0
     double V[4];
     double Nmax, NgSd, Vmax, VgSd;
@@ -29,66 +28,60 @@ Actions act(double NSd, double eN1, double eN2, double VSd1, double VSd2, double
     return {NSd, eN1, eN2, VSd1, VSd2, eV1, eV2, MSd1, MSd2, MSd3, 0};
 }
 
+// The brick breakout takes N+, the sum of the tensions, and the local brick failure the sum of the
+// anchors' shears, whatever the spacings: one body of close anchors carries them all.
 TEST(LoadSpreading, AnchorForcesAndActingValues) {
     const double r5 = std::sqrt(5.0), r10 = std::sqrt(10.0), r2 = std::sqrt(2.0);
+    const double v1 = std::hypot(2.0, 0.5), v2 = std::hypot(2.0, 1.5);
     // clang-format off
     const SpreadCase cases[] = {
-        // name; n, s1, s2; actions NSd eN1 eN2 VSd1 VSd2 eV1 eV2 MSd1 MSd2 MSd3; s_cr,N, s_cr,V;
+        // name; n, s1, s2; actions NSd eN1 eN2 VSd1 VSd2 eV1 eV2 MSd1 MSd2 MSd3;
         // N and V of anchors 1 to 4; Nmax, brick breakout, Vmax, local brick failure
-        // M1 over two rows: 20/4 +- 1 / (2 * 0.2)
-        {"four, MSd1, breakout together", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0), 300, 300,
-         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 7.5, 0, 0},
-        // s2 at s_cr,N: the two rows act apart and the breakout takes the tension of all four,
-        // 7.5 + 7.5 + 2.5 + 2.5
-        {"four, MSd1, rows apart", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0), 150, 150,
+        // M1 over two rows: 20/4 +- 1 / (2 * 0.2); N+ = 7.5 + 7.5 + 2.5 + 2.5
+        {"four, MSd1", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0),
          {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 20, 0, 0},
-        // Two equal pairs (s1 at s_cr, s2 below): 0.66 / 4 and 0.5 / 4 on each anchor, the breakout
-        // and the local failure take the whole 0.66 and 0.5, not the 0.33 and 0.25 of one anchor a pair
-        {"four, pairs apart", AnchorCount::four, 320, 120, act(0.66, 0, 0, 0.5, 0, 0, 0, 0, 0, 0), 300, 300,
+        // 0.66 / 4 and 0.5 / 4 on each anchor; the brick checks take the whole 0.66 and 0.5
+        {"four, equal shares", AnchorCount::four, 120, 120, act(0.66, 0, 0, 0.5, 0, 0, 0, 0, 0, 0),
          {0.165, 0.165, 0.165, 0.165}, {0.125, 0.125, 0.125, 0.125}, 0.165, 0.66, 0.125, 0.5},
-        {"four, MSd1, all apart", AnchorCount::four, 100, 200, act(20, 0, 0, 0, 0, 0, 0, 1, 0, 0), 100, 100,
-         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 20, 0, 0},
         // eN2 adds NSd * eN2 to M1: 20 * 50 / 1000 = 1 kNm
-        {"four, eN2", AnchorCount::four, 100, 200, act(20, 0, 50, 0, 0, 0, 0, 0, 0, 0), 300, 300,
-         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 7.5, 0, 0},
-        // M2' = -MSd2 = -1 over two columns: left +1 / (2 * 0.1)
-        {"four, MSd2", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 0, 0, 0, 0, 1, 0), 300, 300,
-         {5, -5, 5, -5}, {0, 0, 0, 0}, 5, 5, 0, 0},
+        {"four, eN2", AnchorCount::four, 100, 200, act(20, 0, 50, 0, 0, 0, 0, 0, 0, 0),
+         {7.5, 7.5, 2.5, 2.5}, {0, 0, 0, 0}, 7.5, 20, 0, 0},
+        // M2' = -MSd2 = -1 over two columns: left +1 / (2 * 0.1); compressed anchors count 0 in N+
+        {"four, MSd2", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 0, 0, 0, 0, 1, 0),
+         {5, -5, 5, -5}, {0, 0, 0, 0}, 5, 10, 0, 0},
         // M2' = -1.5 over s1 = 0.15 m
-        {"two, MSd2", AnchorCount::two, 150, 0, act(10, 0, 0, 0, 0, 0, 0, 0, 1.5, 0), 100, 100,
+        {"two, MSd2", AnchorCount::two, 150, 0, act(10, 0, 0, 0, 0, 0, 0, 0, 1.5, 0),
          {15, -5, 0, 0}, {0, 0, 0, 0}, 15, 15, 0, 0},
         // M2' = 10 * 30 / 1000 = 0.3 raises the right anchor: 5 +- 2
-        {"two, eN1", AnchorCount::two, 150, 0, act(10, 30, 0, 0, 0, 0, 0, 0, 0, 0), 300, 300,
-         {3, 7, 0, 0}, {0, 0, 0, 0}, 7, 7, 0, 0},
-        {"one", AnchorCount::one, 0, 0, act(8, 0, 0, 3, 4, 0, 0, 0, 0, 0), 160, 160,
+        {"two, eN1", AnchorCount::two, 150, 0, act(10, 30, 0, 0, 0, 0, 0, 0, 0, 0),
+         {3, 7, 0, 0}, {0, 0, 0, 0}, 7, 10, 0, 0},
+        {"one", AnchorCount::one, 0, 0, act(8, 0, 0, 3, 4, 0, 0, 0, 0, 0),
          {8, 0, 0, 0}, {5, 0, 0, 0}, 8, 8, 5, 5},
         // one anchor: moments, eccentricities and torsion have no lever arm
-        {"one, moments ignored", AnchorCount::one, 0, 0, act(8, 40, 40, 3, 4, 50, 50, 1, 1, 1), 160, 160,
+        {"one, moments ignored", AnchorCount::one, 0, 0, act(8, 40, 40, 3, 4, 50, 50, 1, 1, 1),
          {8, 0, 0, 0}, {5, 0, 0, 0}, 8, 8, 5, 5},
-        // Ip = 2 * 100² = 20000 mm², k = 2 / 0.02 = 100 kN/m, T2 = +-10
-        {"two, torsion together", AnchorCount::two, 200, 0, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 2), 300, 300,
-         {0, 0, 0, 0}, {10, 10, 0, 0}, 0, 0, 10, 10},
-        // anchors apart: each carries its own 10 kN, the local failure sees both
-        {"two, torsion apart", AnchorCount::two, 200, 0, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 2), 200, 200,
+        // Ip = 2 * 100² = 20000 mm², k = 2 / 0.02 = 100 kN/m, T2 = +-10: the local failure sees both,
+        // which the resultant of the group (0) would hide
+        {"two, torsion", AnchorCount::two, 200, 0, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 2),
          {0, 0, 0, 0}, {10, 10, 0, 0}, 0, 0, 10, 20},
-        {"two, skew shear apart", AnchorCount::two, 200, 0, act(0, 0, 0, 3, -4, 0, 0, 0, 0, 0), 200, 200,
+        {"two, skew shear", AnchorCount::two, 200, 0, act(0, 0, 0, 3, -4, 0, 0, 0, 0, 0),
          {0, 0, 0, 0}, {2.5, 2.5, 0, 0}, 0, 0, 2.5, 5},
         // Mt = 4 * 250 / 1000 = 1; Ip = 4 (50² + 100²) = 50000; k = 20 kN/m; T = (k dy, -k dx)
-        {"four, eccentric shear, rows apart", AnchorCount::four, 100, 200, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0), 300, 150,
+        {"four, eccentric shear", AnchorCount::four, 100, 200, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0),
          {0, 0, 0, 0}, {r10, r10, r2, r2}, 0, 0, r10, 2 * r10 + 2 * r2},
         // VSd2 * eV2 turns the other way: Mt = -(2 * 500) / 1000 = -1
-        {"four, torsion from VSd2", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 2, 0, 500, 0, 0, 0), 300, 300,
+        {"four, torsion from VSd2", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 2, 0, 500, 0, 0, 0),
          {0, 0, 0, 0}, {std::hypot(-2.0, -0.5), std::hypot(-2.0, 1.5), std::hypot(2.0, -0.5), std::hypot(2.0, 1.5)},
-         0, 0, std::hypot(2.0, 1.5), std::hypot(2.0, 1.5)},
-        {"four, compressed", AnchorCount::four, 100, 200, act(-10, 0, 0, 0, 0, 0, 0, 0, 0, 0), 300, 300,
+         0, 0, v2, 2 * v1 + 2 * v2},
+        {"four, compressed", AnchorCount::four, 100, 200, act(-10, 0, 0, 0, 0, 0, 0, 0, 0, 0),
          {-2.5, -2.5, -2.5, -2.5}, {0, 0, 0, 0}, 0, 0, 0, 0},
-        {"four, pure torsion", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 1), 100, 100,
+        {"four, pure torsion", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
          {0, 0, 0, 0}, {r5, r5, r5, r5}, 0, 0, r5, 4 * r5},
     };
     // clang-format on
     for (const SpreadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const LoadSpreading loads = spreadLoads(c.n, c.s1, c.s2, c.actions, c.s_cr_N, c.s_cr_V);
+        const LoadSpreading loads = spreadLoads(c.n, c.s1, c.s2, c.actions);
         for (int a = 0; a < 4; ++a) {
             SCOPED_TRACE(a + 1);
             EXPECT_EQ(loads.anchors[a].present, a < static_cast<int>(c.n));
@@ -106,7 +99,7 @@ TEST(LoadSpreading, AnchorForcesAndActingValues) {
 
 TEST(LoadSpreading, ShearTowardsTheSideEdges) {
     // One anchor: the only column is nearest to both edges.
-    LoadSpreading one = spreadLoads(AnchorCount::one, 0, 0, act(8, 0, 0, 3, 4, 0, 0, 0, 0, 0), 160, 160);
+    LoadSpreading one = spreadLoads(AnchorCount::one, 0, 0, act(8, 0, 0, 3, 4, 0, 0, 0, 0, 0));
     EXPECT_EQ(one.V1kN, 0);
     EXPECT_EQ(one.V1kP, 3);
     EXPECT_EQ(one.V2kc1, 4);
@@ -114,15 +107,14 @@ TEST(LoadSpreading, ShearTowardsTheSideEdges) {
     EXPECT_EQ(one.VTOTc3, 5);
 
     // Two anchors in pure torsion: V2 +10 on the left, -10 on the right.
-    LoadSpreading two = spreadLoads(AnchorCount::two, 200, 0, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 2), 300, 300);
+    LoadSpreading two = spreadLoads(AnchorCount::two, 200, 0, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 2));
     EXPECT_NEAR(two.V2kc1, 10, tol);
     EXPECT_NEAR(two.V2kc2, -10, tol);
     EXPECT_NEAR(two.VTOTc1, 10, tol);
     EXPECT_NEAR(two.VTOTc3, 10, tol);
 
     // Four anchors, VSd1 = 4 at eV1 = 250: V1 = 3, 3, -1, -1 and V2 = 1, -1, 1, -1 (anchors 1 to 4).
-    LoadSpreading four =
-        spreadLoads(AnchorCount::four, 100, 200, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0), 300, 300);
+    LoadSpreading four = spreadLoads(AnchorCount::four, 100, 200, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0));
     EXPECT_NEAR(four.V1kN, -2, tol);
     EXPECT_NEAR(four.V1kP, 6, tol);
     EXPECT_NEAR(four.V2kc1, 2, tol);
@@ -136,9 +128,9 @@ TEST(LoadSpreading, MomentTermsAreDefinedFromTheLayout) {
     EXPECT_NEAR(M2prime(act(10, 30, 0, 0, 0, 0, 0, 0, 1, 0)), -0.7, tol);
     EXPECT_NEAR(Mt(act(0, 0, 0, 4, 2, 250, 500, 0, 0, 1)), 1 + 1 - 1, tol);
     // A couple without a lever arm is never divided by 0: the layout refuses it.
-    EXPECT_THROW(spreadLoads(AnchorCount::two, 0, 0, act(10, 0, 0, 0, 0, 0, 0, 0, 1, 0), 100, 100),
+    EXPECT_THROW(spreadLoads(AnchorCount::two, 0, 0, act(10, 0, 0, 0, 0, 0, 0, 0, 1, 0)),
                  std::invalid_argument);
-    EXPECT_THROW(spreadLoads(AnchorCount::four, 100, 0, act(10, 0, 0, 0, 0, 0, 0, 1, 0, 0), 100, 100),
+    EXPECT_THROW(spreadLoads(AnchorCount::four, 100, 0, act(10, 0, 0, 0, 0, 0, 0, 1, 0, 0)),
                  std::invalid_argument);
 }
 
@@ -159,15 +151,12 @@ TEST(AnchorGroups, GroupFactor) {
         SCOPED_TRACE(row.s2);
         EXPECT_EQ(alpha_g(row.n, row.s1, row.s2, row.s_cr), row.alpha_g);
     }
-    // Columns apart (s1 at s_cr) or rows apart (s2 at s_cr): the anchors' sum, 1 + 4 + 3 + 2.
-    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 200, 100, 200), 10);
-    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 100, 200, 200), 10);
-    // Together: the largest anchor.
-    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four, 100, 100, 200), 4);
-    // Compressed anchors count 0, together and apart; an absent anchor is not read.
-    EXPECT_EQ(groupActingValue({-1, 4, -3, 2}, AnchorCount::four, 200, 200, 200), 6);
-    EXPECT_EQ(groupActingValue({-1, -4, 0, 0}, AnchorCount::two, 100, 0, 200), 0);
-    EXPECT_EQ(groupActingValue({3, -1, 9, 9}, AnchorCount::two, 200, 0, 200), 3);
+    // The sum of the anchors' values, compressed anchors counting 0; an absent anchor is not read.
+    EXPECT_EQ(groupActingValue({1, 4, 3, 2}, AnchorCount::four), 10);
+    EXPECT_EQ(groupActingValue({-1, 4, -3, 2}, AnchorCount::four), 6);
+    EXPECT_EQ(groupActingValue({-1, -4, 0, 0}, AnchorCount::two), 0);
+    EXPECT_EQ(groupActingValue({3, -1, 9, 9}, AnchorCount::two), 3);
+    EXPECT_EQ(groupActingValue({-2, 9, 9, 9}, AnchorCount::one), 0);
 }
 
 } // namespace

@@ -28,8 +28,8 @@ struct SteelData {
 };
 const SteelData steelData[3][3] = {
     {{18, 9, 19}, {22, 11, 22}, {26, 13, 26}},
-    {{29, 15, 37}, {35, 18, 45}, {41, 20, 52}},
-    {{42, 21, 65}, {51, 26, 79}, {59, 30, 92}},
+    {{29, 15, 37}, {35, 17, 45}, {41, 20, 52}},
+    {{42, 21, 65}, {51, 25, 79}, {59, 30, 92}},
 };
 
 struct Case {
@@ -65,10 +65,15 @@ struct Expected {
 double shown(double x) {
     return std::round(x * 100) / 100;
 }
-// The ratio of two boxes: their shown values divided, a resistance that shows less than 0,10
-// unrounded (the lever-arm case below: 0,10 over 0.0452, shown 0,05, is 2.21, not 2,00).
+// What the next step takes of a resistance: its shown value, or the value itself when it shows
+// less than 0,10.
+double carried(double x) {
+    return std::fabs(shown(x)) < 0.10 ? x : shown(x);
+}
+// The ratio of two boxes: the shown acting value over the carried resistance (the lever-arm case
+// below: 0,10 over 0.0452, shown 0,05, is 2.21, not 2,00).
 double ratio(double acting, double resistance) {
-    return shown(acting) / (std::fabs(shown(resistance)) < 0.10 ? resistance : shown(resistance));
+    return shown(acting) / carried(resistance);
 }
 // The ratio as its own box shows it, 0,00 shown as 0,01.
 double shownRatio(double r) {
@@ -120,24 +125,27 @@ Expected reference(const Case& c, MasonryInput& input) {
     if (n == 4) parts = (c.s1 >= s_cr ? 2 : 1) * (c.s2 >= s_cr ? 2 : 1);
     e.NRdp = N_Rk * alpha_j / 2.5;
     e.NRdb = N_Rk * alpha_j * parts / 2.5;
-    // Parts acting apart take the tension of every anchor; the whole group acting together that of one.
-    e.NgSd = parts > 1 ? n * N : N;
+    // The breakout takes the tension of every anchor, whether the group acts as one body or apart.
+    e.NgSd = n * std::max(N, 0.0);
     const double f_vk0 = c.mortar == MortarClass::m5ToM9 ? (solid ? 0.2 : 0.15) : (solid ? 0.3 : 0.2);
     const double A_o = l_b * b_b, A_v = h_b * b_b;
-    e.NRdpb = (2 * A_o * (0.5 * f_vk0 + 0.4 * c.sigma_d) + (c.filled ? A_v * f_vk0 : 0)) / 1000 / 2.5;
+    e.NRdpb =
+        carried((2 * A_o * (0.5 * f_vk0 + 0.4 * c.sigma_d) + (c.filled ? A_v * f_vk0 : 0)) / 1000) / 2.5;
 
     const bool lever =
         c.lever == LeverArmCase::nonBearingLayer || (c.lever == LeverArmCase::bearingLayer && c.e1 > d / 2);
+    // The bending resistance left by the shown tension against the shown N_Rd,s.
     const double VRks =
-        lever ? steel.M0 * std::max(0.0, 1 - std::max(N, 0.0) / e.NRds) / (d / 2 + c.e1) : steel.VRks;
-    e.VRds = VRks / (stainless ? 1.56 : 1.25);
+        lever ? steel.M0 * std::max(0.0, 1 - shown(std::max(N, 0.0)) / shown(e.NRds)) / (d / 2 + c.e1)
+              : steel.VRks;
+    e.VRds = carried(VRks) / (stainless ? 1.56 : 1.25);
     e.VRdb = N_Rk * (c.plastered ? 0.75 : 1) * parts / 2.5;
-    e.VgSd = parts > 1 ? n * V : V;
+    e.VgSd = n * V;
 
     const bool bothConfined =
         c.edge1.confined && c.edge2.confined && c.edge1.confinementTicked && c.edge2.confinementTicked;
     e.pushOut = !bothConfined;
-    e.VRdpb = 2 * A_o * (0.5 * f_vk0 + 0.4 * c.sigma_d) / 1000 / 2.5;
+    e.VRdpb = carried(2 * A_o * (0.5 * f_vk0 + 0.4 * c.sigma_d) / 1000) / 2.5;
 
     // Edge: shear towards each side edge from the direction-1 components pointing at it and the
     // direction-2 components of the nearest column (all of them with one anchor).
@@ -155,11 +163,12 @@ Expected reference(const Case& c, MasonryInput& input) {
             if (c.thickness > 5 || !c.filled) cUsed = std::min(cUsed, c.d_min);
             if (Vp != 0 && !c.filled) cUsed = std::min({cUsed, h / 1.5, h_b / 3});
             const double k = Vp != 0 ? 0.25 : 0.45;
-            VRdc = k * std::sqrt(d) * std::pow(h_ef / d, 0.2) * std::sqrt(u.f_b) * std::pow(cUsed, 1.5) /
-                   1000 / 2.5;
+            VRdc = carried(k * std::sqrt(d) * std::pow(h_ef / d, 0.2) * std::sqrt(u.f_b) *
+                           std::pow(cUsed, 1.5) / 1000) /
+                   2.5;
         } else {
             const double v = Vp == 0 || cUsed >= 250 ? 2.5 : 1.25 + 1.25 * (cUsed - 100) / 150;
-            VRdc = n * v / 2.5;
+            VRdc = n * carried(v) / 2.5;
         }
         const double edgeRatio = ratio(acting, VRdc);
         if (edgeRatio >= best && edgeRatio > 0) {

@@ -3,7 +3,9 @@
 #include "masonry/verification/masonry_resistances.h"
 #include "masonry/verification/steel_resistances.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace tenacor::masonry::verification {
 namespace {
@@ -20,10 +22,10 @@ TEST(SteelTable, EveryDiameterAndClass) {
         {RodDiameter::d8, SteelClass::class68, 22, 11, 22, 1.5, 1.25},
         {RodDiameter::d8, SteelClass::a4_70, 26, 13, 26, 1.9, 1.56},
         {RodDiameter::d10, SteelClass::class58, 29, 15, 37, 1.5, 1.25},
-        {RodDiameter::d10, SteelClass::class68, 35, 18, 45, 1.5, 1.25},
+        {RodDiameter::d10, SteelClass::class68, 35, 17, 45, 1.5, 1.25},
         {RodDiameter::d10, SteelClass::a4_70, 41, 20, 52, 1.9, 1.56},
         {RodDiameter::d12, SteelClass::class58, 42, 21, 65, 1.5, 1.25},
-        {RodDiameter::d12, SteelClass::class68, 51, 26, 79, 1.5, 1.25},
+        {RodDiameter::d12, SteelClass::class68, 51, 25, 79, 1.5, 1.25},
         {RodDiameter::d12, SteelClass::a4_70, 59, 30, 92, 1.9, 1.56},
     };
     for (const SteelRow& row : rows) {
@@ -38,22 +40,25 @@ TEST(SteelTable, EveryDiameterAndClass) {
     }
 }
 
-// Class 6.8 has 1.2 times the ultimate strength of class 5.8 (600 / 500 N/mm²) and lies below
-// A4-70 (700 N/mm²): N_Rk,s = A_s f_uk and V_Rk,s = 0.5 A_s f_uk with the stress areas 36.6, 58
-// and 84.3 mm², rounded to the whole kN.
-TEST(SteelTable, Class68FollowsItsStrength) {
-    for (RodDiameter d : {RodDiameter::d8, RodDiameter::d10, RodDiameter::d12}) {
-        SCOPED_TRACE(static_cast<int>(d));
-        const RodSteelRecord& c58 = rodSteelRecord(d, SteelClass::class58);
-        const RodSteelRecord& c68 = rodSteelRecord(d, SteelClass::class68);
-        const RodSteelRecord& a4 = rodSteelRecord(d, SteelClass::a4_70);
-        EXPECT_NEAR(c68.NRks / c58.NRks, 1.2, 0.05);
-        EXPECT_NEAR(c68.VRks / c58.VRks, 1.2, 0.05);
-        EXPECT_LT(c68.NRks, a4.NRks);
-        EXPECT_LT(c68.VRks, a4.VRks);
-    }
-    EXPECT_EQ(rodSteelRecord(RodDiameter::d10, SteelClass::class68).NRks, 35); // 58 * 0.6 = 34.8
-    EXPECT_EQ(rodSteelRecord(RodDiameter::d12, SteelClass::class68).NRks, 51); // 84.3 * 0.6 = 50.6
+// Every class follows its ultimate strength f_uk (5.8: 500, 6.8: 600, A4-70: 700 N/mm²) on the
+// stress area A_s (36.6, 58 and 84.3 mm²): N_Rk,s = A_s f_uk and V_Rk,s = 0.5 A_s f_uk, each rounded
+// to the kN. Class 6.8: 0.5 x 58 x 600 = 17.4 kN gives 17 at d10, 0.5 x 84.3 x 600 = 25.29 kN gives
+// 25 at d12.
+TEST(SteelTable, EveryEntryFollowsTheStressAreaAndStrength) {
+    const std::pair<RodDiameter, double> areas[] = {
+        {RodDiameter::d8, 36.6}, {RodDiameter::d10, 58}, {RodDiameter::d12, 84.3}};
+    const std::pair<SteelClass, double> strengths[] = {
+        {SteelClass::class58, 500}, {SteelClass::class68, 600}, {SteelClass::a4_70, 700}};
+    for (const auto& [d, A_s] : areas)
+        for (const auto& [steel, f_uk] : strengths) {
+            SCOPED_TRACE(static_cast<int>(d));
+            SCOPED_TRACE(f_uk);
+            const RodSteelRecord& record = rodSteelRecord(d, steel);
+            EXPECT_EQ(record.NRks, std::round(A_s * f_uk / 1000));
+            EXPECT_EQ(record.VRks, std::round(0.5 * A_s * f_uk / 1000));
+        }
+    EXPECT_EQ(rodSteelRecord(RodDiameter::d10, SteelClass::class68).VRks, 17);
+    EXPECT_EQ(rodSteelRecord(RodDiameter::d12, SteelClass::class68).VRks, 25);
 }
 
 TEST(MasonryTable, EveryUnitAndDiameter) {

@@ -136,13 +136,17 @@ TEST(MasonryVerification, SteelShearWithLeverArm) {
         // V_Rd,s = 5.75 / 1.56 = 3.686, shown 3,69: the ratio 1,00 / 3,69.
         EXPECT_NEAR(v.shear->steel.betaVs.value, 1 / 3.69, tol);
     }
-    // Half the tension resistance on the rod halves the bending resistance: N_Rd,s = 59 / 1.9.
-    input.actions.NSd = 59 / 1.9 / 2;
+    // About half the tension resistance on the rod: from the shown N_Rd,s = 59 / 1.9 = 31,05,
+    // M_Rk,s = 92 (1 - 15.53 / 31.05) = 45.985 Nm and V_Rk,s = 45.985 / 16 = 2.874, shown 2,87.
+    input.actions.NSd = 15.53;
     {
         const VerificationOutcome outcome = verifyMasonryAnchorage(input);
         const Verification& v = completed(outcome);
-        EXPECT_NEAR(v.shear->steel.M_Rk_s, 46, 1e-9);
-        EXPECT_NEAR(v.certification.VRks, 2.875, 1e-9);
+        EXPECT_NEAR(v.shear->steel.M_Rk_s, 92 * (1 - 15.53 / 31.05), 1e-9);
+        EXPECT_NEAR(v.shear->steel.M_Rk_s, 45.985, 1e-3);
+        EXPECT_NEAR(v.certification.VRks, 2.874, 1e-3);
+        // V_Rd,s from the shown V_Rk,s: 2.87 / 1.56 = 1.840.
+        EXPECT_NEAR(v.shear->steel.VRds, 2.87 / 1.56, 1e-9);
         ASSERT_TRUE(v.combined);
     }
     // Bearing layer: e1 up to d / 2 is no lever arm.
@@ -153,10 +157,36 @@ TEST(MasonryVerification, SteelShearWithLeverArm) {
     EXPECT_NEAR(completed(verifyMasonryAnchorage(input)).certification.VRks, 92 / 12.5, tol);
 }
 
+// Each step goes on with the value its box shows. d8 A4-70 over a non-bearing layer, e1 21,4:
+// V_Rk,s = 26 / (4 + 21,4) = 1.0236, shown 1,02; V_Rd,s = 1,02 / 1,56 = 0.6538, shown 0,65 (the
+// unrounded 1.0236 / 1.56 = 0.6562 would show 0,66). Solid brick with filled joints, sigma_d
+// 0,1231: N_Rk,pb = (2 x 28800 x (0,1 + 0,4 x 0,1231) + 7200 x 0,2) / 1000 = 10.0362, shown 10,04;
+// N_Rd,pb = 10,04 / 2,5 = 4,016, shown 4,02 (10.0362 / 2.5 = 4.0145 would show 4,01).
+TEST(MasonryVerification, EachStepGoesOnWithTheShownValue) {
+    MasonryInput input = rodWithLeverArm();
+    input.rod = {RodDiameter::d8, SteelClass::a4_70};
+    input.leverArm = {LeverArmCase::nonBearingLayer, 21.4, 1};
+    input.actions.NSd = 1;
+    input.actions.VSd1 = 0.5;
+    input.actions.sigma_d = 0.1231;
+    const Verification v = completed(verifyMasonryAnchorage(input));
+    ASSERT_TRUE(v.shear && v.tension);
+    EXPECT_NEAR(v.shear->steel.VRks, 26 * (1 - 1 / 13.68) / 25.4, 1e-12); // N_Rd,s 26 / 1,9 = 13,68
+    EXPECT_NEAR(v.shear->steel.VRks, 0.9488, 1e-4);
+    EXPECT_NEAR(v.shear->steel.VRds, 0.95 / 1.56, 1e-12);
+    input.actions.NSd = 0.001; // shown 0,00: no reduction
+    const Verification unreduced = completed(verifyMasonryAnchorage(input));
+    EXPECT_NEAR(unreduced.shear->steel.VRks, 26 / 25.4, 1e-12);
+    EXPECT_NEAR(unreduced.shear->steel.VRds, 1.02 / 1.56, 1e-12);
+    EXPECT_NEAR(unreduced.shear->steel.betaVs.value, 0.5 / 0.65, 1e-12);
+    EXPECT_NEAR(unreduced.tension->brickPullOut.NRkpb, 10.036224, 1e-9);
+    EXPECT_NEAR(unreduced.tension->brickPullOut.NRdpb, 10.04 / 2.5, 1e-12);
+}
+
 // A tension just below N_Rd,s leaves a bending resistance that shows 0,01: the steel shear row
-// divides it unrounded. d12 A4-70, non-bearing layer e1 10, alpha_M 1, N_Sd 31 kN against
-// N_Rd,s = 59 / 1.9 = 31.053: M_Rk,s = 92 (1 - 31 x 1.9 / 59) = 0.1559 Nm, V_Rk,s = 0.1559 / 16 =
-// 0.009746 kN, V_Rd,s = 0.009746 / 1.56 = 0.006247 kN; V_Sd 0,01 gives 1.60, red (0,01 / 0,01 would
+// divides it unrounded. d12 A4-70, non-bearing layer e1 10, alpha_M 1, N_Sd 31 kN against the
+// shown N_Rd,s = 59 / 1.9 = 31,05: M_Rk,s = 92 (1 - 31 / 31.05) = 0.1481 Nm, V_Rk,s = 0.1481 / 16 =
+// 0.009259 kN, V_Rd,s = 0.009259 / 1.56 = 0.005935 kN; V_Sd 0,01 gives 1.68, red (0,01 / 0,01 would
 // be a green 1,00).
 TEST(MasonryVerification, NearlyUsedUpBendingResistanceIsDividedUnrounded) {
     MasonryInput input = rodWithLeverArm();
@@ -165,11 +195,49 @@ TEST(MasonryVerification, NearlyUsedUpBendingResistanceIsDividedUnrounded) {
     const VerificationOutcome outcome = verifyMasonryAnchorage(input);
     const Verification& v = completed(outcome);
     ASSERT_TRUE(v.shear);
-    const double V_Rd_s = 92 * (1 - 31 * 1.9 / 59) / 16 / 1.56;
-    EXPECT_NEAR(V_Rd_s, 0.006247, 1e-6);
+    const double V_Rd_s = 92 * (1 - 31 / 31.05) / 16 / 1.56;
+    EXPECT_NEAR(V_Rd_s, 0.005935, 1e-6);
     EXPECT_NEAR(v.shear->steel.VRds, V_Rd_s, 1e-9);
     EXPECT_NEAR(v.shear->steel.betaVs.value, 0.01 / V_Rd_s, 1e-9);
     EXPECT_EQ(v.shear->steel.betaVs.colour, RatioColour::red);
+}
+
+// A tension at N_Rd,s leaves the rod no bending resistance: the steel shear with lever arm is
+// verified against 0 and fails without bound, and the run completes with every other row. Four
+// rods d8 class 5.8 in the solid brick, non-bearing layer e1 10, N_Sd 48 kN: 12 kN on each rod
+// against N_Rd,s = 18 / 1,5 = 12,00, M_Rk,s = 19 (1 - 12 / 12) = 0, V_Rd,s = 0. V_Sd,1 1 kN:
+// 0,25 kN on each rod.
+TEST(MasonryVerification, UsedUpBendingResistanceFailsTheSteelShearRow) {
+    MasonryInput input = solidBrickGroup();
+    input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
+    input.actions.NSd = 48;
+    input.actions.VSd1 = 1;
+    const Verification v = completed(verifyMasonryAnchorage(input));
+    ASSERT_TRUE(v.tension && v.shear && v.combined);
+    const SteelShearCheck& steel = v.shear->steel;
+    EXPECT_TRUE(steel.bendingUsedUp);
+    EXPECT_EQ(steel.M_Rk_s, 0);
+    EXPECT_EQ(steel.VRks, 0);
+    EXPECT_EQ(steel.VRds, 0);
+    EXPECT_NEAR(steel.VhSd, 0.25, tol);
+    EXPECT_TRUE(std::isinf(steel.betaVs.value));
+    EXPECT_EQ(steel.betaVs.colour, RatioColour::red);
+    // The other rows as ever: steel 12 / 12 = 1,00; local brick 1,00 / 1,20 = 0.83 (s2 at s_cr: two
+    // rows apart); pushing out 0,25 / (2 x 288 x 0,1 / 10 / 2,5 = 2,30) = 0.109.
+    EXPECT_NEAR(v.tension->steel.betaNs.value, 1, tol);
+    EXPECT_NEAR(v.shear->localBrick.betaVb.value, 1 / 1.2, tol);
+    const auto* push = std::get_if<BrickPushOutCheck>(&v.shear->brickPushOut);
+    ASSERT_NE(push, nullptr);
+    EXPECT_NEAR(push->betaVpb.value, 0.25 / 2.3, tol);
+    // The combined check has no bound either.
+    EXPECT_TRUE(std::isinf(v.combined->betaVmax));
+    EXPECT_TRUE(std::isinf(v.combined->betaNV.value));
+    EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
+    // A tension a little below N_Rd,s leaves a resistance, and a finite ratio.
+    input.actions.NSd = 47.8; // 11,95 on each rod
+    const Verification below = completed(verifyMasonryAnchorage(input));
+    EXPECT_FALSE(below.shear->steel.bendingUsedUp);
+    EXPECT_TRUE(std::isfinite(below.shear->steel.betaVs.value));
 }
 
 TEST(MasonryVerification, Stops) {
@@ -222,13 +290,6 @@ TEST(MasonryVerification, Stops) {
          },
          StopReason::missingJointDistance},
         {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::invalidUnitOrWall},
-        {"tension uses up the bending resistance",
-         [](MasonryInput& i) {
-             i.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
-             i.actions.NSd = 48; // 12 kN per anchor = N_Rd,s
-             i.actions.VSd1 = 1;
-         },
-         StopReason::bendingResistanceExhausted},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -346,7 +407,8 @@ TEST(MasonryVerification, SolidBrickEdgeAndGoverningSide) {
         EXPECT_EQ(edge->governing, EdgeSide::edge2);
         EXPECT_EQ(edge->k, 0.45);
         EXPECT_NEAR(edge->VRkc, 17.2353, 1e-4);
-        EXPECT_NEAR(edge->VRdc, 6.8941, 1e-4);
+        EXPECT_NEAR(edge->VRdc, 17.24 / 2.5, 1e-12); // from the shown V_Rk,c: 6,90
+        EXPECT_NEAR(edge->betaVc.value, 3 / 6.9, 1e-12);
         EXPECT_NEAR(edge->VgSd, 3, tol);
         EXPECT_EQ(edge->alpha_g_V, 1);
         EXPECT_EQ(edge->alpha_j, 1);
@@ -363,7 +425,7 @@ TEST(MasonryVerification, SolidBrickEdgeAndGoverningSide) {
         EXPECT_EQ(edge->governing, EdgeSide::edge1);
         EXPECT_EQ(edge->k, 0.25);
         EXPECT_NEAR(edge->VRkc, 9.5752, 1e-4);
-        EXPECT_NEAR(edge->VRdc, 3.8301, 1e-4);
+        EXPECT_NEAR(edge->VRdc, 9.58 / 2.5, 1e-12);     // 3,83
         EXPECT_NEAR(edge->betaVc.value, 3 / 3.83, tol); // from the shown 3,83
     }
 }

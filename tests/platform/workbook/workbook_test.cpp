@@ -43,8 +43,14 @@ private:
     fs::path path_;
 };
 
+// A template of one sheet with one chart of the given sides ("\"width\": 480" or none).
+std::string chartTemplate(const std::string& sides) {
+    return R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", )" +
+           (sides.empty() ? "" : sides + ", ") + R"("series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})";
+}
+
 wb::Workbook smallWorkbook() {
-    auto layout = wb::readTemplate(kSmallTemplate);
+    auto layout = wb::parseTemplate(bytesOf(kSmallTemplate), kSmallTemplate);
     EXPECT_TRUE(layout.ok()) << layout.error().english;
     return wb::Workbook(std::move(layout).value(), "schede");
 }
@@ -62,7 +68,7 @@ TEST(CellRef, ReadsAndNamesCells) {
 }
 
 TEST(WorkbookTemplate, ReadsLayout) {
-    const auto layout = wb::readTemplate(kSmallTemplate);
+    const auto layout = wb::parseTemplate(bytesOf(kSmallTemplate), kSmallTemplate);
     ASSERT_TRUE(layout.ok()) << layout.error().english;
     const wb::SheetTemplate* one = layout.value().sheet("Uno");
     ASSERT_NE(one, nullptr);
@@ -111,10 +117,39 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
         EXPECT_NE(layout.error().english.find(c.says), std::string::npos) << layout.error().english;
         EXPECT_NE(layout.error().english.find("bad.json"), std::string::npos);
     }
+    // Chart sides are whole pixels within the used area at the default sizes, 6400 x 20000.
+    const struct {
+        const char* sides;
+        const char* says;
+    } charts[] = {
+        {R"("width": 2147483647)", "the chart's width is not a whole number of pixels from 1 to 6400"},
+        {R"("height": 2147483647)", "the chart's height is not a whole number of pixels from 1 to 20000"},
+        {R"("width": 6401)", "the chart's width"},
+        {R"("height": 20001)", "the chart's height"},
+        {R"("width": 0)", "the chart's width"},
+        {R"("height": -360)", "the chart's height"},
+        {R"("width": 480.5)", "the chart's width"},
+        {R"("width": "480")", "the chart's width"},
+    };
+    for (const auto& c : charts) {
+        const auto layout = wb::parseTemplate(chartTemplate(c.sides), "bad.json");
+        ASSERT_FALSE(layout.ok()) << c.sides;
+        EXPECT_NE(layout.error().english.find(c.says), std::string::npos) << layout.error().english;
+        EXPECT_NE(layout.error().english.find("bad.json"), std::string::npos);
+    }
     // The corner of the area itself is a cell a template may use.
     EXPECT_TRUE(
         wb::parseTemplate(R"({"sheets": [{"name": "A", "fields": [{"range": "A1:CV1000"}]}]})", "good.json")
             .ok());
+    // The largest chart, and the sizes of a chart that gives none.
+    const auto largest = wb::parseTemplate(chartTemplate(R"("width": 6400, "height": 20000)"), "good.json");
+    ASSERT_TRUE(largest.ok()) << largest.error().english;
+    EXPECT_EQ(largest.value().sheets[0].charts[0].width, 6400);
+    EXPECT_EQ(largest.value().sheets[0].charts[0].height, 20000);
+    const auto unsized = wb::parseTemplate(chartTemplate(""), "good.json");
+    ASSERT_TRUE(unsized.ok()) << unsized.error().english;
+    EXPECT_EQ(unsized.value().sheets[0].charts[0].width, 480);
+    EXPECT_EQ(unsized.value().sheets[0].charts[0].height, 360);
     // 1000 x 100 = 100,000 cells in one sheet, or 500 x 100 in each of two, is the most a template may use.
     EXPECT_TRUE(wb::parseTemplate(R"({"sheets": [{"name": "A", "merged": ["CV1000"]}]})", "good.json").ok());
     EXPECT_TRUE(
@@ -122,10 +157,6 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
             R"({"sheets": [{"name": "A", "fields": [{"range": "A1:CV500"}]}, {"name": "B", "unlocked": ["CV500"]}]})",
             "good.json")
             .ok());
-    const auto missing = wb::readTemplate("/nowhere/RapportoBF.json");
-    ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error().kind, wb::ErrorKind::MissingTemplate);
-    EXPECT_NE(missing.error().italian.find("/nowhere/RapportoBF.json"), std::string::npos);
 }
 
 TEST(Workbook, WritesOnlyFieldsOfNamedUnprotectedSheets) {
@@ -152,7 +183,7 @@ TEST(Workbook, SavesUnderNewNameAndNeverOverTheTemplate) {
     const fs::path copy = folder.path() / "small_template.json";
     fs::copy_file(kSmallTemplate, copy);
     const std::string before = bytesOf(copy);
-    auto layout = wb::readTemplate(copy);
+    auto layout = wb::parseTemplate(bytesOf(copy), copy);
     ASSERT_TRUE(layout.ok());
     wb::Workbook book(std::move(layout).value(), "schede");
 

@@ -36,14 +36,58 @@ JointInput perSection(double width, double height) {
 
 std::vector<HandWorkedJoint> joints() {
     return {
+        // Type 1, serviceability, per metre: RX 720, hammer drilling with drilling aid, C25/30, good
+        // bond, top alignment; existing and new slab 300 high, existing 12 mm at 200 (cover 30), new
+        // 16 mm at 200 with cover 40 top and bottom; N -100, M 65. The covers are clear covers: the
+        // new bars' axes lie at 40 + 8 = 48 from the faces (d = 252), the existing ones' at 36.
+        // Bars: trunc((1000 - 80 - 16) / 200) + 1 = 5, A_s = A_i = 5 x pi 16^2 / 4 = 1005.31.
+        // Homogenised: A_id = 300000 + 2 x 15 x 1005.31 = 330159.29, y_G = 150, J = 1000 x 300^3 / 12 +
+        // 2 x 15 x 1005.31 x 102^2 = 2.56378e9, k_s = J / A_id / 150 = 51.77; e = 65 / 100 x 1000 = 650 >
+        // k_s: cracked, bottom edge compressed, the force 650 - 150 = 500 beyond it. x^3 + 1500 x^2 +
+        // K1 x - K0 = 0 with K1 = 0.09 x 1005.31 x (752 + 548) = 117621.2, K0 = 0.09 x 1005.31 x
+        // (252 x 752 + 48 x 548) = 19525847: x = 80.011. S_n = 500 x^2 + 15079.64 (x - 48) - 15079.64
+        // (252 - x) = 1090061; sigma_c = -100 x / S_n = -0.0073400; sigma_s = 15 sigma_c (x - 252) / x =
+        // 0.236668 kN/mm^2; S_Ed = 0.236668 x 1005.31 = 237.93 (229.02 with the axis at the cover).
+        // A_s,nec = 237.93 / 434.78 x 1000 = 547.24, sigma_sd = 237.93 x 1000 / 1005.31 = 236.67,
+        // l_b,rqd = 4 x 236.67 / 2.70 = 350.62. Existing: x = 66.212, S_Ed = 0.384995 x 565.49 = 217.71,
+        // l_b,rqd = 3 x 384.99 / 2.70 = 427.77. alpha2 = 0.78 on both (c_d = cover), l_0 = 350.62 x 0.78 x
+        // 1.5 = 410.23 below the existing 427.77 x 0.78 x 1.5 = 500.49; offset of the axes |36 - 48| =
+        // 12; l_v = 30 + 500.49 = 530.49; N_Rd = pi 16 x 530.49 x 2.70 / 1000 = 72.00.
+        {"type 1, bar axes half a diameter inside the covers",
+         [](JointInput& in) {
+             in.tipo_applicazione = 1;
+             in.NEd = -100, in.MEd = 65;
+             in.guida_perforazione = true;
+             in.classe_cls = ConcreteClass::C25_30;
+             in.Ephisup = in.Ephiinf = 12, in.Essup = in.Esinf = 200, in.Ecsup = in.Ecinf = 30;
+             in.phisup = in.phiinf = 16, in.ssup = in.sinf = 200, in.csup = in.cinf = 40;
+         },
+         {{"top SEd", &SideResults::SEd, true, 237.93},
+          {"top Aseff", &SideResults::Aseff, true, 1005.31},
+          {"top Asnec", &SideResults::Asnec, true, 547.24},
+          {"top sigmasd", &SideResults::sigmasd, true, 236.67},
+          {"top lbrqd", &SideResults::lbrqd, true, 350.62},
+          {"top ESEd", &SideResults::ESEd, true, 217.71},
+          {"top Elbrqd", &SideResults::Elbrqd, true, 427.77},
+          {"top l0", &SideResults::l0, true, 410.23},
+          {"top El0", &SideResults::El0, true, 500.49},
+          {"top sbarre", &SideResults::sbarre, true, 12.00},
+          {"top lv", &SideResults::lv, true, 530.49},
+          {"top NRd", &SideResults::NRd, true, 72.00},
+          {"bottom SEd", &SideResults::SEd, false, -44.28},
+          {"bottom ESEd", &SideResults::ESEd, false, -33.26}},
+         5,
+         5},
         // Type 3, ultimate state, 400 x 500, RX 720 hammer drilling without aid, C20/25.
-        // Top: 16 mm at 100, cover 40, poor bond: f_bd = 0.7 x 2.3 = 1.61;
-        // l_b,rqd = 16/4 x 434.78/1.61 = 1080.21; alpha2 = 1 - 0.15 x (40 - 16)/16 = 0.78,
+        // Top: 16 mm at 100, cover 40, poor bond: f_bd = 0.7 x 2.3 = 1.61; from the shown sigma_sd
+        // l_b,rqd = 16/4 x 434.78/1.61 = 1080.20; alpha2 = 1 - 0.15 x (40 - 16)/16 = 0.775, shown 0.78,
         // alpha3 0.80, alpha5 = 1 - 0.04 x 5 = 0.80: 0.78 x 0.8 x 0.8 = 0.50 is floored at 0.7;
-        // l_bd = 1080.21 x 0.7 x alpha4 0.7 = 529.30 > l_b,min = 0.3 x 1080.21 = 324.06;
-        // min c = 30 + 0.06 x 529.30 = 61.76; N_Rd = pi 16 x 529.30 x 1.61 / 1000 = 42.83, 4 bars.
-        // Bottom: 20 mm at 120, cover 50, good bond 2.30: l_b,rqd = 945.18, alpha2 0.78 floored
-        // with alpha5 0.80 (0.62): l_bd = 661.63; min c = 69.70.
+        // l_bd = 1080.20 x 0.7 x alpha4 0.7 = 529.30 > l_b,min = 0.3 x 1080.20 = 324.06;
+        // min c = 30 + 0.06 x 529.30 = 61.76; N_Rd = pi 16 x 529.30 x 1.61 / 1000 = 42.83;
+        // trunc((400 - 80 - 16) / 100) + 1 = 4 bars.
+        // Bottom: 20 mm at 120, cover 50, good bond 2.30: l_b,rqd = 5 x 434.78/2.30 = 945.17, alpha2
+        // 0.78 floored with alpha5 0.80 (0.62): l_bd = 945.17 x 0.7 = 661.62; min c = 69.70;
+        // trunc((400 - 100 - 20) / 120) + 1 = 3 bars.
         {"type 3, ultimate state, floor of alpha2 alpha3 alpha5",
          [](JointInput& in) {
              in = perSection(400, 500);
@@ -55,7 +99,7 @@ std::vector<HandWorkedJoint> joints() {
              in.phiinf = 20, in.sinf = 120, in.cinf = 50;
              in.ptrasv = 5;
          },
-         {{"top lbrqd", &SideResults::lbrqd, true, 1080.21},
+         {{"top lbrqd", &SideResults::lbrqd, true, 1080.20},
           {"top lbmin", &SideResults::lbmin, true, 324.06},
           {"top lbd", &SideResults::lbd, true, 529.30},
           {"top lv", &SideResults::lv, true, 529.30},
@@ -63,8 +107,8 @@ std::vector<HandWorkedJoint> joints() {
           {"top NRd", &SideResults::NRd, true, 42.83},
           {"top NtotRd", &SideResults::NtotRd, true, 171.32},
           {"top Vm", &SideResults::Vm, true, 287},
-          {"bottom lbrqd", &SideResults::lbrqd, false, 945.18},
-          {"bottom lbd", &SideResults::lbd, false, 661.63},
+          {"bottom lbrqd", &SideResults::lbrqd, false, 945.17},
+          {"bottom lbd", &SideResults::lbd, false, 661.62},
           {"bottom min c", &SideResults::copriferro_min, false, 69.70},
           {"bottom Vm", &SideResults::Vm, false, 421}},
          4,
@@ -72,7 +116,7 @@ std::vector<HandWorkedJoint> joints() {
         // The same joint with the top bars closer, 16 mm at 80 (cover 40), alpha3 = alpha4 = 1 and no
         // transverse pressure. The clear spacing is 80 - 16 = 64, half of it 32 below the cover:
         // c_d = 32, alpha2 = 1 - 0.15 x (32 - 16)/16 = 0.85 (half the centre spacing, 40, would give
-        // 0.78); l_bd = 1080.21 x 0.85 = 918.18; min c = 30 + 0.06 x 918.18 = 85.09.
+        // 0.78); l_bd = 1080.20 x 0.85 = 918.17; min c = 30 + 0.06 x 918.17 = 85.09.
         {"type 3, alpha2 from the clear spacing",
          [](JointInput& in) {
              in = perSection(400, 500);
@@ -84,19 +128,22 @@ std::vector<HandWorkedJoint> joints() {
              in.phiinf = 20, in.sinf = 120, in.cinf = 50;
          },
          {{"top alfa2", &SideResults::alfa2, true, 0.85},
-          {"top lbrqd", &SideResults::lbrqd, true, 1080.21},
-          {"top lbd", &SideResults::lbd, true, 918.18},
+          {"top lbrqd", &SideResults::lbrqd, true, 1080.20},
+          {"top lbd", &SideResults::lbd, true, 918.17},
           {"top min c", &SideResults::copriferro_min, true, 85.09},
           // Bottom 20 at 120, cover 50: a/2 = 50 = c, alpha2 = 1 - 0.15 x 30/20 = 0.775, shown 0.78.
           {"bottom alfa2", &SideResults::alfa2, false, 0.78}},
-         5,
+         4,
          3},
         // Type 4, serviceability, per metre, h 400, N -500 at mid-height, RX 910 Quake, cored hole,
-        // C40/50. Top 6 bars of 28 mm (cover 60), bottom 10 bars of 16 mm (cover 50, poor bond).
-        // y_G = 206.66, e = 6.66 below k_s = 75.38: uncracked, sigma_s = -14.50 N/mm^2,
-        // F_s = -53.59 kN; l_b,rqd = 28/4 x 14.50/3.70 = 27.44; compression and type 4: l_b,min =
-        // max(0.3 l_b,rqd, 10 x 28, 100, 0.6 l_b,rqd) = 280; min c = max(40 + 0.06 x 280, 2 x 28) = 56.80.
-        // Bottom: F_i = -33.28 kN, f_bd = 0.7 x 3.7 = 2.59, l_b,rqd = 25.56, l_b,min = 160.
+        // C40/50. Top trunc((1000 - 120 - 28) / 150) + 1 = 6 bars of 28 mm (cover 60, axis 74), bottom
+        // trunc((1000 - 100 - 16) / 100) + 1 = 9 bars of 16 mm (cover 50, axis 58, poor bond).
+        // y_G = 206.48, e = 6.48 below k_s = 72.18: uncracked, sigma_s = -14.68 N/mm^2,
+        // F_s = -0.014680 x 3694.51 = -54.24 kN, A_s,nec = 54.24 / 434.78 x 1000 = 124.75; sigma_sd =
+        // 54.24 x 1000 / 3694.51 = 14.68, l_b,rqd = 28/4 x 14.68/3.70 = 27.77; compression and type 4:
+        // l_b,min = max(0.3 l_b,rqd, 10 x 28, 100, 0.6 l_b,rqd) = 280; min c = max(40 + 0.06 x 280,
+        // 2 x 28) = 56.80. Bottom: F_i = -0.016613 x 1809.56 = -30.06 kN, f_bd = 0.7 x 3.7 = 2.59,
+        // l_b,rqd = 4 x 16.61/2.59 = 25.65, l_b,min = 160; V_m = 9 x 1.2 (20^2 - 16^2) pi 160 / 4000.
         {"type 4, axial compression, cored hole",
          [](JointInput& in) {
              in.tipo_applicazione = 4;
@@ -109,28 +156,31 @@ std::vector<HandWorkedJoint> joints() {
              in.aderenzainf = Bond::poor;
              in.phiinf = 16, in.sinf = 100, in.cinf = 50;
          },
-         {{"top SEd", &SideResults::SEd, true, -53.59},
-          {"top Asnec", &SideResults::Asnec, true, 123.25},
-          {"top lbrqd", &SideResults::lbrqd, true, 27.44},
+         {{"top SEd", &SideResults::SEd, true, -54.24},
+          {"top Asnec", &SideResults::Asnec, true, 124.75},
+          {"top lbrqd", &SideResults::lbrqd, true, 27.77},
           {"top alpha2", &SideResults::alfa2, true, 0.83},
           {"top lv", &SideResults::lv, true, 280.00},
           {"top min c", &SideResults::copriferro_min, true, 56.80},
           {"top NRd", &SideResults::NRd, true, 91.13},
           {"top Vm", &SideResults::Vm, true, 698},
-          {"bottom SEd", &SideResults::SEd, false, -33.28},
+          {"bottom SEd", &SideResults::SEd, false, -30.06},
           {"bottom fbd", &SideResults::fbd, false, 2.59},
+          {"bottom lbrqd", &SideResults::lbrqd, false, 25.65},
           {"bottom lv", &SideResults::lv, false, 160.00},
-          {"bottom Vm", &SideResults::Vm, false, 217}},
+          {"bottom Vm", &SideResults::Vm, false, 195}},
          6,
-         10},
+         9},
         // Type 5, serviceability, 300 x 500 per section, M 80, V 30, strut angle 30 degrees, extent
-        // 300, RX 720 compressed-air drilling, C30/37. Top 3 bars of 20 mm, bottom 3 of 16 mm,
-        // covers 50. Bending alone: x = 149.43, z = 400.15; F_s = 199.93 + 30/(2 tan 30) = 225.91;
-        // l_b,rqd = 5 x 239.69/3.0 = 399.49; half the clear spacing (100 - 20)/2 = 40 below the cover:
-        // alpha2 = 1 - 0.15 x (40 - 20)/20 = 0.85, l_bd = 399.49 x 0.85 = 339.57; a_l = 400.15/(2 tan 30)
-        // = 346.54; l_v = max(300 + 200, 339.57 + 346.54) = 686.11; min c = 50 + 0.08 l_v = 104.89;
-        // N_Rd = pi 20 x 686.11 x 3.0 / 1000 = 129.33.
-        // Bottom compressed: F_i = -42.33, l_b,min = 160 wins over l_bd = 65.50.
+        // 300, RX 720 compressed-air drilling, C30/37. Covers 50: top trunc((300 - 100 - 20) / 100) + 1 =
+        // 2 bars of 20 mm (axis 60), bottom trunc((300 - 100 - 16) / 100) + 1 = 2 of 16 mm (axis 58).
+        // Bending alone: x = 129.12, z = 394.77; F_s = 0.32253 x 628.32 + 30/(2 tan 30) = 202.65 +
+        // 25.98 = 228.63; sigma_sd = 228.63 x 1000 / 628.32 = 363.88; l_b,rqd = 5 x 363.88/3.0 = 606.47;
+        // half the clear spacing (100 - 20)/2 = 40 below the cover: alpha2 = 1 - 0.15 x (40 - 20)/20 =
+        // 0.85, l_bd = 606.47 x 0.85 = 515.50; a_l = 394.77/(2 tan 30) = 341.88; l_v = max(300 + 200,
+        // 515.50 + 341.88) = 857.38; min c = 50 + 0.08 l_v = 118.59; N_Rd = pi 20 x 857.38 x 3.0 / 1000
+        // = 161.61. Bottom compressed: F_i = -0.073789 x 402.12 = -29.67, l_b,min = 160 wins over l_bd =
+        // 74.76.
         {"type 5, shifted tension line",
          [](JointInput& in) {
              in = perSection(300, 500);
@@ -141,30 +191,36 @@ std::vector<HandWorkedJoint> joints() {
              in.phisup = 20, in.ssup = 100, in.csup = 50;
              in.phiinf = 16, in.sinf = 100, in.cinf = 50;
          },
-         {{"top SEd", &SideResults::SEd, true, 225.91},
-          {"top sigmasd", &SideResults::sigmasd, true, 239.69},
-          {"top lbrqd", &SideResults::lbrqd, true, 399.49},
+         {{"top SEd", &SideResults::SEd, true, 228.63},
+          {"top sigmasd", &SideResults::sigmasd, true, 363.88},
+          {"top lbrqd", &SideResults::lbrqd, true, 606.47},
           {"top alfa2", &SideResults::alfa2, true, 0.85},
-          {"top lbd", &SideResults::lbd, true, 339.57},
-          {"top dstar", &SideResults::dstar, true, 400.15},
-          {"top al", &SideResults::al, true, 346.54},
-          {"top lv", &SideResults::lv, true, 686.11},
-          {"top min c", &SideResults::copriferro_min, true, 104.89},
-          {"top NRd", &SideResults::NRd, true, 129.33},
-          {"bottom SEd", &SideResults::SEd, false, -42.33},
+          {"top lbd", &SideResults::lbd, true, 515.50},
+          {"top dstar", &SideResults::dstar, true, 394.77},
+          {"top al", &SideResults::al, true, 341.88},
+          {"top lv", &SideResults::lv, true, 857.38},
+          {"top min c", &SideResults::copriferro_min, true, 118.59},
+          {"top NRd", &SideResults::NRd, true, 161.61},
+          {"bottom SEd", &SideResults::SEd, false, -29.67},
           {"bottom lbmin", &SideResults::lbmin, false, 160.00},
+          {"bottom lbd", &SideResults::lbd, false, 74.76},
           {"bottom lv", &SideResults::lv, false, 160.00}},
-         3,
-         3},
+         2,
+         2},
         // Type 2, serviceability, 400 wide per section, N 200, M 60, V -40, strut angle 22, RX 720
-        // hammer drilling with aid, C35/45; existing 600 high (20 mm at 150 top, poor bond, alpha1 0.7;
-        // 16 mm at 150 bottom; covers 40), new 400 high, bottom alignment, 16 mm at 100, covers 50.
-        // New section cracked with the bottom edge compressed: F_s = 292.96; F_i = -17.10 - 40/(2 tan
-        // 22) = -66.60. Top lap: half the clear spacing (100 - 16)/2 = 42 below the cover 50, alpha2 =
-        // 1 - 0.15 x 26/16 = 0.756, shown 0.76; l_0 = 428.55 x 0.76 x 1.5 = 488.55 above the existing
-        // 482.96 x 0.7 x 0.85 x 1.5 = 431.04 (20 at 150: (150 - 20)/2 = 65 above the cover 40, c_d 40);
-        // offset |(600 - 40) - (400 - 50)| = 210 > 64, so l_v = 40 + 488.55 + 146 = 674.55;
-        // min c = 30 + 0.02 l_v = 43.49.
+        // hammer drilling with aid, C35/45; existing 600 high (20 mm at 150 top, poor bond, alpha1 0.7,
+        // axis 50; 16 mm at 150 bottom, axis 48; covers 40), new 400 high, bottom alignment, 16 mm at
+        // 90, covers 50 (axes 58): trunc((400 - 100 - 16) / 90) + 1 = 4 bars a layer.
+        // New section cracked with the bottom edge compressed (e = 300 beyond k_i = 71.14): x = 69.37,
+        // F_s = 0.37360 x 804.25 = 300.47, sigma_sd = 373.60, l_b,rqd = 4 x 373.60/3.40 = 439.53;
+        // F_i = -0.015585 x 804.25 - 40/(2 tan 22) = -12.53 - 49.50 = -62.04.
+        // Existing section: x = 54.63, F_s = 0.23417 x 942.48 = 220.70, f_bd = 0.7 x 3.4 = 2.38,
+        // sigma_sd = 220.70 x 1000 / 942.48 = 234.17, l_b,rqd = 5 x 234.17/2.38 = 491.95.
+        // Top lap: half the clear spacing (90 - 16)/2 = 37 below the cover 50, alpha2 = 1 - 0.15 x
+        // 21/16 = 0.803, shown 0.80; l_0 = 439.53 x 0.80 x 1.5 = 527.44 above the existing 491.95 x 0.7
+        // x 0.85 x 1.5 = 439.07 (20 at 150: (150 - 20)/2 = 65 above the cover 40, c_d 40); offset
+        // between the axes |(600 - 50) - (400 - 58)| = 208 > 64, so l_v = 40 + 527.44 + 144 = 711.44;
+        // min c = 30 + 0.02 l_v = 44.23.
         {"type 2, tension and bending, bottom alignment",
          [](JointInput& in) {
              in = perSection(400, 400);
@@ -176,51 +232,54 @@ std::vector<HandWorkedJoint> joints() {
              in.allineamento_sezione = Alignment::bottom;
              in.Ephisup = 20, in.Essup = 150, in.Ecsup = 40, in.Eaderenzasup = Bond::poor, in.Ealfa1sup = 0.7;
              in.Ephiinf = 16, in.Esinf = 150, in.Ecinf = 40;
-             in.phisup = 16, in.ssup = 100, in.csup = 50;
-             in.phiinf = 16, in.sinf = 100, in.cinf = 50;
+             in.phisup = 16, in.ssup = 90, in.csup = 50;
+             in.phiinf = 16, in.sinf = 90, in.cinf = 50;
          },
-         {{"top SEd", &SideResults::SEd, true, 292.96},
-          {"top ESEd", &SideResults::ESEd, true, 216.67},
+         {{"top SEd", &SideResults::SEd, true, 300.47},
+          {"top lbrqd", &SideResults::lbrqd, true, 439.53},
+          {"top ESEd", &SideResults::ESEd, true, 220.70},
           {"top Efbd", &SideResults::Efbd, true, 2.38},
-          {"top Elbrqd", &SideResults::Elbrqd, true, 482.96},
-          {"top El0", &SideResults::El0, true, 431.04},
-          {"top alfa2", &SideResults::alfa2, true, 0.76},
+          {"top Elbrqd", &SideResults::Elbrqd, true, 491.95},
+          {"top El0", &SideResults::El0, true, 439.07},
+          {"top alfa2", &SideResults::alfa2, true, 0.80},
           {"top Ealfa2", &SideResults::Ealfa2, true, 0.85},
-          {"top l0", &SideResults::l0, true, 488.55},
-          {"top sbarre", &SideResults::sbarre, true, 210.00},
-          {"top lv", &SideResults::lv, true, 674.55},
-          {"top min c", &SideResults::copriferro_min, true, 43.49},
-          {"bottom SEd", &SideResults::SEd, false, -66.60},
-          {"bottom ESEd", &SideResults::ESEd, false, -51.89},
+          {"top l0", &SideResults::l0, true, 527.44},
+          {"top sbarre", &SideResults::sbarre, true, 208.00},
+          {"top lv", &SideResults::lv, true, 711.44},
+          {"top min c", &SideResults::copriferro_min, true, 44.23},
+          {"bottom SEd", &SideResults::SEd, false, -62.04},
+          {"bottom ESEd", &SideResults::ESEd, false, -51.39},
+          {"bottom sbarre", &SideResults::sbarre, false, 10.00},
           {"bottom lv", &SideResults::lv, false, 280.00}},
          4,
          4},
-        // Type 1, ultimate state, 1000 x 300, RX 720 hammer drilling, C20/25, existing 12 mm at 200
-        // (cover 30), new 12 mm at 200 (cover 40), bottom poor bond. Top: l_b,rqd = 3 x 434.78/2.30 =
-        // 567.11, l_0 = 567.11 x 0.70 x 1.5 = 595.47 below the existing 567.11 x 0.78 x 1.5 = 663.52,
-        // l_0,min = 0.3 x 1.5 x 567.11 = 255.20, l_v = 30 + 663.52 = 693.52. Bottom: f_bd 1.61,
-        // l_b,rqd = 810.15, l_0 = 850.66, l_v = 880.66.
+        // Type 1, ultimate state, 1000 x 300, RX 720 hammer drilling, C25/30, existing 12 mm at 200
+        // (cover 30), new 12 mm at 200 (cover 40), bottom poor bond. Top: l_b,rqd = 3 x 434.78/2.70 =
+        // 483.09, l_0 = 483.09 x 0.70 x 1.5 = 507.24 below the existing 483.09 x 0.78 x 1.5 = 565.22,
+        // l_0,min = 0.3 x 1.5 x 483.09 = 217.39, l_v = 30 + 565.22 = 595.22, N_Rd = pi 12 x 595.22 x
+        // 2.70 / 1000 = 60.59. Bottom: f_bd = 0.7 x 2.7 = 1.89, l_b,rqd = 3 x 434.78/1.89 = 690.13,
+        // l_0,min = 310.56, l_0 = 690.13 x 0.70 x 1.5 = 724.64, l_v = 754.64.
         {"type 1, ultimate state",
          [](JointInput& in) {
              in = perSection(1000, 300);
              in.tipo_applicazione = 1;
              in.stato_limite = LimitState::ultimate;
-             in.classe_cls = ConcreteClass::C20_25;
+             in.classe_cls = ConcreteClass::C25_30;
              in.Ephisup = in.Ephiinf = 12, in.Essup = in.Esinf = 200, in.Ecsup = in.Ecinf = 30;
              in.phisup = in.phiinf = 12, in.ssup = in.sinf = 200, in.csup = in.cinf = 40;
              in.aderenzainf = Bond::poor;
          },
          {{"top sigmasd", &SideResults::sigmasd, true, 434.78},
-          {"top lbrqd", &SideResults::lbrqd, true, 567.11},
-          {"top l0min", &SideResults::l0min, true, 255.20},
-          {"top l0", &SideResults::l0, true, 595.47},
-          {"top El0", &SideResults::El0, true, 663.52},
-          {"top lv", &SideResults::lv, true, 693.52},
-          {"top NRd", &SideResults::NRd, true, 60.13},
-          {"bottom lbrqd", &SideResults::lbrqd, false, 810.15},
-          {"bottom l0min", &SideResults::l0min, false, 364.57},
-          {"bottom l0", &SideResults::l0, false, 850.66},
-          {"bottom lv", &SideResults::lv, false, 880.66}},
+          {"top lbrqd", &SideResults::lbrqd, true, 483.09},
+          {"top l0min", &SideResults::l0min, true, 217.39},
+          {"top l0", &SideResults::l0, true, 507.24},
+          {"top El0", &SideResults::El0, true, 565.22},
+          {"top lv", &SideResults::lv, true, 595.22},
+          {"top NRd", &SideResults::NRd, true, 60.59},
+          {"bottom lbrqd", &SideResults::lbrqd, false, 690.13},
+          {"bottom l0min", &SideResults::l0min, false, 310.56},
+          {"bottom l0", &SideResults::l0, false, 724.64},
+          {"bottom lv", &SideResults::lv, false, 754.64}},
          5,
          5},
     };

@@ -22,21 +22,29 @@ TEST(JointRun, ServiceabilityBeamSlabJointPerMetre) {
     ASSERT_FALSE(run.stop);
     EXPECT_EQ(run.nsup, 5);
     EXPECT_EQ(run.ninf, 5);
-    // Post-installed top bars: pure bending, cracked section with the bottom edge compressed.
-    EXPECT_SHOWS(run.sup.SEd, 208.76);
+    // Post-installed top bars: pure bending, cracked section with the bottom edge compressed. The bar
+    // axes lie at 40 + 12 / 2 = 46 mm from the faces: d = 254, x = 56.365 (b x^2 / 2 + 15 (A_s + A_i) x
+    // - 15 A_s h = 0), J_x = 3.9192e8 mm^4, sigma_s = 15 x 50e3 x 197.635 / J_x = 0.37821 kN/mm^2, F_s =
+    // 0.37821 x 565.49 = 213.87; A_s,nec = 213.87 / 434.78 x 1000 = 491.90, sigma_sd = 213.87 x 1000 /
+    // 565.49 = 378.20; F_i = -15 x 50e3 x 10.365 / J_x x 565.49 = -11.22, sigma_sd = 19.84.
+    EXPECT_SHOWS(run.sup.SEd, 213.87);
     EXPECT_SHOWS(run.sup.Aseff, 565.49);
-    EXPECT_SHOWS(run.sup.Asnec, 480.15);
-    EXPECT_SHOWS(run.sup.sigmasd, 369.17);
+    EXPECT_SHOWS(run.sup.Asnec, 491.90);
+    EXPECT_SHOWS(run.sup.sigmasd, 378.20);
     EXPECT_SHOWS(run.sup.fbd, 2.70);
-    EXPECT_SHOWS(run.inf.SEd, -16.78);
-    EXPECT_SHOWS(run.inf.Asnec, 38.59);
-    EXPECT_SHOWS(run.inf.sigmasd, 29.67);
-    // Existing bars of the 300 mm slab, 12 mm at 200 mm with 30 mm cover.
-    EXPECT_SHOWS(run.sup.ESEd, 200.14);
-    EXPECT_SHOWS(run.sup.Esigmasd, 353.92);
-    EXPECT_SHOWS(run.inf.ESEd, -24.70);
-    EXPECT_SHOWS(run.inf.Esigmasd, 43.68);
+    EXPECT_SHOWS(run.sup.lbrqd, 420.22); // 12 / 4 x 378.20 / 2.70
+    EXPECT_SHOWS(run.inf.SEd, -11.22);
+    EXPECT_SHOWS(run.inf.Asnec, 25.81);
+    EXPECT_SHOWS(run.inf.sigmasd, 19.84);
+    // Existing bars of the 300 mm slab, 12 mm at 200 mm with 30 mm cover: axes at 36 mm, the same x,
+    // sigma_s = 0.36308 kN/mm^2.
+    EXPECT_SHOWS(run.sup.ESEd, 205.32);
+    EXPECT_SHOWS(run.sup.Esigmasd, 363.08);
+    EXPECT_SHOWS(run.inf.ESEd, -20.14);
+    EXPECT_SHOWS(run.inf.Esigmasd, 35.62);
     EXPECT_SHOWS(run.sup.EAseff, 565.49);
+    // The offset of the lapped bars between their axes: |(30 + 6) - (40 + 6)| = 10.
+    EXPECT_SHOWS(run.sup.sbarre, 10.00);
     // Certification data of "Tenacor RX 720" for 12 mm bars.
     EXPECT_EQ(run.cert.lbmin_cert_sup, 170);
     EXPECT_EQ(run.cert.l0min_cert_sup, 200);
@@ -44,7 +52,10 @@ TEST(JointRun, ServiceabilityBeamSlabJointPerMetre) {
     EXPECT_SHOWS(run.cert.fbd_cert_sup, 2.70);
     EXPECT_EQ(run.cert.fyk_cert, 500);
     EXPECT_SHOWS(run.cert.gammas_cert, 1.15);
-    EXPECT_FALSE(run.coverFailures[0]);
+    // l_v = 30 + the existing lap 403.42 x 0.78 x 1.5 = 502.00 asks for a top cover of 30 + 0.02 x
+    // 502.00 = 40.04: the 40 typed fall short. The bottom asks for 30 + 0.02 x 230.00 = 34.60.
+    ASSERT_TRUE(run.coverFailures[0]);
+    EXPECT_NEAR(run.coverFailures[0]->value, 40.04, 1e-9);
     EXPECT_FALSE(run.coverFailures[1]);
 }
 
@@ -54,11 +65,11 @@ TEST(JointRun, SectionCasesOfTheNewSlab) {
         double F_s, F_i, A_nec_s, sigma_sd_s;
     };
     const Row rows[] = {
-        {-100, 0, 50, 159.17, -24.29, 366.09, 281.47}, // cracked, bottom edge compressed
-        {0, 0, -50, -16.78, 208.76, 38.59, 29.67},     // the mirror of the beam-slab run
+        {-100, 0, 50, 163.27, -19.81, 375.52, 288.72}, // cracked, bottom edge compressed
+        {0, 0, -50, -11.22, 213.87, 25.81, 19.84},     // the mirror of the beam-slab run
         {100, 0, 0, 50.00, 50.00, 115.00, 88.42},      // tension on the bars
-        {-100, 0, 0, -2.68, -2.68, 6.16, 4.73},        // y_G at mid-height
-        {-1000, 0, 5, -24.86, -28.66, 57.18, 43.96},   // uncracked
+        {-100, 0, 0, -2.68, -2.68, 6.16, 4.74},        // y_G at mid-height: 2.68 x 1000 / 565.49
+        {-1000, 0, 5, -24.95, -28.57, 57.39, 44.12},   // uncracked
         {0, 50, 0, 25.00, 0, 57.50, 44.21},            // shear to the top tie
         {0, -50, 0, 0, -25.00, 0, 0},                  // and to the bottom tie
     };
@@ -81,13 +92,13 @@ TEST(JointRun, SectionCasesOfTheNewSlab) {
     in.estensione_sollecitazione = 100;
     const JointCalculation run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
-    EXPECT_SHOWS(run.sup.dstar, 235.37);
-    EXPECT_SHOWS(run.sup.al, 117.68); // 235.366 / (2 tan 45°)
+    EXPECT_SHOWS(run.sup.dstar, 229.42);
+    EXPECT_SHOWS(run.sup.al, 114.71); // the shown 229.42 / (2 tan 45°)
 }
 
 TEST(JointRun, AxialTensionAloneTakesTheDistanceOfTheBarLayersAsLeverArm) {
     // Bars following the moment diagram under a tension without moment: the state has no lever arm
-    // of its own, so the shift of the tension line uses d_s - c_i.
+    // of its own, so the shift of the tension line uses the distance of the bar axes, 254 - 46.
     JointInput in = beamSlabJoint();
     in.tipo_applicazione = 5;
     in.MEd = 0;
@@ -95,14 +106,14 @@ TEST(JointRun, AxialTensionAloneTakesTheDistanceOfTheBarLayersAsLeverArm) {
     in.angolo_tirante_puntone = 45;
     const JointCalculation run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
-    EXPECT_SHOWS(run.sup.dstar, 220.00);
-    EXPECT_SHOWS(run.sup.al, 110.00);
-    EXPECT_SHOWS(run.inf.dstar, 220.00);
+    EXPECT_SHOWS(run.sup.dstar, 208.00);
+    EXPECT_SHOWS(run.sup.al, 104.00);
+    EXPECT_SHOWS(run.inf.dstar, 208.00);
 }
 
 TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
     JointInput in = beamSlabJoint();
-    in.NEd = 100; // F_s = 260.18 kN needs 598.42 mm², five 12 mm bars give 565.49
+    in.NEd = 100; // F_s = 266.21 kN needs 612.28 mm², five 12 mm bars give 565.49
     in.angolo_tirante_puntone = 45;
     JointCalculation run = calculateJoint(in);
     ASSERT_TRUE(run.stop);
@@ -230,6 +241,9 @@ TEST(JointRun, StopsOfTheInputChecks) {
          StopReason::spacingTooSmallQuake, StopPlace::messageBox, "ssup"},
         {"top cover above half the strip", [](JointInput& in) { in.csup = 501; }, StopReason::noRoomTopBars,
          StopPlace::messageBox, nullptr},
+        // 1000 - 2 x 495 = 10 mm is less than one bar of 12 mm.
+        {"no room for the top bars' axes", [](JointInput& in) { in.csup = 495; }, StopReason::noRoomTopBars,
+         StopPlace::messageBox, nullptr},
         {"bottom cover above half the strip", [](JointInput& in) { in.cinf = 501; },
          StopReason::noRoomBottomBars, StopPlace::messageBox, nullptr},
         {"no limit state", [](JointInput& in) { in.stato_limite = LimitState::none; },
@@ -259,7 +273,8 @@ TEST(JointRun, StopsOfTheInputChecks) {
              in.angolo_tirante_puntone = 0;
          },
          StopReason::strutAngleZero, StopPlace::statusLabel, "angolo_tirante_puntone"},
-        {"covers that meet", [](JointInput& in) { in.cinf = 260; }, StopReason::coversExceedHeight,
+        // The typed covers leave 12 mm, but the bar axes, 46 + 254 = 300 mm from the faces, meet.
+        {"bar axes that meet", [](JointInput& in) { in.cinf = 248; }, StopReason::coversExceedHeight,
          StopPlace::statusLabel, "csup"},
         {"application type 6", [](JointInput& in) { in.tipo_applicazione = 6; }, StopReason::invalidChoice,
          StopPlace::statusLabel, nullptr},
@@ -321,7 +336,7 @@ TEST(JointRun, BarCountsPerMetrePerSectionAndAtTheUltimateState) {
     JointInput in = beamSlabJoint();
     in.csup = 30;
     in.ssup = 100;
-    EXPECT_EQ(calculateJoint(in).nsup, 10); // trunc(940 / 100) + 1
+    EXPECT_EQ(calculateJoint(in).nsup, 10); // trunc((1000 - 2 x 30 - 12) / 100) + 1
     in = beamSlabJoint();
     in.modalita_carico = LoadMode::perSection;
     in.larghezza_esistente = in.larghezza_nuova = 300;
@@ -337,6 +352,16 @@ TEST(JointRun, BarCountsPerMetrePerSectionAndAtTheUltimateState) {
     run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
     EXPECT_EQ(run.nsup, 3);
+    // One bar fits exactly where the width leaves one diameter between the covers, 2 x 144 + 12 = 300.
+    in.csup = 144;
+    in.ssup = 60;
+    run = calculateJoint(in);
+    EXPECT_EQ(run.nsup, 1);
+    ASSERT_FALSE(run.stop && run.stop->reason == StopReason::noRoomTopBars);
+    in.csup = 144.5;
+    run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::noRoomTopBars);
 }
 
 TEST(JointRun, AnchorageLongerThanCertifiedStops) {
@@ -368,7 +393,7 @@ TEST(JointRun, AnchorageLongerThanCertifiedStops) {
     EXPECT_EQ(run.stop->reason, StopReason::bottomAnchorageAboveLmax);
     EXPECT_EQ(
         messageText(*run.stop, Language::english, "1000"),
-        "The anchorage length is more then the maximum value of certification of product equal to 1000mm. "
+        "The anchorage length is more than the maximum value of certification of product equal to 1000mm. "
         "Enter more bottom reinforcement.");
 }
 
@@ -391,19 +416,19 @@ TEST(JointRun, AnchorageEqualToTheCertifiedMaximumPasses) {
 
 TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
     JointInput in = beamSlabJoint();
-    in.guida_perforazione = false; // 30 + 0.06 l_v: 59.41 on top, 43.80 at the bottom
+    in.guida_perforazione = false; // 30 + 0.06 l_v: 30 + 0.06 x 502 = 60.12 on top, 43.80 at the bottom
     JointCalculation run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
     ASSERT_TRUE(run.coverFailures[0]);
     ASSERT_TRUE(run.coverFailures[1]);
     EXPECT_EQ(run.coverFailures[0]->reason, StopReason::topCoverTooSmall);
     EXPECT_STREQ(run.coverFailures[0]->focus, "csup");
-    EXPECT_NEAR(run.coverFailures[0]->value, 59.41, 1e-9);
+    EXPECT_NEAR(run.coverFailures[0]->value, 60.12, 1e-9);
     EXPECT_STREQ(run.coverFailures[1]->focus, "cinf");
     EXPECT_NEAR(run.coverFailures[1]->value, 43.80, 1e-9);
-    EXPECT_EQ(messageText(*run.coverFailures[0], Language::english, "59.41"),
+    EXPECT_EQ(messageText(*run.coverFailures[0], Language::english, "60.12"),
               "The top concrete cover selected is less than the minimum cover defined in the product "
-              "certification. Enter value greater than 59.41 mm");
+              "certification. Enter value greater than 60.12 mm");
     // A cover equal to the minimum passes.
     in.cinf = 43.80;
     run = calculateJoint(in);
@@ -425,10 +450,10 @@ TEST(MessageTexts, InBothLanguages) {
          "The height of the new structure can not be higher than the height of the existing structure"},
         {StopReason::spacingTooSmall,
          "Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata",
-         "Enter spacing greater then 50 mm and 5 times the diameter of post-installed rebar"},
+         "Enter spacing greater than 50 mm and 5 times the diameter of post-installed rebar"},
         {StopReason::spacingTooSmallQuake,
          "Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra post-installata",
-         "Enter spacing greater then 40 mm and 4 times the diameter of post-installed rebar"},
+         "Enter spacing greater than 40 mm and 4 times the diameter of post-installed rebar"},
         {StopReason::noRoomTopBars, "Inserire armatura superiore", "Enter top reinforcement"},
         {StopReason::noRoomBottomBars, "Inserire armatura inferiore", "Enter bottom reinforcement"},
         {StopReason::noRoomExistingTopBars, "Inserire armatura esistente superiore",
@@ -481,7 +506,7 @@ TEST(MessageTexts, AValueThatIsNotFiniteIsNamed) {
 TEST(MessageTexts, QuoteTheirNumberAsTheGlueWritesIt) {
     Stop lmax{StopReason::topAnchorageAboveLmax, StopPlace::statusLabel, nullptr, 1000, {}};
     EXPECT_EQ(messageText(lmax, Language::english, "1000"),
-              "The anchorage length is more then the maximum value of certification of product equal to "
+              "The anchorage length is more than the maximum value of certification of product equal to "
               "1000mm. Enter more top reinforcement.");
     Stop cover{StopReason::bottomCoverTooSmall, StopPlace::statusLabel, "cinf", 45, {}};
     EXPECT_EQ(

@@ -8,7 +8,7 @@ start
 answer open joint.RebarITATernu
 click MDIForm1.Apri
 click Riprese1.Command1
-expect Risultatisup.Text59 208,76
+expect Risultatisup.Text59 218,04
 click Riprese1.Command3
 expect Risultatisup.Visible True
 click Riprese1.Command2
@@ -19,7 +19,7 @@ expect Risultatisup.Visible False
 expect Risultatiinf.Visible False
 expect DatiCertR.Visible False
 expect Riprese1.Command2.Visible True
-expect Risultatisup.Text59 208,76
+expect Risultatisup.Text59 218,04
 # A second export is a workbook of its own; the template stays as it is.
 click Riprese1.Command2
 expect-shell rapporti/RapportoRebar (2).xlsx

@@ -44,15 +44,16 @@ class RebarReport(unittest.TestCase):
             (data, "K10"): 500, (data, "K11"): 1.15, (data, "K12"): 2.7, (data, "K13"): 170,
             (data, "K14"): 200, (data, "K15"): 1200, (data, "K18"): 200,
             (data, "K20"): 1000, (data, "K21"): 300, (data, "K22"): "Superiore", (data, "K23"): "B 500 B",
-            (data, "K24"): "Buona", (data, "K25"): 12, (data, "K26"): 200, (data, "K27"): 40,
+            (data, "K24"): "Buona", (data, "K25"): 12, (data, "K26"): 200, (data, "K27"): 45,
             (data, "K28"): 1, (data, "K29"): 1, (data, "K30"): "Buona", (data, "K36"): 0,
             # Type 1 laps with the existing bars: no l_b,min, alpha_4, l_bd, d* or a_l.
-            (top, "D3"): 208.76, (top, "D4"): 480.15, (top, "D5"): 565.49, (top, "D6"): 369.17,
+            # The bar axes half a diameter inside the covers: new at 45 + 6, existing at 30 + 6.
+            (top, "D3"): 218.04, (top, "D4"): 501.49, (top, "D5"): 565.49, (top, "D6"): 385.58,
             (top, "C7"): "Buona", (top, "D8"): 2.7, (top, "D10"): "-", (top, "D16"): "-", (top, "D19"): "-",
-            (top, "D23"): "-", (top, "I3"): 200.14, (top, "I5"): 353.92, (top, "H6"): "Buona",
-            (top, "I17"): "-", (top, "I21"): 5, (top, "I16"): None,
-            (bottom, "D3"): -16.78, (bottom, "D4"): 38.59, (bottom, "D6"): 29.67, (bottom, "I3"): -24.7,
-            (bottom, "I5"): 43.68, (bottom, "I21"): 5, (bottom, "D10"): "-"})
+            (top, "D21"): 15, (top, "D23"): "-", (top, "I3"): 205.32, (top, "I5"): 363.08, (top, "H6"): "Buona",
+            (top, "I17"): "-", (top, "I18"): 502, (top, "I21"): 5, (top, "I16"): None,
+            (bottom, "D3"): -6.07, (bottom, "D4"): 13.96, (bottom, "D6"): 10.73, (bottom, "I3"): -20.14,
+            (bottom, "I5"): 35.62, (bottom, "I21"): 5, (bottom, "D10"): "-"})
         self.assertEqual(wb[top]["D3"].number_format, "0.00")
         # The template's own captions stay.
         self.assertEqual(wb[data]["G7"].value, "Tipo di applicazione")

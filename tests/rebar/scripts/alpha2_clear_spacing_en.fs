@@ -1,5 +1,5 @@
 # alpha2 takes half the clear spacing between the bars: the joint of the serviceability example
-# with the new top bars, 12 mm, at 60 instead of 200 (cover 40). The clear spacing 60 - 12 = 48,
+# with the new top bars, 12 mm, at 60 instead of 200 (cover 45). The clear spacing 60 - 12 = 48,
 # half of it 24, is below the cover: c_d = 24, alpha2 = 1 - 0.15 x (24 - 12)/12 = 0.85 (half the
 # centre spacing, 30, would give 0.78). The existing 12 mm bars at 200 (cover 30): (200 - 12)/2 =
 # 94 above the cover, c_d = 30, alpha2 = 1 - 0.15 x 18/12 = 0.775, shown 0.78.

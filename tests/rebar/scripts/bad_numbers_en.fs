@@ -3,7 +3,7 @@
 lang 1
 include serviceability_joint_en.part
 click Riprese1.Command1
-expect Risultatisup.Text59 208.76
+expect Risultatisup.Text59 218.04
 # A spacing of 99,999,999,999 mm is beyond the limit of 1,000,000 mm.
 set Riprese1.Text11 99999999999
 answer msgbox ok
@@ -22,4 +22,4 @@ expect-msgbox The value of top spacing (999999999999999999999999...) cannot be u
 expect Riprese1.Label35 
 set Riprese1.Text11 200
 click Riprese1.Command1
-expect Risultatisup.Text59 208.76
+expect Risultatisup.Text59 218.04

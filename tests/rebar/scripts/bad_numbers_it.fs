@@ -21,6 +21,7 @@ answer msgbox ok
 click Riprese1.Command1
 expect-msgbox Il valore di copriferro superiore (999999999999999999999999...) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 mm.
 expect Riprese1.Label35 
+# Back to the file's cover of 40: the top bars' axes at 46 carry 213,87 kN.
 set Riprese1.Text24 40
 click Riprese1.Command1
-expect Risultatisup.Text59 208,76
+expect Risultatisup.Text59 213,87

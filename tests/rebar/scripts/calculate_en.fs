@@ -4,10 +4,10 @@ lang 1
 include serviceability_joint_en.part
 click Riprese1.Command1
 expect Riprese1.Label35 
-expect Risultatisup.Text59 208.76
-expect Risultatisup.Text60 480.15
-expect Risultatiinf.Text62 29.67
-expect Risultatisup.Text9 353.92
+expect Risultatisup.Text59 218.04
+expect Risultatisup.Text60 501.49
+expect Risultatiinf.Text62 10.73
+expect Risultatisup.Text9 363.08
 expect DatiCertR.Text13 1200
 expect DatiCertR.Text57 1.15
 expect Risultatisup.Label152 Good
@@ -25,5 +25,5 @@ expect Riprese1.Text5
 answer open joint.RebarENTernu
 click MDIForm1.Apri
 click Riprese1.Command1
-expect Risultatisup.Text59 208.76
-expect Risultatiinf.Text1 -24.70
+expect Risultatisup.Text59 218.04
+expect Risultatiinf.Text1 -20.14

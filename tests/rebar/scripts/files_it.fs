@@ -61,5 +61,6 @@ expect Riprese1.Text7 1.000
 answer open rotto.RebarITATernu
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Il file selezionato non è un file di progetto valido
+# The message names the file on a line of its own (its text with the path: the window tests).
+expect-msgbox-title Attenzione
 expect Riprese1.Text5 40

@@ -1,5 +1,6 @@
-# The rules of the boxes while the user types and leaves them, in Italian: key filters, the
-# silent clamps, the warnings that take the focus back.
+# The rules of the boxes while the user types and leaves them, in Italian: key filters, the values
+# brought into range with a warning that names the limit and what the box holds now, the warnings
+# that take the focus back.
 lang 3
 start
 # Key filters: a comma in an empty cover box gives nothing; alpha_3 takes a leading 0; one point.
@@ -12,7 +13,12 @@ key Riprese1.Text24 ,
 key Riprese1.Text24 5
 key Riprese1.Text24 .
 expect Riprese1.Text24 4.5
+# Leaving the cover of 4.5 mm: 20 takes its place, the warning says so and the focus comes back.
+answer msgbox ok
 key Riprese1.Text26 1
+expect-msgbox Copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
+expect-msgbox-title Attenzione
+expect Riprese1.Text24 20
 key Riprese1.Text26 .
 key Riprese1.Text26 2
 expect Riprese1.Text26 12
@@ -29,25 +35,44 @@ set Riprese1.Text31 1,5
 expect Riprese1.Text31 1.5
 set Riprese1.Text31 1,5 mm
 expect Riprese1.Text31 1.5
-# Clamps on leaving: covers, alpha_3 and the angle, silently.
-set Riprese1.Text32 15
+# Values brought into range on leaving: covers, alpha_3 and the angle, each with its warning, the
+# focus back in the box.
+set Riprese1.Text32 1.5
+answer msgbox ok
 leave Riprese1.Text32
+expect-msgbox Copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
 expect Riprese1.Text32 20
+expect Riprese1.ActiveControl Text32
 set Riprese1.Text24 
+answer msgbox ok
 leave Riprese1.Text24
+expect-msgbox Copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
 expect Riprese1.Text24 20
+# In range: nothing is said and the focus moves on.
+set Riprese1.Text24 20
+leave Riprese1.Text24
+expect Riprese1.ActiveControl Combo9
 click Riprese1.Command5
-set Riprese1.Text2 1.2
+set Riprese1.Text2 1000001
+answer msgbox ok
 leave Riprese1.Text2
+expect-msgbox Valore di α3 maggiore del valore massimo (α3,max = 1: la casella ora contiene 1)
 expect Riprese1.Text2 1
 set Riprese1.Text40 0.65
+answer msgbox ok
 leave Riprese1.Text40
+expect-msgbox Valore di α3 minore del valore minimo (α3,min = 0.7: la casella ora contiene 0.7)
 expect Riprese1.Text40 0.7
-set Riprese1.Text6 60
+set Riprese1.Text6 99999999999
+answer msgbox ok
 leave Riprese1.Text6
+expect-msgbox Angolo del modello tirante-puntone maggiore del valore massimo (θ_max = 45 °: la casella ora contiene 45)
 expect Riprese1.Text6 45
+expect Riprese1.ActiveControl Text6
 set Riprese1.Text6 
+answer msgbox ok
 leave Riprese1.Text6
+expect-msgbox Angolo del modello tirante-puntone minore del valore minimo (θ_min = 22 °: la casella ora contiene 22)
 expect Riprese1.Text6 22
 # Spacings: 5 d and 50 mm for the RX 720, the focus comes back.
 choose Riprese1.Combo4 12

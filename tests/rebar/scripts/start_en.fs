@@ -16,7 +16,7 @@ expect MDIForm1.Guida Design guide
 expect Riprese1.Frame2 Application
 expect Riprese1.Label67 Overlap joint for rebar connections of slabs and beams
 expect Riprese1.Label13 Shear force
-expect Riprese1.Label36 Extension of sollecitation
+expect Riprese1.Label36 Extent of the load
 expect Riprese1.Combo3 Concrete class
 expect Riprese1.Combo6 Drilling method
 expect Riprese1.Combo7 Without drilling aid
@@ -42,6 +42,7 @@ click MDIForm1.Info
 click Riprese1.Image12
 expect Help10REN.Height 11200
 expect Help10REN.Width 9555
+expect Help10REN.Caption Help
 shot help10_en
 click Riprese1.aiuto1
 expect Help6REN.Visible True

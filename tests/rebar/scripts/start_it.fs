@@ -10,7 +10,7 @@ expect MDIForm1.Width 21000
 expect MDIForm1.Height 13800
 expect MDIForm1.Nuovo Nuovo
 expect MDIForm1.Norma Normative di riferimento
-expect MDIForm1.ZRLSresine Tenacor ZR LS, resina vilinestere
+expect MDIForm1.ZRLSresine Tenacor ZR LS, resina vinilestere
 expect MDIForm1.RXsA Componente A
 expect MDIForm1.Guida Guida di progettazione
 expect Riprese1.Visible True
@@ -58,6 +58,7 @@ expect Help4R.Visible True
 expect Help4R.Left 0
 expect Help4R.Height 2175
 expect Help4R.Width 6495
+expect Help4R.Caption Aiuto
 shot help4_it
 click Riprese1.Image13
 expect Help4R.Visible True

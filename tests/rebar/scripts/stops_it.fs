@@ -22,7 +22,7 @@ expect Riprese1.Text18
 set Riprese1.Text3 
 set Riprese1.Text24 20
 click Riprese1.Command1
-expect Riprese1.Label35 Il copriferro superiore selezionato è minore del copriferro minimo stabilito nella certificazione del prodotto. Inserire valore maggiore di 40,85 mm
+expect Riprese1.Label35 Il copriferro superiore selezionato è minore del copriferro minimo stabilito nella certificazione del prodotto. Inserire valore maggiore di 41,08 mm
 expect Riprese1.Text24.BackColor &H000000FF&
 expect Riprese1.ActiveControl Text24
 expect Riprese1.Text18 

@@ -1,0 +1,204 @@
+// The files of a report in the program folder, as the export button reads them: the template, the
+// cell map and reports.ini are refused by name when they are a pipe, a link to a device that never
+// ends, a folder or too large, and nothing is written. Each export runs in a child process that the
+// test ends after a few seconds, so that an export held up by a pipe fails the test instead of
+// hanging it.
+#include "common/file_read.h"
+#include "common/language.h"
+#include "common/report/program_report.h"
+#include "tests/platform/forms_test_window.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace tenacor;
+
+namespace {
+
+// The map writes one box of the test window into the small template.
+constexpr const char* kCellMap = R"({
+ "template": {"it": "small_template.json", "en": "small_template.json"},
+ "sheets": [{"key": "one", "name": "Uno"}, {"key": "two", "name": "N+T"}],
+ "blocks": [{"sheet": "one", "rows": [{"cell": "B2", "copy": "Window.Text1"}]}]
+})";
+
+struct ProgramFolder {
+    fs::path path =
+        fs::temp_directory_path() / ("report_files_" + std::to_string(::getpid()) + "_" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ProgramFolder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+        fs::copy_file(fs::path(TEST_SMALL_TEMPLATES) / "small_template.json", path / "small_template.json");
+        std::ofstream(path / "cells.json") << kCellMap;
+        std::ofstream(path / "reports.ini") << "password_fogli=schede\r\n";
+    }
+    ~ProgramFolder() { fs::remove_all(path); }
+
+    std::size_t reports() const {
+        std::error_code none;
+        if (!fs::is_directory(path / "rapporti", none)) return 0;
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(path / "rapporti"), fs::directory_iterator()));
+    }
+};
+
+// What one export told: whether it wrote a report, and the message it showed.
+struct Told {
+    bool written = false;
+    std::string message;
+};
+
+// The export of `folder`'s report in English, as the program's button runs it.
+Told exportIn(const fs::path& folder) {
+    services::HeadlessServices services(folder, services::RegionalFormat::english(),
+                                        services::languageEnglishUs);
+    services.onUnexpected([](const std::string&) {});
+    forms::Program program(services);
+    program.define<forms::testing::Window>();
+    common::lingua(program) = common::English;
+    program.form<forms::testing::Window>().Text1.setText("12.50");
+    Told told;
+    told.written = report::exportProgramReport(program, "cells.json").has_value();
+    if (!services.messages().empty()) told.message = services.messages().back().text;
+    return told;
+}
+
+// The export run in a child process, ended after `seconds`: nothing when it did not end in time.
+std::optional<Told> exportWithin(const fs::path& folder, int seconds) {
+    int channel[2];
+    if (::pipe(channel) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const Told told = exportIn(folder);
+        const std::string bytes = (told.written ? "1" : "0") + told.message;
+        const ssize_t sent = ::write(channel[1], bytes.data(), bytes.size());
+        ::_exit(sent == static_cast<ssize_t>(bytes.size()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ::close(channel[0]);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bytes.empty()) return std::nullopt;
+    return Told{bytes[0] == '1', bytes.substr(1)};
+}
+
+enum class Stand { Pipe, EndlessDevice, Folder, TooLarge };
+
+// Puts `stand` where `file` was.
+void replaceWith(const fs::path& file, Stand stand) {
+    fs::remove(file);
+    switch (stand) {
+    case Stand::Pipe: ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); break;
+    case Stand::EndlessDevice: fs::create_symlink("/dev/zero", file); break;
+    case Stand::Folder: fs::create_directory(file); break;
+    case Stand::TooLarge: {
+        std::ofstream(file).put('{');
+        fs::resize_file(file, common::kLargestFileRead + 1); // sparse: no disk is filled
+        break;
+    }
+    }
+}
+
+TEST(ReportFiles, TheFilesOfTheFolderWriteTheReport) {
+    const ProgramFolder folder;
+    const auto told = exportWithin(folder.path, 20);
+    ASSERT_TRUE(told) << "the export did not end";
+    EXPECT_TRUE(told->written) << told->message;
+    EXPECT_EQ(folder.reports(), 1u);
+}
+
+TEST(ReportFiles, AFileThatIsNoOrdinaryFileIsRefusedByName) {
+    const struct {
+        const char* file;
+        const char* refusal; // the first line of the message, before the file's name
+    } files[] = {
+        {"small_template.json", "The report template cannot be read:\n"},
+        {"cells.json", "The report's cell map cannot be used:\n"},
+        {"reports.ini", "The report settings cannot be read:\n"},
+    };
+    const char* notOrdinary = "It is not an ordinary file (it is a folder, a device or a pipe).";
+    const struct {
+        Stand stand;
+        const char* name;
+        const char* reason;
+    } stands[] = {
+        {Stand::Pipe, "a pipe", notOrdinary},
+        {Stand::EndlessDevice, "a link to /dev/zero", notOrdinary},
+        {Stand::Folder, "a folder", notOrdinary},
+        {Stand::TooLarge, "16 MB and one byte", "It is larger than the 16 MB a file may hold."},
+    };
+    for (const auto& f : files)
+        for (const auto& s : stands) {
+            const ProgramFolder folder;
+            const fs::path file = folder.path / f.file;
+            replaceWith(file, s.stand);
+            const std::string what = std::string(f.file) + " as " + s.name;
+            const auto told = exportWithin(folder.path, 20);
+            ASSERT_TRUE(told) << what << ": the export did not end";
+            EXPECT_FALSE(told->written) << what;
+            EXPECT_EQ(told->message.rfind(f.refusal + file.string(), 0), 0u) << what << ": " << told->message;
+            EXPECT_NE(told->message.find(s.reason), std::string::npos) << what << ": " << told->message;
+            EXPECT_EQ(folder.reports(), 0u) << what;
+        }
+}
+
+// A map that lists a sheet twice is refused when it is read, by name, before the export protects
+// that sheet twice; a field the program does not have names the map too.
+TEST(ReportFiles, FaultsOfTheCellMapNameItsFile) {
+    const struct {
+        const char* replace;
+        const char* with;
+        const char* says;
+    } faults[] = {
+        {R"({"key": "two", "name": "N+T"})", R"({"key": "one", "name": "N+T"})",
+         "sheet \"one\" listed twice"},
+        {R"({"key": "two", "name": "N+T"})", R"({"key": "two", "name": "Uno"})",
+         "sheets \"one\" and \"two\" are both the sheet \"Uno\""},
+        {R"({"key": "two", "name": "N+T"})", R"({"key": "two", "name": {"it": "N+T", "en": "Uno"}})",
+         "sheets \"one\" and \"two\" are both the sheet \"Uno\""},
+        {"Window.Text1", "Widnow.Text1",
+         "The report cannot read the field Widnow.Text1 named by the cell map:\n"},
+        {"Window.Text1", "WindowText1", "\"WindowText1\" is not Window.Control"},
+    };
+    for (const auto& f : faults) {
+        const ProgramFolder folder;
+        std::string map = kCellMap;
+        map.replace(map.find(f.replace), std::string(f.replace).size(), f.with);
+        std::ofstream(folder.path / "cells.json", std::ios::trunc) << map;
+        const auto told = exportWithin(folder.path, 20);
+        ASSERT_TRUE(told) << f.with << ": the export did not end";
+        EXPECT_FALSE(told->written) << f.with;
+        EXPECT_NE(told->message.find(f.says), std::string::npos) << told->message;
+        EXPECT_NE(told->message.find((folder.path / "cells.json").string()), std::string::npos)
+            << told->message;
+        EXPECT_EQ(told->message.find("already protected"), std::string::npos) << told->message;
+        EXPECT_EQ(folder.reports(), 0u) << f.with;
+    }
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// The loads window shows each anchor's force in plain decimals, in both regional formats.
+#include "masonry/calculation/verification_command.h"
+#include "masonry_fixture.h"
+
+namespace tenacor::testing {
+namespace {
+
+// The loads window shows a force in plain decimals, never with an exponent.
+TEST(LoadsWindowText, PlainDecimals) {
+    struct Row {
+        double kN;
+        const char* italian;
+        const char* english;
+    };
+    const Row rows[] = {
+        {2.5e-8, "0,000000025", "0.000000025"},
+        {7.5, "7,5", "7.5"},
+        {-5, "-5", "-5"},
+        {20.0 / 3, "6,666666667", "6.666666667"}, // 10 significant digits
+        {0.1 + 0.2, "0,3", "0.3"},
+        {1234567.25, "1234567,25", "1234567.25"}, // no grouping
+        {2500005, "2500005", "2500005"},
+        {1.23456789e-10, "0,0000000001", "0.0000000001"}, // 10 decimals at most
+        {-1234567.125, "-1234567,125", "-1234567.125"},
+        {1e-16, "0", "0"},
+        {0, "0", "0"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(masonry::results::forceText(row.kN, RegionalFormat::italian()), row.italian);
+        EXPECT_EQ(masonry::results::forceText(row.kN, RegionalFormat::english()), row.english);
+    }
+}
+
+// Four rods in solid brick, N_Sd 0.0000001 kN: 2.5e-8 kN on each.
+TEST_F(MasonryProgram, ATinyLoadShowsWithoutExponent) {
+    for (const bool italian : {true, false}) {
+        SCOPED_TRACE(italian);
+        auto& m = italian ? avvia(common::Italian, RegionalFormat::italian())
+                          : avvia(common::English, RegionalFormat::english());
+        m.s1.setText("100");
+        m.s2.setText("200");
+        m.dmin.setText("50");
+        m.NSd.setText("0.0000001");
+        EXPECT_EQ(masonry::calculation::calcola_muratura(program),
+                  masonry::calculation::RunOutcome::completed);
+        const char* shown = italian ? "0,000000025" : "0.000000025";
+        auto& carichi = program.form<masonry::results::Soll>();
+        for (int anchor = 1; anchor <= 4; ++anchor)
+            EXPECT_EQ(carichi.NSdanc(anchor).text(), shown);
+        program.unload(m);
+    }
+}
+
+} // namespace
+} // namespace tenacor::testing

@@ -1,0 +1,31 @@
+# l_b,rqd from the values shown beside it, in Italian under Italian regional settings: end
+# anchorage (type 3) at the ultimate limit state, 400 x 500 per section, "Tenacor RX 720", hammer
+# drilling without aid, C20/25; top 16 mm bars at 100 with cover 40 and poor bond (f_bd = 0,7 x 2,3
+# = 1,61), bottom 20 mm bars at 120 with cover 50. sigma_sd shows f_yd = 434,78, and l_b,rqd
+# builds on it: 16 / 4 x 434,78 / 1,61 = 1.080,20 (1.080,21 from 500 / 1,15 unrounded); the bottom
+# 20 / 4 x 434,78 / 2,30 = 945,17. l_bd = 1.080,20 x alpha2 0,78 = 842,56.
+lang 3
+start
+click Riprese1.Option3
+click Riprese1.Option6
+choose Riprese1.Combo6 Rotopercussione
+choose Riprese1.Combo3 C20/25
+set Riprese1.Text7 400
+set Riprese1.Text8 500
+set Riprese1.Text12 400
+set Riprese1.Text13 500
+choose Riprese1.Combo15 Superiore
+choose Riprese1.Combo1 Mediocre
+choose Riprese1.Combo4 16
+set Riprese1.Text11 100
+set Riprese1.Text24 40
+choose Riprese1.Combo9 Buona
+choose Riprese1.Combo8 20
+set Riprese1.Text31 120
+set Riprese1.Text32 50
+click Riprese1.Command1
+expect Risultatisup.Text62 434,78
+expect Risultatisup.Text1 1,61
+expect Risultatisup.Text2 1.080,20
+expect Risultatisup.Text12 842,56
+expect Risultatiinf.Text33 945,17
