@@ -59,6 +59,15 @@ bool between(double value, double a, double b) {
 
 } // namespace
 
+// A line of "DOM.out": the residual of a step and that of the first trial of its search [N].
+void Search::traceResidual(double residual, double first) {
+    if (!finiteValues({residual, first})) {
+        streams_.unwritable = true;
+        return;
+    }
+    streams_.dom << fixedField(residual, 12, 6) << fixedField(first, 12, 6) << "\r\n";
+}
+
 // At a fixed curvature the axial resultant grows steadily with the offset only while no fibre has
 // passed its ultimate strain; beyond, ruptured steel and crushed concrete carry nothing and the
 // chord steps can run off where the residual no longer changes. Inside the admissible offsets the
@@ -96,7 +105,7 @@ bool Search::solveInAdmissibleWindow(double slope, double side, const TrialAxis&
         const double offset = high - highResidual * (high - low) / (highResidual - lowResidual);
         const double residual = trial(offset);
         if (std::abs(residual) < tolerance) return true;
-        streams_.dom << fixedField(residual, 12, 6) << fixedField(lowResidual, 12, 6) << "\r\n";
+        traceResidual(residual, lowResidual);
         if (residual < 0.0) {
             low = offset;
             lowResidual = residual;
@@ -233,7 +242,7 @@ void Search::axialStep(int pass, double angle) {
             } else {
                 carried_offset_ -= residual / (secant * damping(t));
             }
-            streams_.dom << fixedField(residual, 12, 6) << fixedField(r0, 12, 6) << "\r\n";
+            traceResidual(residual, r0);
         }
     }
     // At a fixed curvature the chord steps may close on a plane past the crushing of the concrete

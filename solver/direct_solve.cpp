@@ -222,9 +222,12 @@ DirectSolution solveDirectly(FibreSection& section, const SectionGeometry& geome
         // The real laws at the plane found: the same resultants within the limits, and the steel
         // stresses that the result hands on.
         const Vector real = equations.residual(p, false, &solution.state);
-        solution.withinLimits = section.withinStrainLimits(solution.state) &&
-                                section.stripsWithinLimits(solution.plane) && finite(real) &&
-                                largest(real) <= fine;
+        const bool fibres = section.fibresWithinStrainLimits(solution.state) &&
+                            section.stripsWithinLimits(solution.plane) && finite(real) &&
+                            largest(real) <= fine;
+        solution.withinLimits = fibres && section.withinStrainLimits(solution.state);
+        solution.fibrePastLimit = !fibres;
+        solution.pinnedPastLimit = fibres && !solution.withinLimits && section.planeIsPinned(solution.plane);
         return solution;
     }
     return solution;

@@ -21,7 +21,13 @@ struct SectionLoad {
 
 struct DirectSolution {
     bool converged = false;    // the resultants met the load to the fine share of the tolerance
-    bool withinLimits = false; // and no fibre of that plane is past its ultimate strain
+    bool withinLimits = false; // and no fibre nor vertex of that plane is past its ultimate strain
+    // Past a limit at a fibre that carries stress (a cell, a steel point, a strip segment): such a
+    // fibre stiffens past its limit, so it lies past it in every plane that carries the same load.
+    bool fibrePastLimit = false;
+    // Only a vertex of the outline past its limit, and the stiffening fibres pin the plane (see
+    // FibreSection::planeIsPinned): no other plane carries the same load.
+    bool pinnedPastLimit = false;
     StrainPlane plane;
     TrialResult state; // the resultants of the plane with the real laws
     int iterations = 0;
@@ -38,8 +44,11 @@ inline constexpr double kDirectShare = 1e-3;
 // steadily with the plane: the equilibrium is then the minimum of a convex potential, and the
 // Newton step, searched along its line until the potential stops falling, converges from any
 // start. Past their limits the extended laws only stiffen, so when a state within the limits
-// carries the load, every state that carries it is within them: a converged state past a limit
-// proves that none within the limits exists. With a law that falls, it proves nothing.
+// carries the load, every state that carries it is within them: a converged state with a fibre past
+// its limit proves that none within the limits exists (the planes that carry the load differ only
+// where no fibre stiffens, and the stiffening fibre keeps its strain among them). A vertex of the
+// outline carries no stress of its own: past its limit it proves as much only when the plane is the
+// only one that carries the load. With a law that falls, nothing is proved.
 [[nodiscard]] DirectSolution solveDirectly(FibreSection& section, const SectionGeometry& geometry,
                                            const SectionLoad& load, double forceTolerance,
                                            const std::vector<StrainPlane>& starts);

@@ -94,6 +94,10 @@ void Search::domainSearch(int pass) {
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
         const StepRecord& r = records[i];
+        if (!finiteValues({r.m1, r.m2, r.curvature, r.chiX, r.chiY})) {
+            streams_.unwritable = true;
+            continue;
+        }
         streams_.dom << integerField(static_cast<long>(i + 1), 4) << fixedField(r.m1, 16, 2)
                      << fixedField(r.m2, 16, 2) << fixedField(r.curvature, 16, 12)
                      << fixedField(r.chiX, 16, 12) << fixedField(r.chiY, 16, 12) << "\r\n";
@@ -127,7 +131,16 @@ std::string passRowText(const PassRecord& r, const SectionGeometry& geometry) {
     return row + "\r\n";
 }
 
+bool finiteRow(const PassRecord& r, const SectionGeometry& geometry) {
+    return finiteValues({r.m1, r.m2, r.moment, r.curvature, r.chiX, r.chiY, r.maxConcreteStrain,
+                         r.minSteelStrain, geometry.nuMinus, geometry.nuPlus, geometry.concreteCapacity});
+}
+
 void Search::writePassRow(const PassRecord& r) const {
+    if (!finiteRow(r, geometry_)) {
+        streams_.unwritable = true;
+        return;
+    }
     streams_.mom << passRowText(r, geometry_);
 }
 
@@ -138,6 +151,12 @@ void Search::writeCurvedLawSummary() const {
     const auto best =
         std::max_element(passes.begin(), passes.end(),
                          [](const PassRecord& a, const PassRecord& b) { return a.moment < b.moment; });
+    for (const PassRecord& r : passes) {
+        if (!finiteValues({r.m1, r.m2, r.moment, r.maxConcreteStrain, r.minSteelStrain})) {
+            streams_.unwritable = true;
+            return;
+        }
+    }
     for (const double value :
          {best->m1, best->m2, best->moment, best->maxConcreteStrain, best->minSteelStrain}) {
         streams_.mom << fixedField(value, 20, 4);
@@ -243,7 +262,8 @@ SearchOutcome searchEquilibrium(const InputModel& model, const SectionGeometry& 
         return search.run();
     }
     std::ostringstream followed_rows;
-    Search followed(model, geometry, start, section, settings, {streams.console, followed_rows, streams.dom});
+    Search followed(model, geometry, start, section, settings,
+                    {streams.console, followed_rows, streams.dom, streams.unwritable});
     SearchOutcome outcome = followed.run();
     if (outcome.budgetExhausted || checkEquilibrium(outcome, start, settings, 2).balanced()) {
         streams.mom << followed_rows.str();
@@ -253,7 +273,8 @@ SearchOutcome searchEquilibrium(const InputModel& model, const SectionGeometry& 
     SearchSettings twelve = settings;
     twelve.followDirection = false;
     std::ostringstream twelve_rows;
-    Search again(model, geometry, start, section, twelve, {streams.console, twelve_rows, streams.dom});
+    Search again(model, geometry, start, section, twelve,
+                 {streams.console, twelve_rows, streams.dom, streams.unwritable});
     outcome = again.run();
     if (!outcome.budgetExhausted && !checkEquilibrium(outcome, start, twelve, 2).balanced()) {
         outcome = again.closeFinalDirection();

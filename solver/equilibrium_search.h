@@ -36,11 +36,13 @@ struct SearchSettings {
     bool followDirection = true;
 };
 
-// Where the console lines and the two trace files go.
+// Where the console lines and the two trace files go. A row that would hold a number that is not
+// finite is not written; `unwritable` then tells the run, which writes no result.
 struct SearchStreams {
     std::ostream& console;
     std::ostream& mom;
     std::ostream& dom;
+    bool& unwritable;
 };
 
 // One row of "mom.out" per outer pass.
@@ -89,6 +91,8 @@ struct SearchOutcome {
 // concrete and the smallest steel strain in fields of 26 with 6 decimals, then Nu-, Nu+ and the
 // concrete share of Nu+ in fields of 10 without decimals; CRLF.
 [[nodiscard]] std::string passRowText(const PassRecord& record, const SectionGeometry& geometry);
+// The row, or nothing when a value of it is not finite.
+[[nodiscard]] bool finiteRow(const PassRecord& record, const SectionGeometry& geometry);
 
 [[nodiscard]] SearchOutcome searchEquilibrium(const InputModel& model, const SectionGeometry& geometry,
                                               const ElasticStart& start, FibreSection& section,

@@ -1,5 +1,7 @@
 #include "input_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -185,6 +187,85 @@ std::string numbered(const char* name, long number) {
     return std::string(name) + " " + std::to_string(number);
 }
 
+// Physical bounds of the values: far beyond anything a base plate of the designer reaches
+// (coordinates to 1.5e6 mm, forces to 1e9 N, moments to about 1e15 N mm, strains below 0.2,
+// moduli of 200000 N/mm2), and within them every sum and product the solver forms is a finite
+// number that its output fields can hold.
+struct Bounds {
+    double low;
+    double high;
+    const char* unit;
+};
+constexpr Bounds kAxialForce{-1e12, 1e12, " N"};
+constexpr Bounds kEccentricity{-1e18, 1e18, ""};
+constexpr Bounds kCoordinate{-1e7, 1e7, " mm"};
+constexpr Bounds kStrain{-1.0, 1.0, ""};
+constexpr Bounds kStress{-1e7, 1e7, " N/mm2"};
+constexpr Bounds kSteelArea{0.0, 1e6, " mm2"};
+constexpr Bounds kThickness{0.0, 1e6, " mm"};
+constexpr Bounds kTolerance{1e-9, 0.1, ""};
+constexpr Bounds kMoment{-1e18, 1e18, " Nmm"};
+// The outline: each side of its box at least a thousandth of a millimetre, and its area at least
+// a millionth of a square millimetre.
+constexpr double kSmallestSide = 1e-3; // [mm]
+constexpr double kSmallestArea = 1e-6; // [mm2]
+// A nil N stands for itself; any other N is at least a micronewton.
+constexpr double kSmallestForce = 1e-6; // [N]
+
+std::string shortNumber(double value) {
+    std::ostringstream text;
+    text.precision(6);
+    text << value;
+    std::string result = text.str();
+    for (char& c : result)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+ReadFailure beyond(const std::string& item, double value, const Bounds& bounds) {
+    return {item + " = " + shortNumber(value) + bounds.unit + " FUORI DAI LIMITI FISICI (DA " +
+            shortNumber(bounds.low) + " A " + shortNumber(bounds.high) + bounds.unit + ")"};
+}
+
+double within(double value, const Bounds& bounds, const std::string& item) {
+    if (!(value >= bounds.low && value <= bounds.high)) throw beyond(item, value, bounds);
+    return value;
+}
+
+// Entries 2, 4 and 6 of every material row are strains, entries 3, 5 and 7 moduli or strengths;
+// entry 1, the law type, only chooses.
+double materialEntry(double value, int entry, const std::string& item) {
+    if (entry == 1) return value;
+    return within(value, entry % 2 == 0 ? kStrain : kStress, item);
+}
+
+void checkOutline(const std::vector<Point>& polygon) {
+    double xmin = polygon.front().x;
+    double xmax = xmin;
+    double ymin = polygon.front().y;
+    double ymax = ymin;
+    double twice_area = 0.0;
+    for (std::size_t i = 0; i + 1 < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[i + 1];
+        twice_area += a.x * b.y - b.x * a.y;
+        xmin = std::min(xmin, b.x);
+        xmax = std::max(xmax, b.x);
+        ymin = std::min(ymin, b.y);
+        ymax = std::max(ymax, b.y);
+    }
+    if (twice_area == 0.0) throw ReadFailure{"IL POLIGONO HA AREA NULLA"};
+    if (xmax - xmin < kSmallestSide || ymax - ymin < kSmallestSide) {
+        throw ReadFailure{"IL POLIGONO MISURA " + shortNumber(xmax - xmin) + " x " +
+                          shortNumber(ymax - ymin) + " mm, UN LATO SOTTO IL LIMITE FISICO DI " +
+                          shortNumber(kSmallestSide) + " mm"};
+    }
+    if (std::abs(twice_area) / 2.0 < kSmallestArea) {
+        throw ReadFailure{"L'AREA DEL POLIGONO = " + shortNumber(std::abs(twice_area) / 2.0) +
+                          " mm2 SOTTO IL LIMITE FISICO DI " + shortNumber(kSmallestArea) + " mm2"};
+    }
+}
+
 ReadFailure out_of_range(const char* what, long value, long low, long high) {
     return {std::string(what) + " " + std::to_string(value) + " FUORI DAI LIMITI (DA " + std::to_string(low) +
             " A " + std::to_string(high) + ")"};
@@ -196,11 +277,15 @@ InputModel read_model(LineCursor& cursor) {
     cursor.fixed_line("LA RIGA DELLA VERSIONE");
     cursor.fixed_line("LA RIGA DI ASTERISCHI");
     cursor.label("L'ETICHETTA \"N\"");
-    model.axialForce = cursor.real("LO SFORZO NORMALE N");
+    model.axialForce = within(cursor.real("LO SFORZO NORMALE N"), kAxialForce, "LO SFORZO NORMALE N");
+    if (model.axialForce != 0.0 && std::abs(model.axialForce) < kSmallestForce) {
+        throw ReadFailure{"LO SFORZO NORMALE N = " + shortNumber(model.axialForce) +
+                          " N SOTTO IL LIMITE FISICO DI " + shortNumber(kSmallestForce) + " N (O ZERO)"};
+    }
     cursor.label("L'ETICHETTA \"ex\"");
-    model.ex = cursor.real("L'ECCENTRICITA' ex");
+    model.ex = within(cursor.real("L'ECCENTRICITA' ex"), kEccentricity, "L'ECCENTRICITA' ex");
     cursor.label("L'ETICHETTA \"ey\"");
-    model.ey = cursor.real("L'ECCENTRICITA' ey");
+    model.ey = within(cursor.real("L'ECCENTRICITA' ey"), kEccentricity, "L'ECCENTRICITA' ey");
     cursor.label("L'ETICHETTA \"Numero di Vertici\"");
 
     const long vertexCount = cursor.integer("IL NUMERO DI VERTICI");
@@ -210,7 +295,8 @@ InputModel read_model(LineCursor& cursor) {
     cursor.label("L'ETICHETTA DEI VERTICI");
     for (long i = 1; i <= vertexCount + 1; ++i) {
         const std::vector<double> xy = cursor.numbered_row(2, numbered("IL VERTICE", i) + " (NUMERO, X, Y)");
-        model.polygon.push_back({xy[0], xy[1]});
+        model.polygon.push_back({within(xy[0], kCoordinate, numbered("X DEL VERTICE", i)),
+                                 within(xy[1], kCoordinate, numbered("Y DEL VERTICE", i))});
     }
     const Point& first = model.polygon.front();
     const Point& closing = model.polygon.back();
@@ -218,14 +304,17 @@ InputModel read_model(LineCursor& cursor) {
         throw ReadFailure{"POLIGONO NON CHIUSO: IL VERTICE " + std::to_string(vertexCount + 1) +
                           " DEVE RIPETERE IL VERTICE 1"};
     }
+    checkOutline(model.polygon);
 
     cursor.label("L'ETICHETTA \"CLS\"");
     for (int k = 1; k <= 7; ++k) {
-        model.tabella_materiali.concrete().entry(k) = cursor.real(numbered("IL VALORE DEL CLS", k));
+        const std::string item = numbered("IL VALORE DEL CLS", k);
+        model.tabella_materiali.concrete().entry(k) = materialEntry(cursor.real(item), k, item);
     }
     cursor.fixed_line("L'ETICHETTA \"ACCIAIO\"");
     for (int k = 1; k <= 7; ++k) {
-        model.tabella_materiali.steel().entry(k) = cursor.real(numbered("IL VALORE DELL'ACCIAIO", k));
+        const std::string item = numbered("IL VALORE DELL'ACCIAIO", k);
+        model.tabella_materiali.steel().entry(k) = materialEntry(cursor.real(item), k, item);
     }
 
     cursor.label("L'ETICHETTA \"FERRI\"");
@@ -236,7 +325,9 @@ InputModel read_model(LineCursor& cursor) {
     cursor.label("L'ETICHETTA DEI FERRI");
     for (long j = 1; j <= steel_count; ++j) {
         const std::vector<double> row = cursor.reals(3, numbered("IL FERRO", j) + " (X, Y, AREA)");
-        model.steelPoints.push_back({row[0], row[1], row[2]});
+        model.steelPoints.push_back({within(row[0], kCoordinate, numbered("X DEL FERRO", j)),
+                                     within(row[1], kCoordinate, numbered("Y DEL FERRO", j)),
+                                     within(row[2], kSteelArea, numbered("L'AREA DEL FERRO", j))});
     }
 
     cursor.label("L'ETICHETTA \"FIBRA\"");
@@ -248,21 +339,25 @@ InputModel read_model(LineCursor& cursor) {
     for (long s = 1; s <= strip_count; ++s) {
         const std::string item = numbered("LA FIBRA", s);
         Strip strip;
-        strip.thickness = cursor.real(item + " (SPESSORE)");
+        strip.thickness =
+            within(cursor.real(item + " (SPESSORE)"), kThickness, numbered("LO SPESSORE DELLA FIBRA", s));
         const std::vector<double> start = cursor.reals(2, item + " (X1, Y1)");
         const std::vector<double> end = cursor.reals(2, item + " (X2, Y2)");
-        strip.start = {start[0], start[1]};
-        strip.end = {end[0], end[1]};
+        strip.start = {within(start[0], kCoordinate, numbered("X1 DELLA FIBRA", s)),
+                       within(start[1], kCoordinate, numbered("Y1 DELLA FIBRA", s))};
+        strip.end = {within(end[0], kCoordinate, numbered("X2 DELLA FIBRA", s)),
+                     within(end[1], kCoordinate, numbered("Y2 DELLA FIBRA", s))};
         model.strips.push_back(strip);
     }
     for (int k = 1; k <= 3; ++k) {
-        model.tabella_materiali.strip().entry(k) =
-            cursor.real(numbered("IL VALORE DEL LEGAME DELLE FIBRE", k));
+        const std::string item = numbered("IL VALORE DEL LEGAME DELLE FIBRE", k);
+        model.tabella_materiali.strip().entry(k) = materialEntry(cursor.real(item), k, item);
     }
 
     cursor.label("L'ETICHETTA \"Tolleranza\"");
     model.tolerance = cursor.real("LA TOLLERANZA");
     if (!(model.tolerance > 0.0)) throw ReadFailure{"LA TOLLERANZA DEVE ESSERE POSITIVA"};
+    within(model.tolerance, kTolerance, "LA TOLLERANZA");
     cursor.label("L'ETICHETTA \"nd\"");
     const long divisions = cursor.integer("IL NUMERO DI SUDDIVISIONI nd");
     if (divisions < 1 || divisions > kMaxGridDivisions) {
@@ -272,7 +367,7 @@ InputModel read_model(LineCursor& cursor) {
     const long mode = cursor.integer("IL MODO DI ANALISI");
     if (mode < 1 || mode > 3) throw out_of_range("MODO DI ANALISI", mode, 1, 3);
     model.modo_analisi = static_cast<int>(mode);
-    model.targetMoment = cursor.real("IL MOMENTO OBIETTIVO");
+    model.targetMoment = within(cursor.real("IL MOMENTO OBIETTIVO"), kMoment, "IL MOMENTO OBIETTIVO");
     return model;
 }
 

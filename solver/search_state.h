@@ -40,6 +40,7 @@ public:
 private:
     // axial_iteration.cpp
     void axialStep(int pass, double angle);
+    void traceResidual(double residual, double first);
     // Residuals at the two ends of the admissible offsets of one angle and curvature.
     struct WindowEnds {
         double lowResidual = 0.0;

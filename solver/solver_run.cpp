@@ -9,6 +9,7 @@
 #include "section_geometry.h"
 #include "strain_plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -99,7 +100,7 @@ void report_verdict(std::ostream& console, const EquilibriumVerdict& verdict, co
 SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
                                  const SectionGeometry& geometry, const ElasticStart& start,
                                  FibreSection& section, const SearchSettings& searchSettings,
-                                 std::ostream& console, std::ostream& mom) {
+                                 std::ostream& console, std::ostream& mom, bool& unwritable) {
     const EquilibriumVerdict searched_verdict = checkEquilibrium(search, start, searchSettings, 2);
     if (!searched_verdict.balanced()) report_verdict(console, searched_verdict, search, searchSettings);
     SearchSettings settings = searchSettings;
@@ -140,7 +141,9 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
             settled.passes.push_back(row);
             ++settled.passesRun;
             const double law = model.tabella_materiali.concrete().type();
-            if (law == 7.0 || law == 8.0) {
+            if (!finiteRow(row, geometry)) {
+                unwritable = true;
+            } else if (law == 7.0 || law == 8.0) {
                 mom << fixedField(row.m1, 14, 4) << fixedField(row.m2, 14, 4) << fixedField(row.moment, 14, 4)
                     << "\r\n";
             } else {
@@ -153,9 +156,14 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
         // At the very capacity the exact state may lie a hair past a strain limit while the search's
         // state carries the load within the tolerances.
         console << freeFormatLine("STATO DELLA RICERCA ENTRO LE TOLLERANZE, SOLUZIONE DIRETTA NON ADOTTATA");
-    } else if (direct.converged && !direct.withinLimits && lawsNeverFall(model)) {
+    } else if (direct.converged && !direct.withinLimits && lawsNeverFall(model) &&
+               (direct.fibrePastLimit || direct.pinnedPastLimit)) {
         console << freeFormatLine("NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
         search.noStateWithinLimits = true;
+    } else if (direct.converged && !direct.withinLimits && lawsNeverFall(model)) {
+        console << freeFormatLine(
+                       "SOLUZIONE DIRETTA CON UN VERTICE DEL CONTORNO OLTRE IL LIMITE: ALTRI PIANI")
+                << freeFormatLine("PORTANO LO STESSO CARICO, NON SI ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
     } else if (direct.converged && !direct.withinLimits) {
         console << freeFormatLine("SOLUZIONE DIRETTA OLTRE I LIMITI DI DEFORMAZIONE: CON QUESTI LEGAMI")
                 << freeFormatLine("NON ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
@@ -195,11 +203,6 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
 
     const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
     const SectionGeometry geometry = buildGeometry(model, ultimate);
-    if (!(std::abs(geometry.bare.area) > 0.0) || !std::isfinite(geometry.bare.area)) {
-        console << freeFormatLine("ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA")
-                << freeFormatLine("IL FILE cur.out NON E' STATO SCRITTO");
-        return stop(result, console);
-    }
     result.nuPlus = geometry.nuPlus;
     result.nuMinus = geometry.nuMinus;
     result.xc = geometry.xc;
@@ -231,12 +234,25 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         taglia_poligono_compresso(model, geometry, settings.forceTolerance, options.mendSmallMoment);
     result.start = start;
     FibreSection section(model, geometry, ultimate);
-    SearchOutcome search = searchEquilibrium(model, geometry, start, section, settings, {console, mom, dom});
+    bool unwritable = false;
+    SearchOutcome search =
+        searchEquilibrium(model, geometry, start, section, settings, {console, mom, dom, unwritable});
     if (model.modo_analisi == 2) {
-        search = settle_equilibrium(search, model, geometry, start, section, settings, console, mom);
+        search =
+            settle_equilibrium(search, model, geometry, start, section, settings, console, mom, unwritable);
     }
     result.search = search;
     result.trials = section.trialCount();
+    // No output file holds a number that is not finite: a run that came to one ends without a result.
+    const std::vector<double>& stresses = section.steelStresses();
+    const bool stresses_finite =
+        std::all_of(stresses.begin(), stresses.end(), [](double s) { return std::isfinite(s); });
+    if (unwritable || (model.modo_analisi == 2 && !stresses_finite)) {
+        result.status = RunStatus::undecided;
+        console << freeFormatLine("NUMERI NON FINITI NEL CALCOLO: LE LORO RIGHE NON SONO STATE SCRITTE")
+                << freeFormatLine("IL FILE cur.out NON E' STATO SCRITTO");
+        return stop(result, console);
+    }
 
     if (model.modo_analisi == 3) {
         result.status = RunStatus::success;
@@ -254,9 +270,10 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     result.verdict = verdict;
     if (model.modo_analisi != 2) report_verdict(console, verdict, search, settings);
     if (!verdict.balanced()) {
-        // Mode 2 says "no equilibrium" only where the direct solve proved that none exists; a run
-        // that reached no state and proved nothing says so by its own code.
-        result.status = model.modo_analisi != 2 || search.noStateWithinLimits ? RunStatus::noEquilibrium
+        // "No equilibrium" only where the direct solve of mode 2 proved that none exists; a run that
+        // reached no state and proved nothing says so by its own code. Mode 1 has no such proof: its
+        // search at the ultimate curvature may miss a state that exists.
+        result.status = model.modo_analisi == 2 && search.noStateWithinLimits ? RunStatus::noEquilibrium
                                                                               : RunStatus::undecided;
         console << freeFormatLine("EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO");
         return stop(result, console);

@@ -18,8 +18,8 @@ enum class RunStatus {
     success = 0,
     inputError = 1,           // "1.in" missing, unreadable or beyond the tables
     axialForceOutOfRange = 2, // N outside [Nu-, Nu+]
-    noEquilibrium = 3,        // no state within the strain limits carries the load
-    undecided = 4,            // mode 2: neither the search nor the direct solve reached a state
+    noEquilibrium = 3,        // mode 2: no state within the strain limits carries the load (proven)
+    undecided = 4,            // no state reached and none proven absent, or a number not finite
 };
 
 struct RunOptions {

@@ -174,6 +174,18 @@ FibreSection::FibreSection(const InputModel& model, const SectionGeometry& geome
       strain_ratio_(ultimate.strainRatio), steel_distance_(model.steelPoints.size()),
       steel_stress_(model.steelPoints.size()), segment_distance_(geometry.segments.x.size()) {}
 
+template <class Field>
+FibreSection::ConcreteExtremes FibreSection::concreteExtremes(const Field& field) const {
+    double cells = geometry_.grid.hasOutsideCells ? 0.0 : -kInfinity;
+    for (const Point& p : geometry_.grid.runEnds)
+        cells = std::max(cells, field(p.x, p.y));
+    // A linear field is largest over the outline at one of its vertices.
+    double overall = cells;
+    for (const Point& v : model_.polygon)
+        overall = std::max(overall, field(v.x, v.y));
+    return {overall, cells};
+}
+
 double FibreSection::pivotCurvature(const TrialResult& t) const {
     const double dc = t.maxConcreteDistance;
     const double ds = t.minSteelDistance;
@@ -239,15 +251,20 @@ void FibreSection::integrateConcreteExtended(TrialResult& t) const {
         sums.first_y += extra.first_y;
     } else {
         const StrainSupport support = concreteSupport(concrete_);
-        auto law = [&](double strain) {
-            if (strain > limit) return limit_stress + slope * (strain - limit);
-            return legame_cls_solutore(concrete_, strain);
-        };
+        auto law = [&](double strain) { return extendedConcreteStress(strain); };
         sums = sweep_cells(grid, t.eps0, t.kx, t.ky, {support.lowest, kInfinity}, law);
     }
     t.axial += grid.cellArea * sums.force;
     t.momentX += grid.cellArea * sums.first_y;
     t.momentY += grid.cellArea * sums.first_x;
+}
+
+double FibreSection::extendedConcreteStress(double strain) const {
+    const double limit = concrete_limit_;
+    if (!(strain > limit)) return legame_cls_solutore(concrete_, strain);
+    const double limit_stress = legame_cls_solutore(concrete_, limit);
+    const double slope = limit > 0.0 ? kBeyondLimitStiffness * std::max(limit_stress, 0.0) / limit : 0.0;
+    return limit_stress + slope * (strain - limit);
 }
 
 double FibreSection::extendedSteelStress(double strain) const {
@@ -292,9 +309,7 @@ TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended)
     t.kx = plane.kx;
     t.ky = plane.ky;
     auto strain = [&](double x, double y) { return plane.eps0 + plane.kx * x + plane.ky * y; };
-    double largest = geometry_.grid.hasOutsideCells ? 0.0 : -kInfinity;
-    for (const Point& p : geometry_.grid.runEnds)
-        largest = std::max(largest, strain(p.x, p.y));
+    const ConcreteExtremes largest = concreteExtremes(strain);
     double smallest = model_.steelPoints.empty() ? 0.0 : kInfinity;
     for (const SteelPoint& bar : model_.steelPoints)
         smallest = std::min(smallest, strain(bar.x, bar.y));
@@ -302,7 +317,8 @@ TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended)
     const double curvature = std::hypot(plane.kx, plane.ky);
     t.curvature = curvature;
     const double per = curvature > 0.0 ? 1.0 / curvature : 1.0;
-    t.maxConcreteDistance = largest * per;
+    t.maxConcreteDistance = largest.overall * per;
+    t.maxCellDistance = largest.cells * per;
     t.minSteelDistance = smallest * per;
     if (curvature == 0.0) t.curvature = 1.0;
     if (!std::isfinite(plane.eps0) || !std::isfinite(plane.kx) || !std::isfinite(plane.ky)) {
@@ -346,9 +362,12 @@ AdmissibleOffsets FibreSection::admissibleOffsets(const TrialAxis& direction, do
     // Distances at C = 0; a shift u of the distances is the offset C = u / scale.
     const double scale = side / std::hypot(direction.a, direction.b);
     auto distance = [&](double x, double y) { return scale * (direction.a * x + direction.b * y); };
+    // The concrete's farthest fibre, a vertex of the outline (never nearer than a cell centre).
     double farthest_cell = -kInfinity;
     for (const Point& p : grid.runEnds)
         farthest_cell = std::max(farthest_cell, distance(p.x, p.y));
+    for (const Point& v : model_.polygon)
+        farthest_cell = std::max(farthest_cell, distance(v.x, v.y));
     double farthest_steel = kInfinity;
     for (const SteelPoint& bar : model_.steelPoints)
         farthest_steel = std::min(farthest_steel, distance(bar.x, bar.y));
@@ -368,12 +387,67 @@ AdmissibleOffsets FibreSection::admissibleOffsets(const TrialAxis& direction, do
     return range;
 }
 
+namespace {
+
+constexpr double kLimitShare = 1.0 + 1e-9; // rounding allowed on a strain limit
+
+} // namespace
+
 bool FibreSection::withinStrainLimits(const TrialResult& t) const {
-    constexpr double kRounding = 1e-9;
-    const bool concrete_ok = t.maxConcreteStrain() <= concrete_limit_ * (1.0 + kRounding);
-    const bool steel_ok =
-        model_.steelPoints.empty() || t.minSteelStrain() >= -steel_limit_ * (1.0 + kRounding);
+    return t.maxConcreteStrain() <= concrete_limit_ * kLimitShare && fibresWithinStrainLimits(t);
+}
+
+bool FibreSection::fibresWithinStrainLimits(const TrialResult& t) const {
+    const bool concrete_ok = t.maxCellStrain() <= concrete_limit_ * kLimitShare;
+    const bool steel_ok = model_.steelPoints.empty() || t.minSteelStrain() >= -steel_limit_ * kLimitShare;
     return concrete_ok && steel_ok;
+}
+
+bool FibreSection::planeIsPinned(const StrainPlane& plane) const {
+    auto strain = [&](double x, double y) { return plane.eps0 + plane.kx * x + plane.ky * y; };
+    // A fibre stiffens when its law rises on both sides of its strain: a fibre at a kink, on a
+    // plateau or unstressed may move along a plane that keeps the resultants.
+    constexpr double kStep = 1e-9;
+    auto rises = [](const auto& law, double e) { return law(e + kStep) > law(e) && law(e) > law(e - kStep); };
+    const BoundingBox& box = geometry_.box;
+    const double size = std::hypot(box.xmax - box.xmin, box.ymax - box.ymin);
+    const double tolerance = 1e-9 * (size > 0.0 ? size : 1.0);
+    // Three points not on one line, found one by one.
+    std::vector<Point> found;
+    auto take = [&](double x, double y) {
+        if (found.empty()) {
+            found.push_back({x, y});
+        } else if (found.size() == 1) {
+            if (std::hypot(x - found[0].x, y - found[0].y) > tolerance) found.push_back({x, y});
+        } else {
+            const double ux = found[1].x - found[0].x;
+            const double uy = found[1].y - found[0].y;
+            const double off_line =
+                std::abs(ux * (y - found[0].y) - uy * (x - found[0].x)) / std::hypot(ux, uy);
+            if (off_line > tolerance) found.push_back({x, y});
+        }
+        return found.size() >= 3;
+    };
+    auto steel = [&](double e) { return extendedSteelStress(e); };
+    for (const SteelPoint& bar : model_.steelPoints)
+        if (rises(steel, strain(bar.x, bar.y)) && take(bar.x, bar.y)) return true;
+    if (model_.stripSwitch == 1) {
+        auto strip = [&](double e) { return extendedStripStress(e); };
+        const StripSegments& segments = geometry_.segments;
+        for (std::size_t k = 0; k < segments.x.size(); ++k)
+            if (rises(strip, strain(segments.x[k], segments.y[k])) && take(segments.x[k], segments.y[k]))
+                return true;
+    }
+    auto concrete = [&](double e) { return extendedConcreteStress(e); };
+    const FibreGrid& grid = geometry_.grid;
+    for (const CellRun& run : grid.runs) {
+        const double y = grid.rowY[static_cast<std::size_t>(run.row)];
+        for (int i = run.first; i <= run.last; ++i) {
+            const double x = grid.columnX[static_cast<std::size_t>(i)];
+            if (rises(concrete, strain(x, y)) && take(x, y)) return true;
+        }
+    }
+    return false;
 }
 
 TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool applyPivot, double& curvature) {
@@ -383,11 +457,10 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
     auto distance = [&](double x, double y) { return scale * (axis.a * x + axis.b * y + axis.c); };
 
     // Extremes. Cells outside the outline count with distance 0; along a run the distance is
-    // linear, so its largest value sits at a run end.
-    double dc = geometry_.grid.hasOutsideCells ? 0.0 : -kInfinity;
-    for (const Point& p : geometry_.grid.runEnds)
-        dc = std::max(dc, distance(p.x, p.y));
-    t.maxConcreteDistance = dc;
+    // linear, so its largest value sits at a run end; the concrete's farthest fibre is a vertex.
+    const ConcreteExtremes dc = concreteExtremes(distance);
+    t.maxConcreteDistance = dc.overall;
+    t.maxCellDistance = dc.cells;
     double ds = model_.steelPoints.empty() ? 0.0 : kInfinity;
     for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
         steel_distance_[i] = distance(model_.steelPoints[i].x, model_.steelPoints[i].y);

@@ -36,19 +36,23 @@ struct StrainPlane {
 };
 
 struct TrialResult {
-    double axial = 0.0;               // N_res [N], compression positive
-    double momentX = 0.0;             // Mx = sum sigma A y about the origin [Nmm]
-    double momentY = 0.0;             // My = sum sigma A x about the origin [Nmm]
-    double curvature = 0.0;           // chi [1/mm]
-    double maxConcreteDistance = 0.0; // largest cell distance from the axis [mm]
-    double minSteelDistance = 0.0;    // smallest steel-point distance [mm]
-    double minStripDistance = 0.0;    // smallest strip-segment distance [mm]
+    double axial = 0.0;     // N_res [N], compression positive
+    double momentX = 0.0;   // Mx = sum sigma A y about the origin [Nmm]
+    double momentY = 0.0;   // My = sum sigma A x about the origin [Nmm]
+    double curvature = 0.0; // chi [1/mm]
+    // Largest distance of the concrete from the axis [mm]: of the outline's vertices, the extreme
+    // fibres, and of the cell centres (at least 0 where cells lie outside the outline).
+    double maxConcreteDistance = 0.0;
+    double maxCellDistance = 0.0;  // of the cell centres alone [mm]
+    double minSteelDistance = 0.0; // smallest steel-point distance [mm]
+    double minStripDistance = 0.0; // smallest strip-segment distance [mm]
     // The strain plane itself: eps(x, y) = eps0 + kx x + ky y, compression positive.
     double eps0 = 0.0;
     double kx = 0.0;
     double ky = 0.0;
 
     [[nodiscard]] double maxConcreteStrain() const { return curvature * maxConcreteDistance; }
+    [[nodiscard]] double maxCellStrain() const { return curvature * maxCellDistance; }
     [[nodiscard]] double minSteelStrain() const { return curvature * minSteelDistance; }
 };
 
@@ -88,10 +92,20 @@ public:
     [[nodiscard]] AdmissibleOffsets admissibleOffsets(const TrialAxis& direction, double side,
                                                       double curvature) const;
 
-    // No concrete cell beyond its crushing strain and no steel point beyond its rupture strain:
-    // past them a fibre drops its stress, and a balance found there belongs to no real state of
-    // the section (the residual meets zero a second time on the far side of the rupture).
+    // No concrete beyond its crushing strain, at the outline's vertices (its extreme fibres) nor at
+    // a cell centre, and no steel point beyond its rupture strain: past them a fibre drops its
+    // stress, and a balance found there belongs to no real state of the section (the residual
+    // meets zero a second time on the far side of the rupture). The cells are summed at their
+    // centres, so a corner of the outline lies up to half a cell beyond the farthest of them.
     [[nodiscard]] bool withinStrainLimits(const TrialResult& trial) const;
+    // The same for the fibres that carry stress, the cell centres and the steel points, without
+    // the vertices.
+    [[nodiscard]] bool fibresWithinStrainLimits(const TrialResult& trial) const;
+    // Whether the fibres that stiffen at this plane (a law that rises on both sides of the fibre's
+    // strain, continued past its limit as the direct solve continues it) include three points not on
+    // one line: then no other plane has the same resultants, and a vertex that lies past its limit
+    // here lies past it in every plane that carries the same load.
+    [[nodiscard]] bool planeIsPinned(const StrainPlane& plane) const;
 
     // Stresses of the steel points in the last evaluated trial [N/mm2].
     [[nodiscard]] const std::vector<double>& steelStresses() const { return steel_stress_; }
@@ -106,7 +120,16 @@ private:
     double pivotCurvature(const TrialResult& extremes) const;
     void integrateConcrete(TrialResult& result) const;
     void integrateConcreteExtended(TrialResult& result) const;
+    [[nodiscard]] double extendedConcreteStress(double strain) const;
     [[nodiscard]] double extendedSteelStress(double strain) const;
+    // Largest of a linear field over the concrete: over the vertices and the cell centres (and 0
+    // where cells lie outside the outline); the cells' largest apart.
+    struct ConcreteExtremes {
+        double overall = 0.0;
+        double cells = 0.0;
+    };
+    template <class Field>
+    [[nodiscard]] ConcreteExtremes concreteExtremes(const Field& field) const;
     [[nodiscard]] double extendedStripStress(double strain) const;
 
     const InputModel& model_;

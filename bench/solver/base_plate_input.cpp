@@ -31,7 +31,31 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
+section::SteelLawTable steelLaw(const std::string& steelClass, int diameter, double embedment) {
+    const auto law = section::lawTable(classLawNamed(steelClass), diameter, embedment);
+    if (!law) throw std::invalid_argument("no steel law of " + steelClass + " at this embedment");
+    return *law;
+}
+
 } // namespace
+
+BasePlate basePlate(int anchors, int diameter, double side1, double side2, double spacing1, double spacing2,
+                    const char* steelClass, double fck, double axial, double moment1, double moment2) {
+    BasePlate p;
+    p.anchors = anchors;
+    p.diameter = diameter;
+    p.side1 = side1;
+    p.side2 = side2;
+    p.spacing1 = spacing1;
+    p.spacing2 = spacing2;
+    p.steelClass = steelClass;
+    p.embedment = 12.0 * diameter;
+    p.fck = fck;
+    p.axial = axial;
+    p.moment1 = moment1;
+    p.moment2 = moment2;
+    return p;
+}
 
 double stressedArea(int diameter) {
     const auto area = section::stressedArea(std::to_string(diameter));
@@ -39,8 +63,13 @@ double stressedArea(int diameter) {
     return *area;
 }
 
+double rodYieldStress(const std::string& steelClass, int diameter, double embedment) {
+    const section::SteelLawTable law = steelLaw(steelClass, diameter, embedment);
+    return law[2] * law[4];
+}
+
 double rodUltimateStress(const std::string& steelClass, int diameter, double embedment) {
-    return section::sigma_su(section::lawTable(classLawNamed(steelClass), diameter, embedment));
+    return section::sigma_su(steelLaw(steelClass, diameter, embedment));
 }
 
 // The plate as the designer describes it: the outline window's rectangle, the concrete window's
@@ -53,7 +82,7 @@ std::string solverInputText(const BasePlate& p) {
     data.contorno = {{0, 0}, {p.side1, 0}, {p.side1, p.side2}, {0, p.side2}};
     data.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
     data.fcd = section::fcd(p.fck);
-    data.tabella_acciaio = section::lawTable(classLawNamed(p.steelClass), p.diameter, p.embedment);
+    data.tabella_acciaio = steelLaw(p.steelClass, p.diameter, p.embedment);
     const auto layout = section::layoutOf(p.anchors);
     if (!layout) throw std::invalid_argument("no layout of " + std::to_string(p.anchors) + " anchors");
     data.n_barre = p.anchors;

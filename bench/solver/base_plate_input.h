@@ -25,9 +25,16 @@ struct BasePlate {
     bool zeroAxialEyAlongM1 = false;
 };
 
+// A plate with its rods (embedment 12 d), concrete and load: NSd [kN] tension positive, MSd1 and
+// MSd2 [kNm].
+[[nodiscard]] BasePlate basePlate(int anchors, int diameter, double side1, double side2, double spacing1,
+                                  double spacing2, const char* steelClass, double fck, double axial,
+                                  double moment1, double moment2);
+
 // Stressed cross-section of a rod [mm2].
 [[nodiscard]] double stressedArea(int diameter);
-// Ultimate stress of the rod's steel law [N/mm2].
+// Yield and ultimate stress of the rod's steel law [N/mm2].
+[[nodiscard]] double rodYieldStress(const std::string& steelClass, int diameter, double embedment);
 [[nodiscard]] double rodUltimateStress(const std::string& steelClass, int diameter, double embedment);
 [[nodiscard]] std::string solverInputText(const BasePlate& plate);
 

@@ -18,23 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using elaboratore::bench::BasePlate;
 
-BasePlate plate(int anchors, int diameter, double b, double h, double s1, double s2, const char* steel,
-                double fck, double axial, double m1, double m2) {
-    BasePlate p;
-    p.anchors = anchors;
-    p.diameter = diameter;
-    p.side1 = b;
-    p.side2 = h;
-    p.spacing1 = s1;
-    p.spacing2 = s2;
-    p.steelClass = steel;
-    p.embedment = 12.0 * diameter;
-    p.fck = fck;
-    p.axial = axial;
-    p.moment1 = m1;
-    p.moment2 = m2;
-    return p;
-}
+// A plate: rods, sides, spacings, class, fck, then NSd [kN] tension positive, MSd1, MSd2 [kNm].
+constexpr auto* plate = &elaboratore::bench::basePlate;
 
 void solve(benchmark::State& state, const BasePlate& p) {
     const fs::path folder =

@@ -88,7 +88,7 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     }
     dati.fcd = fcd(*fck);
 
-    MatAcciaio();
+    if (!MatAcciaio()) return false;
     dati.tabella_acciaio = p.globals<SteelTable>().valori;
 
     dati.n_barre = common::pointValue(punti.n_barre.text());

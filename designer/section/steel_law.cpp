@@ -8,17 +8,20 @@ namespace tenacor::designer::section {
 
 namespace {
 
+// f_yk / f_uk of ISO 898-1 (carbon steels) and EN ISO 3506-1 (stainless steels).
 constexpr ClassLaw classi[] = {
-    {"classe 4.6", "class 4.6", "0.0006", "0.11", "731"},
-    {"classe 4.8", "class 4.8", "0.0009", "0.12", "336"},
-    {"classe 5.6", "class 5.6", "0.001", "0.13", "1008"},
-    {"classe 5.8", "class 5.8", "0.0014", "0.15", "459"},
-    {"classe 6.8", "class 6.8", "0.0016", "0.13", "607"},
-    {"classe 8.8", "class 8.8", "0.0021", "0.08", "1370"},
-    {"A4-50", "A4/HCR-50", "0.0004", nullptr, nullptr, 0.6, 2.86, 102},
-    {"A4-70", "A4/HCR-70", "0.0012", nullptr, nullptr, 0.4, 1.86, 133},
-    {"A4-80", "A4/HCR-80", "0.0019", nullptr, nullptr, 0.3, 1.6, 125},
+    {"classe 4.6", "class 4.6", 240, 400, 0.11},    {"classe 4.8", "class 4.8", 320, 400, 0.12},
+    {"classe 5.6", "class 5.6", 300, 500, 0.13},    {"classe 5.8", "class 5.8", 400, 500, 0.15},
+    {"classe 6.8", "class 6.8", 480, 600, 0.13},    {"classe 8.8", "class 8.8", 640, 800, 0.08},
+    {"A4-50", "A4/HCR-50", 210, 500, 0, 0.6, 2.86}, {"A4-70", "A4/HCR-70", 450, 700, 0, 0.4, 1.86},
+    {"A4-80", "A4/HCR-80", 600, 800, 0, 0.3, 1.6},
 };
+
+// The stainless ultimate strain reaches the solver with four decimals, the same in either
+// regional format.
+double fourDecimals(double valore) {
+    return common::pointValue(common::fixedText(valore, 4, services::RegionalFormat::english()));
+}
 
 } // namespace
 
@@ -32,23 +35,37 @@ const ClassLaw* classLaw(std::string_view testo) {
     return nullptr;
 }
 
-LawValues lawValues(const ClassLaw& classe, double d, double hef) {
-    if (!classe.inox()) return {classe.eps_sy, std::string(classe.eps_su), classe.E2, std::nullopt};
-    const double eps_su = classe.k1 * d / (classe.k2 * hef);
-    const double eps_sy = common::pointValue(classe.eps_sy);
-    // With a point whatever the regional format, so that the box reads back the full slope.
-    const double E2 = classe.K / (eps_su - eps_sy);
-    return {classe.eps_sy, std::nullopt, common::pointText(E2), eps_su};
+LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s) {
+    LawValues valori;
+    // Written with a point whatever the regional format, so that the boxes read back in full.
+    valori.eps_sy = common::pointText(classe.f_yk / E_s);
+    if (classe.inox()) {
+        valori.epsu_inox = classe.k1 * d / (classe.k2 * hef);
+        valori.eps_su_solver = fourDecimals(*valori.epsu_inox);
+    } else {
+        valori.eps_su = common::pointText(classe.eps_su);
+        valori.eps_su_solver = common::pointValue(*valori.eps_su);
+    }
+    const double E2 =
+        (classe.f_uk - classe.f_yk) / (valori.eps_su_solver - common::pointValue(valori.eps_sy));
+    // A hardening branch no steeper than the elastic one: never infinite, never falling.
+    if (!(E_s > 0) || !std::isfinite(E_s) || !(E2 > 0) || !(E2 <= E_s) ||
+        !(valori.eps_su_solver <= eps_su_massimo))
+        return LawRefusal{valori.eps_su_solver, classe.f_uk / E_s, E_s};
+    valori.E2 = common::pointText(E2);
+    return valori;
 }
 
-SteelLawTable lawTable(const ClassLaw& classe, double d, double hef) {
-    const LawValues valori = lawValues(classe, d, hef);
+std::optional<SteelLawTable> lawTable(const ClassLaw& classe, double d, double hef) {
+    const LawResult risultato = lawValues(classe, d, hef);
+    const LawValues* valori = std::get_if<LawValues>(&risultato);
+    if (valori == nullptr) return std::nullopt;
     SteelLawTable legge{};
     legge[1] = bilinearLawType;
-    legge[2] = common::pointValue(valori.eps_sy);
-    legge[3] = valori.eps_su ? common::pointValue(*valori.eps_su) : std::round(*valori.epsu_inox * 1e4) / 1e4;
+    legge[2] = common::pointValue(valori->eps_sy);
+    legge[3] = valori->eps_su_solver;
     legge[4] = E1_acciaio;
-    legge[5] = common::pointValue(valori.E2);
+    legge[5] = common::pointValue(valori->E2);
     return legge;
 }
 

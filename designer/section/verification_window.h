@@ -129,10 +129,13 @@ public:
     InputCheck checkInputs();
     bool controllo_dati() { return checkInputs() == InputCheck::complete; }
     void crea_sezione_piastra();
-    // Writes "1.in" for the run's axial force (kN) and design moments; false when the working
-    // folder could not take it (the user has been told).
+    // Writes "1.in" for the run's axial force (kN) and design moments; false when the section
+    // cannot be described (no concrete strength, a steel law that cannot be formed, a number that
+    // is not finite) or the working folder could not take it (the user has been told).
     bool scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& momenti);
-    void MatAcciaio();
+    // The steel law of the rod class into the steel law window and the solver's table; false when
+    // the class's law cannot be formed (the user has been told).
+    bool MatAcciaio();
     void ridisegna_pianta();
 };
 

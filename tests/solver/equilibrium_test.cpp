@@ -19,31 +19,47 @@ double concreteStress(double fcd, double strain) {
     return fcd;
 }
 
-// Bilinear steel of class 8.8: e_y = 0.0021, Es = 200000, e_u = 0.08, E2 = 1370.
-double steelStress(double strain) {
-    const double a = std::abs(strain);
-    double s = 0.0;
-    if (a <= 0.0021) {
-        s = 200000.0 * a;
-    } else if (a <= 0.08) {
-        s = 420.0 + (a - 0.0021) * 1370.0;
+// Bilinear steel, Es = 200000 up to f_y = 200000 e_y, then a straight line to f_u at e_u.
+struct BilinearSteel {
+    const char* name;
+    double f_y;
+    double f_u;
+    double e_u;
+    const char* E2; // as the file gives it: (f_u - f_y) / (e_u - e_y) [N/mm2]
+
+    [[nodiscard]] double e_y() const { return f_y / 200000.0; }
+    [[nodiscard]] double stress(double strain) const {
+        const double a = std::abs(strain);
+        double s = 0.0;
+        if (a <= e_y()) {
+            s = 200000.0 * a;
+        } else if (a <= e_u) {
+            s = f_y + (a - e_y()) * (f_u - f_y) / (e_u - e_y());
+        }
+        return strain < 0.0 ? -s : s;
     }
-    return strain < 0.0 ? -s : s;
-}
+    [[nodiscard]] std::vector<std::string> row() const {
+        return {"3", test::number_text(e_y()), "200000", test::number_text(e_u), E2, "0", "0"};
+    }
+};
+
+// The rods' law of class 8.8 (640 / 800 N/mm2 at 0.08: E2 = 160 / 0.0768), and a weaker law that
+// yields at 420 N/mm2 and hardens by 1370 N/mm2 to 0.08 (526.7 N/mm2), with which the cases near
+// the capacity below were set.
+const BilinearSteel kClass88{"Class88", 640.0, 800.0, 0.08, "2083.33333333333"};
+const BilinearSteel kYieldAt420{"YieldAt420", 420.0, 420.0 + (0.08 - 0.0021) * 1370.0, 0.08, "1370"};
 
 struct EquilibriumCase {
     const char* name;
     test::SectionCase section;
 };
 
-void PrintTo(const EquilibriumCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class Equilibrium : public ::testing::TestWithParam<EquilibriumCase> {};
+class Equilibrium : public ::testing::TestWithParam<std::tuple<EquilibriumCase, BilinearSteel>> {};
 
 TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
-    const test::SectionCase& c = GetParam().section;
+    const BilinearSteel& law = std::get<1>(GetParam());
+    test::SectionCase c = std::get<0>(GetParam()).section;
+    c.steel_law = law.row();
     const test::TestFolder folder;
     folder.write("1.in", test::section_text(c));
     std::ostringstream console;
@@ -76,7 +92,7 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     ASSERT_EQ(stresses.size(), c.bars.size());
     for (std::size_t k = 0; k < c.bars.size(); ++k) {
         const test::Bar& bar = c.bars[k];
-        EXPECT_NEAR(stresses[k], steelStress(strain(bar.x, bar.y)), 1e-6) << "steel point " << k + 1;
+        EXPECT_NEAR(stresses[k], law.stress(strain(bar.x, bar.y)), 1e-6) << "steel point " << k + 1;
         EXPECT_GE(strain(bar.x, bar.y), -0.08 * (1.0 + 1e-9)) << "steel point " << k + 1 << " past rupture";
         const double force = stresses[k] * bar.area;
         n += force;
@@ -88,7 +104,7 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     double steel_area = 0.0;
     for (const test::Bar& bar : c.bars)
         steel_area += bar.area;
-    const double nuPlus = c.fcd * c.b * c.h + steel_area * (420.0 + (0.08 - 0.0021) * 1370.0);
+    const double nuPlus = c.fcd * c.b * c.h + steel_area * law.f_u;
     EXPECT_NEAR(n, c.axial, 0.001 * nuPlus);
     // No concrete cell past its crushing strain: a plane beyond it is past the failure of the section.
     EXPECT_LE(largest_concrete_strain, 0.0035 * (1.0 + 1e-9));
@@ -156,50 +172,53 @@ const auto kEight =
 // Compression positive; a moment takes the sign of N e along its axis.
 INSTANTIATE_TEST_SUITE_P(
     Sections, Equilibrium,
-    ::testing::Values(
-        EquilibriumCase{"OneBarUniaxial", make(kOne, 50000, 0, 0.1, 15e6)},
-        EquilibriumCase{"TwoBarsUniaxialAboutAxis2", make(kTwo, 20000, 0.1, 0, 20e6)},
-        EquilibriumCase{"FourBarsBiaxial", make(kFour, 20000, 0.2, -0.5, -10e6)},
-        EquilibriumCase{"SixBarsBiaxial", make(kSix, 100000, 0.3, 0.2, 15e6)},
-        EquilibriumCase{"EightBarsBiaxial", make(kEight, 60000, -0.25, 0.25, 25e6)},
-        EquilibriumCase{"CompressionLargeEccentricity", make(kFour, 600000, 0.0, -0.1, -40e6)},
-        EquilibriumCase{"TensionSmallMoment", make(kFour, -80000, 0.0, 0.05, -4e6)},
-        // NSd = -20 kN, MSd1 = 0.2 kNm, MSd2 = 15 kNm as the designer writes them:
-        // 0 < |M1| < |M2| / 60, so the clean-up drops ey.
-        EquilibriumCase{"SmallMomentAboutAxis1", make(kFour, 20000, 0.75, -0.01, -0.2e6)},
-        // Moments that the 200 curvature steps of chi_1/200 cannot reach (under
-        // compression the moment climbs steeply from nil curvature), or that the
-        // chord steps met on planes past the crushing of the concrete: each of these
-        // ended without equilibrium before the curvature refinement.
-        EquilibriumCase{"CompressionFivePercentOfCapacity", make(kFour, 20000, 0, 0.05, 1.5e6)},
-        EquilibriumCase{"CompressionSmallBiaxial", make(kFour, 20000, 0.2, -0.5, -1.5e6)},
-        EquilibriumCase{"OneBarSmallMoment", make(kOne, 50000, 0, 0.1, 1e6)},
-        EquilibriumCase{"TwoBarsSmallMomentAboutAxis2", make(kTwo, 20000, 0.1, 0, 1e6)},
-        EquilibriumCase{"EightBarsSmallBiaxial", make(kEight, 60000, -0.25, 0.25, 2e6)},
-        EquilibriumCase{"TensionOneKilonewtonMetre", make(kFour, -80000, 0, 0.05, -1e6)},
-        EquilibriumCase{"TensionTinyMoment", make(kFour, -80000, 0, 0.05, -0.3e6)},
-        // The designer's NSd = 0 with MSd1 = 3, MSd2 = 2 kNm: N = 1 N of compression,
-        // ex = M2, ey = -M1, target -M1 10^6.
-        EquilibriumCase{"NilAxialForce", make(kFour, 1, 2, -3, -3e6)},
-        // The designer's NSd = -12 kN (tension), MSd1 = -3, MSd2 = 5 kNm: ex = 5/12, ey = 0.25,
-        // target -3 10^6, so the applied vector is (-3, -5) 10^6 Nmm. The loose direction once
-        // wrote M2 = -4.11 10^6 here, the most loaded rod 10 % short of its tension.
-        EquilibriumCase{"TensionFourRodsBiaxial", make(kFour, -12000, 5.0 / 12.0, 0.25, -3e6)},
-        // Ended 1.5 % above the target by the curvature steps' own stopping rule.
-        EquilibriumCase{"SixBarsOvershootClosed", make(kSix, 100000, 0.3, 0.2, 4e6)},
-        // Near the capacity, with the moment on the target's axis taken from a loose
-        // direction of the first pass (or the crushing cells on the limit dropped by
-        // rounding): the curvature climbed past the ultimate one and the run stopped
-        // without equilibrium. Six M12 and six M10 of class 8.8, concrete C20.
-        EquilibriumCase{"SixM12EightyPercentOfCapacity",
-                        plate(250, 187.5, 84,
-                              {{40, 40}, {210, 40}, {40, 93.75}, {210, 93.75}, {40, 147.5}, {210, 147.5}},
-                              27000, 0.610259259259259, -0.222111111111111, -5997000)},
-        EquilibriumCase{"SixM10EightyPercentOfCapacity",
-                        plate(200, 150, 59, {{40, 40}, {160, 40}, {40, 75}, {160, 75}, {40, 110}, {160, 110}},
-                              56000, -0.103732142857143, 0.103732142857143, 5809000)}),
-    [](const ::testing::TestParamInfo<EquilibriumCase>& case_info) {
-        return std::string(case_info.param.name);
+    ::testing::Combine(
+        ::testing::Values(
+            EquilibriumCase{"OneBarUniaxial", make(kOne, 50000, 0, 0.1, 15e6)},
+            EquilibriumCase{"TwoBarsUniaxialAboutAxis2", make(kTwo, 20000, 0.1, 0, 20e6)},
+            EquilibriumCase{"FourBarsBiaxial", make(kFour, 20000, 0.2, -0.5, -10e6)},
+            EquilibriumCase{"SixBarsBiaxial", make(kSix, 100000, 0.3, 0.2, 15e6)},
+            EquilibriumCase{"EightBarsBiaxial", make(kEight, 60000, -0.25, 0.25, 25e6)},
+            EquilibriumCase{"CompressionLargeEccentricity", make(kFour, 600000, 0.0, -0.1, -40e6)},
+            EquilibriumCase{"TensionSmallMoment", make(kFour, -80000, 0.0, 0.05, -4e6)},
+            // NSd = -20 kN, MSd1 = 0.2 kNm, MSd2 = 15 kNm as the designer writes them:
+            // 0 < |M1| < |M2| / 60, so the clean-up drops ey.
+            EquilibriumCase{"SmallMomentAboutAxis1", make(kFour, 20000, 0.75, -0.01, -0.2e6)},
+            // Moments that the 200 curvature steps of chi_1/200 cannot reach (under
+            // compression the moment climbs steeply from nil curvature), or that the
+            // chord steps met on planes past the crushing of the concrete: each of these
+            // ended without equilibrium before the curvature refinement.
+            EquilibriumCase{"CompressionFivePercentOfCapacity", make(kFour, 20000, 0, 0.05, 1.5e6)},
+            EquilibriumCase{"CompressionSmallBiaxial", make(kFour, 20000, 0.2, -0.5, -1.5e6)},
+            EquilibriumCase{"OneBarSmallMoment", make(kOne, 50000, 0, 0.1, 1e6)},
+            EquilibriumCase{"TwoBarsSmallMomentAboutAxis2", make(kTwo, 20000, 0.1, 0, 1e6)},
+            EquilibriumCase{"EightBarsSmallBiaxial", make(kEight, 60000, -0.25, 0.25, 2e6)},
+            EquilibriumCase{"TensionOneKilonewtonMetre", make(kFour, -80000, 0, 0.05, -1e6)},
+            EquilibriumCase{"TensionTinyMoment", make(kFour, -80000, 0, 0.05, -0.3e6)},
+            // The designer's NSd = 0 with MSd1 = 3, MSd2 = 2 kNm: N = 1 N of compression,
+            // ex = M2, ey = -M1, target -M1 10^6.
+            EquilibriumCase{"NilAxialForce", make(kFour, 1, 2, -3, -3e6)},
+            // The designer's NSd = -12 kN (tension), MSd1 = -3, MSd2 = 5 kNm: ex = 5/12, ey = 0.25,
+            // target -3 10^6, so the applied vector is (-3, -5) 10^6 Nmm. The loose direction once
+            // wrote M2 = -4.11 10^6 here, the most loaded rod 10 % short of its tension.
+            EquilibriumCase{"TensionFourRodsBiaxial", make(kFour, -12000, 5.0 / 12.0, 0.25, -3e6)},
+            // Ended 1.5 % above the target by the curvature steps' own stopping rule.
+            EquilibriumCase{"SixBarsOvershootClosed", make(kSix, 100000, 0.3, 0.2, 4e6)},
+            // Near the capacity, with the moment on the target's axis taken from a loose
+            // direction of the first pass (or the crushing cells on the limit dropped by
+            // rounding): the curvature climbed past the ultimate one and the run stopped
+            // without equilibrium. Six M12 and six M10 of class 8.8, concrete C20.
+            EquilibriumCase{"SixM12EightyPercentOfCapacity",
+                            plate(250, 187.5, 84,
+                                  {{40, 40}, {210, 40}, {40, 93.75}, {210, 93.75}, {40, 147.5}, {210, 147.5}},
+                                  27000, 0.610259259259259, -0.222111111111111, -5997000)},
+            EquilibriumCase{"SixM10EightyPercentOfCapacity",
+                            plate(200, 150, 59,
+                                  {{40, 40}, {160, 40}, {40, 75}, {160, 75}, {40, 110}, {160, 110}}, 56000,
+                                  -0.103732142857143, 0.103732142857143, 5809000)}),
+        ::testing::Values(kClass88, kYieldAt420)),
+    [](const ::testing::TestParamInfo<std::tuple<EquilibriumCase, BilinearSteel>>& case_info) {
+        return std::string(std::get<0>(case_info.param).name) + "_" + std::get<1>(case_info.param).name;
     });
 
 // The same load with the clean-up's target as it stood: the moment about axis 2 is stepped down

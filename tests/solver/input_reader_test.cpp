@@ -35,7 +35,7 @@ TEST(InputReader, TakesEveryValueOfTheGoldenFile) {
         EXPECT_EQ(m.polygon[i].y, outline[i].y) << "vertex " << i + 1;
     }
     const std::array<double, 7> concrete{6, 0.002, 17, 0.0035, 0, 0, 0};
-    const std::array<double, 7> steel{3, 0.0021, 200000, 0.08, 1370, 0, 0};
+    const std::array<double, 7> steel{3, 0.0032, 200000, 0.08, 2083.33333333333, 0, 0};
     EXPECT_EQ(m.tabella_materiali.concrete().entries, concrete);
     EXPECT_EQ(m.tabella_materiali.steel().entries, steel);
     for (const int unused_row : {2, 3, 5, 6}) {
@@ -153,7 +153,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "POLIGONO NON CHIUSO: IL VERTICE 5 DEVE RIPETERE IL VERTICE 1"},
         BadInput{"RowsMissing", "4   .000   300.000\r\n5   .000   .000\r\n", "",
                  "ATTESO UN NUMERO INTERO PER IL VERTICE 4 (NUMERO, X, Y), LETTO \"CLS\""},
-        BadInput{"MoreStripsThanLines", "FIBRA\r\n 0 \r\n 0 ", "FIBRA\r\n 0 \r\n 3 ", "PER LA FIBRA"}),
+        BadInput{"MoreStripsThanLines", "FIBRA\r\n 0 \r\n 0 ", "FIBRA\r\n 0 \r\n 3 ", "PER LA FIBRA"},
+        // Values beyond physical bounds, each named with its bounds.
+        BadInput{"OutlineOfAMicroscopicPlate",
+                 "2   300.000   .000\r\n3   300.000   300.000\r\n4   .000   300.000",
+                 "2   1e-150   .000\r\n3   1e-150   1e-150\r\n4   .000   1e-150",
+                 "IL POLIGONO MISURA 1E-150 x 1E-150 mm, UN LATO SOTTO IL LIMITE FISICO DI 0.001 mm"},
+        // A sliver along the diagonal of a 300 x 300 box, 1.4e-9 mm thick at most: its area
+        // (2 x 300 x 2e-9 + 300 x 2e-9) / 2 = 9e-7 mm2.
+        BadInput{"OutlineOfNearlyNoArea", "2   300.000   .000\r\n3   300.000   300.000\r\n4   .000   300.000",
+                 "2   300.000   300.000\r\n3   299.999999998   300.000000002\r\n4   .000   .000000002",
+                 " mm2 SOTTO IL LIMITE FISICO DI 1E-06 mm2"},
+        BadInput{"VertexFarAway", "3   300.000   300.000", "3   300.000   2E7",
+                 "Y DEL VERTICE 3 = 2E+07 mm FUORI DAI LIMITI FISICI (DA -1E+07 A 1E+07 mm)"},
+        BadInput{"HugeRodArea", "250.000   50.000   157.000000", "250.000   50.000   1e20",
+                 "L'AREA DEL FERRO 2 = 1E+20 mm2 FUORI DAI LIMITI FISICI (DA 0 A 1E+06 mm2)"},
+        BadInput{"NegativeRodArea", "250.000   50.000   157.000000", "250.000   50.000   -157",
+                 "L'AREA DEL FERRO 2 = -157 mm2 FUORI DAI LIMITI FISICI (DA 0 A 1E+06 mm2)"},
+        BadInput{"RodFarAway", "250.000   50.000   157.000000", "-3e7   50.000   157.000000",
+                 "X DEL FERRO 2 = -3E+07 mm FUORI DAI LIMITI FISICI (DA -1E+07 A 1E+07 mm)"},
+        BadInput{"DenormalAxialForce", "N \r\n20000\r\n", "N \r\n1e-320\r\n",
+                 "LO SFORZO NORMALE N = 9.99989E-321 N SOTTO IL LIMITE FISICO DI 1E-06 N (O ZERO)"},
+        BadInput{"HugeAxialForce", "N \r\n20000\r\n", "N \r\n-2e12\r\n",
+                 "LO SFORZO NORMALE N = -2E+12 N FUORI DAI LIMITI FISICI (DA -1E+12 A 1E+12 N)"},
+        BadInput{"HugeEccentricity", "ex\r\n0.2\r\n", "ex\r\n1e19\r\n",
+                 "L'ECCENTRICITA' ex = 1E+19 FUORI DAI LIMITI FISICI (DA -1E+18 A 1E+18)"},
+        BadInput{"HugeModulus", "0.0032\r\n200000\r\n", "0.0032\r\n1e150\r\n",
+                 "IL VALORE DELL'ACCIAIO 3 = 1E+150 N/mm2 FUORI DAI LIMITI FISICI (DA -1E+07 A 1E+07 N/mm2)"},
+        BadInput{"HugeUltimateStrain", "200000\r\n0.08\r\n", "200000\r\n1e308\r\n",
+                 "IL VALORE DELL'ACCIAIO 4 = 1E+308 FUORI DAI LIMITI FISICI (DA -1 A 1)"},
+        BadInput{"ConcreteStrengthBeyond", "0.002\r\n17\r\n", "0.002\r\n2e7\r\n",
+                 "IL VALORE DEL CLS 3 = 2E+07 N/mm2 FUORI DAI LIMITI FISICI (DA -1E+07 A 1E+07 N/mm2)"},
+        BadInput{"ConcreteStrainBeyond", "17\r\n0.0035\r\n", "17\r\n-1.5\r\n",
+                 "IL VALORE DEL CLS 4 = -1.5 FUORI DAI LIMITI FISICI (DA -1 A 1)"},
+        BadInput{"StripLawBeyond", " 0 \r\n 0 \r\n 0 \r\nTolleranza", " 0 \r\n 0.01 \r\n 1e9 \r\nTolleranza",
+                 "IL VALORE DEL LEGAME DELLE FIBRE 3 = 1E+09 N/mm2 FUORI DAI LIMITI FISICI"},
+        BadInput{"ThickStrip", "FIBRA\r\n 0 \r\n 0 ", "FIBRA\r\n 0 \r\n 1 \r\n2e6\r\n0 0\r\n300 0",
+                 "LO SPESSORE DELLA FIBRA 1 = 2E+06 mm FUORI DAI LIMITI FISICI (DA 0 A 1E+06 mm)"},
+        BadInput{"LooseTolerance", "Tolleranza\r\n0.001", "Tolleranza\r\n1",
+                 "LA TOLLERANZA = 1 FUORI DAI LIMITI FISICI (DA 1E-09 A 0.1)"},
+        BadInput{"HugeTarget", "\r\n-10000000\r\n", "\r\n-1e19\r\n",
+                 "IL MOMENTO OBIETTIVO = -1E+19 Nmm FUORI DAI LIMITI FISICI (DA -1E+18 A 1E+18 Nmm)"}),
     [](const ::testing::TestParamInfo<BadInput>& case_info) { return std::string(case_info.param.name); });
 
 // A file announcing many rows reads them into tables of that size and no further.

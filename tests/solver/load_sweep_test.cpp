@@ -21,17 +21,7 @@ using bench::BasePlate;
 // The rod window of the hand-off tests: four M16 rods of class 4.6 at 150 mm on a 300 x 300 plate
 // of C30/37 (fcd = 30 / 1.5 x 0.85 = 17), so at (75, 75), (225, 75), (75, 225), (225, 225).
 BasePlate rods4xM16(double axial, double m1, double m2) {
-    BasePlate p;
-    p.anchors = 4;
-    p.diameter = 16;
-    p.side1 = p.side2 = 300.0;
-    p.spacing1 = p.spacing2 = 150.0;
-    p.steelClass = "classe 4.6";
-    p.fck = 30.0;
-    p.axial = axial;
-    p.moment1 = m1;
-    p.moment2 = m2;
-    return p;
+    return bench::basePlate(4, 16, 300, 300, 150, 150, "classe 4.6", 30, axial, m1, m2);
 }
 
 constexpr double kFcd = 17.0;
@@ -44,10 +34,12 @@ double concreteStress(double strain) {
     return strain <= 0.0035 ? kFcd : 0.0;
 }
 
-// Class 4.6: e_y = 0.0006, Es = 200000 (f_y = 120), hardening 731 up to e_u = 0.11 (200 N/mm2).
+// Class 4.6: Es = 200000 up to f_yk = 240 (e_y = 0.0012), then a straight line to f_uk = 400 at
+// e_u = 0.11.
 double strainOfStress(double stress) {
     const double a = std::abs(stress);
-    const double strain = a <= 120.0 ? a / 200000.0 : 0.0006 + (a - 120.0) / 731.0;
+    const double strain =
+        a <= 240.0 ? a / 200000.0 : 0.0012 + (a - 240.0) * (0.11 - 0.0012) / (400.0 - 240.0);
     return stress < 0.0 ? -strain : strain;
 }
 
@@ -125,7 +117,7 @@ Check solveAndIntegrate(const std::string& text) {
 // {0 ... 1}: 240 loads of a nearly uniaxial column base and its neighbours, every one within the
 // capacity of the plate, every one with a state.
 TEST(LoadSweep, EveryLoadOfTheTableHasItsState) {
-    const double rods_elastic = 4 * kArea * 120.0; // As f_y [N]
+    const double rods_elastic = 4 * kArea * 240.0; // As f_y [N]
     int count = 0;
     for (const double axial : {-20.0, 0.0, 5.0, 10.0, 20.0, 40.0}) {
         for (const double m1 : {0.5, 1.0, 2.0, 4.0}) {
@@ -170,7 +162,7 @@ void PrintTo(const MirrorCase& c, std::ostream* out) {
 test::SectionCase mirrorSection(const MirrorCase& c, double sign) {
     test::SectionCase s;
     s.b = s.h = c.side;
-    s.steel_law = {"3", "0.0006", "200000", "0.11", "731", "0", "0"};
+    s.steel_law = {"3", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"}; // class 4.6
     const double far = c.side - c.inset;
     s.bars = {{c.inset, c.inset, kArea}, {far, c.inset, kArea}, {c.inset, far, kArea}, {far, far, kArea}};
     s.axial = c.axial;
@@ -212,6 +204,30 @@ INSTANTIATE_TEST_SUITE_P(
                       MirrorCase{"LargePlateSmallLoad", 1000, 100, -2000, -20000, 20000}),
     [](const ::testing::TestParamInfo<MirrorCase>& c) { return std::string(c.param.name); });
 
+// Six M16 rods of class 4.6 in three rows on a 300 x 400 plate of C30/37 (fcd = 17), N = 0 and
+// M1 = 24 kNm. The rods stay below f_yk = 240, so their forces are those of the elastic section.
+// Worked out on its own (Newton on the two unknowns of the plane eps = eps0 + k (y - 200) with the
+// parabola-rectangle over the same 100 x 100 cells; integrated exactly over the plate instead, the
+// forces differ by 0.004 kN at most): eps0 = -0.00041391, k = -3.8344e-6 1/mm, so the top rods
+// (y = 350) at -0.00098907, 197.81 N/mm2, 31.06 kN; the middle rods 13.00 kN; the far rods (y = 50)
+// compressed, 5.06 kN.
+TEST(SixRods, ForcesOfTheElasticSection) {
+    const test::TestFolder folder;
+    folder.write("1.in", bench::solverInputText(
+                             bench::basePlate(6, 16, 300, 400, 150, 150, "classe 4.6", 30, 0, 24, 0)));
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    ASSERT_EQ(result.status, RunStatus::success) << console.str();
+    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
+    ASSERT_EQ(stresses.size(), 6U);
+    // Steel points from the bottom row up, left to right; forces in kN, tension negative.
+    const double expected[6] = {5.06, 5.06, -13.00, -13.00, -31.06, -31.06};
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(stresses[k] * kArea / 1000.0, expected[k], 0.01) << "rod " << k + 1;
+        EXPECT_LT(std::abs(stresses[k]), 240.0) << "rod " << k + 1 << " past f_yk";
+    }
+}
+
 // Two M24 rods of class 8.8 at 799 mm on a slender plate 1754 x 156 (C25/30, fcd = 14.1667),
 // N = 7.7 kN of tension and M2 = 1.89 kNm: the search found no state. With the concrete unloaded the
 // rods would share the load as statics says, 7.7 / 2 +- 1.89 / 0.799 / 2 = 6.03 and 1.67 kN; but the
@@ -220,19 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
 // their two strains (the section is symmetric about the rods' line, so it does not tilt across it)
 // with the concrete integrated over the 100 x 100 cells carries N and M2.
 TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
-    BasePlate p;
-    p.anchors = 2;
-    p.diameter = 24;
-    p.side1 = 1754.0;
-    p.side2 = 156.0;
-    p.spacing1 = 799.0;
-    p.spacing2 = 0.0;
-    p.steelClass = "classe 8.8";
-    p.fck = 25.0;
-    p.axial = 7.7;
-    p.moment2 = 1.89;
     const test::TestFolder folder;
-    const std::string text = bench::solverInputText(p);
+    const std::string text =
+        bench::solverInputText(bench::basePlate(2, 24, 1754, 156, 799, 0, "classe 8.8", 25, 7.7, 0, 1.89));
     folder.write("1.in", text);
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
@@ -240,8 +246,8 @@ TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
     const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
     ASSERT_EQ(stresses.size(), 2U);
     EXPECT_LT(std::max(stresses[0], stresses[1]), 0.0) << "both rods in tension";
-    // Elastic rods (below f_y = 420): strain = stress / 200000; rods at x = 477.5 and 1276.5.
-    ASSERT_LT(std::max(std::abs(stresses[0]), std::abs(stresses[1])), 420.0);
+    // Elastic rods (below f_yk = 640): strain = stress / 200000; rods at x = 477.5 and 1276.5.
+    ASSERT_LT(std::max(std::abs(stresses[0]), std::abs(stresses[1])), 640.0);
     const double e1 = stresses[0] / 200000.0;
     const double e2 = stresses[1] / 200000.0;
     const double kx = (e2 - e1) / 799.0;

@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         LawPoint{"BilinearYield", Material::steel, kBilinearSteel, 0.00168, 336.0},
         LawPoint{"BilinearHardening", Material::steel, kBilinearSteel, -0.004, -338.32},
         LawPoint{"BilinearRupture", Material::steel, kBilinearSteel, -0.007, 0.0},
-        LawPoint{"Class46Hardening", Material::steel, row({3, 0.0006, 200000, 0.11, 731}), 0.05, 156.1114},
+        // Class 4.6: 240 + (0.05 - 0.0012) x 160 / 0.1088, the straight line from f_yk to f_uk.
+        LawPoint{"Class46Hardening", Material::steel, row({3, 0.0012, 200000, 0.11, 1470.58823529412}), 0.05,
+                 240.0 + 0.0488 * 160.0 / 0.1088},
         LawPoint{"LinearElastic", Material::steel, row({1, 0.002, 200000}), 0.001, 200.0},
         LawPoint{"LinearLimit", Material::steel, row({1, 0.002, 200000}), -0.002, -400.0},
         LawPoint{"LinearBeyond", Material::steel, row({1, 0.002, 200000}), 0.003, 0.0},
@@ -126,12 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UltimateValues, OfTheDesignerLaws) {
     MaterialTable table;
     table.concrete() = row({6, 0.002, 17, 0.0035});
-    table.steel() = row({3, 0.0006, 200000, 0.11, 731}); // class 4.6
+    table.steel() = row({3, 0.0012, 200000, 0.11, 1470.58823529412}); // class 4.6
     const UltimateValues u = ultimateValuesOf(table);
     EXPECT_DOUBLE_EQ(u.concreteStrain, 0.0035);
     EXPECT_DOUBLE_EQ(u.concreteStress, 17.0);
     EXPECT_DOUBLE_EQ(u.steelStrain, 0.11);
-    EXPECT_NEAR(u.steelStress, 120.0 + (0.11 - 0.0006) * 731.0, 1e-9); // 199.9714
+    EXPECT_NEAR(u.steelStress, 400.0, 1e-9); // f_uk
     EXPECT_DOUBLE_EQ(u.strainRatio, 0.0035 / 0.11);
     EXPECT_DOUBLE_EQ(curvatureStrainLimit(table.steel()), 0.11);
     EXPECT_DOUBLE_EQ(curvatureStrainLimit(table.concrete()), 0.0035);
@@ -171,8 +173,8 @@ TEST(UltimateLimit, FibreOnTheLimitCarriesTheLastBranch) {
     EXPECT_DOUBLE_EQ(legame_cls_solutore(concrete, 0.0035 * (1.0 + 4e-16)), 14.17);
     EXPECT_DOUBLE_EQ(legame_cls_solutore(concrete, 0.0035 * (1.0 + 5e-13)), 14.17);
     EXPECT_EQ(legame_cls_solutore(concrete, 0.0035 * (1.0 + 1e-11)), 0.0);
-    const MaterialRow steel = row({3, 0.0021, 200000, 0.08, 1370});
-    const double at_rupture = 420.0 + (0.08 - 0.0021) * 1370.0;
+    const MaterialRow steel = row({3, 0.0032, 200000, 0.08, 2083.33333333333}); // class 8.8
+    const double at_rupture = 800.0;
     EXPECT_NEAR(legame_acciaio_solutore(steel, -0.08 * (1.0 + 5e-13)), -at_rupture, 1e-9);
     EXPECT_EQ(legame_acciaio_solutore(steel, -0.08 * (1.0 + 1e-11)), 0.0);
 }

@@ -15,7 +15,13 @@ TEST(FixedFormat, FieldsOfTheOutputFiles) {
     EXPECT_EQ(fixedField(1234.56789, 12, 4), "   1234.5679");
     EXPECT_EQ(fixedField(0.5, 4, 3), ".500"); // the leading zero gives way
     EXPECT_EQ(fixedField(-0.5, 5, 3), "-.500");
-    EXPECT_EQ(fixedField(123456.0, 12, 6), "************"); // too wide for the field
+    // Too wide for the field in fixed point: the exponent form with the digits that fit after a
+    // blank (the whole field when even one digit would not).
+    EXPECT_EQ(fixedField(123456.0, 12, 6), " 1.23456E+05");
+    EXPECT_EQ(fixedField(2.83e13, 10, 0), " 2.830E+13");
+    EXPECT_EQ(fixedField(-1e9, 10, 0), " -1.00E+09");
+    EXPECT_EQ(fixedField(-999999999.0, 12, 0), " -999999999.");
+    EXPECT_EQ(fixedField(-1e9, 6, 0), "-1E+09");
     EXPECT_EQ(integerField(199, 4), " 199");
     EXPECT_EQ(textField("E", 2), " E");
 }

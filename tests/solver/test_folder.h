@@ -72,7 +72,8 @@ struct Bar {
 };
 
 // A section as the designer writes it: rectangle b x h from the origin, parabola-rectangle
-// concrete, bilinear steel, no strips, tolerance 0.001, 100 divisions, mode 2.
+// concrete, bilinear steel, no strips, tolerance 0.001, 100 divisions, mode 2. The steel law unless
+// a case gives its own: 200000 up to 420 N/mm2, then 1370 N/mm2 of hardening to 0.08.
 struct SectionCase {
     double b = 300.0;
     double h = 300.0;

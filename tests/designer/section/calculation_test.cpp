@@ -110,19 +110,19 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
         const char *italiano, *inglese, *titolo;
     } lingue[] = {
         {common::Italian,
-         "Lo sforzo normale NSd = 130,00 kN è oltre il campo della sezione della piastra, che porta al "
-         "massimo 125,58 kN di trazione e 1.655,58 kN di compressione. Nessun risultato: modificare i dati e "
+         "Lo sforzo normale NSd = 260,00 kN è oltre il campo della sezione della piastra, che porta al "
+         "massimo 251,20 kN di trazione e 1.781,20 kN di compressione. Nessun risultato: modificare i dati e "
          "ripetere il calcolo.",
-         "Lo sforzo normale NSd = 130.00 kN è oltre il campo della sezione della piastra, che porta al "
-         "massimo 125.58 kN di trazione e 1,655.58 kN di compressione. Nessun risultato: modificare i dati e "
+         "Lo sforzo normale NSd = 260.00 kN è oltre il campo della sezione della piastra, che porta al "
+         "massimo 251.20 kN di trazione e 1,781.20 kN di compressione. Nessun risultato: modificare i dati e "
          "ripetere il calcolo.",
          "Attenzione"},
         {common::English,
-         "The axial force NSd = 130,00 kN is beyond the range of the base-plate section, which carries at "
-         "most 125,58 kN in tension and 1.655,58 kN in compression. No results: change the input and "
+         "The axial force NSd = 260,00 kN is beyond the range of the base-plate section, which carries at "
+         "most 251,20 kN in tension and 1.781,20 kN in compression. No results: change the input and "
          "calculate again.",
-         "The axial force NSd = 130.00 kN is beyond the range of the base-plate section, which carries at "
-         "most 125.58 kN in tension and 1,655.58 kN in compression. No results: change the input and "
+         "The axial force NSd = 260.00 kN is beyond the range of the base-plate section, which carries at "
+         "most 251.20 kN in tension and 1,781.20 kN in compression. No results: change the input and "
          "calculate again.",
          "Caution"},
     };
@@ -131,7 +131,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
         program.unload("Ancoraggi1");
         auto& in = apri(l.lingua, formato());
         compila(in);
-        in.NSd.userType("130");
+        in.NSd.userType("260");
         in.MSd1.userType("1");
         in.MSd2.userType("");
         services.queueAnswer(services::Answer::Ok);
@@ -144,7 +144,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
         // The project stays on screen and the program goes on.
         EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
         EXPECT_TRUE(in.visible());
-        EXPECT_EQ(in.NSd.text(), "130");
+        EXPECT_EQ(in.NSd.text(), "260");
         EXPECT_EQ(in.classe_acciaio.text(), l.lingua == common::Italian ? "classe 4.6" : "class 4.6");
         EXPECT_TRUE(program.isLoaded("MDIForm1"));
         EXPECT_FALSE(program.ended());

@@ -156,13 +156,13 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     }
 }
 
-// Four M16 rods of class 4.6 carry 125.58 kN of tension at most; with NSd = 10 kN the solver's
-// axial tolerance is 0.001 x 125.58 kN, over 1 mm 0.00012558 kNm: the smallest miss that counts as
-// reached. Under 500 kN of compression it is 0.0005 kNm; without a known range, 0.001 |NSd|.
+// Four M16 rods of class 4.6 carry 4 x 157 x 400 N = 251.2 kN of tension at most; with NSd = 10 kN
+// the floor is 0.001 x 251.2 kN over 1 mm, 0.0002512 kNm: the smallest miss that counts as reached.
+// Under 500 kN of compression it is 0.0005 kNm; without a known range, 0.001 |NSd|.
 TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
-    const designer::section::AxialRange campo{125.58, 1655.58};
+    const designer::section::AxialRange campo{251.2, 1781.2};
     const double minimo = designer::section::smallestOffset(campo, 10);
-    EXPECT_NEAR(minimo, 0.00012558, 1e-12);
+    EXPECT_NEAR(minimo, 0.0002512, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(campo, -500), 0.0005, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(std::nullopt, 10), 0.00001, 1e-12);
     struct Caso {
@@ -170,9 +170,9 @@ TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
         bool passa;
     };
     const Caso casi[] = {
-        {{0.003, 0}, {0.00312, 0}, true},
-        {{0.003, 0}, {0.003, 0.00012}, true},
-        {{0.003, 0}, {0.00313, 0}, false},
+        {{0.003, 0}, {0.00325, 0}, true},
+        {{0.003, 0}, {0.003, 0.00025}, true},
+        {{0.003, 0}, {0.00326, 0}, false},
         {{0.003, 0}, {-0.003, 0}, false},
         // Real moments keep the 1 % band.
         {{-3, 5}, {-3.01, 4.11}, false},

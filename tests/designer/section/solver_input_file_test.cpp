@@ -45,7 +45,7 @@ SectionData quattro_barre() {
     d.contorno = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
     d.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
     d.fcd = fcd(30);
-    d.tabella_acciaio = {0, 3, 0.0006, 0.11, 200000, 731};
+    d.tabella_acciaio = {0, 3, 0.0012, 0.11, 200000, 1470.58823529412};
     d.n_barre = 4;
     d.barre = {{75, 75, 157.0f}, {225, 75, 157.0f}, {75, 225, 157.0f}, {225, 225, 157.0f}};
     return d;
@@ -144,19 +144,20 @@ TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
 
 TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros) {
     SectionData d = quattro_barre();
-    d.tabella_acciaio = {0, 3, 0.0012, 0.0258, 200000, 5405.0865233350805};
+    // A4-70, d 12, hef 100: eps_sy 450 / 200000, eps_su 0.0258, E2 = 250 / 0.02355.
+    d.tabella_acciaio = {0, 3, 0.00225, 0.0258, 200000, 250 / 0.02355};
     const auto lines = righe(solverInputText(d));
-    const std::vector<std::string> attese = {"ACCIAIO",          "3",   "0.0012", "200000", "0.0258",
-                                             "5405.08652333508", " 0 ", " 0 "};
+    const std::vector<std::string> attese = {"ACCIAIO",          "3",   "0.00225", "200000", "0.0258",
+                                             "10615.7112526539", " 0 ", " 0 "};
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.begin() + 33), attese);
 }
 
 TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndConcretePlusSteelInCompression) {
     const auto campo = axialRange(quattro_barre());
     ASSERT_TRUE(campo);
-    // 4 x 157 mm² at 120 + (0.11 - 0.0006) 731 N/mm²; 300 x 300 mm² at 17 N/mm² besides.
-    EXPECT_NEAR(campo->trazione, 125.5820392, 1e-9);
-    EXPECT_NEAR(campo->compressione, 1655.5820392, 1e-9);
+    // The rods' area times f_uk, 4 x 157 mm² at 400 N/mm²; 300 x 300 mm² at 17 N/mm² besides.
+    EXPECT_NEAR(campo->trazione, 251.2, 1e-9);
+    EXPECT_NEAR(campo->compressione, 1781.2, 1e-9);
     SectionData altra = quattro_barre();
     altra.legame_cls[0] = "1";
     EXPECT_FALSE(axialRange(altra));

@@ -38,10 +38,10 @@ expect-file 1.in 24 0.0
 expect-file 1.in 25 0.0
 expect-file 1.in 26 ACCIAIO
 expect-file 1.in 27 3
-expect-file 1.in 28 0.0006
+expect-file 1.in 28 0.0012
 expect-file 1.in 29 200000
 expect-file 1.in 30 0.11
-expect-file 1.in 31 731
+expect-file 1.in 31 1470.58823529412
 expect-file 1.in 32  0 
 expect-file 1.in 33  0 
 expect-file 1.in 34 FERRI

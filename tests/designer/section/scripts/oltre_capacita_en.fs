@@ -1,10 +1,12 @@
 # A moment beyond what the plate and its rods can carry, in English: N = 10 kN of tension with
-# M1 = 20 kNm. One row of two M16 rods of class 4.6 carries at most 2 x 157 x 200 N = 62.8 kN, and
-# its lever arm to the compressed concrete at the far edge is under 225 mm: less than 14.2 kNm. The
-# solver finds no state of equilibrium and the user is told what can change; no result.
+# M1 = 40 kNm. Each row of two M16 rods of class 4.6 carries at most 2 x 157 x 400 N = 125.6 kN; the
+# rows stand 225 and 75 mm from the far edge, so about that edge the rods resist at most
+# 125.6 x (0.225 + 0.075) = 37.68 kNm (the concrete's compression only lowers it), less than the
+# load's M1 + N x 0.15 = 41.5 kNm. The solver finds no state of equilibrium and the user is told
+# what can change; no result.
 include parts/rods_4xM16_en.fsi
 set Ancoraggi1.Text55 10
-set Ancoraggi1.Text3 20
+set Ancoraggi1.Text3 40
 answer msgbox ok
 click Ancoraggi3.Command1
 expect-started elaboratore
@@ -12,4 +14,4 @@ expect-nofile cur.out
 expect-msgbox The base-plate section has no state of equilibrium for this load within the strain limits of the concrete and of the anchor steel: the load exceeds what the plate and its anchors can carry. Use a larger plate, more or larger anchors, or a smaller load. No results.
 expect-msgbox-title Caution
 expect-ended False
-expect Ancoraggi1.Text3 20
+expect Ancoraggi1.Text3 40

@@ -1,0 +1,126 @@
+// The concrete's strain limit holds at its extreme fibres, the vertices of the outline, and not
+// only at the centres of the cells that carry its stress: a corner of the plate lies up to half a
+// cell beyond the farthest centre, where the strain of a steep plane is markedly larger.
+#include "base_plate_input.h"
+#include "material_laws.h"
+#include "section_geometry.h"
+#include "solver_run.h"
+#include "strain_plane.h"
+#include "test_folder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace elaboratore {
+namespace {
+
+using bench::BasePlate;
+
+// Six M12 rods of class 4.6 on a 473 x 473 plate of C25/30, the rods 40 mm from the edges (s1 = 393,
+// s2 = 196.5), N = 1.19 kN of compression and M2 = -0.14 kNm; M1 near the resisting moment.
+BasePlate sixM12(double m1) {
+    return bench::basePlate(6, 12, 473, 473, 393, 196.5, "classe 4.6", 25, -1.19, m1, -0.14);
+}
+
+std::string inMode(std::string text, const char* mode) {
+    const std::string from = "\r\n 100 \r\n 2 \r\n";
+    text.replace(text.find(from), from.size(), std::string("\r\n 100 \r\n ") + mode + " \r\n");
+    return text;
+}
+
+// The largest strain of a plane at the plate's four corners.
+double cornerStrain(const TrialResult& plane, double side) {
+    double largest = -1.0;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {side, 0.0}, {side, side}, {0.0, side}})
+        largest = std::max(largest, plane.eps0 + plane.kx * x + plane.ky * y);
+    return largest;
+}
+
+struct Outcome {
+    RunResult result;
+    std::string console;
+};
+
+Outcome run(const std::string& text) {
+    const test::TestFolder folder;
+    folder.write("1.in", text);
+    std::ostringstream console;
+    RunResult result = programma_principale(folder.path(), console);
+    return {std::move(result), console.str()};
+}
+
+// Until the vertices were checked, M1 = 35 kNm was answered with a state whose compressed corner
+// stood at 1.068 x 0.0035 (the farthest cell centres, 2.4 mm inside, at 0.0035 x 0.972). The plate
+// cannot carry it: the direct solve's plane, pinned by the six rods, has that corner past the limit.
+// At 34 kNm the state keeps the corner within it (0.934 x 0.0035).
+TEST(ExtremeFibre, NoStateIsWrittenWithACornerPastTheCrushingStrain) {
+    const Outcome beyond = run(bench::solverInputText(sixM12(35.0)));
+    EXPECT_EQ(beyond.result.status, RunStatus::noEquilibrium) << beyond.console;
+    EXPECT_NE(
+        beyond.console.find(" NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI\n"),
+        std::string::npos)
+        << beyond.console;
+
+    const Outcome within = run(bench::solverInputText(sixM12(34.0)));
+    ASSERT_EQ(within.result.status, RunStatus::success) << within.console;
+    EXPECT_LE(cornerStrain(within.result.search->last, 473.0), 0.0035 * (1.0 + 1e-9));
+    EXPECT_GT(cornerStrain(within.result.search->last, 473.0), 0.9 * 0.0035);
+}
+
+// The resisting moment (mode 1) is that of the ultimate state with the extreme fibre on the limit.
+TEST(ExtremeFibre, TheUltimateStatePutsTheCornerOnTheLimit) {
+    const Outcome ultimate = run(inMode(bench::solverInputText(sixM12(30.0)), "1"));
+    ASSERT_EQ(ultimate.result.status, RunStatus::success) << ultimate.console;
+    EXPECT_NEAR(cornerStrain(ultimate.result.search->last, 473.0), 0.0035, 1e-9);
+}
+
+// A plane whose farthest cell centre sits on 0.0035 and whose corner lies half a cell beyond is past
+// the limit; its fibres are not. A 300 x 300 outline of 100 x 100 cells of 3 mm: the top row of
+// centres at y = 298.5, the corner at 300.
+TEST(ExtremeFibre, ACornerPastTheLimitIsPastIt) {
+    InputModel model;
+    model.polygon = {{0, 0}, {300, 0}, {300, 300}, {0, 300}, {0, 0}};
+    model.tabella_materiali.concrete().entries = {6.0, 0.002, 17.0, 0.0035, 0.0, 0.0, 0.0};
+    model.tabella_materiali.steel().entries = {3.0, 0.0032, 200000.0, 0.08, 2083.33333333333, 0.0, 0.0};
+    model.steelPoints = {{75, 75, 157}, {225, 75, 157}};
+    model.gridDivisions = 100;
+    const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
+    const SectionGeometry geometry = buildGeometry(model, ultimate);
+    FibreSection section(model, geometry, ultimate);
+    // eps = k (y - 250): 0.0035 at y = 298.5, 0.0036082 at the top edge.
+    const double k = 0.0035 / 48.5;
+    const TrialResult t = section.evaluatePlane({-250.0 * k, 0.0, k}, false);
+    EXPECT_NEAR(t.maxCellStrain(), 0.0035, 1e-12);
+    EXPECT_NEAR(t.maxConcreteStrain(), 50.0 * k, 1e-12);
+    EXPECT_TRUE(section.fibresWithinStrainLimits(t));
+    EXPECT_FALSE(section.withinStrainLimits(t));
+}
+
+// The vertex carries no stress of its own, so a plane with only a corner past the limit proves that
+// no state within the limits exists only where no other plane carries the same load. One cell
+// (nd = 1) at the centre of a 100 x 100 outline and one rod at (50, 10): two stiffening fibres on
+// one line leave the plane free to turn about it. Under M1 = 2.56 kNm the rod's 100 mm² at -640
+// N/mm² and the cell at 6.4 N/mm² carry the load with the top corners near 0.0049: the run ends
+// undecided, not with "no equilibrium".
+TEST(ExtremeFibre, ACornerPastTheLimitOfAPlaneThatCanTurnProvesNothing) {
+    test::SectionCase c;
+    c.b = c.h = 100.0;
+    c.steel_law = {"3", "0.0032", "200000", "0.08", "2083.33333333333", "0", "0"};
+    c.bars = {{50, 10, 100}};
+    c.axial = 1.0;
+    c.ey = 2560.0;
+    c.target = 2.56e6;
+    std::string text = test::section_text(c);
+    const std::string grid = "nd\r\n 100 \r\n";
+    text.replace(text.find(grid), grid.size(), "nd\r\n 1 \r\n");
+    const Outcome once = run(text);
+    EXPECT_EQ(once.result.status, RunStatus::undecided) << once.console;
+    EXPECT_NE(once.console.find(" SOLUZIONE DIRETTA CON UN VERTICE DEL CONTORNO OLTRE IL LIMITE"),
+              std::string::npos)
+        << once.console;
+}
+
+} // namespace
+} // namespace elaboratore
