@@ -56,12 +56,6 @@ verification::BarDistribution distribute(Program& p) {
     return {barLoadsOf(outcome.distribution, p.form<section::Barre3>().group, typed), false, ""};
 }
 
-// A box of a bar detail window, given by its rod twin; a window without it takes nothing.
-void writeBox(Program& p, const loads::BoxAddress& rodBox, const std::string& text) {
-    const loads::BoxAddress box = resin::inFamily(rodBox, resin::barWindows);
-    if (Control* c = loads::detailWindow(p, box.window).find(box.control)) c->setText(text);
-}
-
 // Empties a box of a bar detail window that is open; a closed window is rebuilt empty.
 void clearBox(Program& p, const loads::BoxAddress& rodBox) {
     const loads::BoxAddress box = resin::inFamily(rodBox, resin::barWindows);
@@ -80,44 +74,27 @@ void clearRun(Program& p) {
         clearBox(p, box);
 }
 
-verification::DetailTarget barDetails(Program& p) {
-    const auto format = p.services().numberFormat();
-    return {[&p, format](const loads::BoxAddress& rodBox, double value) {
-                writeBox(p, rodBox, common::twoDecimals(value, format));
-            },
-            [&p](const loads::BoxAddress& rodBox, const std::string& text) { writeBox(p, rodBox, text); },
-            [&p](const loads::BoxAddress& rodLabel, const std::string& caption) {
-                const loads::BoxAddress label = resin::inFamily(rodLabel, resin::barWindows);
-                if (Control* c = loads::detailWindow(p, label.window).find(label.control))
-                    c->setCaption(caption);
-            },
-            [&p](const loads::BoxAddress& rodLabel, bool visible) {
-                const loads::BoxAddress label = resin::inFamily(rodLabel, resin::barWindows);
-                if (Control* c = loads::detailWindow(p, label.window).find(label.control))
-                    c->setVisible(visible);
-            }};
-}
-
 // What a completed run adds to the certification window: the drill hole, the seismic bond strength
 // (none is certified for bars) and the concrete-class factor. The bending resistance is the resin
 // data's own; a product that does not certify it leaves the box empty, never a value of another run.
 void closingValues(Program& p, const verification::BarTension&, const verification::BarShear&) {
     auto& in = p.form<input::Barre1>();
     const auto format = p.services().numberFormat();
+    const verification::DetailTarget target = verification::familyDetails(p, resin::barWindows);
     const std::string product = in.prodotto.text();
     if (product == "Tenacor RX 720" || product == "Tenacor ZR LS")
         if (const auto d = common::regionalValue(in.d.text(), format))
             if (const auto d0 = verification::d0_bar_drill_hole(static_cast<int>(*d)))
-                writeBox(p, verification::boxes::d0_cert, std::to_string(*d0));
-    writeBox(p, verification::boxes::tauRkseis, "-");
-    writeBox(p, verification::boxes::psic, in.psic_cls.text());
+                target.text(verification::boxes::d0_cert, std::to_string(*d0));
+    target.text(verification::boxes::tauRkseis, "-");
+    target.text(verification::boxes::psic, in.psic_cls.text());
 }
 
 // The intermediate values of the checks in the bar details, as the rod run writes its own: a waived
 // check shows "-", every row its seismic resistance and the copy of its ratio as the row shows it.
 void checkDetails(Program& p, const verification::BarTension& tension, const verification::BarShear& shear) {
     using namespace verification;
-    const DetailTarget target = barDetails(p);
+    const DetailTarget target = familyDetails(p, resin::barWindows);
     const bool seismic = p.form<input::Barre1>().verifica_sismica.value() == 1;
     const section::Barre3& w = p.form<section::Barre3>();
     const auto result = [&](int mode, const ModeRow& row, const section::ResultRow& shown) {

@@ -18,17 +18,8 @@ Ancoraggi1::Ancoraggi1(forms::Program& program) : InputWindow(program, base::rod
     hfix.LostFocus += [this] { runCheck([this] { controlla_hfix(); }); };
 }
 
-void Ancoraggi1::rerunFieldChecks() {
-    controlla_hef();
-    controlla_s1();
-    controlla_s2();
-    controlla_c1();
-    controlla_c2();
-    controlla_c3();
-    controlla_c4();
-    controlla_bfix();
-    controlla_hfix();
-    controlla_h();
+bool Ancoraggi1::rerunPlateChecks() {
+    return controlla_bfix() && controlla_hfix();
 }
 
 } // namespace tenacor::designer::input

@@ -30,16 +30,16 @@ public:
     // sets it.
     int d0 = 0;
 
-    // Least plate sides that the holes allow, with a warning, the least value and the focus back.
-    void controlla_bfix();
-    void controlla_hfix();
+    // Least plate sides that the holes allow, with a warning, the least value and the focus back;
+    // false, as the other field checks, for a least side beyond the largest value of a box.
+    bool controlla_bfix();
+    bool controlla_hfix();
 
-    // The field checks again, in their order, as when their boxes are left: the calculations run
-    // them before they read the boxes, and go on whatever the checks correct or say.
-    void rerunFieldChecks();
+protected:
+    bool rerunPlateChecks() override;
 
 private:
-    void checkPlateSide(forms::TextBox& lato, const forms::TextBox& interasse, bool alongBfix);
+    bool checkPlateSide(forms::TextBox& lato, const forms::TextBox& interasse, bool alongBfix);
 };
 
 } // namespace tenacor::designer::input

@@ -1,5 +1,6 @@
 #include "box_values.h"
 
+#include "common/box_number.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/warning_box.h"
@@ -42,23 +43,25 @@ std::optional<double> boxValue(const forms::TextBox& box, const services::Region
     return common::regionalValue(box.text(), box.locked() ? formato : punto);
 }
 
+bool beyondLargestValue(const forms::TextBox& box, const services::RegionalFormat& formato) {
+    if (box.locked()) {
+        const std::optional<double> valore = boxValue(box, formato);
+        return valore && std::fabs(*valore) > largestBoxValue;
+    }
+    return common::boxNumberFault(box.text(), largestBoxValue) == common::BoxNumberFault::beyondLimit;
+}
+
 std::string boxCaption(std::string_view control) {
     const NomeCasella* n = cerca(control);
     return n != nullptr ? n->nome : std::string(control);
 }
 
 std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view testo) {
-    const int code = common::lingua(program);
     const NomeCasella* n = cerca(control);
-    const std::string unita = n != nullptr && *n->unita != '\0' ? std::string(" ") + n->unita : "";
-    const std::string massimo = numero(largestBoxValue, program.services().numberFormat()) + unita;
-    const std::string nome = boxCaption(control) + " (" + std::string(testo) + ")";
-    return common::warningText(
-        code,
-        "Il valore di " + nome + " non può essere usato nel calcolo: in valore assoluto non può superare " +
-            massimo + ".",
-        "The value of " + nome + " cannot be used in the calculation: its magnitude may not exceed " +
-            massimo + ".");
+    const std::string nome = boxCaption(control);
+    const common::BoxName casella{nome.c_str(), nome.c_str(), n != nullptr ? n->unita : ""};
+    return common::boxNumberMessage(common::BoxNumberFault::beyondLimit, casella, testo, largestBoxValue,
+                                    common::lingua(program), program.services().numberFormat());
 }
 
 std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo) {

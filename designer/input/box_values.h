@@ -25,12 +25,18 @@ inline constexpr double largestBoxValue = 1e6;
 // The least plate side, mm: a side that shows as 0,00 gives a plate without area.
 inline constexpr double smallestPlateSide = 0.01;
 
+// Whether the box holds a number whose magnitude exceeds `largestBoxValue`, a number of more
+// digits than any double holds included: the calculation names such a box with its limit and
+// keeps its text, where an empty or malformed box is asked for.
+bool beyondLargestValue(const forms::TextBox& box, const services::RegionalFormat& formato);
+
 // The engineering name of a typed box ("eN1" for "Text19"), which the messages use; the control's
 // own name for a box not listed.
 std::string boxCaption(std::string_view control);
 
 // The warnings that a box's value cannot be used, naming the box, in the warning's language and
-// the regional format: a magnitude beyond `largestBoxValue`, a plate side below the least one.
+// the regional format: a magnitude beyond `largestBoxValue`, a plate side below the least one. A
+// long text is quoted by its first characters.
 std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view testo);
 std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo);
 

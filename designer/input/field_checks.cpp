@@ -20,6 +20,25 @@ namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
+void warnLimitBeyondRange(Program& program, const char* italiano, const char* inglese,
+                          std::string_view simbolo, std::string_view limite, std::string_view unita,
+                          std::string_view testo) {
+    const int code = common::lingua(program);
+    const std::string massimo =
+        common::fixedText(largestBoxValue, 0, program.services().numberFormat(), true) + " " +
+        std::string(unita);
+    const std::string limiteMostrato =
+        std::string(simbolo) + " = " + std::string(limite) + " " + std::string(unita);
+    common::showWarning(
+        program,
+        common::warningText(code, italiano, inglese) + " " +
+            common::warningText(code,
+                                "(" + limiteMostrato + ": oltre il valore più grande che una casella " +
+                                    "accetta, " + massimo + "; la casella resta " + std::string(testo) + ")",
+                                "(" + limiteMostrato + ": beyond the largest value a box takes, " + massimo +
+                                    "; the box keeps " + std::string(testo) + ")"));
+}
+
 void warnReplaced(Program& program, const char* italiano, const char* inglese, std::string_view simbolo,
                   std::string_view limite, std::string_view unita, std::string_view ora) {
     const int code = common::lingua(program);
@@ -28,32 +47,27 @@ void warnReplaced(Program& program, const char* italiano, const char* inglese, s
                                              common::replacementNote(code, simbolo, limite, unita, ora)));
 }
 
-void InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* simbolo, const char* italiano,
+bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* simbolo, const char* italiano,
                                     const char* inglese) {
     const CheckInProgress guard(checkInProgress_);
     const double valore = common::pointValue(box.text());
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     const auto minimo = common::regionalValue(limite.text(), program().services().numberFormat());
-    if (!minimo || valore == 0 || valore >= std::fabs(*minimo)) return;
+    if (!minimo || valore == 0 || valore >= std::fabs(*minimo)) return true;
+    if (std::fabs(*minimo) > largestBoxValue) {
+        warnLimitBeyondRange(program(), italiano, inglese, simbolo, limite.text(), "mm", box.text());
+        box.setFocus();
+        return false;
+    }
     const std::string sostituto = common::pointText(std::fabs(*minimo));
     warnReplaced(program(), italiano, inglese, simbolo, limite.text(), "mm", sostituto);
     box.setText(sostituto);
     box.setFocus();
+    return true;
 }
 
 void InputWindow::checkFieldRange(TextBox& box) {
-    const auto valore = boxValue(box, program().services().numberFormat());
-    if (!valore || std::fabs(*valore) <= largestBoxValue) return;
-    const CheckInProgress guard(checkInProgress_);
-    outOfRange_ = true;
-    const std::string sostituto = common::pointText(std::copysign(largestBoxValue, *valore));
-    const int code = common::lingua(program());
-    common::showWarning(program(),
-                        outOfRangeText(program(), box.name(), box.text()) + " " +
-                            common::warningText(code, "(la casella ora contiene " + sostituto + ")",
-                                                "(the box now holds " + sostituto + ")"));
-    box.setText(sostituto);
-    box.setFocus();
+    outOfRange_ = beyondLargestValue(box, program().services().numberFormat());
 }
 
 void InputWindow::controlla_hef() {
@@ -61,44 +75,53 @@ void InputWindow::controlla_hef() {
     catalogue::controlla_hef(catalogueControls());
 }
 
-void InputWindow::controlla_h() {
-    checkAgainstLimit(h, hmin, "h_min", "Valore spessore elemento strutturale minore del valore minimo",
-                      "Member thickness is less then minimum value");
+bool InputWindow::controlla_h() {
+    return checkAgainstLimit(h, hmin, "h_min",
+                             "Valore spessore elemento strutturale minore del valore minimo",
+                             "Member thickness is less than the minimum value");
 }
 
-void InputWindow::controlla_s1() {
-    checkAgainstLimit(s1, smin, "s_min", "Valore interasse minore del valore minimo",
-                      "Spacing is less then minimim value");
+bool InputWindow::controlla_s1() {
+    return checkAgainstLimit(s1, smin, "s_min", "Valore interasse minore del valore minimo",
+                             "Spacing is less than the minimum value");
 }
 
-void InputWindow::controlla_s2() {
-    checkAgainstLimit(s2, smin, "s_min", "Valore interasse minore del valore minimo",
-                      "Spacing is less then minimim value");
+bool InputWindow::controlla_s2() {
+    return checkAgainstLimit(s2, smin, "s_min", "Valore interasse minore del valore minimo",
+                             "Spacing is less than the minimum value");
 }
 
 namespace {
 constexpr const char* bordo_it = "Valore distanza dal bordo minore del valore minimo";
-constexpr const char* bordo_en = "Edge distance is less then minimim value";
+constexpr const char* bordo_en = "Edge distance is less than the minimum value";
 } // namespace
 
 // An edge distance of 0 means no edge on that side: the box is left empty.
-void InputWindow::checkEdge(TextBox& box) {
+bool InputWindow::checkEdge(TextBox& box) {
     const CheckInProgress guard(checkInProgress_);
-    checkAgainstLimit(box, cmin, "c_min", bordo_it, bordo_en);
+    const bool usable = checkAgainstLimit(box, cmin, "c_min", bordo_it, bordo_en);
     if (common::pointValue(box.text()) == 0) box.setText("");
+    return usable;
 }
 
-void InputWindow::controlla_c1() {
-    checkEdge(c1);
+bool InputWindow::controlla_c1() {
+    return checkEdge(c1);
 }
-void InputWindow::controlla_c2() {
-    checkEdge(c2);
+bool InputWindow::controlla_c2() {
+    return checkEdge(c2);
 }
-void InputWindow::controlla_c3() {
-    checkEdge(c3);
+bool InputWindow::controlla_c3() {
+    return checkEdge(c3);
 }
-void InputWindow::controlla_c4() {
-    checkEdge(c4);
+bool InputWindow::controlla_c4() {
+    return checkEdge(c4);
+}
+
+bool InputWindow::rerunFieldChecks() {
+    controlla_hef();
+    // A check that stops the calculation stops the others too: its box keeps the focus.
+    return controlla_s1() && controlla_s2() && controlla_c1() && controlla_c2() && controlla_c3() &&
+           controlla_c4() && rerunPlateChecks() && controlla_h();
 }
 
 void InputWindow::controlla_alfaM() {

@@ -28,4 +28,11 @@ void warnReplaced(forms::Program& program, const char* italiano, const char* ing
                   std::string_view simbolo, std::string_view limite, std::string_view unita,
                   std::string_view ora);
 
+// The warning of a field check whose least value lies beyond the largest value a box takes: no box
+// can hold it, so the box keeps the text the user typed (`testo`) and the check says so after its
+// own text, with its limit and the largest value.
+void warnLimitBeyondRange(forms::Program& program, const char* italiano, const char* inglese,
+                          std::string_view simbolo, std::string_view limite, std::string_view unita,
+                          std::string_view testo);
+
 } // namespace tenacor::designer::input

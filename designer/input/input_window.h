@@ -145,16 +145,23 @@ public:
     void aggiorna_geometria();
     void flessione();
     // Field checks, run when their box is left and again, in their order, by the calculations.
-    // `controlla_hef` is the catalogue's check of the embedment depth, run as a field check.
+    // `controlla_hef` is the catalogue's check of the embedment depth, run as a field check. A
+    // check that answers false found its box below a least value that no box may hold (a spacing
+    // of a kilometre makes a member thickness or a plate side beyond `largestBoxValue`): it said
+    // so and left the box as it was, and no calculation may go on.
     void controlla_hef();
-    void controlla_h();
-    void controlla_s1();
-    void controlla_s2();
-    void controlla_c1();
-    void controlla_c2();
-    void controlla_c3();
-    void controlla_c4();
+    bool controlla_h();
+    bool controlla_s1();
+    bool controlla_s2();
+    bool controlla_c1();
+    bool controlla_c2();
+    bool controlla_c3();
+    bool controlla_c4();
     void controlla_alfaM();
+    // The field checks again, in their order, as when their boxes are left: the calculations run
+    // them before they read the boxes and go on with what they correct; false when one of them
+    // stopped the calculation.
+    bool rerunFieldChecks();
     // Refuses a calculation on a required box left empty: a beep and the request to complete the
     // boxes, on yellow under the input (no text with a language code other than the two).
     void askToCompleteFields();
@@ -197,12 +204,15 @@ protected:
     void runCheck(Check check) {
         if (!checkInProgress_ && !outOfRange_) check();
     }
-    // A typed number whose magnitude the calculation cannot carry: the message names the box, the
-    // largest value takes its place and the focus goes back.
+    // A typed number whose magnitude the calculation cannot carry stays as typed, for the
+    // calculation to name with its limit; the box's own checks do not run on it, so that no
+    // correction of theirs turns it into a value the user did not type.
     void checkFieldRange(forms::TextBox& box);
-    void checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* simbolo,
+    bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* simbolo,
                            const char* italiano, const char* inglese);
-    void checkEdge(forms::TextBox& box);
+    bool checkEdge(forms::TextBox& box);
+    // The plate checks of the rod window, between the edge checks and the member thickness.
+    virtual bool rerunPlateChecks() { return true; }
     void svuota_se_nullo(forms::TextBox& box);
 
 private:

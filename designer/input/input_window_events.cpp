@@ -79,11 +79,20 @@ void InputWindow::connectLists() {
 }
 
 void InputWindow::connectHelpAndDetails() {
-    aiuto6.Click += [this] {
-        const int code = common::lingua(program());
-        if (code == common::Italian) program().form("Help6").show();
-        if (code == common::English) program().form("Help6EN").show();
-    };
+    // Every help icon shows its page in the language in force (none for another language code):
+    // the seismic categories, the hole filling, the temperature ranges and hole conditions, the lever
+    // arm and its values e1 and alpha_M.
+    const std::pair<Image*, const char*> pagine[] = {{&aiuto1, "Help1"},
+                                                     {&aiuto15, "Help18"},
+                                                     {&aiuto13, "Help13"},
+                                                     {&aiuto6, "Help6"},
+                                                     {&Aiuto7, "Help7"}};
+    for (const auto& [icona, pagina] : pagine)
+        icona->Click += [this, pagina] {
+            const int code = common::lingua(program());
+            if (code == common::Italian) program().form(pagina).show();
+            if (code == common::English) program().form(std::string(pagina) + "EN").show();
+        };
     // A click anywhere on the window puts the detail windows away; lists and check boxes do it in
     // their own routines.
     Click += [this] { nascondi_dettagli(); };

@@ -1,6 +1,7 @@
 // The base-plate checks of the rod window: a plate side must leave room for the holes, that is
 // twice the hole diameter, plus the spacings of the anchors that lie across that side.
 #include "ancoraggi1.h"
+#include "box_values.h"
 #include "common/number_text.h"
 #include "designer/catalogue/catalogue.h"
 #include "field_checks.h"
@@ -29,35 +30,38 @@ int spaziature(const std::string& numero, bool alongBfix) {
 
 } // namespace
 
-void Ancoraggi1::controlla_bfix() {
-    checkPlateSide(bfix, s1, true);
+bool Ancoraggi1::controlla_bfix() {
+    return checkPlateSide(bfix, s1, true);
 }
 
-void Ancoraggi1::controlla_hfix() {
-    checkPlateSide(hfix, s2, false);
+bool Ancoraggi1::controlla_hfix() {
+    return checkPlateSide(hfix, s2, false);
 }
 
-void Ancoraggi1::checkPlateSide(forms::TextBox& lato, const forms::TextBox& interasse, bool alongBfix) {
-    if (lato.text().empty()) return;
+bool Ancoraggi1::checkPlateSide(forms::TextBox& lato, const forms::TextBox& interasse, bool alongBfix) {
+    if (lato.text().empty()) return true;
     const CheckInProgress guard(checkInProgress_);
     d0 = catalogue::diametro_foro(catalogueControls());
     const int n = spaziature(numero_ancoranti.text(), alongBfix);
     const double minimo = 2.0 * d0 + n * common::pointValue(interasse.text()); // mm
-    if (common::pointValue(lato.text()) >= minimo) return;
-    const std::string sostituto = common::pointText(minimo);
+    if (common::pointValue(lato.text()) >= minimo) return true;
     const std::string limite = common::fixedText(minimo, 2, program().services().numberFormat(), true);
     const char* simbolo = alongBfix ? "bfix,min" : "hfix,min";
-    if (n == 0) {
-        warnReplaced(program(), "Lato della piastra minore di due volte il diametro del foro",
-                     "Plate side is less than twice the hole diameter", simbolo, limite, "mm", sostituto);
-    } else {
-        warnReplaced(program(),
-                     "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro",
-                     "Plate side is less than the hole spacing plus twice the hole diameter", simbolo, limite,
-                     "mm", sostituto);
+    const char* italiano =
+        n == 0 ? "Lato della piastra minore di due volte il diametro del foro"
+               : "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro";
+    const char* inglese = n == 0 ? "Plate side is less than twice the hole diameter"
+                                 : "Plate side is less than the hole spacing plus twice the hole diameter";
+    if (minimo > largestBoxValue) {
+        warnLimitBeyondRange(program(), italiano, inglese, simbolo, limite, "mm", lato.text());
+        lato.setFocus();
+        return false;
     }
+    const std::string sostituto = common::pointText(minimo);
+    warnReplaced(program(), italiano, inglese, simbolo, limite, "mm", sostituto);
     lato.setText(sostituto);
     lato.setFocus();
+    return true;
 }
 
 } // namespace tenacor::designer::input

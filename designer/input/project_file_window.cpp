@@ -199,6 +199,8 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
         testo = common::warningText(code, "Il file selezionato non è un file di progetto valido",
                                     "The selected file is not a valid project file");
         if (lettura.rifiutato) testo += ". " + rejectedValueText(program, *lettura.rifiutato);
+        // The file is named on a line of its own, as the system spells it.
+        testo += "\n" + common::pathText(nomefile);
     }
     common::showWarning(program, testo);
 }

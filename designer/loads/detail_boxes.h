@@ -45,7 +45,8 @@ inline constexpr BoxAddress VgSd_pryout{"Ancoraggi2", "Text2"};
 
 // How the loads window shows a force: rounded to two decimals (rods), or as the plain number with no
 // fixed decimals (bars), up to 15 significant digits with sign and decimal separator, the characters
-// that its boxes are wide enough for; a longer text (a power of ten) loses digits until it fits.
+// that its boxes are wide enough for; a longer text loses digits until it fits. Never a power of ten:
+// a force of 2.5E-08 kN shows 0,000000025.
 enum class LoadsText { TwoDecimals, General };
 inline constexpr std::size_t loadsCharacters = 17;
 

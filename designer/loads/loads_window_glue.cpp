@@ -9,13 +9,36 @@
 #include "designer/section/written_section.h"
 #include "detail_boxes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace tenacor::designer::loads {
 
 using namespace tenacor::forms;
+
+namespace {
+
+// A force as plain decimals, never with a power of ten: as many significant digits as the box has
+// room for, at most 15, without trailing zeros; a force too small for any digit that fits shows 0.
+std::string plainDecimals(double force, const services::RegionalFormat& format) {
+    if (force == 0 || !std::isfinite(force)) return common::generalText(force, format);
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(force))));
+    for (int digits = 15; digits >= 1; --digits) {
+        const int decimals = std::max(0, digits - 1 - magnitude);
+        std::string shown = common::fixedText(force, decimals, format);
+        if (decimals > 0) {
+            while (shown.back() == '0')
+                shown.pop_back();
+            if (shown.back() == format.decimalSeparator) shown.pop_back();
+        }
+        if (shown.size() <= loadsCharacters) return shown;
+    }
+    return common::fixedText(force, 0, format);
+}
+
+} // namespace
 
 DistributionInput readDistributionInput(const input::InputWindow& in) {
     DistributionInput d;
@@ -40,11 +63,7 @@ void writeDistribution(Program& p, const LoadsBoxes& boxes, const Distribution& 
     const auto format = p.services().numberFormat();
     auto text = [&](double force) {
         if (boxes.text == LoadsText::TwoDecimals) return common::twoDecimals(force, format);
-        // As many significant digits as the box shows, never fewer than one.
-        std::string shown = common::generalText(force, format);
-        for (int digits = 15; digits > 1 && shown.size() > loadsCharacters; --digits)
-            shown = common::generalText(force, format, digits - 1);
-        return shown;
+        return plainDecimals(force, format);
     };
     const std::array<int, 8> members = loadsWindowAnchors(d.frame.n);
     for (int b = 0; b < 8; ++b) {

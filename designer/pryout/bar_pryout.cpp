@@ -1,5 +1,8 @@
 #include "designer/pryout/bar_pryout.h"
 
+#include "designer/pryout/pryout_frame_glue.h"
+#include "designer/resin/resin_boxes.h"
+
 namespace tenacor::designer::pryout {
 
 verification::Computed<GoverningAnchorFrame> barPryoutByBar(const verification::BarGroup& g,
@@ -24,11 +27,14 @@ verification::Computed<GoverningAnchorFrame> barPryoutByBar(const verification::
 
 void installBarPryout(forms::Program& program) {
     verification::barRunSeams(program).pryoutByBar =
-        [](forms::Program&, const verification::BarGroup& g, const verification::BarCertification& cert,
+        [](forms::Program& p, const verification::BarGroup& g, const verification::BarCertification& cert,
            const verification::BarTension& tension,
            const verification::BarLoads& loads) -> verification::Computed<verification::PryoutOfBar> {
         const auto frame = barPryoutByBar(g, cert, tension, loads.V);
         if (!frame.ok()) return frame.error();
+        // The frame of the bar shear details shows the governing bar as the rod window shows its
+        // governing anchor; the check goes on with the same values.
+        showGoverningAnchor(verification::familyDetails(p, resin::barWindows), frame.value());
         return verification::PryoutOfBar{frame->N_Rk, frame->V};
     };
 }

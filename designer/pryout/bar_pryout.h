@@ -1,7 +1,8 @@
 // Pry-out of a bar group rated bar by bar, for a group whose shear components do not all act one
 // way: every bar with its own projected areas and edge distances, from the basic resistances and
 // reference areas that the tension details show; the bar with the largest ratio of shear to
-// resistance governs, and its frame gives the resistance of the group's pry-out row.
+// resistance governs, and its frame gives the resistance of the group's pry-out row. The run shows
+// that frame in the pry-out frame of the bar shear details.
 #pragma once
 
 #include "designer/pryout/governing_anchor_frame.h"

@@ -5,6 +5,7 @@
 #include "designer/input/ancoraggi1.h"
 #include "designer/loads/loads_window_glue.h"
 #include "designer/resin/resin_boxes.h"
+#include "designer/verification/shown_value.h"
 #include "governing_anchor_frame.h"
 #include "node_resistance.h"
 #include "pryout_frame_boxes.h"
@@ -30,22 +31,6 @@ std::optional<double> shown(Program& p, const BoxAddress& a) {
 Computed<PryoutAnchorCase> failed(Program& p, const verification::CheckError& error) {
     clearPryoutFrame(p);
     return error;
-}
-
-void writeSymbols(Form& frame, const verification::PryoutCaptions& s) {
-    const SymbolLabels& l = pedici_pryout;
-    frame.control(l.N0).setCaption(s.N0);
-    frame.control(l.A).setCaption(s.A);
-    frame.control(l.A0).setCaption(s.A0);
-    for (const char* label : {l.ratioA, l.ratioA0})
-        frame.control(label).setCaption(s.ratio);
-    frame.control(l.psi_s).setCaption(s.psi_s);
-    frame.control(l.psi_re).setCaption(s.psi_re);
-    frame.control(l.psi_ec).setCaption(s.psi_ec);
-    frame.control(l.psi_g).setCaption(s.psiGlyph);
-    frame.control(l.psi_gSub).setVisible(s.groupSubscript);
-    if (s.groupSubscript) frame.control(l.psi_gSub).setCaption("g,Np");
-    frame.control(l.N).setCaption(s.N);
 }
 
 Computed<PryoutAnchorCase> runFrame(Program& p, const PryoutBasicValues& basics) {
@@ -83,29 +68,44 @@ Computed<PryoutAnchorCase> runFrame(Program& p, const PryoutBasicValues& basics)
     if (!values.ok()) return failed(p, values.error());
     const GoverningAnchorFrame& f = values.value();
 
-    Form& frame = loads::detailWindow(p, shearDetails);
-    auto write = [&](const BoxAddress& a, const std::string& text) {
-        frame.control<TextBox>(a.control).setText(text);
-    };
-    const std::string N_Rk = common::twoDecimals(f.N_Rk, format);
-    const std::string V = common::twoDecimals(f.V, format);
-    write(N0Rkc_pryout, common::twoDecimals(f.N0_Rk, format));
-    write(AcN_pryout, common::twoDecimals(f.A, format));
-    write(A0cN_pryout, common::twoDecimals(f.A0, format));
-    write(rappAcN_pryout, common::twoDecimals(f.areaRatio, format));
-    write(psisN_pryout, common::twoDecimals(f.psi_s, format));
-    write(psireN_pryout, common::twoDecimals(f.psi_re, format));
-    write(psiecN_pryout, common::twoDecimals(f.psi_ec, format));
-    write(psigNp_pryout, f.psi_g ? common::twoDecimals(*f.psi_g, format) : "-");
-    write(NRkc_pryout, N_Rk);
-    write(VgSd_pryout, V);
-    writeSymbols(frame, verification::pryoutCaptions(f.set));
+    showGoverningAnchor(verification::familyDetails(p, resin::rodWindows), f);
     // The check goes on with the two values as the frame shows them.
-    return PryoutAnchorCase{common::regionalValue(N_Rk, format).value_or(0),
-                            common::regionalValue(V, format).value_or(0)};
+    return PryoutAnchorCase{verification::asShown(f.N_Rk), verification::asShown(f.V)};
 }
 
 } // namespace
+
+void showGoverningAnchor(const verification::DetailTarget& target, const GoverningAnchorFrame& f) {
+    target.value(N0Rkc_pryout, f.N0_Rk);
+    target.value(AcN_pryout, f.A);
+    target.value(A0cN_pryout, f.A0);
+    target.value(rappAcN_pryout, f.areaRatio);
+    target.value(psisN_pryout, f.psi_s);
+    target.value(psireN_pryout, f.psi_re);
+    target.value(psiecN_pryout, f.psi_ec);
+    if (f.psi_g)
+        target.value(psigNp_pryout, *f.psi_g);
+    else
+        target.text(psigNp_pryout, "-");
+    target.value(NRkc_pryout, f.N_Rk);
+    target.value(VgSd_pryout, f.V);
+
+    const verification::PryoutCaptions& s = verification::pryoutCaptions(f.set);
+    const SymbolLabels& l = pedici_pryout;
+    const auto label = [](const char* name) { return BoxAddress{shearDetails, name}; };
+    target.caption(label(l.N0), s.N0);
+    target.caption(label(l.A), s.A);
+    target.caption(label(l.A0), s.A0);
+    for (const char* ratio : {l.ratioA, l.ratioA0})
+        target.caption(label(ratio), s.ratio);
+    target.caption(label(l.psi_s), s.psi_s);
+    target.caption(label(l.psi_re), s.psi_re);
+    target.caption(label(l.psi_ec), s.psi_ec);
+    target.caption(label(l.psi_g), s.psiGlyph);
+    target.show(label(l.psi_gSub), s.groupSubscript);
+    if (s.groupSubscript) target.caption(label(l.psi_gSub), "g,Np");
+    target.caption(label(l.N), s.N);
+}
 
 Computed<PryoutAnchorCase> pryoutFrame(Program& program, const PryoutBasicValues& basics) {
     return runFrame(program, basics);

@@ -7,10 +7,16 @@
 // error names what is missing.
 #pragma once
 
+#include "designer/pryout/governing_anchor_frame.h"
+#include "designer/verification/detail_values.h"
 #include "designer/verification/pryout_by_anchor.h"
 #include "platform/forms/program.h"
 
 namespace tenacor::designer::pryout {
+
+// Writes the values of the governing anchor (or bar) into the pry-out frame of its family's shear
+// details, with the symbols of the set it shows: the rod and the bar windows show them alike.
+void showGoverningAnchor(const verification::DetailTarget& target, const GoverningAnchorFrame& f);
 
 // The frame for the basic values of this run: the bond chain takes part when they hold it. The
 // governing anchor's N_Rk and shear are returned as the frame shows them.

@@ -18,8 +18,10 @@ constexpr std::array<const char*, 24> captionLabels{
     "Label105", "Label106", "Label107", "Label108", "Label109", "Label111", "Label112", "Label113",
     "Label114", "Label116", "Label117", "Label118", "Label119", "Label120", "Label122", "Label124"};
 
-double lengthOf(const forms::TextBox& box, const services::RegionalFormat& format) {
-    return common::regionalValue(box.text(), format).value_or(0);
+// A typed length as the window's plan reads it: point text, whatever the regional format, so that
+// the report plots the plan the window shows ("150.5" is 150.5 mm under an Italian format too).
+double lengthOf(const forms::TextBox& box) {
+    return common::pointValue(box.text());
 }
 
 } // namespace
@@ -32,10 +34,9 @@ std::map<std::string, std::optional<double>> planNumbers(forms::Program& program
     const services::RegionalFormat format = program.services().numberFormat();
     results::PlanInput plan;
     plan.n = static_cast<int>(common::pointValue(in.numero_ancoranti.text()));
-    plan.c = {lengthOf(in.c1, format), lengthOf(in.c2, format), lengthOf(in.c3, format),
-              lengthOf(in.c4, format)};
-    plan.s1 = lengthOf(in.s1, format);
-    plan.s2 = lengthOf(in.s2, format);
+    plan.c = {lengthOf(in.c1), lengthOf(in.c2), lengthOf(in.c3), lengthOf(in.c4)};
+    plan.s1 = lengthOf(in.s1);
+    plan.s2 = lengthOf(in.s2);
     plan.d = common::regionalValue(in.d.text(), format);
     plan.Wp = picture.width();
     plan.Hp = picture.height();

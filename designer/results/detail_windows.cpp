@@ -293,7 +293,7 @@ SeismicTensionDetails::SeismicTensionDetails(Program& program, const DetailSet& 
                                          {"Frame4", "Rottura splitting"}})
         control(frame).setCaption(caption);
     Load += [this] {
-        setCaptions(*this, {{"Label153", "VERIFICA SIMICA:TRAZIONE", "SEISMIC VERIFICATION:TENSION"},
+        setCaptions(*this, {{"Label153", "VERIFICA SISMICA:TRAZIONE", "SEISMIC VERIFICATION:TENSION"},
                             {"Frame1", "Rottura acciaio", "Steel failure"},
                             {"Frame2", "Rottura cono cls", "Concrete cone failure"},
                             {"Frame3", "Rottura combinata", "Combined failure"},
@@ -315,7 +315,7 @@ SeismicShearDetails::SeismicShearDetails(Program& program, const DetailSet& set)
                                          {"Frame3", "Rottura bordo"}})
         control(frame).setCaption(caption);
     Load += [this] {
-        setCaptions(*this, {{"Label153", "VERIFICA SIMSICA:TAGLIO", "SEIMIC VERIFICATION:SHEAR"},
+        setCaptions(*this, {{"Label153", "VERIFICA SISMICA:TAGLIO", "SEISMIC VERIFICATION:SHEAR"},
                             {"Frame1", "Rottura acciaio", "Steel failure"},
                             {"Frame2", "Rottura Pry-Out", "Pry-Out failure"},
                             {"Frame3", "Rottura bordo", "Edge failure"}});

@@ -37,7 +37,7 @@ constexpr Text texts[] = {
     {"Label20", "Carico sollecitante", "Load acting"},
     {"Label14", "Carico sollecitante", "Load acting"},
     {"Label22", "Carico resistente", "Resistance"},
-    {"Label16", "Carico resistente", "Resistence"},
+    {"Label16", "Carico resistente", "Resistance"},
     {"Command1", "Calcola", "Calculate"},
     {"Command2", "Esporta in excel", "Export to excel"},
     {"Command4", "Dettagli", "Details"},
@@ -45,7 +45,7 @@ constexpr Text texts[] = {
     {"Label47", "Verifica non necessaria", "Verifica non necessaria"},
     {"Label41", "Verifica non necessaria", "Verifica non necessaria"},
     {"Label48", "Verification is not required", "Verification is not required"},
-    {"Label49", "Verification is  not required", "Verification is  not required"},
+    {"Label49", "Verification is not required", "Verification is not required"},
 };
 
 // Columns of the check frames and the rows of each [twips]. The window keeps a title bar, so the

@@ -22,11 +22,11 @@ void Ancoraggi3::calcola() {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     in.azzera_risultati();
-    if (!controllo_dati()) {
-        in.askToCompleteFields();
-        return;
-    }
-    in.rerunFieldChecks();
+    const InputCheck dati = checkInputs();
+    if (dati == InputCheck::missing) in.askToCompleteFields();
+    // A refused value has been named with its limit, and a field check that could not correct its
+    // box has said why: nothing is calculated.
+    if (dati != InputCheck::complete || !in.rerunFieldChecks()) return;
 
     // The actions are read once, and the design moments worked out once, for the whole run.
     const DesignActions azioni{common::pointValue(in.NSd.text()), common::pointValue(in.eN1.text()),

@@ -1,6 +1,7 @@
 // `controllo_dati`: whether the rod input window holds every input a calculation needs. At the
 // first input missing or unusable, in the fixed order below, the focus goes there and the answer
-// is no; the callers show the caution text.
+// is no; the callers show the caution text for a missing one. A value the calculation cannot take
+// is named with its limit instead, and keeps its text.
 #include "common/number_text.h"
 #include "common/warning_box.h"
 #include "designer/input/ancoraggi1.h"
@@ -23,7 +24,7 @@ bool non_scelta(const ComboBox& list) {
 
 } // namespace
 
-bool Ancoraggi3::controllo_dati() {
+Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     // A box counts as a number only when its whole text reads as the number the calculation will
@@ -104,19 +105,24 @@ bool Ancoraggi3::controllo_dati() {
     };
     for (const ResetStep& passo : passi) {
         if (!passo.manca()) continue;
-        // A field that cannot take the focus (its window hidden) still stops the run, and is named.
-        in.setMissingField(*passo.fuoco);
+        // A number the calculation cannot take is named with its limit; missing input has the
+        // caution text, which names the field. A field that cannot take the focus (its window
+        // hidden) still stops the run.
         passo.fuoco->setFocus();
-        // A number the calculation cannot take is named; missing input has the caution text.
-        if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr && valore(*box)) {
-            if (!withinRange(*box))
+        if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr) {
+            if (input::beyondLargestValue(*box, formato)) {
                 common::showWarning(p, input::outOfRangeText(p, box->name(), box->text()));
-            else if ((box == &in.bfix || box == &in.hfix) && !lato_piastra(*box))
+                return InputCheck::refused;
+            }
+            if ((box == &in.bfix || box == &in.hfix) && valore(*box) && !lato_piastra(*box)) {
                 common::showWarning(p, input::plateSideText(p, box->name(), box->text()));
+                return InputCheck::refused;
+            }
         }
-        return false;
+        in.setMissingField(*passo.fuoco);
+        return InputCheck::missing;
     }
-    return true;
+    return InputCheck::complete;
 }
 
 } // namespace tenacor::designer::section

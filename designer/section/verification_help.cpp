@@ -65,12 +65,15 @@ constexpr const char* testo_17 =
 
 constexpr const char* testo_17_en =
     "<h3>COMBINED LOAD: TENSION + SHEAR</h3>"
-    "<p>In case of combined load, the following verification is required:</p>"
-    "<p>β<sub>N</sub> + β<sub>V</sub> &lt;= 1</p>"
-    "<p>β<sub>N</sub> + β<sub>V</sub> &lt;= 1,2</p>"
-    "<p>where</p>"
-    "<p>β<sub>N</sub> and β<sub>V</sub>  are the maximum ratio between load and design resistance for "
-    "tension and shear load for different failure modes.</p>";
+    "<p>Where both tension and shear act, besides the single checks above a combined tension-shear "
+    "check is required, with the following formula:</p>"
+    "<p>β<sub>N</sub><sup>α</sup> + β<sub>V</sub><sup>α</sup> &lt;= 1</p>"
+    "<p>β<sub>N</sub> and β<sub>V</sub> are the largest ratios of design action to design resistance "
+    "in tension and in shear over the failure modes;</p>"
+    "<p>α = 2 if N<sub>Rd</sub> and V<sub>Rd</sub> are governed by steel failure;</p>"
+    "<p>α = 1.5 in all other cases.</p>"
+    "<p>In seismic conditions the check follows this formula (TR 045, 5.6.3):</p>"
+    "<p>β<sub>N</sub> + β<sub>V</sub> &lt;= 1</p>";
 
 struct HelpRow {
     CheckGroup gruppo;
@@ -88,25 +91,15 @@ constexpr HelpRow aiuti[] = {
 
 } // namespace
 
-ChecksHelp::ChecksHelp(Program& program, const char* name, const char* testo) : Form(program, name) {
-    setCaption("Help");
-    setBorderStyle(BorderStyle::FixedSingle);
-    setMinButton(false);
-    setMaxButton(false);
-    setBackColor(colors::white);
-    OLE1.setRichText(testo);
-    OLE1.setBackColor(colors::white);
-    auto fillList = [this] { OLE1.move(0, 0, clientWidth(), clientHeight()); };
-    fillList();
-    Resize += fillList;
-}
+ChecksHelp::ChecksHelp(Program& program, const char* name, const char* testo, bool italiano)
+    : HelpPage(program, name, testo, italiano) {}
 
-Help15::Help15(Program& program) : ChecksHelp(program, Name, testo_15) {}
-Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, testo_15_en) {}
-Help16::Help16(Program& program) : ChecksHelp(program, Name, testo_16) {}
-Help16EN::Help16EN(Program& program) : ChecksHelp(program, Name, testo_16_en) {}
-Help17::Help17(Program& program) : ChecksHelp(program, Name, testo_17) {}
-Help17EN::Help17EN(Program& program) : ChecksHelp(program, Name, testo_17_en) {}
+Help15::Help15(Program& program) : ChecksHelp(program, Name, testo_15, true) {}
+Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, testo_15_en, false) {}
+Help16::Help16(Program& program) : ChecksHelp(program, Name, testo_16, true) {}
+Help16EN::Help16EN(Program& program) : ChecksHelp(program, Name, testo_16_en, false) {}
+Help17::Help17(Program& program) : ChecksHelp(program, Name, testo_17, true) {}
+Help17EN::Help17EN(Program& program) : ChecksHelp(program, Name, testo_17_en, false) {}
 
 void mostra_aiuto_verifiche(Program& program, CheckGroup gruppo) {
     const int code = common::lingua(program);

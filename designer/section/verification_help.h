@@ -3,16 +3,14 @@
 // the top left of the screen with a fixed size.
 #pragma once
 
-#include "platform/forms/forms.h"
+#include "designer/base/help_page.h"
 
 namespace tenacor::designer::section {
 
-class ChecksHelp : public forms::Form {
-public:
-    forms::Document& OLE1 = add<forms::Document>("OLE1");
-
+class ChecksHelp : public base::HelpPage {
 protected:
-    ChecksHelp(forms::Program& program, const char* name, const char* testo);
+    // The title follows the language of the page.
+    ChecksHelp(forms::Program& program, const char* name, const char* testo, bool italiano);
 };
 
 class Help15 : public ChecksHelp {

@@ -29,7 +29,7 @@ constexpr Testo testi[] = {
     {"testata_resistenza_Frame5", "Carico resistente [kN]", "Resistance [kN]"},
     {"testata_rottura_Frame2", "Tipo di rottura", "Failure Type"},
     {"testata_agente_Frame2", "Carico sollecitante [kN]", "Load acting [kN]"},
-    {"testata_resistenza_Frame2", "Carico resistente [kN]", "Resistence [kN]"},
+    {"testata_resistenza_Frame2", "Carico resistente [kN]", "Resistance [kN]"},
     {"riga_Text42", "Acciaio", "Steel"},
     {"riga_Text43", "Cono calcestruzzo", "Concrete cone"},
     {"Label37", "Combinata", "Combined"},

@@ -122,7 +122,12 @@ public:
 
     // The routines of the hand-off to the section solver.
     void calcola();
-    bool controllo_dati();
+    // Whether the input window holds every input a calculation needs (`controllo_dati`), and if
+    // not, whether an input is missing (the caller asks to complete the boxes) or a value was
+    // refused with a message that names its box.
+    enum class InputCheck { complete, missing, refused };
+    InputCheck checkInputs();
+    bool controllo_dati() { return checkInputs() == InputCheck::complete; }
     void crea_sezione_piastra();
     // Writes "1.in" for the run's axial force (kN) and design moments; false when the section
     // cannot be described (no concrete strength, a steel law that cannot be formed, a number that

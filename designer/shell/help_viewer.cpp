@@ -42,9 +42,10 @@ const char* const leverArmEnglish =
 
 } // namespace
 
-HelpViewer::HelpViewer(Program& program, std::string name, const char* text, const char* figures)
+HelpViewer::HelpViewer(Program& program, std::string name, const char* text, const char* figures,
+                       bool italian)
     : Form(program, std::move(name)) {
-    setCaption("Help");
+    setCaption(italian ? "Aiuto" : "Help");
     setBorderStyle(BorderStyle::FixedSingle);
     setMinButton(false);
     setMaxButton(false);
@@ -117,10 +118,11 @@ void HelpViewer::scorri_orizzontale() {
     orizzontale_precedente_ = HScroll1.value();
 }
 
-Help6::Help6(Program& program) : HelpViewer(program, Name, leverArmItalian, "immagini/braccio_leva.png") {}
+Help6::Help6(Program& program)
+    : HelpViewer(program, Name, leverArmItalian, "immagini/braccio_leva.png", true) {}
 
 // The English figures write the decimal point, as the English text does.
 Help6EN::Help6EN(Program& program)
-    : HelpViewer(program, Name, leverArmEnglish, "immagini/braccio_leva_en.png") {}
+    : HelpViewer(program, Name, leverArmEnglish, "immagini/braccio_leva_en.png", false) {}
 
 } // namespace tenacor::designer::shell

@@ -24,7 +24,9 @@ public:
     void scorri_orizzontale();
 
 protected:
-    HelpViewer(forms::Program& program, std::string name, const char* text, const char* figures);
+    // The title follows the language of the page.
+    HelpViewer(forms::Program& program, std::string name, const char* text, const char* figures,
+               bool italian);
 
 private:
     void carica();

@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "platform/forms/forms.h"
 #include "start_page.h"
+#include "topic_help.h"
 
 #include <string>
 
@@ -23,6 +24,7 @@ void defineWindows(Program& program) {
     program.define<MDIForm1>();
     program.define<Help6>();
     program.define<Help6EN>();
+    defineTopicHelp(program);
 }
 
 void definePlaceholderWindows(Program& program) {

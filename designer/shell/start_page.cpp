@@ -124,7 +124,7 @@ Resp1::Resp1(Program& program) : Form(program, Name) {
         Label1.setCaption("The user has exclusive competence and responsibility for the use of the software "
                           "and the related results");
         Command1.setCaption("I Agree");
-        Command2.setCaption("I not Agree");
+        Command2.setCaption("I Disagree");
     };
     Command1.Click += [this] {
         Program& p = this->program();

@@ -187,8 +187,22 @@ BarRunOutcome calcola_barre(Program& program) {
     const BarRunSeams& seams = barRunSeams(program);
 
     // Required inputs: the first one missing takes the focus, and nothing of the last run changes.
-    const auto read = [&r](std::string_view text) { return common::regionalValue(text, r.format); };
+    // The typed boxes hold point text, whatever the regional format (".5" is a half); a number
+    // beyond what the calculation can carry is no usable input either.
+    const auto read = [](std::string_view text) -> std::optional<double> {
+        const std::optional<double> v = common::regionalValue(text, services::RegionalFormat{'.', '\0'});
+        if (!v || std::fabs(*v) > input::largestBoxValue) return std::nullopt;
+        return v;
+    };
     if (const auto missingInput = firstMissingBarInput(inputState(r), read)) {
+        // Such a number is named with its limit and keeps its text.
+        if (const auto* box = dynamic_cast<const TextBox*>(&r.in.control(*missingInput));
+            box != nullptr && input::beyondLargestValue(*box, r.format)) {
+            const std::string message = input::outOfRangeText(program, box->name(), box->text());
+            common::showWarning(program, message);
+            r.in.control(*missingInput).setFocus();
+            return {BarRunEnd::OutOfRange, message, *missingInput};
+        }
         program.services().beep();
         r.in.messaggio_verifica.setBackColor(colors::yellow);
         // The request names the field that stops the run, where the focus goes.
@@ -204,15 +218,12 @@ BarRunOutcome calcola_barre(Program& program) {
     }
     reset(r);
 
-    // The field checks as when their boxes are left; the run goes on with what they leave.
-    r.in.controlla_hef();
-    r.in.controlla_s1();
-    r.in.controlla_s2();
-    r.in.controlla_c1();
-    r.in.controlla_c2();
-    r.in.controlla_c3();
-    r.in.controlla_c4();
-    r.in.controlla_h();
+    // The field checks as when their boxes are left; the run goes on with what they leave, unless
+    // one of them could not put its least value into its box.
+    if (!r.in.rerunFieldChecks()) {
+        const Control* field = r.in.activeControl();
+        return {BarRunEnd::OutOfRange, "", field != nullptr ? field->name() : ""};
+    }
 
     if (!seams.resinData) return r.notComputable(missing(r.italian() ? "dati del prodotto" : "product data"));
     const BarResinData firstCert = seams.resinData(program);

@@ -1,10 +1,31 @@
 #include "designer/verification/detail_values.h"
 
+#include "common/number_text.h"
 #include "designer/verification/shown_value.h"
 
 namespace tenacor::designer::verification {
 
 using namespace boxes;
+
+DetailTarget familyDetails(forms::Program& program, const resin::ResinWindows& family) {
+    const auto control = [&program, family](const loads::BoxAddress& rodControl) {
+        const loads::BoxAddress own = resin::inFamily(rodControl, family);
+        return loads::detailWindow(program, own.window).find(own.control);
+    };
+    const auto format = program.services().numberFormat();
+    return {[control, format](const loads::BoxAddress& rodBox, double value) {
+                if (forms::Control* c = control(rodBox)) c->setText(common::twoDecimals(value, format));
+            },
+            [control](const loads::BoxAddress& rodBox, const std::string& text) {
+                if (forms::Control* c = control(rodBox)) c->setText(text);
+            },
+            [control](const loads::BoxAddress& rodLabel, const std::string& caption) {
+                if (forms::Control* c = control(rodLabel)) c->setCaption(caption);
+            },
+            [control](const loads::BoxAddress& rodLabel, bool visible) {
+                if (forms::Control* c = control(rodLabel)) c->setVisible(visible);
+            }};
+}
 
 void writeConeDetails(const DetailWriter& write, const ConeValues& v) {
     write(N0Rkc_cono, v.N0_Rk_c);

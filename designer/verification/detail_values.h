@@ -13,6 +13,7 @@
 #include "designer/verification/concrete_cone.h"
 #include "designer/verification/concrete_edge.h"
 #include "designer/verification/pryout.h"
+#include "platform/forms/program.h"
 
 #include <functional>
 #include <optional>
@@ -31,6 +32,11 @@ struct DetailTarget {
     std::function<void(const loads::BoxAddress& rodLabel, const std::string& caption)> caption;
     std::function<void(const loads::BoxAddress& rodLabel, bool visible)> show;
 };
+
+// The detail windows of `family` (rods or bars): each control given by its rod twin goes to the
+// family's window of the same role, a value as two decimals in the regional format; a control that
+// the family's window lacks takes nothing.
+DetailTarget familyDetails(forms::Program& program, const resin::ResinWindows& family);
 
 void writeConeDetails(const DetailWriter& write, const ConeValues& v);
 void writeCombinedDetails(const DetailWriter& write, const CombinedValues& v);

@@ -13,11 +13,11 @@ struct Texts {
 constexpr Texts embedmentText{"Valore profondità di ancoraggio non compresa nell'intervallo",
                               "Anchorage depth is out of range"};
 constexpr Texts thicknessText{"Valore spessore elemento strutturale minore del valore minimo",
-                              "Member thickness is less then minimum value"};
+                              "Member thickness is less than the minimum value"};
 constexpr Texts edgeText{"Valore distanza dal bordo minore del valore minimo",
-                         "Edge distance is less then minimim value"};
+                         "Edge distance is less than the minimum value"};
 constexpr Texts spacingText{"Valore interasse minore del valore minimo",
-                            "Spacing is less then minimim value"};
+                            "Spacing is less than the minimum value"};
 
 RangeViolation violation(RangeField field, const Texts& texts, bool italian) {
     return {field, italian ? "Attenzione" : "Caution", italian ? texts.italian : texts.english};

@@ -156,15 +156,18 @@ void certificationAdditions(RunContext& run) {
 RunOutcome verifyRodGroup(Program& p) {
     auto& window = p.form<section::Ancoraggi3>();
     auto& input = p.form<input::Ancoraggi1>();
-    if (!window.controllo_dati()) {
-        input.askToCompleteFields();
+    input.messaggio_verifica.setBackColor(common::colore_sola_lettura);
+    input.messaggio_verifica.setCaption("");
+    const section::Ancoraggi3::InputCheck dati = window.checkInputs();
+    if (dati != section::Ancoraggi3::InputCheck::complete) {
+        // A refused value has been named in its message; missing input is asked for.
+        if (dati == section::Ancoraggi3::InputCheck::missing) input.askToCompleteFields();
         clearResults(p, window);
         return {RunOutcome::End::Stopped, input.messaggio_verifica.caption()};
     }
-    input.messaggio_verifica.setBackColor(common::colore_sola_lettura);
-    input.messaggio_verifica.setCaption("");
     clearResults(p, window);
-    input.rerunFieldChecks();
+    // A field check whose least value no box can hold has said so: nothing is verified.
+    if (!input.rerunFieldChecks()) return {RunOutcome::End::Stopped, ""};
 
     RunContext run{p, readRodInputs(p), window, {}, {}, {}, {}, {}, {}, {}, {}};
     ResinPass resinPass = rodResinData(p);

@@ -26,6 +26,18 @@ std::vector<std::string> fileLines(const std::filesystem::path& path) {
     return lines;
 }
 
+// A message as a script writes it on one line: "\n" for a line break and "{folder}" for the
+// program folder, where a message names a file.
+std::string writtenMessage(std::string text, const std::filesystem::path& folder) {
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    const std::string placeholder = "{folder}", path = folder.string();
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + path.size()))
+        text.replace(at, placeholder.size(), path);
+    return text;
+}
+
 } // namespace
 
 void ScriptRunner::expectEqual(const std::string& what, const std::string& expected,
@@ -53,7 +65,8 @@ void ScriptRunner::expectLastMessage(const std::string& rest, bool title) {
     if (messages.size() <= messagesBefore_)
         throw CommandFailed("expected a message box " + quoted(rest) + ", none was shown by the last action");
     const auto& last = messages.back();
-    expectEqual(title ? "message box title" : "message box", rest, title ? last.title : last.text);
+    expectEqual(title ? "message box title" : "message box", writtenMessage(rest, options_.programFolder),
+                title ? last.title : last.text);
 }
 
 void ScriptRunner::commandExpectMsgbox(const std::string& rest) {

@@ -98,7 +98,7 @@ TEST_F(BarRows, EdgeRowWaivedAndNarrowMemberNote) {
     EXPECT_EQ(window->taglio[0].rapporto->backColor(), ratioGreen);
     EXPECT_FALSE(window->taglio[2].rapporto->visible());
     EXPECT_TRUE(window->Label49.visible());
-    EXPECT_EQ(window->Label49.caption(), "Verification is  not required");
+    EXPECT_EQ(window->Label49.caption(), "Verification is not required");
     EXPECT_EQ(window->nota_5234i.caption(), "section 5.2.3.4 i)");
     EXPECT_TRUE(window->nota_elemento_sottile.border());
     // Without the note both labels are emptied again.

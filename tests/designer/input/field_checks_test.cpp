@@ -190,7 +190,7 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
     services.queueAnswer(Answer::Ok);
     w.focusNext();
     EXPECT_EQ(services.messages().back().text,
-              "Member thickness is less then minimum value (h_min = 140.00 mm: the box now holds 140)");
+              "Member thickness is less than the minimum value (h_min = 140.00 mm: the box now holds 140)");
     EXPECT_EQ(services.messages().back().title, "Caution");
     w.cmin.setText("50.00");
     w.c2.setFocus();
@@ -198,7 +198,7 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
     services.queueAnswer(Answer::Ok);
     w.focusNext();
     EXPECT_EQ(services.messages().back().text,
-              "Edge distance is less then minimim value (c_min = 50.00 mm: the box now holds 50)");
+              "Edge distance is less than the minimum value (c_min = 50.00 mm: the box now holds 50)");
 
     // Another language code: the warning in English, as every warning to such a code, and the
     // correction all the same.
@@ -212,7 +212,7 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
     ASSERT_EQ(services.messages().size(), shown + 1);
     EXPECT_EQ(services.messages().back().title, "Caution");
     EXPECT_EQ(services.messages().back().text,
-              "Spacing is less then minimim value (s_min = 80.00 mm: the box now holds 80)");
+              "Spacing is less than the minimum value (s_min = 80.00 mm: the box now holds 80)");
     EXPECT_EQ(w.s1.text(), "80");
     EXPECT_TRUE(w.s1.hasFocus());
 }

@@ -547,3 +547,61 @@ TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
         program.unloadAll();
     }
 }
+
+namespace {
+
+// Every help icon of the input windows opens its page at the top left of the screen, titled and
+// written in the language in force; another language code opens none.
+TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
+    const struct {
+        const char* icona;
+        const char* pagina;
+        const char* italiano; // the heading of each page
+        const char* inglese;
+    } icone[] = {
+        {"aiuto1", "Help1", "Categorie di prestazione sismica (TR 045)",
+         "Seismic performance categories (TR 045)"},
+        {"aiuto15", "Help18", "Riempimento dei fori", "Hole filling"},
+        {"aiuto13", "Help13", "Campo di temperatura e condizioni del foro",
+         "Temperature range and hole conditions"},
+        {"aiuto6", "Help6", "Braccio di leva del carico di taglio", "Lever arm of the shear load"},
+        {"Aiuto7", "Help7", "Braccio di leva: e<sub>1</sub> e α<sub>M</sub>",
+         "Lever arm: e<sub>1</sub> and α<sub>M</sub>"},
+    };
+    for (const Family* family : {&rodFamily, &barFamily})
+        for (const int lingua : {common::Italian, common::English, 2}) {
+            SCOPED_TRACE(std::string(family->inputWindow) + " " + std::to_string(lingua));
+            InputWindow& w = apri(*family, lingua, RegionalFormat::italian());
+            // The seismic icons show with the seismic option, e1 and alpha_M with a lever arm.
+            w.verifica_sismica.userClick();
+            for (const auto& i : icone) {
+                SCOPED_TRACE(i.icona);
+                if (std::string(i.icona) == "Aiuto7") {
+                    w.verifica_sismica.userClick();
+                    w.braccio_leva.userChoose(1);
+                }
+                auto& icona = w.control(i.icona);
+                ASSERT_TRUE(icona.shown());
+                icona.userClick();
+                const std::string pagina = std::string(i.pagina) + (lingua == common::English ? "EN" : "");
+                if (lingua != common::Italian && lingua != common::English) {
+                    EXPECT_FALSE(program.isLoaded(i.pagina));
+                    EXPECT_FALSE(program.isLoaded(std::string(i.pagina) + "EN"));
+                    continue;
+                }
+                forms::Form& help = program.form(pagina);
+                EXPECT_TRUE(help.visible());
+                EXPECT_EQ(help.caption(), lingua == common::Italian ? "Aiuto" : "Help");
+                EXPECT_EQ(help.left(), 0);
+                EXPECT_EQ(help.top(), 0);
+                const std::string testo = help.control<forms::Document>("OLE1").richText();
+                EXPECT_NE(testo.find(std::string("<h3>") +
+                                     (lingua == common::Italian ? i.italiano : i.inglese) + "</h3>"),
+                          std::string::npos)
+                    << testo;
+            }
+            program.unloadAll();
+        }
+}
+
+} // namespace

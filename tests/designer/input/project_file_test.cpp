@@ -350,7 +350,9 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             services.queueAnswer(Answer::Ok);
             designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
             ASSERT_FALSE(services.messages().empty());
-            EXPECT_EQ(services.messages().back().text, lingua.testo);
+            // The refused file is named on a line of its own.
+            EXPECT_EQ(services.messages().back().text,
+                      std::string(lingua.testo) + "\n" + common::pathText(folder / "errato.ternuBF"));
             EXPECT_EQ(services.messages().back().title, lingua.titolo);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
             confronta(prima, istantanea(w), f.nome);
@@ -537,7 +539,8 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
         services.queueAnswer(Answer::Ok);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         ASSERT_FALSE(services.messages().empty());
-        EXPECT_EQ(services.messages().back().text, "The selected file is not a valid project file");
+        EXPECT_EQ(services.messages().back().text, "The selected file is not a valid project file\n" +
+                                                       common::pathText(folder / "categoria.ternuPR"));
         EXPECT_FALSE(w.categoria_C2.value());
         EXPECT_EQ(w.prodotto.listIndex(), 0);
         program.unloadAll();
@@ -729,11 +732,14 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         apri_file(con_righe(golden, {{27, "1E5"}}));
         EXPECT_EQ(
             services.messages().back().text,
-            it ? "Il file selezionato non è un file di progetto valido. Il valore di tfix (1E5) non è "
-                 "scritto "
-                 "come la sua casella lo accetta: solo cifre, un punto o una virgola e il segno meno davanti."
-               : "The selected file is not a valid project file. The value of tfix (1E5) is not written as "
-                 "its box takes it: digits only, one point or comma and a minus sign in front.");
+            std::string(
+                it ? "Il file selezionato non è un file di progetto valido. Il valore di tfix (1E5) non "
+                     "è scritto come la sua casella lo accetta: solo cifre, un punto o una virgola e "
+                     "il segno meno davanti."
+                   : "The selected file is not a valid project file. The value of tfix (1E5) is not "
+                     "written as its box takes it: digits only, one point or comma and a minus sign "
+                     "in front.") +
+                "\n" + common::pathText(folder / "regole.ternuBF"));
         confronta(aperto, istantanea(w), "1E5");
         EXPECT_FALSE(designer::input::projectModified(w));
 
@@ -741,12 +747,12 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         // is no longer the file's.
         services.queueAnswer(Answer::Ok);
         apri_file(con_righe(golden, {{19, "1"}}));
-        EXPECT_EQ(
-            services.messages().back().text,
-            (it ? "Valore distanza dal bordo minore del valore minimo (c_min = " + cmin +
-                      " mm: la casella ora contiene "
-                : "Edge distance is less then minimim value (c_min = " + cmin + " mm: the box now holds ") +
-                c_min + ")");
+        EXPECT_EQ(services.messages().back().text,
+                  (it ? "Valore distanza dal bordo minore del valore minimo (c_min = " + cmin +
+                            " mm: la casella ora contiene "
+                      : "Edge distance is less than the minimum value (c_min = " + cmin +
+                            " mm: the box now holds ") +
+                      c_min + ")");
         EXPECT_EQ(w.c1.text(), c_min);
         EXPECT_TRUE(designer::input::projectModified(w));
         EXPECT_FALSE(services.answersLeft());

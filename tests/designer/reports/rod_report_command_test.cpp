@@ -2,6 +2,7 @@
 // a completed verification exported and read back with openpyxl in both languages, and the exports
 // that are refused with one message and no file.
 #include "common/report/cell_map.h"
+#include "designer/reports/plan_numbers.h"
 #include "designer/reports/rod_report_command.h"
 #include "designer/verification/rod_distribution_run.h"
 #include "tests/designer/section/section_fixture.h"
@@ -229,6 +230,37 @@ TEST_F(RodReportExport, ALanguageCodeOtherThanItalianGivesTheEnglishReport) {
     const auto files = saved();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].filename(), "ReportTR.xlsx");
+}
+
+} // namespace
+
+namespace {
+
+// The report plots the plan that the window reads: typed lengths are point text under either
+// regional format. Four anchors with spacings 150.5 and 100, no edge, a 5000-twip picture: the group
+// spans 2 x 150.5 = 301 mm across (4500 twips within the margins, k = 4500 / 301 = 14.9502
+// twips/mm), so the anchors stand 75.25 k = 1125 twips either side of the centre across and 50 k =
+// 747.508 down; the member's sides lie on the 250-twip margins.
+TEST_F(RodReportExport, ThePlanOfTheReportReadsTheTypedSpacingsAsTheWindowDoes) {
+    for (const Language& l : {italian, english}) {
+        SCOPED_TRACE(l.file);
+        calculated(l.lingua, l.format);
+        auto& in = program.form<designer::input::Ancoraggi1>();
+        in.s1.userType("150.5");
+        in.s2.userType("100");
+        const auto numbers = designer::reports::planNumbers(program, designer::base::rodFamily);
+        const double k = 4500.0 / 301, down = 50 * k;
+        const std::pair<const char*, double> expected[] = {
+            {"Label97", 250},   {"Label98", 250},          {"Label103", 4750},
+            {"Label104", 4750}, {"Label105", 1375},        {"Label106", 2500 - down},
+            {"Label107", 3625}, {"Label111", 2500 + down}, {"Label113", 2500 + down}};
+        for (const auto& [label, value] : expected) {
+            ASSERT_TRUE(numbers.at(label)) << label;
+            EXPECT_NEAR(*numbers.at(label), value, 1e-6) << label;
+        }
+        EXPECT_FALSE(numbers.at("Label114"));
+        program.unloadAll();
+    }
 }
 
 } // namespace

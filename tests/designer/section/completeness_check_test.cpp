@@ -139,6 +139,8 @@ TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
     }
 }
 
+const std::string digits400(400, '9');
+
 TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
     const struct {
         const char* caso;
@@ -161,7 +163,14 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
         {"negative plate side", [](Ancoraggi1& in) -> forms::TextBox& { return in.bfix; }, "-300", "Text14",
          "The value of bfix (-300) cannot be used in the calculation: the plate sides must be at least 0.01 "
          "mm."},
+        // No double holds it: named as too large, not asked for as missing; the quote is cut.
+        {"a number of 400 digits", [](Ancoraggi1& in) -> forms::TextBox& { return in.NSd; },
+         digits400.c_str(), "Text55",
+         "The value of NSd (999999999999999999999999...) cannot be used in the calculation: its magnitude "
+         "may not exceed 1,000,000 kN."},
         {"the largest value passes", [](Ancoraggi1& in) -> forms::TextBox& { return in.eV2; }, "1000000", "",
+         ""},
+        {"a half without its zero passes", [](Ancoraggi1& in) -> forms::TextBox& { return in.NSd; }, ".5", "",
          ""},
     };
     for (const auto& c : casi) {
@@ -183,6 +192,27 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
         EXPECT_EQ(services.messages().back().text, c.messaggio);
         EXPECT_EQ(services.messages().back().title, "Caution");
     }
+}
+
+// "Calcola" on a refused value: its message alone, no request to complete the boxes, the text kept
+// and nothing verified.
+TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
+    installa_elaboratore();
+    auto& in = apri(common::Italian, RegionalFormat::italian());
+    compila(in);
+    in.NSd.userType(digits400);
+    services.queueAnswer(services::Answer::Ok);
+    verifica().Command1.userClick();
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages().back().text,
+              "Il valore di NSd (999999999999999999999999...) non può essere usato nel calcolo: in valore "
+              "assoluto non può superare 1.000.000 kN.");
+    EXPECT_EQ(services.beeps(), 0);
+    EXPECT_EQ(in.messaggio_verifica.caption(), "");
+    EXPECT_EQ(in.NSd.text(), digits400);
+    EXPECT_EQ(fuoco(in), "Text55");
+    EXPECT_FALSE(fs::exists(folder / "1.in"));
+    EXPECT_EQ(verifiche, 0);
 }
 
 TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {

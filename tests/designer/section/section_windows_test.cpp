@@ -250,13 +250,27 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
         verifica().control(c.icona).userClick();
         forms::Form& help = program.form(c.finestra);
         EXPECT_TRUE(help.visible());
-        EXPECT_EQ(help.caption(), "Help");
+        // The title in the language of the page.
+        EXPECT_EQ(help.caption(), c.lingua == common::Italian ? "Aiuto" : "Help");
         help.move(500, 700, 300, 300);
         verifica().control(c.icona).userClick();
         EXPECT_EQ(help.left(), 0);
         EXPECT_EQ(help.top(), 0);
         EXPECT_EQ(help.height(), c.altezza);
         EXPECT_EQ(help.width(), c.larghezza);
+    }
+    // The combined check in both languages is the one the verification applies: one exponent, 2 when
+    // steel governs both sides, 1.5 otherwise, and the plain sum in seismic runs.
+    for (const char* combinata : {"Help17", "Help17EN"}) {
+        SCOPED_TRACE(combinata);
+        const std::string testo = program.form(combinata).control<forms::Document>("OLE1").richText();
+        const bool english = std::string(combinata).ends_with("EN");
+        for (const std::string& atteso :
+             {std::string("β<sub>N</sub><sup>α</sup> + β<sub>V</sub><sup>α</sup> &lt;= 1"),
+              std::string(english ? "α = 1.5" : "α =1,5"),
+              std::string("β<sub>N</sub> + β<sub>V</sub> &lt;= 1")})
+            EXPECT_NE(testo.find(atteso), std::string::npos) << atteso;
+        EXPECT_EQ(testo.find("1,2"), std::string::npos);
     }
     common::lingua(program) = 2;
     program.unload("Help16");

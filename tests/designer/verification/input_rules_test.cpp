@@ -39,22 +39,24 @@ TEST(RangeChecks, FirstViolationInOrderWithItsTextAndFocus) {
          "Valore profondità di ancoraggio non compresa nell'intervallo", "Anchorage depth is out of range"},
         {[](RangeInput& in) { in.h = 129; }, RangeField::h,
          "Valore spessore elemento strutturale minore del valore minimo",
-         "Member thickness is less then minimum value"},
+         "Member thickness is less than the minimum value"},
         {[](RangeInput& in) {
              in.c = {30, 0, 30, 0};
          },
          RangeField::c3, // c3 before c1
-         "Valore distanza dal bordo minore del valore minimo", "Edge distance is less then minimim value"},
+         "Valore distanza dal bordo minore del valore minimo",
+         "Edge distance is less than the minimum value"},
         {[](RangeInput& in) {
              in.c = {100, 39, 100, 0};
          },
          RangeField::c2, "Valore distanza dal bordo minore del valore minimo",
-         "Edge distance is less then minimim value"},
+         "Edge distance is less than the minimum value"},
         {[](RangeInput& in) { in.s2 = 35; }, RangeField::s2, "Valore interasse minore del valore minimo",
-         "Spacing is less then minimim value"},
+         "Spacing is less than the minimum value"},
         // A limit that cannot be read cannot be met, even for an absent edge.
         {[](RangeInput& in) { in.cmin.reset(); }, RangeField::c3,
-         "Valore distanza dal bordo minore del valore minimo", "Edge distance is less then minimim value"},
+         "Valore distanza dal bordo minore del valore minimo",
+         "Edge distance is less than the minimum value"},
     };
     for (const auto& k : cases) {
         RangeInput in = withinLimits();

@@ -182,11 +182,12 @@ TEST(Interaction, SteelExponentOnlyWhenSteelAloneGovernsBothSides) {
         {"steel above", {{0.711, 0.2, 0.704, 0.1}, {0.502, 0.494, 0.2}, false}, 2.0, 0.5041 + 0.25},
         // steel above only before rounding: both sides show a tie, 0.70^1.5 + 0.50^1.5
         {"shown tie", {{0.701, 0.2, 0.7, 0.1}, {0.5, 0.499, 0.2}, false}, 1.5, 0.58566201857 + 0.35355339059},
-        // one rod whose steel and pull-out both show 0.36 beside a shear steel of 0.93: a tie, so
-        // 0.36^1.5 + 0.93^1.5 = 0.216 + 0.89686 = 1.11 fails, where the unrounded 0.362 against 0.358
-        // would have taken the steel exponent and a passing 0.362² + 0.93² = 0.996
+        // one GM LS M10 class 5.8 with N 7 and V 11.11 kN: steel 7 / 19.33 = 0.362 and pull-out
+        // 7 / 19.44 = 0.360 both show 0.36 beside a shear steel of 11.11 / 12 = 0.926: a tie, so
+        // 0.36^1.5 + 0.93^1.5 = 0.216 + 0.89686 = 1.11 fails, where the unrounded ratios would have
+        // taken the steel exponent and a passing 0.362² + 0.926² = 0.988
         {"shown tie fails",
-         {{0.362, 0.358, 0.2, 0.1}, {0.93, 0.3, std::nullopt}, false},
+         {{7 / 19.33, 7 / 19.44, 0.24, 0.18}, {11.11 / 12.0, 0.16, std::nullopt}, false},
          1.5,
          0.216 + 0.89685952077},
         // ratios that round to zero count as the 0.01 their boxes show: 0.01² + 0.01²
@@ -194,6 +195,13 @@ TEST(Interaction, SteelExponentOnlyWhenSteelAloneGovernsBothSides) {
          {{0.004, std::nullopt, std::nullopt, std::nullopt}, {0.0, std::nullopt, std::nullopt}, false},
          2.0,
          0.0002},
+        // one M8 class 5.8 rod with N 8.57 and V 5.07 kN, steel governing both sides: 8.57 / 12 =
+        // 0.7142 and 5.07 / 7.2 = 0.7042 show 0.71 and 0.70, 0.5041 + 0.49 = 0.9941 passes where the
+        // printed method's 0.7142² + 0.7042² = 1.006 just fails
+        {"shown below printed",
+         {{8.57 / 12.0, 0.41, 0.27, 0.2}, {5.07 / 7.2, 0.10, std::nullopt}, false},
+         2.0,
+         0.5041 + 0.49},
         // a waived row takes no part in the tie
         {"waived rows", {{0.6, std::nullopt, 0.5, std::nullopt}, {0.4, 0.1, std::nullopt}, false}, 2.0, 0.52},
     };
@@ -204,6 +212,7 @@ TEST(Interaction, SteelExponentOnlyWhenSteelAloneGovernsBothSides) {
     }
     EXPECT_EQ(ratioColour(interaction(cases[0].in).beta_NV), RatioColour::Red);
     EXPECT_EQ(interactionColour(interaction(cases[4].in).beta_NV), RatioColour::Red);
+    EXPECT_EQ(interactionColour(interaction(cases[6].in).beta_NV), RatioColour::Green);
     const InteractionValues smallest = interaction(cases[5].in);
     EXPECT_NEAR(smallest.beta_N_max, 0.01, 1e-12);
     EXPECT_NEAR(smallest.beta_V_max, 0.01, 1e-12);

@@ -23,7 +23,7 @@ expect Barre3.Label37 Combined
 expect Barre3.Label38 Splitting
 expect Barre3.Label46 Edge
 expect Barre3.pryOutRow Pry-Out
-expect Barre3.Label16 Resistence
+expect Barre3.Label16 Resistance
 # Rows: steel, cone, combined, splitting in the tension frame; acting load, resistance, ratio.
 expect Barre3.Text13.Left 2400
 expect Barre3.Text13.Top 840

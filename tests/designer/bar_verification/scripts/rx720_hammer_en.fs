@@ -3,19 +3,8 @@
 # Steel: N_Rd,s = 28,00 / 1,40 = 20,00, beta 5 / 20 = 0,25. Cone: N0_Rk,c = 10,1 * 25^0,5 * 96^1,5
 # = 47,50 kN, N_Rd,c = 47,50 / 1,80 = 26,39, beta 0,19. Shear steel 14,00 / 1,50 = 9,33, beta 0,45.
 # Interaction 0,27^1,5 + 0,45^1,5 = 0,44.
-lang 1
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label6
-choose Barre1.Combo3 Non-Cracked Concrete
+include parts/bars_rx720_en.fsi
 choose Barre1.Combo4 C20/25
-choose Barre1.Combo6 Normal
-choose Barre1.Combo7 Rotopercussion
-choose Barre1.Combo5 Tenacor RX 720
-choose Barre1.Combo9 24°C/40°C
-choose Barre1.Combo10 Dry and wet concrete
 expect Barre1.Combo12 B500(A o B)
 choose Barre1.Combo1 8
 choose Barre1.Combo11 1

@@ -1,16 +1,21 @@
 # Values the calculation cannot carry, in English under English regional settings: a typed
-# eccentricity of eleven digits is named and replaced by the largest value; a project file with an
-# eccentricity of 1e308 is refused, naming the box, and the design on screen stays; a plate side of
-# 0.001 mm from a file is corrected by the plate check, which says so, and the design counts as changed.
+# eccentricity of eleven digits stays as typed when its box is left, and "Calcola" names it with its
+# limit, keeps it and computes nothing; a project file with an eccentricity of 1e308 is refused,
+# naming the box and the file, and the design on screen stays; a plate side of 0.001 mm from a file
+# is corrected by the plate check, which says so, and the design counts as changed.
 include ../../section/scripts/parts/rods_4xM16_en.fsi
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text19 12345678901
-answer msgbox ok
 leave Ancoraggi1.Text19
-expect-msgbox The value of eN1 (12345678901) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm. (the box now holds 1000000)
+expect Ancoraggi1.Text19 12345678901
+answer msgbox ok
+click Ancoraggi3.Command1
+expect-msgbox The value of eN1 (12345678901) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm.
 expect-msgbox-title Caution
-expect Ancoraggi1.Text19 1000000
+expect Ancoraggi1.Text19 12345678901
 expect Ancoraggi1.ActiveControl Text19
+expect Ancoraggi1.Label35 
+expect Ancoraggi3.Text13 
 set Ancoraggi1.Text19 -25
 leave Ancoraggi1.Text19
 expect Ancoraggi1.Text19 -25
@@ -20,7 +25,7 @@ answer msgbox discard
 answer open assurdo.ternuBF
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox The selected file is not a valid project file. The value of eN1 (1e308) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm.
+expect-msgbox The selected file is not a valid project file. The value of eN1 (1e308) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm.\n{folder}/assurdo.ternuBF
 expect Ancoraggi1.Text19 -25
 expect Ancoraggi1.Text55 12
 expect Ancoraggi1.Combo5 Tenacor RX 720

@@ -1,16 +1,21 @@
 # Values the calculation cannot carry, in Italian under Italian regional settings: a typed
-# eccentricity of eleven digits is named and replaced by the largest value; a project file with an
-# eccentricity of 1e308 is refused, naming the box, and the design stays; a plate side of 0.001 mm
-# from a file is corrected by the plate check, which says so, and the design counts as changed.
+# eccentricity of eleven digits stays as typed when its box is left, and "Calcola" names it with its
+# limit, keeps it and computes nothing; a project file with an eccentricity of 1e308 is refused,
+# naming the box and the file, and the design on screen stays; a plate side of 0.001 mm from a file
+# is corrected by the plate check, which says so, and the design counts as changed.
 include ../../section/scripts/parts/rods_4xM16_it.fsi
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text19 12345678901
-answer msgbox ok
 leave Ancoraggi1.Text19
-expect-msgbox Il valore di eN1 (12345678901) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 mm. (la casella ora contiene 1000000)
+expect Ancoraggi1.Text19 12345678901
+answer msgbox ok
+click Ancoraggi3.Command1
+expect-msgbox Il valore di eN1 (12345678901) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 mm.
 expect-msgbox-title Attenzione
-expect Ancoraggi1.Text19 1000000
+expect Ancoraggi1.Text19 12345678901
 expect Ancoraggi1.ActiveControl Text19
+expect Ancoraggi1.Label35 
+expect Ancoraggi3.Text13 
 set Ancoraggi1.Text19 -25
 leave Ancoraggi1.Text19
 expect Ancoraggi1.Text19 -25
@@ -20,7 +25,7 @@ answer msgbox discard
 answer open assurdo.ternuBF
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di eN1 (1e308) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 mm.
+expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di eN1 (1e308) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 mm.\n{folder}/assurdo.ternuBF
 expect Ancoraggi1.Text19 -25
 expect Ancoraggi1.Text55 12
 expect Ancoraggi1.Combo5 Tenacor RX 720

@@ -4,31 +4,9 @@
 # The certificate gives N_Rk,s 42, so N_Rd,s = 28; V_Rk,s = 2 x 66 (1 - 6 / 28) / (6 + 20) = 3.99; in
 # place of bond strengths a pull-out resistance of 35 kN and fixed distances (s_cr,N 160, c_cr,N 80,
 # c_cr,sp 120, s_cr,sp 240), so the cone of each rod reaches 80 all round: (80 + 100 + 80)² mm².
-lang 3
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 CLS Non Fessurato
-choose Ancoraggi1.Combo4 C30/37
-choose Ancoraggi1.Combo6 Normale
-choose Ancoraggi1.Combo7 Rotopercussione
-choose Ancoraggi1.Combo5 Tenacor GM LS
-choose Ancoraggi1.Combo12 classe 5.8
-choose Ancoraggi1.Combo1 12
+include parts/rods_polyester_M12_it.fsi
 expect Ancoraggi1.Text10 110,00
-choose Ancoraggi1.Combo2 Fissaggio con strato non portante
-set Ancoraggi1.Text1 20
 set Ancoraggi1.Text2 2
-set Ancoraggi1.Text33 200
-set Ancoraggi1.Text50 100
-set Ancoraggi1.Text54 100
-set Ancoraggi1.Text14 200
-set Ancoraggi1.Text13 200
-set Ancoraggi1.Text11 10
-set Ancoraggi1.Text55 24
-set Ancoraggi1.Text58 4
 click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
 expect-beeps 0

@@ -23,7 +23,7 @@ shot barre_dettagli_en
 show Barre6
 show Barre7
 expect Barre6.Label153.Caption SEISMIC VERIFICATION:TENSION
-expect Barre7.Label153.Caption SEIMIC VERIFICATION:SHEAR
+expect Barre7.Label153.Caption SEISMIC VERIFICATION:SHEAR
 click Barre8.Command10
 expect Sollbar.Visible True
 expect Sollbar.Left 0

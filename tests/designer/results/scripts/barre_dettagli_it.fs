@@ -22,8 +22,8 @@ shot barre_dettagli_it
 # The seismic windows at their design places, over the foot of the others until "Dettagli" moves them.
 show Barre6
 show Barre7
-expect Barre6.Label153.Caption VERIFICA SIMICA:TRAZIONE
-expect Barre7.Label153.Caption VERIFICA SIMSICA:TAGLIO
+expect Barre6.Label153.Caption VERIFICA SISMICA:TRAZIONE
+expect Barre7.Label153.Caption VERIFICA SISMICA:TAGLIO
 click Barre8.Command10
 expect Sollbar.Visible True
 expect Sollbar.Left 0

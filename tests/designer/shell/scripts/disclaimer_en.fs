@@ -3,7 +3,7 @@ start
 click frmIntro1.Label6
 expect Resp1.Label1 The user has exclusive competence and responsibility for the use of the software and the related results
 expect Resp1.Command1 I Agree
-expect Resp1.Command2 I not Agree
+expect Resp1.Command2 I Disagree
 click Resp1.Command1
 expect frmIntro.Visible True
 expect frmIntro.Label6         Anchorages with rebars

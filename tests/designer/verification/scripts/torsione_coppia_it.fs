@@ -6,19 +6,7 @@
 # s_cr,N = 270, the rod's area reaches 135 outwards and 50 towards its neighbour:
 # 185 x 270 = 499.50 cm² over 729.00 cm² (0.685, shown 0.69), every psi 1: N_Rk,c = 35.94,
 # V_Rk,cp = 2 x 35.94 = 71.88, V_Rd,cp = 71.88 / 1.5 = 47.92 and 60 / 47.92 = 1.25, red.
-lang 3
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 CLS Non Fessurato
-choose Ancoraggi1.Combo4 C30/37
-choose Ancoraggi1.Combo6 Normale
-choose Ancoraggi1.Combo7 Rotopercussione
-choose Ancoraggi1.Combo5 Tenacor RX 720
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
+include parts/rods_rx720_c30_it.fsi
 choose Ancoraggi1.Combo12 classe 8.8
 choose Ancoraggi1.Combo1 20
 choose Ancoraggi1.Combo11 2

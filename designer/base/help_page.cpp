@@ -1,0 +1,21 @@
+#include "help_page.h"
+
+namespace tenacor::designer::base {
+
+using namespace tenacor::forms;
+
+HelpPage::HelpPage(Program& program, std::string name, const char* text, bool italian)
+    : Form(program, std::move(name)) {
+    setCaption(italian ? "Aiuto" : "Help");
+    setBorderStyle(BorderStyle::FixedSingle);
+    setMinButton(false);
+    setMaxButton(false);
+    setBackColor(colors::white);
+    OLE1.setRichText(text);
+    OLE1.setBackColor(colors::white);
+    auto fill = [this] { OLE1.move(0, 0, clientWidth(), clientHeight()); };
+    fill();
+    Resize += fill;
+}
+
+} // namespace tenacor::designer::base

@@ -1,0 +1,15 @@
+# The rod window in Italian with the epoxy resin in non-cracked C30/37 concrete of normal
+# reinforcement, a hammer-drilled hole, dry or wet, 24°C/40°C; steel, diameter and layout to choose.
+lang 3
+start
+click frmIntro1.Label6
+click Resp1.Command1
+click frmIntro.Check3
+click frmIntro.Label7
+choose Ancoraggi1.Combo3 CLS Non Fessurato
+choose Ancoraggi1.Combo4 C30/37
+choose Ancoraggi1.Combo6 Normale
+choose Ancoraggi1.Combo7 Rotopercussione
+choose Ancoraggi1.Combo5 Tenacor RX 720
+choose Ancoraggi1.Combo9 24°C/40°C
+choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
