@@ -1,6 +1,7 @@
 #include "designer_program.h"
 
 #include "bars/bar_windows.h"
+#include "base/keyboard_scrolling.h"
 #include "input/input_windows.h"
 #include "pryout/bar_pryout.h"
 #include "pryout/pryout_frame_glue.h"
@@ -28,6 +29,7 @@ forms::ProgramEntry programEntry() {
                 reports::installRodReport(program);
                 verification::installBarVerification(program);
                 pryout::installBarPryout(program);
+                base::connectKeyboardScrolling(program);
             },
             [](forms::Program& program) { shell::start(program); }};
 }

@@ -1,6 +1,7 @@
 #include "masonry_program.h"
 
 #include "calculation/verification_command.h"
+#include "common/keyboard_scrolling.h"
 #include "help/help_windows.h"
 #include "input/input_windows.h"
 #include "results/results_windows.h"
@@ -16,6 +17,7 @@ forms::ProgramEntry programEntry() {
                 input::defineWindows(program);
                 calculation::defineWindows(program);
                 shell::defineWindows(program);
+                common::scrollDocumentAreaWithKeys(program);
             },
             [](forms::Program& program) { shell::start(program); }};
 }

@@ -1,5 +1,5 @@
-// Scrolling the main window's document area with the arrow and page keys, for a main window that
-// had to be shrunk to fit the screen; the plan of the anchor group is redrawn afterwards.
+// Scrolling the main window's document area with the arrow and page keys from every working
+// window; the plan of the anchor group is redrawn after each step.
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -7,10 +7,7 @@
 namespace tenacor::designer::base {
 
 void scorrimento_tastiera(forms::Program& program, int codice_tasto);
-// Whether the keys scroll: the main window was fitted to the screen (its width or height is the
-// screen's less 1000 twips, exactly).
-bool keysScroll(forms::Program& program);
-// Connects the key-down events of a working window and of its text boxes to the scrolling.
-void connectKeyboardScrolling(forms::Form& window);
+// From now on the working windows pass their keys to the scrolling.
+void connectKeyboardScrolling(forms::Program& program);
 
 } // namespace tenacor::designer::base

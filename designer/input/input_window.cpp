@@ -3,7 +3,6 @@
 #include "input_window.h"
 
 #include "common/looks.h"
-#include "designer/base/keyboard_scrolling.h"
 #include "designer/catalogue/catalogue.h"
 
 namespace tenacor::designer::input {
@@ -78,7 +77,6 @@ void InputWindow::finishSetup(std::array<Control*, 6> schizzi, RodOnlyControls r
     connectLists();
     connectHelpAndDetails();
     connectPlanRedraw();
-    base::connectKeyboardScrolling(*this);
 }
 
 } // namespace tenacor::designer::input

@@ -2,7 +2,6 @@
 
 #include "common/language.h"
 #include "common/looks.h"
-#include "designer/base/keyboard_scrolling.h"
 #include "designer/base/plan_redraw.h"
 #include "detail_layout.h"
 #include "detail_windows.h"
@@ -56,7 +55,6 @@ CertificationWindow::CertificationWindow(Program& program, const DetailSet& set)
     Command10.setFont(fontOf("Times New Roman", 12, true));
     Command10.setBackColor(0xFFC0C0);
     focusBox(*this, "Text3", &Frame3, 2160, 120);
-    base::connectKeyboardScrolling(*this);
     Load += [this] {
         const int code = common::lingua(this->program());
         if (code != common::Italian && code != common::English) return;

@@ -2,7 +2,6 @@
 
 #include "common/language.h"
 #include "common/looks.h"
-#include "designer/base/keyboard_scrolling.h"
 #include "designer/base/plan_redraw.h"
 #include "designer/loads/detail_boxes.h"
 #include "detail_layout.h"
@@ -80,7 +79,6 @@ DetailWindow::DetailWindow(Program& program, const DetailSet& set, const char* n
     : Form(program, name), set(set) {
     move(left, top, width, height);
     detailPanel(*this, width, height, inactiveCaption);
-    base::connectKeyboardScrolling(*this);
 }
 
 void DetailWindow::redrawPlanOnPointer(std::initializer_list<Control*> controls) {

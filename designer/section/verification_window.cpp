@@ -2,7 +2,6 @@
 
 #include "common/language.h"
 #include "common/looks.h"
-#include "designer/base/keyboard_scrolling.h"
 #include "verification_help.h"
 
 #include <string>
@@ -101,7 +100,6 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int a
         for (const Testo& t : testi)
             control(t.control).setCaption(common::byLanguage(code, t.italiano, t.inglese));
     };
-    base::connectKeyboardScrolling(*this);
 }
 
 ResultRow VerificationWindow::riga(Frame& frame, int row, const char* etichetta, const char* agente,

@@ -1,7 +1,6 @@
 #include "shell_windows.h"
 
 #include "common/looks.h"
-#include "designer/base/keyboard_scrolling.h"
 #include "help_viewer.h"
 #include "intro_pages.h"
 #include "main_window.h"
@@ -40,7 +39,6 @@ void definePlaceholderWindows(Program& program) {
             form->setBackColor(common::colore_sola_lettura);
             form->setClientSize(19000, 6765);
             if (window == "Ancoraggi3" || window == "Barre3") form->add<TextBox>("Text42");
-            base::connectKeyboardScrolling(*form);
             return form;
         });
     }

@@ -2,7 +2,6 @@
 #include "ancoraggi33.h"
 
 #include "common/language.h"
-#include "keyboard_scrolling.h"
 #include "masonry/help/help_windows.h"
 #include "result_window_looks.h"
 #include "results_windows.h"
@@ -119,7 +118,6 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     for (Control* c : controls())
         if (c->kind() != ControlKind::Image) c->Click += nascondi;
     Load += [this] { writeTexts(); };
-    connectScrolling(*this);
 }
 
 TextBox& Ancoraggi33::box(const char* name, Frame& frame) {

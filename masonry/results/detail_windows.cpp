@@ -3,7 +3,6 @@
 #include "detail_windows.h"
 
 #include "common/looks.h"
-#include "keyboard_scrolling.h"
 #include "result_window_looks.h"
 #include "results_windows.h"
 
@@ -261,7 +260,6 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
         soll.chooseScheme();
     };
     ridisegno_su_movimento(*this, {&Frame3}, false);
-    connectScrolling(*this);
 }
 
 } // namespace tenacor::masonry::results

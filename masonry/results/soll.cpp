@@ -4,7 +4,6 @@
 
 #include "common/looks.h"
 #include "common/number_text.h"
-#include "keyboard_scrolling.h"
 #include "result_window_looks.h"
 #include "results_windows.h"
 
@@ -69,7 +68,6 @@ Soll::Soll(Program& program) : Form(program, Name) {
     };
     Command1.Click += [this] { hide(); };
     ridisegno_su_movimento(*this, {&Frame3}, false);
-    connectScrolling(*this);
 }
 
 TextBox& Soll::NSdanc(int anchor) const {

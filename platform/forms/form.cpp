@@ -74,6 +74,9 @@ void Form::show(bool modal) {
     if (visible_) return;
     visible_ = true;
     Changed(Property::Visible);
+    // A window shown inside the main window is the active one there: the keys go to it, and the
+    // window that had them is not brought back in front of it.
+    if (mdiChild_) takeFocus();
     Activate();
 }
 
@@ -82,6 +85,7 @@ void Form::hide() {
     visible_ = false;
     modal_ = false;
     Changed(Property::Visible);
+    program_.formHidden(*this);
 }
 
 void Form::move(int left, int top, int width, int height) {
@@ -182,6 +186,16 @@ bool Form::focusNext() {
         if (next == nullptr && order.front() != active_) next = order.front();
     }
     return moveFocus(next);
+}
+
+void Form::takeFocus() {
+    program_.formTakesFocus(*this);
+}
+
+void Form::userKey(KeyEvent key, char ascii) {
+    KeyDown(key);
+    int code = static_cast<unsigned char>(ascii);
+    if (code != 0) KeyPress(code);
 }
 
 void Form::dropFocus() {

@@ -135,6 +135,12 @@ public:
     bool moveFocus(Control* target);
     // The user leaves the focused control for the next one in tab order (the Tab key).
     bool focusNext();
+    // The window becomes the one that holds the focus, as a window inside the main window does when
+    // it is shown or the user clicks it: a control of another window that had the focus loses it,
+    // and until a control of this window takes it the keys go to the window itself.
+    void takeFocus();
+    // A key pressed while the window itself holds the focus, none of its controls.
+    void userKey(KeyEvent key, char ascii);
     // The focused control became hidden or disabled: nothing has the focus, no events run.
     void dropFocus();
     std::vector<Control*> tabOrder() const;

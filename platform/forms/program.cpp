@@ -107,11 +107,16 @@ void Program::retire(Form& form) {
         std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& f) { return f.get() == &form; });
     if (it == loaded_.end()) return;
     form.loaded_ = false;
-    form.hide();
+    // The window goes without a LostFocus of its control; the window that held the focus before
+    // takes it back.
+    const bool hadFocus = focusedForm_ == &form;
     form.dropFocus();
-    if (focusedForm_ == &form) focusedForm_ = nullptr;
+    if (hadFocus) focusedForm_ = nullptr;
+    std::erase(activationOrder_, &form);
+    form.hide();
     retired_.push_back(std::move(*it));
     loaded_.erase(it);
+    if (hadFocus && form.mdiChild()) returnFocus(form);
     FormUnloaded(form);
 }
 
@@ -125,12 +130,28 @@ void Program::unloadAll() {
 }
 
 void Program::formTakesFocus(Form& form) {
+    if (form.mdiChild()) {
+        std::erase(activationOrder_, &form);
+        activationOrder_.push_back(&form);
+    }
     Form* previous = focusedForm_;
     focusedForm_ = &form;
     if (previous == nullptr || previous == &form || !previous->loaded()) return;
     Control* had = previous->activeControl();
     previous->dropFocus();
     if (had != nullptr) had->LostFocus();
+}
+
+void Program::formHidden(Form& form) {
+    if (form.mdiChild() && focusedForm_ == &form) returnFocus(form);
+}
+
+void Program::returnFocus(const Form& leaving) {
+    for (auto it = activationOrder_.rbegin(); it != activationOrder_.rend(); ++it) {
+        if (*it == &leaving || !(*it)->visible()) continue;
+        formTakesFocus(**it);
+        return;
+    }
 }
 
 void Program::end() {

@@ -79,6 +79,9 @@ public:
     // that had the focus there loses it (its LostFocus runs, not its Validate).
     Form* focusedForm() const { return focusedForm_; }
     void formTakesFocus(Form& form);
+    // A window inside the main window that holds the focus hides: the focus goes back to the one
+    // of those windows that held it before and is still shown, as the desktop activates it.
+    void formHidden(Form& form);
 
     // The screen's mouse pointer (hourglass while busy).
     MousePointer screenPointer() const { return screenPointer_; }
@@ -92,6 +95,7 @@ public:
 private:
     // Takes a loaded window out of the registry; it stays alive, retired.
     void retire(Form& form);
+    void returnFocus(const Form& leaving);
 
     services::Services& services_;
     std::map<std::string, Factory, std::less<>> factories_;
@@ -101,6 +105,8 @@ private:
     std::vector<std::unique_ptr<Form>> retired_;
     std::map<std::type_index, std::shared_ptr<void>> globals_;
     Form* focusedForm_ = nullptr;
+    // The windows inside the main window in the order they took the focus, the latest last.
+    std::vector<Form*> activationOrder_;
     bool ended_ = false;
     MousePointer screenPointer_ = MousePointer::Default;
 };

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "system_colors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,6 +44,33 @@ void FormSurface::mouseMoveEvent(QMouseEvent* event) {
 void FormSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!detached_ && resized) resized(size());
+}
+
+bool FormSurface::event(QEvent* event) {
+    // Tab on the client area that holds the focus is the program's, as on a control.
+    if (event->type() == QEvent::KeyPress && key && !detached_ && window()->focusWidget() == this) {
+        auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) {
+            keyPressEvent(press);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void FormSurface::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!detached_ && focused) focused();
+}
+
+void FormSurface::keyPressEvent(QKeyEvent* event) {
+    // Only a key for the client area itself, which holds the focus; a control's own keys never
+    // come this far.
+    if (detached_ || !key || window()->focusWidget() != this) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    key(*event);
 }
 
 } // namespace tenacor::qt

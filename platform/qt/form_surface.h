@@ -1,5 +1,7 @@
 // A window's client area: its back colour and its drawing, and the parent of its controls. Its
-// preferred size is the designed client size, so the frames around it size themselves from it.
+// preferred size is the designed client size, so the frames around it size themselves from it. A
+// window inside the main window holds the keyboard focus on its client area when none of its
+// controls has it, and its keys then go to the window.
 #pragma once
 
 #include "twips_scale.h"
@@ -24,6 +26,10 @@ public:
     // What the user does on the client area itself, in twips.
     std::function<void(QEvent::Type, const QMouseEvent&, QPointF twips)> mouse;
     std::function<void(QSize)> resized;
+    // Only for a window inside the main window: the client area took the focus, and a key
+    // pressed while it holds it.
+    std::function<void()> focused;
+    std::function<void(const QKeyEvent&)> key;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +37,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void report(QEvent::Type type, QMouseEvent* event);

@@ -2,6 +2,7 @@
 
 #include "control_factory.h"
 #include "form_surface.h"
+#include "key_translation.h"
 #include "menu_bar_view.h"
 #include "mouse_codes.h"
 #include "platform/forms/program.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -101,6 +103,11 @@ void FormView::makeFrame(QMdiArea* documentArea) {
     };
     surface_->resized = [this](QSize client) { userResized(client); };
     if (form_.mdiChild() && documentArea != nullptr) {
+        // A click anywhere on the window that no control takes goes to its client area, and so
+        // brings the window forward for the program as well as on the screen.
+        surface_->setFocusPolicy(Qt::ClickFocus);
+        surface_->focused = [this] { clientAreaFocused(); };
+        surface_->key = [this](const QKeyEvent& key) { keyOnClientArea(key); };
         document_ = new DocumentFrame(nullptr, frameFlags(form_) & ~Qt::Window);
         document_->setWidget(surface_);
         document_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -264,12 +271,38 @@ void FormView::detach() {
 
 void FormView::syncFocus() {
     if (detached_ || !form_.loaded() || !form_.visible()) return;
-    const forms::Control* active = form_.activeControl();
-    if (active == nullptr) return;
-    const ControlView* view = viewOf(*active);
-    if (view == nullptr) return;
-    QWidget* target = view->focusWidget();
+    // Only the window that holds the program's focus: giving Qt's focus to another would bring
+    // that one in front.
+    if (form_.program().focusedForm() != &form_) return;
+    QWidget* target = nullptr;
+    if (const forms::Control* active = form_.activeControl()) {
+        const ControlView* view = viewOf(*active);
+        if (view == nullptr) return;
+        target = view->focusWidget();
+    } else if (document_ != nullptr) {
+        // The window holds the focus itself: its keys come to its client area.
+        target = surface_;
+    }
     if (target != nullptr && !target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::clientAreaFocused() {
+    // A click on the window that already holds the focus leaves it with its control: the click's
+    // own action brings Qt's focus back there.
+    if (detached_ || applying_ > 0 || context_.actions->running()) return;
+    if (form_.program().focusedForm() == &form_) return;
+    userAction([this] { form_.takeFocus(); });
+}
+
+void FormView::keyOnClientArea(const QKeyEvent& key) {
+    const TranslatedKey translated = translateKey(key);
+    userAction([&] {
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+            form_.focusNext();
+        } else {
+            form_.userKey(translated.event, translated.ascii);
+        }
+    });
 }
 
 void FormView::userAction(const std::function<void()>& action) {

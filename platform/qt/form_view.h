@@ -57,6 +57,10 @@ private:
     // The keyboard's scrolling of the main window's document area, a line or a page at a time.
     void scrollDocumentArea(bool vertical, forms::Form::ScrollStep step);
     void mouseOnClientArea(QEvent::Type type, const QMouseEvent& mouse, QPointF twips);
+    // A window inside the main window: the user brought it forward, or pressed a key while it
+    // holds the focus itself.
+    void clientAreaFocused();
+    void keyOnClientArea(const QKeyEvent& key);
     void userResized(QSize client);
     void userAction(const std::function<void()>& action);
 

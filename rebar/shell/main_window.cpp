@@ -75,21 +75,4 @@ void MDIForm1::closeWorkingWindows() {
     help::closeHelpWindows(program());
 }
 
-void scorri_con_tasti(Program& program, int keyCode) {
-    struct ScrollKey {
-        int keyCode;
-        bool vertical;
-        Form::ScrollStep step;
-    };
-    constexpr ScrollKey keys[] = {
-        {40, true, Form::ScrollStep::LineDown},  {38, true, Form::ScrollStep::LineUp},
-        {33, true, Form::ScrollStep::PageUp},    {34, true, Form::ScrollStep::PageDown},
-        {39, false, Form::ScrollStep::LineDown}, {37, false, Form::ScrollStep::LineUp},
-    };
-    Form* main = program.loaded(MDIForm1::Name);
-    if (main == nullptr) return;
-    for (const ScrollKey& k : keys)
-        if (k.keyCode == keyCode) main->scrollDocumentArea(k.vertical, k.step);
-}
-
 } // namespace tenacor::rebar::shell

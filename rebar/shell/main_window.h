@@ -34,7 +34,4 @@ private:
     void closeWorkingWindows() override;
 };
 
-// Scrolls the document area of the main window by one step for an arrow or page key.
-void scorri_con_tasti(forms::Program& program, int keyCode);
-
 } // namespace tenacor::rebar::shell

@@ -3,6 +3,7 @@
 #include "common/looks.h"
 #include "masonry/input/key_filter.h"
 #include "masonry_fixture.h"
+#include "tests/common/page_keys_check.h"
 
 namespace tenacor::testing {
 namespace {
@@ -117,24 +118,18 @@ TEST_F(MasonryProgram, LeverArmHelpSaysWhatTheVerificationDoes) {
 namespace tenacor::testing {
 namespace {
 
-TEST_F(MasonryProgram, KeysScrollTheDocumentAreaOnlyWhenTheMainWindowWasFitted) {
-    int scrolled = 0;
-    auto count = [&](forms::Form& main) {
-        main.DocumentScroll += [&](bool, forms::Form::ScrollStep) { ++scrolled; };
-    };
-    services.setScreen({1024 * 15, 768 * 15, 15, 15});
-    avvia(common::English, RegionalFormat::english());
-    forms::Form& main = program.form("MDIForm1");
-    EXPECT_EQ(main.width(), 14360);
-    EXPECT_EQ(main.height(), 10520);
-    count(main);
-    forms::KeyEvent down{40, 0};
-    risultati().KeyDown(down);
-    EXPECT_EQ(scrolled, 1);
-    // On a large screen the window keeps its size and the keys do nothing.
-    main.move(0, 0, 21000, 13800);
-    risultati().KeyDown(down);
-    EXPECT_EQ(scrolled, 1);
+// Whatever the screen, the page keys scroll the document area from the input window, the results
+// window and the detail and loads windows; the window they come from stays in front.
+TEST_F(MasonryProgram, PageKeysScrollTheDocumentAreaFromEveryWindow) {
+    services.setScreen({1920 * 15, 1080 * 15, 15, 15});
+    auto& m = avvia(common::English, RegionalFormat::english());
+    EXPECT_EQ(program.form("MDIForm1").height(), 13800); // kept its size: no fit to the screen
+    quattro_barre(m);
+    m.Command10.userClick();
+    m.Command4.userClick();
+    program.form("Ancoraggi88").control("Command10").userClick();
+    expectPageKeysScrollFrom(
+        program, {"Muratura", "Ancoraggi33", "Ancoraggi44", "Ancoraggi22", "Ancoraggi88", "Soll"});
 }
 
 } // namespace

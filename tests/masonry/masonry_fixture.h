@@ -39,6 +39,14 @@ struct MasonryProgram : ::testing::Test {
         return program.form<masonry::input::Muratura>();
     }
     masonry::results::Ancoraggi33& risultati() { return program.form<masonry::results::Ancoraggi33>(); }
+    // Four rods in solid brick with N_Sd 20 kN and V_Sd,1 2 kN, spaced 100 x 200: both detail windows.
+    static void quattro_barre(masonry::input::Muratura& m) {
+        m.s1.setText("100");
+        m.s2.setText("200");
+        m.dmin.setText("50");
+        m.NSd.setText("20");
+        m.VSd1.setText("2");
+    }
 
     // A picture-list choice made by the program, with the rule that the choice runs.
     static void numero_ancoranti(masonry::input::Muratura& m, const char* n) {

@@ -20,11 +20,7 @@ struct MasonryReport : MasonryProgram {
     // Four rods in solid brick with N_Sd 20 kN and V_Sd,1 2 kN.
     masonry::input::Muratura& verified(int lingua, RegionalFormat format) {
         auto& m = avvia(lingua, format);
-        m.s1.setText("100");
-        m.s2.setText("200");
-        m.dmin.setText("50");
-        m.NSd.setText("20");
-        m.VSd1.setText("2");
+        quattro_barre(m);
         m.Command10.userClick();
         EXPECT_TRUE(m.Command2.visible());
         return m;

@@ -159,4 +159,45 @@ TEST(FormsWindows, ClientSizeAndOuterSizeMoveTogether) {
     EXPECT_EQ(resized, 1);
 }
 
+// The windows inside the main window take the focus as the desktop hands it: the one shown last
+// holds it, so that the keys go to the window in front and no other is brought back over it; when
+// it hides or unloads, the one that held it before takes it back. A window of its own on the
+// desktop leaves it where it is.
+TEST(FormsWindows, TheWindowShownLastInsideTheMainWindowHoldsTheFocus) {
+    WindowFixture f;
+    for (const char* name : {"Input", "Details", "Loads"})
+        f.program.define(name, [name](Program& p) {
+            auto form = std::make_unique<Form>(p, name);
+            form->setMdiChild(true);
+            TextBox& box = form->add<TextBox>("Text1");
+            box.LostFocus += [name] { Window::note(std::string(name) + ".Text1.LostFocus"); };
+            form->KeyDown += [name](KeyEvent& key) {
+                Window::note(std::string(name) + ".KeyDown " + std::to_string(key.keyCode));
+            };
+            return form;
+        });
+    Program& p = f.program;
+    Form& input = p.form("Input");
+    input.control("Text1").setFocus();
+    Form& details = p.form("Details");
+    EXPECT_EQ(p.focusedForm(), &details);
+    EXPECT_EQ(input.activeControl(), nullptr);
+    EXPECT_EQ(details.activeControl(), nullptr);
+    details.userKey({34, 0}, 0);
+    EXPECT_EQ(f.log.take(), (Log{"Input.Text1.LostFocus", "Details.KeyDown 34"}));
+
+    Form& loads = p.form("Loads");
+    f.window().show(); // not inside the main window
+    EXPECT_EQ(p.focusedForm(), &loads);
+    EXPECT_EQ(f.log.take(), (Log{"Window.Load"}));
+    loads.hide();
+    EXPECT_EQ(p.focusedForm(), &details);
+    loads.show();
+    p.unload(loads);
+    EXPECT_EQ(p.focusedForm(), &details);
+    details.hide();
+    EXPECT_EQ(p.focusedForm(), &input);
+    EXPECT_TRUE(f.log.take().empty());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // places them, the main window's menus, borderless and modal windows.
 #include "platform/forms/forms.h"
 #include "platform/headless/headless_services.h"
+#include "platform/qt/control_view.h"
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/program_view.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@ protected:
             form->setMdiChild(true);
             form->setClientSize(3000, 1500);
             form->move(1500, 750);
+            form->add<TextBox>("Text1", nullptr, 1500, 120, 1200, 285);
             return form;
         });
         program.define("Inizio", [](Program& p) {
@@ -185,6 +188,33 @@ TEST_F(ProgramViewTest, TheWheelScrollsTheDocumentAreaAndAWindowPlacedAfterwards
     child.move(0, 0);
     settle();
     EXPECT_TRUE(area->viewport()->rect().intersects(view->viewOf(child)->window()->geometry()));
+}
+
+// A click on the face of a window inside the main window gives the keys to the window itself, and
+// Tab leads from there to its first control, as the program knows it; a click on the face of the
+// window does not take the focus from its box.
+TEST_F(ProgramViewTest, TheFaceOfAWindowInsideTheMainWindowTakesItsKeys) {
+    program.form("Principale").show();
+    Form& child = program.form("Figlia");
+    std::vector<int> keys;
+    child.KeyDown += [&keys](KeyEvent& key) { keys.push_back(key.keyCode); };
+    settle();
+    FormView* inside = view->viewOf(child);
+    QTest::mouseClick(inside->surface(), Qt::LeftButton, {}, QPoint(2, 2));
+    settle();
+    EXPECT_EQ(program.focusedForm(), &child);
+    QTest::keyClick(inside->window()->window()->focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(keys, std::vector<int>{34});
+    QTest::keyClick(inside->window()->window()->focusWidget(), Qt::Key_Tab);
+    settle();
+    QWidget* box = inside->viewOf(child.control("Text1"))->focusWidget();
+    EXPECT_EQ(child.activeControl(), &child.control("Text1"));
+    EXPECT_EQ(inside->window()->window()->focusWidget(), box);
+    // A click on the face of the window whose box has the focus leaves the focus in the box.
+    QTest::mouseClick(inside->surface(), Qt::LeftButton, {}, QPoint(2, 2));
+    settle();
+    EXPECT_EQ(child.activeControl(), &child.control("Text1"));
+    EXPECT_EQ(inside->window()->window()->focusWidget(), box);
 }
 
 } // namespace

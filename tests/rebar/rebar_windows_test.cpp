@@ -5,6 +5,7 @@
 #include "rebar/rebar_program.h"
 #include "rebar/results/result_windows.h"
 #include "rebar/shell/main_window.h"
+#include "tests/common/page_keys_check.h"
 
 #include <filesystem>
 #include <fstream>
@@ -418,16 +419,19 @@ TEST_F(RebarProgram, TheStripWidthReadsBackAsItsValueInEitherFormat) {
     }
 }
 
-TEST_F(RebarProgram, ArrowKeysScrollOnlyWhenTheWindowIsLargerThanTheScreen) {
-    for (const bool small : {true, false}) {
-        auto& w = start(common::Italian, RegionalFormat::italian(),
-                        small ? services::ScreenMetrics{12000, 9000, 15, 15} : services::ScreenMetrics{});
-        int scrolls = 0;
-        main().DocumentScroll += [&scrolls](bool, forms::Form::ScrollStep) { ++scrolls; };
-        w.MEd.setFocus();
-        for (const int key : {40, 34, 37, 65})
-            w.MEd.userKey({key, 0}, 0);
-        EXPECT_EQ(scrolls, small ? 3 : 0);
+// Whatever the screen, the page keys scroll the document area from the input window and from the
+// result and certification windows that "Dettagli" lays over it, which stay in front.
+TEST_F(RebarProgram, PageKeysScrollTheDocumentAreaFromEveryWindow) {
+    for (const services::ScreenMetrics& screen : {services::ScreenMetrics{1366 * 15, 768 * 15, 15, 15},
+                                                  services::ScreenMetrics{1920 * 15, 1080 * 15, 15, 15}}) {
+        auto& w = start(common::English, RegionalFormat::english(), screen);
+        services->queueFile(FileDialogKind::Open, fixture("joint_it.RebarITATernu"));
+        main().Apri.userClick();
+        w.Command1.userClick();
+        w.Command3.userClick();
+        tenacor::testing::expectPageKeysScrollFrom(*program,
+                                                   {input::Riprese1::Name, results::Risultatisup::Name,
+                                                    results::Risultatiinf::Name, results::DatiCertR::Name});
     }
 }
 

@@ -1,5 +1,5 @@
 // The designer's front where a table is clearer than a script: the sizes that follow the screen,
-// the language file, the keyboard scrolling rule, and the messages that name a missing file.
+// the language file, the keyboard scrolling, and the messages that name a missing file.
 #include "common/language.h"
 #include "designer/base/keyboard_scrolling.h"
 #include "designer/base/plan_redraw.h"
@@ -9,6 +9,7 @@
 #include "designer/shell/main_window.h"
 #include "designer/shell/reference_documents.h"
 #include "platform/headless/headless_services.h"
+#include "tests/common/page_keys_check.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -141,24 +142,33 @@ TEST_F(Designer, LanguageFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(services.messages()[0].title, "Tenacor Software Design 3.0");
 }
 
-TEST_F(Designer, KeysScrollTheDocumentAreaOnlyWhenTheMainWindowWasFitted) {
+// Whatever the screen, the page keys scroll the document area from every working window of both
+// families; the main window is fitted on the small screen only.
+TEST_F(Designer, PageKeysScrollTheDocumentAreaFromEveryWorkingWindow) {
+    for (const auto& size : {screen(1366, 768), screen(1920, 1080)}) {
+        services.setScreen(size);
+        program.form<MDIForm1>().show();
+        const auto windows = {"Ancoraggi1", "Ancoraggi3", "Ancoraggi2", "Ancoraggi4",
+                              "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll",
+                              "Barre1",     "Barre3",     "Barre2",     "Barre4",
+                              "Barre6",     "Barre7",     "Barre8",     "Sollbar"};
+        for (const char* name : windows)
+            program.form(name).show();
+        tenacor::testing::expectPageKeysScrollFrom(program, windows);
+        program.unload("MDIForm1");
+    }
+}
+
+// After each step the plan is drawn again where a verification has shown its result.
+TEST_F(Designer, KeysRedrawThePlanOnceAResultIsShown) {
     std::vector<std::pair<bool, forms::Form::ScrollStep>> scrolls;
     int drawings = 0;
     program.globals<PlanDrawing>().draw = [&](forms::Program&, const Family& family) {
         EXPECT_EQ(family.kind, FamilyKind::Rods);
         ++drawings;
     };
-
-    services.setScreen(screen(1920, 1080));
-    program.form<MDIForm1>().DocumentScroll +=
-        [&](bool vertical, auto step) { scrolls.emplace_back(vertical, step); };
-    EXPECT_FALSE(base::keysScroll(program));
-    program.unload("MDIForm1");
-
-    services.setScreen(screen(1024, 768));
     auto& main = program.form<MDIForm1>();
     main.DocumentScroll += [&](bool vertical, auto step) { scrolls.emplace_back(vertical, step); };
-    EXPECT_TRUE(base::keysScroll(program));
 
     auto& verification = program.form("Ancoraggi3");
     scorrimento_tastiera(program, 40); // before any verification: scrolls, draws nothing
