@@ -1,6 +1,7 @@
 #include "designer/verification/result_row.h"
 
 #include "common/number_text.h"
+#include "common/used_up_resistance.h"
 #include "designer/verification/shown_value.h"
 
 #include <cmath>
@@ -12,8 +13,6 @@ namespace tenacor::designer::verification {
 namespace {
 // The smallest ratio a row shows.
 constexpr double kSmallestShownRatio = 0.01;
-// The text of a ratio without bound.
-constexpr const char* kUnboundedRatioText = "> 99";
 } // namespace
 
 ResultRow resultRow(double acting, std::optional<double> resistance, const char* resistanceName,
@@ -82,7 +81,7 @@ double shownRatio(double ratio) {
 }
 
 std::string ratioValueText(double value, const services::RegionalFormat& format) {
-    if (!std::isfinite(value)) return kUnboundedRatioText;
+    if (!std::isfinite(value)) return common::unboundedRatioText;
     return common::twoDecimals(value, format);
 }
 

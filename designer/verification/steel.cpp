@@ -1,5 +1,6 @@
 #include "designer/verification/steel.h"
 
+#include "common/used_up_resistance.h"
 #include "designer/verification/shown_value.h"
 
 #include <algorithm>
@@ -39,10 +40,7 @@ double V_Rk_s_lever(double alpha_M, double M0_Rk_s, double N_Sd, double N_Rd_s, 
 }
 
 std::string noBendingCapacityText(bool italian) {
-    return italian
-               ? "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: "
-                 "V_Rd,s = 0"
-               : "The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0";
+    return common::noBendingCapacityText(italian ? common::Italian : common::English);
 }
 
 } // namespace tenacor::designer::verification
