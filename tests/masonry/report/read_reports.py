@@ -22,8 +22,8 @@ SHEAR_CELLS = [f"D{r}" for r in [*range(4, 9), *range(12, 19)]] + SHEAR_EDGE + S
 # 0.625 shown as 0.63; A_o 288 cm², A_v 72 cm², f_vk0 0.2 MPa, sigma_d as typed ("0").
 TENSION = {"D4": 18, "D5": 1.5, "D6": 12, "D7": 7.5, "D8": 0.63, "D16": 7.5, "D33": 288, "D34": 72,
            "D35": 0.2, "D36": 0}
-# The data sheet of that design, the same in both languages.
-DATA = {"C7": "'Mattone pieno''", "D8": 73, "D9": 1700, "D11": 120, "D12": 240, "D13": 60, "C14": "No",
+# The data sheet of that design, the same in both languages but the unit's name in C7.
+DATA = {"D8": 73, "D9": 1700, "D11": 120, "D12": 240, "D13": 60, "C14": "No",
         "D17": 5, "C18": "Tenacor GM Brick", "D19": "24/40 °C", "D20": 8, "D23": "-", "I2": 4, "I3": 80,
         "I4": 120, "I5": 100, "I6": 200, "I7": "-", "I8": "-", "I9": "-", "I10": "-", "H11": "No",
         "H12": "No", "I13": 50, "I15": 20, "I16": "-", "I17": "-", "I22": 1, "I23": "-", "I24": "-",
@@ -55,7 +55,8 @@ class MasonryReport(unittest.TestCase):
         wb = book("tension_only_it", "RapportoM.xlsx")
         data, tension, shear, combined = ITALIAN
         cells = {(data, c): v for c, v in DATA.items()}
-        cells.update({(data, "C10"): "Tessitura a cortina", (data, "C15"): "Posa con malta",
+        cells.update({(data, "C7"): "'Mattone pieno''", (data, "C10"): "Tessitura a cortina",
+                      (data, "C15"): "Posa con malta",
                       (data, "C16"): "da M5 a M9", (data, "C21"): "Classe 5.8",
                       (data, "B22"): "Senza braccio di leva"})
         cells.update({(tension, c): v for c, v in TENSION.items()})
@@ -73,7 +74,8 @@ class MasonryReport(unittest.TestCase):
         wb = book("tension_shear_en", "ReportB.xlsx")
         data, tension, shear, combined = ENGLISH
         cells = {(data, c): v for c, v in DATA.items()}
-        cells.update({(data, "C10"): "Stretcher Position", (data, "C15"): "Filled with mortar",
+        cells.update({(data, "C7"): "''Solid brick''", (data, "C10"): "Stretcher Position",
+                      (data, "C15"): "Filled with mortar",
                       (data, "C16"): "From M5 to M9", (data, "C21"): "Class 5.8",
                       (data, "B22"): "Without lever arm", (data, "I18"): 2})
         cells.update({(tension, c): v for c, v in TENSION.items()})
