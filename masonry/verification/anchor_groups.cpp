@@ -4,6 +4,18 @@
 
 namespace tenacor::masonry::verification {
 
+namespace {
+
+// Column (direction 1) and row (direction 2) of anchors 1 to 4: 1 top left, 2 top right, 3 bottom
+// left, 4 bottom right. Two anchors are 1 and 2, one row.
+struct Place {
+    int column;
+    int row;
+};
+constexpr std::array<Place, 4> places = {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+
+} // namespace
+
 int alpha_g(AnchorCount n, double s1, double s2, double s_cr) {
     switch (n) {
     case AnchorCount::one: return 1;
@@ -27,6 +39,30 @@ double groupActingValue(const std::array<double, 4>& values, AnchorCount n) {
     for (std::size_t anchor = 0; anchor < static_cast<std::size_t>(n); ++anchor)
         sum += std::max(values[anchor], 0.0);
     return sum;
+}
+
+double oneUnitActingValue(const std::array<double, 4>& values, AnchorCount n, double s1, double s2,
+                          double l_b, double h_b) {
+    // Every set of the anchors present, as a bit mask: a set that spans both columns fits in one
+    // unit only when s1 < l_b, one that spans both rows only when s2 < h_b. The unit pulled or
+    // pushed out carries every anchor that stands in it, not the most loaded one alone.
+    const auto count = static_cast<unsigned>(n);
+    double largest = 0;
+    for (unsigned set = 1; set < (1u << count); ++set) {
+        bool columns[2] = {false, false};
+        bool rows[2] = {false, false};
+        double sum = 0;
+        for (unsigned anchor = 0; anchor < count; ++anchor) {
+            if ((set & (1u << anchor)) == 0) continue;
+            columns[places[anchor].column] = true;
+            rows[places[anchor].row] = true;
+            sum += std::max(values[anchor], 0.0);
+        }
+        if (columns[0] && columns[1] && !(s1 < l_b)) continue;
+        if (rows[0] && rows[1] && !(s2 < h_b)) continue;
+        largest = std::max(largest, sum);
+    }
+    return largest;
 }
 
 } // namespace tenacor::masonry::verification

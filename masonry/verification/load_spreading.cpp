@@ -59,7 +59,8 @@ double Mt(const Actions& a) {
     return a.MSd3 + a.VSd1 * a.eV1 / 1000 - a.VSd2 * a.eV2 / 1000;
 }
 
-LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const Actions& actions) {
+LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const MasonryUnit& unit,
+                          const Actions& actions) {
     const int rows = rowsOf(n);
     const int columns = columnsOf(n);
     // A couple needs a lever arm: the callers refuse a zero spacing where the layout has one.
@@ -122,13 +123,18 @@ LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const Actions& ac
         } else {
             result.V2kc2 += V2[a];
         }
+        result.V2kAbs += std::fabs(V2[a]);
     }
     result.NgSd_mattone = groupActingValue(N, n);
     result.VgSd_locale = groupActingValue(V, n);
-    // Shear towards each side edge: the components pointing at it with those along it in the
-    // column nearest to it (with one anchor the only column is nearest to both edges).
-    result.VTOTc1 = std::hypot(result.V1kN, result.V2kc1);
-    result.VTOTc3 = std::hypot(result.V1kP, columns == 2 ? result.V2kc2 : result.V2kc1);
+    result.NgSd_pullout_mattone = oneUnitActingValue(N, n, s1, s2, unit.l_b, unit.h_b);
+    result.VgSd_estrazione = oneUnitActingValue(V, n, s1, s2, unit.l_b, unit.h_b);
+    // Shear towards each side edge: the components pointing at it with the components along it of
+    // every anchor, whatever their sign. The column nearest to the edge alone would let torsion,
+    // which shifts the shear along the edge between the columns as the group closes, lower the
+    // load on the edge as the anchors move closer.
+    result.VTOTc1 = std::hypot(result.V1kN, result.V2kAbs);
+    result.VTOTc3 = std::hypot(result.V1kP, result.V2kAbs);
     return result;
 }
 

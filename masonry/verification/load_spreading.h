@@ -17,8 +17,10 @@ double M2prime(const Actions& actions);
 // clockwise in the plan.
 double Mt(const Actions& actions);
 
-// The forces on each anchor and the acting values of the checks. The spacings that the layout
-// uses must be above 0 (s1 with two and four anchors, s2 with four).
-LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const Actions& actions);
+// The forces on each anchor and the acting values of the checks; the unit's length l_b and height
+// h_b decide which anchors may stand in one unit. The spacings that the layout uses must be above
+// 0 (s1 with two and four anchors, s2 with four).
+LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const MasonryUnit& unit,
+                          const Actions& actions);
 
 } // namespace tenacor::masonry::verification

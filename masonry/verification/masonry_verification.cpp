@@ -104,6 +104,8 @@ std::optional<const char*> firstNonFinite(const Verification& v) {
                                  {"N_g,Sd", v.loads.NgSd_mattone},
                                  {"V_Sd,max", v.loads.Vmax},
                                  {"V_g,Sd", v.loads.VgSd_locale},
+                                 {"N_Sd,pb", v.loads.NgSd_pullout_mattone},
+                                 {"V_Sd,pb", v.loads.VgSd_estrazione},
                                  {"V_Sd (c1)", v.loads.VTOTc1},
                                  {"V_Sd (c2)", v.loads.VTOTc3}});
     if (const TensionChecks* t = v.tension ? &*v.tension : nullptr) {
@@ -154,7 +156,7 @@ VerificationOutcome verifyInFull(const MasonryInput& input) {
     result.certification = certificationOf(input);
     Certification& cert = result.certification;
     const Layout& layout = input.layout;
-    result.loads = spreadLoads(layout.n, layout.s1, layout.s2, input.actions);
+    result.loads = spreadLoads(layout.n, layout.s1, layout.s2, input.unit, input.actions);
     if (shearWithLeverArm(input.leverArm.leverCase, millimetres(input.rod.d), input.leverArm.e1))
         cert.VRks = VRksWithLeverArm(input, cert, result.loads.Nmax);
 

@@ -183,7 +183,7 @@ std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Cer
         push.VRkpb = V_Rk_pb(push.A_o, push.f_vk0, input.actions.sigma_d);
         push.gamma_Mm_V = gamma_Mm;
         push.VRdpb = V_Rd_pb(carried(push.VRkpb), push.gamma_Mm_V);
-        push.VgSd = loads.Vmax;
+        push.VgSd = loads.VgSd_estrazione;
         push.betaVpb = ratioOf(push.VgSd, push.VRdpb);
         checks.brickPushOut = push;
     }

@@ -82,7 +82,7 @@ TensionChecks tensionChecks(const MasonryInput& input, const Certification& cert
     brick.NRkpb = N_Rk_pb(brick.A_o, brick.A_v, brick.f_vk0, input.actions.sigma_d, input.joints.filled);
     brick.gamma_Mm = gamma_Mm;
     brick.NRdpb = N_Rd_pb(carried(brick.NRkpb), brick.gamma_Mm);
-    brick.NgSd = loads.Nmax;
+    brick.NgSd = loads.NgSd_pullout_mattone;
     brick.betaNpb = ratioOf(brick.NgSd, brick.NRdpb);
     return checks;
 }

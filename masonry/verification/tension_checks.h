@@ -26,8 +26,9 @@ double N_Rk_pb(double A_o, double A_v, double f_vk0, double sigma_d, bool joints
 // kN
 double N_Rd_pb(double NRkpb, double gamma_Mm);
 
-// The four checks on the anchors' tension: `loads.Nmax` on the single-anchor checks,
-// `loads.NgSd_mattone` on the brick breakout.
+// The four checks on the anchors' tension: `loads.Nmax` on the steel and the pull-out,
+// `loads.NgSd_mattone` on the brick breakout, `loads.NgSd_pullout_mattone` on the pull-out of one
+// brick.
 TensionChecks tensionChecks(const MasonryInput& input, const Certification& certification,
                             const MasonryValues& masonry, const LoadSpreading& loads);
 

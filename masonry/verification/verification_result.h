@@ -55,12 +55,15 @@ struct LoadSpreading {
     double NgSd_mattone = 0;             // kN, acting value of the brick breakout, N+ of the group
     double Vmax = 0;                     // kN, largest anchor shear
     double VgSd_locale = 0;              // kN, acting value of the local brick failure, sum of the V
+    double NgSd_pullout_mattone = 0;     // kN, pull-out of one brick: largest N+ of the anchors in one unit
+    double VgSd_estrazione = 0;          // kN, pushing out of one brick: largest sum of V in one unit
     double V1kN = 0;                     // kN, sum of the direction-1 shears pointing to edge 1 (negative)
     double V1kP = 0;                     // kN, sum of the direction-1 shears pointing to edge 2 (positive)
     double V2kc1 = 0;                    // kN, direction-2 shears of the left column
     double V2kc2 = 0;                    // kN, direction-2 shears of the right column
-    double VTOTc1 = 0;                   // kN, shear towards edge 1
-    double VTOTc3 = 0;                   // kN, shear towards edge 2
+    double V2kAbs = 0;                   // kN, sum of the direction-2 shears' magnitudes, all anchors
+    double VTOTc1 = 0;                   // kN, shear towards edge 1: hypot(V1kN, V2kAbs)
+    double VTOTc3 = 0;                   // kN, shear towards edge 2: hypot(V1kP, V2kAbs)
     bool anyTension = false;             // some anchor with N > 0
     bool anyShear = false;               // some anchor with V > 0
 };

@@ -19,11 +19,13 @@ SHEAR_CELLS = [f"D{r}" for r in [*range(4, 9), *range(12, 19)]] + SHEAR_EDGE + S
 
 # Four rods d 8 class 5.8 in solid brick, s1 100, s2 200, d_min 50, N_Sd 20 kN and M_1,Sd 1 kNm:
 # N = 20 / 4 + 1000 / (2 x 200) = 7.5 kN on the top rods; N_Rk,s 18 kN / 1.5 = 12 kN; 7.5 / 12 =
-# 0.625 shown as 0.63; A_o 288 cm², A_v 72 cm², f_vk0 0.2 MPa, sigma_d as typed ("0").
+# 0.625 shown as 0.63; A_o 288 cm², A_v 72 cm², f_vk0 0.2 MPa, sigma_d as typed ("0"). s1 100 is
+# below l_b 240: the two top rods stand in one unit and pull it out together, 7.5 + 7.5 = 15 kN
+# against N_Rd,pb = (2 x 28800 x 0.1 + 7200 x 0.2) / 1000 / 2.5 = 2.88 kN: 5.21.
 TENSION = {"D4": 18, "D5": 1.5, "D6": 12, "D7": 7.5, "D8": 0.63, "D16": 7.5, "D33": 288, "D34": 72,
-           "D35": 0.2, "D36": 0}
-# The data sheet of that design, the same in both languages.
-DATA = {"C7": "'Mattone pieno''", "D8": 73, "D9": 1700, "D11": 120, "D12": 240, "D13": 60, "C14": "No",
+           "D35": 0.2, "D36": 0, "D40": 15, "D41": 5.21}
+# The data sheet of that design, the same in both languages but the unit's name in C7.
+DATA = {"D8": 73, "D9": 1700, "D11": 120, "D12": 240, "D13": 60, "C14": "No",
         "D17": 5, "C18": "Tenacor GM Brick", "D19": "24/40 °C", "D20": 8, "D23": "-", "I2": 4, "I3": 80,
         "I4": 120, "I5": 100, "I6": 200, "I7": "-", "I8": "-", "I9": "-", "I10": "-", "H11": "No",
         "H12": "No", "I13": 50, "I15": 20, "I16": "-", "I17": "-", "I22": 1, "I23": "-", "I24": "-",
@@ -55,7 +57,8 @@ class MasonryReport(unittest.TestCase):
         wb = book("tension_only_it", "RapportoM.xlsx")
         data, tension, shear, combined = ITALIAN
         cells = {(data, c): v for c, v in DATA.items()}
-        cells.update({(data, "C10"): "Tessitura a cortina", (data, "C15"): "Posa con malta",
+        cells.update({(data, "C7"): "'Mattone pieno''", (data, "C10"): "Tessitura a cortina",
+                      (data, "C15"): "Posa con malta",
                       (data, "C16"): "da M5 a M9", (data, "C21"): "Classe 5.8",
                       (data, "B22"): "Senza braccio di leva"})
         cells.update({(tension, c): v for c, v in TENSION.items()})
@@ -73,13 +76,17 @@ class MasonryReport(unittest.TestCase):
         wb = book("tension_shear_en", "ReportB.xlsx")
         data, tension, shear, combined = ENGLISH
         cells = {(data, c): v for c, v in DATA.items()}
-        cells.update({(data, "C10"): "Stretcher Position", (data, "C15"): "Filled with mortar",
+        cells.update({(data, "C7"): "''Solid brick''", (data, "C10"): "Stretcher Position",
+                      (data, "C15"): "Filled with mortar",
                       (data, "C16"): "From M5 to M9", (data, "C21"): "Class 5.8",
                       (data, "B22"): "Without lever arm", (data, "I18"): 2})
         cells.update({(tension, c): v for c, v in TENSION.items()})
-        # V_Rk,s 9 kN / 1.25 = 7.2 kN; 2 kN over four rods, 0.5 / 7.2 = 0.069 shown as 0.07.
+        # V_Rk,s 9 kN / 1.25 = 7.2 kN; 2 kN over four rods, 0.5 / 7.2 = 0.069 shown as 0.07. The two
+        # rods of a row push one unit out: 0.5 + 0.5 = 1 kN against 2 x 28800 x 0.1 / 1000 / 2.5 =
+        # 2.304, shown 2.30: 0.43.
         cells.update({(shear, "D4"): 9, (shear, "D5"): 1.25, (shear, "D6"): 7.2, (shear, "D7"): 0.5,
-                      (shear, "D8"): 0.07, (shear, "D15"): 2.5, (shear, "D42"): 2.5, (shear, "D40"): 0})
+                      (shear, "D8"): 0.07, (shear, "D15"): 2.5, (shear, "D42"): 2.5, (shear, "D40"): 0,
+                      (shear, "D43"): 2.3, (shear, "D44"): 1, (shear, "D45"): 0.43})
         # No edges: the brick edge needs no check.
         cells.update({(shear, c): "-" for c in SHEAR_EDGE})
         # s2 200 is at or beyond s_cr,N = s_cr,V = 160: the two rows act apart (alpha_g 2) and the

@@ -20,12 +20,13 @@ expect Ancoraggi22.Text49 0,00
 expect Ancoraggi22.Text17 > 99
 # Every other row: steel 12,00 / 12,00 = 1,00, green; brick breakout 48 / (1,5 x 2 / 2,5) = 40,00
 # (s2 at s_cr,N 160: two rows apart); local brick failure 1,00 / 1,20 = 0,83; pushing out of one
-# brick 0,25 / (2 x 28800 x 0,1 / 1000 / 2,5 = 2,30) = 0,11.
+# brick by the two rods of a row (s1 100 below l_b 240), 0,50 / (2 x 28800 x 0,1 / 1000 / 2,5 =
+# 2,30) = 0,22.
 expect Ancoraggi33.Text42 1,00
 expect Ancoraggi33.Text42.BackColor &H0080FF80&
 expect Ancoraggi33.Text41 40,00
 expect Ancoraggi33.Text3 0,83
-expect Ancoraggi33.Text19 0,11
+expect Ancoraggi33.Text19 0,22
 # Together: 40,00 and a shear ratio without bound.
 expect Ancoraggi33.Text14 40,00
 expect Ancoraggi33.Text15 > 99

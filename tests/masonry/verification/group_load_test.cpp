@@ -1,6 +1,7 @@
 // A group of anchors loads the masonry with the load of all its anchors: a close group (alpha_g 1)
-// is one breakout body that carries every anchor, so no ratio may fall when the anchors move
-// closer together.
+// is one breakout body that carries every anchor, a unit pulled or pushed out carries every anchor
+// that may stand in it, and an edge takes the shear along it of every anchor, so no ratio may fall
+// when the anchors move closer together.
 #include "masonry/verification/masonry_verification.h"
 
 #include <array>
@@ -73,6 +74,102 @@ TEST(GroupLoad, ACloseGroupCarriesTheLoadOfAllItsAnchors) {
     EXPECT_NEAR(apart.tension->brickBreakout.betaNb.value, 0.66 / 1.2, 1e-12);
 }
 
+// Four rods d8 class 5.8 in the solid brick (stretcher: l_b 240, b_b 120, h_b 60; f_vk0 0,20 with
+// mortar M5 to M9), joints filled, sigma_d 0, no edge; N_Sd 2,4 kN and V_Sd,1 2 kN, 0,60 and 0,50 kN
+// on each rod.
+//   N_Rk,pb = (2 x 28 800 x 0,5 x 0,20 + 7 200 x 0,20) / 1000 = 5,76 + 1,44 = 7,20 kN,
+//   N_Rd,pb = 7,20 / 2,5 = 2,88 kN; V_Rk,pb = 5,76 kN, V_Rd,pb = 5,76 / 2,5 = 2,304, shown 2,30 kN.
+// Two rods of a row stand in one unit when s1 < 240, two of a column when s2 < 60, so the unit
+// carries 1, 2 or 4 rods: 0,60 / 2,88 = 0,21 and 0,50 / 2,30 = 0,22 apart (what the largest rod alone
+// gave at every spacing); a row or a column 1,20 / 2,88 = 0,42 and 1,00 / 2,30 = 0,43; all four
+// 2,40 / 2,88 = 0,83 and 2,00 / 2,30 = 0,87. From apart to a row in one unit (s1 300 to 200, s2
+// 200, all at or beyond s_cr 160) the breakout bodies stay apart: that rise is the unit's alone.
+TEST(GroupLoad, OneUnitCarriesEveryAnchorThatMayStandInIt) {
+    struct Step {
+        const char* name;
+        double s1, s2;
+        double rodsInOneUnit;
+    };
+    const Step steps[] = {{"apart", 300, 200, 1},
+                          {"a row in one unit", 200, 200, 2},
+                          {"a column in one unit", 300, 50, 2},
+                          {"all four in one unit", 200, 50, 4}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        MasonryInput input;
+        input.unit = {UnitType::solidBrick, UnitPosition::stretcher, 73, 120, 240, 60};
+        input.joints = {true, MortarClass::m5ToM9, 5, false, 0};
+        input.rod = {RodDiameter::d8, SteelClass::class58};
+        input.leverArm = {LeverArmCase::withoutLeverArm, 0, 1};
+        input.layout.n = AnchorCount::four;
+        input.layout.s1 = step.s1;
+        input.layout.s2 = step.s2;
+        input.layout.s_min = 50;
+        input.layout.c_min = 50;
+        input.layout.h_ef = 80;
+        input.layout.h = 120;
+        input.actions.NSd = 2.4;
+        input.actions.VSd1 = 2;
+        const Verification v = completed(input);
+        ASSERT_TRUE(v.tension && v.shear);
+        const BrickPullOutCheck& pull = v.tension->brickPullOut;
+        EXPECT_NEAR(pull.NRdpb, 2.88, 1e-12);
+        EXPECT_NEAR(pull.NgSd, 0.6 * step.rodsInOneUnit, 1e-12);
+        EXPECT_NEAR(pull.betaNpb.value, 0.6 * step.rodsInOneUnit / 2.88, 1e-12);
+        EXPECT_EQ(pull.betaNpb.colour, RatioColour::green);
+        const auto* push = std::get_if<BrickPushOutCheck>(&v.shear->brickPushOut);
+        ASSERT_NE(push, nullptr);
+        EXPECT_NEAR(push->VRdpb, 2.304, 1e-12);
+        EXPECT_NEAR(push->VgSd, 0.5 * step.rodsInOneUnit, 1e-12);
+        EXPECT_NEAR(push->betaVpb.value, 0.5 * step.rodsInOneUnit / 2.3, 1e-12);
+        EXPECT_EQ(push->betaVpb.colour, RatioColour::green);
+    }
+}
+
+// Two rods d10 class 5.8 in "Forato", joints filled, only the edge at c2 = 150 mm, V_Sd,2 2 kN up
+// the wall with a torsion M_Sd,3 of 0,2 kNm. Nothing points at the edge, so the shear runs along
+// it: V_Rk,c = 2,5 kN a rod, V_Rd,c = 2 x 2,50 / 2,5 = 2,00 kN. Torsion adds T2 = +-1000 x 0,2 / s1
+// to the 1 kN of each rod, and the edge takes |V2| of both rods:
+//   s1 400: 1,5 and 0,5, 2,00 / 2,00 = 1,00 (the right column alone: 0,50 / 2,00 = 0,25)
+//   s1 200: 2,0 and 0,0, 2,00 / 2,00 = 1,00 (the right column alone: 0, no check at all)
+//   s1 100: 3,0 and -1,0, 4,00 / 2,00 = 2,00, red (the right column alone: 1,00 / 2,00 = 0,50)
+TEST(GroupLoad, TheBrickEdgeTakesTheShearAlongItOfEveryAnchor) {
+    struct Step {
+        double s1;
+        double acting, ratio;
+        RatioColour colour;
+    };
+    const Step steps[] = {
+        {400, 2, 1, RatioColour::green}, {200, 2, 1, RatioColour::green}, {100, 4, 2, RatioColour::red}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.s1);
+        MasonryInput input;
+        input.unit = {UnitType::hollowBrick, UnitPosition::stretcher, 5.3, 120, 250, 250};
+        input.joints = {true, MortarClass::m5ToM9, 5, false, 0};
+        input.rod = {RodDiameter::d10, SteelClass::class58};
+        input.leverArm = {LeverArmCase::withoutLeverArm, 0, 1};
+        input.layout.n = AnchorCount::two;
+        input.layout.s1 = step.s1;
+        input.layout.s_min = 100;
+        input.layout.c_min = 100;
+        input.layout.h_ef = 85;
+        input.layout.h = 120;
+        input.layout.edge2 = {150, false, true};
+        input.actions.VSd2 = 2;
+        input.actions.MSd3 = 0.2;
+        const Verification v = completed(input);
+        ASSERT_TRUE(v.shear);
+        const auto* edge = std::get_if<BrickEdgeCheck>(&v.shear->brickEdge);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_EQ(edge->governing, EdgeSide::edge2);
+        EXPECT_NEAR(edge->VRkc, 2.5, 1e-12);
+        EXPECT_NEAR(edge->VRdc, 2, 1e-12);
+        EXPECT_NEAR(edge->VgSd, step.acting, 1e-9);
+        EXPECT_NEAR(edge->betaVc.value, step.ratio, 1e-12);
+        EXPECT_EQ(edge->betaVc.colour, step.colour);
+    }
+}
+
 // Every ratio a run shows, by its row: the single checks, the combined sum.
 std::vector<std::pair<std::string, double>> ratios(const Verification& v) {
     std::vector<std::pair<std::string, double>> all;
@@ -94,38 +191,38 @@ std::vector<std::pair<std::string, double>> ratios(const Verification& v) {
 }
 
 // A group moved from apart (spacings at 2,5 s_cr) to close (the installation minimum) under loads of
-// every kind: both spacings shrinking together, and s1 alone with s2 at 120 (four anchors as two
-// pairs, then one body, the fault's own case). No ratio falls on the way, with two exceptions
-// under torsion that belong to the linear spreading, not to the group: the brick edge takes the
-// shear along the edge of the column nearest to it, and torsion moves that shear between the
-// columns as the group closes (with "eccentric shears", four anchors closing together, the edge
-// ratio goes from 0,0775 at 400 mm to 0,075 at 300 mm); and with s1 alone shrinking the torsion
-// share of each anchor turns towards direction 1 (T = M_t r / I_p), so the largest anchor shear,
-// which the steel and the pushing out of one brick take, may fall too.
+// every kind: both spacings shrinking together, s1 alone with s2 at 120 (four anchors as two pairs,
+// then one body, the fault's own case) and s2 alone with s1 at 120. No ratio falls on the way, under
+// torsion included: the brick edge takes the shear along the edge of every anchor, not of the
+// column nearest to it, between which torsion moves that shear as the group closes; and while the
+// shrinking spacing stays at or above the other one, both components of each anchor's torsion
+// share, M_t s2 / (2 I_p) and M_t s1 / (2 I_p), grow.
 TEST(GroupLoad, NoRatioFallsWhenTheAnchorsMoveCloser) {
     struct Load {
         const char* name;
         Actions actions;
-        bool torsion;
     };
     // NSd, eN1, eN2, VSd1, VSd2, eV1, eV2, MSd1, MSd2, MSd3, sigma_d
     const Load loads[] = {
-        {"concentric", {0.66, 0, 0, 0.5, 0, 0, 0, 0, 0, 0, 0}, false},
-        {"skew shear", {0.4, 0, 0, -0.3, 0.4, 0, 0, 0, 0, 0, 0}, false},
-        {"eccentric tension", {0.8, 60, -40, 0.2, 0, 0, 0, 0, 0, 0, 0}, false},
-        {"moments with anchors in compression", {0.2, 0, 0, 0.3, 0, 0, 0, 0.15, -0.1, 0, 0}, false},
-        {"torsion", {0.3, 0, 0, 0, 0, 0, 0, 0, 0, 0.05, 0}, true},
-        {"torsion with shear", {0.3, 0, 0, 0.2, -0.1, 0, 0, 0, 0, 0.04, 0.1}, true},
-        {"eccentric shears", {0.5, 0, 0, 0.3, 0.2, 80, -60, 0, 0, 0, 0}, true},
+        {"concentric", {0.66, 0, 0, 0.5, 0, 0, 0, 0, 0, 0, 0}},
+        {"skew shear", {0.4, 0, 0, -0.3, 0.4, 0, 0, 0, 0, 0, 0}},
+        {"eccentric tension", {0.8, 60, -40, 0.2, 0, 0, 0, 0, 0, 0, 0}},
+        {"moments with anchors in compression", {0.2, 0, 0, 0.3, 0, 0, 0, 0.15, -0.1, 0, 0}},
+        {"torsion", {0.3, 0, 0, 0, 0, 0, 0, 0, 0, 0.05, 0}},
+        {"torsion with shear", {0.3, 0, 0, 0.2, -0.1, 0, 0, 0, 0, 0.04, 0.1}},
+        {"eccentric shears", {0.5, 0, 0, 0.3, 0.2, 80, -60, 0, 0, 0, 0}},
+        {"torsion with shear up the wall", {0, 0, 0, 0, 0.5, 0, 0, 0, 0, 0.05, 0}},
+        {"torsion with shear along the wall", {0, 0, 0, 0.5, 0, 0, 0, 0, 0, 0.05, 0}},
     };
     struct Move {
         const char* name;
         AnchorCount n;
-        bool s2Too; // false: s2 stays at 120
+        bool s1Moves, s2Moves; // a spacing that does not move stays at 120
     };
-    const Move moves[] = {{"two anchors", AnchorCount::two, false},
-                          {"four, both spacings", AnchorCount::four, true},
-                          {"four, s1 alone", AnchorCount::four, false}};
+    const Move moves[] = {{"two anchors", AnchorCount::two, true, false},
+                          {"four, both spacings", AnchorCount::four, true, true},
+                          {"four, s1 alone", AnchorCount::four, true, false},
+                          {"four, s2 alone", AnchorCount::four, false, true}};
     const double spacings[] = {625, 400, 300, 250, 249, 200, 160, 120};
     for (const Move& move : moves)
         for (const Load& load : loads) {
@@ -134,9 +231,9 @@ TEST(GroupLoad, NoRatioFallsWhenTheAnchorsMoveCloser) {
             std::vector<std::pair<std::string, double>> before;
             for (const double s : spacings) {
                 SCOPED_TRACE(s);
-                MasonryInput input = hollowBrickGroup(s, move.n != AnchorCount::four ? 0
-                                                         : move.s2Too                ? s
-                                                                                     : 120);
+                const double s1 = move.s1Moves ? s : 120;
+                const double s2 = move.n != AnchorCount::four ? 0 : move.s2Moves ? s : 120;
+                MasonryInput input = hollowBrickGroup(s1, s2);
                 input.layout.n = move.n;
                 input.layout.edge1 = {300, false, true};
                 input.layout.edge2 = {300, false, true};
@@ -145,10 +242,7 @@ TEST(GroupLoad, NoRatioFallsWhenTheAnchorsMoveCloser) {
                 if (!before.empty()) {
                     ASSERT_EQ(now.size(), before.size());
                     for (std::size_t i = 0; i < now.size(); ++i) {
-                        const std::string& row = now[i].first;
-                        SCOPED_TRACE(row);
-                        const bool largestShear = row == "steel V" || row == "pushing out";
-                        if (load.torsion && (row == "brick edge" || (largestShear && !move.s2Too))) continue;
+                        SCOPED_TRACE(now[i].first);
                         EXPECT_GE(now[i].second, before[i].second - 1e-12);
                     }
                 }

@@ -53,12 +53,12 @@ struct Case {
 };
 
 struct Expected {
-    double NRds, NRdp, NRdb, NgSd, NRdpb;
+    double NRds, NRdp, NRdb, NgSd, NRdpb, NgSd_pb;
     double VRds, VRdb, VgSd;
     bool edge;
     double VRdc, VgSd_edge, c;
     bool pushOut;
-    double VRdpb;
+    double VRdpb, VgSd_pb;
 };
 
 // A value as its two-decimal box shows it.
@@ -131,6 +131,10 @@ Expected reference(const Case& c, MasonryInput& input) {
     const double A_o = l_b * b_b, A_v = h_b * b_b;
     e.NRdpb =
         carried((2 * A_o * (0.5 * f_vk0 + 0.4 * c.sigma_d) + (c.filled ? A_v * f_vk0 : 0)) / 1000) / 2.5;
+    // One unit holds two anchors of a row when s1 < l_b and two of a column when s2 < h_b; with equal
+    // shares it carries that many anchors' loads.
+    const int inOneUnit = (n >= 2 && c.s1 < l_b ? 2 : 1) * (n == 4 && c.s2 < h_b ? 2 : 1);
+    e.NgSd_pb = inOneUnit * std::max(N, 0.0);
 
     const bool lever =
         c.lever == LeverArmCase::nonBearingLayer || (c.lever == LeverArmCase::bearingLayer && c.e1 > d / 2);
@@ -146,17 +150,18 @@ Expected reference(const Case& c, MasonryInput& input) {
         c.edge1.confined && c.edge2.confined && c.edge1.confinementTicked && c.edge2.confinementTicked;
     e.pushOut = !bothConfined;
     e.VRdpb = carried(2 * A_o * (0.5 * f_vk0 + 0.4 * c.sigma_d) / 1000) / 2.5;
+    e.VgSd_pb = inOneUnit * V;
 
     // Edge: shear towards each side edge from the direction-1 components pointing at it and the
-    // direction-2 components of the nearest column (all of them with one anchor).
-    const double V2column = n == 1 ? c.VSd2 : c.VSd2 / 2;
+    // magnitudes of the direction-2 components of all anchors, here |VSd2 / n| n times.
+    const double V2along = std::fabs(c.VSd2);
     const double towards1 = c.VSd1 < 0 ? c.VSd1 : 0;
     const double towards2 = c.VSd1 > 0 ? c.VSd1 : 0;
     double best = 0;
     for (int side = 0; side < 2 && !bothConfined; ++side) {
         const SideEdge& edge = side == 0 ? c.edge1 : c.edge2;
         const double Vp = side == 0 ? towards1 : towards2;
-        const double acting = std::hypot(Vp, V2column);
+        const double acting = std::hypot(Vp, V2along);
         if (edge.confined || edge.c == 0 || acting == 0) continue;
         double cUsed = edge.c, VRdc;
         if (solid) {
@@ -221,6 +226,10 @@ const Case cases[] = {
      UnitType::doubleUniBrick, H, RodDiameter::d8, SteelClass::class68,
      L1, 0, AnchorCount::four, 130, 110, true, 5, false, 0,
      at(250), at(300), 10, 2, 2, 0, MortarClass::m5ToM9, 0},
+    {"hollow brick d12, four in one unit both ways, shear along edge 1",
+     UnitType::hollowBrick, S, RodDiameter::d12, SteelClass::a4_70,
+     L1, 0, AnchorCount::four, 120, 120, true, 5, false, 0,
+     at(150), none, 0.66, 0.5, 0.2, 0, MortarClass::m5ToM9, 0},
     {"hollow brick d10, two together, shear towards edge 2 at 130",
      UnitType::hollowBrick, S, RodDiameter::d10, SteelClass::class58,
      L2, 15, AnchorCount::two, 120, 0, true, 5, false, 0,
@@ -270,7 +279,8 @@ TEST(ReferenceRows, EveryCheckRow) {
         EXPECT_NEAR(t.brickBreakout.NgSd, e.NgSd, tol);
         EXPECT_NEAR(t.brickBreakout.betaNb.value, ratio(e.NgSd, e.NRdb), tol);
         EXPECT_NEAR(t.brickPullOut.NRdpb, e.NRdpb, tol);
-        EXPECT_NEAR(t.brickPullOut.betaNpb.value, ratio(N, e.NRdpb), tol);
+        EXPECT_NEAR(t.brickPullOut.NgSd, e.NgSd_pb, tol);
+        EXPECT_NEAR(t.brickPullOut.betaNpb.value, ratio(e.NgSd_pb, e.NRdpb), tol);
 
         ASSERT_TRUE(v->shear);
         const ShearChecks& s = *v->shear;
@@ -293,16 +303,18 @@ TEST(ReferenceRows, EveryCheckRow) {
         ASSERT_EQ(push != nullptr, e.pushOut);
         if (push) {
             EXPECT_NEAR(push->VRdpb, e.VRdpb, tol);
-            EXPECT_NEAR(push->betaVpb.value, ratio(V, e.VRdpb), tol);
+            EXPECT_NEAR(push->VgSd, e.VgSd_pb, tol);
+            EXPECT_NEAR(push->betaVpb.value, ratio(e.VgSd_pb, e.VRdpb), tol);
         }
 
         ASSERT_TRUE(v->combined);
         // The combined check adds the ratios as their boxes show them.
-        const double betaN = std::max({shownRatio(ratio(N, e.NRds)), shownRatio(ratio(N, e.NRdp)),
-                                       shownRatio(ratio(e.NgSd, e.NRdb)), shownRatio(ratio(N, e.NRdpb))});
+        const double betaN =
+            std::max({shownRatio(ratio(N, e.NRds)), shownRatio(ratio(N, e.NRdp)),
+                      shownRatio(ratio(e.NgSd, e.NRdb)), shownRatio(ratio(e.NgSd_pb, e.NRdpb))});
         const double betaV = std::max({shownRatio(ratio(V, e.VRds)), shownRatio(ratio(e.VgSd, e.VRdb)),
                                        edge ? shownRatio(ratio(e.VgSd_edge, e.VRdc)) : 0,
-                                       push ? shownRatio(ratio(V, e.VRdpb)) : 0});
+                                       push ? shownRatio(ratio(e.VgSd_pb, e.VRdpb)) : 0});
         EXPECT_NEAR(v->combined->betaNV.value, betaN + betaV, tol);
         const double limit = c.unit == UnitType::solidBrick ? 1.2 : 1.0;
         EXPECT_EQ(v->combined->betaNV.colour, betaN + betaV > limit ? RatioColour::red : RatioColour::green);

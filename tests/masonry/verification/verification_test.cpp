@@ -92,7 +92,9 @@ TEST(MasonryVerification, CertificationOfD8Class58InTheSolidBrick) {
     EXPECT_NEAR(t.brickPullOut.A_v, 7200, tol);
     EXPECT_NEAR(t.brickPullOut.NRkpb, 7.2, tol);
     EXPECT_NEAR(t.brickPullOut.NRdpb, 2.88, tol);
-    EXPECT_NEAR(t.brickPullOut.betaNpb.value, 7.5 / 2.88, tol);
+    // s1 100 below l_b 240: the two top rods stand in one unit, 7.5 + 7.5 = 15 kN against 2.88.
+    EXPECT_NEAR(t.brickPullOut.NgSd, 15, tol);
+    EXPECT_NEAR(t.brickPullOut.betaNpb.value, 15 / 2.88, tol);
 }
 
 TEST(MasonryVerification, PullOutOfOneBrickWorkedExample) {
@@ -223,12 +225,14 @@ TEST(MasonryVerification, UsedUpBendingResistanceFailsTheSteelShearRow) {
     EXPECT_TRUE(std::isinf(steel.betaVs.value));
     EXPECT_EQ(steel.betaVs.colour, RatioColour::red);
     // The other rows as ever: steel 12 / 12 = 1,00; local brick 1,00 / 1,20 = 0.83 (s2 at s_cr: two
-    // rows apart); pushing out 0,25 / (2 x 288 x 0,1 / 10 / 2,5 = 2,30) = 0.109.
+    // rows apart); pushing out of one brick by the two rods of a row (s1 100 below l_b 240),
+    // 0,50 / (2 x 288 x 0,1 / 10 / 2,5 = 2,30) = 0.217.
     EXPECT_NEAR(v.tension->steel.betaNs.value, 1, tol);
     EXPECT_NEAR(v.shear->localBrick.betaVb.value, 1 / 1.2, tol);
     const auto* push = std::get_if<BrickPushOutCheck>(&v.shear->brickPushOut);
     ASSERT_NE(push, nullptr);
-    EXPECT_NEAR(push->betaVpb.value, 0.25 / 2.3, tol);
+    EXPECT_NEAR(push->VgSd, 0.5, tol);
+    EXPECT_NEAR(push->betaVpb.value, 0.5 / 2.3, tol);
     // The combined check has no bound either.
     EXPECT_TRUE(std::isinf(v.combined->betaVmax));
     EXPECT_TRUE(std::isinf(v.combined->betaNV.value));
