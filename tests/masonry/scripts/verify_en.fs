@@ -18,6 +18,12 @@ expect Soll.Text14 7.5
 expect Soll.Text2 2.5
 expect Ancoraggi33.Text13 7.50
 expect Ancoraggi33.Text42 0.63
+# Pull-out of one brick: s1 100 < l_b 240, so the two top rods may stand in one unit and load it
+# with 2 x 7.5 = 15 kN against N_Rd,pb = 7.20 / 2.5 = 2.88: 15.00 / 2.88 = 5.21, red.
+expect Ancoraggi33.Text10 15.00
+expect Ancoraggi33.Text37 2.88
+expect Ancoraggi33.Text44 5.21
+expect Ancoraggi33.Text44.BackColor &H000000FF&
 expect Ancoraggi33.Frame1.Visible True
 # Without edges the brick edge needs no check: its row gives way to the notice.
 expect Ancoraggi33.Label49.Visible True

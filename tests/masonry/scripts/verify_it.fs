@@ -41,6 +41,12 @@ expect Ancoraggi33.Frame1.Visible False
 expect Ancoraggi44.Text27 288,00
 expect Ancoraggi44.Text28 72,00
 expect Ancoraggi44.Text49 0,20
+# Pull-out of one brick: s1 100 < l_b 240, so the two top rods may stand in one unit and load it
+# with 2 x 7.5 = 15 kN against N_Rd,pb = 7.20 / 2.5 = 2.88: 15.00 / 2.88 = 5.21, red.
+expect Ancoraggi33.Text10 15,00
+expect Ancoraggi33.Text37 2,88
+expect Ancoraggi33.Text44 5,21
+expect Ancoraggi33.Text44.BackColor &H000000FF&
 expect Muratura.Command4.Visible True
 expect Muratura.Command2.Visible True
 # The plan: four rods centred, drawn once the verification has run.
