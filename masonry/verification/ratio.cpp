@@ -14,10 +14,8 @@ constexpr double smallestRoundedResistance = 0.10;
 } // namespace
 
 double asShown(double x) {
-    if (!std::isfinite(x)) return x;
     // The digits of a two-decimal box are the same under every regional format.
-    const auto format = common::RegionalFormat::english();
-    return common::regionalValue(common::fixedText(x, 2, format), format).value_or(x);
+    return common::fixedValue(x, 2);
 }
 
 double carried(double x) {

@@ -7,10 +7,8 @@
 namespace tenacor::rebar::calculation {
 
 double shownValue(double value, int decimals) {
-    if (!std::isfinite(value)) return value;
-    // The box text with a point, read back; the sign kept on a value that rounds to zero.
-    const auto format = common::RegionalFormat::english();
-    return std::copysign(common::pointValue(common::fixedText(value, decimals, format)), value);
+    // The box text read back; the sign kept on a value that rounds to zero.
+    return std::copysign(common::fixedValue(value, decimals), value);
 }
 
 } // namespace tenacor::rebar::calculation
