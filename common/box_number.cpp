@@ -14,8 +14,7 @@ std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit
     if (text.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
     // The whole text in point form, no thousands separator: what the calculation's point reading
     // takes of it is then the text itself.
-    const services::RegionalFormat pointOnly{'.', '\0'};
-    const std::optional<double> value = regionalValue(text, pointOnly);
+    const std::optional<double> value = boxValue(text);
     if (!value) {
         // A number in form whose value no double holds is too large, not a wrong text.
         return std::isinf(pointValue(text)) &&

@@ -252,6 +252,16 @@ std::string fixedText(double value, int decimals, const RegionalFormat& format, 
                         grouping ? std::optional<char>(format.groupSeparator) : std::nullopt, true);
 }
 
+std::string fixedTextTrimmed(double value, int decimals, const RegionalFormat& format) {
+    std::string text = fixedText(value, decimals, format);
+    if (decimals > 0) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == format.decimalSeparator) text.pop_back();
+    }
+    return text;
+}
+
 std::string decimalsWithoutLeadingZero(double value, int decimals) {
     return fixedDecimal(value, decimals, '.', std::nullopt, false);
 }

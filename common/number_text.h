@@ -28,11 +28,19 @@ double pointValue(std::string_view text);
 // included (Italian "1.234,5" is 1234.5; Italian "110.5" is 1105). Blanks around the number are
 // allowed. Nothing when the text is not a number: "" and "-" cannot be read.
 std::optional<double> regionalValue(std::string_view text, const RegionalFormat& format);
+// A typed box's text as the calculations read it: one number as a whole in point form, no
+// thousands separator (what the key filters write, under every regional format).
+inline std::optional<double> boxValue(std::string_view text) {
+    return regionalValue(text, RegionalFormat{'.', '\0'});
+}
 
 // Fixed decimals in the regional format: "0.00" is fixedText(x, 2, format); with grouping the
 // thousands are separated as well ("1.234,50"). Leading zero kept, a minus sign for negatives,
 // and no minus sign on a value that rounds to zero.
 std::string fixedText(double value, int decimals, const RegionalFormat& format, bool grouping = false);
+// fixedText without grouping and without the trailing zeros of its decimals (nor a separator left
+// bare): 2.50 with 4 decimals is "2.5", 3 with 2 is "3".
+std::string fixedTextTrimmed(double value, int decimals, const RegionalFormat& format);
 inline std::string twoDecimals(double value, const RegionalFormat& format) {
     return fixedText(value, 2, format, true);
 }

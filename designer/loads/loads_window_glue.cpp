@@ -27,12 +27,7 @@ std::string plainDecimals(double force, const services::RegionalFormat& format) 
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(force))));
     for (int digits = 15; digits >= 1; --digits) {
         const int decimals = std::max(0, digits - 1 - magnitude);
-        std::string shown = common::fixedText(force, decimals, format);
-        if (decimals > 0) {
-            while (shown.back() == '0')
-                shown.pop_back();
-            if (shown.back() == format.decimalSeparator) shown.pop_back();
-        }
+        const std::string shown = common::fixedTextTrimmed(force, decimals, format);
         if (shown.size() <= loadsCharacters) return shown;
     }
     return common::fixedText(force, 0, format);

@@ -10,7 +10,7 @@ namespace {
 // The boxes hold their numbers with a point in every language (the keys turn a comma into one):
 // the whole text is read in that form, so ".5" is the 0,5 it shows under an Italian format too.
 bool numerico(const forms::TextBox& box) {
-    return common::regionalValue(box.text(), services::RegionalFormat{'.', '\0'}).has_value();
+    return common::boxValue(box.text()).has_value();
 }
 
 } // namespace

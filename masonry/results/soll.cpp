@@ -23,13 +23,7 @@ std::string forceText(double kN, const services::RegionalFormat& format) {
     if (kN == 0 || !std::isfinite(kN)) return common::generalText(kN, format);
     const int firstDigit = static_cast<int>(std::floor(std::log10(std::fabs(kN))));
     const int decimals = std::clamp(significantDigits - 1 - firstDigit, 0, mostDecimals);
-    std::string text = common::fixedText(kN, decimals, format);
-    if (decimals > 0) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == format.decimalSeparator) text.pop_back();
-    }
-    return text;
+    return common::fixedTextTrimmed(kN, decimals, format);
 }
 
 Soll::Soll(Program& program) : Form(program, Name) {

@@ -16,9 +16,7 @@ namespace {
 // regional format. (The regional reading would take the Italian "-.5" for no number at all.)
 struct Tests {
     bool empty(const Control& c) const { return c.text().empty(); }
-    bool numeric(const Control& c) const {
-        return common::regionalValue(c.text(), services::RegionalFormat{'.', '\0'}).has_value();
-    }
+    bool numeric(const Control& c) const { return common::boxValue(c.text()).has_value(); }
     bool zero(const Control& c) const { return common::pointValue(c.text()) == 0; }
     bool required(const Control& c) const { return numeric(c) && !zero(c); }
     bool atPrompt(const ComboBox& list) const { return list.listIndex() == 0; }

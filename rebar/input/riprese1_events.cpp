@@ -229,7 +229,7 @@ bool Riprese1::warnOnLeaving(TextBox& box) {
                          "structure");
     if (&box == &NEd && Option4.value()) {
         // The box's point form, as its keys write it: "+.5" is a tension in either language.
-        const auto value = common::regionalValue(NEd.text(), services::RegionalFormat{'.', '\0'});
+        const auto value = common::boxValue(NEd.text());
         if (value && *value > 0)
             return keepFocus(
                 "La tipologia di applicazione scelta consente di effettuare solo verifiche in "
