@@ -35,13 +35,13 @@ std::optional<std::filesystem::path> esporta_excel_muratura(Program& program) {
                 return planNumber(program, name);
             });
         break;
-    case RunOutcome::incomplete:
-        report::reportMessage(program,
-                              "Il rapporto non è stato scritto: completare tutti i campi richiesti." +
-                                  firstBoxToComplete(program),
-                              "The report was not written: complete all required boxes." +
-                                  firstBoxToComplete(program));
+    case RunOutcome::incomplete: {
+        const std::string firstBox = firstBoxToComplete(program);
+        report::reportMessage(
+            program, "Il rapporto non è stato scritto: completare tutti i campi richiesti." + firstBox,
+            "The report was not written: complete all required boxes." + firstBox);
         break;
+    }
     case RunOutcome::stopped:
         report::reportMessage(program, "Il rapporto non è stato scritto: la verifica non si è conclusa.",
                               "The report was not written: the verification did not complete.");

@@ -7,9 +7,6 @@
 #include "project_file.h"
 #include "rebar/help/help_windows.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace tenacor::rebar::input {
 
 using namespace tenacor::forms;
@@ -150,6 +147,7 @@ void applyProject(Riprese1& w, const std::vector<std::string>& values) {
 }
 
 bool correctRangesAfterOpen(Riprese1& w) {
+    // In the order of their lines in the file, so the messages follow the file.
     TextBox* ranged[] = {&w.angolo_tirante_puntone,
                          &w.Ecsup,
                          &w.Ecinf,
@@ -159,8 +157,6 @@ bool correctRangesAfterOpen(Riprese1& w) {
                          &w.cinf,
                          &w.alfa3sup,
                          &w.alfa3inf};
-    std::sort(std::begin(ranged), std::end(ranged),
-              [](const TextBox* a, const TextBox* b) { return lineOf(a->name()) < lineOf(b->name()); });
     bool corrected = false;
     // An empty box is a value not yet typed: the calculation asks for it.
     for (TextBox* box : ranged)
