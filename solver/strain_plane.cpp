@@ -236,9 +236,9 @@ void FibreSection::integrateConcrete(TrialResult& t) const {
 // small slope beyond the limit is summed over the cells past it alone.
 void FibreSection::integrateConcreteExtended(TrialResult& t) const {
     const FibreGrid& grid = geometry_.grid;
-    const double limit = concrete_limit_;
-    const double limit_stress = legame_cls_solutore(concrete_, limit);
-    const double slope = limit > 0.0 ? kBeyondLimitStiffness * std::max(limit_stress, 0.0) / limit : 0.0;
+    const BeyondLimit beyond_limit = concreteBeyondLimit();
+    const double limit = beyond_limit.limit;
+    const double slope = beyond_limit.slope;
     ConcreteSums sums;
     if (concrete_.type() == 6.0 && row_closed_form_ && concrete_.entry(2) > 0.0 &&
         concrete_.entry(4) >= concrete_.entry(2)) {
@@ -251,7 +251,7 @@ void FibreSection::integrateConcreteExtended(TrialResult& t) const {
         sums.first_y += extra.first_y;
     } else {
         const StrainSupport support = concreteSupport(concrete_);
-        auto law = [&](double strain) { return extendedConcreteStress(strain); };
+        auto law = [&](double strain) { return extendedConcreteStress(strain, beyond_limit); };
         sums = sweep_cells(grid, t.eps0, t.kx, t.ky, {support.lowest, kInfinity}, law);
     }
     t.axial += grid.cellArea * sums.force;
@@ -259,12 +259,16 @@ void FibreSection::integrateConcreteExtended(TrialResult& t) const {
     t.momentY += grid.cellArea * sums.first_x;
 }
 
-double FibreSection::extendedConcreteStress(double strain) const {
+FibreSection::BeyondLimit FibreSection::concreteBeyondLimit() const {
     const double limit = concrete_limit_;
-    if (!(strain > limit)) return legame_cls_solutore(concrete_, strain);
     const double limit_stress = legame_cls_solutore(concrete_, limit);
     const double slope = limit > 0.0 ? kBeyondLimitStiffness * std::max(limit_stress, 0.0) / limit : 0.0;
-    return limit_stress + slope * (strain - limit);
+    return {limit, limit_stress, slope};
+}
+
+double FibreSection::extendedConcreteStress(double strain, const BeyondLimit& beyond) const {
+    if (!(strain > beyond.limit)) return legame_cls_solutore(concrete_, strain);
+    return beyond.stress + beyond.slope * (strain - beyond.limit);
 }
 
 double FibreSection::extendedSteelStress(double strain) const {
@@ -438,7 +442,8 @@ bool FibreSection::planeIsPinned(const StrainPlane& plane) const {
             if (rises(strip, strain(segments.x[k], segments.y[k])) && take(segments.x[k], segments.y[k]))
                 return true;
     }
-    auto concrete = [&](double e) { return extendedConcreteStress(e); };
+    const BeyondLimit beyond_limit = concreteBeyondLimit();
+    auto concrete = [&](double e) { return extendedConcreteStress(e, beyond_limit); };
     const FibreGrid& grid = geometry_.grid;
     for (const CellRun& run : grid.runs) {
         const double y = grid.rowY[static_cast<std::size_t>(run.row)];
