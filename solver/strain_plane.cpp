@@ -8,6 +8,7 @@ namespace elaboratore {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kLimitShare = 1.0 + 1e-9; // rounding allowed on a strain limit
 
 // Parabola-rectangle law (EN 1992-1-1 shape with the parabola of a 0.002 peak strain), the
 // designer's concrete: the same expressions as legame_cls_solutore, inlined for the cell sweep.
@@ -280,12 +281,17 @@ double FibreSection::extendedSteelStress(double strain) const {
     return strain < 0.0 ? -stress : stress;
 }
 
+// Law 1 carries tension alone: a compressed strip has no limit to reach. Law 3 has one in both signs.
+bool FibreSection::stripLimitApplies(double strain) const {
+    return strip_.type() == 3.0 || (strip_.type() == 1.0 && strain < 0.0);
+}
+
 // A strip past its ultimate strain keeps the stress of the limit and gains a little more, as the
 // steel does: law 1 in tension only, law 3 in both signs. Below the limit it is the real law.
 double FibreSection::extendedStripStress(double strain) const {
     const double limit = strip_.entry(2);
-    const bool reaches = strip_.type() == 3.0 || (strip_.type() == 1.0 && strain < 0.0);
-    if (!reaches || !(limit > 0.0) || !(std::abs(strain) > limit)) return legame_fibra(strip_, strain);
+    if (!stripLimitApplies(strain) || !(limit > 0.0) || !(std::abs(strain) > limit))
+        return legame_fibra(strip_, strain);
     const double limit_stress = std::abs(strip_.entry(3)) * limit;
     const double stress =
         limit_stress + kBeyondLimitStiffness * limit_stress / limit * (std::abs(strain) - limit);
@@ -294,14 +300,11 @@ double FibreSection::extendedStripStress(double strain) const {
 
 bool FibreSection::stripsWithinLimits(const StrainPlane& plane) const {
     if (model_.stripSwitch != 1) return true;
-    constexpr double kRounding = 1e-9;
-    const double limit = strip_.entry(2) * (1.0 + kRounding);
+    const double limit = strip_.entry(2) * kLimitShare;
     const StripSegments& segments = geometry_.segments;
     for (std::size_t k = 0; k < segments.x.size(); ++k) {
         const double e = plane.eps0 + plane.kx * segments.x[k] + plane.ky * segments.y[k];
-        // Law 1 carries tension alone: a compressed strip has no limit to reach.
-        const bool limited = strip_.type() == 3.0 || (strip_.type() == 1.0 && e < 0.0);
-        if (limited && !(std::abs(e) <= limit)) return false;
+        if (stripLimitApplies(e) && !(std::abs(e) <= limit)) return false;
     }
     return true;
 }
@@ -390,12 +393,6 @@ AdmissibleOffsets FibreSection::admissibleOffsets(const TrialAxis& direction, do
     range.compressive = (crushing_shift - margin) / scale;
     return range;
 }
-
-namespace {
-
-constexpr double kLimitShare = 1.0 + 1e-9; // rounding allowed on a strain limit
-
-} // namespace
 
 bool FibreSection::withinStrainLimits(const TrialResult& t) const {
     return t.maxConcreteStrain() <= concrete_limit_ * kLimitShare && fibresWithinStrainLimits(t);

@@ -140,6 +140,8 @@ private:
     template <class Field>
     [[nodiscard]] ConcreteExtremes concreteExtremes(const Field& field) const;
     [[nodiscard]] double extendedStripStress(double strain) const;
+    // Whether a strip at this strain has an ultimate strain to reach (its law's sign).
+    [[nodiscard]] bool stripLimitApplies(double strain) const;
 
     const InputModel& model_;
     const SectionGeometry& geometry_;
