@@ -91,7 +91,7 @@ struct SearchOutcome {
 // concrete and the smallest steel strain in fields of 26 with 6 decimals, then Nu-, Nu+ and the
 // concrete share of Nu+ in fields of 10 without decimals; CRLF.
 [[nodiscard]] std::string passRowText(const PassRecord& record, const SectionGeometry& geometry);
-// The row, or nothing when a value of it is not finite.
+// Whether every value of that row (passRowText) is finite.
 [[nodiscard]] bool finiteRow(const PassRecord& record, const SectionGeometry& geometry);
 
 [[nodiscard]] SearchOutcome searchEquilibrium(const InputModel& model, const SectionGeometry& geometry,

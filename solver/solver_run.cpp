@@ -156,17 +156,21 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
         // At the very capacity the exact state may lie a hair past a strain limit while the search's
         // state carries the load within the tolerances.
         console << freeFormatLine("STATO DELLA RICERCA ENTRO LE TOLLERANZE, SOLUZIONE DIRETTA NON ADOTTATA");
-    } else if (direct.converged && !direct.withinLimits && lawsNeverFall(model) &&
-               (direct.fibrePastLimit || direct.pinnedPastLimit)) {
-        console << freeFormatLine("NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
-        search.noStateWithinLimits = true;
-    } else if (direct.converged && !direct.withinLimits && lawsNeverFall(model)) {
-        console << freeFormatLine(
-                       "SOLUZIONE DIRETTA CON UN VERTICE DEL CONTORNO OLTRE IL LIMITE: ALTRI PIANI")
-                << freeFormatLine("PORTANO LO STESSO CARICO, NON SI ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
     } else if (direct.converged && !direct.withinLimits) {
-        console << freeFormatLine("SOLUZIONE DIRETTA OLTRE I LIMITI DI DEFORMAZIONE: CON QUESTI LEGAMI")
-                << freeFormatLine("NON ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
+        const bool never_fall = lawsNeverFall(model);
+        if (never_fall && (direct.fibrePastLimit || direct.pinnedPastLimit)) {
+            console << freeFormatLine(
+                "NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
+            search.noStateWithinLimits = true;
+        } else if (never_fall) {
+            console << freeFormatLine(
+                           "SOLUZIONE DIRETTA CON UN VERTICE DEL CONTORNO OLTRE IL LIMITE: ALTRI PIANI")
+                    << freeFormatLine(
+                           "PORTANO LO STESSO CARICO, NON SI ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
+        } else {
+            console << freeFormatLine("SOLUZIONE DIRETTA OLTRE I LIMITI DI DEFORMAZIONE: CON QUESTI LEGAMI")
+                    << freeFormatLine("NON ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
+        }
     } else if (!direct.converged) {
         console << freeFormatLine("SOLUZIONE DIRETTA NON CONVERGENTE");
     }

@@ -8,6 +8,7 @@ namespace elaboratore {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kLimitShare = 1.0 + 1e-9; // rounding allowed on a strain limit
 
 // Parabola-rectangle law (EN 1992-1-1 shape with the parabola of a 0.002 peak strain), the
 // designer's concrete: the same expressions as legame_cls_solutore, inlined for the cell sweep.
@@ -236,9 +237,9 @@ void FibreSection::integrateConcrete(TrialResult& t) const {
 // small slope beyond the limit is summed over the cells past it alone.
 void FibreSection::integrateConcreteExtended(TrialResult& t) const {
     const FibreGrid& grid = geometry_.grid;
-    const double limit = concrete_limit_;
-    const double limit_stress = legame_cls_solutore(concrete_, limit);
-    const double slope = limit > 0.0 ? kBeyondLimitStiffness * std::max(limit_stress, 0.0) / limit : 0.0;
+    const BeyondLimit beyond_limit = concreteBeyondLimit();
+    const double limit = beyond_limit.limit;
+    const double slope = beyond_limit.slope;
     ConcreteSums sums;
     if (concrete_.type() == 6.0 && row_closed_form_ && concrete_.entry(2) > 0.0 &&
         concrete_.entry(4) >= concrete_.entry(2)) {
@@ -251,7 +252,7 @@ void FibreSection::integrateConcreteExtended(TrialResult& t) const {
         sums.first_y += extra.first_y;
     } else {
         const StrainSupport support = concreteSupport(concrete_);
-        auto law = [&](double strain) { return extendedConcreteStress(strain); };
+        auto law = [&](double strain) { return extendedConcreteStress(strain, beyond_limit); };
         sums = sweep_cells(grid, t.eps0, t.kx, t.ky, {support.lowest, kInfinity}, law);
     }
     t.axial += grid.cellArea * sums.force;
@@ -259,12 +260,16 @@ void FibreSection::integrateConcreteExtended(TrialResult& t) const {
     t.momentY += grid.cellArea * sums.first_x;
 }
 
-double FibreSection::extendedConcreteStress(double strain) const {
+FibreSection::BeyondLimit FibreSection::concreteBeyondLimit() const {
     const double limit = concrete_limit_;
-    if (!(strain > limit)) return legame_cls_solutore(concrete_, strain);
     const double limit_stress = legame_cls_solutore(concrete_, limit);
     const double slope = limit > 0.0 ? kBeyondLimitStiffness * std::max(limit_stress, 0.0) / limit : 0.0;
-    return limit_stress + slope * (strain - limit);
+    return {limit, limit_stress, slope};
+}
+
+double FibreSection::extendedConcreteStress(double strain, const BeyondLimit& beyond) const {
+    if (!(strain > beyond.limit)) return legame_cls_solutore(concrete_, strain);
+    return beyond.stress + beyond.slope * (strain - beyond.limit);
 }
 
 double FibreSection::extendedSteelStress(double strain) const {
@@ -276,12 +281,17 @@ double FibreSection::extendedSteelStress(double strain) const {
     return strain < 0.0 ? -stress : stress;
 }
 
+// Law 1 carries tension alone: a compressed strip has no limit to reach. Law 3 has one in both signs.
+bool FibreSection::stripLimitApplies(double strain) const {
+    return strip_.type() == 3.0 || (strip_.type() == 1.0 && strain < 0.0);
+}
+
 // A strip past its ultimate strain keeps the stress of the limit and gains a little more, as the
 // steel does: law 1 in tension only, law 3 in both signs. Below the limit it is the real law.
 double FibreSection::extendedStripStress(double strain) const {
     const double limit = strip_.entry(2);
-    const bool reaches = strip_.type() == 3.0 || (strip_.type() == 1.0 && strain < 0.0);
-    if (!reaches || !(limit > 0.0) || !(std::abs(strain) > limit)) return legame_fibra(strip_, strain);
+    if (!stripLimitApplies(strain) || !(limit > 0.0) || !(std::abs(strain) > limit))
+        return legame_fibra(strip_, strain);
     const double limit_stress = std::abs(strip_.entry(3)) * limit;
     const double stress =
         limit_stress + kBeyondLimitStiffness * limit_stress / limit * (std::abs(strain) - limit);
@@ -290,14 +300,11 @@ double FibreSection::extendedStripStress(double strain) const {
 
 bool FibreSection::stripsWithinLimits(const StrainPlane& plane) const {
     if (model_.stripSwitch != 1) return true;
-    constexpr double kRounding = 1e-9;
-    const double limit = strip_.entry(2) * (1.0 + kRounding);
+    const double limit = strip_.entry(2) * kLimitShare;
     const StripSegments& segments = geometry_.segments;
     for (std::size_t k = 0; k < segments.x.size(); ++k) {
         const double e = plane.eps0 + plane.kx * segments.x[k] + plane.ky * segments.y[k];
-        // Law 1 carries tension alone: a compressed strip has no limit to reach.
-        const bool limited = strip_.type() == 3.0 || (strip_.type() == 1.0 && e < 0.0);
-        if (limited && !(std::abs(e) <= limit)) return false;
+        if (stripLimitApplies(e) && !(std::abs(e) <= limit)) return false;
     }
     return true;
 }
@@ -387,12 +394,6 @@ AdmissibleOffsets FibreSection::admissibleOffsets(const TrialAxis& direction, do
     return range;
 }
 
-namespace {
-
-constexpr double kLimitShare = 1.0 + 1e-9; // rounding allowed on a strain limit
-
-} // namespace
-
 bool FibreSection::withinStrainLimits(const TrialResult& t) const {
     return t.maxConcreteStrain() <= concrete_limit_ * kLimitShare && fibresWithinStrainLimits(t);
 }
@@ -438,7 +439,8 @@ bool FibreSection::planeIsPinned(const StrainPlane& plane) const {
             if (rises(strip, strain(segments.x[k], segments.y[k])) && take(segments.x[k], segments.y[k]))
                 return true;
     }
-    auto concrete = [&](double e) { return extendedConcreteStress(e); };
+    const BeyondLimit beyond_limit = concreteBeyondLimit();
+    auto concrete = [&](double e) { return extendedConcreteStress(e, beyond_limit); };
     const FibreGrid& grid = geometry_.grid;
     for (const CellRun& run : grid.runs) {
         const double y = grid.rowY[static_cast<std::size_t>(run.row)];

@@ -120,7 +120,16 @@ private:
     double pivotCurvature(const TrialResult& extremes) const;
     void integrateConcrete(TrialResult& result) const;
     void integrateConcreteExtended(TrialResult& result) const;
-    [[nodiscard]] double extendedConcreteStress(double strain) const;
+    // The concrete at and past its crushing strain in the extended evaluation: the stress of the
+    // law at the limit and the slope beyond it. Worked out from the law in force once per sweep,
+    // not per cell; laws 7 and 8 may have moved their ultimate strain since the section was made.
+    struct BeyondLimit {
+        double limit = 0.0;
+        double stress = 0.0;
+        double slope = 0.0;
+    };
+    [[nodiscard]] BeyondLimit concreteBeyondLimit() const;
+    [[nodiscard]] double extendedConcreteStress(double strain, const BeyondLimit& beyond) const;
     [[nodiscard]] double extendedSteelStress(double strain) const;
     // Largest of a linear field over the concrete: over the vertices and the cell centres (and 0
     // where cells lie outside the outline); the cells' largest apart.
@@ -131,6 +140,8 @@ private:
     template <class Field>
     [[nodiscard]] ConcreteExtremes concreteExtremes(const Field& field) const;
     [[nodiscard]] double extendedStripStress(double strain) const;
+    // Whether a strip at this strain has an ultimate strain to reach (its law's sign).
+    [[nodiscard]] bool stripLimitApplies(double strain) const;
 
     const InputModel& model_;
     const SectionGeometry& geometry_;

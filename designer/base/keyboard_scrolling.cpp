@@ -5,10 +5,6 @@
 
 namespace tenacor::designer::base {
 
-void scorrimento_tastiera(forms::Program& program, int codice_tasto) {
-    if (common::scorri_con_tasti(program, codice_tasto)) ridisegna(program);
-}
-
 void connectKeyboardScrolling(forms::Program& program) {
     common::scrollDocumentAreaWithKeys(program, [&program] { ridisegna(program); });
 }

@@ -6,7 +6,6 @@
 
 namespace tenacor::designer::base {
 
-void scorrimento_tastiera(forms::Program& program, int codice_tasto);
 // From now on the working windows pass their keys to the scrolling.
 void connectKeyboardScrolling(forms::Program& program);
 

@@ -51,6 +51,19 @@ bool beyondLargestValue(const forms::TextBox& box, const services::RegionalForma
     return common::boxNumberFault(box.text(), largestBoxValue) == common::BoxNumberFault::beyondLimit;
 }
 
+std::optional<double> withinLargestValue(std::optional<double> value) {
+    if (!value || std::fabs(*value) > largestBoxValue) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> refuseBeyondLargestValue(forms::Program& program, const forms::TextBox& box,
+                                                    const services::RegionalFormat& formato) {
+    if (!beyondLargestValue(box, formato)) return std::nullopt;
+    const std::string message = outOfRangeText(program, box.name(), box.text());
+    common::showWarning(program, message);
+    return message;
+}
+
 std::string boxCaption(std::string_view control) {
     const NomeCasella* n = cerca(control);
     return n != nullptr ? n->nome : std::string(control);

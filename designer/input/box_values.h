@@ -29,6 +29,13 @@ inline constexpr double smallestPlateSide = 0.01;
 // digits than any double holds included: the calculation names such a box with its limit and
 // keeps its text, where an empty or malformed box is asked for.
 bool beyondLargestValue(const forms::TextBox& box, const services::RegionalFormat& formato);
+// A number read from a box, kept when its magnitude does not exceed `largestBoxValue`; nothing
+// otherwise (nothing read included): what the calculation takes as a usable value.
+std::optional<double> withinLargestValue(std::optional<double> value);
+// A box that holds a number beyond `largestBoxValue` (see beyondLargestValue) is refused with the
+// warning that names it with its limit (outOfRangeText): the warning, shown; nothing otherwise.
+std::optional<std::string> refuseBeyondLargestValue(forms::Program& program, const forms::TextBox& box,
+                                                    const services::RegionalFormat& formato);
 
 // The engineering name of a typed box ("eN1" for "Text19"), which the messages use; the control's
 // own name for a box not listed.

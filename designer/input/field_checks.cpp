@@ -47,6 +47,20 @@ void warnReplaced(Program& program, const char* italiano, const char* inglese, s
                                              common::replacementNote(code, simbolo, limite, unita, ora)));
 }
 
+bool putLeastValue(Program& program, TextBox& box, double minimo, const char* italiano, const char* inglese,
+                   std::string_view simbolo, std::string_view limite, std::string_view unita) {
+    if (minimo > largestBoxValue) {
+        warnLimitBeyondRange(program, italiano, inglese, simbolo, limite, unita, box.text());
+        box.setFocus();
+        return false;
+    }
+    const std::string sostituto = common::pointText(minimo);
+    warnReplaced(program, italiano, inglese, simbolo, limite, unita, sostituto);
+    box.setText(sostituto);
+    box.setFocus();
+    return true;
+}
+
 bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* simbolo, const char* italiano,
                                     const char* inglese) {
     const CheckInProgress guard(checkInProgress_);
@@ -54,16 +68,7 @@ bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* s
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     const auto minimo = common::regionalValue(limite.text(), program().services().numberFormat());
     if (!minimo || valore == 0 || valore >= std::fabs(*minimo)) return true;
-    if (std::fabs(*minimo) > largestBoxValue) {
-        warnLimitBeyondRange(program(), italiano, inglese, simbolo, limite.text(), "mm", box.text());
-        box.setFocus();
-        return false;
-    }
-    const std::string sostituto = common::pointText(std::fabs(*minimo));
-    warnReplaced(program(), italiano, inglese, simbolo, limite.text(), "mm", sostituto);
-    box.setText(sostituto);
-    box.setFocus();
-    return true;
+    return putLeastValue(program(), box, std::fabs(*minimo), italiano, inglese, simbolo, limite.text(), "mm");
 }
 
 void InputWindow::checkFieldRange(TextBox& box) {

@@ -2,6 +2,7 @@
 // the warning they give.
 #pragma once
 
+#include "platform/forms/forms.h"
 #include "platform/forms/program.h"
 
 #include <string_view>
@@ -34,5 +35,13 @@ void warnReplaced(forms::Program& program, const char* italiano, const char* ing
 void warnLimitBeyondRange(forms::Program& program, const char* italiano, const char* inglese,
                           std::string_view simbolo, std::string_view limite, std::string_view unita,
                           std::string_view testo);
+
+// The end of a field check that found its box under its least value `minimo`: a least value beyond
+// the largest value a box takes is refused (warnLimitBeyondRange, the box keeps its text: false);
+// any other takes the box's place with a point (warnReplaced: true). Either way the focus goes back
+// to the box. `limite` is the least value as the warning shows it.
+bool putLeastValue(forms::Program& program, forms::TextBox& box, double minimo, const char* italiano,
+                   const char* inglese, std::string_view simbolo, std::string_view limite,
+                   std::string_view unita);
 
 } // namespace tenacor::designer::input

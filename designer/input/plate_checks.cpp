@@ -1,7 +1,6 @@
 // The base-plate checks of the rod window: a plate side must leave room for the holes, that is
 // twice the hole diameter, plus the spacings of the anchors that lie across that side.
 #include "ancoraggi1.h"
-#include "box_values.h"
 #include "common/number_text.h"
 #include "designer/catalogue/catalogue.h"
 #include "field_checks.h"
@@ -52,16 +51,7 @@ bool Ancoraggi1::checkPlateSide(forms::TextBox& lato, const forms::TextBox& inte
                : "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro";
     const char* inglese = n == 0 ? "Plate side is less than twice the hole diameter"
                                  : "Plate side is less than the hole spacing plus twice the hole diameter";
-    if (minimo > largestBoxValue) {
-        warnLimitBeyondRange(program(), italiano, inglese, simbolo, limite, "mm", lato.text());
-        lato.setFocus();
-        return false;
-    }
-    const std::string sostituto = common::pointText(minimo);
-    warnReplaced(program(), italiano, inglese, simbolo, limite, "mm", sostituto);
-    lato.setText(sostituto);
-    lato.setFocus();
-    return true;
+    return putLeastValue(program(), lato, minimo, italiano, inglese, simbolo, limite, "mm");
 }
 
 } // namespace tenacor::designer::input

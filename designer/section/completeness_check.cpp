@@ -8,7 +8,6 @@
 #include "designer/input/box_values.h"
 #include "verification_window.h"
 
-#include <cmath>
 #include <functional>
 
 namespace tenacor::designer::section {
@@ -34,10 +33,7 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
     // Italian format). A number beyond what the calculation can carry is no usable input either.
     const auto formato = p.services().numberFormat();
     auto valore = [&formato](const TextBox& box) { return input::boxValue(box, formato); };
-    auto withinRange = [&](const TextBox& box) {
-        const auto v = valore(box);
-        return v && std::fabs(*v) <= input::largestBoxValue;
-    };
+    auto withinRange = [&](const TextBox& box) { return input::withinLargestValue(valore(box)).has_value(); };
     auto numerico = [&](const TextBox& box) { return withinRange(box); };
     auto zero = [&](const TextBox& box) { return valore(box).value_or(0) == 0; };
     auto vuota = [](const TextBox& box) { return box.text().empty(); };
@@ -110,10 +106,7 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
         // hidden) still stops the run.
         passo.fuoco->setFocus();
         if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr) {
-            if (input::beyondLargestValue(*box, formato)) {
-                common::showWarning(p, input::outOfRangeText(p, box->name(), box->text()));
-                return InputCheck::refused;
-            }
+            if (input::refuseBeyondLargestValue(p, *box, formato)) return InputCheck::refused;
             if ((box == &in.bfix || box == &in.hfix) && valore(*box) && !lato_piastra(*box)) {
                 common::showWarning(p, input::plateSideText(p, box->name(), box->text()));
                 return InputCheck::refused;

@@ -189,19 +189,16 @@ BarRunOutcome calcola_barre(Program& program) {
     // Required inputs: the first one missing takes the focus, and nothing of the last run changes.
     // The typed boxes hold point text, whatever the regional format (".5" is a half); a number
     // beyond what the calculation can carry is no usable input either.
-    const auto read = [](std::string_view text) -> std::optional<double> {
-        const std::optional<double> v = common::regionalValue(text, services::RegionalFormat{'.', '\0'});
-        if (!v || std::fabs(*v) > input::largestBoxValue) return std::nullopt;
-        return v;
+    const auto read = [](std::string_view text) {
+        return input::withinLargestValue(common::regionalValue(text, services::RegionalFormat{'.', '\0'}));
     };
     if (const auto missingInput = firstMissingBarInput(inputState(r), read)) {
         // Such a number is named with its limit and keeps its text.
-        if (const auto* box = dynamic_cast<const TextBox*>(&r.in.control(*missingInput));
-            box != nullptr && input::beyondLargestValue(*box, r.format)) {
-            const std::string message = input::outOfRangeText(program, box->name(), box->text());
-            common::showWarning(program, message);
-            r.in.control(*missingInput).setFocus();
-            return {BarRunEnd::OutOfRange, message, *missingInput};
+        if (const auto* box = dynamic_cast<const TextBox*>(&r.in.control(*missingInput)); box != nullptr) {
+            if (const auto message = input::refuseBeyondLargestValue(program, *box, r.format)) {
+                r.in.control(*missingInput).setFocus();
+                return {BarRunEnd::OutOfRange, *message, *missingInput};
+            }
         }
         program.services().beep();
         r.in.messaggio_verifica.setBackColor(colors::yellow);

@@ -1,7 +1,7 @@
 // The designer's front where a table is clearer than a script: the sizes that follow the screen,
 // the language file, the keyboard scrolling, and the messages that name a missing file.
+#include "common/keyboard_scrolling.h"
 #include "common/language.h"
-#include "designer/base/keyboard_scrolling.h"
 #include "designer/base/plan_redraw.h"
 #include "designer/designer_program.h"
 #include "designer/shell/help_viewer.h"
@@ -170,11 +170,15 @@ TEST_F(Designer, KeysRedrawThePlanOnceAResultIsShown) {
     auto& main = program.form<MDIForm1>();
     main.DocumentScroll += [&](bool vertical, auto step) { scrolls.emplace_back(vertical, step); };
 
+    // A key that scrolls is followed by the plan's redraw.
+    const auto press = [&](int key) {
+        if (common::scorri_con_tasti(program, key)) ridisegna(program);
+    };
     auto& verification = program.form("Ancoraggi3");
-    scorrimento_tastiera(program, 40); // before any verification: scrolls, draws nothing
+    press(40); // before any verification: scrolls, draws nothing
     verification.control("Text42").setText("0,85");
-    scorrimento_tastiera(program, 37);
-    scorrimento_tastiera(program, 36); // Home: not a scrolling key
+    press(37);
+    press(36); // Home: not a scrolling key
     ASSERT_EQ(scrolls.size(), 2u);
     EXPECT_EQ(scrolls[0], std::pair(true, forms::Form::ScrollStep::LineDown));
     EXPECT_EQ(scrolls[1], std::pair(false, forms::Form::ScrollStep::LineUp));
