@@ -39,8 +39,7 @@ std::string numero(double valore, const services::RegionalFormat& formato) {
 } // namespace
 
 std::optional<double> boxValue(const forms::TextBox& box, const services::RegionalFormat& formato) {
-    const services::RegionalFormat punto{'.', '\0'};
-    return common::regionalValue(box.text(), box.locked() ? formato : punto);
+    return box.locked() ? common::regionalValue(box.text(), formato) : common::boxValue(box.text());
 }
 
 bool beyondLargestValue(const forms::TextBox& box, const services::RegionalFormat& formato) {

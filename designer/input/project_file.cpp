@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 
 namespace tenacor::designer::input {
@@ -101,8 +100,7 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
         std::string box(text);
         std::replace(box.begin(), box.end(), ',', '.');
         if (box.empty()) return box;
-        const auto numero = common::regionalValue(box, services::RegionalFormat{'.', '\0'});
-        if (!numero || std::fabs(*numero) > largestBoxValue) return std::nullopt;
+        if (!withinLargestValue(common::boxValue(box))) return std::nullopt;
         // Open takes what the box takes from the keys, as a paste does: "1E5" cannot be typed.
         if (!typedInFull(box)) return std::nullopt;
         return box;

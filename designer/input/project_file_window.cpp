@@ -208,7 +208,7 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
 std::string rejectedValueText(Program& program, const RejectedValue& rifiutato) {
     std::string testo = rifiutato.testo;
     std::replace(testo.begin(), testo.end(), ',', '.');
-    const auto numero = common::regionalValue(testo, services::RegionalFormat{'.', '\0'});
+    const auto numero = common::boxValue(testo);
     if (numero && std::fabs(*numero) > largestBoxValue)
         return outOfRangeText(program, rifiutato.control, rifiutato.testo);
     const std::string nome = boxCaption(rifiutato.control);

@@ -52,7 +52,7 @@ std::vector<std::string> elementi(const std::string& testo) {
 // A quoted "3,000" (3000 with a separator, or 3 with a decimal comma) and a count "4,5" read two
 // ways and are no numbers here.
 std::optional<double> valore(const std::string& testo) {
-    return common::regionalValue(testo, services::RegionalFormat{'.', '\0'});
+    return common::boxValue(testo);
 }
 
 bool numero(const std::string& testo) {

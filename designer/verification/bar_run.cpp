@@ -189,9 +189,7 @@ BarRunOutcome calcola_barre(Program& program) {
     // Required inputs: the first one missing takes the focus, and nothing of the last run changes.
     // The typed boxes hold point text, whatever the regional format (".5" is a half); a number
     // beyond what the calculation can carry is no usable input either.
-    const auto read = [](std::string_view text) {
-        return input::withinLargestValue(common::regionalValue(text, services::RegionalFormat{'.', '\0'}));
-    };
+    const auto read = [](std::string_view text) { return input::withinLargestValue(common::boxValue(text)); };
     if (const auto missingInput = firstMissingBarInput(inputState(r), read)) {
         // Such a number is named with its limit and keeps its text.
         if (const auto* box = dynamic_cast<const TextBox*>(&r.in.control(*missingInput)); box != nullptr) {
