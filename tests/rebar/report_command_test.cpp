@@ -166,8 +166,8 @@ TEST_F(RebarReport, FailuresAreToldAndLeaveNoFile) {
     fs::remove(folder / "ReportRebar.json");
     services->queueAnswer(services::Answer::Ok);
     EXPECT_FALSE(driver::esporta_excel_riprese(w).has_value());
-    EXPECT_EQ(lastMessage().text,
-              "The report template cannot be read:\n" + (folder / "ReportRebar.json").string());
+    EXPECT_EQ(lastMessage().text, "The report template cannot be read:\n" +
+                                      (folder / "ReportRebar.json").string() + "\nThe file does not exist.");
     EXPECT_EQ(lastMessage().title, "Caution");
     // The Italian template under the English name: refused before any cell is written.
     std::string json = bytesOf(folder / "RapportoRebar.json");

@@ -141,7 +141,7 @@ TEST(ReportFiles, AFileThatIsNoOrdinaryFileIsRefusedByName) {
         {"cells.json", "The report's cell map cannot be used:\n"},
         {"reports.ini", "The report settings cannot be read:\n"},
     };
-    const char* notOrdinary = "It is not an ordinary file (it is a folder, a device or a pipe).";
+    const char* notOrdinary = "It is not an ordinary file (it is a device or a pipe).";
     const struct {
         Stand stand;
         const char* name;
@@ -149,7 +149,7 @@ TEST(ReportFiles, AFileThatIsNoOrdinaryFileIsRefusedByName) {
     } stands[] = {
         {Stand::Pipe, "a pipe", notOrdinary},
         {Stand::EndlessDevice, "a link to /dev/zero", notOrdinary},
-        {Stand::Folder, "a folder", notOrdinary},
+        {Stand::Folder, "a folder", "It is a folder, not a file."},
         {Stand::TooLarge, "16 MB and one byte", "It is larger than the 16 MB a file may hold."},
     };
     for (const auto& f : files)
