@@ -3,6 +3,7 @@
 // must not hold the program up, a link to /dev/zero must not feed it without end), a file beyond
 // the bound, a read that the system breaks off.
 #include "common/file_read.h"
+#include "tests/temporary_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FileRead : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("file-read-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("file-read");
     FileRead() { fs::create_directories(folder); }
     ~FileRead() override { fs::remove_all(folder); }
 

@@ -6,6 +6,7 @@
 #include "rebar/results/result_windows.h"
 #include "rebar/shell/main_window.h"
 #include "tests/common/page_keys_check.h"
+#include "tests/temporary_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,9 +36,7 @@ fs::path fixture(const std::string& name) {
 // The rebar program started in a temporary program folder of its own, in a language and a
 // regional format.
 struct RebarProgram : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("rebar-windows-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("rebar-windows");
     std::unique_ptr<services::HeadlessServices> services;
     std::unique_ptr<forms::Program> program;
 

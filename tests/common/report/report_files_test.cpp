@@ -7,6 +7,7 @@
 #include "common/language.h"
 #include "common/report/program_report.h"
 #include "tests/platform/forms_test_window.h"
+#include "tests/temporary_folder.h"
 
 #include <chrono>
 #include <csignal>
@@ -33,9 +34,7 @@ constexpr const char* kCellMap = R"({
 })";
 
 struct ProgramFolder {
-    fs::path path =
-        fs::temp_directory_path() / ("report_files_" + std::to_string(::getpid()) + "_" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path path = tenacor::testing::testFolderPath("report_files");
     ProgramFolder() {
         fs::remove_all(path);
         fs::create_directories(path);

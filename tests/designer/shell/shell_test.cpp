@@ -10,6 +10,7 @@
 #include "designer/shell/reference_documents.h"
 #include "platform/headless/headless_services.h"
 #include "tests/common/page_keys_check.h"
+#include "tests/temporary_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -24,9 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Designer : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("designer-shell-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("designer-shell");
     services::HeadlessServices services{folder, RegionalFormat::english(), services::languageEnglishUs};
     forms::Program program{services};
 
