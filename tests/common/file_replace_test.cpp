@@ -40,7 +40,9 @@ struct FileReplace : ::testing::Test {
     }
 };
 
-const std::string nuovi("linea 1\r\n\0\xe8 binaria\r\n", 24);
+// Every byte of the literal, the NUL within it too.
+using namespace std::string_literals;
+const std::string nuovi = "linea 1\r\n\0\xe8 binaria\r\n"s;
 
 } // namespace
 
