@@ -39,12 +39,10 @@ struct Run {
     }
 
     void tell(const std::string& text) const { common::showWarningIn(p, italian(), text); }
-    BarRunOutcome notComputable(const CheckError& error) const {
-        return stopped(errorText(error, italian()));
-    }
+    RunOutcome notComputable(const CheckError& error) const { return stopped(errorText(error, italian())); }
     // A run that stops after the reset leaves no row of its own: a row shown would read as a
     // result of a verification that did not complete.
-    BarRunOutcome stopped(const std::string& text, bool told = false) const;
+    RunOutcome stopped(const std::string& text, bool told = false) const;
 };
 
 BarInputState inputState(const Run& r) {
@@ -128,10 +126,10 @@ void reset(const Run& r) {
     if (const auto& clear = barRunSeams(r.p).clear) clear(r.p);
 }
 
-BarRunOutcome Run::stopped(const std::string& text, bool told) const {
+RunOutcome Run::stopped(const std::string& text, bool told) const {
     clearRows(window);
     if (!told) tell(text);
-    return {BarRunEnd::NotComputable, text, ""};
+    return {RunEnd::NotComputable, text, ""};
 }
 
 Control& fieldOf(input::Barre1& in, RangeField field) {
@@ -181,7 +179,7 @@ BarGroup groupOf(const Run& r) {
 
 } // namespace
 
-BarRunOutcome calcola_barre(Program& program) {
+RunOutcome calcola_barre(Program& program) {
     Run r{program, program.form<input::Barre1>(), program.form<section::Barre3>(),
           program.services().numberFormat(), common::lingua(program)};
     const BarRunSeams& seams = barRunSeams(program);
@@ -195,7 +193,7 @@ BarRunOutcome calcola_barre(Program& program) {
         if (const auto* box = dynamic_cast<const TextBox*>(&r.in.control(*missingInput)); box != nullptr) {
             if (const auto message = input::refuseBeyondLargestValue(program, *box, r.format)) {
                 r.in.control(*missingInput).setFocus();
-                return {BarRunEnd::OutOfRange, *message, *missingInput};
+                return {RunEnd::OutOfRange, *message, *missingInput};
             }
         }
         program.services().beep();
@@ -209,7 +207,7 @@ BarRunOutcome calcola_barre(Program& program) {
             common::byLanguage(r.lingua, " Primo campo da completare: ", " First box to complete: ") +
             input::requiredFieldName(r.in, missing) + ".");
         r.in.control(*missingInput).setFocus();
-        return {BarRunEnd::Incomplete, r.in.messaggio_verifica.caption(), *missingInput};
+        return {RunEnd::Incomplete, r.in.messaggio_verifica.caption(), *missingInput};
     }
     reset(r);
 
@@ -217,7 +215,7 @@ BarRunOutcome calcola_barre(Program& program) {
     // one of them could not put its least value into its box.
     if (!r.in.rerunFieldChecks()) {
         const Control* field = r.in.activeControl();
-        return {BarRunEnd::OutOfRange, "", field != nullptr ? field->name() : ""};
+        return {RunEnd::OutOfRange, "", field != nullptr ? field->name() : ""};
     }
 
     if (!seams.resinData) return r.notComputable(missing(r.italian() ? "dati del prodotto" : "product data"));
@@ -240,13 +238,13 @@ BarRunOutcome calcola_barre(Program& program) {
         common::showWarningIn(program, r.italian(), violation->message);
         Control& field = fieldOf(r.in, violation->field);
         field.setFocus();
-        return {BarRunEnd::OutOfRange, violation->message, field.name()};
+        return {RunEnd::OutOfRange, violation->message, field.name()};
     }
 
     if (!seams.distribute)
         return r.notComputable(missing(r.italian() ? "sollecitazioni" : "load distribution"));
     const BarDistribution first = seams.distribute(program);
-    if (first.compressed) return {BarRunEnd::Compressed, r.in.messaggio_verifica.caption(), ""};
+    if (first.compressed) return {RunEnd::Compressed, r.in.messaggio_verifica.caption(), ""};
     if (!first.stopped.empty()) return r.stopped(first.stopped, true);
     if (!first.loads) return r.notComputable(missing(r.italian() ? "sollecitazioni" : "load distribution"));
 
@@ -286,13 +284,13 @@ BarRunOutcome calcola_barre(Program& program) {
         if (Form* open = program.loaded(details)) open->hide();
     r.window.Command2.setVisible(true);
     base::disegna_ancoraggi(program, base::barFamily);
-    return {BarRunEnd::Completed, "", ""};
+    return completedRun();
 }
 
 void installBarVerification(Program& program) {
     program.globals<section::BarCalculation>().calcola_barre = [](Program& p) {
-        return calcola_barre(p).end == BarRunEnd::Completed ? section::VerificationEnd::Completed
-                                                            : section::VerificationEnd::Stopped;
+        return calcola_barre(p).completed() ? section::VerificationEnd::Completed
+                                            : section::VerificationEnd::Stopped;
     };
 }
 

@@ -12,6 +12,7 @@
 
 #include "designer/verification/bar_checks.h"
 #include "designer/verification/computed.h"
+#include "designer/verification/run_outcome.h"
 #include "platform/forms/program.h"
 
 #include <array>
@@ -62,15 +63,7 @@ struct BarRunSeams {
     std::function<void(forms::Program&, const BarTension&, const BarShear&)> showDetails;
 };
 
-enum class BarRunEnd { Incomplete, OutOfRange, Compressed, NotComputable, Completed };
-
-struct BarRunOutcome {
-    BarRunEnd end = BarRunEnd::Completed;
-    std::string message; // what the run told the user when it stopped
-    std::string field;   // the input that took the focus, for a missing input or a limit
-};
-
-BarRunOutcome calcola_barre(forms::Program& program);
+RunOutcome calcola_barre(forms::Program& program);
 
 // The seams of the program's bar run, which the subsystems that provide them fill.
 inline BarRunSeams& barRunSeams(forms::Program& program) {

@@ -103,8 +103,8 @@ struct BarRun : ::testing::Test {
 
 TEST_F(BarRun, IncompleteInputChangesNoResult) {
     window->trazione[0].rapporto->setText("0,45");
-    const BarRunOutcome outcome = calcola_barre(program);
-    EXPECT_EQ(outcome.end, BarRunEnd::Incomplete);
+    const RunOutcome outcome = calcola_barre(program);
+    EXPECT_EQ(outcome.end, RunEnd::Incomplete);
     // The request names the first field missing, which has the focus.
     EXPECT_EQ(in->messaggio_verifica.caption(),
               "      Attenzione! E' necessario completare tutti i campi richiesti. "
@@ -118,8 +118,8 @@ TEST_F(BarRun, IncompleteInputChangesNoResult) {
 
 TEST_F(BarRun, CompletedRunShowsEveryRowAndTheButtons) {
     fill();
-    const BarRunOutcome outcome = calcola_barre(program);
-    ASSERT_EQ(outcome.end, BarRunEnd::Completed) << outcome.message << " " << outcome.field;
+    const RunOutcome outcome = calcola_barre(program);
+    ASSERT_EQ(outcome.end, RunEnd::Completed) << outcome.message << " " << outcome.field;
     // Steel: 5 against 62,20 / 1,40 = 44,43; shear steel 4,20 against 9,33.
     EXPECT_EQ(window->trazione[0].agente->text(), "5,00");
     EXPECT_EQ(window->trazione[0].resistenza->text(), "44,43");
@@ -141,8 +141,8 @@ TEST_F(BarRun, UncomputableCheckStopsTheRunWithItsMessage) {
         return BarResinData{c, ""};
     };
     services.queueAnswer(services::Answer::Ok);
-    const BarRunOutcome outcome = calcola_barre(program);
-    EXPECT_EQ(outcome.end, BarRunEnd::NotComputable);
+    const RunOutcome outcome = calcola_barre(program);
+    EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     EXPECT_EQ(outcome.message, "Verifica non calcolabile: manca il valore di gamma_Mc");
     EXPECT_EQ(window->trazione[1].rapporto->text(), "");
     EXPECT_FALSE(window->Command2.visible());
@@ -158,8 +158,8 @@ TEST_F(BarRun, AStopAfterTheTensionRowsLeavesNoRow) {
         return BarResinData{c, ""};
     };
     services.queueAnswer(services::Answer::Ok);
-    const BarRunOutcome outcome = calcola_barre(program);
-    EXPECT_EQ(outcome.end, BarRunEnd::NotComputable);
+    const RunOutcome outcome = calcola_barre(program);
+    EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     EXPECT_EQ(outcome.message, "Verifica non calcolabile: manca il valore di k");
     for (const auto& row : window->trazione)
         for (forms::TextBox* box : {row.agente, row.resistenza, row.rapporto})
@@ -175,8 +175,8 @@ TEST_F(BarRun, ProductDataThatRefuseStopTheRunWithTheirMessage) {
         return BarResinData{std::nullopt, "Valore non certificato per questa scelta: tau_Rk,cr"};
     };
     services.queueAnswer(services::Answer::Ok);
-    const BarRunOutcome outcome = calcola_barre(program);
-    EXPECT_EQ(outcome.end, BarRunEnd::NotComputable);
+    const RunOutcome outcome = calcola_barre(program);
+    EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text, "Valore non certificato per questa scelta: tau_Rk,cr");
     EXPECT_EQ(window->trazione[0].rapporto->text(), "");
@@ -192,8 +192,8 @@ TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
         l.shear.V1 = {4.2, -2.0};
         return BarDistribution{l, false, ""};
     };
-    const BarRunOutcome outcome = calcola_barre(program);
-    ASSERT_EQ(outcome.end, BarRunEnd::Completed) << outcome.message;
+    const RunOutcome outcome = calcola_barre(program);
+    ASSERT_EQ(outcome.end, RunEnd::Completed) << outcome.message;
     // The bar at the edge, with the smaller area and edge factor and the larger shear, governs:
     // its own shear is the acting value of the row.
     EXPECT_EQ(window->taglio[1].agente->text(), "4,20");
@@ -202,7 +202,7 @@ TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
 TEST_F(BarRun, CompressedGroupStops) {
     fill();
     barRunSeams(program).distribute = [](forms::Program&) { return BarDistribution{std::nullopt, true, ""}; };
-    EXPECT_EQ(calcola_barre(program).end, BarRunEnd::Compressed);
+    EXPECT_EQ(calcola_barre(program).end, RunEnd::Compressed);
     EXPECT_FALSE(window->Command4.visible());
 }
 

@@ -6,10 +6,12 @@
 #include "common/number_text.h"
 #include "designer/verification/pryout_by_anchor.h"
 #include "designer/verification/rod_distribution_run.h"
+#include "designer/verification/rod_verification_run.h"
 #include "tests/designer/section/section_fixture.h"
 #include "tests/designer/verification/hand_rounding.h"
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 
 using namespace tenacor;
@@ -147,6 +149,54 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     EXPECT_EQ(services.messages().back().title, "Attenzione");
     EXPECT_EQ(in.activeControl(), &in.s1);
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
+}
+
+// Every stop says how the run ended, what it told the user and which box took the focus; only a
+// run that got through its last check is completed.
+TEST_P(VerificationRun, EveryStopSaysHowTheRunEnded) {
+    using designer::verification::RunEnd;
+    auto& in = design();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        RunEnd end;
+        const forms::Control* field;
+    } cases[] = {
+        {"the design", [] {}, RunEnd::Completed, nullptr},
+        {"the anchor in compression", [&] { in.NSd.userType("-10"); }, RunEnd::Compressed, nullptr},
+        {"no h_ef",
+         [&] {
+             in.NSd.userType("10");
+             in.hef.userType("");
+         },
+         RunEnd::Incomplete, &in.hef},
+        {"an unreadable spacing limit",
+         [&] {
+             in.hef.userType("100");
+             in.smin.setText("");
+             services.queueAnswer(services::Answer::Ok);
+         },
+         RunEnd::OutOfRange, &in.s1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const auto outcome = designer::verification::verifyRodGroup(program);
+        EXPECT_EQ(outcome.end, c.end) << why();
+        EXPECT_EQ(outcome.completed(), c.end == RunEnd::Completed);
+        EXPECT_EQ(outcome.field, c.field != nullptr ? c.field->name() : "");
+        if (c.end == RunEnd::Completed) {
+            EXPECT_EQ(outcome.message, "");
+        } else {
+            // What the run told, on the status line or in a message box.
+            const std::string told = services.messages().empty() ? "" : services.messages().back().text;
+            EXPECT_TRUE(outcome.message == in.messaggio_verifica.caption() || outcome.message == told)
+                << outcome.message;
+            EXPECT_FALSE(outcome.message.empty());
+        }
+    }
+    // An outcome that no step set is no completed run.
+    EXPECT_FALSE(designer::verification::RunOutcome{}.completed());
 }
 
 TEST_P(VerificationRun, SplittingWaivedByCrackControlReinforcement) {
