@@ -222,6 +222,42 @@ TEST(GroupLoad, TheBrickEdgeTakesTheShearAlongItOfEveryAnchor) {
     }
 }
 
+// Where the spreading still lowers a ratio as one spacing shrinks below the other: under torsion the
+// shear of the lower rods turns from towards the edge to along it, and the edge value per rod of the
+// units with holes jumps from 1,5 to 2,5 kN. Four rods d12 A4-70 in "Mattone Doppio UNI" (s_cr 240),
+// joints filled, a free edge only at c2 130, V_Sd,1 -0,954, V_Sd,2 0,797, M_Sd,3 -0,182, s1 185:
+//   s2 155: I_p = 4 x (0,0925² + 0,0775²) = 0,05825 m², k = -0,182 / 0,05825 = -3,1245 kN/m; the
+//   lower rods V1 = 3,1245 x 0,0775 - 0,2385 = +0,00365 towards c2 (0,0073 both), V2 = -+0,2890 +
+//   0,1993 = -0,0898 and 0,4883: hypot(0,0073, 1,1561) = 1,1561 against 4 x 1,50 / 2,5 = 2,40: 0,48.
+//   s2 139: I_p = 0,053546 m², k = -3,3989; V1 = 3,3989 x 0,0695 - 0,2385 = -0,0023, nothing towards
+//   c2; |V2| 0,1152 and 0,5137 twice, 1,2576 against 4 x 2,50 / 2,5 = 4,00: 0,314, 0,31.
+TEST(GroupLoad, TheEdgeRatioFallsWhenTheShearTurnsAlongTheEdge) {
+    struct Step {
+        double s2;
+        double VRkc, VRdc, acting, ratio;
+    };
+    const Step steps[] = {{155, 1.5, 2.4, 1.1560745, 0.4816977}, {139, 2.5, 4, 1.2576103, 0.3144026}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.s2);
+        MasonryInput input = hollowBrickGroup(185, step.s2);
+        input.unit = {UnitType::doubleUniBrick, UnitPosition::stretcher, 18.3, 120, 240, 120};
+        input.layout.edge2 = {130, false, true};
+        input.actions.VSd1 = -0.954;
+        input.actions.VSd2 = 0.797;
+        input.actions.MSd3 = -0.182;
+        const Verification v = completed(input);
+        ASSERT_TRUE(v.shear);
+        const auto* edge = std::get_if<BrickEdgeCheck>(&v.shear->brickEdge);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_EQ(edge->governing, EdgeSide::edge2);
+        EXPECT_NEAR(edge->VRkc, step.VRkc, 1e-12);
+        EXPECT_NEAR(edge->VRdc, step.VRdc, 1e-12);
+        EXPECT_NEAR(edge->VgSd, step.acting, 1e-7);
+        EXPECT_NEAR(edge->betaVc.value, step.ratio, 1e-7);
+        EXPECT_EQ(edge->betaVc.colour, RatioColour::green);
+    }
+}
+
 // Every ratio a run shows, by its row: the single checks, the combined sum.
 std::vector<std::pair<std::string, double>> ratios(const Verification& v) {
     std::vector<std::pair<std::string, double>> all;
