@@ -1,16 +1,10 @@
 # Each ratio is the acting value as computed over the resistance as its box shows it: a load that
-# shows 0,24 may be 2 % over a resistance of 0,24. One rod d 8 class 5.8 in "Forato" (N_Rk 0.6 kN),
+# shows 0.24 may be 2 % over a resistance of 0.24. One rod d 8 class 5.8 in "Forato" (N_Rk 0.6 kN),
 # joints filled. Worked by hand; English settings.
 lang 1
 start
-choose Muratura.Combo11 1
-choose Muratura.Combo13 ''Forato''
 choose Muratura.Combo4 Filled with mortar
-set Muratura.Text20 80
-# N_Rd,p = N_Rd,b = 0.6 x 1 / 2.5 = 0.24; N_Sd 0.2449 shows 0.24, and 0.2449 / 0.24 = 1.0204: 1.02,
-# red (the shown 0.24 / 0.24 read a green 1.00).
-set Muratura.Text55 0.2449
-click Muratura.Command10
+include acting_unrounded.part
 expect Muratura.Label166 
 expect Ancoraggi33.Text9 0.24
 expect Ancoraggi33.Text23 0.24
@@ -21,14 +15,7 @@ expect Ancoraggi33.Text8 0.24
 expect Ancoraggi33.Text59 0.24
 expect Ancoraggi33.Text41 1.02
 expect Ancoraggi33.Text41.BackColor &H000000FF&
-# Plastered wall, alpha_j 0.75: 0.6 x 0.75 / 2.5 = 0.18; 0.1849 shows 0.18, and 0.1849 / 0.18 =
-# 1.0272: 1.03, red.
-click Muratura.Check3
-# A plastered wall sets the fixture over a bearing layer, whose e1 the run asks for.
-set Muratura.Text1 10
-set Muratura.Text55 0.1849
-click Muratura.Command10
-expect Muratura.Label166 
+include acting_unrounded_plastered.part
 expect Ancoraggi44.Text7 0.75
 expect Ancoraggi33.Text9 0.18
 expect Ancoraggi33.Text23 0.18

@@ -1,20 +1,12 @@
 # The combined check adds the rows' ratios unrounded. One rod d 8 class 5.8 in the solid brick,
-# joints filled, both side edges confined at 150 (no edge check, no pushing out). N_Rd,p = N_Rd,b =
-# V_Rd,b = 1.5 / 2.5 = 0.60. Worked by hand; Italian settings.
+# joints filled, both side edges confined at 150 (no edge check, no pushing out). Worked by hand;
+# Italian settings.
 lang 3
 start
-choose Muratura.Combo11 1
 choose Muratura.Combo4 Posa con malta
-set Muratura.Text20 50
-set Muratura.Text85 150
-set Muratura.Text45 150
 choose Muratura.Combo6 Confinato
 choose Muratura.Combo7 Confinato
-# N_Sd = V_Sd,1 = 0.3629: 0.3629 / 0.60 = 0.60483 in tension and in shear, each row shown 0.60;
-# the sum 1.20967 is above the solid brick's 1.2: 1.21, red (the shown 0.60 + 0.60 = 1.20 read green).
-set Muratura.Text55 0.3629
-set Muratura.Text58 0.3629
-click Muratura.Command10
+include combined_unrounded.part
 expect Muratura.Label166 
 expect Ancoraggi33.Label41.Visible True
 expect Ancoraggi33.Text43 0,60
