@@ -90,12 +90,15 @@ class MasonryReport(unittest.TestCase):
         # No edges: the brick edge needs no check.
         cells.update({(shear, c): "-" for c in SHEAR_EDGE})
         # s2 200 is at or beyond s_cr,N = s_cr,V = 160: the two rows act apart (alpha_g 2) and the
-        # brick checks take the loads of all four rods. Brick breakout governs the tension,
-        # 20 / (1.5 x 1 x 2 / 2.5) = 20 / 1.2 = 16.67 (pull-out 7.5 / 0.6 = 12.5), local brick failure
-        # the shear, 4 x 0.5 = 2 against 1.2: 1.67; their sum 18.34.
-        cells.update({(tension, "D15"): 0.6, (tension, "D17"): 12.5, (tension, "D27"): 1.2, (tension, "D28"): 20,
-                      (tension, "D29"): 16.67, (shear, "D16"): 1.2, (shear, "D17"): 2,
-                      (shear, "D18"): 1.67, (combined, "C2"): 16.67, (combined, "C3"): 1.67, (combined, "C4"): 18.34,
+        # brick checks take the loads of all four rods. The top row carries 15 of the 20 kN of
+        # tension: alpha_g,N = min(2, 20 / 15 = 1.333) = 1.33, N_Rd,b = 1.5 x 1 x 1.33 / 2.5 = 0.798,
+        # rounded down 0.79; the breakout governs the tension, 20 / 0.79 = 25.316 (pull-out 7.5 / 0.6
+        # = 12.5). Both rows carry 1 kN of shear: alpha_g,V stays 2, local brick failure 4 x 0.5 = 2
+        # against 1.2: 1.667. The sum of the unrounded ratios 26.983 (the shown ones add up to 26.99).
+        cells.update({(tension, "D15"): 0.6, (tension, "D17"): 12.5, (tension, "D25"): 1.33,
+                      (tension, "D27"): 0.79, (tension, "D28"): 20, (tension, "D29"): 25.32,
+                      (shear, "D14"): 2, (shear, "D16"): 1.2, (shear, "D17"): 2,
+                      (shear, "D18"): 1.67, (combined, "C2"): 25.32, (combined, "C3"): 1.67, (combined, "C4"): 26.98,
                       (combined, "C6"): "Yes"})
         self.check(wb, ENGLISH, cells)
         for cell in SHEAR_PUSH:

@@ -76,7 +76,10 @@ TEST(MasonryVerification, CertificationOfD8Class58InTheSolidBrick) {
     EXPECT_FALSE(v.compressedGroup);
 
     // s1 below s_cr,N = 160, s2 at or beyond it: two rows acting apart, alpha_g 2, and the breakout
-    // takes the tension of all four rods, 7.5 + 7.5 + 2.5 + 2.5 kN.
+    // takes the tension of all four rods, 7.5 + 7.5 + 2.5 + 2.5 = 20 kN. The top row carries 15 of
+    // them: alpha_g,eff = min(2, 20 / 15 = 1.333) = 1,33, N_Rd,b = 1.5 x 1 x 1.33 / 2.5 = 0.798, rounded
+    // down 0,79; 20 / 0,79 = 25.3, red (against two bodies, 20 / 1,20 = 16.7 while the top row alone
+    // carries 15 / 0,60 = 25).
     const TensionChecks& t = *v.tension;
     EXPECT_NEAR(t.steel.betaNs.value, 7.5 / 12, tol);
     EXPECT_EQ(t.steel.betaNs.colour, RatioColour::green);
@@ -84,9 +87,12 @@ TEST(MasonryVerification, CertificationOfD8Class58InTheSolidBrick) {
     EXPECT_EQ(t.pullOut.alpha_j, 1);
     EXPECT_NEAR(t.pullOut.betaNp.value, 12.5, tol);
     EXPECT_EQ(t.pullOut.betaNp.colour, RatioColour::red);
-    EXPECT_EQ(t.brickBreakout.alpha_g_N, 2);
+    EXPECT_EQ(t.brickBreakout.alpha_g_N, 1.33);
     EXPECT_NEAR(t.brickBreakout.NgSd, 20, tol);
-    EXPECT_NEAR(t.brickBreakout.NRdb, 1.2, tol);
+    EXPECT_NEAR(t.brickBreakout.NgSd_body, 15, tol);
+    EXPECT_EQ(t.brickBreakout.NRdb, 0.79);
+    EXPECT_NEAR(t.brickBreakout.betaNb.value, 20 / 0.79, tol);
+    EXPECT_EQ(t.brickBreakout.betaNb.colour, RatioColour::red);
     // f_vk0 0.2 (M5-M9), sigma_d 0, filled: (2 * 28800 * 0.1 + 7200 * 0.2) / 1000 = 7.2 kN
     EXPECT_NEAR(t.brickPullOut.A_o, 28800, tol);
     EXPECT_NEAR(t.brickPullOut.A_v, 7200, tol);
@@ -159,12 +165,12 @@ TEST(MasonryVerification, SteelShearWithLeverArm) {
     EXPECT_NEAR(completed(verifyMasonryAnchorage(input)).certification.VRks, 92 / 12.5, tol);
 }
 
-// Each step goes on with the value its box shows. d8 A4-70 over a non-bearing layer, e1 21,4:
+// Each resistance goes on with the value its box shows. d8 A4-70 over a non-bearing layer, e1 21,4:
 // V_Rk,s = 26 / (4 + 21,4) = 1.0236, shown 1,02; V_Rd,s = 1,02 / 1,56 = 0.6538, shown 0,65 (the
 // unrounded 1.0236 / 1.56 = 0.6562 would show 0,66). Solid brick with filled joints, sigma_d
 // 0,1231: N_Rk,pb = (2 x 28800 x (0,1 + 0,4 x 0,1231) + 7200 x 0,2) / 1000 = 10.0362, shown 10,04;
 // N_Rd,pb = 10,04 / 2,5 = 4,016, shown 4,02 (10.0362 / 2.5 = 4.0145 would show 4,01).
-TEST(MasonryVerification, EachStepGoesOnWithTheShownValue) {
+TEST(MasonryVerification, EachResistanceGoesOnWithTheShownValue) {
     MasonryInput input = rodWithLeverArm();
     input.rod = {RodDiameter::d8, SteelClass::a4_70};
     input.leverArm = {LeverArmCase::nonBearingLayer, 21.4, 1};
@@ -176,9 +182,10 @@ TEST(MasonryVerification, EachStepGoesOnWithTheShownValue) {
     EXPECT_NEAR(v.shear->steel.VRks, 26 * (1 - 1 / 13.68) / 25.4, 1e-12); // N_Rd,s 26 / 1,9 = 13,68
     EXPECT_NEAR(v.shear->steel.VRks, 0.9488, 1e-4);
     EXPECT_NEAR(v.shear->steel.VRds, 0.95 / 1.56, 1e-12);
-    input.actions.NSd = 0.001; // shown 0,00: no reduction
+    // A tension that shows 0,00 still reduces: 26 (1 - 0.001 / 13.68) / 25.4 = 1.02355, shown 1,02.
+    input.actions.NSd = 0.001;
     const Verification unreduced = completed(verifyMasonryAnchorage(input));
-    EXPECT_NEAR(unreduced.shear->steel.VRks, 26 / 25.4, 1e-12);
+    EXPECT_NEAR(unreduced.shear->steel.VRks, 26 * (1 - 0.001 / 13.68) / 25.4, 1e-12);
     EXPECT_NEAR(unreduced.shear->steel.VRds, 1.02 / 1.56, 1e-12);
     EXPECT_NEAR(unreduced.shear->steel.betaVs.value, 0.5 / 0.65, 1e-12);
     EXPECT_NEAR(unreduced.tension->brickPullOut.NRkpb, 10.036224, 1e-9);
@@ -503,10 +510,20 @@ TEST(MasonryVerification, CombinedCheckOnTheSolidBrick) {
         EXPECT_EQ(v.combined->betaNV.colour, RatioColour::green);
         EXPECT_EQ(v.combined->limit, 1.2);
     }
-    input.actions.NSd = 0.366; // shown 0,37: 0,37 / 0,60 = 0.617, shown 0,62; 0,62 + 0,60
+    input.actions.NSd = 0.366; // 0,366 / 0,60 = 0,61; 0,61 + 0,60
     {
         const Verification& v = completed(verifyMasonryAnchorage(input));
-        EXPECT_NEAR(v.combined->betaNV.value, 1.22, 1e-12);
+        EXPECT_NEAR(v.combined->betaNV.value, 1.21, 1e-12);
+        EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
+    }
+    // 0,3629 / 0,60 = 0,60483 twice: each row shows 0,60, the sum 1,20967 shows 1,21, red.
+    input.actions.NSd = 0.3629;
+    input.actions.VSd1 = 0.3629;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_NEAR(v.combined->betaNmax, 0.3629 / 0.6, 1e-12);
+        EXPECT_NEAR(v.combined->betaVmax, 0.3629 / 0.6, 1e-12);
+        EXPECT_NEAR(v.combined->betaNV.value, 1.2096666666666667, 1e-12);
         EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
     }
     input.unit = {UnitType::doubleUniBrick, UnitPosition::stretcher, 18.3, 120, 240, 120};
@@ -518,7 +535,7 @@ TEST(MasonryVerification, CombinedCheckOnTheSolidBrick) {
         EXPECT_NEAR(v.combined->betaNV.value, 1.0, 1e-12);
         EXPECT_EQ(v.combined->limit, 1.0);
     }
-    input.actions.NSd = 0.714; // shown 0,71: 0,71 / 1,40 = 0.507, shown 0,51; 0,51 + 0,50
+    input.actions.NSd = 0.714; // 0,714 / 1,40 = 0,51; 0,51 + 0,50
     {
         const Verification& v = completed(verifyMasonryAnchorage(input));
         EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
