@@ -14,6 +14,7 @@
 
 using namespace tenacor::designer::verification;
 using tenacor::testing::r2;
+using tenacor::testing::shownAreaQuotient;
 
 namespace {
 
@@ -45,11 +46,11 @@ TEST(SteelShear, BendingResistanceReducedByTheTensionNeverBelowZero) {
     EXPECT_NE(row.reason.find("V_Rd,s"), std::string::npos);
 }
 
-TEST(SteelShear, RatioOfTheShownValues) {
+TEST(SteelShear, RatioOfTheActingValueOverTheShownResistance) {
     const auto V_Rd = V_Rd_s(1.2575, 1.25); // 1.006 shown 1.01
     ASSERT_TRUE(V_Rd.ok());
     const ResultRow row = resultRow(0.994, V_Rd.value(), "V_Rd,s"); // shown 0.99
-    EXPECT_NEAR(*row.ratio, 0.99 / 1.01, tol);
+    EXPECT_NEAR(*row.ratio, 0.994 / 1.01, tol);
     EXPECT_EQ(shownRatioText(*row.ratio, tenacor::services::RegionalFormat::english()), "0.98");
     EXPECT_EQ(V_Rd_s(std::nullopt, 1.25).error().quantity, "V_Rk,s");
 }
@@ -156,7 +157,7 @@ TEST(ConcreteEdge, GoverningEdgeAgainstTheHandChain) {
     const double c = 100, h = 200;
     const double V0 =
         14.62; // l_f = min(100, 8 x 12) = 96, worked out in InfluenceLengthAtMost8dForEveryProduct
-    const double ratio = r2(r2(std::min(h, 1.5 * c) * (150 + 80) / 100) / r2(4.5 * c * c / 100));
+    const double ratio = shownAreaQuotient(std::min(h, 1.5 * c) * (150 + 80), 4.5 * c * c);
     const double ps = r2(0.7 + 0.3 * 80 / 150);
     const double ph = r2(std::max(std::sqrt(1.5 * c / h), 1.0));
     const double angle = std::atan(3.0 / 4);
@@ -166,9 +167,11 @@ TEST(ConcreteEdge, GoverningEdgeAgainstTheHandChain) {
     EXPECT_NEAR(v.psi_h_V, 1.0, tol);
     EXPECT_NEAR(v.psi_re_V, 1.2, tol);
     EXPECT_NEAR(v.V_Rk_c, VRk, tol);
-    EXPECT_NEAR(VRk, 12.55, tol); // 14.62 x 0.77 x 0.86 x 0.90 x 1.2 x 1.20
-    EXPECT_NEAR(v.V_Rd_c, r2(VRk / 1.5), tol);
-    EXPECT_NEAR(v.utilisation, 5 / r2(VRk / 1.5), tol);
+    // 14.62 x (345.00 / 450.00 = 0.7667, shown 0.77) x 0.86 x 0.90 x 1.2 x 1.20; 12.55 with 0.77
+    EXPECT_NEAR(VRk, 12.49, tol);
+    EXPECT_NEAR(v.areaRatio, 345.0 / 450.0, tol);
+    EXPECT_NEAR(v.V_Rd_c, 8.33, tol);
+    EXPECT_NEAR(v.utilisation, 5 / 8.33, tol);
 }
 
 TEST(ConcreteEdge, EqualUtilisationShowsTheLaterEdge) {
