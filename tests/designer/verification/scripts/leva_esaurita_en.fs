@@ -37,3 +37,15 @@ click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
 expect Ancoraggi3.Text49 2.57
 expect Ancoraggi3.Text2 0.39
+# Just below N_Rd,s the resistance left is below 0.10 and goes on unrounded: 27.9 kN gives V_Rk,s =
+# 2 x 65 x (1 - 27.9 / 28.00) / 26 = 0.017857 (shown 0.02), V_Rd,s = 0.017857 / 1.25 = 0.014286
+# (shown 0.01) and 1.00 / 0.014286 = 70.00, red (from the shown 0.02: 0.016 shown 0.02, and 50.00).
+set Ancoraggi1.Text55 27.9
+click Ancoraggi3.Command1
+expect Ancoraggi1.Label35 
+expect Ancoraggi3.Text42 1.00
+expect Ancoraggi3.Text42.BackColor &H0080FF80&
+expect Ancoraggi2.Text47 0.02
+expect Ancoraggi3.Text49 0.01
+expect Ancoraggi3.Text2 70.00
+expect Ancoraggi3.Text2.BackColor &H000000FF&
