@@ -8,13 +8,7 @@
 # red; the shown ratios would give a passing 0.71² + 0.70² = 0.9941.
 include parts/bars_rx720_en.fsi
 choose Barre1.Combo4 C50/60
-choose Barre1.Combo1 8
-choose Barre1.Combo11 1
-choose Barre1.Combo2 Without lever arm
-set Barre1.Text10 96
-leave Barre1.Text10
-set Barre1.Text33 200
-leave Barre1.Text33
+include parts/bar_8mm_deepest_en.fsi
 set Barre1.Text55 14.29
 set Barre1.Text58 6.57
 click Barre3.Command1

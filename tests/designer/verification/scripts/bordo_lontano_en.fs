@@ -10,18 +10,7 @@
 # 19.44 = 0.0360 and the splitting row 0.7 / 18.57 = 0.0377 show 0.04 each; splitting governs the
 # tension and the edge the shear: 0.0377^1.5 + 0.5569^1.5 = 0.0073 + 0.4156 = 0.42 (0.43 from the
 # shown 0.04 and 0.56).
-lang 1
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 Non-Cracked Concrete
-choose Ancoraggi1.Combo4 C20/25
-choose Ancoraggi1.Combo6 Normal
-choose Ancoraggi1.Combo7 Rotopercussion
-choose Ancoraggi1.Combo5 Tenacor GM LS
-choose Ancoraggi1.Combo12 class 5.8
+include parts/rods_gmls_c20_en.fsi
 choose Ancoraggi1.Combo1 12
 choose Ancoraggi1.Combo11 1
 choose Ancoraggi1.Combo2 Without lever arm

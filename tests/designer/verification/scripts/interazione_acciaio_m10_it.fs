@@ -5,18 +5,7 @@
 # 0.29; the shear steel 11.11 / (15 / 1.25 = 12.00) = 0.925833 above the pry-out 0.19. Steel governs
 # both sides, exponent 2: 0.362131² + 0.925833² = 0.131139 + 0.857167 = 0.99, green, as the printed
 # method gives (on the shown 0.36 and 0.36 a tie would take 1.5 and a red 0.36^1.5 + 0.93^1.5 = 1.11).
-lang 3
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 CLS Non Fessurato
-choose Ancoraggi1.Combo4 C20/25
-choose Ancoraggi1.Combo6 Normale
-choose Ancoraggi1.Combo7 Rotopercussione
-choose Ancoraggi1.Combo5 Tenacor GM LS
-choose Ancoraggi1.Combo12 classe 5.8
+include parts/rods_gmls_c20_it.fsi
 choose Ancoraggi1.Combo1 10
 choose Ancoraggi1.Combo11 1
 choose Ancoraggi1.Combo2 Senza braccio di leva
