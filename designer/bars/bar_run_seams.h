@@ -15,8 +15,9 @@ namespace tenacor::designer::bars {
 verification::BarCertification barCertification(const resin::ResinValues& values,
                                                 std::optional<double> psi_c);
 
-// The forces and areas of one distribution as the bar checks read them, each force as its box shows
-// it (two decimals); the torsion moment and the shears as typed, none for an empty box.
+// The forces and areas of one distribution as the bar checks read them, each force not rounded (its
+// box shows two decimals, the ratio takes the force itself); the torsion moment and the shears as
+// typed, none for an empty box.
 struct TypedShearActions {
     std::optional<double> M_T, V_Sd1, V_Sd2;
 };

@@ -69,8 +69,8 @@ Computed<PryoutAnchorCase> runFrame(Program& p, const PryoutBasicValues& basics)
     const GoverningAnchorFrame& f = values.value();
 
     showGoverningAnchor(verification::familyDetails(p, resin::rodWindows), f);
-    // The check goes on with the two values as the frame shows them.
-    return PryoutAnchorCase{verification::asShown(f.N_Rk), verification::asShown(f.V)};
+    // The check goes on with the resistance as the frame shows it and the anchor's shear itself.
+    return PryoutAnchorCase{f.N_Rk, f.V};
 }
 
 } // namespace

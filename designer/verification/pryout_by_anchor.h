@@ -23,7 +23,7 @@ struct PryoutBasicValues {
 // The case the anchor-by-anchor routine verified.
 struct PryoutAnchorCase {
     double N_Rk = 0; // resistance of the governing anchor, as its box shows it [kN]
-    double V_Sd = 0; // shear of that anchor [kN]
+    double V_Sd = 0; // shear of that anchor, not rounded [kN]
 };
 
 // `verify` fills lines 1 to 9 of the pry-out frame of the shear details (with their subscripts)

@@ -97,16 +97,17 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
     in.verifica_sismica.userClick(); // category C1, gap not filled
     chooseRod(in);
     ASSERT_EQ(run(), VerificationEnd::Completed) << why();
-    // Single anchor, C1: steel 28.00 x 1 x 1 x 1; cone 14.94 x 1 x 0.85 x 1 = 12.70; combined
-    // 11.73 x 1 x 1 x 0.68 = 7.98, and 10 / 7.98 = 1.25 fails.
+    // Single anchor, C1: steel 28.00 x 1 x 1 x 1; cone 36.00 x (750.00 / 900.00) x 0.90 = 27.00,
+    // 27.00 / 1.8 = 15.00, x 1 x 0.85 x 1 = 12.75, 10 / 12.75 = 0.78; combined 28.27 x (750.00 /
+    // 900.00) x 0.90 = 21.20, 21.20 / 1.8 = 11.78, x 1 x 1 x 0.68 = 8.01, and 10 / 8.01 = 1.25 fails.
     EXPECT_EQ(row("Text5").text(), number("28,00"));
     EXPECT_EQ(box("Ancoraggi4", "Text14"), "-");
     EXPECT_EQ(box("Ancoraggi6", "Text17"), number("0,36"));
-    EXPECT_EQ(row("Text23").text(), number("12,70"));
-    EXPECT_EQ(box("Ancoraggi4", "Text23"), number("14,94"));
-    EXPECT_EQ(box("Ancoraggi6", "Text7"), number("12,70"));
-    EXPECT_EQ(row("Text43").text(), number("0,79"));
-    EXPECT_EQ(row("Text59").text(), number("7,98"));
+    EXPECT_EQ(row("Text23").text(), number("12,75"));
+    EXPECT_EQ(box("Ancoraggi4", "Text23"), number("15,00"));
+    EXPECT_EQ(box("Ancoraggi6", "Text7"), number("12,75"));
+    EXPECT_EQ(row("Text43").text(), number("0,78"));
+    EXPECT_EQ(row("Text59").text(), number("8,01"));
     EXPECT_EQ(row("Text41").text(), number("1,25"));
     EXPECT_EQ(row("Text41").backColor(), red);
     EXPECT_EQ(box("Ancoraggi4", "Text19"), "-");
@@ -116,8 +117,9 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
     chooseRod(in);
     scegli(in.braccio_leva, "Senza braccio di leva");
     ASSERT_EQ(run(), VerificationEnd::Completed);
-    // The ordinary resistances, the ratios in the ordinary copies, no seismic value anywhere.
-    EXPECT_EQ(row("Text23").text(), number("14,94"));
+    // The ordinary resistances, the ratios in the ordinary copies (10 / 15.00 and 10 / 11.78), no
+    // seismic value anywhere.
+    EXPECT_EQ(row("Text23").text(), number("15,00"));
     EXPECT_EQ(box("Ancoraggi4", "Text17"), number("0,67"));
     EXPECT_EQ(box("Ancoraggi4", "Text19"), number("0,85"));
     EXPECT_EQ(row("Text41").backColor(), green);
@@ -285,6 +287,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         {false, 200, 120, 300, false}, // the edge beyond c_cr,N = 180: psi_s clipped at 1; splitting waived
     };
     using tenacor::testing::r2;
+    using tenacor::testing::shownAreaQuotient;
     for (const auto& k : cases) {
         SCOPED_TRACE(k.c1 + 1000 * k.hef);
         program.unload("Ancoraggi1");
@@ -309,7 +312,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
 
         const double N0 = r2((k.cracked ? 7.2 : 10.1) * 5 * std::pow(k.hef, 1.5) / 1000);
         const double s_crN = 3 * k.hef, c_crN = s_crN / 2;
-        const double coneRatio = r2(r2(area(c_crN) / 100) / r2(s_crN * s_crN / 100));
+        const double coneRatio = shownAreaQuotient(area(c_crN), s_crN * s_crN);
         const double NRdc = r2(r2(N0 * coneRatio * psi_s(c_crN) * psi_re) / 1.8);
         EXPECT_EQ(row("Text23").text(), number(NRdc)) << N0 << " " << coneRatio;
         EXPECT_EQ(row("Text43").text(), number(r2(10 / NRdc)));
@@ -317,7 +320,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         const double tau = k.cracked ? 7.5 : 15;
         const double s_crNp = std::min(r2(20 * 12 * std::sqrt(15 / 7.5)), 3 * k.hef), c_crNp = r2(s_crNp / 2);
         const double N0p = r2(std::numbers::pi * 12 * k.hef * tau / 1000);
-        const double bondRatio = r2(r2(area(c_crNp) / 100) / r2(s_crNp * s_crNp / 100));
+        const double bondRatio = shownAreaQuotient(area(c_crNp), s_crNp * s_crNp);
         const double NRdp = r2(r2(N0p * bondRatio * psi_s(c_crNp) * psi_re) / 1.8);
         EXPECT_EQ(row("Text59").text(), number(NRdp)) << N0p << " " << bondRatio;
         EXPECT_EQ(row("Text41").text(), number(r2(10 / NRdp)));
@@ -327,7 +330,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         const bool waived = (k.c1 == 0 || k.c1 >= 1.2 * c_crsp) && k.h >= 2 * hmin;
         EXPECT_EQ(row("Text44").visible(), !waived);
         if (waived) continue;
-        const double splitRatio = r2(r2(area(c_crsp) / 100) / r2(4 * c_crsp * c_crsp / 100));
+        const double splitRatio = shownAreaQuotient(area(c_crsp), 4 * c_crsp * c_crsp);
         double psi_h = std::max(r2(std::pow(k.h / hmin, 2.0 / 3)), 1.0);
         const double cap = std::pow(2 * k.hef / hmin, 2.0 / 3);
         if (cap < psi_h) psi_h = r2(cap);
@@ -366,7 +369,7 @@ TEST_P(VerificationRun, EdgeTowardsWhichTheShearActsAndTheEdgeAlongIt) {
         const double angle = P == 0 ? std::numbers::pi / 2 : std::atan(Q / P);
         const double psi_alpha =
             r2(std::sqrt(1 / (std::pow(std::cos(angle), 2) + std::pow(std::sin(angle) / 2.5, 2))));
-        const double V_Rd = r2(r2(V0 * r2(A / A0) * psi_s * psi_h * psi_alpha) / 1.5);
+        const double V_Rd = r2(r2(V0 * (A / A0) * psi_s * psi_h * psi_alpha) / 1.5);
         const double V = std::hypot(P, Q);
         return Edge{V_Rd, psi_alpha, V / V_Rd, std::max(a, b) < 1.5 * c && h < 1.5 * c};
     };
