@@ -65,7 +65,7 @@ double NRd(double phi, double l_v, double f_bd) {
     return shown2(pgreco * phi * l_v * f_bd / 1000);
 }
 
-double Vm(double d0, double phi, double l_v, int n) {
+double Vm(double d0, double phi, double l_v, double n) {
     const double t = (d0 * d0 - phi * phi) * 1.2;
     return shownValue((t * pgreco) * l_v / 4000 * n, 0);
 }

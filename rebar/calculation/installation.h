@@ -21,8 +21,8 @@ std::optional<double> d0_foro(Product product, double phi);
 // Design bond resistance of one bar, N_Rd = pi phi l_v f_bd / 1000, kN (two decimals).
 double NRd(double phi, double l_v, double f_bd);
 
-// Resin volume for n bars, V_m = n 1.2 (d0² - phi²) pi l_v / 4000, ml (no decimals): the annulus
-// between hole and bar over the anchorage depth with 20 % waste.
-double Vm(double d0, double phi, double l_v, int n);
+// Resin volume for n bars (1000 / s per metre), V_m = n 1.2 (d0² - phi²) pi l_v / 4000, ml (no decimals): the
+// annulus between hole and bar over the anchorage depth with 20 % waste.
+double Vm(double d0, double phi, double l_v, double n);
 
 } // namespace tenacor::rebar::calculation

@@ -81,6 +81,15 @@ int barCount(double W, double c, double phi, double s) {
     return static_cast<int>(std::trunc(layerRoom(W, c, phi) / s)) + 1;
 }
 
+// Cover, diameter and spacing of one bar layer, mm.
+struct BarRow {
+    double c, phi, s;
+};
+
+struct LayerCounts {
+    double top, bottom;
+};
+
 double barArea(double phi, double n) {
     return phi * phi * pgreco / 4 * n;
 }
@@ -173,15 +182,23 @@ private:
     // Values that pass from one step to the next.
     double sigma_i_post = 0; // kN/mm², bottom post-installed bars, from the top design
     double sigma_i_existing = 0;
-    double fesup = 0, feinf = 0; // kN, tie forces of the post-installed layers
-    double braccio = 0;          // mm, lever arm of the new section
+    double fesup = 0, feinf = 0;   // kN, tie forces of the post-installed layers
+    double Efesup = 0, Efeinf = 0; // kN, of the existing layers
+    double braccio = 0;            // mm, lever arm of the new section
     double Eassupeff = 0, Easinfeff = 0;
     std::optional<SectionStresses> postState;
     SectionStresses existingState;
 
     bool uls() const { return in.stato_limite == LimitState::ultimate; }
     bool perMetre() const { return in.modalita_carico == LoadMode::perMetre; }
+    // The actions are per metre of a continuous joint (the ultimate state takes the member's width
+    // whatever the load mode kept).
+    bool strip() const { return perMetre() && !uls(); }
     bool lap() const { return in.tipo_applicazione == 1 || in.tipo_applicazione == 2; }
+    // A set of bars in compression: its tie force pushes, or the members are mainly in compression
+    // (type 4), whatever the sign. At the ultimate state the forces are 0 and the bars count as
+    // pulled, except in type 4.
+    bool compressed(double F) const { return F < 0 || in.tipo_applicazione == 4; }
     double theta() const { return in.angolo_tirante_puntone * pgreco / 180; }
 
     JointCalculation stop(const Stop& s) {
@@ -203,6 +220,32 @@ private:
         return t;
     }
 
+    // The bars of a top and a bottom layer. A metre of a continuous joint holds 1000 / s bars of a
+    // layer, a fraction where s does not divide the metre; a member of width W holds
+    // trunc((W - 2 c - phi) / s) + 1. Each layer needs room for one bar across the strip per metre
+    // and across the member's width per section and at the ultimate state.
+    std::optional<LayerCounts> countBars(double memberWidth, const BarRow& top, const BarRow& bottom,
+                                         StopReason topStop, StopReason bottomStop) {
+        std::vector<double> widths;
+        if (perMetre()) widths.push_back(stripWidth);
+        if (!perMetre() || uls()) widths.push_back(memberWidth);
+        const auto refuse = [this](StopReason reason) -> std::optional<LayerCounts> {
+            fail(boxStop(reason));
+            return std::nullopt;
+        };
+        for (double W : widths) {
+            if (layerRoom(W, top.c, top.phi) < 0) return refuse(topStop);
+            if (layerRoom(W, bottom.c, bottom.phi) < 0) return refuse(bottomStop);
+        }
+        const auto bars = [&](const BarRow& row) {
+            return strip() ? stripWidth / row.s : barCount(memberWidth, row.c, row.phi, row.s);
+        };
+        const LayerCounts counts{bars(top), bars(bottom)};
+        if (!(counts.bottom > 0)) return refuse(bottomStop);
+        if (!(counts.top > 0)) return refuse(topStop);
+        return counts;
+    }
+
     // Share of the shear force V that a tie carries in the strut-and-tie model, V / (2 tan theta).
     std::optional<double> shearShare(double V) {
         const std::optional<double> t = tanTheta();
@@ -219,9 +262,8 @@ private:
 
         // Member sizes: the new member lies within the existing one. In the per-metre mode both widths
         // are the strip.
-        const bool strip = perMetre() && !uls();
-        const double widthExisting = strip ? stripWidth : in.larghezza_esistente;
-        const double widthNew = strip ? stripWidth : in.larghezza_nuova;
+        const double widthExisting = strip() ? stripWidth : in.larghezza_esistente;
+        const double widthNew = strip() ? stripWidth : in.larghezza_nuova;
         if (widthExisting < widthNew)
             return fail(boxStop(StopReason::existingWidthTooSmall, "larghezza_esistente"));
         if (in.altezza_esistente < in.altezza_nuova)
@@ -232,19 +274,13 @@ private:
             if (layer.s < rule.s_min || rule.phiFactor * layer.phi > layer.s)
                 return fail(boxStop(rule.reason, layer.spacingBox));
 
-        // Bar counts: the strip in the per-metre mode, then the new member's width per section and at
-        // the ultimate state (where the load mode is not offered but keeps its choice).
-        std::vector<double> widths;
-        if (perMetre()) widths.push_back(stripWidth);
-        if (!perMetre() || uls()) widths.push_back(in.larghezza_nuova);
-        for (double W : widths) {
-            out.nsup = barCount(W, in.csup, in.phisup, in.ssup);
-            out.ninf = barCount(W, in.cinf, in.phiinf, in.sinf);
-            if (layerRoom(W, in.csup, in.phisup) < 0) return fail(boxStop(StopReason::noRoomTopBars));
-            if (layerRoom(W, in.cinf, in.phiinf) < 0) return fail(boxStop(StopReason::noRoomBottomBars));
-        }
-        if (out.ninf <= 0) return fail(boxStop(StopReason::noRoomBottomBars));
-        if (out.nsup <= 0) return fail(boxStop(StopReason::noRoomTopBars));
+        const std::optional<LayerCounts> counts =
+            countBars(in.larghezza_nuova, {in.csup, in.phisup, in.ssup}, {in.cinf, in.phiinf, in.sinf},
+                      StopReason::noRoomTopBars, StopReason::noRoomBottomBars);
+        if (!counts) return false;
+        out.nsup = counts->top;
+        out.ninf = counts->bottom;
+        out.barsPerMetre = strip();
 
         if (in.stato_limite == LimitState::none)
             return fail({StopReason::noLimitState, StopPlace::none, nullptr, 0, {}});
@@ -344,21 +380,11 @@ private:
     // The existing bars that the post-installed bars lap (application types 1 and 2).
     bool checkExisting(const Layer& layer, SideResults& r, bool top) {
         if (top) {
-            // Existing bars over the strip or the existing member's width.
-            int n_s = 0, n_i = 0;
-            std::vector<double> widths;
-            if (perMetre()) widths.push_back(stripWidth);
-            if (!perMetre() || uls()) widths.push_back(in.larghezza_esistente);
-            for (double W : widths) {
-                n_s = barCount(W, in.Ecsup, in.Ephisup, in.Essup);
-                n_i = barCount(W, in.Ecinf, in.Ephiinf, in.Esinf);
-                if (layerRoom(W, in.Ecsup, in.Ephisup) < 0)
-                    return fail(boxStop(StopReason::noRoomExistingTopBars));
-                if (layerRoom(W, in.Ecinf, in.Ephiinf) < 0)
-                    return fail(boxStop(StopReason::noRoomExistingBottomBars));
-            }
-            if (n_i <= 0) return fail(boxStop(StopReason::noRoomExistingBottomBars));
-            if (n_s <= 0) return fail(boxStop(StopReason::noRoomExistingTopBars));
+            const std::optional<LayerCounts> counts = countBars(
+                in.larghezza_esistente, {in.Ecsup, in.Ephisup, in.Essup}, {in.Ecinf, in.Ephiinf, in.Esinf},
+                StopReason::noRoomExistingTopBars, StopReason::noRoomExistingBottomBars);
+            if (!counts) return false;
+            const double n_s = counts->top, n_i = counts->bottom;
 
             BarSection section;
             section.b = perMetre() ? stripWidth : in.larghezza_esistente;
@@ -392,13 +418,15 @@ private:
         } else {
             r.ESEd = r.EAseff = std::nullopt;
         }
+        (top ? Efesup : Efeinf) = F;
         r.Esigmasd = shown2(sigma_sd);
         r.Elbrqd = l_b_rqd(layer.Ephi, *r.Esigmasd, *r.Efbd);
         return true;
     }
+
     bool lengthLimits() {
-        out.sup.lbmin = l_b_min(*out.sup.lbrqd, in.phisup, fesup < 0 || in.tipo_applicazione == 4);
-        out.inf.lbmin = l_b_min(*out.inf.lbrqd, in.phiinf, feinf < 0 || in.tipo_applicazione == 4);
+        out.sup.lbmin = l_b_min(*out.sup.lbrqd, in.phisup, compressed(fesup));
+        out.inf.lbmin = l_b_min(*out.inf.lbrqd, in.phiinf, compressed(feinf));
         const auto top = certifiedLengths(in.prodotto, in.phisup);
         const auto bottom = certifiedLengths(in.prodotto, in.phiinf);
         if (!top || !bottom) return fail(labelStop(StopReason::noCertifiedData));
@@ -419,18 +447,26 @@ private:
         out.cert.gammas_cert = gamma_s;
     }
 
+    // Coefficients of Table 8.2: each set of bars takes the column of its own force, the
+    // post-installed bars straight (alpha1 1), the existing ones with the alpha1 chosen for them.
     void coefficients(const Layer& layer, SideResults& r) {
-        r.alfa1 = 1.0;
-        r.alfa2 = alpha2(c_d(layer.s, layer.phi, layer.c), layer.phi);
-        r.alfa3 = shown2(layer.alfa3);
+        const BondAlphas post =
+            tableAlphas(compressed(layer.top ? fesup : feinf), 1.0, c_d(layer.s, layer.phi, layer.c),
+                        layer.phi, layer.alfa3, in.ptrasv);
+        r.alfa1 = post.alpha1;
+        r.alfa2 = post.alpha2;
+        r.alfa3 = post.alpha3;
         r.alfa4 = shown2(layer.alfa4);
-        r.alfa5 = alpha5(in.ptrasv);
+        r.alfa5 = post.alpha5;
         r.alfa6 = alpha6;
         if (!lap()) return;
-        r.Ealfa1 = shown2(layer.Ealfa1);
-        r.Ealfa2 = alpha2(c_d(layer.Es, layer.Ephi, layer.Ec), layer.Ephi);
-        r.Ealfa3 = shown2(layer.Ealfa3);
-        r.Ealfa5 = alpha5(in.Eptrasv);
+        const BondAlphas existing =
+            tableAlphas(compressed(layer.top ? Efesup : Efeinf), layer.Ealfa1,
+                        c_d(layer.Es, layer.Ephi, layer.Ec), layer.Ephi, layer.Ealfa3, in.Eptrasv);
+        r.Ealfa1 = existing.alpha1;
+        r.Ealfa2 = existing.alpha2;
+        r.Ealfa3 = existing.alpha3;
+        r.Ealfa5 = existing.alpha5;
         r.Ealfa6 = alpha6;
     }
 
@@ -488,7 +524,7 @@ private:
         return true;
     }
 
-    bool installation(const Layer& layer, SideResults& r, int n) {
+    bool installation(const Layer& layer, SideResults& r, double n) {
         r.copriferro_min =
             copriferro_min(in.perforazione, in.guida_perforazione, in.prodotto, layer.phi, *r.lv);
         r.NRd = NRd(layer.phi, *r.lv, *r.fbd);

@@ -19,9 +19,9 @@
 //    (two unless said otherwise) in the regional format. Where the calculation reads a shown box
 //    back (bond strengths, coefficients, l_b,rqd, lengths, N_Rd, the minimum cover) it already
 //    works with the rounded value, so the text and the later steps agree.
-//  - `nsup`, `ninf`: bar counts, written as plain whole numbers into `nbarresup`/`nbarreinf` and
-//    `nbarre`. `lvsup`, `NtotRdsup`, `Vmsup` (and the bottom ones) of `Riprese1` are `sup.lv`,
-//    `sup.NtotRd`, `sup.Vm`.
+//  - `nsup`, `ninf`: bar counts into `nbarresup`/`nbarreinf` and `nbarre`: per metre (`barsPerMetre`)
+//    1000 / s with two decimals, over a member's width a plain whole number. `lvsup`, `NtotRdsup`, `Vmsup`
+//    (and the bottom ones) of `Riprese1` are `sup.lv`, `sup.NtotRd`, `sup.Vm`.
 //  - `coverFailures`: the cover checks that failed, top first (cover box red, focus, message in
 //    the status label; the last one's message is the one shown). When one fails, the results of
 //    `Riprese1` (`lvsup`, `nbarresup`, `nbarreinf`, `NtotRdsup`, `Vmsup` and the bottom ones) are
@@ -198,7 +198,8 @@ struct JointCalculation {
     std::optional<Stop> stop;
     SideResults sup, inf;
     CertificationData cert;
-    int nsup = 0, ninf = 0;
+    double nsup = 0, ninf = 0; // bars of each layer: 1000 / s per metre, whole over a width
+    bool barsPerMetre = false; // the counts of a metre of joint, shown with two decimals
     std::array<std::optional<Stop>, 2> coverFailures; // top, bottom
 };
 

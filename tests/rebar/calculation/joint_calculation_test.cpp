@@ -131,6 +131,19 @@ TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
               "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata");
 }
 
+TEST(JointRun, AMetreOfBarsAt452IsTooLittleForTheCoverExample) {
+    // 16 mm bars at 452 per metre under N -100, M 65 (covers 40, axes at 48): 1000 / 452 = 2.21 bars,
+    // A_s = 2.212 x 201.06 = 444.83 mm², carry S_Ed = 225.60 kN, which needs 225.60 / 434.78 x 1000 =
+    // 518.88 mm² (a stress of 507 N/mm², above f_yk). Three bars, trunc(904 / 452) + 1, passed.
+    JointInput in = beamSlabJoint();
+    in.NEd = -100, in.MEd = 65;
+    in.phisup = in.phiinf = 16;
+    in.ssup = in.sinf = 452;
+    const JointCalculation run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::topReinforcementTooSmall);
+}
+
 TEST(JointRun, ExistingBarsOfTheSlab) {
     JointInput in = beamSlabJoint();
     in.MEd = 0;
@@ -333,18 +346,35 @@ TEST(JointRun, LimitsThatPass) {
 }
 
 TEST(JointRun, BarCountsPerMetrePerSectionAndAtTheUltimateState) {
+    // A metre of a continuous joint holds 1000 / s bars, whatever the cover: trunc((1000 - 2 c - phi)
+    // / s) + 1 would count up to one bar more (4 at 300, 3 at 452).
+    struct Row {
+        double c, phi, s, n;
+    };
+    const Row perMetre[] = {{30, 12, 100, 10},
+                            {40, 12, 300, 1000.0 / 300},
+                            {40, 12, 452, 1000.0 / 452},
+                            {50, 12, 150, 1000.0 / 150}};
+    for (const Row& row : perMetre) {
+        JointInput in = beamSlabJoint();
+        in.MEd = 5;
+        in.csup = row.c, in.phisup = row.phi, in.ssup = row.s;
+        in.cinf = row.c, in.phiinf = row.phi, in.sinf = row.s;
+        const JointCalculation run = calculateJoint(in);
+        ASSERT_FALSE(run.stop) << row.s << " " << static_cast<int>(run.stop->reason);
+        EXPECT_DOUBLE_EQ(run.nsup, row.n) << row.s;
+        EXPECT_DOUBLE_EQ(run.ninf, row.n) << row.s;
+        EXPECT_TRUE(run.barsPerMetre);
+    }
     JointInput in = beamSlabJoint();
-    in.csup = 30;
-    in.ssup = 100;
-    EXPECT_EQ(calculateJoint(in).nsup, 10); // trunc((1000 - 2 x 30 - 12) / 100) + 1
-    in = beamSlabJoint();
     in.modalita_carico = LoadMode::perSection;
     in.larghezza_esistente = in.larghezza_nuova = 300;
     in.ssup = in.sinf = 100;
     in.MEd = 5;
     JointCalculation run = calculateJoint(in);
     ASSERT_FALSE(run.stop) << static_cast<int>(run.stop->reason);
-    EXPECT_EQ(run.nsup, 3);
+    EXPECT_EQ(run.nsup, 3); // trunc((300 - 80 - 12) / 100) + 1
+    EXPECT_FALSE(run.barsPerMetre);
     in = beamSlabJoint();
     in.stato_limite = LimitState::ultimate; // per metre still chosen: the new member's width counts
     in.larghezza_esistente = in.larghezza_nuova = 300;
@@ -352,6 +382,7 @@ TEST(JointRun, BarCountsPerMetrePerSectionAndAtTheUltimateState) {
     run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
     EXPECT_EQ(run.nsup, 3);
+    EXPECT_FALSE(run.barsPerMetre);
     // One bar fits exactly where the width leaves one diameter between the covers, 2 x 144 + 12 = 300.
     in.csup = 144;
     in.ssup = 60;
