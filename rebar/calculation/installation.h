@@ -11,8 +11,8 @@ namespace tenacor::rebar::calculation {
 // pi as the calculation holds it, to 15 significant digits, so the shown values stay the same.
 constexpr double pgreco = 3.14159265358979;
 
-// Minimum concrete cover, mm (two decimals): a constant (larger from 25 mm bars on) plus a factor
-// of l_v by drilling method and aid, at least 2 phi for hammer drilling and cored holes.
+// Minimum concrete cover, mm, before the rounding of its box: a constant (larger from 25 mm bars on)
+// plus a factor of l_v by drilling method and aid, at least 2 phi for hammer drilling and cored holes.
 double copriferro_min(Drilling drilling, bool drillingAid, Product product, double phi, double l_v);
 
 // Drill-hole diameter d0, mm; nothing when the product has no such bar.

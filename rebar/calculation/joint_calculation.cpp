@@ -10,6 +10,8 @@
 #include "rebar/calculation/section_stresses.h"
 #include "rebar/calculation/shown_value.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -186,6 +188,9 @@ private:
     double Efesup = 0, Efeinf = 0; // kN, of the existing layers
     double braccio = 0;            // mm, lever arm of the new section
     double Eassupeff = 0, Easinfeff = 0;
+    // Top and bottom, mm, before the rounding of their boxes: l_b,min, the anchorage depth and the
+    // minimum cover that the checks take.
+    std::array<double, 2> lbmin{}, l_v_required{}, c_min_required{};
     std::optional<SectionStresses> postState;
     SectionStresses existingState;
 
@@ -361,14 +366,15 @@ private:
         if (uls()) {
             r.SEd = r.Aseff = r.Asnec = std::nullopt;
         } else {
-            // Each value from the ones shown beside it. The area is found short on the required
-            // area before it is rounded: 565,49 against a required 565,494 stops the run.
+            // Each value from the ones shown beside it. The area is found short on the tie force
+            // before it is rounded against the area as shown: 1005,31 against the 1005,314 that a
+            // tie of 437,0930 kN needs stops the run, although S_Ed shows 437,09.
             r.SEd = shown2(F);
             r.Aseff = shown2(A);
-            const double A_nec = std::fabs(*r.SEd) / f_yd * kNToN;
-            if (*r.Aseff < A_nec)
+            if (*r.Aseff < std::fabs(F) / f_yd * kNToN)
                 return fail(labelStop(layer.top ? StopReason::topReinforcementTooSmall
                                                 : StopReason::bottomReinforcementTooSmall));
+            const double A_nec = std::fabs(*r.SEd) / f_yd * kNToN;
             r.Asnec = shown2(A_nec);
             sigma_sd = std::fabs(*r.SEd) * kNToN / *r.Aseff;
         }
@@ -425,8 +431,10 @@ private:
     }
 
     bool lengthLimits() {
-        out.sup.lbmin = l_b_min(*out.sup.lbrqd, in.phisup, compressed(fesup));
-        out.inf.lbmin = l_b_min(*out.inf.lbrqd, in.phiinf, compressed(feinf));
+        lbmin[0] = l_b_min(*out.sup.lbrqd, in.phisup, compressed(fesup));
+        lbmin[1] = l_b_min(*out.inf.lbrqd, in.phiinf, compressed(feinf));
+        out.sup.lbmin = shown2(lbmin[0]);
+        out.inf.lbmin = shown2(lbmin[1]);
         const auto top = certifiedLengths(in.prodotto, in.phisup);
         const auto bottom = certifiedLengths(in.prodotto, in.phiinf);
         if (!top || !bottom) return fail(labelStop(StopReason::noCertifiedData));
@@ -471,28 +479,37 @@ private:
     }
 
     void minimumLaps(const Layer& layer, SideResults& r) {
-        r.l0min = l_0_min(*r.alfa6, *r.lbrqd, layer.phi);
-        if (lap()) r.El0min = l_0_min(*r.Ealfa6, *r.Elbrqd, layer.Ephi);
+        r.l0min = shown2(l_0_min(*r.alfa6, *r.lbrqd, layer.phi));
+        if (lap()) r.El0min = shown2(l_0_min(*r.Ealfa6, *r.Elbrqd, layer.Ephi));
     }
 
     // Lap length (types 1 and 2) or anchorage length (types 3 to 5) and the anchorage depth l_v,
-    // checked against the certified l_max.
+    // checked against the certified l_max. Each length builds on the shown values beside it; the
+    // check takes the depth before its boxes round it, so a depth that reaches beyond l_max by less
+    // than the rounding is not passed.
     bool lengths(const Layer& layer, SideResults& r, double F, const Value& lmax) {
         const bool markCertified = uls() && in.classe_cls == ConcreteClass::C20_25;
+        const std::size_t side = layer.top ? 0 : 1;
         r.aderenza = layer.bond;
         double l_v = 0;
+        double& required = l_v_required[side];
         if (lap()) {
             r.Eaderenza = layer.Ebond;
             r.lbmin = r.alfa4 = r.lbd = r.dstar = r.al = std::nullopt;
             if (markCertified) r.asterisco_l0min = layer.bond == Bond::good;
-            r.l0 = l_0(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa5, *r.alfa6, *r.l0min);
-            r.El0 = l_0(*r.Elbrqd, *r.Ealfa1, *r.Ealfa2, *r.Ealfa3, *r.Ealfa5, *r.Ealfa6, *r.El0min);
+            const double l0 = l_0(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa5, *r.alfa6,
+                                  l_0_min(*r.alfa6, *r.lbrqd, layer.phi));
+            const double El0 = l_0(*r.Elbrqd, *r.Ealfa1, *r.Ealfa2, *r.Ealfa3, *r.Ealfa5, *r.Ealfa6,
+                                   l_0_min(*r.Ealfa6, *r.Elbrqd, layer.Ephi));
+            r.l0 = shown2(l0);
+            r.El0 = shown2(El0);
             r.c1barre = shown2(layer.Ec);
             const double s =
                 barOffset(in.allineamento_sezione, layer.top, in.altezza_esistente, in.altezza_nuova,
                           barAxis(layer.Ec, layer.Ephi), barAxis(layer.c, layer.phi));
             r.sbarre = shown2(s);
-            l_v = l_v_lap(*r.c1barre, *r.l0, *r.El0, *r.sbarre, layer.phi);
+            l_v = shown2(l_v_lap(*r.c1barre, *r.l0, *r.El0, *r.sbarre, layer.phi));
+            required = l_v_lap(layer.Ec, l0, El0, s, layer.phi);
             r.lvPlainText = *r.sbarre > 4 * layer.phi;
         } else {
             r.Eaderenza = std::nullopt;
@@ -501,23 +518,28 @@ private:
             r.ESEd = r.EAseff = r.Esigmasd = r.Efbd = r.Elbrqd = r.El0min = std::nullopt;
             r.Ealfa1 = r.Ealfa2 = r.Ealfa3 = r.Ealfa5 = r.Ealfa6 = r.El0 = std::nullopt;
             r.l0min = r.alfa6 = r.l0 = r.sbarre = r.c1barre = std::nullopt;
-            r.lbd = l_bd(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa4, *r.alfa5);
+            const double lbd = l_bd(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa4, *r.alfa5);
+            r.lbd = shown2(lbd);
             if (in.tipo_applicazione == 5 && F > 0) {
                 // Bars following the moment diagram: the tension line shifted by a_l, or the extent of
                 // the load plus l_b,min, whichever reaches further.
                 const double A = in.estensione_sollecitazione + *r.lbmin;
                 if (!tanTheta()) return false;
                 r.dstar = shown2(braccio);
-                r.al = shown2(a_l(*r.dstar, theta()));
+                const double al = a_l(*r.dstar, theta());
+                r.al = shown2(al);
                 const double B = *r.lbd + *r.al;
                 l_v = shown2(A >= B ? A : B);
                 if (*r.lbmin > l_v) l_v = *r.lbmin;
+                required = std::max({in.estensione_sollecitazione + lbmin[side], lbd + al, lbmin[side]});
             } else {
                 l_v = *r.lbmin > *r.lbd ? *r.lbmin : *r.lbd;
+                required = std::max(lbmin[side], lbd);
             }
         }
         r.lv = l_v;
-        if (!(*lmax >= l_v))
+        // A depth that is not a number is named by the check of every value at the end of the run.
+        if (std::isfinite(required) && !(*lmax >= required))
             return fail(labelStop(layer.top ? StopReason::topAnchorageAboveLmax
                                             : StopReason::bottomAnchorageAboveLmax,
                                   nullptr, *lmax));
@@ -526,7 +548,9 @@ private:
 
     bool installation(const Layer& layer, SideResults& r, double n) {
         r.copriferro_min =
-            copriferro_min(in.perforazione, in.guida_perforazione, in.prodotto, layer.phi, *r.lv);
+            shown2(copriferro_min(in.perforazione, in.guida_perforazione, in.prodotto, layer.phi, *r.lv));
+        c_min_required[layer.top ? 0 : 1] = copriferro_min(
+            in.perforazione, in.guida_perforazione, in.prodotto, layer.phi, l_v_required[layer.top ? 0 : 1]);
         r.NRd = NRd(layer.phi, *r.lv, *r.fbd);
         r.NtotRd = shown2(n * *r.NRd);
         r.d0_foro = d0_foro(in.prodotto, layer.phi);
@@ -535,15 +559,16 @@ private:
         return true;
     }
 
+    // The typed cover against the minimum cover before its box rounds it: a cover equal to a
+    // minimum shown rounded down falls short. The message quotes the minimum as shown.
     void coverChecks() {
         const Layer layers[] = {topLayer(in), bottomLayer(in)};
         const SideResults* results[] = {&out.sup, &out.inf};
-        for (int i = 0; i < 2; ++i) {
-            const double c_min = *results[i]->copriferro_min;
-            if (c_min > layers[i].c)
-                out.coverFailures[static_cast<std::size_t>(i)] =
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (c_min_required[i] > layers[i].c)
+                out.coverFailures[i] =
                     labelStop(i == 0 ? StopReason::topCoverTooSmall : StopReason::bottomCoverTooSmall,
-                              layers[i].coverBox, c_min);
+                              layers[i].coverBox, *results[i]->copriferro_min);
         }
     }
 };

@@ -144,6 +144,32 @@ TEST(JointRun, AMetreOfBarsAt452IsTooLittleForTheCoverExample) {
     EXPECT_EQ(run.stop->reason, StopReason::topReinforcementTooSmall);
 }
 
+TEST(JointRun, TheAreaIsFoundShortOnTheUnroundedTieForce) {
+    // Axial tension alone on 16 mm bars at 200 per metre: each layer carries N / 2 on A_s,eff =
+    // 5 x pi 16^2 / 4 = 1005.31 mm², which holds 1005.31 x 434.7826 / 1000 = 437.0913 kN.
+    // N 874.186: S_Ed = 437.093 shows 437.09, whose A_s,nec 437.09 / 434.7826 x 1000 = 1005.307 would
+    // pass, but the tie itself needs 1005.314 mm². N 874.18: the tie of 437.09 kN needs 1005.307 mm²
+    // and passes.
+    struct Row {
+        double N;
+        bool stops;
+    };
+    for (const Row row : {Row{874.186, true}, Row{874.18, false}}) {
+        JointInput in = beamSlabJoint();
+        in.tipo_applicazione = 5;
+        in.MEd = 0, in.NEd = row.N;
+        in.phisup = in.phiinf = 16;
+        const JointCalculation run = calculateJoint(in);
+        const bool stopped = run.stop && run.stop->reason == StopReason::topReinforcementTooSmall;
+        EXPECT_EQ(stopped, row.stops) << row.N;
+        if (!row.stops) {
+            ASSERT_FALSE(run.stop);
+            EXPECT_SHOWS(run.sup.SEd, 437.09);
+            EXPECT_SHOWS(run.sup.Asnec, 1005.31);
+        }
+    }
+}
+
 TEST(JointRun, ExistingBarsOfTheSlab) {
     JointInput in = beamSlabJoint();
     in.MEd = 0;
@@ -443,6 +469,11 @@ TEST(JointRun, AnchorageEqualToTheCertifiedMaximumPasses) {
     run = calculateJoint(in);
     ASSERT_TRUE(run.stop);
     EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
+    // 1000.004 mm shows as 1000.00 but reaches beyond the certified 1000.
+    in.estensione_sollecitazione = 900.004;
+    run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
 }
 
 TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
@@ -464,6 +495,37 @@ TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
     in.cinf = 43.80;
     run = calculateJoint(in);
     EXPECT_FALSE(run.coverFailures[1]);
+}
+
+TEST(JointRun, ACoverEqualToAMinimumShownRoundedDownFallsShort) {
+    // Members in compression at the ultimate state, 16 mm bars at 100 with poor bond in C20/25:
+    // l_v = l_bd = 16 / 4 x 434.78 / 1.61 = 1080.20 whatever the cover, and hammer drilling without
+    // aid asks for 30 + 0.06 x 1080.20 = 94.812 mm, shown 94.81.
+    JointInput in;
+    in.tipo_applicazione = 4;
+    in.stato_limite = LimitState::ultimate;
+    in.modalita_carico = LoadMode::perSection;
+    in.larghezza_esistente = in.larghezza_nuova = 400;
+    in.altezza_esistente = in.altezza_nuova = 500;
+    in.classe_cls = ConcreteClass::C20_25;
+    in.aderenzasup = Bond::poor;
+    in.phisup = 16, in.ssup = 100;
+    in.phiinf = 20, in.sinf = 120, in.cinf = 90;
+    struct Row {
+        double c;
+        bool fails;
+    };
+    for (const Row row : {Row{94.81, true}, Row{94.82, false}}) {
+        in.csup = row.c;
+        const JointCalculation run = calculateJoint(in);
+        ASSERT_FALSE(run.stop) << row.c;
+        EXPECT_SHOWS(run.sup.lv, 1080.20);
+        EXPECT_SHOWS(run.sup.copriferro_min, 94.81);
+        EXPECT_EQ(run.coverFailures[0].has_value(), row.fails) << row.c;
+        if (row.fails) {
+            EXPECT_NEAR(run.coverFailures[0]->value, 94.81, 1e-9);
+        }
+    }
 }
 
 TEST(MessageTexts, InBothLanguages) {

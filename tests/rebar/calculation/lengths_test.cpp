@@ -89,7 +89,7 @@ TEST(MinimumAnchorageLength, LargestOfItsThreeTermsAndTheCompressionRule) {
         {400, 12, false, 120.00},    // 0.3 l_b,rqd = 10 phi = 120
         {400, 12, true, 240.00},     // 0.6 l_b,rqd in compression
         {100, 12, true, 120.00},     // 60 < 10 phi
-        {410.19, 12, false, 123.06}, // 123.057
+        {410.19, 12, false, 0.3 * 410.19}, // 123.057, before its box shows 123.06
     };
     for (const Row& row : rows)
         EXPECT_DOUBLE_EQ(l_b_min(row.l_b_rqd, row.phi, row.compression), row.l_b_min);
@@ -102,7 +102,7 @@ TEST(MinimumLapLength, LargestOfItsThreeTerms) {
 }
 
 TEST(LapLength, ProductOfTheCoefficientsAtLeastTheMinimum) {
-    EXPECT_DOUBLE_EQ(l_0(410.19, 1, 1, 1, 1, 1.5, 200), 615.29); // 615.285
+    EXPECT_DOUBLE_EQ(l_0(410.19, 1, 1, 1, 1, 1.5, 200), 410.19 * 1.5); // 615.285, shown 615.29
     EXPECT_DOUBLE_EQ(l_0(100, 1, 1, 1, 1, 1.5, 200), 200);
 }
 

@@ -48,3 +48,18 @@ expect Risultatisup.Text12 483.09
 expect Risultatisup.Text3 289.85
 expect Risultatisup.Text27 483.09
 expect Risultatisup.Text17 39.66
+# The typed covers against the minimum before it is rounded: 30 + 0.02 x 483.09 = 39.6618 mm, shown
+# 39.66. Covers of 39.66 fall short of it, 39.67 pass: trunc((400 - 2 x 39.67 - 12) / 100) + 1 = 4
+# bars a layer.
+set Riprese1.Text24 39.66
+set Riprese1.Text32 39.66
+click Riprese1.Command1
+expect Risultatisup.Text17 39.66
+expect Riprese1.Label35 The bottom concrete cover selected is less than the minimum cover defined in the product certification. Enter value greater than 39.66 mm
+set Riprese1.Text24 39.67
+set Riprese1.Text32 39.67
+click Riprese1.Command1
+expect Riprese1.Label35 
+expect Riprese1.Text18 483.09
+expect Riprese1.Label40 4
+expect Riprese1.Label44 4

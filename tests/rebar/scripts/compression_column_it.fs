@@ -55,3 +55,24 @@ expect Risultatisup.Text8 1,00
 expect Risultatisup.Text12 756,14
 expect Risultatisup.Text27 756,14
 expect Risultatisup.Text17 75,37
+# The typed cover against the minimum before it is rounded: back to alpha3 1, alpha4 1 and no
+# transverse pressure, l_v = 1.080,20 asks for 30 + 0,06 x 1.080,20 = 94,812 mm, shown 94,81. A top
+# cover of 94,81 falls short of it, 94,82 passes (l_v does not depend on the cover in compression).
+click Riprese1.Command5
+set Riprese1.Text40 1
+choose Riprese1.Combo16 1
+set Riprese1.Text25 0
+click Riprese1.Command6
+set Riprese1.Text24 94.81
+set Riprese1.Text32 90
+click Riprese1.Command1
+expect Risultatisup.Text27 1.080,20
+expect Risultatisup.Text17 94,81
+expect Riprese1.Label35 Il copriferro superiore selezionato è minore del copriferro minimo stabilito nella certificazione del prodotto. Inserire valore maggiore di 94,81 mm
+expect Riprese1.Command2.Visible False
+set Riprese1.Text24 94.82
+click Riprese1.Command1
+expect Riprese1.Label35 
+expect Riprese1.Text18 1.080,20
+expect Riprese1.Label40 2
+expect Riprese1.Command2.Visible True
