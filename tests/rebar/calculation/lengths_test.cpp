@@ -84,11 +84,11 @@ TEST(MinimumAnchorageLength, LargestOfItsThreeTermsAndTheCompressionRule) {
         double l_b_min;
     };
     const Row rows[] = {
-        {250, 8, false, 100.00},     // 75 and 80 below 100
-        {500, 8, false, 150.00},     // 0.3 l_b,rqd
-        {400, 12, false, 120.00},    // 0.3 l_b,rqd = 10 phi = 120
-        {400, 12, true, 240.00},     // 0.6 l_b,rqd in compression
-        {100, 12, true, 120.00},     // 60 < 10 phi
+        {250, 8, false, 100.00},           // 75 and 80 below 100
+        {500, 8, false, 150.00},           // 0.3 l_b,rqd
+        {400, 12, false, 120.00},          // 0.3 l_b,rqd = 10 phi = 120
+        {400, 12, true, 240.00},           // 0.6 l_b,rqd in compression
+        {100, 12, true, 120.00},           // 60 < 10 phi
         {410.19, 12, false, 0.3 * 410.19}, // 123.057, before its box shows 123.06
     };
     for (const Row& row : rows)
