@@ -34,6 +34,31 @@ JointInput perSection(double width, double height) {
     return in;
 }
 
+// The joint of the cover example: type 1 per metre, RX 720 hammer drilling with drilling aid, C25/30,
+// existing and new slab 300 high, existing 12 mm bars at 200 (cover 30), new 16 mm bars at s with
+// cover 40 top and bottom; N -100, M 65.
+void coverExample(JointInput& in, double s) {
+    in.tipo_applicazione = 1;
+    in.NEd = -100, in.MEd = 65;
+    in.guida_perforazione = true;
+    in.classe_cls = ConcreteClass::C25_30;
+    in.Ephisup = in.Ephiinf = 12, in.Essup = in.Esinf = 200, in.Ecsup = in.Ecinf = 30;
+    in.phisup = in.phiinf = 16, in.ssup = in.sinf = s, in.csup = in.cinf = 40;
+}
+
+// An anchorage at the ultimate state, 400 x 500 per section, RX 720 hammer drilling without aid,
+// C20/25: top 16 mm bars at 100 with cover 40 and poor bond, bottom 20 mm bars at 120 with cover 50.
+JointInput ultimateAnchorage(int type) {
+    JointInput in = perSection(400, 500);
+    in.tipo_applicazione = type;
+    in.stato_limite = LimitState::ultimate;
+    in.classe_cls = ConcreteClass::C20_25;
+    in.aderenzasup = Bond::poor;
+    in.phisup = 16, in.ssup = 100, in.csup = 40;
+    in.phiinf = 20, in.sinf = 120, in.cinf = 50;
+    return in;
+}
+
 std::vector<HandWorkedJoint> joints() {
     return {
         // Type 1, serviceability, per metre: RX 720, hammer drilling with drilling aid, C25/30, good
@@ -54,14 +79,7 @@ std::vector<HandWorkedJoint> joints() {
         // 1.5 = 410.23 below the existing 427.77 x 0.78 x 1.5 = 500.49; offset of the axes |36 - 48| =
         // 12; l_v = 30 + 500.49 = 530.49; N_Rd = pi 16 x 530.49 x 2.70 / 1000 = 72.00.
         {"type 1, bar axes half a diameter inside the covers",
-         [](JointInput& in) {
-             in.tipo_applicazione = 1;
-             in.NEd = -100, in.MEd = 65;
-             in.guida_perforazione = true;
-             in.classe_cls = ConcreteClass::C25_30;
-             in.Ephisup = in.Ephiinf = 12, in.Essup = in.Esinf = 200, in.Ecsup = in.Ecinf = 30;
-             in.phisup = in.phiinf = 16, in.ssup = in.sinf = 200, in.csup = in.cinf = 40;
-         },
+         [](JointInput& in) { coverExample(in, 200); },
          {{"top SEd", &SideResults::SEd, true, 237.93},
           {"top Aseff", &SideResults::Aseff, true, 1005.31},
           {"top Asnec", &SideResults::Asnec, true, 547.24},
@@ -90,13 +108,8 @@ std::vector<HandWorkedJoint> joints() {
         // trunc((400 - 100 - 20) / 120) + 1 = 3 bars.
         {"type 3, ultimate state, floor of alpha2 alpha3 alpha5",
          [](JointInput& in) {
-             in = perSection(400, 500);
-             in.tipo_applicazione = 3;
-             in.stato_limite = LimitState::ultimate;
-             in.classe_cls = ConcreteClass::C20_25;
-             in.aderenzasup = Bond::poor;
-             in.phisup = 16, in.ssup = 100, in.csup = 40, in.alfa3sup = 0.8, in.alfa4sup = 0.7;
-             in.phiinf = 20, in.sinf = 120, in.cinf = 50;
+             in = ultimateAnchorage(3);
+             in.alfa3sup = 0.8, in.alfa4sup = 0.7;
              in.ptrasv = 5;
          },
          {{"top lbrqd", &SideResults::lbrqd, true, 1080.20},
@@ -119,13 +132,8 @@ std::vector<HandWorkedJoint> joints() {
         // 0.78); l_bd = 1080.20 x 0.85 = 918.17; min c = 30 + 0.06 x 918.17 = 85.09.
         {"type 3, alpha2 from the clear spacing",
          [](JointInput& in) {
-             in = perSection(400, 500);
-             in.tipo_applicazione = 3;
-             in.stato_limite = LimitState::ultimate;
-             in.classe_cls = ConcreteClass::C20_25;
-             in.aderenzasup = Bond::poor;
-             in.phisup = 16, in.ssup = 80, in.csup = 40, in.alfa3sup = 1, in.alfa4sup = 1;
-             in.phiinf = 20, in.sinf = 120, in.cinf = 50;
+             in = ultimateAnchorage(3);
+             in.ssup = 80;
          },
          {{"top alfa2", &SideResults::alfa2, true, 0.85},
           {"top lbrqd", &SideResults::lbrqd, true, 1080.20},
@@ -305,14 +313,7 @@ std::vector<HandWorkedJoint> joints() {
         // V_m = 3.333 x 1.2 (20^2 - 16^2) pi 628.86 / 4000 = 284.49. Bottom: sigma_i = -0.040607,
         // S_Ed = -27.22.
         {"type 1 per metre, new bars at 300: 3.33 bars a metre",
-         [](JointInput& in) {
-             in.tipo_applicazione = 1;
-             in.NEd = -100, in.MEd = 65;
-             in.guida_perforazione = true;
-             in.classe_cls = ConcreteClass::C25_30;
-             in.Ephisup = in.Ephiinf = 12, in.Essup = in.Esinf = 200, in.Ecsup = in.Ecinf = 30;
-             in.phisup = in.phiinf = 16, in.ssup = in.sinf = 300, in.csup = in.cinf = 40;
-         },
+         [](JointInput& in) { coverExample(in, 300); },
          {{"top Aseff", &SideResults::Aseff, true, 670.21},
           {"top SEd", &SideResults::SEd, true, 231.56},
           {"top Asnec", &SideResults::Asnec, true, 532.59},
@@ -348,15 +349,7 @@ std::vector<HandWorkedJoint> joints() {
         // tension): l_bd = l_b,rqd = 1080.20, l_b,min = 0.6 x 1080.20 = 648.12, l_v = 1080.20. Bottom 20 mm
         // at 120, cover 50, good bond: l_b,rqd = 5 x 434.78/2.30 = 945.17 = l_bd, l_b,min = 567.10.
         {"type 4, ultimate state, compression column",
-         [](JointInput& in) {
-             in = perSection(400, 500);
-             in.tipo_applicazione = 4;
-             in.stato_limite = LimitState::ultimate;
-             in.classe_cls = ConcreteClass::C20_25;
-             in.aderenzasup = Bond::poor;
-             in.phisup = 16, in.ssup = 100, in.csup = 40;
-             in.phiinf = 20, in.sinf = 120, in.cinf = 50;
-         },
+         [](JointInput& in) { in = ultimateAnchorage(4); },
          {{"top alfa1", &SideResults::alfa1, true, 1.00},
           {"top alfa2", &SideResults::alfa2, true, 1.00},
           {"top alfa3", &SideResults::alfa3, true, 1.00},
@@ -376,13 +369,8 @@ std::vector<HandWorkedJoint> joints() {
         // floor of alpha2 alpha3 alpha5 gave 1080.20 x 0.7 x 0.7 = 529.30).
         {"type 4, ultimate state, only alpha4 shortens",
          [](JointInput& in) {
-             in = perSection(400, 500);
-             in.tipo_applicazione = 4;
-             in.stato_limite = LimitState::ultimate;
-             in.classe_cls = ConcreteClass::C20_25;
-             in.aderenzasup = Bond::poor;
-             in.phisup = 16, in.ssup = 100, in.csup = 40, in.alfa3sup = 0.8, in.alfa4sup = 0.7;
-             in.phiinf = 20, in.sinf = 120, in.cinf = 50;
+             in = ultimateAnchorage(4);
+             in.alfa3sup = 0.8, in.alfa4sup = 0.7;
              in.ptrasv = 5;
          },
          {{"top alfa3", &SideResults::alfa3, true, 1.00},
@@ -399,10 +387,9 @@ std::vector<HandWorkedJoint> joints() {
         // = 0.71 in tension would give 342.99); l_b,min = max(0.6 x 483.09, 120, 100) = 289.85.
         {"type 4, ultimate state, 12 mm in C25/30",
          [](JointInput& in) {
-             in = perSection(400, 500);
-             in.tipo_applicazione = 4;
-             in.stato_limite = LimitState::ultimate;
+             in = ultimateAnchorage(4);
              in.classe_cls = ConcreteClass::C25_30;
+             in.aderenzasup = Bond::good;
              in.phisup = in.phiinf = 12, in.ssup = in.sinf = 100, in.csup = in.cinf = 35;
          },
          {{"top alfa2", &SideResults::alfa2, true, 1.00},

@@ -60,7 +60,7 @@ class RebarReport(unittest.TestCase):
         self.assertEqual(wb[top]["F16"].value, "Risultati")
 
     def test_bars_of_a_metre_as_the_window_shows_them(self):
-        wb = book("bars_per_metre_it", "RapportoRebar.xlsx")
+        wb = book("joint_per_metre_it", "RapportoRebar (3).xlsx")
         data, top, bottom = ITALIAN
         # 1000 / 300 = 3,33 bars a layer, with the two decimals of the window; 5,00 for 1000 / 200.
         self.check(wb, ITALIAN, {(top, "I21"): 3.33, (bottom, "I21"): 3.33, (top, "D5"): 376.99,

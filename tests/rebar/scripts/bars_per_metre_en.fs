@@ -5,10 +5,7 @@
 # 3.333 x 43.52 = 145.07, V_m = 150.44. Per section over a width of 1000: 3 bars, A_s = 339.29.
 lang 1
 include serviceability_joint_en.part
-set Riprese1.Text5 30
-set Riprese1.Text11 300
-set Riprese1.Text31 300
-click Riprese1.Command1
+include bars_at_300.part
 expect Riprese1.Label35 
 expect Riprese1.Label40 3.33
 expect Riprese1.Label44 3.33
@@ -24,13 +21,6 @@ expect Riprese1.Text23 150
 click Riprese1.Command3
 shot bars_per_metre_en
 click Riprese1.Command3
-click Riprese1.Option9
-set Riprese1.Text7 1000
-set Riprese1.Text12 1000
-set Riprese1.Text5 30
-click Riprese1.Command1
-expect Riprese1.Label35 
-expect Riprese1.Label40 3
-expect Risultatisup.Text63(1) 3
+include bars_per_section.part
 expect Risultatisup.Text61 339.29
 expect Riprese1.Text21 143.46

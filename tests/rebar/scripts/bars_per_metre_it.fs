@@ -15,10 +15,7 @@ put joint.RebarITATernu fixtures/joint_it.RebarITATernu
 start
 answer open joint.RebarITATernu
 click MDIForm1.Apri
-set Riprese1.Text5 30
-set Riprese1.Text11 300
-set Riprese1.Text31 300
-click Riprese1.Command1
+include bars_at_300.part
 expect Riprese1.Label35 
 expect Riprese1.Label40 3,33
 expect Riprese1.Label44 3,33
@@ -37,14 +34,7 @@ expect Riprese1.Text23 150
 # The same joint per section over a real width of 1000 keeps the count of that width, 3 bars:
 # A_s = 339,29, x = 46,011, S_Ed = 127,91, sigma_sd = 376,99, l_b,rqd = 418,88, l_0 = 418,88 x 0,70
 # x 1,5 = 439,82, l_v = 469,82, N_Rd = 47,82, N_tot,Rd = 3 x 47,82 = 143,46.
-click Riprese1.Option9
-set Riprese1.Text7 1000
-set Riprese1.Text12 1000
-set Riprese1.Text5 30
-click Riprese1.Command1
-expect Riprese1.Label35 
-expect Riprese1.Label40 3
-expect Risultatisup.Text63(1) 3
+include bars_per_section.part
 expect Risultatisup.Text61 339,29
 expect Risultatisup.Text59 127,91
 expect Riprese1.Text18 469,82
