@@ -41,7 +41,9 @@
 // then every root of the section) and its absence stops the run; an axial force at mid-height of
 // the section is balanced with its line inside the section; a section wholly in tension goes to the
 // bars alone, with the moment taken about the centroid of the homogenised section; alpha2 alpha3
-// alpha5 is kept at 0.7 or more (EN 1992-1-1 (8.5)); existing bars that do not fit stop the run;
+// alpha5 is kept at 0.7 or more (EN 1992-1-1 (8.5)); bars in compression take the compression column
+// of Table 8.2; the area, the anchorage depth and the cover are checked on their values before their
+// boxes round them; existing bars that do not fit stop the run;
 // bars following the moment diagram under a state without a lever arm of its own take the distance
 // of the bar layers.
 #pragma once
