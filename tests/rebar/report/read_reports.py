@@ -59,6 +59,20 @@ class RebarReport(unittest.TestCase):
         self.assertEqual(wb[data]["G7"].value, "Tipo di applicazione")
         self.assertEqual(wb[top]["F16"].value, "Risultati")
 
+    def test_bars_of_a_metre_as_the_window_shows_them(self):
+        wb = book("joint_per_metre_it", "RapportoRebar (3).xlsx")
+        data, top, bottom = ITALIAN
+        # 1000 / 300 = 3,33 bars a layer, with the two decimals of the window; 5,00 for 1000 / 200.
+        self.check(wb, ITALIAN, {(top, "I21"): 3.33, (bottom, "I21"): 3.33, (top, "D5"): 376.99,
+                                 (top, "D3"): 128.47})
+        self.assertEqual(wb[top]["I21"].number_format, "0.00")
+        per_metre = book("joint_per_metre_it", "RapportoRebar.xlsx")
+        self.assertEqual(per_metre[top]["I21"].number_format, "0.00")
+        # Over a real width the whole count of that width.
+        per_section = book("joint_per_section_en", "ReportRebar.xlsx")
+        self.assertEqual(per_section[ENGLISH[1]]["I21"].value, 4)
+        self.assertEqual(per_section[ENGLISH[1]]["I21"].number_format, "0")
+
     def test_second_export_is_the_same_workbook(self):
         first = book("joint_per_metre_it", "RapportoRebar.xlsx")
         second = book("joint_per_metre_it", "RapportoRebar (2).xlsx")
