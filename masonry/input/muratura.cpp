@@ -98,8 +98,8 @@ struct Riga {
 const std::array<ElementoMuratura, 6>& elementi_muratura() {
     static constexpr std::array<ElementoMuratura, 6> units = {{
         {"''Mattone pieno''", "''Solid brick''", 73, 1700, 120, 240, 60, true},
-        {"''Mattone Doppio UNI''", "''Mattone Doppio UNI''", 18.3, 810, 120, 240, 120, true},
-        {"''Forato''", "''Forato''", 5.3, 550, 120, 250, 250, false},
+        {"''Mattone Doppio UNI''", "''Double UNI brick''", 18.3, 810, 120, 240, 120, true},
+        {"''Forato''", "''Hollow brick''", 5.3, 550, 120, 250, 250, false},
         {"''Brique cresue RC 40''", "''Brique cresue RC 40''", 4, 600, 195, 555, 275, false},
         {"''Porotherm 25 P+W''", "''Porotherm 25 P+W''", 15, 800, 238, 373, 250, false},
         {"''HIz B - 1.0 1NF 12-1''", "''HIz B - 1.0 1NF 12-1''", 12, 900, 115, 240, 71, true},
