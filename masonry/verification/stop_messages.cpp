@@ -40,6 +40,25 @@ constexpr StopText stopText(StopReason reason) {
                 "Unit dimensions, strength, embedment depth or thickness are not valid"};
     case StopReason::nonFiniteValue:
         return {"Il calcolo non dà un valore finito per", "The calculation gives no finite value for"};
+    case StopReason::unknownUnit:
+        return {"Scegliere l'elemento di muratura nel suo elenco", "Choose the masonry unit in its list"};
+    case StopReason::unknownUnitPosition:
+        return {"Scegliere la tessitura nel suo elenco: a cortina o di testa",
+                "Choose the position of the units in its list: stretcher or header"};
+    case StopReason::unknownMortarClass:
+        return {"Scegliere la classe della malta nel suo elenco: da M5 a M9 o da M10 a M20",
+                "Choose the mortar class in its list: from M5 to M9 or from M10 to M20"};
+    case StopReason::unknownRodDiameter:
+        return {"Scegliere il diametro della barra nel suo elenco: 8, 10 o 12 mm",
+                "Choose the rod diameter in its list: 8, 10 or 12 mm"};
+    case StopReason::unknownSteelClass:
+        return {"Scegliere la classe dell'acciaio nel suo elenco: 5.8, 6.8 o A4-70",
+                "Choose the steel class in its list: 5.8, 6.8 or A4-70"};
+    case StopReason::unknownLeverArmCase:
+        return {"Scegliere il braccio di leva nel suo elenco", "Choose the lever arm in its list"};
+    case StopReason::unknownAnchorCount:
+        return {"Scegliere il numero di ancoraggi nel suo elenco: 1, 2 o 4",
+                "Choose the number of anchors in its list: 1, 2 or 4"};
     }
     return {"", ""};
 }

@@ -199,7 +199,15 @@ enum class StopReason {
     negativeJointDistance,   // d_min below 0
     missingJointDistance,    // the brick edge needs d_min and it is 0
     invalidUnitOrWall,       // unit dimensions, f_b, h_ef, wall or joint thickness not positive
-    nonFiniteValue           // a value of the run is not a finite number; `quantity` names it
+    nonFiniteValue,          // a value of the run is not a finite number; `quantity` names it
+    // A choice that is none of its list's items: the tables hold no values for it.
+    unknownUnit,
+    unknownUnitPosition,
+    unknownMortarClass,
+    unknownRodDiameter,
+    unknownSteelClass,
+    unknownLeverArmCase,
+    unknownAnchorCount,
 };
 
 struct Stop {

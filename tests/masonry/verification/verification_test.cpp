@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tenacor::masonry::verification {
 namespace {
@@ -301,6 +302,27 @@ TEST(MasonryVerification, Stops) {
          },
          StopReason::missingJointDistance},
         {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::invalidUnitOrWall},
+        // A list left without its item (index -1) or a value none of its items gives.
+        {"no unit", [](MasonryInput& i) { i.unit.type = static_cast<UnitType>(-1); },
+         StopReason::unknownUnit},
+        {"a seventh unit", [](MasonryInput& i) { i.unit.type = static_cast<UnitType>(6); },
+         StopReason::unknownUnit},
+        {"no position", [](MasonryInput& i) { i.unit.position = static_cast<UnitPosition>(-1); },
+         StopReason::unknownUnitPosition},
+        {"no mortar class", [](MasonryInput& i) { i.joints.mortar = static_cast<MortarClass>(-1); },
+         StopReason::unknownMortarClass},
+        {"no diameter", [](MasonryInput& i) { i.rod.d = static_cast<RodDiameter>(0); },
+         StopReason::unknownRodDiameter},
+        {"diameter 14", [](MasonryInput& i) { i.rod.d = static_cast<RodDiameter>(14); },
+         StopReason::unknownRodDiameter},
+        {"no steel class", [](MasonryInput& i) { i.rod.steel = static_cast<SteelClass>(-1); },
+         StopReason::unknownSteelClass},
+        {"no lever-arm case", [](MasonryInput& i) { i.leverArm.leverCase = static_cast<LeverArmCase>(0); },
+         StopReason::unknownLeverArmCase},
+        {"three anchors", [](MasonryInput& i) { i.layout.n = static_cast<AnchorCount>(3); },
+         StopReason::unknownAnchorCount},
+        {"no anchor count", [](MasonryInput& i) { i.layout.n = static_cast<AnchorCount>(0); },
+         StopReason::unknownAnchorCount},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -316,6 +338,75 @@ TEST(MasonryVerification, Stops) {
     }
     EXPECT_EQ(stopMessage(StopReason::spacingBelowMinimum, MessageLanguage::italian),
               "Valore interasse minore del valore minimo");
+    EXPECT_EQ(stopMessage(StopReason::unknownRodDiameter, MessageLanguage::italian),
+              "Scegliere il diametro della barra nel suo elenco: 8, 10 o 12 mm");
+    EXPECT_EQ(stopMessage(StopReason::unknownRodDiameter, MessageLanguage::english),
+              "Choose the rod diameter in its list: 8, 10 or 12 mm");
+}
+
+// Whatever the input, the verification ends with its result or a stop and never throws: every
+// number of the input NaN, infinite, negative, zero or beyond range, every choice out of its list,
+// alone and all at once.
+TEST(MasonryVerification, NoInputThrows) {
+    std::vector<std::function<void(MasonryInput&, double)>> fields = {
+        [](MasonryInput& i, double v) { i.unit.f_b = v; },
+        [](MasonryInput& i, double v) { i.unit.b_b = v; },
+        [](MasonryInput& i, double v) { i.unit.l_b = v; },
+        [](MasonryInput& i, double v) { i.unit.h_b = v; },
+        [](MasonryInput& i, double v) { i.joints.thickness = v; },
+        [](MasonryInput& i, double v) { i.joints.d_min = v; },
+        [](MasonryInput& i, double v) { i.leverArm.e1 = v; },
+        [](MasonryInput& i, double v) { i.leverArm.alpha_M = v; },
+        [](MasonryInput& i, double v) { i.layout.s1 = v; },
+        [](MasonryInput& i, double v) { i.layout.s2 = v; },
+        [](MasonryInput& i, double v) { i.layout.s_min = v; },
+        [](MasonryInput& i, double v) { i.layout.c_min = v; },
+        [](MasonryInput& i, double v) { i.layout.h_ef = v; },
+        [](MasonryInput& i, double v) { i.layout.h = v; },
+        [](MasonryInput& i, double v) { i.layout.edge1.c = v; },
+        [](MasonryInput& i, double v) { i.layout.edge2.c = v; },
+        [](MasonryInput& i, double v) { i.actions.NSd = v; },
+        [](MasonryInput& i, double v) { i.actions.eN1 = v; },
+        [](MasonryInput& i, double v) { i.actions.eN2 = v; },
+        [](MasonryInput& i, double v) { i.actions.VSd1 = v; },
+        [](MasonryInput& i, double v) { i.actions.VSd2 = v; },
+        [](MasonryInput& i, double v) { i.actions.eV1 = v; },
+        [](MasonryInput& i, double v) { i.actions.eV2 = v; },
+        [](MasonryInput& i, double v) { i.actions.MSd1 = v; },
+        [](MasonryInput& i, double v) { i.actions.MSd2 = v; },
+        [](MasonryInput& i, double v) { i.actions.MSd3 = v; },
+        [](MasonryInput& i, double v) { i.actions.sigma_d = v; },
+        [](MasonryInput& i, double v) { i.unit.type = static_cast<UnitType>(v); },
+        [](MasonryInput& i, double v) { i.unit.position = static_cast<UnitPosition>(v); },
+        [](MasonryInput& i, double v) { i.joints.mortar = static_cast<MortarClass>(v); },
+        [](MasonryInput& i, double v) { i.rod.d = static_cast<RodDiameter>(v); },
+        [](MasonryInput& i, double v) { i.rod.steel = static_cast<SteelClass>(v); },
+        [](MasonryInput& i, double v) { i.leverArm.leverCase = static_cast<LeverArmCase>(v); },
+        [](MasonryInput& i, double v) { i.layout.n = static_cast<AnchorCount>(v); },
+    };
+    const double numbers[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, -1, 0, 1e308, -1e308};
+    // Choices get whole values: -1 (no item), 0, one past each list, and far beyond.
+    const int choices[] = {-1, 0, 3, 6, 14, 1000};
+    const std::size_t firstChoice = fields.size() - 7;
+    for (const bool shear : {false, true}) {
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const bool choice = f >= firstChoice;
+            for (std::size_t k = 0; k < (choice ? std::size(choices) : std::size(numbers)); ++k) {
+                const double v = choice ? choices[k] : numbers[k];
+                SCOPED_TRACE("field " + std::to_string(f) + " value " + std::to_string(v));
+                MasonryInput input = solidBrickGroup();
+                input.actions.NSd = 4;
+                input.actions.VSd1 = shear ? 2 : 0;
+                input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
+                fields[f](input, v);
+                EXPECT_NO_THROW(verifyMasonryAnchorage(input));
+            }
+        }
+        MasonryInput all = solidBrickGroup();
+        for (const auto& field : fields)
+            field(all, -1);
+        EXPECT_NO_THROW(verifyMasonryAnchorage(all));
+    }
 }
 
 TEST(MasonryVerification, AValueThatIsNotFiniteStopsTheRunAndIsNamed) {
