@@ -49,9 +49,10 @@ std::optional<StopReason> inputFault(const MasonryInput& input) {
     const Layout& layout = input.layout;
     const LeverArm& lever = input.leverArm;
 
-    if (!(unit.f_b > 0 && unit.b_b > 0 && unit.l_b > 0 && unit.h_b > 0 && layout.h_ef > 0 && layout.h > 0 &&
-          input.joints.thickness >= 0))
-        return StopReason::invalidUnitOrWall;
+    if (!(unit.f_b > 0 && unit.b_b > 0 && unit.l_b > 0 && unit.h_b > 0 && layout.h_ef > 0))
+        return StopReason::invalidUnit;
+    if (!(layout.h > 0)) return StopReason::nonPositiveWallThickness;
+    if (!(input.joints.thickness >= 0)) return StopReason::negativeJointThickness;
 
     if (lever.leverCase != LeverArmCase::withoutLeverArm && !(lever.e1 >= 0))
         return StopReason::negativeLeverArm;

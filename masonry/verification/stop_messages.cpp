@@ -35,9 +35,14 @@ constexpr StopText stopText(StopReason reason) {
     case StopReason::missingJointDistance:
         return {"Inserire la distanza dai giunti verticali: serve alla verifica del bordo",
                 "Enter the distance to the vertical joints: the edge check needs it"};
-    case StopReason::invalidUnitOrWall:
-        return {"Dimensioni dell'elemento, resistenza, profondità di ancoraggio o spessore non validi",
-                "Unit dimensions, strength, embedment depth or thickness are not valid"};
+    case StopReason::invalidUnit:
+        return {"Dimensioni dell'elemento, resistenza o profondità di ancoraggio non validi",
+                "Unit dimensions, strength or embedment depth are not valid"};
+    case StopReason::nonPositiveWallThickness:
+        return {"Lo spessore del supporto h deve essere maggiore di zero",
+                "The member thickness h must be greater than zero"};
+    case StopReason::negativeJointThickness:
+        return {"Lo spessore dei giunti non può essere negativo", "The joint thickness cannot be negative"};
     case StopReason::nonFiniteValue:
         return {"Il calcolo non dà un valore finito per", "The calculation gives no finite value for"};
     case StopReason::unknownUnit:

@@ -301,7 +301,12 @@ TEST(MasonryVerification, Stops) {
              i.actions.VSd1 = -2;
          },
          StopReason::missingJointDistance},
-        {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::invalidUnitOrWall},
+        {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::nonPositiveWallThickness},
+        {"negative joint thickness", [](MasonryInput& i) { i.joints.thickness = -5; },
+         StopReason::negativeJointThickness},
+        {"unit without strength", [](MasonryInput& i) { i.unit.f_b = 0; }, StopReason::invalidUnit},
+        {"no embedment depth", [](MasonryInput& i) { i.layout.h_ef = std::nan(""); },
+         StopReason::invalidUnit},
         // A list left without its item (index -1) or a value none of its items gives.
         {"no unit", [](MasonryInput& i) { i.unit.type = static_cast<UnitType>(-1); },
          StopReason::unknownUnit},
