@@ -1,5 +1,6 @@
 #include "number_line.h"
 
+#include "language.h"
 #include "warning_box.h"
 
 #include <limits>
@@ -18,20 +19,20 @@ std::optional<NumberLineFault> numberLineFault(std::string_view value, const Tak
 }
 
 std::string numberLineMessage(NumberLineFault fault, const BoxName& box, std::string_view text, int code) {
-    constexpr std::size_t longestQuote = 24;
-    const std::string quoted =
-        text.size() > longestQuote ? std::string(text.substr(0, longestQuote)) + "..." : std::string(text);
-    const std::string name = warningText(code, box.italian, box.english) + " (" + quoted + ")";
-    if (fault == NumberLineFault::notAsTyped)
-        return warningText(code,
-                           "Il valore di " + name +
-                               " non è scritto come la sua casella lo accetta: solo cifre, un punto o "
-                               "una virgola e il segno meno davanti.",
-                           "The value of " + name +
-                               " is not written as its box takes it: digits only, one point or comma "
-                               "and a minus sign in front.");
-    return warningText(code, "Il valore di " + name + " non è un numero.",
-                       "The value of " + name + " is not a number.");
+    // What is wrong, after the box and its value; by the order of NumberLineFault.
+    static constexpr TwoLanguages reasons[] = {
+        {"non è un numero.", "is not a number."},
+        {"non è scritto come la sua casella lo accetta: solo cifre, un punto o una virgola e il segno "
+         "meno davanti.",
+         "is not written as its box takes it: digits only, one point or comma and a minus sign in front."},
+    };
+    const TwoLanguages& reason = reasons[static_cast<std::size_t>(fault)];
+    // A long value by its first characters: a file's line may hold anything.
+    constexpr std::size_t longest = 24;
+    const std::string value = std::string(text.substr(0, longest)) + (text.size() > longest ? "..." : "");
+    return warningText(code,
+                       "Il valore di " + std::string(box.italian) + " (" + value + ") " + reason.italian,
+                       "The value of " + std::string(box.english) + " (" + value + ") " + reason.english);
 }
 
 } // namespace tenacor::common

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace tenacor::common {
 namespace {
@@ -25,37 +26,19 @@ bool keys(std::string_view text) {
 
 TEST(NumberLine, ValuesAndTheirFaults) {
     using F = NumberLineFault;
-    struct Row {
-        std::string value;
-        std::optional<F> fault;
-    };
-    const Row rows[] = {
-        {"", std::nullopt},                    // a box left empty
-        {"12.5", std::nullopt},                //
-        {"-3", std::nullopt},                  //
-        {".5", std::nullopt},                  //
-        {"1.000", std::nullopt},               // "1,000" with its comma turned into the point
-        {"99999999", std::nullopt},            // beyond the calculation's limit: Calcola names it
-        {std::string(400, '9'), std::nullopt}, // more digits than a double holds, as typed
-        {"-", std::nullopt},                   // the first key of a negative number
-        {"x", F::notANumber},                  //
-        {"NaN", F::notANumber},                // never an empty box
-        {"nan", F::notANumber},                //
-        {"inf", F::notANumber},                //
-        {"-inf", F::notANumber},               //
-        {"Infinity", F::notANumber},           //
-        {"12abc", F::notANumber},              // never its leading 12
-        {"1.000.5", F::notANumber},            // "1,000.5"
-        {"1 2", F::notANumber},                //
-        {"0x10", F::notANumber},               //
-        {"--5", F::notANumber},                //
-        {"1e308", F::notAsTyped},              // a number, but no key writes an exponent
-        {"1E5", F::notAsTyped},                //
-        {"+5", F::notAsTyped},                 //
-        {"1e400", F::notAsTyped},              //
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(numberLineFault(row.value, keys), row.fault) << "\"" << row.value << "\"";
+    // Taken: a box left empty, decimals, "1,000" with its comma turned into the point, numbers
+    // beyond the calculation's limit ("Calcola" names them) or beyond a double's digits as typed,
+    // and the first key of a negative number.
+    for (const std::string& value :
+         std::vector<std::string>{"", "12.5", "-3", ".5", "1.000", "99999999", std::string(400, '9'), "-"})
+        EXPECT_EQ(numberLineFault(value, keys), std::nullopt) << "\"" << value << "\"";
+    // No number: never an empty box, never the leading 12 of "12abc" or the 1 of "1,000.5".
+    for (const char* value :
+         {"x", "NaN", "nan", "inf", "-inf", "Infinity", "12abc", "1.000.5", "1 2", "0x10", "--5"})
+        EXPECT_EQ(numberLineFault(value, keys), F::notANumber) << value;
+    // A number, but one that no key writes: an exponent, a plus sign.
+    for (const char* value : {"1e308", "1E5", "+5", "1e400"})
+        EXPECT_EQ(numberLineFault(value, keys), F::notAsTyped) << value;
     // A box without a minus key refuses a sign that another box would take.
     const auto unsigned_keys = [](std::string_view text) { return text.find('-') == std::string_view::npos; };
     EXPECT_EQ(numberLineFault("-3", unsigned_keys), F::notAsTyped);

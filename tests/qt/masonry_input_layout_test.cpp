@@ -1,49 +1,29 @@
 // The masonry input window as the desktop shows it: every number box shows a number of eight
 // characters whole, and its symbol, box and unit stand apart and inside their frame, every caption
 // inside its label, in both languages.
-#include "common/language.h"
-#include "masonry/input/muratura.h"
-#include "masonry/masonry_program.h"
-#include "platform/headless/headless_services.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/program_view.h"
 #include "platform/qt/qt_text_metrics.h"
+#include "tests/masonry/masonry_fixture.h"
 
 #include <QLineEdit>
 #include <QStyle>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
 using namespace tenacor;
-namespace fs = std::filesystem;
 
 constexpr int border = 45; // twips that a frame's border line takes at its edge
 
-struct MasonryInputLayout : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("masonry-input-layout-" + std::to_string(::getpid()));
-    services::HeadlessServices services{folder, services::RegionalFormat::italian(),
-                                        services::languageItalian};
-    forms::Program program{services};
+// The masonry program measured with the desktop's text metrics.
+struct MasonryInputLayout : tenacor::testing::MasonryProgram {
+    MasonryInputLayout() { forms::setTextMetrics(std::make_shared<qt::QtTextMetrics>()); }
+    ~MasonryInputLayout() override { forms::setTextMetrics(std::make_shared<forms::TextMetrics>()); }
 
-    MasonryInputLayout() {
-        forms::setTextMetrics(std::make_shared<qt::QtTextMetrics>());
-        fs::create_directories(folder);
-        masonry::programEntry().defineWindows(program);
-    }
-    ~MasonryInputLayout() override {
-        forms::setTextMetrics(std::make_shared<forms::TextMetrics>());
-        fs::remove_all(folder);
-    }
-    masonry::input::Muratura& avvia(int lingua) {
-        std::ofstream(folder / "lang.ini", std::ios::binary) << ' ' << lingua << "\r\n";
-        masonry::programEntry().start(program);
-        auto& m = program.form<masonry::input::Muratura>();
-        // The lever arm box shows with a layer under the fixture.
+    // The input window with the lever arm box on show (a layer under the fixture).
+    masonry::input::Muratura& apri(int lingua) {
+        auto& m = avvia(lingua, services::RegionalFormat::italian());
         m.braccio_leva.selectQuietly(1);
         m.aggiorna_braccio_leva();
         return m;
@@ -60,6 +40,17 @@ bool shows(const forms::Control& c) {
     return true;
 }
 
+// Where a control may stand: inside its frame's border line, or inside the window.
+struct Room {
+    int left, right, bottom;
+};
+Room room(const forms::Form& window, const forms::Control& c) {
+    const forms::Control* frame = c.container();
+    if (frame == nullptr) return {0, window.clientWidth(), window.clientHeight()};
+    if (frame->kind() != forms::ControlKind::Frame) return {0, frame->width(), frame->height()};
+    return {border, frame->width() - border, frame->height() - border};
+}
+
 // The boxes the user types into: those on show that the program does not lock at its start.
 std::vector<forms::TextBox*> typedBoxes(forms::Form& window) {
     std::vector<forms::TextBox*> boxes;
@@ -71,7 +62,7 @@ std::vector<forms::TextBox*> typedBoxes(forms::Form& window) {
 
 // Eight characters with a sign or without, as a reopened project shows them without the caret.
 TEST_F(MasonryInputLayout, EveryNumberBoxShowsEightCharactersWhole) {
-    auto& m = avvia(common::Italian);
+    auto& m = apri(common::Italian);
     qt::ProgramView view(program, folder, qt::TwipsScale());
     const qt::FormView* shown = view.viewOf(m);
     ASSERT_NE(shown, nullptr);
@@ -97,19 +88,14 @@ TEST_F(MasonryInputLayout, EveryNumberBoxShowsEightCharactersWhole) {
 // its unit on its right, clear of it.
 TEST_F(MasonryInputLayout, SymbolsBoxesAndUnitsStandApartInsideTheirFrames) {
     for (const int lingua : {common::Italian, common::English}) {
-        auto& m = avvia(lingua);
+        auto& m = apri(lingua);
         for (const forms::Control* c : m.controls()) {
             if (!shows(*c)) continue;
             SCOPED_TRACE(c->name() + " (" + std::to_string(lingua) + ")");
-            const forms::Control* frame = c->container();
-            if (frame == nullptr) {
-                EXPECT_LE(c->left() + c->width(), m.clientWidth());
-                EXPECT_LE(c->top() + c->height(), m.clientHeight());
-            } else if (frame->kind() == forms::ControlKind::Frame) {
-                EXPECT_GE(c->left(), border);
-                EXPECT_LE(c->left() + c->width(), frame->width() - border);
-                EXPECT_LE(c->top() + c->height(), frame->height() - border);
-            }
+            const Room r = room(m, *c);
+            EXPECT_GE(c->left(), r.left);
+            EXPECT_LE(c->left() + c->width(), r.right);
+            EXPECT_LE(c->top() + c->height(), r.bottom);
             const auto* label = dynamic_cast<const forms::Label*>(c);
             if (label != nullptr && !label->caption().empty() && !label->wordWrap()) {
                 EXPECT_LE(textWidth(label->caption(), label->font()), label->width()) << label->caption();

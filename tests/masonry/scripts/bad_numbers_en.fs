@@ -10,16 +10,7 @@ answer msgbox ok
 click MDIForm1.Apri
 expect-msgbox The selected file is not a valid project file. The value of MSd1 (1e308) is not written as its box takes it: digits only, one point or comma and a minus sign in front.\n{folder}/huge.BTernu
 expect-msgbox-title Caution
-expect Muratura.Text3 
-expect Muratura.Text55 
-# The same design typed, with M1 ten million kNm: named before anything is computed.
-set Muratura.Text50 100
-set Muratura.Text54 200
-set Muratura.Text20 50
-set Muratura.Text55 20
-set Muratura.Text3 10000000
-answer msgbox ok
-click Muratura.Command10
+include typed_huge_moment.part
 expect-msgbox The value of MSd1 (10000000) cannot be used in the calculation: its magnitude may not exceed 1,000,000 kNm.
 expect-msgbox-title Caution
 expect Muratura.Text3 10000000

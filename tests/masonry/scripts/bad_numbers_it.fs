@@ -10,16 +10,7 @@ answer msgbox ok
 click MDIForm1.Apri
 expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di MSd1 (1e308) non è scritto come la sua casella lo accetta: solo cifre, un punto o una virgola e il segno meno davanti.\n{folder}/huge.BTernu
 expect-msgbox-title Attenzione
-expect Muratura.Text3 
-expect Muratura.Text55 
-# The same design typed, with M1 ten million kNm: named before anything is computed.
-set Muratura.Text50 100
-set Muratura.Text54 200
-set Muratura.Text20 50
-set Muratura.Text55 20
-set Muratura.Text3 10000000
-answer msgbox ok
-click Muratura.Command10
+include typed_huge_moment.part
 expect-msgbox Il valore di MSd1 (10000000) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 kNm.
 expect-msgbox-title Attenzione
 expect Muratura.Text3 10000000

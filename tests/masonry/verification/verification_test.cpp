@@ -252,6 +252,27 @@ TEST(MasonryVerification, UsedUpBendingResistanceFailsTheSteelShearRow) {
     EXPECT_TRUE(std::isfinite(below.shear->steel.betaVs.value));
 }
 
+// The numbers of an input, to spoil one at a time.
+std::vector<double*> numbersOf(MasonryInput& i) {
+    return {&i.unit.f_b,       &i.unit.b_b,       &i.unit.l_b,         &i.unit.h_b,     &i.joints.thickness,
+            &i.joints.d_min,   &i.leverArm.e1,    &i.leverArm.alpha_M, &i.layout.s1,    &i.layout.s2,
+            &i.layout.s_min,   &i.layout.c_min,   &i.layout.h_ef,      &i.layout.h,     &i.layout.edge1.c,
+            &i.layout.edge2.c, &i.actions.NSd,    &i.actions.eN1,      &i.actions.eN2,  &i.actions.VSd1,
+            &i.actions.VSd2,   &i.actions.eV1,    &i.actions.eV2,      &i.actions.MSd1, &i.actions.MSd2,
+            &i.actions.MSd3,   &i.actions.sigma_d};
+}
+
+// A choice of an input, written as a whole number whatever its list holds.
+template <class Choice>
+std::function<void(int)> chooser(Choice& choice) {
+    return [&choice](int value) { choice = static_cast<Choice>(value); };
+}
+
+std::vector<std::function<void(int)>> choicesOf(MasonryInput& i) {
+    return {chooser(i.unit.type), chooser(i.unit.position),      chooser(i.joints.mortar), chooser(i.rod.d),
+            chooser(i.rod.steel), chooser(i.leverArm.leverCase), chooser(i.layout.n)};
+}
+
 TEST(MasonryVerification, Stops) {
     struct Row {
         const char* name;
@@ -307,27 +328,6 @@ TEST(MasonryVerification, Stops) {
         {"unit without strength", [](MasonryInput& i) { i.unit.f_b = 0; }, StopReason::invalidUnit},
         {"no embedment depth", [](MasonryInput& i) { i.layout.h_ef = std::nan(""); },
          StopReason::invalidUnit},
-        // A list left without its item (index -1) or a value none of its items gives.
-        {"no unit", [](MasonryInput& i) { i.unit.type = static_cast<UnitType>(-1); },
-         StopReason::unknownUnit},
-        {"a seventh unit", [](MasonryInput& i) { i.unit.type = static_cast<UnitType>(6); },
-         StopReason::unknownUnit},
-        {"no position", [](MasonryInput& i) { i.unit.position = static_cast<UnitPosition>(-1); },
-         StopReason::unknownUnitPosition},
-        {"no mortar class", [](MasonryInput& i) { i.joints.mortar = static_cast<MortarClass>(-1); },
-         StopReason::unknownMortarClass},
-        {"no diameter", [](MasonryInput& i) { i.rod.d = static_cast<RodDiameter>(0); },
-         StopReason::unknownRodDiameter},
-        {"diameter 14", [](MasonryInput& i) { i.rod.d = static_cast<RodDiameter>(14); },
-         StopReason::unknownRodDiameter},
-        {"no steel class", [](MasonryInput& i) { i.rod.steel = static_cast<SteelClass>(-1); },
-         StopReason::unknownSteelClass},
-        {"no lever-arm case", [](MasonryInput& i) { i.leverArm.leverCase = static_cast<LeverArmCase>(0); },
-         StopReason::unknownLeverArmCase},
-        {"three anchors", [](MasonryInput& i) { i.layout.n = static_cast<AnchorCount>(3); },
-         StopReason::unknownAnchorCount},
-        {"no anchor count", [](MasonryInput& i) { i.layout.n = static_cast<AnchorCount>(0); },
-         StopReason::unknownAnchorCount},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -341,6 +341,28 @@ TEST(MasonryVerification, Stops) {
         EXPECT_FALSE(stopMessage(stop->reason, MessageLanguage::italian).empty());
         EXPECT_FALSE(stopMessage(stop->reason, MessageLanguage::english).empty());
     }
+    // A list left without its item (-1) or a value none of its items gives, by the place of the
+    // choice in choicesOf.
+    const struct {
+        std::size_t choice;
+        int value;
+        StopReason reason;
+    } choiceRows[] = {
+        {0, -1, StopReason::unknownUnit},         {0, 6, StopReason::unknownUnit},
+        {1, -1, StopReason::unknownUnitPosition}, {2, -1, StopReason::unknownMortarClass},
+        {3, 0, StopReason::unknownRodDiameter},   {3, 14, StopReason::unknownRodDiameter},
+        {4, -1, StopReason::unknownSteelClass},   {5, 0, StopReason::unknownLeverArmCase},
+        {6, 3, StopReason::unknownAnchorCount},   {6, 0, StopReason::unknownAnchorCount},
+    };
+    for (const auto& row : choiceRows) {
+        MasonryInput input = solidBrickGroup();
+        input.actions.NSd = 4;
+        choicesOf(input)[row.choice](row.value);
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Stop* stop = std::get_if<Stop>(&outcome);
+        ASSERT_NE(stop, nullptr) << row.choice << " " << row.value;
+        EXPECT_EQ(stop->reason, row.reason) << row.choice << " " << row.value;
+    }
     EXPECT_EQ(stopMessage(StopReason::spacingBelowMinimum, MessageLanguage::italian),
               "Valore interasse minore del valore minimo");
     EXPECT_EQ(stopMessage(StopReason::unknownRodDiameter, MessageLanguage::italian),
@@ -350,66 +372,39 @@ TEST(MasonryVerification, Stops) {
 }
 
 // Whatever the input, the verification ends with its result or a stop and never throws: every
-// number of the input NaN, infinite, negative, zero or beyond range, every choice out of its list,
-// alone and all at once.
+// number of the input NaN, infinite, negative, zero or beyond range, every choice out of its list
+// (-1, a list without its item; one past it; far beyond), alone and all at once.
 TEST(MasonryVerification, NoInputThrows) {
-    std::vector<std::function<void(MasonryInput&, double)>> fields = {
-        [](MasonryInput& i, double v) { i.unit.f_b = v; },
-        [](MasonryInput& i, double v) { i.unit.b_b = v; },
-        [](MasonryInput& i, double v) { i.unit.l_b = v; },
-        [](MasonryInput& i, double v) { i.unit.h_b = v; },
-        [](MasonryInput& i, double v) { i.joints.thickness = v; },
-        [](MasonryInput& i, double v) { i.joints.d_min = v; },
-        [](MasonryInput& i, double v) { i.leverArm.e1 = v; },
-        [](MasonryInput& i, double v) { i.leverArm.alpha_M = v; },
-        [](MasonryInput& i, double v) { i.layout.s1 = v; },
-        [](MasonryInput& i, double v) { i.layout.s2 = v; },
-        [](MasonryInput& i, double v) { i.layout.s_min = v; },
-        [](MasonryInput& i, double v) { i.layout.c_min = v; },
-        [](MasonryInput& i, double v) { i.layout.h_ef = v; },
-        [](MasonryInput& i, double v) { i.layout.h = v; },
-        [](MasonryInput& i, double v) { i.layout.edge1.c = v; },
-        [](MasonryInput& i, double v) { i.layout.edge2.c = v; },
-        [](MasonryInput& i, double v) { i.actions.NSd = v; },
-        [](MasonryInput& i, double v) { i.actions.eN1 = v; },
-        [](MasonryInput& i, double v) { i.actions.eN2 = v; },
-        [](MasonryInput& i, double v) { i.actions.VSd1 = v; },
-        [](MasonryInput& i, double v) { i.actions.VSd2 = v; },
-        [](MasonryInput& i, double v) { i.actions.eV1 = v; },
-        [](MasonryInput& i, double v) { i.actions.eV2 = v; },
-        [](MasonryInput& i, double v) { i.actions.MSd1 = v; },
-        [](MasonryInput& i, double v) { i.actions.MSd2 = v; },
-        [](MasonryInput& i, double v) { i.actions.MSd3 = v; },
-        [](MasonryInput& i, double v) { i.actions.sigma_d = v; },
-        [](MasonryInput& i, double v) { i.unit.type = static_cast<UnitType>(v); },
-        [](MasonryInput& i, double v) { i.unit.position = static_cast<UnitPosition>(v); },
-        [](MasonryInput& i, double v) { i.joints.mortar = static_cast<MortarClass>(v); },
-        [](MasonryInput& i, double v) { i.rod.d = static_cast<RodDiameter>(v); },
-        [](MasonryInput& i, double v) { i.rod.steel = static_cast<SteelClass>(v); },
-        [](MasonryInput& i, double v) { i.leverArm.leverCase = static_cast<LeverArmCase>(v); },
-        [](MasonryInput& i, double v) { i.layout.n = static_cast<AnchorCount>(v); },
-    };
     const double numbers[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, -1, 0, 1e308, -1e308};
-    // Choices get whole values: -1 (no item), 0, one past each list, and far beyond.
     const int choices[] = {-1, 0, 3, 6, 14, 1000};
-    const std::size_t firstChoice = fields.size() - 7;
     for (const bool shear : {false, true}) {
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            const bool choice = f >= firstChoice;
-            for (std::size_t k = 0; k < (choice ? std::size(choices) : std::size(numbers)); ++k) {
-                const double v = choice ? choices[k] : numbers[k];
-                SCOPED_TRACE("field " + std::to_string(f) + " value " + std::to_string(v));
-                MasonryInput input = solidBrickGroup();
-                input.actions.NSd = 4;
-                input.actions.VSd1 = shear ? 2 : 0;
-                input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
-                fields[f](input, v);
-                EXPECT_NO_THROW(verifyMasonryAnchorage(input));
+        const auto start = [shear] {
+            MasonryInput input = solidBrickGroup();
+            input.actions.NSd = 4;
+            input.actions.VSd1 = shear ? 2 : 0;
+            input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
+            return input;
+        };
+        MasonryInput probe = start();
+        for (std::size_t f = 0; f < numbersOf(probe).size(); ++f) {
+            for (const double v : numbers) {
+                MasonryInput input = start();
+                *numbersOf(input)[f] = v;
+                EXPECT_NO_THROW(verifyMasonryAnchorage(input)) << "number " << f << " = " << v;
             }
         }
-        MasonryInput all = solidBrickGroup();
-        for (const auto& field : fields)
-            field(all, -1);
+        for (std::size_t f = 0; f < choicesOf(probe).size(); ++f) {
+            for (const int v : choices) {
+                MasonryInput input = start();
+                choicesOf(input)[f](v);
+                EXPECT_NO_THROW(verifyMasonryAnchorage(input)) << "choice " << f << " = " << v;
+            }
+        }
+        MasonryInput all = start();
+        for (double* number : numbersOf(all))
+            *number = -1;
+        for (const auto& choose : choicesOf(all))
+            choose(-1);
         EXPECT_NO_THROW(verifyMasonryAnchorage(all));
     }
 }
