@@ -2,6 +2,8 @@
 // only at the centres of the cells that carry its stress: a corner of the plate lies up to half a
 // cell beyond the farthest centre, where the strain of a steep plane is markedly larger.
 #include "base_plate_input.h"
+#include "direct_solve.h"
+#include "input_reader.h"
 #include "material_laws.h"
 #include "section_geometry.h"
 #include "solver_run.h"
@@ -96,14 +98,23 @@ TEST(ExtremeFibre, ACornerPastTheLimitIsPastIt) {
     EXPECT_NEAR(t.maxConcreteStrain(), 50.0 * k, 1e-12);
     EXPECT_TRUE(section.fibresWithinStrainLimits(t));
     EXPECT_FALSE(section.withinStrainLimits(t));
+    // Over the cells' whole areas the concrete reaches the edge: its own fibres are past the limit.
+    ASSERT_TRUE(section.setConcreteIntegration(ConcreteIntegration::cellAreas));
+    const TrialResult over_areas = section.evaluatePlane({-250.0 * k, 0.0, k}, false);
+    EXPECT_NEAR(over_areas.maxCellStrain(), 50.0 * k, 1e-12);
+    EXPECT_FALSE(section.fibresWithinStrainLimits(over_areas));
 }
 
-// The vertex carries no stress of its own, so a plane with only a corner past the limit proves that
-// no state within the limits exists only where no other plane carries the same load. One cell
-// (nd = 1) at the centre of a 100 x 100 outline and one rod at (50, 10): two stiffening fibres on
-// one line leave the plane free to turn about it. Under M1 = 2.56 kNm the rod's 100 mm² at -640
-// N/mm² and the cell at 6.4 N/mm² carry the load with the top corners near 0.0049: the run ends
-// undecided, not with "no equilibrium".
+// The vertex carries no stress of its own, so a plane of the cells with only a corner past the limit
+// proves that no state within the limits exists only where no other plane carries the same load.
+// One cell (nd = 1) at the centre of a 100 x 100 outline and one rod at (50, 10): the cell's centre
+// and the rod, two stiffening fibres on one line, leave the plane free to turn about it, and the
+// direct solve on the cells' centres converges with the top corners past 0.0035 (the rod's 100 mm2
+// at -640 N/mm2 and the cell at 6.4 N/mm2 under M1 = 2.56 kNm): that plane proves nothing. The
+// plate itself carries the load, its one cell integrated over the whole square: with the top edge
+// at e and the strain falling by g per mm, C = 100 int sigma over the depth, T = 100 sigma(e - 90 g),
+// C - T = 1 N and C (50 - a) + 40 T = 2 560 000 Nmm (a the depth of C's centre) give e = 0.0012908,
+// g = 3.30351e-5 /mm and the rod at -0.0016824, elastic: -336.47 N/mm2.
 TEST(ExtremeFibre, ACornerPastTheLimitOfAPlaneThatCanTurnProvesNothing) {
     test::SectionCase c;
     c.b = c.h = 100.0;
@@ -115,11 +126,31 @@ TEST(ExtremeFibre, ACornerPastTheLimitOfAPlaneThatCanTurnProvesNothing) {
     std::string text = test::section_text(c);
     const std::string grid = "nd\r\n 100 \r\n";
     text.replace(text.find(grid), grid.size(), "nd\r\n 1 \r\n");
-    const Outcome once = run(text);
-    EXPECT_EQ(once.result.status, RunStatus::undecided) << once.console;
-    EXPECT_NE(once.console.find(" SOLUZIONE DIRETTA CON UN VERTICE DEL CONTORNO OLTRE IL LIMITE"),
-              std::string::npos)
-        << once.console;
+
+    std::istringstream in(text);
+    const ReadResult read = readInput(in);
+    ASSERT_TRUE(std::holds_alternative<InputModel>(read));
+    const InputModel& model = std::get<InputModel>(read);
+    const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
+    const SectionGeometry geometry = buildGeometry(model, ultimate);
+    FibreSection cells(model, geometry, ultimate);
+    const DirectSolution turning =
+        solveDirectly(cells, geometry, {1.0, 2.56e6, 0.0}, 64.0, {{}, {0.001, 0.0, 0.0}, {-0.001, 0.0, 0.0}});
+    ASSERT_TRUE(turning.converged);
+    EXPECT_FALSE(turning.withinLimits);
+    EXPECT_FALSE(turning.fibrePastLimit);
+    EXPECT_FALSE(turning.pinnedPastLimit);
+
+    const test::TestFolder folder;
+    folder.write("1.in", text);
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    ASSERT_EQ(result.status, RunStatus::success) << console.str();
+    EXPECT_TRUE(result.search->overCellAreas);
+    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
+    ASSERT_EQ(stresses.size(), 1u);
+    EXPECT_NEAR(stresses[0], -336.47, 0.005);
+    EXPECT_NEAR(cornerStrain(result.search->last, 100.0), 0.0012908, 5e-8);
 }
 
 } // namespace
