@@ -272,7 +272,12 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         return stop(result, console);
     }
 
-    const SearchSettings settings = search_settings(model, geometry, options);
+    SearchSettings settings = search_settings(model, geometry, options);
+    // Mode 1 hands on the state that its search reaches, so that search steers to the tolerance on
+    // the load by which the state is checked, as the state of mode 2 is: the section's crushing
+    // force would let the ultimate state carry another axial force than the load's.
+    if (model.modo_analisi == 1)
+        settings.forceTolerance = load_tolerance(model, geometry, settings.forceTolerance);
     result.forceTolerance = settings.forceTolerance;
     result.directionTolerance = settings.directionTolerance;
 
@@ -308,10 +313,8 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     // The result must balance the load: the state written is checked here on its own, whatever
     // path the search took to it; a state that does not balance hands no stresses on.
     SearchSettings accepted = settings;
-    if (model.modo_analisi == 2) {
-        accepted.forceTolerance = load_tolerance(model, geometry, settings.forceTolerance);
-        result.forceTolerance = accepted.forceTolerance;
-    }
+    accepted.forceTolerance = load_tolerance(model, geometry, settings.forceTolerance);
+    result.forceTolerance = accepted.forceTolerance;
     const EquilibriumVerdict verdict = checkEquilibrium(search, start, accepted, model.modo_analisi);
     result.verdict = verdict;
     if (model.modo_analisi != 2) report_verdict(console, verdict, search, settings);

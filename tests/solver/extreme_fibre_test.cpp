@@ -20,10 +20,11 @@ namespace {
 
 using bench::BasePlate;
 
-// Six M12 rods of class 4.6 on a 473 x 473 plate of C25/30, the rods 40 mm from the edges (s1 = 393,
-// s2 = 196.5), N = 1.19 kN of compression and M2 = -0.14 kNm; M1 near the resisting moment.
+// Six M12 rods of class 4.6 (84 mm2 each) on a 473 x 473 plate of C20/25, the rods 40 mm from the
+// edges (s1 = 393, s2 = 196.5), N = 1.19 kN of compression and M2 = -0.14 kNm; M1 near the
+// resisting moment.
 BasePlate sixM12(double m1) {
-    return bench::basePlate(6, 12, 473, 473, 393, 196.5, "classe 4.6", 25, -1.19, m1, -0.14);
+    return bench::basePlate(6, 12, 473, 473, 393, 196.5, "classe 4.6", 20, -1.19, m1, -0.14);
 }
 
 std::string inMode(std::string text, const char* mode) {
@@ -53,29 +54,37 @@ Outcome run(const std::string& text) {
     return {std::move(result), console.str()};
 }
 
-// Until the vertices were checked, M1 = 35 kNm was answered with a state whose compressed corner
-// stood at 1.068 x 0.0035 (the farthest cell centres, 2.4 mm inside, at 0.0035 x 0.972). The plate
-// cannot carry it: the direct solve's plane, pinned by the six rods, has that corner past the limit.
-// At 34 kNm the state keeps the corner within it (0.934 x 0.0035).
+// M1 = 34 kNm lies above the resisting moment: the plate's own plane (the concrete over the cells'
+// areas), pinned by the six rods, has its corner past the limit. At 32 kNm the state keeps the
+// corner within it: the plane that carries N, M1 and M2 over the 100 x 100 cell centres, worked out
+// apart, has its corner at 0.838316 x 0.0035.
 TEST(ExtremeFibre, NoStateIsWrittenWithACornerPastTheCrushingStrain) {
-    const Outcome beyond = run(bench::solverInputText(sixM12(35.0)));
+    const Outcome beyond = run(bench::solverInputText(sixM12(34.0)));
     EXPECT_EQ(beyond.result.status, RunStatus::noEquilibrium) << beyond.console;
     EXPECT_NE(
         beyond.console.find(" NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI\n"),
         std::string::npos)
         << beyond.console;
 
-    const Outcome within = run(bench::solverInputText(sixM12(34.0)));
+    const Outcome within = run(bench::solverInputText(sixM12(32.0)));
     ASSERT_EQ(within.result.status, RunStatus::success) << within.console;
-    EXPECT_LE(cornerStrain(within.result.search->last, 473.0), 0.0035 * (1.0 + 1e-9));
-    EXPECT_GT(cornerStrain(within.result.search->last, 473.0), 0.9 * 0.0035);
+    EXPECT_NEAR(cornerStrain(within.result.search->last, 473.0) / 0.0035, 0.838316, 1e-5);
 }
 
-// The resisting moment (mode 1) is that of the ultimate state with the extreme fibre on the limit.
+// The resisting moment (mode 1) is that of the ultimate state with the extreme fibre on the limit,
+// carrying the load's N within the load's tolerance, 0.001 x max(1 190, 6 x 84 x 240) = 120.96 N,
+// not within the search's 0.001 x the crushing force (2 737.2 N). The clean-up drops the small M2,
+// so the state bends about axis 1: eps = 0.0035 - g y, the cells' centres at 4.73 mm, fcd 11.333,
+// the rods on their bilinear law. At N = 1 190 N, g = 1.133607e-4 /mm and M1 = -33.0093 kNm; the
+// ends of the tolerance, 1 069.04 and 1 310.96 N, give -32.9869 and -33.0318 kNm.
 TEST(ExtremeFibre, TheUltimateStatePutsTheCornerOnTheLimit) {
-    const Outcome ultimate = run(inMode(bench::solverInputText(sixM12(30.0)), "1"));
+    const Outcome ultimate = run(inMode(bench::solverInputText(sixM12(35.0)), "1"));
     ASSERT_EQ(ultimate.result.status, RunStatus::success) << ultimate.console;
     EXPECT_NEAR(cornerStrain(ultimate.result.search->last, 473.0), 0.0035, 1e-9);
+    EXPECT_NEAR(ultimate.result.search->last.axial, 1190.0, 120.96);
+    EXPECT_NEAR(ultimate.result.forceTolerance, 120.96, 1e-9);
+    EXPECT_LE(ultimate.result.search->m1, -32.9869e6);
+    EXPECT_GE(ultimate.result.search->m1, -33.0318e6);
 }
 
 // A plane whose farthest cell centre sits on 0.0035 and whose corner lies half a cell beyond is past
