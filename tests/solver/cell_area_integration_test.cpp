@@ -5,31 +5,23 @@
 #include "material_laws.h"
 #include "section_geometry.h"
 #include "strain_plane.h"
+#include "test_folder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <initializer_list>
 
 namespace elaboratore {
 namespace {
 
-MaterialRow row(std::initializer_list<double> entries) {
-    MaterialRow law;
-    std::size_t k = 0;
-    for (const double value : entries)
-        law.entries[k++] = value;
-    return law;
-}
-
-const MaterialRow kParabolaRectangle = row({6, 0.002, 17, 0.0035});
-const MaterialRow kParabolaLinear = row({7, 0.002, 20, 0.0035, -2000});
-const MaterialRow kBilinear = row({3, 0.001, 20000, 0.003, 1000});
-const MaterialRow kThreeBranches = row({4, 0.001, 20000, 0.002, 0, 0.004, -5000});
-const MaterialRow kTrilinear = row({5, 0.001, 20000, 0.002, 2000, 0.004, 1000});
-const MaterialRow kLinearWithTension = row({1, 0.002, 10000});
-const MaterialRow kLinearConstant = row({2, 0.001, 20000, 0.003});
+const MaterialRow kParabolaRectangle = test::materialRow({6, 0.002, 17, 0.0035});
+const MaterialRow kParabolaLinear = test::materialRow({7, 0.002, 20, 0.0035, -2000});
+const MaterialRow kBilinear = test::materialRow({3, 0.001, 20000, 0.003, 1000});
+const MaterialRow kThreeBranches = test::materialRow({4, 0.001, 20000, 0.002, 0, 0.004, -5000});
+const MaterialRow kTrilinear = test::materialRow({5, 0.001, 20000, 0.002, 2000, 0.004, 1000});
+const MaterialRow kLinearWithTension = test::materialRow({1, 0.002, 10000});
+const MaterialRow kLinearConstant = test::materialRow({2, 0.001, 20000, 0.003});
 // Strains out of order: the later branches start where the earlier ones left off.
-const MaterialRow kDisordered = row({4, 0.003, 20000, 0.002, 0, 0.001, 3000});
+const MaterialRow kDisordered = test::materialRow({4, 0.003, 20000, 0.002, 0, 0.001, 3000});
 
 // Between and beyond the ends of the branches (never on an end, which carries no area), the
 // branches give what the law's own tests give.
@@ -50,7 +42,7 @@ TEST(LawBranches, GiveTheStressOfTheLaw) {
 
 // The curved law 8 is no polynomial: the cells keep their centres.
 TEST(LawBranches, TheCurvedLawHasNone) {
-    EXPECT_FALSE(polynomialBranches(row({8, 0.002, 30, 0.0035, 30000})).has_value());
+    EXPECT_FALSE(polynomialBranches(test::materialRow({8, 0.002, 30, 0.0035, 30000})).has_value());
 }
 
 struct GridOf {

@@ -44,6 +44,7 @@ double cornerStrain(const TrialResult& plane, double side) {
 struct Outcome {
     RunResult result;
     std::string console;
+    std::vector<double> stresses; // of "cur.out", none when it was not written
 };
 
 Outcome run(const std::string& text) {
@@ -51,7 +52,7 @@ Outcome run(const std::string& text) {
     folder.write("1.in", text);
     std::ostringstream console;
     RunResult result = programma_principale(folder.path(), console);
-    return {std::move(result), console.str()};
+    return {std::move(result), console.str(), test::stressesOf(folder.read("cur.out"))};
 }
 
 // M1 = 34 kNm lies above the resisting moment: the plate's own plane (the concrete over the cells'
@@ -150,16 +151,12 @@ TEST(ExtremeFibre, ACornerPastTheLimitOfAPlaneThatCanTurnProvesNothing) {
     EXPECT_FALSE(turning.fibrePastLimit);
     EXPECT_FALSE(turning.pinnedPastLimit);
 
-    const test::TestFolder folder;
-    folder.write("1.in", text);
-    std::ostringstream console;
-    const RunResult result = programma_principale(folder.path(), console);
-    ASSERT_EQ(result.status, RunStatus::success) << console.str();
-    EXPECT_TRUE(result.search->overCellAreas);
-    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
-    ASSERT_EQ(stresses.size(), 1u);
-    EXPECT_NEAR(stresses[0], -336.47, 0.005);
-    EXPECT_NEAR(cornerStrain(result.search->last, 100.0), 0.0012908, 5e-8);
+    const Outcome plate = run(text);
+    ASSERT_EQ(plate.result.status, RunStatus::success) << plate.console;
+    EXPECT_TRUE(plate.result.search->overCellAreas);
+    ASSERT_EQ(plate.stresses.size(), 1u);
+    EXPECT_NEAR(plate.stresses[0], -336.47, 0.005);
+    EXPECT_NEAR(cornerStrain(plate.result.search->last, 100.0), 0.0012908, 5e-8);
 }
 
 } // namespace
