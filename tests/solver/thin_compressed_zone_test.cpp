@@ -153,6 +153,25 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
         << m1 << ", " << m2 << " against " << target1 << ", " << target2;
 }
 
+// Load 2, the example of the notes: 929 x 155 of fcd 17, one rod of 245 mm2 (400 N/mm2 at 0.002,
+// then 675.68) at the centre, N = -92 107.1 N, M1 = -1 907 140 Nmm. With the edge y = 0 at e and
+// the strain falling by g per mm, C = 929 / g int_0^e sigma, its centre (e int sigma - int eps
+// sigma) / (g int sigma) from the edge, T = 245 sigma(e - 77.5 g): C + T = N and C (77.5 - centre)
+// = -M1, solved by halving apart: e = 0.0030997189, g = 0.0015450157 /mm, the rod at -0.1166390,
+// -477.45928 N/mm2.
+TEST(SliverExample, TheRodStressWorkedOutInClosedForm) {
+    const test::TestFolder folder;
+    folder.write("1.in", test::read_fixture("thin_compressed_zone/load2.in"));
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    ASSERT_EQ(result.status, RunStatus::success) << console.str();
+    const std::vector<double> written = test::stressesOf(folder.read("cur.out"));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_NEAR(written[0], -477.45928, 1e-4);
+    EXPECT_NEAR(result.search->last.eps0, 0.0030997189, 1e-9);
+    EXPECT_NEAR(result.search->last.ky, -0.0015450157, 1e-10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Loads, ThinCompressedZone,
                          ::testing::Values("load1.in", "load2.in", "load3.in", "load4.in", "load5.in",
                                            "load6.in", "load7.in"),
