@@ -162,7 +162,7 @@ std::optional<std::vector<std::string>> parseProject(const base::Family& family,
                                                      std::optional<RejectedValue>* rifiutato) {
     const std::vector<FileLine> table = projectLines(family);
     const std::string text = common::fromWesternEightBit(bytes);
-    const std::vector<std::string_view> lines = common::splitProjectLines(text, table.size());
+    const std::vector<std::string_view> lines = common::splitLines(text);
     if (lines.size() != table.size()) return std::nullopt;
     std::vector<std::string> values;
     for (std::size_t i = 0; i < lines.size(); ++i) {

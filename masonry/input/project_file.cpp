@@ -82,7 +82,7 @@ std::string projectText(const std::vector<std::string>& valori) {
 
 ProjectReading parseProject(std::string_view bytes) {
     const std::string text = common::fromWesternEightBit(bytes);
-    const std::vector<std::string_view> lines = common::splitProjectLines(text, kProjectLines);
+    const std::vector<std::string_view> lines = common::splitLines(text);
     if (lines.size() != kProjectLines)
         return rifiuto("Il file selezionato non è un file di progetto valido: ha " +
                            std::to_string(lines.size()) + " righe invece di 34.",

@@ -153,8 +153,7 @@ std::string projectBytes(const std::vector<std::string>& values) {
 }
 
 std::optional<std::vector<std::string>> parseProject(std::string_view bytes) {
-    std::vector<std::string_view> raw =
-        common::splitProjectLines(bytes, static_cast<std::size_t>(projectLineCount));
+    const std::vector<std::string_view> raw = common::splitLines(bytes);
     if (raw.size() != projectLineCount) return std::nullopt;
     std::vector<std::string> values;
     for (int i = 0; i < projectLineCount; ++i) {
