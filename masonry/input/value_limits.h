@@ -1,8 +1,14 @@
-// The numbers that a verification reads from the input window: each a number as a whole and at
-// most `largestBoxValue` in magnitude, or the verification does not start.
+// The numbers that a verification reads from the input window: each a number as a whole, at most
+// `largestBoxValue` in magnitude and not below the least value its formulas admit, or the
+// verification does not start. The same names and least values serve the messages of the keys,
+// of a paste and of a project file.
 #pragma once
 
+#include "common/box_number.h"
 #include "platform/forms/program.h"
+
+#include <span>
+#include <string_view>
 
 namespace tenacor::masonry::input {
 
@@ -10,7 +16,17 @@ namespace tenacor::masonry::input {
 // is a design value of an anchorage in masonry.
 inline constexpr double largestBoxValue = 1e6;
 
-// True when every box that the verification reads holds a number within the limit or is empty.
+// A number box of the input window by its control name, with its name in the messages.
+struct MasonryBox {
+    const char* control;
+    common::BoxName name;
+};
+// The number boxes in the order of the window.
+std::span<const MasonryBox> masonryBoxes();
+// The box of a control; nothing for a control that is not a number box.
+const common::BoxName* masonryBoxName(std::string_view control);
+
+// True when every box that the verification reads holds a number within the limits or is empty.
 // Otherwise the first box at fault, in the order of the window, is named in a message box (its
 // text kept) and takes the focus.
 bool valori_calcolabili(forms::Program& program);

@@ -22,9 +22,12 @@ set Muratura.Text3 1000000
 click Muratura.Command10
 expect Ancoraggi33.Text13 2,500,005.00
 # A text with a thousands separator, or with letters after its digits, cannot be pasted: the box
-# keeps its number, with a beep.
+# keeps its number, with a beep; under English regional settings a comma separates thousands, and
+# the message says so.
 set Muratura.Text3 1
+answer msgbox ok
 set Muratura.Text55 1,234.5
+expect-msgbox The box NSd does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
 expect Muratura.Text55 20
 set Muratura.Text55 20abc
 expect Muratura.Text55 20
