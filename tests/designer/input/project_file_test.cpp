@@ -415,7 +415,8 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
 }
 
 // A box's line is empty or a number, read with a point (a comma turned into one), no larger than
-// the calculation can carry; a line that reads two ways or not at all is refused with its box named.
+// the calculation can carry and not below its box's least value; a line that reads two ways or not
+// at all is refused with its box named.
 TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
     const std::string golden = leggi(fixtures / "rods.ternuBF");
     const struct {
@@ -437,6 +438,18 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
         {18, "1 000", "Text33"},
         {27, "5", ""},
         {17, "125,00", ""},
+        // Below the least value of the box: a plate of negative thickness, a lever arm behind the
+        // face, an edge beyond the edge. 0 is a value not yet given, which "Calcola" asks for.
+        {27, "-5", "Text11"},
+        {29, "-5", "Text1"},
+        {30, "-1,5", "Text2"},
+        {21, "-40", "Text45"},
+        {18, "-200", "Text33"},
+        {27, "0", ""},
+        {21, "0", ""},
+        {39, "-5", ""}, // e_V,1 acts either way
+        // A text that reads like thousands: the point text its box held, opened as before.
+        {32, "1.000", ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
