@@ -48,6 +48,12 @@ std::string belowLeastText(const std::string& name, BoxSign sign, const std::str
 
 } // namespace
 
+const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view control) {
+    for (const NamedBox& box : boxes)
+        if (control == box.control) return &box.name;
+    return nullptr;
+}
+
 bool readsLikeThousands(std::string_view text) {
     text = withoutBlanks(text);
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);

@@ -42,6 +42,20 @@ struct BoxName {
     BoxSign sign = BoxSign::any;
 };
 
+// A box that the messages name by its engineering symbol, the same in both languages ("e1").
+constexpr BoxName symbolBox(const char* symbol, const char* unit, BoxSign sign) {
+    return {symbol, symbol, unit, sign};
+}
+
+// A number box of a window by its control name ("Text24"), with its name in the messages: the
+// windows keep their boxes' names in tables of these.
+struct NamedBox {
+    const char* control;
+    BoxName name;
+};
+// The name of `control` in `boxes`; nothing for a control the table does not hold.
+const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view control);
+
 // Whether a text reads like a number written with one thousands separator: a sign or none, digits
 // that do not begin with 0, one point or comma, exactly three digits ("1,000", "12.500", "-1.000").
 // Such a text is a thousand times one or the other under the two regional formats, so a box takes

@@ -7,7 +7,6 @@
 #include "common/box_number.h"
 #include "platform/forms/program.h"
 
-#include <span>
 #include <string_view>
 
 namespace tenacor::masonry::input {
@@ -16,14 +15,8 @@ namespace tenacor::masonry::input {
 // is a design value of an anchorage in masonry.
 inline constexpr double largestBoxValue = 1e6;
 
-// A number box of the input window by its control name, with its name in the messages.
-struct MasonryBox {
-    const char* control;
-    common::BoxName name;
-};
-// The number boxes in the order of the window.
-std::span<const MasonryBox> masonryBoxes();
-// The box of a control; nothing for a control that is not a number box.
+// The name of a number box of the input window ("Text1": e1, mm, more than 0); nothing for a
+// control that is not a number box.
 const common::BoxName* masonryBoxName(std::string_view control);
 
 // True when every box that the verification reads holds a number within the limits or is empty.

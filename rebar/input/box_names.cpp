@@ -4,19 +4,11 @@ namespace tenacor::rebar::input {
 
 namespace {
 
-using common::BoxSign;
-constexpr BoxSign any = BoxSign::any;
-constexpr BoxSign notNegative = BoxSign::notNegative;
-constexpr BoxSign positive = BoxSign::positive;
-
-struct NamedBox {
-    const char* control;
-    common::BoxName name;
-};
+using enum common::BoxSign;
 
 // The actions act either way; sizes, spacings, covers, the strut angle and alpha_3 are positive;
 // a transverse pressure of 0 is none.
-constexpr NamedBox boxes[] = {
+constexpr common::NamedBox boxes[] = {
     {"Text3", {"NEd", "NEd", "kN", any}},
     {"Text4", {"VEd", "VEd", "kN", any}},
     {"Text5", {"MEd", "MEd", "kNm", any}},
@@ -47,9 +39,7 @@ constexpr NamedBox boxes[] = {
 } // namespace
 
 const common::BoxName* boxName(std::string_view control) {
-    for (const NamedBox& box : boxes)
-        if (control == box.control) return &box.name;
-    return nullptr;
+    return common::namedBox(boxes, control);
 }
 
 } // namespace tenacor::rebar::input

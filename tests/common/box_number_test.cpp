@@ -114,35 +114,10 @@ TEST(BoxNumber, MessagesNameTheBoxAndTheLimit) {
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::notANumber, box, "20abc", 1e6, 3,
                                services::RegionalFormat::italian()),
               "Il valore di distanza (20abc) non è un numero: correggerlo per eseguire il calcolo.");
-    // Below the least value: the limit in the box's unit.
-    const BoxName leva{"braccio di leva", "lever arm", "mm", BoxSign::positive};
-    EXPECT_EQ(
-        boxNumberMessage(BoxNumberFault::belowLeast, leva, "-5", 1e6, 1, services::RegionalFormat::english()),
-        "The value of lever arm (-5) cannot be used in the calculation: it must be greater than 0 mm.");
-    EXPECT_EQ(
-        boxNumberMessage(BoxNumberFault::belowLeast, leva, "-5", 1e6, 3, services::RegionalFormat::italian()),
-        "Il valore di braccio di leva (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.");
-    const BoxName pressione{"pressione", "pressure", "N/mm²", BoxSign::notNegative};
-    EXPECT_EQ(
-        boxNumberMessage(BoxNumberFault::belowLeast, pressione, "-1", 1e6, 1,
-                         services::RegionalFormat::english()),
-        "The value of pressure (-1) cannot be used in the calculation: it may not be less than 0 N/mm².");
+    // Below the least value of a box without a unit; the flows of the windows show the others.
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::belowLeast, {"alfaM", "alfaM", "", BoxSign::positive}, "-2",
                                1e6, 3, services::RegionalFormat::italian()),
               "Il valore di alfaM (-2) non può essere usato nel calcolo: deve essere maggiore di 0.");
-    // A text that reads like thousands: both readings, as the box would hold them.
-    EXPECT_EQ(
-        boxNumberMessage(BoxNumberFault::thousandsSeparator, box, "12,500", 1e6, 1,
-                         services::RegionalFormat::english()),
-        "The value of distance (12,500) cannot be used in the calculation: a separator followed by three "
-        "digits may separate thousands. Type the number without a thousands separator (12500), or with a "
-        "fourth decimal (12.5000) if it has three decimals.");
-    EXPECT_EQ(
-        boxNumberMessage(BoxNumberFault::thousandsSeparator, box, "-1.000", 1e6, 3,
-                         services::RegionalFormat::italian()),
-        "Il valore di distanza (-1.000) non può essere usato nel calcolo: un separatore seguito da tre "
-        "cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (-1000), "
-        "oppure con un quarto decimale (-1.0000) se ha tre decimali.");
     // A long text is quoted by its first 24 characters.
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::beyondLimit, {"s", "s", ""}, std::string(400, '9'), 1e6, 1,
                                services::RegionalFormat::english()),

@@ -4,6 +4,7 @@
 #include "masonry/input/key_filter.h"
 #include "masonry_fixture.h"
 #include "tests/common/page_keys_check.h"
+#include "tests/common/paste_check.h"
 
 namespace tenacor::testing {
 namespace {
@@ -157,10 +158,7 @@ TEST_F(MasonryProgram, ASpanishSystemGetsEnglishAndTheFileNoOtherCode) {
 // that the box's keys do not take is below its least value: both are refused with a message that
 // names the box.
 TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
-    struct Esito {
-        const char* after;   // nullptr: refused
-        const char* message; // nullptr: none, only the beep of a refusal
-    };
+    using Esito = tenacor::testing::PasteOutcome;
     const char* virgola =
         "La casella MSd1 non accetta la virgola: il separatore decimale è il punto (12.5) e un "
         "numero si scrive senza separatore delle migliaia (1000).";
@@ -202,20 +200,8 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         auto& m = avvia(common::Italian, formato);
         for (const auto& c : casi) {
             SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
-            const Esito& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
-            auto& box = m.control<forms::TextBox>(c.box);
-            box.setText(c.before);
-            box.setFocus();
-            const int beeps = services.beeps();
-            const std::size_t messaggi = services.messages().size();
-            if (atteso.message != nullptr) services.queueAnswer(services::Answer::Ok);
-            box.userType(c.pasted);
-            EXPECT_EQ(box.text(), atteso.after != nullptr ? atteso.after : c.before);
-            EXPECT_EQ(services.beeps(), beeps + (atteso.after != nullptr ? 0 : 1));
-            ASSERT_EQ(services.messages().size(), messaggi + (atteso.message != nullptr ? 1 : 0));
-            if (atteso.message != nullptr) {
-                EXPECT_EQ(services.messages().back().text, atteso.message);
-            }
+            tenacor::testing::expectPaste(services, m.control<forms::TextBox>(c.box), c.before, c.pasted,
+                                          formato == RegionalFormat::italian() ? c.italiano : c.inglese);
         }
         program.unloadAll();
     }

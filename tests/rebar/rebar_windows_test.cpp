@@ -6,6 +6,7 @@
 #include "rebar/results/result_windows.h"
 #include "rebar/shell/main_window.h"
 #include "tests/common/page_keys_check.h"
+#include "tests/common/paste_check.h"
 
 #include <filesystem>
 #include <fstream>
@@ -442,10 +443,7 @@ TEST_F(RebarProgram, PageKeysScrollTheDocumentAreaFromEveryWindow) {
 // under either format, and a sign that the box's keys do not take is below its least value: both
 // are refused with a message that names the box.
 TEST_F(RebarProgram, PastedTextIsTakenWholeOrRefusedWhole) {
-    struct Outcome {
-        const char* after;   // nullptr: refused
-        const char* message; // nullptr: none, only the beep of a refusal
-    };
+    using Outcome = tenacor::testing::PasteOutcome;
     const char* comma =
         "La casella MEd non accetta la virgola: il separatore decimale è il punto (12.5) e un "
         "numero si scrive senza separatore delle migliaia (1000).";
@@ -491,20 +489,8 @@ TEST_F(RebarProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         input::Riprese1& w = start(common::Italian, format);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
-            const Outcome& expected = format == RegionalFormat::italian() ? c.italian : c.english;
-            auto& box = w.control<forms::TextBox>(c.box);
-            box.setText(c.before);
-            box.setFocus();
-            const int beeps = services->beeps();
-            const std::size_t messages = services->messages().size();
-            if (expected.message != nullptr) services->queueAnswer(services::Answer::Ok);
-            box.userType(c.pasted);
-            EXPECT_EQ(box.text(), expected.after != nullptr ? expected.after : c.before);
-            EXPECT_EQ(services->beeps(), beeps + (expected.after != nullptr ? 0 : 1));
-            ASSERT_EQ(services->messages().size(), messages + (expected.message != nullptr ? 1 : 0));
-            if (expected.message != nullptr) {
-                EXPECT_EQ(services->messages().back().text, expected.message);
-            }
+            tenacor::testing::expectPaste(*services, w.control<forms::TextBox>(c.box), c.before, c.pasted,
+                                          format == RegionalFormat::italian() ? c.italian : c.english);
         }
         program.reset();
     }

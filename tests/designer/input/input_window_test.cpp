@@ -6,6 +6,7 @@
 #include "designer/results/certification_window.h"
 #include "designer/shell/main_window.h"
 #include "input_fixture.h"
+#include "tests/common/paste_check.h"
 
 #include <algorithm>
 #include <functional>
@@ -346,10 +347,7 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
 // either: such a text is refused under both, with the message that asks for it without a thousands
 // separator. A lever arm pasted negative is taken here, as typed, and refused by "Calcola".
 TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
-    struct Esito {
-        const char* after;   // nullptr: refused, the box keeps `before`
-        const char* message; // nullptr: none, only the beep of a refusal
-    };
+    using Esito = tenacor::testing::PasteOutcome;
     const auto virgola = [](const char* box) {
         return "La casella " + std::string(box) +
                " non accetta la virgola: il separatore decimale è il punto (12.5) e un numero si scrive "
@@ -412,22 +410,10 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
                 if (w.find(c.box) == nullptr) continue;
                 const Esito& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
-                auto& box = w.control<forms::TextBox>(c.box);
-                box.setFocus();
-                box.setText(c.before);
-                w.messaggio_verifica.setCaption("avviso");
-                const int beeps = services.beeps();
-                const std::size_t messages = services.messages().size();
-                if (atteso.message != nullptr) services.queueAnswer(services::Answer::Ok);
-                box.userType(c.pasted);
-                EXPECT_EQ(box.text(), atteso.after != nullptr ? atteso.after : c.before);
-                EXPECT_EQ(box.selStart(), static_cast<int>(box.text().size()));
+                // A refused paste is no change: the results stay.
+                expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, atteso,
+                            [&w] { w.messaggio_verifica.setCaption("avviso"); });
                 EXPECT_EQ(w.messaggio_verifica.caption(), atteso.after != nullptr ? "" : "avviso");
-                EXPECT_EQ(services.beeps(), beeps + (atteso.after != nullptr ? 0 : 1));
-                ASSERT_EQ(services.messages().size(), messages + (atteso.message != nullptr ? 1 : 0));
-                if (atteso.message != nullptr) {
-                    EXPECT_EQ(services.messages().back().text, atteso.message);
-                }
             }
             program.unloadAll();
         }

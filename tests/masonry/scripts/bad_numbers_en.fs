@@ -48,16 +48,12 @@ click Muratura.Command10
 expect Ancoraggi33.Text13 7.50
 # Here a comma separates thousands: typed into N_Sd it is not taken, and the message says why.
 set Muratura.Text55 
-key Muratura.Text55 2
 answer msgbox ok
-key Muratura.Text55 ,
+type Muratura.Text55 2,
 expect-msgbox The box NSd does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
 expect Muratura.Text55 2
 # "2.000" is two thousand or two: "Calcola" names N_Sd, keeps its text and computes nothing.
-key Muratura.Text55 .
-key Muratura.Text55 0
-key Muratura.Text55 0
-key Muratura.Text55 0
+type Muratura.Text55 .000
 answer msgbox ok
 click Muratura.Command10
 expect-msgbox The value of NSd (2.000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (2000), or with a fourth decimal (2.0000) if it has three decimals.

@@ -47,11 +47,7 @@ expect Ancoraggi33.Text13 7,50
 # two. Leaving the box changes nothing; "Calcola" names N_Sd, asks for it without a thousands
 # separator and computes nothing.
 set Muratura.Text55 
-key Muratura.Text55 2
-key Muratura.Text55 ,
-key Muratura.Text55 0
-key Muratura.Text55 0
-key Muratura.Text55 0
+type Muratura.Text55 2,000
 leave Muratura.Text55
 expect Muratura.Text55 2.000
 answer msgbox ok
@@ -72,11 +68,7 @@ expect Ancoraggi33.Text13 7,50
 # A wall typed "1,000" is not put up to the unit's 120 mm when its box is left, as 1 would be: it
 # stays as typed, for "Calcola" to name.
 set Muratura.Text33 
-key Muratura.Text33 1
-key Muratura.Text33 ,
-key Muratura.Text33 0
-key Muratura.Text33 0
-key Muratura.Text33 0
+type Muratura.Text33 1,000
 leave Muratura.Text33
 expect Muratura.Text33 1.000
 answer msgbox ok

@@ -26,22 +26,15 @@ expect Risultatisup.Text59 218.04
 # Here a comma separates thousands: typed into a box it is no decimal point, the box does not take
 # it and the message names the box; the keys after it make the thousand.
 set Riprese1.Text11 
-key Riprese1.Text11 1
 answer msgbox ok
-key Riprese1.Text11 ,
+type Riprese1.Text11 1,
 expect-msgbox The box top spacing does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
-key Riprese1.Text11 0
-key Riprese1.Text11 0
-key Riprese1.Text11 0
+type Riprese1.Text11 000
 expect Riprese1.Text11 1000
 # A point and three digits are a thousand or one: "Calcola" names the box, keeps its text and
 # computes nothing.
 set Riprese1.Text11 
-key Riprese1.Text11 1
-key Riprese1.Text11 .
-key Riprese1.Text11 0
-key Riprese1.Text11 0
-key Riprese1.Text11 0
+type Riprese1.Text11 1.000
 answer msgbox ok
 click Riprese1.Command1
 expect-msgbox The value of top spacing (1.000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.

@@ -29,11 +29,7 @@ expect Risultatisup.Text59 213,87
 # or one. Leaving the box brings nothing into range; "Calcola" names the box and asks for the number
 # without a thousands separator, keeps its text and computes nothing.
 set Riprese1.Text11 
-key Riprese1.Text11 1
-key Riprese1.Text11 ,
-key Riprese1.Text11 0
-key Riprese1.Text11 0
-key Riprese1.Text11 0
+type Riprese1.Text11 1,000
 expect Riprese1.Text11 1.000
 leave Riprese1.Text11
 expect Riprese1.Text11 1.000

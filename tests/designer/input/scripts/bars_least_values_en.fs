@@ -11,8 +11,7 @@ click Barre3.Command1
 expect Barre3.Text13 1.00
 # e1 typed as -5.
 set Barre1.Text1 
-key Barre1.Text1 -
-key Barre1.Text1 5
+type Barre1.Text1 -5
 answer msgbox ok
 click Barre3.Command1
 expect-msgbox The value of e1 (-5) cannot be used in the calculation: it must be greater than 0 mm.
@@ -31,16 +30,12 @@ expect Barre3.Text13
 set Barre1.Text1 10
 # Here a comma separates thousands: typed into N_Sd it is not taken, and the message says why.
 set Barre1.Text55 
-key Barre1.Text55 1
 answer msgbox ok
-key Barre1.Text55 ,
+type Barre1.Text55 1,
 expect-msgbox The box NSd does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
 expect Barre1.Text55 1
 # "1.000" is a thousand or one: "Calcola" names N_Sd, keeps its text and computes nothing.
-key Barre1.Text55 .
-key Barre1.Text55 0
-key Barre1.Text55 0
-key Barre1.Text55 0
+type Barre1.Text55 .000
 answer msgbox ok
 click Barre3.Command1
 expect-msgbox The value of NSd (1.000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.

@@ -23,23 +23,20 @@ set Barre1.Text1 10
 # N_Sd typed "1,000": the comma is the decimal point here, and the box holds 1.000, a thousand or
 # one. "Calcola" names N_Sd, asks for it without a thousands separator and computes nothing.
 set Barre1.Text55 
-key Barre1.Text55 1
-key Barre1.Text55 ,
-key Barre1.Text55 0
-key Barre1.Text55 0
-key Barre1.Text55 0
+type Barre1.Text55 1,000
 expect Barre1.Text55 1.000
 answer msgbox ok
 click Barre3.Command1
 expect-msgbox Il valore di NSd (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
-expect Barre1.Text55 1.000
 expect Barre1.ActiveControl Text55
 expect Barre3.Text13 
-# Pasted, "1,000" is refused at once and N_Sd keeps its value.
-set Barre1.Text55 2
+expect Barre1.Text55 1.000
+# Pasted as the program's own messages write a thousand, "1.000" is refused at once: h_ef keeps its
+# 80 mm.
 answer msgbox ok
-set Barre1.Text55 1,000
-expect-msgbox Il valore di NSd (1,000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
-expect Barre1.Text55 2
+set Barre1.Text10 1.000
+expect-msgbox Il valore di hef (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect Barre1.Text10 80
+set Barre1.Text55 2
 click Barre3.Command1
 expect Barre3.Text13 1,00

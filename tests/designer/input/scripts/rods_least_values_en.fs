@@ -26,8 +26,7 @@ expect Ancoraggi3.Text2
 expect Ancoraggi2.Text47 
 # Typed, the same.
 set Ancoraggi1.Text1 
-key Ancoraggi1.Text1 -
-key Ancoraggi1.Text1 5
+type Ancoraggi1.Text1 -5
 expect Ancoraggi1.Text1 -5
 answer msgbox ok
 click Ancoraggi3.Command1
@@ -50,16 +49,12 @@ expect-nofile piastra.ternuTR
 set Ancoraggi1.Text11 10
 # Here a comma separates thousands: typed into N_Sd it is not taken, and the message says why.
 set Ancoraggi1.Text55 
-key Ancoraggi1.Text55 1
 answer msgbox ok
-key Ancoraggi1.Text55 ,
+type Ancoraggi1.Text55 1,
 expect-msgbox The box NSd does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
 expect Ancoraggi1.Text55 1
 # "1.000" is a thousand or one: "Calcola" names N_Sd, keeps its text and computes nothing.
-key Ancoraggi1.Text55 .
-key Ancoraggi1.Text55 0
-key Ancoraggi1.Text55 0
-key Ancoraggi1.Text55 0
+type Ancoraggi1.Text55 .000
 leave Ancoraggi1.Text55
 expect Ancoraggi1.Text55 1.000
 answer msgbox ok

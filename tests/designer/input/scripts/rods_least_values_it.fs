@@ -11,14 +11,14 @@ click Ancoraggi3.Command1
 expect Ancoraggi3.Text6 1,00
 expect Ancoraggi3.Text49 3,19
 expect Ancoraggi3.Text2 0,31
-# e1 pasted as -5: the box takes the sign, as its keys do; "Calcola" refuses it.
-set Ancoraggi1.Text1 -5
-leave Ancoraggi1.Text1
-expect Ancoraggi1.Text1 -5
+# e1 typed as -5: the box takes the sign; "Calcola" refuses it.
+set Ancoraggi1.Text1 
+type Ancoraggi1.Text1 -5
 answer msgbox ok
 click Ancoraggi3.Command1
 expect-msgbox Il valore di e1 (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
 expect-msgbox-title Attenzione
+expect Ancoraggi1.Text1 -5
 expect Ancoraggi1.ActiveControl Text1
 expect Ancoraggi1.Label35 
 expect Ancoraggi3.Text49 
@@ -27,28 +27,23 @@ expect Ancoraggi2.Text47
 set Ancoraggi1.Text1 20
 # A plate of -5 mm, typed: refused by "Calcola", and Save keeps no file that Open would refuse.
 set Ancoraggi1.Text11 
-key Ancoraggi1.Text11 -
-key Ancoraggi1.Text11 5
+type Ancoraggi1.Text11 -5
 answer msgbox ok
 click Ancoraggi3.Command1
 expect-msgbox Il valore di tfix (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
-expect Ancoraggi1.ActiveControl Text11
 expect Ancoraggi3.Text13 
+expect Ancoraggi1.ActiveControl Text11
 answer msgbox ok
-answer save piastra
+answer save lastra
 answer msgbox ok
 click MDIForm1.Salva
-expect-msgbox Impossibile salvare il file "{folder}/piastra.ternuBF".\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente resta com'era. Il valore di tfix (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
-expect-nofile piastra.ternuBF
+expect-msgbox Impossibile salvare il file "{folder}/lastra.ternuBF".\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente resta com'era. Il valore di tfix (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
+expect-nofile lastra.ternuBF
 set Ancoraggi1.Text11 10
 # N_Sd typed "1,000": the comma is the decimal point here, and the box holds 1.000, a thousand or
 # one. "Calcola" names N_Sd, asks for it without a thousands separator and computes nothing.
 set Ancoraggi1.Text55 
-key Ancoraggi1.Text55 1
-key Ancoraggi1.Text55 ,
-key Ancoraggi1.Text55 0
-key Ancoraggi1.Text55 0
-key Ancoraggi1.Text55 0
+type Ancoraggi1.Text55 1,000
 leave Ancoraggi1.Text55
 expect Ancoraggi1.Text55 1.000
 answer msgbox ok
@@ -73,11 +68,7 @@ expect Ancoraggi3.Text2 0,31
 # A member typed "1,000" is not put up to h_min when its box is left, as 1 would be: it stays as
 # typed, for "Calcola" to name.
 set Ancoraggi1.Text33 
-key Ancoraggi1.Text33 1
-key Ancoraggi1.Text33 ,
-key Ancoraggi1.Text33 0
-key Ancoraggi1.Text33 0
-key Ancoraggi1.Text33 0
+type Ancoraggi1.Text33 1,000
 leave Ancoraggi1.Text33
 expect Ancoraggi1.Text33 1.000
 answer msgbox ok
