@@ -58,8 +58,9 @@ const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view contro
 
 // Whether a text reads like a number written with one thousands separator: a sign or none, digits
 // that do not begin with 0, one point or comma, exactly three digits ("1,000", "12.500", "-1.000").
-// Such a text is a thousand times one or the other under the two regional formats, so a box takes
-// it from neither the keys nor a paste. "0,125", ".125", "1.5" and "1234.5" are decimals.
+// Such a text is a thousand times one or the other under the two regional formats, so the program
+// takes it for neither: a paste is refused, and a calculation names the box that holds it.
+// "0,125", ".125", "1.5" and "1234.5" are decimals.
 bool readsLikeThousands(std::string_view text);
 
 // The fault of a box's text by the rules that hold wherever the text comes from: not a number,

@@ -13,9 +13,9 @@ namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
-// Typed boxes: only numbers can be typed, a text that arrives at once (a paste, a cut, a drop) is
-// taken only if the filter would have let all of it through; then the results go.
-// A comma is the decimal point only where the regional format makes it one.
+// Typed boxes: only numbers can be typed, a comma being the decimal point only where the regional
+// format makes it one; a text that arrives at once (a paste, a cut, a drop) is taken only if the
+// filter would have let all of it through; then the results go.
 void InputWindow::connectTypedBoxes() {
     for (TextBox* box : typedBoxes()) {
         box->Change += [this, box] { textChanged(*box); };
