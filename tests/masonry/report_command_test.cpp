@@ -55,7 +55,8 @@ TEST_F(MasonryReport, RefusedWhenTheVerificationDoesNotComplete) {
     EXPECT_EQ(services.beeps(), 1);
     EXPECT_FALSE(anyReport());
     EXPECT_FALSE(m.Command2.visible());
-    // A negative wall compression: the run stops with its reason, the report with its own.
+    // A negative wall compression: the run names the box and its least value, the report gives its
+    // own reason.
     m.NSd.setText("20");
     m.sigmad.setText("-1");
     services.queueAnswer(services::Answer::Ok);
@@ -63,7 +64,8 @@ TEST_F(MasonryReport, RefusedWhenTheVerificationDoesNotComplete) {
     EXPECT_FALSE(masonry::calculation::esporta_excel_muratura(program).has_value());
     const auto& messages = services.messages();
     ASSERT_GE(messages.size(), 3u);
-    EXPECT_EQ(messages[messages.size() - 2].text, "The compressive stress of the wall cannot be negative");
+    EXPECT_EQ(messages[messages.size() - 2].text,
+              "The value of sigmad (-1) cannot be used in the calculation: it may not be less than 0 N/mm².");
     EXPECT_EQ(messages.back().text, "The report was not written: the verification did not complete.");
     EXPECT_FALSE(anyReport());
     EXPECT_FALSE(services.answersLeft());
