@@ -84,11 +84,14 @@ TEST(CellValue, BoxTextsInTheProgramsNumberFormBecomeNumbers) {
         {"16", it, 16, "0"},
         {"0,7", it, 0.7, "0.0"},
         {"0.7", en, 0.7, "0.0"},
+        // A whole number grouped by thousands, as the program writes a resin volume.
+        {"2.396", it, 2396, "#,##0"},
+        {"2,396", en, 2396, "#,##0"},
         // A point under a comma format is not a decimal separator here, nor a grouping of
         // thousands that the program writes: the text stays as the box shows it.
         {"0.7", it, std::nullopt, ""},
         {"12.5", it, std::nullopt, ""},
-        {"1.000", it, std::nullopt, ""},
+        {"1.0000", it, std::nullopt, ""},
         {"12,5", en, std::nullopt, ""},
         {"-", it, std::nullopt, ""},
         {"", it, std::nullopt, ""},
@@ -99,6 +102,28 @@ TEST(CellValue, BoxTextsInTheProgramsNumberFormBecomeNumbers) {
     };
     for (const auto& c : cases) {
         const auto n = numberOfBoxText(c.text, c.format);
+        ASSERT_EQ(n.has_value(), c.value.has_value()) << c.text;
+        if (!n) continue;
+        EXPECT_DOUBLE_EQ(n->value, *c.value) << c.text;
+        EXPECT_EQ(n->numberFormat, c.numberFormat) << c.text;
+    }
+}
+
+// A typed box holds point form under every regional format: "1.000" is the one kilonewton typed
+// with three decimals, never a thousand.
+TEST(CellValue, TypedTextsInPointFormBecomeNumbers) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+        const char* numberFormat;
+    } cases[] = {
+        {"18.3", 18.3, "0.0"},     {"1.000", 1, "0.000"},     {"-5", -5, "0"},
+        {"0.8", 0.8, "0.0"},       {".5", 0.5, "0.0"},        {"1.", 1, "0"},
+        {"1,5", std::nullopt, ""}, {"1e3", std::nullopt, ""}, {"", std::nullopt, ""},
+        {"-", std::nullopt, ""},   {" 12", std::nullopt, ""}, {"1.2.3", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        const auto n = numberOfPointText(c.text);
         ASSERT_EQ(n.has_value(), c.value.has_value()) << c.text;
         if (!n) continue;
         EXPECT_DOUBLE_EQ(n->value, *c.value) << c.text;
