@@ -141,6 +141,19 @@ Outcome<std::string> ZipPackage::part(const std::string& name) const {
     return fault("no part " + name);
 }
 
+void ZipPackage::putSharedFields(std::string& out, const Entry& e) {
+    putLittle(out, kVersionNeeded, 2);
+    putLittle(out, 0, 2); // flags
+    putLittle(out, e.method, 2);
+    putLittle(out, e.time, 2);
+    putLittle(out, e.date, 2);
+    putLittle(out, e.crc, 4);
+    putLittle(out, e.compressedSize, 4);
+    putLittle(out, e.size, 4);
+    putLittle(out, e.name.size(), 2);
+    putLittle(out, 0, 2); // extra
+}
+
 Outcome<std::string> ZipPackage::withParts(const std::map<std::string, std::string>& replaced) const {
     std::size_t found = 0;
     std::string out;
@@ -161,31 +174,13 @@ Outcome<std::string> ZipPackage::withParts(const std::map<std::string, std::stri
         const std::size_t local = out.size();
         // Sizes and checksum stand in the header, so no descriptor follows the data.
         putLittle(out, kLocalHeader, 4);
-        putLittle(out, kVersionNeeded, 2);
-        putLittle(out, 0, 2);
-        putLittle(out, e.method, 2);
-        putLittle(out, e.time, 2);
-        putLittle(out, e.date, 2);
-        putLittle(out, e.crc, 4);
-        putLittle(out, e.compressedSize, 4);
-        putLittle(out, e.size, 4);
-        putLittle(out, e.name.size(), 2);
-        putLittle(out, 0, 2);
+        putSharedFields(out, e);
         out += e.name;
         out += packed;
 
         putLittle(directory, kDirectoryEntry, 4);
         putLittle(directory, e.versionMadeBy, 2);
-        putLittle(directory, kVersionNeeded, 2);
-        putLittle(directory, 0, 2);
-        putLittle(directory, e.method, 2);
-        putLittle(directory, e.time, 2);
-        putLittle(directory, e.date, 2);
-        putLittle(directory, e.crc, 4);
-        putLittle(directory, e.compressedSize, 4);
-        putLittle(directory, e.size, 4);
-        putLittle(directory, e.name.size(), 2);
-        putLittle(directory, 0, 2); // extra
+        putSharedFields(directory, e);
         putLittle(directory, 0, 2); // comment
         putLittle(directory, 0, 2); // disk
         putLittle(directory, e.internalAttributes, 2);

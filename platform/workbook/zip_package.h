@@ -36,6 +36,9 @@ private:
     };
     ZipPackage(std::string bytes, std::string what) : bytes_(std::move(bytes)), what_(std::move(what)) {}
     Status readDirectory();
+    // The fields that a part's local header and its directory entry share, from the version needed
+    // to extract it to the length of its extra field.
+    static void putSharedFields(std::string& out, const Entry& e);
     Error fault(const std::string& why) const;
 
     std::string bytes_;
