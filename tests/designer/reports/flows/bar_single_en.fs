@@ -8,12 +8,7 @@ choose Barre1.Combo4 C20/25
 choose Barre1.Combo1 8
 choose Barre1.Combo11 1
 choose Barre1.Combo2 Without lever arm
-set Barre1.Text10 96
-leave Barre1.Text10
-set Barre1.Text33 200
-leave Barre1.Text33
-set Barre1.Text55 5
-set Barre1.Text58 4.2
+include ../../bar_verification/scripts/parts/bar_8mm_boxes.fsi
 click Barre3.Command1
 expect Barre3.Text1 0.44
 expect Barre2.Text9 33.78
