@@ -311,19 +311,18 @@ TEST(RodReport, PryoutOfTheGoverningAnchorAndTheUsedUpLeverArm) {
         windows.texts["Ancoraggi2.Label87"] = "Rk,c";
         windows.texts["Ancoraggi3.Text2"] = "> 99";
         windows.texts["Ancoraggi2.Text47"] = italian ? "0,00" : "0.00";
-        const std::string message = "V_Rd,s = 0";
-        windows.texts["Ancoraggi1.Label35"] = message;
+        windows.texts["Ancoraggi1.Label35"] = "V_Rd,s = 0";
         const wb::Workbook book =
             rodWorkbook(windows, italian ? ReportLanguage::Italian : ReportLanguage::English);
         const char* shear = italian ? "Taglio" : "Shear";
+        // What the pry-out took: the governing anchor's shear and its N_Rk, of the cone set.
         expectCells(book, {{shear, "A36",
                             italian ? "Taglio dell'ancorante determinante" : "Shear of the governing anchor"},
                            {shear, "B36", "VSd"},
                            {shear, "F33", "=61.4"},
-                           {shear, "H33", "-"},
-                           {shear, "D4", "=0"},
-                           {shear, "D13", "> 99"},
-                           {shear, "A14", "V_Rd,s = 0"}});
+                           {shear, "H33", "-"}});
+        // V_Rk,s 0,00, the ratio without bound, and why.
+        expectCells(book, {{shear, "D4", "=0"}, {shear, "D13", "> 99"}, {shear, "A14", "V_Rd,s = 0"}});
     }
 }
 
