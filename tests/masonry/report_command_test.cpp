@@ -98,7 +98,7 @@ MapRun cellsOf(FakeWindows& windows, ReportLanguage language) {
 // The unit in C7 by its name in the report's language: the solid brick as the English list names
 // it in the English report; the other units have one name in both languages.
 TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
-    const char* units[] = {"'Mattone pieno''",        "''Mattone Doppio UNI''", "''Forato''",
+    const char* units[] = {"''Mattone pieno''",       "''Mattone Doppio UNI''", "''Forato''",
                            "''Brique cresue RC 40''", "''Porotherm 25 P+W''",   "''HIz B - 1.0 1NF 12-1''"};
     const char* englishSolidBrick = "''Solid brick''";
     const char* arms[][2] = {{"Senza braccio di leva", "Without lever arm"},
@@ -116,9 +116,10 @@ TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
             const MapRun cells = cellsOf(w, language);
             EXPECT_EQ(cells(data, "C7"), !italian && unit == 0 ? englishSolidBrick : units[unit]);
             EXPECT_EQ(cells(data, "B22"), arms[unit % 3][italian ? 0 : 1]);
-            // e1 as typed, a point under a comma format included; none without a lever arm.
-            EXPECT_EQ(cells(data, "D23"), unit % 3 == 0 ? "-" : "12.5");
-            EXPECT_EQ(cells(data, "C14"), unit % 2 == 0 ? "No" : (italian ? "Si" : "Yes"));
+            // e1 as typed, a number read from its point form under a comma format too; none
+            // without a lever arm.
+            EXPECT_EQ(cells(data, "D23"), unit % 3 == 0 ? "-" : "=12.5");
+            EXPECT_EQ(cells(data, "C14"), unit % 2 == 0 ? "No" : (italian ? "Sì" : "Yes"));
         }
         // No unit, no lever arm, a grey plaster box, no confinement chosen: those cells keep the
         // template's content. A blank is not empty; an empty wall compression is no "-".
@@ -132,7 +133,7 @@ TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
         const MapRun cells = cellsOf(w, language);
         for (const char* cell : {"C7", "B22", "D23", "C14", "H11"})
             EXPECT_EQ(cells(data, cell), "(not written)") << cell;
-        EXPECT_EQ(cells(data, "H12"), italian ? "Si" : "Yes");
+        EXPECT_EQ(cells(data, "H12"), italian ? "Sì" : "Yes");
         EXPECT_EQ(cells(data, "I7"), " ");
         EXPECT_EQ(cells(data, "I8"), "-");
         EXPECT_EQ(cells(data, "I25"), "");
