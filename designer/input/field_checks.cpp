@@ -6,6 +6,7 @@
 #include "field_checks.h"
 
 #include "box_values.h"
+#include "common/box_number.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/replacement_note.h"
@@ -54,7 +55,7 @@ bool putLeastValue(Program& program, TextBox& box, double minimo, const char* it
         box.setFocus();
         return false;
     }
-    const std::string sostituto = common::pointText(minimo);
+    const std::string sostituto = common::boxText(minimo);
     warnReplaced(program, italiano, inglese, simbolo, limite, unita, sostituto);
     box.setText(sostituto);
     box.setFocus();
@@ -72,7 +73,8 @@ bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* s
 }
 
 void InputWindow::checkFieldRange(TextBox& box) {
-    outOfRange_ = beyondLargestValue(box, program().services().numberFormat());
+    outOfRange_ = beyondLargestValue(box, program().services().numberFormat()) ||
+                  (!box.locked() && common::readsLikeThousands(box.text()));
 }
 
 void InputWindow::controlla_hef() {

@@ -2,6 +2,7 @@
 
 #include "ancoraggi1.h"
 #include "box_values.h"
+#include "common/box_number.h"
 #include "common/file_read.h"
 #include "common/file_replace.h"
 #include "common/language.h"
@@ -210,8 +211,8 @@ std::string rejectedValueText(Program& program, const RejectedValue& rifiutato) 
     std::string testo = rifiutato.testo;
     std::replace(testo.begin(), testo.end(), ',', '.');
     const auto numero = common::boxValue(testo);
-    if (numero && std::fabs(*numero) > largestBoxValue)
-        return outOfRangeText(program, rifiutato.control, rifiutato.testo);
+    const auto fault = common::boxNumberFault(testo, largestBoxValue, boxName(rifiutato.control).sign);
+    if (numero && fault) return boxFaultText(program, *fault, rifiutato.control, rifiutato.testo);
     const std::string nome = boxCaption(rifiutato.control);
     // A number its box's keys would not take ("1E5"): the file is refused as a paste would be.
     const auto perche = numero ? common::NumberLineFault::notAsTyped : common::NumberLineFault::notANumber;

@@ -105,6 +105,7 @@ void showGoverningAnchor(const verification::DetailTarget& target, const Governi
     target.show(label(l.psi_gSub), s.groupSubscript);
     if (s.groupSubscript) target.caption(label(l.psi_gSub), "g,Np");
     target.caption(label(l.N), s.N);
+    target.caption(label(verification::pryoutShearLabel), verification::pryoutShearOfAnchor);
 }
 
 Computed<PryoutAnchorCase> pryoutFrame(Program& program, const PryoutBasicValues& basics) {

@@ -4,6 +4,7 @@
 #include "common/looks.h"
 #include "designer/base/plan_redraw.h"
 #include "designer/loads/detail_boxes.h"
+#include "designer/verification/pryout_captions.h"
 #include "detail_layout.h"
 
 #include <string>
@@ -227,6 +228,7 @@ ShearDetails::ShearDetails(Program& program, const DetailSet& set)
           {"Text84", 5760, latin("V", "Rd,c"), {}, "kN"},
           {"Text3", 6240, latin("V", "Sd", "g"), {}, "kN"},
           {"Text12", 6720, greek(beta, "V,c")}});
+    add<Label>(verification::pryoutShearLabel, &Frame7, 120, 120, 10, 10).setVisible(false);
     Load += [this] {
         setCaptions(*this, {{"Command1", "Chiudi Dettagli", "Close details"},
                             {"Label44", "TAGLIO", " SHEAR"},

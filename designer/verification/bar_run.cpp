@@ -189,6 +189,9 @@ BarRunOutcome calcola_barre(Program& program) {
     // Required inputs: the first one missing takes the focus, and nothing of the last run changes.
     // The typed boxes hold point text, whatever the regional format (".5" is a half); a number
     // beyond what the calculation can carry is no usable input either.
+    // A box whose text the calculation cannot take is named first, and keeps its text and the focus.
+    if (const auto refusal = input::refuseUnusableBox(r.in))
+        return {BarRunEnd::OutOfRange, refusal->message, refusal->box->name()};
     const auto read = [](std::string_view text) { return input::withinLargestValue(common::boxValue(text)); };
     if (const auto missingInput = firstMissingBarInput(inputState(r), read)) {
         // Such a number is named with its limit and keeps its text.

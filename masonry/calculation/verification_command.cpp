@@ -232,6 +232,9 @@ private:
         riga(6, l.VgSd, l.VRdb, l.betaVb, taglio_, "Text19");
 
         if (const auto* e = std::get_if<v::BrickEdgeCheck>(&t.brickEdge)) {
+            // The row of the edge distance names the edge that governs, whose distance it holds.
+            if (Control* bordo = taglio_.find("symbolText77"))
+                bordo->setCaption(e->governing == v::EdgeSide::edge1 ? "c1" : "c2");
             if (e->solidBrickFormula) {
                 valore(taglio_, "Text73", e->k);
                 valore(taglio_, "Text74", e->d_nom);

@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "common/looks.h"
+#include "common/number_entry.h"
 #include "common/number_text.h"
 #include "common/replacement_note.h"
 #include "common/shell_open.h"
@@ -10,6 +11,7 @@
 #include "maker_settings.h"
 #include "masonry/help/help_windows.h"
 #include "masonry/results/results_windows.h"
+#include "value_limits.h"
 
 namespace tenacor::masonry::input {
 
@@ -427,26 +429,35 @@ void Muratura::collega() {
           &dmin, &h,    &c1,   &c2,   &c3,  &c4,   &s1,   &s2}) {
         const bool con_segno = box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 ||
                                box == &MSd3 || box == &eN1 || box == &eN2;
-        box->KeyPress += [box, con_segno](int& key) {
+        const common::BoxName& name = *masonryBoxName(box->name());
+        box->KeyPress += [this, box, con_segno, &name](int& key) {
+            if (key == ',') key = common::typedComma(program(), name);
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength(), con_segno);
         };
         // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
-        box->setWholeTextRule([con_segno](std::string_view text) {
+        box->setWholeTextRule(common::wholeNumberRule(program(), name, [con_segno](std::string_view text) {
             return typedInFull(text, [con_segno](int key, std::string_view typed) {
                 return filtro_numerico(key, typed, static_cast<int>(typed.size()), 0, con_segno);
             });
-        });
+        }));
     }
-    e1.LostFocus += [this] { controlla_e1(); };
-    NSd.LostFocus += [this] { controlla_NSd(); };
-    spessore_giunto.LostFocus += [this] { controlla_spessore_giunto(); };
-    h.LostFocus += [this] { controlla_h(); };
+    // A text that reads like thousands stays as typed when its box is left, for "Calcola" to name:
+    // no check reads "1.000" as 1 and puts a minimum in its place.
+    const auto onLeaving = [](TextBox& box, std::function<void()> check) {
+        box.LostFocus += [&box, check = std::move(check)] {
+            if (!common::readsLikeThousands(box.text())) check();
+        };
+    };
+    onLeaving(e1, [this] { controlla_e1(); });
+    onLeaving(NSd, [this] { controlla_NSd(); });
+    onLeaving(spessore_giunto, [this] { controlla_spessore_giunto(); });
+    onLeaving(h, [this] { controlla_h(); });
     for (TextBox* c : {&c1, &c2, &c3, &c4})
-        c->LostFocus += [this, c] { controlla_c(*c); };
+        onLeaving(*c, [this, c] { controlla_c(*c); });
     for (TextBox* s : {&s1, &s2})
-        s->LostFocus += [this, s] { controlla_s(*s); };
+        onLeaving(*s, [this, s] { controlla_s(*s); });
     for (TextBox* box : {&MSd1, &MSd2, &MSd3, &VSd1, &VSd2})
-        box->LostFocus += [this, box] { svuota_se_nullo(*box); };
+        onLeaving(*box, [this, box] { svuota_se_nullo(*box); });
 
     Command10.Click += [this] {
         if (calcola) calcola();

@@ -1,5 +1,6 @@
 #include "project_file.h"
 
+#include "common/box_number.h"
 #include "common/file_read.h"
 #include "common/language.h"
 #include "common/path_text.h"
@@ -72,6 +73,13 @@ bool vuota_per_numero(std::string_view control, std::string_view numero) {
     return false;
 }
 
+// The message of a value below its box's least value. Its numbers are whole, the same in both
+// regional formats.
+std::string valueRefusal(const common::BoxName& box, std::string_view text, int code) {
+    return common::boxNumberMessage(common::BoxNumberFault::belowLeast, box, text, largestBoxValue, code,
+                                    services::RegionalFormat{'.', '\0'});
+}
+
 } // namespace
 
 const std::array<ProjectLine, kProjectLines>& projectFileLines() {
@@ -96,7 +104,7 @@ std::string projectText(const std::vector<std::string>& valori) {
 
 ProjectReading parseProject(std::string_view bytes) {
     const std::string text = common::fromWesternEightBit(bytes);
-    const std::vector<std::string_view> lines = common::splitProjectLines(text, kProjectLines);
+    const std::vector<std::string_view> lines = common::splitLines(text);
     if (lines.size() != kProjectLines)
         return rifiuto("Il file selezionato non è un file di progetto valido: ha " +
                            std::to_string(lines.size()) + " righe invece di 34.",
@@ -129,14 +137,20 @@ ProjectReading parseProject(std::string_view bytes) {
                                std::to_string(i + 1) + " non è ammessa.",
                            "The selected file is not a valid project file: line " + std::to_string(i + 1) +
                                " is not allowed.");
+        // A value below the least its box takes (a lever arm behind the wall face) cannot be
+        // designed; the box is named with its limit.
+        if (riga.form == Text) {
+            const common::BoxName& box = *masonryBoxName(riga.control);
+            if (common::boxNumberFault(valore, largestBoxValue, box.sign) ==
+                common::BoxNumberFault::belowLeast)
+                return rifiuto("Il file selezionato non è un file di progetto valido. " +
+                                   valueRefusal(box, valore, common::Italian),
+                               "The selected file is not a valid project file. " +
+                                   valueRefusal(box, valore, common::English));
+        }
         if (riga.form == Position || riga.form == Tick) valore = std::to_string(std::stoi(valore));
         lettura.values.push_back(std::move(valore));
     }
-    // A lever arm behind the wall face cannot be designed.
-    if (!lettura.values[19].empty() && lettura.values[19].front() == '-')
-        return rifiuto(
-            "Il file selezionato contiene un braccio di leva e1 negativo: il progetto non è stato aperto.",
-            "The selected file holds a negative lever arm e1: the project was not opened.");
     return lettura;
 }
 

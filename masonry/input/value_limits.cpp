@@ -8,60 +8,57 @@ namespace tenacor::masonry::input {
 
 namespace {
 
-struct MasonryBox {
-    const char* control;
-    common::BoxName name;
-};
+using common::symbolBox;
+using enum common::BoxSign;
 
-// In the order of the window.
-constexpr MasonryBox boxes[] = {
-    {"Text17", {"fb", "fb", "N/mm²"}},
-    {"Text8", {"bb", "bb", "mm"}},
-    {"Text9", {"lb", "lb", "mm"}},
-    {"Text16", {"hb", "hb", "mm"}},
-    {"Text12", {"spessore giunti", "joint thickness", "mm"}},
-    {"Text10", {"hef", "hef", "mm"}},
-    {"Text33", {"h", "h", "mm"}},
-    {"Text40", {"smin", "smin", "mm"}},
-    {"Text50", {"s1", "s1", "mm"}},
-    {"Text54", {"s2", "s2", "mm"}},
-    {"Text39", {"cmin", "cmin", "mm"}},
-    {"Text85", {"c1", "c1", "mm"}},
-    {"Text45", {"c2", "c2", "mm"}},
-    {"Text87", {"c3", "c3", "mm"}}, // drawn in the plan
-    {"Text46", {"c4", "c4", "mm"}},
-    {"Text20", {"dmin", "dmin", "mm"}},
-    {"Text1", {"e1", "e1", "mm"}},
-    {"Text2", {"alfaM", "alfaM", ""}},
-    {"Text55", {"NSd", "NSd", "kN"}},
-    {"Text19", {"eN1", "eN1", "mm"}},
-    {"Text67", {"eN2", "eN2", "mm"}},
-    {"Text58", {"VSd1", "VSd1", "kN"}},
-    {"Text70", {"VSd2", "VSd2", "kN"}},
-    {"Text88", {"eV1", "eV1", "mm"}},
-    {"Text5", {"eV2", "eV2", "mm"}},
-    {"Text3", {"MSd1", "MSd1", "kNm"}},
-    {"Text4", {"MSd2", "MSd2", "kNm"}},
-    {"Text6", {"MSd3", "MSd3", "kNm"}},
-    {"Text7", {"sigmad", "sigmad", "N/mm²"}},
+// Sizes, depths, spacings and the lever arm are lengths; an edge distance of 0 is no edge; the
+// wall's compressive stress acts one way. Forces, moments and eccentricities act either way.
+constexpr common::NamedBox boxes[] = {
+    {"Text17", symbolBox("fb", "N/mm²", positive)},
+    {"Text8", symbolBox("bb", "mm", positive)},
+    {"Text9", symbolBox("lb", "mm", positive)},
+    {"Text16", symbolBox("hb", "mm", positive)},
+    {"Text12", {"spessore giunti", "joint thickness", "mm", positive}},
+    {"Text10", symbolBox("hef", "mm", positive)},
+    {"Text33", symbolBox("h", "mm", positive)},
+    {"Text40", symbolBox("smin", "mm", positive)},
+    {"Text50", symbolBox("s1", "mm", positive)},
+    {"Text54", symbolBox("s2", "mm", positive)},
+    {"Text39", symbolBox("cmin", "mm", positive)},
+    {"Text85", symbolBox("c1", "mm", notNegative)},
+    {"Text45", symbolBox("c2", "mm", notNegative)},
+    {"Text87", symbolBox("c3", "mm", notNegative)}, // drawn in the plan
+    {"Text46", symbolBox("c4", "mm", notNegative)},
+    {"Text20", symbolBox("dmin", "mm", positive)},
+    {"Text1", symbolBox("e1", "mm", positive)},
+    {"Text2", symbolBox("alfaM", "", positive)},
+    {"Text55", symbolBox("NSd", "kN", any)},
+    {"Text19", symbolBox("eN1", "mm", any)},
+    {"Text67", symbolBox("eN2", "mm", any)},
+    {"Text58", symbolBox("VSd1", "kN", any)},
+    {"Text70", symbolBox("VSd2", "kN", any)},
+    {"Text88", symbolBox("eV1", "mm", any)},
+    {"Text5", symbolBox("eV2", "mm", any)},
+    {"Text3", symbolBox("MSd1", "kNm", any)},
+    {"Text4", symbolBox("MSd2", "kNm", any)},
+    {"Text6", symbolBox("MSd3", "kNm", any)},
+    {"Text7", symbolBox("sigmad", "N/mm²", notNegative)},
 };
 
 } // namespace
 
 const common::BoxName* masonryBoxName(std::string_view control) {
-    for (const MasonryBox& box : boxes)
-        if (control == box.control) return &box.name;
-    return nullptr;
+    return common::namedBox(boxes, control);
 }
 
 bool valori_calcolabili(forms::Program& program) {
     auto& m = program.form<Muratura>();
     std::vector<common::BoxToRead> read;
-    for (const MasonryBox& box : boxes)
-        read.push_back({&m.control<forms::TextBox>(box.control), box.name});
-    forms::TextBox* fault = common::refuseFirstBoxAtFault(program, read, largestBoxValue);
-    if (fault != nullptr) fault->setFocus();
-    return fault == nullptr;
+    for (const common::NamedBox& box : boxes)
+        read.push_back({&static_cast<forms::TextBox&>(m.control(box.control)), box.name});
+    const auto fault = common::refuseFirstBoxAtFault(program, read, largestBoxValue);
+    if (fault) fault->box->setFocus();
+    return !fault;
 }
 
 } // namespace tenacor::masonry::input

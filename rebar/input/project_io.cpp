@@ -73,8 +73,9 @@ bool Salvafile(Riprese1& w, const std::filesystem::path& nomefile) {
 ProjectRead readProject(const std::filesystem::path& nomefile) {
     const std::optional<std::string> bytes = common::readWholeFile(nomefile);
     if (!bytes) return {ReadOutcome::Unreadable, {}};
-    auto values = parseProject(*bytes);
-    if (!values) return {ReadOutcome::NotAProject, {}};
+    std::optional<RefusedValue> belowLeast;
+    auto values = parseProject(*bytes, &belowLeast);
+    if (!values) return {ReadOutcome::NotAProject, {}, belowLeast};
     return {ReadOutcome::Read, std::move(*values)};
 }
 

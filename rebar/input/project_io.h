@@ -2,9 +2,11 @@
 // the window, and the window restored from checked values (`Salvafile`, `Aprifile`).
 #pragma once
 
+#include "project_file.h"
 #include "riprese1.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ enum class ReadOutcome { Read, Unreadable, NotAProject };
 struct ProjectRead {
     ReadOutcome outcome;
     std::vector<std::string> values;
+    std::optional<RefusedValue> belowLeast{}; // a file refused for a box below its least value
 };
 ProjectRead readProject(const std::filesystem::path& nomefile);
 

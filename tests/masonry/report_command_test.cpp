@@ -55,7 +55,8 @@ TEST_F(MasonryReport, RefusedWhenTheVerificationDoesNotComplete) {
     EXPECT_EQ(services.beeps(), 1);
     EXPECT_FALSE(anyReport());
     EXPECT_FALSE(m.Command2.visible());
-    // A negative wall compression: the run stops with its reason, the report with its own.
+    // A negative wall compression: the run names the box and its least value, the report gives its
+    // own reason.
     m.NSd.setText("20");
     m.sigmad.setText("-1");
     services.queueAnswer(services::Answer::Ok);
@@ -63,7 +64,8 @@ TEST_F(MasonryReport, RefusedWhenTheVerificationDoesNotComplete) {
     EXPECT_FALSE(masonry::calculation::esporta_excel_muratura(program).has_value());
     const auto& messages = services.messages();
     ASSERT_GE(messages.size(), 3u);
-    EXPECT_EQ(messages[messages.size() - 2].text, "The compressive stress of the wall cannot be negative");
+    EXPECT_EQ(messages[messages.size() - 2].text,
+              "The value of sigmad (-1) cannot be used in the calculation: it may not be less than 0 N/mm².");
     EXPECT_EQ(messages.back().text, "The report was not written: the verification did not complete.");
     EXPECT_FALSE(anyReport());
     EXPECT_FALSE(services.answersLeft());
@@ -97,7 +99,7 @@ MapRun cellsOf(FakeWindows& windows, ReportLanguage language) {
 // the hollow brick as the English list names them in the English report; the units known by their
 // maker's names have one name in both languages.
 TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
-    const char* units[][2] = {{"'Mattone pieno''", "''Solid brick''"},
+    const char* units[][2] = {{"''Mattone pieno''", "''Solid brick''"},
                               {"''Mattone Doppio UNI''", "''Double UNI brick''"},
                               {"''Forato''", "''Hollow brick''"},
                               {"''Brique cresue RC 40''", "''Brique cresue RC 40''"},
@@ -118,9 +120,10 @@ TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
             const MapRun cells = cellsOf(w, language);
             EXPECT_EQ(cells(data, "C7"), units[unit][italian ? 0 : 1]);
             EXPECT_EQ(cells(data, "B22"), arms[unit % 3][italian ? 0 : 1]);
-            // e1 as typed, a point under a comma format included; none without a lever arm.
-            EXPECT_EQ(cells(data, "D23"), unit % 3 == 0 ? "-" : "12.5");
-            EXPECT_EQ(cells(data, "C14"), unit % 2 == 0 ? "No" : (italian ? "Si" : "Yes"));
+            // e1 as typed, a number read from its point form under a comma format too; none
+            // without a lever arm.
+            EXPECT_EQ(cells(data, "D23"), unit % 3 == 0 ? "-" : "=12.5");
+            EXPECT_EQ(cells(data, "C14"), unit % 2 == 0 ? "No" : (italian ? "Sì" : "Yes"));
         }
         // No unit, no lever arm, a grey plaster box, no confinement chosen: those cells keep the
         // template's content. A blank is not empty; an empty wall compression is no "-".
@@ -134,7 +137,7 @@ TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
         const MapRun cells = cellsOf(w, language);
         for (const char* cell : {"C7", "B22", "D23", "C14", "H11"})
             EXPECT_EQ(cells(data, cell), "(not written)") << cell;
-        EXPECT_EQ(cells(data, "H12"), italian ? "Si" : "Yes");
+        EXPECT_EQ(cells(data, "H12"), italian ? "Sì" : "Yes");
         EXPECT_EQ(cells(data, "I7"), " ");
         EXPECT_EQ(cells(data, "I8"), "-");
         EXPECT_EQ(cells(data, "I25"), "");

@@ -24,9 +24,12 @@ set Muratura.Text3 1000000
 click Muratura.Command10
 expect Ancoraggi33.Text13 2,500,005.00
 # A text with a thousands separator, or with letters after its digits, cannot be pasted: the box
-# keeps its number, with a beep.
+# keeps its number, with a beep; under English regional settings a comma separates thousands, and
+# the message says so.
 set Muratura.Text3 1
+answer msgbox ok
 set Muratura.Text55 1,234.5
+expect-msgbox The box NSd does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
 expect Muratura.Text55 20
 set Muratura.Text55 20abc
 expect Muratura.Text55 20
@@ -44,3 +47,33 @@ expect Muratura.Text3 1
 set Muratura.Text55 20
 click Muratura.Command10
 expect Ancoraggi33.Text13 7.50
+# Here a comma separates thousands: typed into N_Sd it is not taken, and the message says why.
+set Muratura.Text55 
+answer msgbox ok
+type Muratura.Text55 2,
+expect-msgbox The box NSd does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
+expect Muratura.Text55 2
+# "2.000" is two thousand or two: "Calcola" names N_Sd, keeps its text and computes nothing.
+type Muratura.Text55 .000
+answer msgbox ok
+click Muratura.Command10
+expect-msgbox The value of NSd (2.000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (2000), or with a fourth decimal (2.0000) if it has three decimals.
+expect Muratura.Text55 2.000
+expect Muratura.ActiveControl Text55
+expect Ancoraggi33.Text13 
+expect Muratura.Command2.Visible False
+# Pasted, "1,000" is refused at once and N_Sd keeps its value.
+set Muratura.Text55 20
+answer msgbox ok
+set Muratura.Text55 1,000
+expect-msgbox The value of NSd (1,000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.
+expect Muratura.Text55 20
+# A lever arm of -5 mm: its sign is no key of the box, and pasted it is refused with its least value.
+choose Muratura.Combo2 With non-bearing layer
+set Muratura.Text1 10
+key Muratura.Text1 -
+expect Muratura.Text1 10
+answer msgbox ok
+set Muratura.Text1 -5
+expect-msgbox The value of e1 (-5) cannot be used in the calculation: it must be greater than 0 mm.
+expect Muratura.Text1 10

@@ -44,3 +44,38 @@ expect Muratura.Text3 1
 set Muratura.Text55 20
 click Muratura.Command10
 expect Ancoraggi33.Text13 7,50
+# N_Sd typed "2,000": the comma is the decimal point here, and the box holds 2.000, two thousand or
+# two. Leaving the box changes nothing; "Calcola" names N_Sd, asks for it without a thousands
+# separator and computes nothing.
+set Muratura.Text55 
+type Muratura.Text55 2,000
+leave Muratura.Text55
+expect Muratura.Text55 2.000
+answer msgbox ok
+click Muratura.Command10
+expect-msgbox Il valore di NSd (2.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (2000), oppure con un quarto decimale (2.0000) se ha tre decimali.
+expect Muratura.Text55 2.000
+expect Muratura.ActiveControl Text55
+expect Ancoraggi33.Text13 
+expect Muratura.Command2.Visible False
+# Pasted, "1.000" is refused at once and N_Sd keeps its value.
+set Muratura.Text55 20
+answer msgbox ok
+set Muratura.Text55 1.000
+expect-msgbox Il valore di NSd (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect Muratura.Text55 20
+click Muratura.Command10
+expect Ancoraggi33.Text13 7,50
+# A wall typed "1,000" is not put up to the unit's 120 mm when its box is left, as 1 would be: it
+# stays as typed, for "Calcola" to name.
+set Muratura.Text33 
+type Muratura.Text33 1,000
+leave Muratura.Text33
+expect Muratura.Text33 1.000
+answer msgbox ok
+click Muratura.Command10
+expect-msgbox Il valore di h (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect Ancoraggi33.Text13 
+set Muratura.Text33 120
+click Muratura.Command10
+expect Ancoraggi33.Text13 7,50
