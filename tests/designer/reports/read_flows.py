@@ -47,24 +47,24 @@ class DesignReport(unittest.TestCase):
     def test_used_up_lever_arm_of_a_rod_in_italian(self):
         data, tension, shear, inter = ITALIAN
         # N_Rd,s = 42 / 1,5 = 28,00 < 30: no bending resistance, V_Rk,s = 0, the steel row without
-        # bound; the combined pull-out governs the tension (30 / 11,73 = 2,56), so the interaction
-        # takes the exponent 1,5. V_Sd,2 typed "1,000" is one kilonewton.
+        # bound; the combined pull-out governs the tension (30 / 11,78 = 2,55), so the interaction
+        # takes the exponent 1,5. V_Sd,2 typed "1,25" is a number of two decimals.
         wb = self.check("rod_used_up_it", "RapportoBF.xlsx", ITALIAN, {
             (data, "B21"): "Fissaggio con strato non portante", (data, "D22"): 20, (data, "D23"): 2,
-            (data, "I15"): 30, (data, "I19"): 1,
+            (data, "I15"): 30, (data, "I19"): 1.25,
             (tension, "D6"): 28, (tension, "D13"): 1.07,
             (shear, "D4"): 0, (shear, "D6"): 0, (shear, "D13"): "> 99", (shear, "A14"): USED_UP["it"],
-            (inter, "C2"): 2.56, (inter, "C4"): "> 99", (inter, "D4"): 1.5})
-        self.assertEqual(wb[data]["I19"].number_format, "0.000")
+            (inter, "C2"): 2.55, (inter, "C4"): "> 99", (inter, "D4"): 1.5})
+        self.assertEqual(wb[data]["I19"].number_format, "0.00")
 
     def test_interaction_and_pryout_of_the_group_in_english(self):
         data, tension, shear, inter = ENGLISH
-        # The pry-out of the group by its combined resistance N_Rk,p = 21.12: 2 x 21.12 = 42.24,
-        # / 1.5 = 28.16, against the 5 kN of the group. (10 / 11.73)^1.5 + (5 / 9.75)^1.5 = 1.15.
+        # The pry-out of the group by its combined resistance N_Rk,p = 21.20: 2 x 21.20 = 42.40,
+        # / 1.5 = 28.27, against the 5 kN of the group. (10 / 11.78)^1.5 + (5 / 9.75)^1.5 = 1.15.
         wb = self.check("rod_interaction_en", "ReportTR.xlsx", ENGLISH, {
             (data, "I15"): 10, (data, "I18"): -5,
             (shear, "A36"): "Shear of the group", (shear, "B36"): "VgSd", (shear, "D36"): 5,
-            (shear, "F33"): "-", (shear, "H33"): 21.12, (shear, "D33"): 42.24, (shear, "D35"): 28.16,
+            (shear, "F33"): "-", (shear, "H33"): 21.2, (shear, "D33"): 42.4, (shear, "D35"): 28.27,
             (shear, "A14"): None,
             (inter, "B4"): "βN^α + βV^α ≤ 1", (inter, "C4"): 1.15, (inter, "D4"): 1.5})
         self.assertEqual(wb[inter]["D4"].number_format, '"α = "General')
