@@ -1,7 +1,6 @@
 #include "bar_verification_window.h"
 
 #include "common/language.h"
-#include "designer/base/plan_redraw.h"
 #include "verification_help.h"
 
 #include <algorithm>
@@ -201,18 +200,6 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     // Labels lie on the window's colour, as the base gives its own.
     for (Control* c : controls())
         if (c->kind() == ControlKind::Label) c->setBackColor(backColor());
-
-    // Passing over the window redraws the plan while a verification shows its results.
-    const auto redraw = [this](int, int, double, double) {
-        base::redrawWhenResultsShown(this->program(), base::barFamily);
-    };
-    MouseMove += redraw;
-    for (Control* c : std::initializer_list<Control*>{&Command1, &Command2, &Command4, &Frame1, &Frame2,
-                                                      &Frame5, &Picture1})
-        c->MouseMove += redraw;
-
-    Command1.Click += [this] { calcola(); };
-    Command4.Click += [this] { mostra_dettagli(); };
 }
 
 std::array<Label*, 24> Barre3::coordinate_captions() const {
@@ -222,14 +209,7 @@ std::array<Label*, 24> Barre3::coordinate_captions() const {
     return captions;
 }
 
-VerificationEnd Barre3::calcola() {
-    const auto& calculation = program().globals<BarCalculation>();
-    return calculation.calcola_barre ? calculation.calcola_barre(program()) : VerificationEnd::Stopped;
-}
-
-void Barre3::mostra_dettagli() {
-    // The details of a run that stopped would be those of an earlier one.
-    if (calcola() != VerificationEnd::Completed) return;
+void Barre3::showDetailWindows() {
     Program& p = program();
     Form& certification = p.form("Barre8");
     certification.show();

@@ -1,0 +1,23 @@
+#include "designer/results/plan_redraw.h"
+#include "designer/section/bar_verification_window.h"
+#include "run_commands.h"
+#include "run_steps.h"
+
+namespace tenacor::designer::runs {
+
+using namespace tenacor::forms;
+
+verification::BarRunOutcome calcola_barre(Program& program) {
+    const verification::BarRunOutcome outcome = verification::calcola_barre(program, WindowBarSteps{});
+    if (outcome.end == verification::BarRunEnd::Completed)
+        results::disegna_ancoraggi_risultati(program, base::barFamily);
+    return outcome;
+}
+
+void mostra_dettagli(Program& program) {
+    // The details of a run that stopped would be those of an earlier one.
+    if (calcola_barre(program).end != verification::BarRunEnd::Completed) return;
+    program.form<section::Barre3>().showDetailWindows();
+}
+
+} // namespace tenacor::designer::runs
