@@ -1,4 +1,5 @@
 #include "designer/results/plan_redraw.h"
+#include "designer/results/verification_details.h"
 #include "designer/section/bar_verification_window.h"
 #include "run_commands.h"
 #include "run_steps.h"
@@ -17,7 +18,8 @@ verification::BarRunOutcome calcola_barre(Program& program) {
 void mostra_dettagli(Program& program) {
     // The details of a run that stopped would be those of an earlier one.
     if (calcola_barre(program).end != verification::BarRunEnd::Completed) return;
-    program.form<section::Barre3>().showDetailWindows();
+    auto& window = program.form<section::Barre3>();
+    results::showBarDetails(program, window.tensionFrame().visible(), window.shearFrame().visible());
 }
 
 } // namespace tenacor::designer::runs

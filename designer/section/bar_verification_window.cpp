@@ -209,43 +209,4 @@ std::array<Label*, 24> Barre3::coordinate_captions() const {
     return captions;
 }
 
-void Barre3::showDetailWindows() {
-    Program& p = program();
-    Form& certification = p.form("Barre8");
-    certification.show();
-    certification.move(0, 0);
-    const bool tension = tensionFrame().visible();
-    const bool shear = shearFrame().visible();
-    const bool seismic = [&] {
-        Form* input = p.loaded("Barre1");
-        Control* check = input ? input->find("Check3") : nullptr;
-        return check && check->kind() == ControlKind::CheckBox && static_cast<CheckBox*>(check)->value() == 1;
-    }();
-    const auto place = [&p](const char* window, int left, int top) {
-        Form& form = p.form(window);
-        form.show();
-        form.move(left, top);
-    };
-    const int shearLeft = tension ? 10200 : 0;
-    if (tension) place("Barre4", 0, 2500);
-    if (shear) place("Barre2", shearLeft, 2500);
-    if (seismic) {
-        if (tension) place("Barre6", 0, 10270);
-        if (shear) place("Barre7", shearLeft, 10270);
-    }
-    // One close button for the two windows: the tension window's when both are shown.
-    Form* tensionDetails = p.loaded("Barre4");
-    Form* shearDetails = p.loaded("Barre2");
-    Control* closeTension = tensionDetails ? tensionDetails->find("Command1") : nullptr;
-    Control* closeShear = shearDetails ? shearDetails->find("Command1") : nullptr;
-    const bool tensionShown = tensionDetails && tensionDetails->visible();
-    const bool shearShown = shearDetails && shearDetails->visible();
-    if (tensionShown && shearShown) {
-        if (closeTension) closeTension->setVisible(true);
-        if (closeShear) closeShear->setVisible(false);
-    } else if (shearShown) {
-        if (closeShear) closeShear->setVisible(true);
-    }
-}
-
 } // namespace tenacor::designer::section

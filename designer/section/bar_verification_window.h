@@ -2,7 +2,7 @@
 // their interaction) with a row per failure mode under column headings, the notes of the
 // simplified procedures beside them, the plan of the group on the right and the buttons
 // "Calcola", "Dettagli" and "Esporta in excel" above it. The checks fill it; this file lays it
-// out, gives it its texts in the two languages, opens the help and lays the detail windows out.
+// out, gives it its texts in the two languages and opens the help.
 #pragma once
 
 #include "bar_group_values.h"
@@ -51,10 +51,6 @@ public:
     // The coordinates of the plan for the report: the outline's four corners, then x and y of
     // bars 1 to 8. Never shown.
     std::array<forms::Label*, 24> coordinate_captions() const;
-
-    // The layout of "Dettagli" after a completed run: the certification window and the detail
-    // windows of the frames the run showed, the seismic ones in a seismic verification.
-    void showDetailWindows();
 };
 
 } // namespace tenacor::designer::section
