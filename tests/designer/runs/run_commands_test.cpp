@@ -43,17 +43,23 @@ struct RunCommands : RodDesign {
         auto& in = program.form<designer::input::Barre1>();
         in.show();
         program.form<designer::section::Barre3>().show();
-        const bool it = common::lingua(program) != common::English;
-        scegli(in.condizione_cls, it ? "CLS Non Fessurato" : "Non-Cracked Concrete");
-        scegli(in.classe_cls, "C20/25");
-        scegli(in.armatura_supporto, it ? "Normale" : "Normal");
-        scegli(in.perforazione, it ? "Rotopercussione" : "Rotopercussion");
-        scegli(in.prodotto, "Tenacor RX 720");
-        scegli(in.campo_temperatura, "24°C/40°C");
-        scegli(in.condizione_foro, it ? "Foro secco, umido o bagnato" : "Dry and wet concrete");
-        scegli(in.d, "8");
-        scegli(in.numero_ancoranti, "1");
-        scegli(in.braccio_leva, it ? "Senza braccio di leva" : "Without lever arm");
+        const struct {
+            forms::ComboBox& list;
+            const char *italianItem, *englishItem;
+        } choices[] = {
+            {in.condizione_cls, "CLS Non Fessurato", "Non-Cracked Concrete"},
+            {in.classe_cls, "C20/25", "C20/25"},
+            {in.armatura_supporto, "Normale", "Normal"},
+            {in.perforazione, "Rotopercussione", "Rotopercussion"},
+            {in.prodotto, "Tenacor RX 720", "Tenacor RX 720"},
+            {in.campo_temperatura, "24°C/40°C", "24°C/40°C"},
+            {in.condizione_foro, "Foro secco, umido o bagnato", "Dry and wet concrete"},
+            {in.d, "8", "8"},
+            {in.numero_ancoranti, "1", "1"},
+            {in.braccio_leva, "Senza braccio di leva", "Without lever arm"},
+        };
+        for (const auto& c : choices)
+            scegli(c.list, common::lingua(program) == common::English ? c.englishItem : c.italianItem);
         for (auto [box, typed] :
              {std::pair{&in.hef, "96"}, {&in.h, "200"}, {&in.NSd, "5"}, {&in.VSd1, "4.2"}})
             box->userType(typed);
