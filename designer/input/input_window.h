@@ -222,7 +222,6 @@ private:
     void connectFieldChecks();
     void connectLists();
     void connectHelpAndDetails();
-    void connectPlanRedraw();
     void loadInputWindow();
     void connectList(forms::ComboBox& list, void (*routine)(const catalogue::InputControls&));
     void chooseCategoryC1();

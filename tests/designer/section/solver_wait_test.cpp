@@ -30,22 +30,16 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
     installa_finto_elaboratore("sleep 0.3\nprintf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > "
                                "cur.out\ncp righe_mom mom.out");
-    bool risultato_presente = false;
-    program.globals<designer::section::GroupVerification>().visualizza_risultati = [&](forms::Program&) {
-        ++verifiche;
-        risultato_presente = fs::exists(folder / "cur.out");
-        return designer::section::VerificationEnd::Completed;
-    };
     for (const auto& [lingua, finestra] :
          {std::pair{common::Italian, "Form1"}, {common::English, "Form1EN"}}) {
         caricate.clear();
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
-        verifica().Command1.userClick();
+        EXPECT_TRUE(calcola());
         EXPECT_TRUE(caricata(finestra));
         EXPECT_FALSE(program.isLoaded(finestra));
-        EXPECT_TRUE(risultato_presente);
+        EXPECT_TRUE(fs::exists(folder / "cur.out"));
     }
     EXPECT_EQ(verifiche, 2);
 }
@@ -65,7 +59,7 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     program.globals<WaitSettings>().limite = std::chrono::hours(1);
     auto& in = apri(common::Italian, RegionalFormat::english());
     compila(in);
-    verifica().Command1.userClick();
+    calcola();
     EXPECT_EQ(verifiche, 1);
     EXPECT_TRUE(fs::exists(folder / "cur.out"));
     EXPECT_FALSE(program.isLoaded("Form3"));
@@ -83,7 +77,7 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
         in.c1.userType("120");
-        verifica().Command1.userClick();
+        calcola();
         ASSERT_FALSE(services.starts().empty());
         // The run's own solver was stopped.
         ASSERT_TRUE(services.starts().back().started);
@@ -138,7 +132,7 @@ TEST_F(Wait, SolverFindingNoEquilibriumTellsWhatTheUserCanChange) {
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
         services.queueAnswer(services::Answer::Ok);
-        verifica().Command1.userClick();
+        calcola();
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, testo);
         EXPECT_EQ(verifiche, 0);
@@ -197,7 +191,7 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
             compila(in);
             const std::size_t before = services.messages().size();
             services.queueAnswer(services::Answer::Ok);
-            verifica().Command1.userClick();
+            calcola();
             ASSERT_EQ(services.messages().size(), before + 1);
             const std::string expected =
                 lingua == common::Italian
