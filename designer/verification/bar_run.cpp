@@ -236,6 +236,7 @@ BarRunOutcome calcola_barre(Program& program) {
     range.hmin = limit(r, r.in.hmin);
     range.cmin = limit(r, r.in.cmin);
     range.smin = limit(r, r.in.smin);
+    range.format = r.format;
     if (const auto violation = firstRangeViolation(range, r.italian())) {
         common::showWarningIn(program, r.italian(), violation->message);
         Control& field = fieldOf(r.in, violation->field);

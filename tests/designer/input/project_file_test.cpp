@@ -748,9 +748,9 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         services.queueAnswer(Answer::Ok);
         apri_file(con_righe(golden, {{19, "1"}}));
         EXPECT_EQ(services.messages().back().text,
-                  (it ? "Valore distanza dal bordo minore del valore minimo (c_min = " + cmin +
+                  (it ? "Valore distanza dal bordo c_1 minore del valore minimo (c_min = " + cmin +
                             " mm: la casella ora contiene "
-                      : "Edge distance is less than the minimum value (c_min = " + cmin +
+                      : "Edge distance c_1 is less than the minimum value (c_min = " + cmin +
                             " mm: the box now holds ") +
                       c_min + ")");
         EXPECT_EQ(w.c1.text(), c_min);

@@ -145,7 +145,8 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     services.queueAnswer(services::Answer::Ok);
     EXPECT_EQ(run(), VerificationEnd::Stopped);
     ASSERT_FALSE(services.messages().empty());
-    EXPECT_EQ(services.messages().back().text, "Valore interasse minore del valore minimo");
+    EXPECT_EQ(services.messages().back().text,
+              "Valore interasse s_1 minore del valore minimo (s_min non disponibile)");
     EXPECT_EQ(services.messages().back().title, "Attenzione");
     EXPECT_EQ(in.activeControl(), &in.s1);
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
