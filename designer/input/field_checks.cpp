@@ -152,7 +152,7 @@ void InputWindow::askToCompleteFields() {
     messaggio_verifica.setBackColor(colors::yellow);
     const int code = common::lingua(program());
     std::string testo =
-        code == common::Italian   ? "      Attenzione! E' necessario completare tutti i campi richiesti."
+        code == common::Italian   ? "      Attenzione! È necessario completare tutti i campi richiesti."
         : code == common::English ? "          Caution! It is necessary to complete all required boxes."
                                   : "";
     // The request names the field that stopped the run, where the focus went.

@@ -204,7 +204,7 @@ BarRunOutcome calcola_barre(Program& program) {
         const forms::Control& missing = r.in.control(*missingInput);
         r.in.messaggio_verifica.setCaption(
             common::byLanguage(r.lingua,
-                               "      Attenzione! E' necessario completare tutti i campi richiesti.",
+                               "      Attenzione! È necessario completare tutti i campi richiesti.",
                                "          Caution! It is necessary to complete all required boxes.") +
             common::byLanguage(r.lingua, " Primo campo da completare: ", " First box to complete: ") +
             input::requiredFieldName(r.in, missing) + ".");

@@ -339,7 +339,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         w.verifica_sismica.userClick();
         w.numero_ancoranti.userChoose(1);
         w.h.setText("300");
-        w.messaggio_verifica.setCaption("Attenzione! E' necessario completare tutti i campi richiesti.");
+        w.messaggio_verifica.setCaption("Attenzione! È necessario completare tutti i campi richiesti.");
         const auto prima = istantanea(w);
         for (const auto& f : file) {
             SCOPED_TRACE(f.nome);

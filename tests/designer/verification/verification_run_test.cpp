@@ -133,7 +133,7 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     EXPECT_FALSE(verifica().betaN_acciaio.text().empty());
     in.hef.userType("");
     EXPECT_EQ(run(), VerificationEnd::Stopped);
-    EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! E' necessario completare tutti i campi "
+    EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! È necessario completare tutti i campi "
                                                "richiesti. Primo campo da completare: h_ef.");
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
     EXPECT_FALSE(verifica().Command4.visible());
