@@ -3,26 +3,21 @@
 // one frame after the other (tension, moment, shear), and never into a box the user cannot type in
 // (the limits, a box the layout does not use, the fixed depth of the polyester product) nor into a
 // control that is hidden or disabled.
-#include "common/language.h"
-#include "designer/designer_program.h"
-#include "designer/input/input_window.h"
-#include "platform/headless/headless_services.h"
+#include "platform/forms/forms.h"
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/program_view.h"
+#include "tests/designer/input/input_fixture.h"
 
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
 using namespace tenacor;
-namespace fs = std::filesystem;
 using designer::input::InputWindow;
 using Chain = std::vector<std::string>;
 
@@ -107,24 +102,9 @@ std::vector<TabCase> tabCases() {
     };
 }
 
-struct TabChains : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("designer-tabs-" + std::to_string(::getpid()));
-    services::HeadlessServices services{folder, services::RegionalFormat::italian(),
-                                        services::languageItalian};
-    forms::Program program{services};
-
-    TabChains() {
-        fs::create_directories(folder);
-        designer::programEntry().defineWindows(program);
-    }
-    ~TabChains() override { fs::remove_all(folder); }
-
+struct TabChains : tenacor::testing::InputWindows {
     InputWindow& open(const TabCase& c) {
-        common::lingua(program) = common::Italian;
-        program.form("MDIForm1").show();
-        auto& w = static_cast<InputWindow&>(program.form(c.family->inputWindow));
-        w.show();
-        program.form(c.family->verificationWindow).show();
+        InputWindow& w = apri(*c.family, common::Italian, services::RegionalFormat::italian());
         c.setUp(w);
         return w;
     }
