@@ -205,7 +205,7 @@ BarRunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
         const forms::Control& missing = r.in.control(*missingInput);
         r.in.messaggio_verifica.setCaption(
             common::byLanguage(r.lingua,
-                               "      Attenzione! E' necessario completare tutti i campi richiesti.",
+                               "      Attenzione! È necessario completare tutti i campi richiesti.",
                                "          Caution! It is necessary to complete all required boxes.") +
             common::byLanguage(r.lingua, " Primo campo da completare: ", " First box to complete: ") +
             input::requiredFieldName(r.in, missing) + ".");
@@ -236,6 +236,7 @@ BarRunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
     range.hmin = limit(r, r.in.hmin);
     range.cmin = limit(r, r.in.cmin);
     range.smin = limit(r, r.in.smin);
+    range.format = r.format;
     if (const auto violation = firstRangeViolation(range, r.italian())) {
         common::showWarningIn(program, r.italian(), violation->message);
         Control& field = fieldOf(r.in, violation->field);

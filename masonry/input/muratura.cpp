@@ -50,7 +50,7 @@ constexpr Testo didascalie[] = {
     {"Label76", "Spessore giunti", "Joint thickness"},
     {"Check3", "Parete intonacata", "Plastered Wall"},
     {"Frame8", "Braccio di leva ", "Lever arm "},
-    {"Frame17", "Prodotto e posa", "Product and Install"},
+    {"Frame17", "Prodotto e posa", "Product and installation"},
     {"Frame11", "Barre filettate", "Threaded rod"},
     {"Frame13", "Geometria di fissaggio", "Anchorage geometry"},
     {"Frame5", "Numero di ancoraggi", "Number of anchors"},

@@ -119,7 +119,7 @@ TEST_F(BarRun, IncompleteInputChangesNoResult) {
     EXPECT_EQ(outcome.end, BarRunEnd::Incomplete);
     // The request names the first field missing, which has the focus.
     EXPECT_EQ(in->messaggio_verifica.caption(),
-              "      Attenzione! E' necessario completare tutti i campi richiesti. "
+              "      Attenzione! È necessario completare tutti i campi richiesti. "
               "Primo campo da completare: Condizioni del supporto.");
     EXPECT_EQ(in->activeControl(), &in->condizione_cls);
     EXPECT_EQ(in->messaggio_verifica.backColor(), forms::colors::yellow);

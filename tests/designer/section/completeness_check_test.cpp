@@ -247,7 +247,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         const char* testo;
     } lingue[] = {
         {common::Italian,
-         "      Attenzione! E' necessario completare tutti i campi richiesti. Primo campo da completare: h."},
+         "      Attenzione! È necessario completare tutti i campi richiesti. Primo campo da completare: h."},
         {common::English,
          "          Caution! It is necessary to complete all required boxes. First box to complete: h."},
         {2, ""},

@@ -132,7 +132,7 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     EXPECT_FALSE(verifica().betaN_acciaio.text().empty());
     in.hef.userType("");
     EXPECT_EQ(run(), VerificationEnd::Stopped);
-    EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! E' necessario completare tutti i campi "
+    EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! È necessario completare tutti i campi "
                                                "richiesti. Primo campo da completare: h_ef.");
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
     EXPECT_FALSE(verifica().Command4.visible());
@@ -144,7 +144,8 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     services.queueAnswer(services::Answer::Ok);
     EXPECT_EQ(run(), VerificationEnd::Stopped);
     ASSERT_FALSE(services.messages().empty());
-    EXPECT_EQ(services.messages().back().text, "Valore interasse minore del valore minimo");
+    EXPECT_EQ(services.messages().back().text,
+              "Valore interasse s_1 minore del valore minimo (s_min non disponibile)");
     EXPECT_EQ(services.messages().back().title, "Attenzione");
     EXPECT_EQ(in.activeControl(), &in.s1);
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
