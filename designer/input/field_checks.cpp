@@ -88,25 +88,30 @@ bool InputWindow::controlla_h() {
                              "Member thickness is less than the minimum value");
 }
 
+// The four edge distances share c_min and the two spacings s_min: the warning names the box ("c_3")
+// as its label shows it, so that the user knows which one now holds the limit.
+bool InputWindow::checkSpacing(TextBox& box) {
+    const std::string nome = requiredFieldName(*this, box);
+    return checkAgainstLimit(box, smin, "s_min",
+                             ("Valore interasse " + nome + " minore del valore minimo").c_str(),
+                             ("Spacing " + nome + " is less than the minimum value").c_str());
+}
+
 bool InputWindow::controlla_s1() {
-    return checkAgainstLimit(s1, smin, "s_min", "Valore interasse minore del valore minimo",
-                             "Spacing is less than the minimum value");
+    return checkSpacing(s1);
 }
 
 bool InputWindow::controlla_s2() {
-    return checkAgainstLimit(s2, smin, "s_min", "Valore interasse minore del valore minimo",
-                             "Spacing is less than the minimum value");
+    return checkSpacing(s2);
 }
-
-namespace {
-constexpr const char* bordo_it = "Valore distanza dal bordo minore del valore minimo";
-constexpr const char* bordo_en = "Edge distance is less than the minimum value";
-} // namespace
 
 // An edge distance of 0 means no edge on that side: the box is left empty.
 bool InputWindow::checkEdge(TextBox& box) {
     const CheckInProgress guard(checkInProgress_);
-    const bool usable = checkAgainstLimit(box, cmin, "c_min", bordo_it, bordo_en);
+    const std::string nome = requiredFieldName(*this, box);
+    const bool usable = checkAgainstLimit(
+        box, cmin, "c_min", ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
+        ("Edge distance " + nome + " is less than the minimum value").c_str());
     if (common::pointValue(box.text()) == 0) box.setText("");
     return usable;
 }
@@ -149,7 +154,7 @@ void InputWindow::askToCompleteFields() {
     messaggio_verifica.setBackColor(colors::yellow);
     const int code = common::lingua(program());
     std::string testo =
-        code == common::Italian   ? "      Attenzione! E' necessario completare tutti i campi richiesti."
+        code == common::Italian   ? "      Attenzione! È necessario completare tutti i campi richiesti."
         : code == common::English ? "          Caution! It is necessary to complete all required boxes."
                                   : "";
     // The request names the field that stopped the run, where the focus went.

@@ -211,6 +211,7 @@ protected:
     bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* simbolo,
                            const char* italiano, const char* inglese);
     bool checkEdge(forms::TextBox& box);
+    bool checkSpacing(forms::TextBox& box);
     // The plate checks of the rod window, between the edge checks and the member thickness.
     virtual bool rerunPlateChecks() { return true; }
     void svuota_se_nullo(forms::TextBox& box);
@@ -222,7 +223,6 @@ private:
     void connectFieldChecks();
     void connectLists();
     void connectHelpAndDetails();
-    void connectPlanRedraw();
     void loadInputWindow();
     void connectList(forms::ComboBox& list, void (*routine)(const catalogue::InputControls&));
     void chooseCategoryC1();

@@ -1,9 +1,9 @@
 // What the user's actions on the input windows set off: the key filter of the typed boxes, the
-// field checks when a box is left, the list routines, help and details, and the plan redraw.
+// field checks when a box is left, the list routines, help and details. The results connect the
+// plan redraw when the pointer passes over the window.
 #include "box_values.h"
 #include "common/language.h"
 #include "common/number_entry.h"
-#include "designer/base/plan_redraw.h"
 #include "designer/catalogue/catalogue.h"
 #include "field_checks.h"
 #include "input_window.h"
@@ -107,17 +107,6 @@ void InputWindow::connectHelpAndDetails() {
             kind == ControlKind::TextBox || kind == ControlKind::Document)
             c->Click += [this] { nascondi_dettagli(); };
     }
-}
-
-// Passing over the window redraws the plan, which other windows may have covered.
-void InputWindow::connectPlanRedraw() {
-    auto ridisegna_se_risultati = [this](int, int, double, double) {
-        base::redrawWhenResultsShown(program(), family_);
-    };
-    MouseMove += ridisegna_se_risultati;
-    for (Control* c : controls())
-        if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Image)
-            c->MouseMove += ridisegna_se_risultati;
 }
 
 // The boxes are read with the point reading, which stops at the first character that cannot

@@ -136,8 +136,7 @@ void clearPryoutFrame(Program& program) {
         loads::clearDetailBox(program, a);
 }
 
-void installPryout(Program& program) {
-    program.globals<verification::PryoutByAnchorRoutine>().verify = runFrame;
+void subscribeToDesignEvents(Program& program) {
     base::designEvents(program).inputsChanged += [&program](const base::Family& family) {
         if (family.rods()) clearPryoutFrame(program);
     };

@@ -52,7 +52,7 @@ void clearRun(forms::Program& program);
 // Tells the user why a run stopped, in the language of the windows; the outcome carries it.
 RunOutcome stopRun(forms::Program& program, const std::string& italian, const std::string& english);
 
-// Makes the run the verification that "Calcola" ends with.
-void installVerification(forms::Program& program);
+// Empties them whenever an input of the rods changes.
+void subscribeToDesignEvents(forms::Program& program);
 
 } // namespace tenacor::designer::verification

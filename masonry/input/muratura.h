@@ -43,7 +43,7 @@ public:
     forms::CheckBox& parete_intonacata = add<forms::CheckBox>("Check3", nullptr, 120, 4800, 2055, 255);
 
     // Product and installation.
-    Frame& Frame17 = add<Frame>("Frame17", nullptr, 120, 5760, 2715, 2175);
+    Frame& Frame17 = add<Frame>("Frame17", nullptr, 120, 5760, 2720, 2175);
     Combo& prodotto = add<Combo>("Combo5", &Frame17, 120, 420, 2040, 360);
     forms::Image& aiuto12 = add<forms::Image>("aiuto12", &Frame17, 2250, 470, 255, 255);
     Combo& campo_temperatura = add<Combo>("Combo9", &Frame17, 120, 1020, 2040, 360);
@@ -51,12 +51,12 @@ public:
     Combo& condizione_foro = add<Combo>("Combo10", &Frame17, 120, 1620, 2040, 360);
 
     // The threaded rod.
-    Frame& Frame11 = add<Frame>("Frame11", nullptr, 2885, 5760, 2545, 2175);
-    forms::Image& aiuto9 = add<forms::Image>("aiuto9", &Frame11, 2200, 0, 255, 255);
+    Frame& Frame11 = add<Frame>("Frame11", nullptr, 2890, 5760, 2525, 2175);
+    forms::Image& aiuto9 = add<forms::Image>("aiuto9", &Frame11, 2175, 0, 255, 255);
     forms::Label& Label162 = add<forms::Label>("Label162", &Frame11, 120, 540, 1000, 300);
-    Combo& d = add<Combo>("Combo1", &Frame11, 1140, 480, 1320, 360);
+    Combo& d = add<Combo>("Combo1", &Frame11, 1140, 480, 1290, 360);
     forms::Label& Label161 = add<forms::Label>("Label161", &Frame11, 120, 1140, 1000, 300);
-    Combo& classe_acciaio = add<Combo>("Combo12", &Frame11, 1140, 1080, 1320, 360);
+    Combo& classe_acciaio = add<Combo>("Combo12", &Frame11, 1140, 1080, 1290, 360);
 
     // Fixing geometry.
     Frame& Frame13 = add<Frame>("Frame13", nullptr, 5475, 0, 6065, 6015);

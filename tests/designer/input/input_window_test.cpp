@@ -211,7 +211,7 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
         cert.tauRkcr.setText("12,00");
         program.form(family->detailWindows[0]).show();
         program.form(family->detailWindows[5]).show();
-        w.messaggio_verifica.setCaption("Attenzione! E' necessario completare tutti i campi richiesti.");
+        w.messaggio_verifica.setCaption("Attenzione! È necessario completare tutti i campi richiesti.");
         w.messaggio_verifica.setBackColor(forms::colors::yellow);
 
         w.NSd.userType("5");
@@ -560,7 +560,7 @@ TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
             EXPECT_EQ(
                 w.messaggio_verifica.caption(),
                 lingua == common::Italian
-                    ? std::string("      Attenzione! E' necessario completare tutti i campi richiesti. Primo "
+                    ? std::string("      Attenzione! È necessario completare tutti i campi richiesti. Primo "
                                   "campo da completare: ") +
                           c.italiano + "."
                     : std::string("          Caution! It is necessary to complete all required boxes. First "

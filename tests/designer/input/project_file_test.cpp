@@ -340,7 +340,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         w.verifica_sismica.userClick();
         w.numero_ancoranti.userChoose(1);
         w.h.setText("300");
-        w.messaggio_verifica.setCaption("Attenzione! E' necessario completare tutti i campi richiesti.");
+        w.messaggio_verifica.setCaption("Attenzione! È necessario completare tutti i campi richiesti.");
         const auto prima = istantanea(w);
         for (const auto& f : file) {
             SCOPED_TRACE(f.nome);
@@ -761,9 +761,9 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         services.queueAnswer(Answer::Ok);
         apri_file(con_righe(golden, {{19, "1"}}));
         EXPECT_EQ(services.messages().back().text,
-                  (it ? "Valore distanza dal bordo minore del valore minimo (c_min = " + cmin +
+                  (it ? "Valore distanza dal bordo c_1 minore del valore minimo (c_min = " + cmin +
                             " mm: la casella ora contiene "
-                      : "Edge distance is less than the minimum value (c_min = " + cmin +
+                      : "Edge distance c_1 is less than the minimum value (c_min = " + cmin +
                             " mm: the box now holds ") +
                       c_min + ")");
         EXPECT_EQ(w.c1.text(), c_min);

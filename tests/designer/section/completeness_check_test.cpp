@@ -227,7 +227,7 @@ TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
     compila(in);
     in.NSd.userType(digits400);
     services.queueAnswer(services::Answer::Ok);
-    verifica().Command1.userClick();
+    calcola();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages().back().text,
               "Il valore di NSd (999999999999999999999999...) non può essere usato nel calcolo: in valore "
@@ -247,7 +247,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         const char* testo;
     } lingue[] = {
         {common::Italian,
-         "      Attenzione! E' necessario completare tutti i campi richiesti. Primo campo da completare: h."},
+         "      Attenzione! È necessario completare tutti i campi richiesti. Primo campo da completare: h."},
         {common::English,
          "          Caution! It is necessary to complete all required boxes. First box to complete: h."},
         {2, ""},
@@ -260,7 +260,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         compila(in);
         in.h.userType("");
         verifica().betaN_acciaio.setText("0.50");
-        verifica().Command1.userClick();
+        calcola();
         EXPECT_EQ(services.beeps(), ++beeps);
         EXPECT_EQ(in.messaggio_verifica.caption(), l.testo);
         EXPECT_EQ(in.messaggio_verifica.backColor(), forms::colors::yellow);
@@ -276,7 +276,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
     auto& in = program.form<Ancoraggi1>();
     common::lingua(program) = common::Italian;
     in.h.userType("250");
-    verifica().Command1.userClick();
+    calcola();
     EXPECT_EQ(in.messaggio_verifica.caption(), "");
     EXPECT_EQ(verifiche, 1);
 }

@@ -1,11 +1,11 @@
 // The whole verification on the windows, under both regional formats: the seismic variant and
 // what a later run without it shows, the stops (incomplete input, a limit that cannot be read, a
 // check that cannot be computed) and what they leave, the waivers of splitting and edge, and the
-// pry-out of a group that is verified anchor by anchor through its seam. Values worked by hand from
-// the published formulas and the certified values of the rod.
+// pry-out of a group that is verified anchor by anchor by the step handed in to the run. Values worked by
+// hand from the published formulas and the certified values of the rod.
 #include "common/number_text.h"
-#include "designer/verification/pryout_by_anchor.h"
-#include "designer/verification/rod_distribution_run.h"
+#include "designer/runs/run_commands.h"
+#include "designer/verification/rod_verification_run.h"
 #include "tests/designer/section/section_fixture.h"
 #include "tests/designer/verification/hand_rounding.h"
 
@@ -14,7 +14,7 @@
 
 using namespace tenacor;
 using namespace tenacor::testing;
-using designer::section::VerificationEnd;
+using VerificationEnd = designer::verification::RunOutcome::End;
 
 namespace {
 
@@ -22,7 +22,6 @@ constexpr forms::Color green = 0x80FF80;
 constexpr forms::Color red = 0x0000FF;
 
 struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
-    VerificationRun() { designer::verification::installVerification(program); }
     RegionalFormat formato() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
@@ -45,7 +44,7 @@ struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
         return program.form(window).control<forms::TextBox>(control).text();
     }
     forms::TextBox& row(const char* control) { return verifica().control<forms::TextBox>(control); }
-    VerificationEnd run() { return designer::section::visualizza_risultati(program); }
+    VerificationEnd run() { return designer::runs::visualizza_risultati(program).end; }
     // What the last run told the user.
     std::string why() {
         const std::string status = program.form<designer::input::Ancoraggi1>().messaggio_verifica.caption();
@@ -133,7 +132,7 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     EXPECT_FALSE(verifica().betaN_acciaio.text().empty());
     in.hef.userType("");
     EXPECT_EQ(run(), VerificationEnd::Stopped);
-    EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! E' necessario completare tutti i campi "
+    EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! È necessario completare tutti i campi "
                                                "richiesti. Primo campo da completare: h_ef.");
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
     EXPECT_FALSE(verifica().Command4.visible());
@@ -145,7 +144,8 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     services.queueAnswer(services::Answer::Ok);
     EXPECT_EQ(run(), VerificationEnd::Stopped);
     ASSERT_FALSE(services.messages().empty());
-    EXPECT_EQ(services.messages().back().text, "Valore interasse minore del valore minimo");
+    EXPECT_EQ(services.messages().back().text,
+              "Valore interasse s_1 minore del valore minimo (s_min non disponibile)");
     EXPECT_EQ(services.messages().back().title, "Attenzione");
     EXPECT_EQ(in.activeControl(), &in.s1);
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
@@ -186,35 +186,30 @@ TEST_P(VerificationRun, EdgeOfTwoAnchorsFarFromEveryEdgeIsWaived) {
     EXPECT_FALSE(verifica().Label41.visible());
 }
 
-TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorSeam) {
+TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorStep) {
     auto& in = design();
     scegli(in.numero_ancoranti, "4");
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.s1, "100"}, {&in.s2, "100"}, {&in.c1, ""}, {&in.MSd3, "1"}})
         b->userType(text);
-    // The program plugs its anchor-by-anchor routine in: the governing anchor carries the torsion
-    // share M r / sum r² = 1000 x 70.71 / (4 x 70.71²) = 3.54 kN.
-    auto& seam = program.globals<designer::verification::PryoutByAnchorRoutine>().verify;
-    ASSERT_TRUE(seam);
-    const auto installed = seam;
+    // The program's anchor-by-anchor routine: the governing anchor carries the torsion share
+    // M r / sum r² = 1000 x 70.71 / (4 x 70.71²) = 3.54 kN.
     ASSERT_EQ(run(), VerificationEnd::Completed) << why();
     EXPECT_EQ(row("Text7").text(), number("3,54"));
 
-    // Without a routine in the seam such a group cannot be verified: the run stops and says so.
-    seam = nullptr;
-    services.queueAnswer(services::Answer::Ok);
-    EXPECT_EQ(run(), VerificationEnd::Stopped);
-    ASSERT_FALSE(services.messages().empty());
-    EXPECT_NE(services.messages().back().text.find("pry-out ancorante per ancorante"), std::string::npos);
-    EXPECT_TRUE(verifica().betaV_acciaio.text().empty());
-
-    designer::verification::PryoutBasicValues handed;
-    seam = [&](forms::Program&, const designer::verification::PryoutBasicValues& basic) {
-        handed = basic;
-        return designer::verification::Computed<designer::verification::PryoutAnchorCase>(
-            designer::verification::PryoutAnchorCase{20, 3});
-    };
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    // The run goes on with what the step it is handed returns.
+    struct FixedAnchor : designer::verification::RodRunSteps {
+        mutable designer::verification::PryoutBasicValues handed;
+        designer::verification::Computed<designer::verification::PryoutAnchorCase>
+        pryoutByAnchor(forms::Program&,
+                       const designer::verification::PryoutBasicValues& basic) const override {
+            handed = basic;
+            return designer::verification::PryoutAnchorCase{20, 3};
+        }
+    } fixed;
+    ASSERT_EQ(designer::verification::verifyRodGroup(program, fixed).end, VerificationEnd::Completed)
+        << why();
+    const designer::verification::PryoutBasicValues& handed = fixed.handed;
     EXPECT_NEAR(handed.N0_Rk_c, 36, 1e-9);
     ASSERT_TRUE(handed.N0_Rk_p);
     EXPECT_NEAR(*handed.N0_Rk_p, 28.27, 1e-9);

@@ -1,4 +1,4 @@
-#include "designer/bars/bar_run_seams.h"
+#include "designer/bars/bar_run_steps.h"
 
 #include "common/language.h"
 #include "common/number_text.h"
@@ -37,41 +37,11 @@ std::optional<double> typedValue(const TextBox& box) {
     return common::pointValue(box.text());
 }
 
-verification::BarResinData resinData(Program& p) {
-    const resin::ResinValues values = resin::barProductData(p);
-    const bool italian = common::lingua(p) != common::English;
-    if (values.failed) return {std::nullopt, verification::resinStopText(values, italian)};
-    auto& in = p.form<input::Barre1>();
-    return {barCertification(values, common::regionalValue(in.psic_cls.text(), p.services().numberFormat())),
-            ""};
-}
-
-verification::BarDistribution distribute(Program& p) {
-    // The run has emptied every value at its start: each call works everything out again.
-    const BarLoadsOutcome outcome = distributeBarLoads(p, BarLoadsCall::Again);
-    if (outcome.end == BarLoadsOutcome::End::CompressedGroup) return {std::nullopt, true, ""};
-    if (outcome.end == BarLoadsOutcome::End::Stopped) return {std::nullopt, false, outcome.message};
-    auto& in = p.form<input::Barre1>();
-    const TypedShearActions typed{typedValue(in.MSd3), typedValue(in.VSd1), typedValue(in.VSd2)};
-    return {barLoadsOf(outcome.distribution, p.form<section::Barre3>().group, typed), false, ""};
-}
-
 // Empties a box of a bar detail window that is open; a closed window is rebuilt empty.
 void clearBox(Program& p, const loads::BoxAddress& rodBox) {
     const loads::BoxAddress box = resin::inFamily(rodBox, resin::barWindows);
     if (Form* window = p.loaded(box.window))
         if (Control* c = window->find(box.control)) c->setText("");
-}
-
-// Every value of the last run goes: the certification values, the forces, and every box that the
-// checks write in the detail windows, the seismic resistances and the ratio copies included.
-void clearRun(Program& p) {
-    resin::clearBarResinData(p);
-    clearBarLoads(p);
-    for (const verification::boxes::NamedBox& b : verification::boxes::all)
-        clearBox(p, b.box);
-    for (const loads::BoxAddress& box : {areas::AcN_cono, areas::ApN_comb, areas::AcN_split})
-        clearBox(p, box);
 }
 
 // What a completed run adds to the certification window: the drill hole, the seismic bond strength
@@ -129,12 +99,41 @@ void checkDetails(Program& p, const verification::BarTension& tension, const ver
     }
 }
 
-void showDetails(Program& p, const verification::BarTension& tension, const verification::BarShear& shear) {
+} // namespace
+
+verification::BarResinData barResinData(Program& p) {
+    const resin::ResinValues values = resin::barProductData(p);
+    const bool italian = common::lingua(p) != common::English;
+    if (values.failed) return {std::nullopt, verification::resinStopText(values, italian)};
+    auto& in = p.form<input::Barre1>();
+    return {barCertification(values, common::regionalValue(in.psic_cls.text(), p.services().numberFormat())),
+            ""};
+}
+
+verification::BarDistribution barDistribution(Program& p) {
+    // The run has emptied every value at its start: each call works everything out again.
+    const BarLoadsOutcome outcome = distributeBarLoads(p, BarLoadsCall::Again);
+    if (outcome.end == BarLoadsOutcome::End::CompressedGroup) return {std::nullopt, true, ""};
+    if (outcome.end == BarLoadsOutcome::End::Stopped) return {std::nullopt, false, outcome.message};
+    auto& in = p.form<input::Barre1>();
+    const TypedShearActions typed{typedValue(in.MSd3), typedValue(in.VSd1), typedValue(in.VSd2)};
+    return {barLoadsOf(outcome.distribution, p.form<section::Barre3>().group, typed), false, ""};
+}
+
+void clearBarRun(Program& p) {
+    resin::clearBarResinData(p);
+    clearBarLoads(p);
+    for (const verification::boxes::NamedBox& b : verification::boxes::all)
+        clearBox(p, b.box);
+    for (const loads::BoxAddress& box : {areas::AcN_cono, areas::ApN_comb, areas::AcN_split})
+        clearBox(p, box);
+}
+
+void showBarCheckDetails(Program& p, const verification::BarTension& tension,
+                         const verification::BarShear& shear) {
     checkDetails(p, tension, shear);
     closingValues(p, tension, shear);
 }
-
-} // namespace
 
 BarCertification barCertification(const resin::ResinValues& v, std::optional<double> psi_c) {
     BarCertification c;
@@ -202,14 +201,6 @@ BarLoads barLoadsOf(const loads::Distribution& d, const section::BarGroupValues&
     l.shear.V_Sd1 = typed.V_Sd1;
     l.shear.V_Sd2 = typed.V_Sd2;
     return l;
-}
-
-void installBarRunSeams(Program& program) {
-    verification::BarRunSeams& seams = verification::barRunSeams(program);
-    seams.clear = clearRun;
-    seams.resinData = resinData;
-    seams.distribute = distribute;
-    seams.showDetails = showDetails;
 }
 
 } // namespace tenacor::designer::bars

@@ -4,9 +4,9 @@
 
 #include "platform/forms/forms.h"
 
-namespace tenacor::designer::base {
+namespace tenacor::designer::shell {
 
 // From now on the working windows pass their keys to the scrolling.
 void connectKeyboardScrolling(forms::Program& program);
 
-} // namespace tenacor::designer::base
+} // namespace tenacor::designer::shell
