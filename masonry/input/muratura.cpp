@@ -87,6 +87,11 @@ const std::vector<Elenco>& elenchi() {
     return lists;
 }
 
+// The width of a box that the user types into: eight characters of its italic 12-point text
+// ("12345.67", "-1234.56") with the box's frame and margins, so that a number reads whole when
+// the caret is not in it.
+constexpr int larghezza_numero = 1050;
+
 // A box with its symbol on the left and its unit on the right.
 struct Riga {
     TextBox* box;
@@ -100,8 +105,8 @@ struct Riga {
 const std::array<ElementoMuratura, 6>& elementi_muratura() {
     static constexpr std::array<ElementoMuratura, 6> units = {{
         {"''Mattone pieno''", "''Solid brick''", 73, 1700, 120, 240, 60, true},
-        {"''Mattone Doppio UNI''", "''Mattone Doppio UNI''", 18.3, 810, 120, 240, 120, true},
-        {"''Forato''", "''Forato''", 5.3, 550, 120, 250, 250, false},
+        {"''Mattone Doppio UNI''", "''Double UNI brick''", 18.3, 810, 120, 240, 120, true},
+        {"''Forato''", "''Hollow brick''", 5.3, 550, 120, 250, 250, false},
         {"''Brique cresue RC 40''", "''Brique cresue RC 40''", 4, 600, 195, 555, 275, false},
         {"''Porotherm 25 P+W''", "''Porotherm 25 P+W''", 15, 800, 238, 373, 250, false},
         {"''HIz B - 1.0 1NF 12-1''", "''HIz B - 1.0 1NF 12-1''", 12, 900, 115, 240, 71, true},
@@ -176,35 +181,39 @@ void Muratura::disponi() {
     };
     for (const Riga& r : righe) {
         Control* frame = r.box->container();
-        // Columns by the width of the frame that holds the row.
-        int simbolo = 120, box = 780, larghezza = 880, unita = 1700;
+        // Columns by the frame that holds the row: the symbol, the box, the unit.
+        struct Colonne {
+            int simbolo, box, larghezza, unita, larghezza_unita;
+        };
+        Colonne c{120, 660, larghezza_numero, 1730, 320};
         if (frame == &Frame2) {
-            simbolo = 240, box = 1320, larghezza = 1100, unita = 2500;
+            c = {240, 1320, 1100, 2500, 800};
         } else if (frame == &Frame1) {
-            simbolo = 60, box = 660, larghezza = 570, unita = 1260;
+            c = {50, 610, larghezza_numero, 1680, 310};
+        } else if (frame == &Frame18) {
+            c = {120, 700, larghezza_numero, 1770, 320};
         } else if (frame == &Frame8) {
-            box = 600;
-            unita = 1560;
-            if (r.box == &alfaM) simbolo = 2400, box = 2880, unita = 3840;
+            c = r.box == &alfaM ? Colonne{2400, 2880, 880, 3840, 320}
+                                : Colonne{120, 600, larghezza_numero, 1670, 320};
         } else if (frame == &Frame7 || frame == &Frame3 || frame == &Frame10 || frame == &Frame9) {
-            simbolo = 80, box = 840, larghezza = 820, unita = 1690;
+            c = {60, 780, larghezza_numero, 1850, 400};
         }
-        r.box->move(box, r.top, larghezza, 375);
+        r.box->move(c.box, r.top, c.larghezza, 375);
         r.box->setFont(corsivo(12));
         r.box->setAlignment(Alignment::Right);
-        Label& s = add<Label>("symbol" + r.box->name(), frame, simbolo, r.top + 40, box - simbolo - 40, 315);
+        Label& s =
+            add<Label>("symbol" + r.box->name(), frame, c.simbolo, r.top + 40, c.box - c.simbolo - 40, 315);
         s.setCaption(r.simbolo);
         s.setFont(fontOf("Times New Roman", 12, true));
         s.setBackColor(common::colore_sola_lettura);
         if (*r.unita != '\0') {
-            Label& u = add<Label>("unit" + r.box->name(), frame, unita, r.top + 60,
-                                  frame == &Frame1 ? 340 : 800, 300);
+            Label& u = add<Label>("unit" + r.box->name(), frame, c.unita, r.top + 60, c.larghezza_unita, 300);
             u.setCaption(r.unita);
             u.setFont(fontOf("Times New Roman", 9.75));
             u.setBackColor(common::colore_sola_lettura);
         }
     }
-    Label& unita_giunto = add<Label>("unitText12", &Frame6, 2580, 1380, 450, 300);
+    Label& unita_giunto = add<Label>("unitText12", &Frame6, 2690, 1380, 320, 300);
     unita_giunto.setCaption("mm");
     unita_giunto.setFont(fontOf("Times New Roman", 9.75));
     unita_giunto.setBackColor(common::colore_sola_lettura);

@@ -3,8 +3,11 @@
 #include "common/box_number.h"
 #include "common/file_read.h"
 #include "common/language.h"
+#include "common/path_text.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
+#include "common/warning_box.h"
+#include "key_filter.h"
 #include "muratura.h"
 #include "value_limits.h"
 
@@ -48,6 +51,16 @@ ProjectReading rifiuto(std::string italiano, std::string inglese) {
     lettura.errorIt = std::move(italiano);
     lettura.errorEn = std::move(inglese);
     return lettura;
+}
+
+// Open takes into a number box what its keys write, typed in full, a minus sign in front included:
+// a box whose keys have none names a negative value with its own check.
+bool takenFromKeys(std::string_view text) {
+    return forms::typedInFull(text,
+                              [](int key, std::string_view typed) {
+                                  return filtro_numerico(key, typed, static_cast<int>(typed.size()), 0, true);
+                              })
+        .has_value();
 }
 
 // Boxes that a number of anchors keeps empty and locked.
@@ -110,9 +123,13 @@ ProjectReading parseProject(std::string_view bytes) {
         case Item: valido = voce_valida(riga.control, valore); break;
         case Text:
             std::replace(valore.begin(), valore.end(), ',', '.');
-            valido = std::none_of(valore.begin(), valore.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) < ' '; }) &&
-                     (valore.empty() || !vuota_per_numero(riga.control, numero));
+            if (const auto fault = common::numberLineFault(valore, takenFromKeys)) {
+                ProjectReading rifiutato = rifiuto("Il file selezionato non è un file di progetto valido.",
+                                                   "The selected file is not a valid project file.");
+                rifiutato.rejected = {*fault, riga.control, std::string(common::trimmedValue(lines[i]))};
+                return rifiutato;
+            }
+            valido = valore.empty() || !vuota_per_numero(riga.control, numero);
             break;
         }
         if (!valido)
@@ -135,6 +152,15 @@ ProjectReading parseProject(std::string_view bytes) {
         lettura.values.push_back(std::move(valore));
     }
     return lettura;
+}
+
+std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file) {
+    std::string testo = common::warningText(lingua, lettura.errorIt, lettura.errorEn);
+    if (const auto& riga = lettura.rejected)
+        testo +=
+            " " + common::numberLineMessage(riga->fault, *masonryBoxName(riga->control), riga->text, lingua);
+    // The file on a line of its own, as the system spells it.
+    return testo + "\n" + common::pathText(file);
 }
 
 ProjectReading readProject(const std::filesystem::path& file) {

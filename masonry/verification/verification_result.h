@@ -189,17 +189,27 @@ struct Verification {
 // Why a verification could not be completed. Nothing of the run is shown; the message says what
 // to change.
 enum class StopReason {
-    negativeLeverArm,        // e1 below 0 with a lever-arm case that uses it
-    nonPositiveRestraint,    // alpha_M not above 0 with a lever arm
-    missingSpacing,          // a spacing the layout uses is 0 or negative
-    spacingBelowMinimum,     // a spacing below s_min
-    negativeEdgeDistance,    // c1 or c2 below 0
-    edgeBelowMinimum,        // c1 or c2 above 0 but below c_min
-    negativeWallCompression, // sigma_d below 0
-    negativeJointDistance,   // d_min below 0
-    missingJointDistance,    // the brick edge needs d_min and it is 0
-    invalidUnitOrWall,       // unit dimensions, f_b, h_ef, wall or joint thickness not positive
-    nonFiniteValue           // a value of the run is not a finite number; `quantity` names it
+    negativeLeverArm,         // e1 below 0 with a lever-arm case that uses it
+    nonPositiveRestraint,     // alpha_M not above 0 with a lever arm
+    missingSpacing,           // a spacing the layout uses is 0 or negative
+    spacingBelowMinimum,      // a spacing below s_min
+    negativeEdgeDistance,     // c1 or c2 below 0
+    edgeBelowMinimum,         // c1 or c2 above 0 but below c_min
+    negativeWallCompression,  // sigma_d below 0
+    negativeJointDistance,    // d_min below 0
+    missingJointDistance,     // the brick edge needs d_min and it is 0
+    invalidUnit,              // unit dimensions, f_b or h_ef not positive
+    nonPositiveWallThickness, // h not above 0
+    negativeJointThickness,   // joint thickness below 0
+    nonFiniteValue,           // a value of the run is not a finite number; `quantity` names it
+    // A choice that is none of its list's items: the tables hold no values for it.
+    unknownUnit,
+    unknownUnitPosition,
+    unknownMortarClass,
+    unknownRodDiameter,
+    unknownSteelClass,
+    unknownLeverArmCase,
+    unknownAnchorCount,
 };
 
 struct Stop {

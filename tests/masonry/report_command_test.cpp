@@ -95,12 +95,16 @@ MapRun cellsOf(FakeWindows& windows, ReportLanguage language) {
     return MapRun(fs::path(TENACOR_MASONRY_REPORT_DATA), "masonry_cells.json", windows, language);
 }
 
-// The unit in C7 by its name in the report's language: the solid brick as the English list names
-// it in the English report; the other units have one name in both languages.
+// The unit in C7 by its name in the report's language: the solid brick, the double UNI brick and
+// the hollow brick as the English list names them in the English report; the units known by their
+// maker's names have one name in both languages.
 TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
-    const char* units[] = {"''Mattone pieno''",       "''Mattone Doppio UNI''", "''Forato''",
-                           "''Brique cresue RC 40''", "''Porotherm 25 P+W''",   "''HIz B - 1.0 1NF 12-1''"};
-    const char* englishSolidBrick = "''Solid brick''";
+    const char* units[][2] = {{"''Mattone pieno''", "''Solid brick''"},
+                              {"''Mattone Doppio UNI''", "''Double UNI brick''"},
+                              {"''Forato''", "''Hollow brick''"},
+                              {"''Brique cresue RC 40''", "''Brique cresue RC 40''"},
+                              {"''Porotherm 25 P+W''", "''Porotherm 25 P+W''"},
+                              {"''HIz B - 1.0 1NF 12-1''", "''HIz B - 1.0 1NF 12-1''"}};
     const char* arms[][2] = {{"Senza braccio di leva", "Without lever arm"},
                              {"Fissaggio con strato non portante", "With non-bearing layer"},
                              {"Fissaggio con strato portante (R>30 MPa)", "With bearing layer (R>30 MPa)"}};
@@ -114,7 +118,7 @@ TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
             w.texts["Muratura.Text1"] = "12.5";
             w.values["Muratura.Check3"] = unit % 2;
             const MapRun cells = cellsOf(w, language);
-            EXPECT_EQ(cells(data, "C7"), !italian && unit == 0 ? englishSolidBrick : units[unit]);
+            EXPECT_EQ(cells(data, "C7"), units[unit][italian ? 0 : 1]);
             EXPECT_EQ(cells(data, "B22"), arms[unit % 3][italian ? 0 : 1]);
             // e1 as typed, a number read from its point form under a comma format too; none
             // without a lever arm.

@@ -4,6 +4,7 @@
 lang 1
 start
 choose Muratura.Combo4 Filled with mortar
+choose Muratura.Combo13 ''Hollow brick''
 include acting_unrounded.part
 expect Muratura.Label166 
 expect Ancoraggi33.Text9 0.24

@@ -4,6 +4,7 @@
 lang 3
 start
 choose Muratura.Combo4 Posa con malta
+choose Muratura.Combo13 ''Forato''
 include acting_unrounded.part
 expect Muratura.Label166 
 expect Ancoraggi33.Text9 0,24

@@ -4,6 +4,7 @@
 lang 1
 start
 choose Muratura.Combo4 Filled with mortar
+choose Muratura.Combo13 ''Hollow brick''
 include bodies_apart_shear.part
 expect Muratura.Label166 
 expect Ancoraggi22.Text6 2.24

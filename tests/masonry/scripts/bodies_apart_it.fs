@@ -4,6 +4,7 @@
 lang 3
 start
 choose Muratura.Combo4 Posa con malta
+choose Muratura.Combo13 ''Forato''
 include bodies_apart_shear.part
 expect Muratura.Label166 
 expect Ancoraggi22.Text6 2,24

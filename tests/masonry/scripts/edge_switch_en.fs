@@ -4,6 +4,7 @@
 lang 1
 start
 choose Muratura.Combo4 Filled with mortar
+choose Muratura.Combo13 ''Double UNI brick''
 include edge_switch.part
 expect Muratura.Label166 
 expect Ancoraggi22.Text82 1.50

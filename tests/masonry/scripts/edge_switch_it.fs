@@ -4,6 +4,7 @@
 lang 3
 start
 choose Muratura.Combo4 Posa con malta
+choose Muratura.Combo13 ''Mattone Doppio UNI''
 include edge_switch.part
 expect Muratura.Label166 
 expect Ancoraggi22.Text82 1,50

@@ -4,7 +4,7 @@
 lang 1
 start
 choose Muratura.Combo11 1
-choose Muratura.Combo13 ''Forato''
+choose Muratura.Combo13 ''Hollow brick''
 choose Muratura.Combo1 10
 choose Muratura.Combo4 Not filled with mortar
 choose Muratura.Combo2 With bearing layer (R>30 MPa)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tenacor::masonry::verification {
 namespace {
@@ -251,6 +252,27 @@ TEST(MasonryVerification, UsedUpBendingResistanceFailsTheSteelShearRow) {
     EXPECT_TRUE(std::isfinite(below.shear->steel.betaVs.value));
 }
 
+// The numbers of an input, to spoil one at a time.
+std::vector<double*> numbersOf(MasonryInput& i) {
+    return {&i.unit.f_b,       &i.unit.b_b,       &i.unit.l_b,         &i.unit.h_b,     &i.joints.thickness,
+            &i.joints.d_min,   &i.leverArm.e1,    &i.leverArm.alpha_M, &i.layout.s1,    &i.layout.s2,
+            &i.layout.s_min,   &i.layout.c_min,   &i.layout.h_ef,      &i.layout.h,     &i.layout.edge1.c,
+            &i.layout.edge2.c, &i.actions.NSd,    &i.actions.eN1,      &i.actions.eN2,  &i.actions.VSd1,
+            &i.actions.VSd2,   &i.actions.eV1,    &i.actions.eV2,      &i.actions.MSd1, &i.actions.MSd2,
+            &i.actions.MSd3,   &i.actions.sigma_d};
+}
+
+// A choice of an input, written as a whole number whatever its list holds.
+template <class Choice>
+std::function<void(int)> chooser(Choice& choice) {
+    return [&choice](int value) { choice = static_cast<Choice>(value); };
+}
+
+std::vector<std::function<void(int)>> choicesOf(MasonryInput& i) {
+    return {chooser(i.unit.type), chooser(i.unit.position),      chooser(i.joints.mortar), chooser(i.rod.d),
+            chooser(i.rod.steel), chooser(i.leverArm.leverCase), chooser(i.layout.n)};
+}
+
 TEST(MasonryVerification, Stops) {
     struct Row {
         const char* name;
@@ -300,7 +322,12 @@ TEST(MasonryVerification, Stops) {
              i.actions.VSd1 = -2;
          },
          StopReason::missingJointDistance},
-        {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::invalidUnitOrWall},
+        {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::nonPositiveWallThickness},
+        {"negative joint thickness", [](MasonryInput& i) { i.joints.thickness = -5; },
+         StopReason::negativeJointThickness},
+        {"unit without strength", [](MasonryInput& i) { i.unit.f_b = 0; }, StopReason::invalidUnit},
+        {"no embedment depth", [](MasonryInput& i) { i.layout.h_ef = std::nan(""); },
+         StopReason::invalidUnit},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -314,8 +341,72 @@ TEST(MasonryVerification, Stops) {
         EXPECT_FALSE(stopMessage(stop->reason, MessageLanguage::italian).empty());
         EXPECT_FALSE(stopMessage(stop->reason, MessageLanguage::english).empty());
     }
+    // A list left without its item (-1) or a value none of its items gives, by the place of the
+    // choice in choicesOf.
+    const struct {
+        std::size_t choice;
+        int value;
+        StopReason reason;
+    } choiceRows[] = {
+        {0, -1, StopReason::unknownUnit},         {0, 6, StopReason::unknownUnit},
+        {1, -1, StopReason::unknownUnitPosition}, {2, -1, StopReason::unknownMortarClass},
+        {3, 0, StopReason::unknownRodDiameter},   {3, 14, StopReason::unknownRodDiameter},
+        {4, -1, StopReason::unknownSteelClass},   {5, 0, StopReason::unknownLeverArmCase},
+        {6, 3, StopReason::unknownAnchorCount},   {6, 0, StopReason::unknownAnchorCount},
+    };
+    for (const auto& row : choiceRows) {
+        MasonryInput input = solidBrickGroup();
+        input.actions.NSd = 4;
+        choicesOf(input)[row.choice](row.value);
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Stop* stop = std::get_if<Stop>(&outcome);
+        ASSERT_NE(stop, nullptr) << row.choice << " " << row.value;
+        EXPECT_EQ(stop->reason, row.reason) << row.choice << " " << row.value;
+    }
     EXPECT_EQ(stopMessage(StopReason::spacingBelowMinimum, MessageLanguage::italian),
               "Valore interasse minore del valore minimo");
+    EXPECT_EQ(stopMessage(StopReason::unknownRodDiameter, MessageLanguage::italian),
+              "Scegliere il diametro della barra nel suo elenco: 8, 10 o 12 mm");
+    EXPECT_EQ(stopMessage(StopReason::unknownRodDiameter, MessageLanguage::english),
+              "Choose the rod diameter in its list: 8, 10 or 12 mm");
+}
+
+// Whatever the input, the verification ends with its result or a stop and never throws: every
+// number of the input NaN, infinite, negative, zero or beyond range, every choice out of its list
+// (-1, a list without its item; one past it; far beyond), alone and all at once.
+TEST(MasonryVerification, NoInputThrows) {
+    const double numbers[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, -1, 0, 1e308, -1e308};
+    const int choices[] = {-1, 0, 3, 6, 14, 1000};
+    for (const bool shear : {false, true}) {
+        const auto start = [shear] {
+            MasonryInput input = solidBrickGroup();
+            input.actions.NSd = 4;
+            input.actions.VSd1 = shear ? 2 : 0;
+            input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
+            return input;
+        };
+        MasonryInput probe = start();
+        for (std::size_t f = 0; f < numbersOf(probe).size(); ++f) {
+            for (const double v : numbers) {
+                MasonryInput input = start();
+                *numbersOf(input)[f] = v;
+                EXPECT_NO_THROW(verifyMasonryAnchorage(input)) << "number " << f << " = " << v;
+            }
+        }
+        for (std::size_t f = 0; f < choicesOf(probe).size(); ++f) {
+            for (const int v : choices) {
+                MasonryInput input = start();
+                choicesOf(input)[f](v);
+                EXPECT_NO_THROW(verifyMasonryAnchorage(input)) << "choice " << f << " = " << v;
+            }
+        }
+        MasonryInput all = start();
+        for (double* number : numbersOf(all))
+            *number = -1;
+        for (const auto& choose : choicesOf(all))
+            choose(-1);
+        EXPECT_NO_THROW(verifyMasonryAnchorage(all));
+    }
 }
 
 TEST(MasonryVerification, AValueThatIsNotFiniteStopsTheRunAndIsNamed) {
