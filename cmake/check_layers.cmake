@@ -1,12 +1,16 @@
-# Checks that the designer's includes point down its declared order of subsystems and that the
-# other programs and the base layers include nothing of the designer. Run with
+# Checks that the designer's includes point down its declared order of subsystems, that no function
+# is kept in the program's globals (through which a lower subsystem could call a higher one), and
+# that the other programs and the base layers include nothing of the designer. Run with
 #   cmake -DSOURCE_DIR=<repository> -P cmake/check_layers.cmake
 # It prints every offending include with its file and fails when there is one.
 #
 # How to read a failure: "designer/input/x.cpp includes designer/results/y.h: input may not use
 # results (listed after it in designer/layers.txt)" means that a lower subsystem reaches up. Turn
 # the call round: the lower one raises an event of base (design_events.h) or takes what it needs
-# as an argument, and the higher one subscribes or passes it in.
+# as an argument, and the higher one subscribes or passes it in. The same holds for a function kept
+# in the program's globals ("... is kept in the program's globals and holds a function"): whoever
+# fills it is above whoever calls it, so the call belongs to a subsystem above both (as runs starts
+# the verification runs) or the function is handed in.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: give -DSOURCE_DIR=<repository>")
@@ -80,6 +84,36 @@ foreach(layer ${layers})
   endforeach()
 endforeach()
 
+# What a subsystem keeps in the program's globals (program.globals<T>()) is data and events, never
+# a function: a lower subsystem that called a higher one through a function kept there would reach
+# up unseen by the includes, and would do nothing while it was not filled.
+set(kept_types)
+foreach(source ${designer_sources})
+  file(READ ${SOURCE_DIR}/${source} text)
+  string(REGEX MATCHALL "globals<[A-Za-z_0-9:]+>" uses "${text}")
+  foreach(use ${uses})
+    string(REGEX REPLACE "^globals<(.*::)?([A-Za-z_0-9]+)>$" "\\2" type "${use}")
+    list(APPEND kept_types ${type})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES kept_types)
+foreach(source ${designer_sources})
+  file(READ ${SOURCE_DIR}/${source} text)
+  foreach(type ${kept_types})
+    string(REGEX MATCH "(struct|class)[ \t]+${type}([ \t\n]+[^;{]*)?{" opening "${text}")
+    if(NOT opening)
+      continue()
+    endif()
+    string(FIND "${text}" "${opening}" start)
+    string(SUBSTRING "${text}" ${start} -1 definition)
+    string(FIND "${definition}" "\n};" end)
+    string(SUBSTRING "${definition}" 0 ${end} definition)
+    if(definition MATCHES "std::function|\\(\\*[A-Za-z_0-9]*\\)[ \t]*\\(")
+      report("${source}: ${type} is kept in the program's globals and holds a function, through which a lower subsystem would call a higher one unseen: make the call from a subsystem above both, or hand the function in as an argument")
+    endif()
+  endforeach()
+endforeach()
+
 # The other programs and the layers below the designer know nothing of it.
 foreach(folder rebar masonry solver common platform)
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp
@@ -93,7 +127,7 @@ foreach(folder rebar masonry solver common platform)
 endforeach()
 
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include(s) against the order of designer/layers.txt")
+  message(FATAL_ERROR "${failures} fault(s) against the order of designer/layers.txt")
 endif()
 list(LENGTH layers count)
 message("designer includes follow the order of ${count} subsystems")

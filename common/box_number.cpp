@@ -4,11 +4,68 @@
 #include "number_text.h"
 #include "warning_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tenacor::common {
 
-std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit) {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view withoutBlanks(std::string_view text) {
+    const auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+// The two readings a text that reads like thousands may have, as the box would hold them: without
+// the separator ("1000") and as a decimal with a fourth decimal ("1.0000").
+std::pair<std::string, std::string> readingsOfThousands(std::string_view text) {
+    std::string whole(withoutBlanks(text));
+    std::string decimal = whole;
+    std::replace(decimal.begin(), decimal.end(), ',', '.');
+    whole.erase(std::remove_if(whole.begin(), whole.end(), [](char c) { return c == '.' || c == ','; }),
+                whole.end());
+    return {whole, decimal + "0"};
+}
+
+std::string belowLeastText(const std::string& name, BoxSign sign, const std::string& least, int code) {
+    if (sign == BoxSign::positive)
+        return warningText(code,
+                           "Il valore di " + name +
+                               " non può essere usato nel calcolo: deve essere maggiore di " + least + ".",
+                           "The value of " + name +
+                               " cannot be used in the calculation: it must be greater than " + least + ".");
+    return warningText(code,
+                       "Il valore di " + name +
+                           " non può essere usato nel calcolo: non può essere minore di " + least + ".",
+                       "The value of " + name +
+                           " cannot be used in the calculation: it may not be less than " + least + ".");
+}
+
+} // namespace
+
+const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view control) {
+    for (const NamedBox& box : boxes)
+        if (control == box.control) return &box.name;
+    return nullptr;
+}
+
+bool readsLikeThousands(std::string_view text) {
+    text = withoutBlanks(text);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    const auto separator = text.find_first_of(".,");
+    if (separator == std::string_view::npos || separator == 0 || text.front() == '0') return false;
+    const std::string_view whole = text.substr(0, separator);
+    const std::string_view after = text.substr(separator + 1);
+    return std::all_of(whole.begin(), whole.end(), isDigit) && after.size() == 3 &&
+           std::all_of(after.begin(), after.end(), isDigit);
+}
+
+std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit, BoxSign sign) {
     // A text without a digit ("", "-", ".") is a number not yet typed: the completeness checks
     // ask for it as for an empty box.
     if (text.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
@@ -23,6 +80,13 @@ std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit
                    : BoxNumberFault::notANumber;
     }
     if (std::fabs(*value) > limit) return BoxNumberFault::beyondLimit;
+    if (sign != BoxSign::any && *value < 0) return BoxNumberFault::belowLeast;
+    return std::nullopt;
+}
+
+std::optional<BoxNumberFault> typedNumberFault(std::string_view text, double limit, BoxSign sign) {
+    if (const auto fault = boxNumberFault(text, limit, sign)) return fault;
+    if (readsLikeThousands(text)) return BoxNumberFault::thousandsSeparator;
     return std::nullopt;
 }
 
@@ -32,11 +96,29 @@ std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::stri
     const std::string quoted =
         text.size() > longestQuote ? std::string(text.substr(0, longestQuote)) + "..." : std::string(text);
     const std::string name = warningText(code, box.italian, box.english) + " (" + quoted + ")";
-    if (fault == BoxNumberFault::notANumber)
+    const std::string unit = *box.unit != '\0' ? std::string(" ") + box.unit : "";
+    switch (fault) {
+    case BoxNumberFault::notANumber:
         return warningText(code,
                            "Il valore di " + name + " non è un numero: correggerlo per eseguire il calcolo.",
                            "The value of " + name + " is not a number: correct it to run the calculation.");
-    const std::string unit = *box.unit != '\0' ? std::string(" ") + box.unit : "";
+    case BoxNumberFault::belowLeast:
+        return belowLeastText(name, box.sign, fixedText(0, 0, format) + unit, code);
+    case BoxNumberFault::thousandsSeparator: {
+        const auto [whole, decimal] = readingsOfThousands(text);
+        return warningText(
+            code,
+            "Il valore di " + name +
+                " non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe "
+                "separare le migliaia. Scrivere il numero senza separatore delle migliaia (" +
+                whole + "), oppure con un quarto decimale (" + decimal + ") se ha tre decimali.",
+            "The value of " + name +
+                " cannot be used in the calculation: a separator followed by three digits may "
+                "separate thousands. Type the number without a thousands separator (" +
+                whole + "), or with a fourth decimal (" + decimal + ") if it has three decimals.");
+    }
+    case BoxNumberFault::beyondLimit: break;
+    }
     const std::string largest = fixedText(limit, 0, format, true) + unit;
     return warningText(
         code,
@@ -46,19 +128,24 @@ std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::stri
             largest + ".");
 }
 
-forms::TextBox* refuseFirstBoxAtFault(forms::Program& program, std::span<const BoxToRead> boxes,
-                                      double limit) {
+std::string boxText(double value) {
+    const std::string text = pointText(value);
+    return readsLikeThousands(text) ? text + "0" : text;
+}
+
+std::optional<BoxRefusal> refuseFirstBoxAtFault(forms::Program& program, std::span<const BoxToRead> boxes,
+                                                double limit) {
     for (const BoxToRead& read : boxes) {
         if (!read.box->visible() || read.box->locked()) continue;
         const std::string text = read.box->text();
-        const std::optional<BoxNumberFault> fault = boxNumberFault(text, limit);
+        const std::optional<BoxNumberFault> fault = typedNumberFault(text, limit, read.name.sign);
         if (!fault) continue;
-        const int code = lingua(program);
-        showWarning(program, boxNumberMessage(*fault, read.name, text, limit, code,
-                                              program.services().numberFormat()));
-        return read.box;
+        std::string message = boxNumberMessage(*fault, read.name, text, limit, lingua(program),
+                                               program.services().numberFormat());
+        showWarning(program, message);
+        return BoxRefusal{read.box, std::move(message)};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace tenacor::common

@@ -1,8 +1,11 @@
 // The value of a typed input box as a calculation takes it: the whole text one number in point
 // form (the key filters write a point), finite and within the magnitude the program's
-// calculation carries. A text with anything else in it ("20abc", "1,234.5") is not read for its
-// leading digits, and a value beyond the limit ("1e308", a number of 400 digits) is never
-// calculated: either is refused with a message that names the box and keeps its text.
+// calculation carries, and not below the least value its formulas admit. A text with anything
+// else in it ("20abc", "1,234.5") is not read for its leading digits, a value beyond the limit
+// ("1e308", a number of 400 digits) is never calculated, a negative lever arm or plate thickness
+// never makes a resistance, and a text that reads like a number with a thousands separator
+// ("1.000": a thousand or one?) is never taken for either: each is refused with a message that
+// names the box and keeps its text.
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -16,26 +19,70 @@
 namespace tenacor::common {
 
 enum class BoxNumberFault {
-    notANumber,  // the text is not one number as a whole
-    beyondLimit, // a number whose magnitude exceeds the limit, or beyond every finite value
+    notANumber,         // the text is not one number as a whole
+    beyondLimit,        // a number whose magnitude exceeds the limit, or beyond every finite value
+    belowLeast,         // a negative number where the box's formulas take none
+    thousandsSeparator, // one separator followed by three digits: see readsLikeThousands
 };
 
-// The fault of a box's text; none when it is a number within `limit`, or holds no digit at all
-// (empty, "-": a number not yet typed, which the completeness checks ask for).
-std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit);
+// The least value that the formulas reading a box admit.
+enum class BoxSign {
+    any,         // a value that may act either way: forces, moments, eccentricities
+    notNegative, // 0 or more: an edge distance (0: no edge), a transverse pressure, a wall stress
+    positive,    // more than 0: lengths, thicknesses, spacings, diameters, a lever arm, alpha_M;
+                 // 0 is a value not yet given, which the completeness checks ask for
+};
 
 // A box as its messages name it, in Italian and in English (mostly the same engineering symbol),
-// and the unit of its value ("" when none).
+// the unit of its value ("" when none) and the least value it takes.
 struct BoxName {
     const char* italian;
     const char* english;
     const char* unit;
+    BoxSign sign = BoxSign::any;
 };
+
+// A box that the messages name by its engineering symbol, the same in both languages ("e1").
+constexpr BoxName symbolBox(const char* symbol, const char* unit, BoxSign sign) {
+    return {symbol, symbol, unit, sign};
+}
+
+// A number box of a window by its control name ("Text24"), with its name in the messages: the
+// windows keep their boxes' names in tables of these.
+struct NamedBox {
+    const char* control;
+    BoxName name;
+};
+// The name of `control` in `boxes`; nothing for a control the table does not hold.
+const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view control);
+
+// Whether a text reads like a number written with one thousands separator: a sign or none, digits
+// that do not begin with 0, one point or comma, exactly three digits ("1,000", "12.500", "-1.000").
+// Such a text is a thousand times one or the other under the two regional formats, so the program
+// takes it for neither: a paste is refused, and a calculation names the box that holds it.
+// "0,125", ".125", "1.5" and "1234.5" are decimals.
+bool readsLikeThousands(std::string_view text);
+
+// The fault of a box's text by the rules that hold wherever the text comes from: not a number,
+// beyond `limit`, below the least value of `sign`; none when it is a number within them, or holds
+// no digit at all (empty, "-": a number not yet typed, which the completeness checks ask for). A
+// text that reads like thousands is not a fault here: see typedNumberFault.
+std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit,
+                                             BoxSign sign = BoxSign::any);
+// The fault of a text that the user typed or pasted: the rules above, and a text that reads like
+// thousands, which a project file may hold from earlier versions as the point text of its box
+// ("1.000", read as 1) and which opens as before.
+std::optional<BoxNumberFault> typedNumberFault(std::string_view text, double limit, BoxSign sign);
 
 // The message of a refused box, in the warning's language of `code` (3 Italian, otherwise English) with the
 // numbers in the regional format, quoting the box's text (cut after 24 characters).
 std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::string_view text, double limit,
                              int code, const services::RegionalFormat& format);
+
+// The point text that a program puts into a typed box (a least value, a limit): the shortest one,
+// with a fourth decimal where three would read like thousands (1.125 is "1.1250"), so that the
+// box keeps the value and the calculation takes it.
+std::string boxText(double value);
 
 // A box that a calculation reads, with its name for the messages.
 struct BoxToRead {
@@ -43,11 +90,17 @@ struct BoxToRead {
     BoxName name;
 };
 
-// The first of `boxes` whose text has a fault, in their order, after its message has been shown
-// (exclamation, one OK button, "Attenzione" or "Caution"); nothing when every box is fine. A box
-// that is locked or hidden is skipped: the layout leaves it out of the design, or the program
-// wrote it.
-forms::TextBox* refuseFirstBoxAtFault(forms::Program& program, std::span<const BoxToRead> boxes,
-                                      double limit);
+// A box refused by refuseFirstBoxAtFault, with the message that was shown.
+struct BoxRefusal {
+    forms::TextBox* box;
+    std::string message;
+};
+
+// The first of `boxes` whose text has a fault (typedNumberFault), in their order, after its
+// message has been shown (exclamation, one OK button, "Attenzione" or "Caution"); nothing when
+// every box is fine. A box that is locked or hidden is skipped: the layout leaves it out of the
+// design, or the program wrote it.
+std::optional<BoxRefusal> refuseFirstBoxAtFault(forms::Program& program, std::span<const BoxToRead> boxes,
+                                                double limit);
 
 } // namespace tenacor::common

@@ -26,13 +26,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string_view> splitProjectLines(std::string_view text, std::size_t count) {
-    std::vector<std::string_view> lines = splitLines(text);
-    if (count > 1 && lines.size() + 1 == count && text.ends_with('\n'))
-        lines.push_back(text.substr(text.size()));
-    return lines;
-}
-
 std::string_view trimmedValue(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);

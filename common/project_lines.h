@@ -14,13 +14,11 @@ enum class LineEncoding { utf8, westernEightBit };
 std::string projectLinesText(const std::vector<std::string>& values, LineEncoding encoding);
 
 // The lines of a text: ended by LF, a CR before it dropped; a last line without LF counts, and
-// nothing after the last LF is no line.
+// nothing after the last LF is no line. A project file holds its lines so: the writer ends every
+// value with its line end, an empty last value too, so a file cut at its last line end is one line
+// short and every reader refuses it, where taking an empty last value would open it without the
+// value.
 std::vector<std::string_view> splitLines(std::string_view text);
-
-// The lines of a project file of `count` lines. Every reader takes a last line without its line
-// end; an empty last line without it leaves the text ending with the line end of the line before,
-// so a text one line short that ends with a line end is read with that empty last line.
-std::vector<std::string_view> splitProjectLines(std::string_view text, std::size_t count);
 
 // The value without the blanks and tabs around it.
 std::string_view trimmedValue(std::string_view text);

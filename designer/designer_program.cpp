@@ -1,15 +1,13 @@
 #include "designer_program.h"
 
 #include "bars/bar_windows.h"
-#include "base/keyboard_scrolling.h"
 #include "input/input_windows.h"
-#include "pryout/bar_pryout.h"
 #include "pryout/pryout_frame_glue.h"
-#include "reports/rod_report_command.h"
 #include "results/results_windows.h"
+#include "runs/run_commands.h"
 #include "section/section_windows.h"
+#include "shell/keyboard_scrolling.h"
 #include "shell/shell_windows.h"
-#include "verification/bar_run.h"
 #include "verification/rod_distribution_run.h"
 
 namespace tenacor::designer {
@@ -24,12 +22,10 @@ forms::ProgramEntry programEntry() {
                 bars::defineWindows(program);
                 section::defineWindows(program);
                 input::defineWindows(program);
-                verification::installVerification(program);
-                pryout::installPryout(program);
-                reports::installRodReport(program);
-                verification::installBarVerification(program);
-                pryout::installBarPryout(program);
-                base::connectKeyboardScrolling(program);
+                verification::subscribeToDesignEvents(program);
+                pryout::subscribeToDesignEvents(program);
+                runs::connectRunCommands(program);
+                shell::connectKeyboardScrolling(program);
             },
             [](forms::Program& program) { shell::start(program); }};
 }

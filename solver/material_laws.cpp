@@ -204,6 +204,53 @@ bool neverFalls(const MaterialRow& law, bool isConcrete) {
     return false;
 }
 
+std::optional<std::vector<LawBranch>> polynomialBranches(const MaterialRow& law) {
+    const double e1 = law.entry(2);
+    const double modulus = law.entry(3);
+    // Each branch starts where the one before it ends, as the tests of legame_cls_solutore follow
+    // one another: {start, end, c0, c1, c2}.
+    std::vector<LawBranch> branches;
+    if (is_law(law, 1.0)) {
+        branches = {{-0.0001, e1, 0.0, modulus, 0.0}};
+    } else if (is_law(law, 2.0)) {
+        branches = {{-0.001, e1, 0.0, modulus, 0.0}, {e1, law.entry(4), modulus * e1, 0.0, 0.0}};
+    } else if (is_law(law, 3.0)) {
+        const double second = law.entry(5);
+        branches = {{0.0, e1, 0.0, modulus, 0.0}, {e1, law.entry(4), (modulus - second) * e1, second, 0.0}};
+    } else if (is_law(law, 4.0)) {
+        const double e2 = law.entry(4);
+        const double third = law.entry(7);
+        branches = {{0.00001, e1, 0.0, modulus, 0.0},
+                    {e1, e2, modulus * e1, 0.0, 0.0},
+                    {e2, law.entry(6), modulus * e1 - third * e2, third, 0.0}};
+    } else if (is_law(law, 5.0)) {
+        const double e2 = law.entry(4);
+        const double second = law.entry(5);
+        const double third = law.entry(7);
+        branches = {{0.00001, e1, 0.0, modulus, 0.0},
+                    {e1, e2, (modulus - second) * e1, second, 0.0},
+                    {e2, law.entry(6), modulus * e1 + (e2 - e1) * second - third * e2, third, 0.0}};
+    } else if (is_law(law, 6.0) || is_law(law, 7.0)) {
+        // fcd 1000 eps (1 - 250 eps) on the parabola; after it fcd, or fcd plus the slope of law 7.
+        const double fcd = law.entry(3);
+        const double slope = is_law(law, 7.0) ? law.entry(5) : 0.0;
+        branches = {{0.0, e1, 0.0, 1000.0 * fcd, -250000.0 * fcd},
+                    {e1, reachOfLimit(law.entry(4)), fcd - slope * e1, slope, 0.0}};
+    } else if (is_law(law, 8.0)) {
+        return std::nullopt;
+    }
+    // A branch whose strains the branches before it hold already is theirs, as in the law's tests.
+    double covered = -std::numeric_limits<double>::infinity();
+    std::vector<LawBranch> disjoint;
+    for (LawBranch branch : branches) {
+        branch.low = std::max(branch.low, covered);
+        if (!(branch.low < branch.high)) continue;
+        covered = branch.high;
+        disjoint.push_back(branch);
+    }
+    return disjoint;
+}
+
 double curvatureStrainLimit(const MaterialRow& law) {
     return std::max({law.entry(2), law.entry(4), law.entry(6)});
 }

@@ -4,6 +4,9 @@
 
 #include "input_model.h"
 
+#include <optional>
+#include <vector>
+
 namespace elaboratore {
 
 // Stress of a concrete fibre inside the section; a strain outside every branch of the law
@@ -53,6 +56,22 @@ struct UltimatePoint {
 // little tension to nothing and law 8 falls past its peak; for such a law two planes may carry the
 // same load, so a converged plane past a limit proves nothing about the others.
 [[nodiscard]] bool neverFalls(const MaterialRow& law, bool isConcrete);
+
+// One branch of a concrete law, a polynomial of the strain: c0 + c1 eps + c2 eps^2 for
+// low < eps <= high. Integrals over an area take the law branch by branch.
+struct LawBranch {
+    double low = 0.0;
+    double high = 0.0;
+    double c0 = 0.0;
+    double c1 = 0.0;
+    double c2 = 0.0;
+
+    [[nodiscard]] double stress(double strain) const { return c0 + strain * (c1 + strain * c2); }
+};
+// The branches of a concrete law, in the order of the strain and without overlap, that give the
+// stress legame_cls_solutore gives (the ends of a branch aside, which carry no area). Laws 1 to 7
+// are polynomial on every branch; law 8 and an unknown law have no such form (nothing).
+[[nodiscard]] std::optional<std::vector<LawBranch>> polynomialBranches(const MaterialRow& law);
 
 // Curvature limit of a material: the largest of its entries 2, 4 and 6.
 [[nodiscard]] double curvatureStrainLimit(const MaterialRow& law);

@@ -108,6 +108,12 @@ FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closedPolygon, cons
         const double y = grid.rowY[static_cast<std::size_t>(run.row)];
         grid.runEnds.push_back({grid.columnX[static_cast<std::size_t>(run.first)], y});
         grid.runEnds.push_back({grid.columnX[static_cast<std::size_t>(run.last)], y});
+        const double left = grid.columnX[static_cast<std::size_t>(run.first)] - 0.5 * grid.dx;
+        const double right = grid.columnX[static_cast<std::size_t>(run.last)] + 0.5 * grid.dx;
+        for (const double corner_y : {y - 0.5 * grid.dy, y + 0.5 * grid.dy}) {
+            grid.runCorners.push_back({left, corner_y});
+            grid.runCorners.push_back({right, corner_y});
+        }
     }
     return grid;
 }

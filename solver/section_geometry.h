@@ -61,9 +61,10 @@ struct FibreGrid {
     std::vector<double> columnX; // centre x of column i = xmin + (i + 0.5) dx
     std::vector<double> rowY;    // centre y of row j = ymax - (j + 0.5) dy (rows count downward)
     std::vector<CellRun> runs;
-    int insideCount = 0;          // Nc
-    bool hasOutsideCells = false; // outside cells sit at distance 0 from every trial axis
-    std::vector<Point> runEnds;   // first and last centre of every run: the extremes of any linear field
+    int insideCount = 0;           // Nc
+    bool hasOutsideCells = false;  // outside cells sit at distance 0 from every trial axis
+    std::vector<Point> runEnds;    // first and last centre of every run: the extremes of any linear field
+    std::vector<Point> runCorners; // the four corners of every run's rectangle of cells
 };
 
 // Inside test by the sum of the angles that the outline edges subtend at the point.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -93,10 +94,79 @@ void report_verdict(std::ostream& console, const EquilibriumVerdict& verdict, co
     }
 }
 
+// The state of a direct solve adopted as the result, when it carries the load by the same tests as
+// the search's own; its row goes to "mom.out". Nothing when it does not.
+std::optional<SearchOutcome> adopt_direct_state(const SearchOutcome& search, const DirectSolution& direct,
+                                                const InputModel& model, const SectionGeometry& geometry,
+                                                const ElasticStart& start, const FibreSection& section,
+                                                const SearchSettings& settings, std::ostream& mom,
+                                                bool& unwritable) {
+    if (!direct.converged || !direct.withinLimits) return std::nullopt;
+    SearchOutcome settled = search;
+    settled.last = direct.state;
+    settled.m1 = direct.state.momentX - geometry.yc * direct.state.axial;
+    settled.m2 = direct.state.momentY - geometry.xc * direct.state.axial;
+    settled.residual = direct.state.axial - model.axialForce;
+    settled.axialConverged = std::abs(settled.residual) < settings.forceTolerance;
+    settled.directionConverged = true;
+    settled.withinStrainLimits = section.withinStrainLimits(direct.state);
+    settled.solvedDirectly = true;
+    settled.overCellAreas = section.concreteIntegration() == ConcreteIntegration::cellAreas;
+    if (!checkEquilibrium(settled, start, settings, 2).balanced()) return std::nullopt;
+    PassRecord row;
+    row.m1 = settled.m1;
+    row.m2 = settled.m2;
+    row.moment = std::hypot(settled.m1, settled.m2);
+    row.curvature = std::hypot(direct.plane.kx, direct.plane.ky);
+    row.chiX = std::abs(direct.plane.ky);
+    row.chiY = std::abs(direct.plane.kx);
+    row.maxConcreteStrain = direct.state.maxConcreteStrain();
+    row.minSteelStrain = direct.state.minSteelStrain();
+    settled.passes.push_back(row);
+    ++settled.passesRun;
+    const double law = model.tabella_materiali.concrete().type();
+    if (!finiteRow(row, geometry)) {
+        unwritable = true;
+    } else if (law == 7.0 || law == 8.0) {
+        mom << fixedField(row.m1, 14, 4) << fixedField(row.m2, 14, 4) << fixedField(row.moment, 14, 4)
+            << "\r\n";
+    } else {
+        mom << passRowText(row, geometry);
+    }
+    return settled;
+}
+
+// What a direct solve that converged past a limit tells. Where no law falls, a fibre past its limit,
+// or a vertex past it on a plane that nothing else carries the load on, proves that no state within
+// the limits exists (see solveDirectly); otherwise the run stays undecided.
+bool proves_no_state(const DirectSolution& direct, const InputModel& model, std::ostream& console) {
+    const bool never_fall = lawsNeverFall(model);
+    if (never_fall && (direct.fibrePastLimit || direct.pinnedPastLimit)) {
+        console << freeFormatLine("NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
+        return true;
+    }
+    if (never_fall) {
+        console << freeFormatLine(
+                       "SOLUZIONE DIRETTA CON UN VERTICE DEL CONTORNO OLTRE IL LIMITE: ALTRI PIANI")
+                << freeFormatLine("PORTANO LO STESSO CARICO, NON SI ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
+    } else {
+        console << freeFormatLine("SOLUZIONE DIRETTA OLTRE I LIMITI DI DEFORMAZIONE: CON QUESTI LEGAMI")
+                << freeFormatLine("NON ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
+    }
+    return false;
+}
+
 // Mode 2: the search's state when it balances the load, refined by the direct solve of the
 // equilibrium from it; the direct solve alone from plain starts when the search ended without a
 // balanced state. The state adopted is checked by the same tests as the search's own, and its
 // steel stresses are left in the section for "cur.out".
+// The cells sample the concrete at their centres, so a plane of the cells past a limit speaks for
+// the cells, not for the plate: where the compressed zone is a row or two of cells deep, the force of
+// the sampled concrete moves in steps of a row and the cells may need a corner past 0.0035 for a
+// load the plate carries within it. So before anything is said past a limit the equilibrium is
+// solved again with the concrete integrated over the whole area of the cells, the plate itself: its
+// state is handed on when it lies within the limits, and only its own plane past a limit proves
+// that none exists.
 SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
                                  const SectionGeometry& geometry, const ElasticStart& start,
                                  FibreSection& section, const SearchSettings& searchSettings,
@@ -116,69 +186,41 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
     const SectionLoad load{model.axialForce, search.applied.m1, search.applied.m2};
     const DirectSolution direct = solveDirectly(section, geometry, load, settings.forceTolerance, starts);
 
-    SearchOutcome settled = search;
-    if (direct.converged && direct.withinLimits) {
-        settled.last = direct.state;
-        settled.m1 = direct.state.momentX - geometry.yc * direct.state.axial;
-        settled.m2 = direct.state.momentY - geometry.xc * direct.state.axial;
-        settled.residual = direct.state.axial - model.axialForce;
-        settled.axialConverged = std::abs(settled.residual) < settings.forceTolerance;
-        settled.directionConverged = true;
-        settled.withinStrainLimits = section.withinStrainLimits(direct.state);
-        settled.solvedDirectly = true;
-        if (checkEquilibrium(settled, start, settings, 2).balanced()) {
-            console << freeFormatLine(search_balanced ? "STATO DELLA RICERCA AFFINATO DALLA SOLUZIONE DIRETTA"
-                                                      : "EQUILIBRIO TROVATO DALLA SOLUZIONE DIRETTA");
-            PassRecord row;
-            row.m1 = settled.m1;
-            row.m2 = settled.m2;
-            row.moment = std::hypot(settled.m1, settled.m2);
-            row.curvature = std::hypot(direct.plane.kx, direct.plane.ky);
-            row.chiX = std::abs(direct.plane.ky);
-            row.chiY = std::abs(direct.plane.kx);
-            row.maxConcreteStrain = direct.state.maxConcreteStrain();
-            row.minSteelStrain = direct.state.minSteelStrain();
-            settled.passes.push_back(row);
-            ++settled.passesRun;
-            const double law = model.tabella_materiali.concrete().type();
-            if (!finiteRow(row, geometry)) {
-                unwritable = true;
-            } else if (law == 7.0 || law == 8.0) {
-                mom << fixedField(row.m1, 14, 4) << fixedField(row.m2, 14, 4) << fixedField(row.moment, 14, 4)
-                    << "\r\n";
-            } else {
-                mom << passRowText(row, geometry);
-            }
-            return settled;
-        }
+    if (const auto settled =
+            adopt_direct_state(search, direct, model, geometry, start, section, settings, mom, unwritable)) {
+        console << freeFormatLine(search_balanced ? "STATO DELLA RICERCA AFFINATO DALLA SOLUZIONE DIRETTA"
+                                                  : "EQUILIBRIO TROVATO DALLA SOLUZIONE DIRETTA");
+        return *settled;
     }
     if (search_balanced) {
         // At the very capacity the exact state may lie a hair past a strain limit while the search's
-        // state carries the load within the tolerances.
+        // state carries the load within the tolerances. The search's own state stands; its steel
+        // stresses are evaluated again, since the direct solve has evaluated other planes since.
         console << freeFormatLine("STATO DELLA RICERCA ENTRO LE TOLLERANZE, SOLUZIONE DIRETTA NON ADOTTATA");
-    } else if (direct.converged && !direct.withinLimits) {
-        const bool never_fall = lawsNeverFall(model);
-        if (never_fall && (direct.fibrePastLimit || direct.pinnedPastLimit)) {
-            console << freeFormatLine(
-                "NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
-            search.noStateWithinLimits = true;
-        } else if (never_fall) {
-            console << freeFormatLine(
-                           "SOLUZIONE DIRETTA CON UN VERTICE DEL CONTORNO OLTRE IL LIMITE: ALTRI PIANI")
-                    << freeFormatLine(
-                           "PORTANO LO STESSO CARICO, NON SI ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
-        } else {
-            console << freeFormatLine("SOLUZIONE DIRETTA OLTRE I LIMITI DI DEFORMAZIONE: CON QUESTI LEGAMI")
-                    << freeFormatLine("NON ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
-        }
-    } else if (!direct.converged) {
-        console << freeFormatLine("SOLUZIONE DIRETTA NON CONVERGENTE");
-    }
-    if (search_balanced) {
-        // The search's own state stands; its steel stresses are evaluated again, since the direct
-        // solve has evaluated other planes since.
         (void)section.evaluatePlane(searched, false);
         return search;
+    }
+    if (!direct.converged) {
+        console << freeFormatLine("SOLUZIONE DIRETTA NON CONVERGENTE");
+        return search;
+    }
+    // A plane within the limits that the tests refuse proves nothing either way.
+    if (direct.withinLimits) return search;
+    if (!section.setConcreteIntegration(ConcreteIntegration::cellAreas)) {
+        search.noStateWithinLimits = proves_no_state(direct, model, console);
+        return search;
+    }
+    starts.insert(starts.begin(), direct.plane);
+    const DirectSolution plate = solveDirectly(section, geometry, load, settings.forceTolerance, starts);
+    if (const auto settled =
+            adopt_direct_state(search, plate, model, geometry, start, section, settings, mom, unwritable)) {
+        console << freeFormatLine("EQUILIBRIO TROVATO CON IL CALCESTRUZZO INTEGRATO SULL'AREA DELLE CELLE");
+        return *settled;
+    }
+    if (plate.converged) {
+        search.noStateWithinLimits = proves_no_state(plate, model, console);
+    } else {
+        console << freeFormatLine("SOLUZIONE DIRETTA SULL'AREA DELLE CELLE NON CONVERGENTE");
     }
     return search;
 }
@@ -230,7 +272,12 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         return stop(result, console);
     }
 
-    const SearchSettings settings = search_settings(model, geometry, options);
+    SearchSettings settings = search_settings(model, geometry, options);
+    // Mode 1 hands on the state that its search reaches, so that search steers to the tolerance on
+    // the load by which the state is checked, as the state of mode 2 is: the section's crushing
+    // force would let the ultimate state carry another axial force than the load's.
+    if (model.modo_analisi == 1)
+        settings.forceTolerance = load_tolerance(model, geometry, settings.forceTolerance);
     result.forceTolerance = settings.forceTolerance;
     result.directionTolerance = settings.directionTolerance;
 
@@ -266,10 +313,8 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     // The result must balance the load: the state written is checked here on its own, whatever
     // path the search took to it; a state that does not balance hands no stresses on.
     SearchSettings accepted = settings;
-    if (model.modo_analisi == 2) {
-        accepted.forceTolerance = load_tolerance(model, geometry, settings.forceTolerance);
-        result.forceTolerance = accepted.forceTolerance;
-    }
+    accepted.forceTolerance = load_tolerance(model, geometry, settings.forceTolerance);
+    result.forceTolerance = accepted.forceTolerance;
     const EquilibriumVerdict verdict = checkEquilibrium(search, start, accepted, model.modo_analisi);
     result.verdict = verdict;
     if (model.modo_analisi != 2) report_verdict(console, verdict, search, settings);

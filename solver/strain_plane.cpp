@@ -1,5 +1,7 @@
 #include "strain_plane.h"
 
+#include "cell_area_integration.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -176,9 +178,10 @@ FibreSection::FibreSection(const InputModel& model, const SectionGeometry& geome
       steel_stress_(model.steelPoints.size()), segment_distance_(geometry.segments.x.size()) {}
 
 template <class Field>
-FibreSection::ConcreteExtremes FibreSection::concreteExtremes(const Field& field) const {
+FibreSection::ConcreteExtremes FibreSection::concreteExtremes(const Field& field,
+                                                              const std::vector<Point>& cellPoints) const {
     double cells = geometry_.grid.hasOutsideCells ? 0.0 : -kInfinity;
-    for (const Point& p : geometry_.grid.runEnds)
+    for (const Point& p : cellPoints)
         cells = std::max(cells, field(p.x, p.y));
     // A linear field is largest over the outline at one of its vertices.
     double overall = cells;
@@ -260,6 +263,37 @@ void FibreSection::integrateConcreteExtended(TrialResult& t) const {
     t.momentY += grid.cellArea * sums.first_x;
 }
 
+bool FibreSection::setConcreteIntegration(ConcreteIntegration how) {
+    if (how == ConcreteIntegration::cellCentres) {
+        integration_ = how;
+        return true;
+    }
+    const std::optional<std::vector<LawBranch>> branches = polynomialBranches(concrete_);
+    if (!branches) return false;
+    branches_ = *branches;
+    // Continued past the limit as extendedConcreteStress continues it: the law up to the limit, then
+    // the stress at the limit rising with the slope beyond.
+    const BeyondLimit beyond = concreteBeyondLimit();
+    extended_branches_.clear();
+    for (LawBranch branch : branches_) {
+        if (!(branch.low < beyond.limit)) continue;
+        branch.high = std::min(branch.high, beyond.limit);
+        extended_branches_.push_back(branch);
+    }
+    extended_branches_.push_back(
+        {beyond.limit, kInfinity, beyond.stress - beyond.slope * beyond.limit, beyond.slope, 0.0});
+    integration_ = how;
+    return true;
+}
+
+void FibreSection::integrateConcreteOverAreas(TrialResult& t, bool extended) const {
+    const ConcreteResultants sums =
+        integrateOverCellAreas(geometry_.grid, t.eps0, t.kx, t.ky, extended ? extended_branches_ : branches_);
+    t.axial += sums.force;
+    t.momentX += sums.momentX;
+    t.momentY += sums.momentY;
+}
+
 FibreSection::BeyondLimit FibreSection::concreteBeyondLimit() const {
     const double limit = concrete_limit_;
     const double limit_stress = legame_cls_solutore(concrete_, limit);
@@ -316,7 +350,9 @@ TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended)
     t.kx = plane.kx;
     t.ky = plane.ky;
     auto strain = [&](double x, double y) { return plane.eps0 + plane.kx * x + plane.ky * y; };
-    const ConcreteExtremes largest = concreteExtremes(strain);
+    const bool over_areas = integration_ == ConcreteIntegration::cellAreas;
+    const FibreGrid& grid = geometry_.grid;
+    const ConcreteExtremes largest = concreteExtremes(strain, over_areas ? grid.runCorners : grid.runEnds);
     double smallest = model_.steelPoints.empty() ? 0.0 : kInfinity;
     for (const SteelPoint& bar : model_.steelPoints)
         smallest = std::min(smallest, strain(bar.x, bar.y));
@@ -332,7 +368,9 @@ TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended)
         t.axial = t.momentX = t.momentY = std::numeric_limits<double>::quiet_NaN();
         return t;
     }
-    if (extended) {
+    if (over_areas) {
+        integrateConcreteOverAreas(t, extended);
+    } else if (extended) {
         integrateConcreteExtended(t);
     } else {
         integrateConcrete(t);
@@ -460,7 +498,7 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
 
     // Extremes. Cells outside the outline count with distance 0; along a run the distance is
     // linear, so its largest value sits at a run end; the concrete's farthest fibre is a vertex.
-    const ConcreteExtremes dc = concreteExtremes(distance);
+    const ConcreteExtremes dc = concreteExtremes(distance, geometry_.grid.runEnds);
     t.maxConcreteDistance = dc.overall;
     t.maxCellDistance = dc.cells;
     double ds = model_.steelPoints.empty() ? 0.0 : kInfinity;

@@ -41,9 +41,11 @@ struct TrialResult {
     double momentY = 0.0;   // My = sum sigma A x about the origin [Nmm]
     double curvature = 0.0; // chi [1/mm]
     // Largest distance of the concrete from the axis [mm]: of the outline's vertices, the extreme
-    // fibres, and of the cell centres (at least 0 where cells lie outside the outline).
+    // fibres, and of the cells (at least 0 where cells lie outside the outline).
     double maxConcreteDistance = 0.0;
-    double maxCellDistance = 0.0;  // of the cell centres alone [mm]
+    // Of the cells alone [mm]: their centres, or the corners of their runs where the concrete is
+    // summed over the cells' areas.
+    double maxCellDistance = 0.0;
     double minSteelDistance = 0.0; // smallest steel-point distance [mm]
     double minStripDistance = 0.0; // smallest strip-segment distance [mm]
     // The strain plane itself: eps(x, y) = eps0 + kx x + ky y, compression positive.
@@ -66,6 +68,10 @@ struct AdmissibleOffsets {
     double compressive = 0.0;
 };
 
+// How the concrete's stresses are summed: at the centres of the cells (the search, and the state it
+// hands on), or over the whole area of every cell (the plate itself; see cell_area_integration.h).
+enum class ConcreteIntegration { cellCentres, cellAreas };
+
 // The fibre model of the section, with all storage made once per run: a trial allocates nothing.
 class FibreSection {
 public:
@@ -83,6 +89,10 @@ public:
     // equilibrium needs, and within the limits the laws are the real ones. The distances of the
     // result are strains over the curvature |grad eps|.
     TrialResult evaluatePlane(const StrainPlane& plane, bool extended);
+    // How evaluatePlane sums the concrete from here on. Over the cells' areas only for a law that is
+    // polynomial on each branch (laws 1 to 7); false, and the centres kept, for any other.
+    bool setConcreteIntegration(ConcreteIntegration how);
+    [[nodiscard]] ConcreteIntegration concreteIntegration() const { return integration_; }
     // Whether every strip segment of the plane lies within the strips' ultimate strain (always, when
     // the strips take no part).
     [[nodiscard]] bool stripsWithinLimits(const StrainPlane& plane) const;
@@ -131,14 +141,20 @@ private:
     [[nodiscard]] BeyondLimit concreteBeyondLimit() const;
     [[nodiscard]] double extendedConcreteStress(double strain, const BeyondLimit& beyond) const;
     [[nodiscard]] double extendedSteelStress(double strain) const;
-    // Largest of a linear field over the concrete: over the vertices and the cell centres (and 0
-    // where cells lie outside the outline); the cells' largest apart.
+    // Largest of a linear field over the concrete: over the vertices and the cells (and 0 where
+    // cells lie outside the outline); the cells' largest apart, taken over `cellPoints`: the run
+    // ends' centres when the cells are sampled there, the corners of the runs when their whole area
+    // carries stress.
     struct ConcreteExtremes {
         double overall = 0.0;
         double cells = 0.0;
     };
     template <class Field>
-    [[nodiscard]] ConcreteExtremes concreteExtremes(const Field& field) const;
+    [[nodiscard]] ConcreteExtremes concreteExtremes(const Field& field,
+                                                    const std::vector<Point>& cellPoints) const;
+    // The concrete law over the cells' areas, as branches: the law itself, and continued past its
+    // limit as the extended evaluation continues it.
+    void integrateConcreteOverAreas(TrialResult& result, bool extended) const;
     [[nodiscard]] double extendedStripStress(double strain) const;
     // Whether a strip at this strain has an ultimate strain to reach (its law's sign).
     [[nodiscard]] bool stripLimitApplies(double strain) const;
@@ -156,6 +172,9 @@ private:
     std::vector<double> segment_distance_;
     long trial_count_ = 0;
     bool row_closed_form_ = true;
+    ConcreteIntegration integration_ = ConcreteIntegration::cellCentres;
+    std::vector<LawBranch> branches_;          // over the cells' areas: the law
+    std::vector<LawBranch> extended_branches_; // and the law continued past its limit
 };
 
 } // namespace elaboratore

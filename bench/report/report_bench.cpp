@@ -22,6 +22,9 @@ public:
     std::optional<bool> enabled(const ControlName&) override { return true; }
     std::optional<bool> locked(const ControlName&) override { return false; }
     std::optional<double> planNumber(const ControlName&) override { return 2422.75; }
+    std::optional<std::pair<double, double>> size(const ControlName&) override {
+        return std::pair<double, double>(7453, 5715);
+    }
     tenacor::services::RegionalFormat numberFormat() const override {
         return tenacor::services::RegionalFormat::italian();
     }

@@ -63,11 +63,6 @@ double stressedArea(int diameter) {
     return *area;
 }
 
-double rodYieldStress(const std::string& steelClass, int diameter, double embedment) {
-    const section::SteelLawTable law = steelLaw(steelClass, diameter, embedment);
-    return law[2] * law[4];
-}
-
 double rodUltimateStress(const std::string& steelClass, int diameter, double embedment) {
     return section::sigma_su(steelLaw(steelClass, diameter, embedment));
 }

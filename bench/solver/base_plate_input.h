@@ -33,8 +33,7 @@ struct BasePlate {
 
 // Stressed cross-section of a rod [mm2].
 [[nodiscard]] double stressedArea(int diameter);
-// Yield and ultimate stress of the rod's steel law [N/mm2].
-[[nodiscard]] double rodYieldStress(const std::string& steelClass, int diameter, double embedment);
+// Ultimate stress of the rod's steel law [N/mm2].
 [[nodiscard]] double rodUltimateStress(const std::string& steelClass, int diameter, double embedment);
 [[nodiscard]] std::string solverInputText(const BasePlate& plate);
 

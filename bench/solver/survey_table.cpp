@@ -17,26 +17,10 @@ std::string with_mode(std::string text, const char* mode) {
     return text;
 }
 
-std::string with_tolerance(std::string text, double tolerance) {
-    const std::string from = "\r\nTolleranza\r\n0.001\r\n";
-    std::ostringstream value;
-    value.precision(15);
-    value << tolerance;
-    text.replace(text.find(from), from.size(), "\r\nTolleranza\r\n" + value.str() + "\r\n");
-    return text;
-}
-
-// The resisting moment in the load direction (mode 1), of a state that carries N as closely as a
-// result must: 0.001 max(|N|, A_s f_y). With the file's own tolerance, 0.001 of the section's
-// crushing force, the state may carry several kN more or less than N, and so another moment.
+// The resisting moment in the load direction (mode 1): a state that carries N as closely as a
+// result must, 0.001 max(|N|, A_s f_y).
 RunResult resistingState(const fs::path& folder, const BasePlate& p, const RunOptions& options) {
-    const std::string text = with_mode(solverInputText(p), "1");
-    const RunResult loose = solveIn(folder, text, options);
-    const double rods =
-        p.anchors * stressedArea(p.diameter) * rodYieldStress(p.steelClass, p.diameter, p.embedment);
-    const double wanted = 0.001 * std::max(std::abs(p.axial) * 1000.0, rods);
-    if (!(loose.nuPlus > 0.0) || wanted >= 0.001 * loose.nuPlus) return loose;
-    return solveIn(folder, with_tolerance(text, wanted / loose.nuPlus), options);
+    return solveIn(folder, with_mode(solverInputText(p), "1"), options);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tenacor::report {
 
@@ -33,6 +34,8 @@ public:
     // A coordinate of the plan drawing, straight from the drawing's numbers; nothing for a point
     // that the drawing does not have (an anchor beyond the group's number).
     virtual std::optional<double> planNumber(const ControlName& name) = 0;
+    // The width and the height of a control, in twips.
+    virtual std::optional<std::pair<double, double>> size(const ControlName& name) = 0;
     // The regional format in which the program wrote its numbers into the boxes.
     virtual services::RegionalFormat numberFormat() const = 0;
 };

@@ -153,6 +153,10 @@ CellRow row(const QJsonObject& o, const CellMap& map, const std::string& where) 
         r.kind = K::Plan;
         r.fields.push_back(fieldName(o.value("plan"), at));
         r.inDashPass = false;
+    } else if (o.contains("width") || o.contains("height")) {
+        r.kind = o.contains("width") ? K::Width : K::Height;
+        r.fields.push_back(fieldName(o.value(o.contains("width") ? "width" : "height"), at));
+        r.inDashPass = false;
     } else if (r.kind != K::Seismic) {
         throw Fault{at + ": a row of no known rule"};
     }
@@ -166,6 +170,12 @@ CellRow row(const QJsonObject& o, const CellMap& map, const std::string& where) 
         r.dashIf = DashIf::Locked;
     else if (!dashIf.empty())
         throw Fault{at + ": \"dashIf\" is disabled, hidden or locked"};
+    const std::string reading = str(o.value("reading"));
+    if (reading == "point")
+        r.reading = Reading::Point;
+    else if (!reading.empty() && reading != "regional")
+        throw Fault{at + ": \"reading\" is regional or point"};
+    r.templateFormat = o.value("templateFormat").toBool(false);
     if (o.contains("when")) r.when = condition(o.value("when").toObject(), at);
     if (o.contains("dashPass")) r.inDashPass = o.value("dashPass").toBool();
     return r;

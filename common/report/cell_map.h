@@ -1,14 +1,19 @@
 // A report's cell map as data: which cell of which sheet receives what, under which rule. One map
 // per report serves both languages; the sheet names, literals and language-bound fields are given
 // in both. The rules:
-//   copy            the text of a field (a number where the box shows the program's number form);
-//                   with "dashIfEmpty" or "dashIf" (disabled, hidden, locked) it is "-" instead
+//   copy            the text of a field, a number where the text is one: in the program's regional
+//                   number form, or with "reading": "point" in the point form of a typed value;
+//                   with "dashIfEmpty" or "dashIf" (disabled, hidden, locked) it is "-" instead;
+//                   with "templateFormat" a number shows in the template's format of its cell
+//                   rather than with the decimals of the box
 //   text, literal   a fixed text, or one of the map's literals ("Si" / "Yes", "No", "-")
 //   number          a fixed number
 //   seismic         a quartet of cells: their fields when the seismic switch is 1, "-" otherwise
 //   note            a note cell: the map's note prefix and the clause when the clause caption
 //                   equals the clause of the report's language, the empty text otherwise
 //   plan            a plan coordinate, as a number straight from the drawing
+//   width, height   the width or the height of a control in twips, as a number: the plane of a
+//                   drawing, over which the report's chart of the drawing runs
 // Any row may carry "when", a condition on the windows. A block may carry a frame test: while the
 // frame is hidden its copy, text and seismic cells get "-" and its other rows are not written; a
 // group of rows may carry a notice that, while shown, does the same for the group. Rows run in
@@ -66,14 +71,19 @@ struct Condition {
 
 enum class DashIf { Never, Empty, Disabled, Hidden, Locked };
 
+// How the text of a copied box reads as a number.
+enum class Reading { Regional, Point };
+
 struct CellRow {
-    enum class Kind { Copy, Text, Number, Seismic, Note, Plan };
+    enum class Kind { Copy, Text, Number, Seismic, Note, Plan, Width, Height };
     Kind kind = Kind::Copy;
     std::vector<workbook::CellRef> cells; // one, or four for a seismic quartet
     std::vector<FieldName> fields;        // the copied fields, one per cell; the clause caption of a note
     Localized text;                       // Text; the clause of a Note
     double number = 0;
     DashIf dashIf = DashIf::Never;
+    Reading reading = Reading::Regional;
+    bool templateFormat = false;
     std::optional<Condition> when;
     std::optional<FieldName> notice; // shown: "-" instead of the value
     bool inDashPass = true;          // written as "-" while the frame or the notice says so

@@ -79,6 +79,8 @@ private:
         case CellRow::Kind::Seismic: return seismic(r);
         case CellRow::Kind::Note: return note(r, cell);
         case CellRow::Kind::Plan: return plan(r, cell);
+        case CellRow::Kind::Width:
+        case CellRow::Kind::Height: return side(r, cell);
         }
         return done();
     }
@@ -90,7 +92,7 @@ private:
         const auto dash = dashInstead(r.dashIf, field, text.value());
         if (!dash) return dash.error();
         if (dash.value()) return workbook_.writeText(sheet_, cell, kDash);
-        return boxText(cell, text.value());
+        return boxText(cell, text.value(), r);
     }
 
     Outcome<bool> dashInstead(DashIf rule, const ControlName& field, const std::string& text) {
@@ -112,9 +114,12 @@ private:
         return false;
     }
 
-    Status boxText(const workbook::CellRef& cell, const std::string& text) {
-        if (const auto number = numberOfBoxText(text, source_.numberFormat()))
-            return workbook_.writeNumber(sheet_, cell, number->value, number->numberFormat);
+    Status boxText(const workbook::CellRef& cell, const std::string& text, const CellRow& r) {
+        const auto number = r.reading == Reading::Point ? numberOfPointText(text)
+                                                        : numberOfBoxText(text, source_.numberFormat());
+        if (number)
+            return workbook_.writeNumber(sheet_, cell, number->value,
+                                         r.templateFormat ? std::string() : number->numberFormat);
         return workbook_.writeText(sheet_, cell, text);
     }
 
@@ -128,7 +133,7 @@ private:
                 const ControlName& field = r.fields[i].in(language_);
                 const auto text = need(source_.text(field), field);
                 if (!text) return text.error();
-                s = boxText(r.cells[i], text.value());
+                s = boxText(r.cells[i], text.value(), r);
             } else {
                 s = workbook_.writeText(sheet_, r.cells[i], kDash);
             }
@@ -151,6 +156,14 @@ private:
             return workbook_.writeNumber(sheet_, cell, *number);
         // No such point in the drawing: nothing to plot.
         return workbook_.writeText(sheet_, cell, {});
+    }
+
+    Status side(const CellRow& r, const workbook::CellRef& cell) {
+        const ControlName& control = r.fields.front().in(language_);
+        const auto size = need(source_.size(control), control);
+        if (!size) return size.error();
+        return workbook_.writeNumber(
+            sheet_, cell, r.kind == CellRow::Kind::Width ? size.value().first : size.value().second);
     }
 
     Outcome<bool> holds(const Condition& c) {

@@ -17,6 +17,11 @@ std::size_t digitsFrom(std::string_view text, std::size_t i) {
     return n;
 }
 
+std::string decimalsPattern(std::string pattern, std::size_t decimals) {
+    if (decimals > 0) pattern += "." + std::string(decimals, '0');
+    return pattern;
+}
+
 } // namespace
 
 std::optional<NumberCell> numberOfBoxText(std::string_view text, const services::RegionalFormat& format) {
@@ -37,14 +42,24 @@ std::optional<NumberCell> numberOfBoxText(std::string_view text, const services:
         i += 1 + decimals;
     }
     if (i != text.size()) return std::nullopt;
-    // A grouped figure is one the program wrote with two decimals; a grouped whole number may be
-    // anything a person typed, and stays text.
-    if (grouped && decimals != 2) return std::nullopt;
     const auto value = common::regionalValue(text, format);
     if (!value) return std::nullopt;
-    std::string pattern = grouped ? "#,##0" : "0";
-    if (decimals > 0) pattern += "." + std::string(decimals, '0');
-    return NumberCell{*value, pattern};
+    return NumberCell{*value, decimalsPattern(grouped ? "#,##0" : "0", decimals)};
+}
+
+std::optional<NumberCell> numberOfPointText(std::string_view text) {
+    std::size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
+    const std::size_t whole = digitsFrom(text, i);
+    i += whole;
+    std::size_t decimals = 0;
+    if (i < text.size() && text[i] == '.') {
+        decimals = digitsFrom(text, i + 1);
+        i += 1 + decimals;
+    }
+    if (whole + decimals == 0 || i != text.size()) return std::nullopt;
+    const auto value = common::boxValue(text);
+    if (!value) return std::nullopt;
+    return NumberCell{*value, decimalsPattern("0", decimals)};
 }
 
 } // namespace tenacor::report

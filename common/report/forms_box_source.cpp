@@ -55,6 +55,12 @@ std::optional<double> FormsBoxSource::planNumber(const ControlName& name) {
     return planNumbers_ ? planNumbers_(name) : std::nullopt;
 }
 
+std::optional<std::pair<double, double>> FormsBoxSource::size(const ControlName& name) {
+    const forms::Control* c = find(name);
+    if (c == nullptr) return std::nullopt;
+    return std::pair<double, double>(c->width(), c->height());
+}
+
 services::RegionalFormat FormsBoxSource::numberFormat() const {
     return program_.services().numberFormat();
 }

@@ -27,6 +27,7 @@ public:
     std::optional<bool> enabled(const ControlName& name) override;
     std::optional<bool> locked(const ControlName& name) override;
     std::optional<double> planNumber(const ControlName& name) override;
+    std::optional<std::pair<double, double>> size(const ControlName& name) override;
     services::RegionalFormat numberFormat() const override;
 
 private:

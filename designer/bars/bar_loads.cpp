@@ -31,14 +31,14 @@ BarLoadsOutcome momentWithoutLever(Program& p, const loads::MomentsWithoutLever&
     if (m.M1)
         return stopped(
             p,
-            "Il momento M1 = M1,Sd + NSd x eN,2 non puo' essere ripartito sulle barre: il gruppo "
+            "Il momento M1 = M1,Sd + NSd x eN,2 non può essere ripartito sulle barre: il gruppo "
             "non ha braccio in direzione 2 (una sola fila di barre, o s2 = 0). Nessuna verifica "
             "eseguita.",
             "The moment M1 = M1,Sd + NSd x eN,2 cannot be shared among the bars: the group has no "
             "lever arm in direction 2 (a single row of bars, or s2 = 0). No verification was run.");
     return stopped(
         p,
-        "Il momento M2 = M2,Sd - NSd x eN,1 non puo' essere ripartito sulle barre: il gruppo non "
+        "Il momento M2 = M2,Sd - NSd x eN,1 non può essere ripartito sulle barre: il gruppo non "
         "ha braccio in direzione 1 (una sola colonna di barre, o s1 = 0). Nessuna verifica "
         "eseguita.",
         "The moment M2 = M2,Sd - NSd x eN,1 cannot be shared among the bars: the group has no lever "

@@ -13,9 +13,13 @@ HelpPage::HelpPage(Program& program, std::string name, const char* text, bool it
     setBackColor(colors::white);
     OLE1.setRichText(text);
     OLE1.setBackColor(colors::white);
+    // The text takes the whole window whichever way its size is set: by the user, by the routine
+    // that shows it, or as a client size when the page is made.
     auto fill = [this] { OLE1.move(0, 0, clientWidth(), clientHeight()); };
     fill();
-    Resize += fill;
+    Changed += [fill](Property what) {
+        if (what == Property::Geometry) fill();
+    };
 }
 
 } // namespace tenacor::designer::base

@@ -1,6 +1,7 @@
 #include "embedment_check.h"
 
 #include "catalogue.h"
+#include "common/box_number.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/replacement_note.h"
@@ -34,7 +35,7 @@ double h_ef_digitata(const CatalogueInput& input) {
 // The message says which limit and what the box holds now.
 void sostituisci_con_limite(const CatalogueInput& input, double limite, const char* simbolo,
                             const std::string& limite_mostrato) {
-    const std::string sostituto = common::pointText(limite);
+    const std::string sostituto = common::boxText(limite);
     avvisa(
         input, fuori_intervallo,
         common::replacementNote(common::lingua(input.program()), simbolo, limite_mostrato, "mm", sostituto));

@@ -6,31 +6,34 @@
 #include "common/warning_box.h"
 
 #include <cmath>
+#include <vector>
 
 namespace tenacor::designer::input {
 
 namespace {
 
-struct NomeCasella {
-    const char* control;
-    const char* nome;
-    const char* unita;
-};
+using common::symbolBox;
+using enum common::BoxSign;
 
-constexpr NomeCasella nomi[] = {
-    {"Text10", "hef", "mm"},  {"Text33", "h", "mm"},    {"Text85", "c1", "mm"},   {"Text87", "c2", "mm"},
-    {"Text45", "c3", "mm"},   {"Text46", "c4", "mm"},   {"Text50", "s1", "mm"},   {"Text54", "s2", "mm"},
-    {"Text14", "bfix", "mm"}, {"Text13", "hfix", "mm"}, {"Text11", "tfix", "mm"}, {"Text1", "e1", "mm"},
-    {"Text2", "alfaM", ""},   {"Text55", "NSd", "kN"},  {"Text19", "eN1", "mm"},  {"Text67", "eN2", "mm"},
-    {"Text3", "MSd1", "kNm"}, {"Text4", "MSd2", "kNm"}, {"Text6", "MSd3", "kNm"}, {"Text58", "VSd1", "kN"},
-    {"Text70", "VSd2", "kN"}, {"Text88", "eV1", "mm"},  {"Text5", "eV2", "mm"},
+// In the order of the window. Depth, thickness, spacings, the plate thickness and the lever arm are
+// lengths (the steel shear resistance with lever arm divides by a3 + e1), alpha_M scales it; an
+// edge distance of 0 is no edge; the actions and their eccentricities act either way. The plate
+// sides have a least value of their own, smallestPlateSide, which the plate checks hold. The
+// messages name each box by its symbol in both languages.
+constexpr common::NamedBox nomi[] = {
+    {"Text10", symbolBox("hef", "mm", positive)},   {"Text33", symbolBox("h", "mm", positive)},
+    {"Text85", symbolBox("c1", "mm", notNegative)}, {"Text87", symbolBox("c2", "mm", notNegative)},
+    {"Text45", symbolBox("c3", "mm", notNegative)}, {"Text46", symbolBox("c4", "mm", notNegative)},
+    {"Text50", symbolBox("s1", "mm", positive)},    {"Text54", symbolBox("s2", "mm", positive)},
+    {"Text14", symbolBox("bfix", "mm", any)},       {"Text13", symbolBox("hfix", "mm", any)},
+    {"Text11", symbolBox("tfix", "mm", positive)},  {"Text1", symbolBox("e1", "mm", positive)},
+    {"Text2", symbolBox("alfaM", "", positive)},    {"Text55", symbolBox("NSd", "kN", any)},
+    {"Text19", symbolBox("eN1", "mm", any)},        {"Text67", symbolBox("eN2", "mm", any)},
+    {"Text3", symbolBox("MSd1", "kNm", any)},       {"Text4", symbolBox("MSd2", "kNm", any)},
+    {"Text6", symbolBox("MSd3", "kNm", any)},       {"Text58", symbolBox("VSd1", "kN", any)},
+    {"Text70", symbolBox("VSd2", "kN", any)},       {"Text88", symbolBox("eV1", "mm", any)},
+    {"Text5", symbolBox("eV2", "mm", any)},
 };
-
-const NomeCasella* cerca(std::string_view control) {
-    for (const NomeCasella& n : nomi)
-        if (control == n.control) return &n;
-    return nullptr;
-}
 
 std::string numero(double valore, const services::RegionalFormat& formato) {
     return common::fixedText(valore, valore == std::floor(valore) ? 0 : 2, formato, true);
@@ -63,17 +66,37 @@ std::optional<std::string> refuseBeyondLargestValue(forms::Program& program, con
     return message;
 }
 
+common::BoxName boxName(std::string_view control) {
+    const common::BoxName* n = common::namedBox(nomi, control);
+    return n != nullptr ? *n : common::BoxName{"", "", ""};
+}
+
+std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& finestra) {
+    std::vector<common::BoxToRead> caselle;
+    for (const common::NamedBox& n : nomi)
+        if (auto* box = dynamic_cast<forms::TextBox*>(finestra.find(n.control)))
+            caselle.push_back({box, n.name});
+    auto rifiuto = common::refuseFirstBoxAtFault(finestra.program(), caselle, largestBoxValue);
+    if (rifiuto) rifiuto->box->setFocus();
+    return rifiuto;
+}
+
 std::string boxCaption(std::string_view control) {
-    const NomeCasella* n = cerca(control);
-    return n != nullptr ? n->nome : std::string(control);
+    const common::BoxName* n = common::namedBox(nomi, control);
+    return n != nullptr ? n->english : std::string(control);
 }
 
 std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view testo) {
-    const NomeCasella* n = cerca(control);
+    return boxFaultText(program, common::BoxNumberFault::beyondLimit, control, testo);
+}
+
+std::string boxFaultText(forms::Program& program, common::BoxNumberFault fault, std::string_view control,
+                         std::string_view testo) {
     const std::string nome = boxCaption(control);
-    const common::BoxName casella{nome.c_str(), nome.c_str(), n != nullptr ? n->unita : ""};
-    return common::boxNumberMessage(common::BoxNumberFault::beyondLimit, casella, testo, largestBoxValue,
-                                    common::lingua(program), program.services().numberFormat());
+    common::BoxName casella = boxName(control);
+    casella.italian = casella.english = nome.c_str();
+    return common::boxNumberMessage(fault, casella, testo, largestBoxValue, common::lingua(program),
+                                    program.services().numberFormat());
 }
 
 std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo) {

@@ -5,6 +5,7 @@
 // included, takes it by this one rule, so that a design reads the same under any format.
 #pragma once
 
+#include "common/box_number.h"
 #include "platform/forms/forms.h"
 #include "platform/services/services.h"
 
@@ -40,11 +41,24 @@ std::optional<std::string> refuseBeyondLargestValue(forms::Program& program, con
 // The engineering name of a typed box ("eN1" for "Text19"), which the messages use; the control's
 // own name for a box not listed.
 std::string boxCaption(std::string_view control);
+// The typed box of a control as the messages name it, with its unit and the least value its
+// formulas admit (an empty name for a control that is no typed box).
+common::BoxName boxName(std::string_view control);
+
+// The first typed box of the input window, in the window's order, whose text a calculation cannot
+// take (not a number, beyond `largestBoxValue`, below its least value, a text that reads like
+// thousands), named in its message, which is shown, and given the focus; nothing when every box is
+// fine. Locked and hidden boxes are left out: the program wrote them, or the design does not use
+// them.
+std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& finestra);
 
 // The warnings that a box's value cannot be used, naming the box, in the warning's language and
 // the regional format: a magnitude beyond `largestBoxValue`, a plate side below the least one. A
 // long text is quoted by its first characters.
 std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view testo);
+// The message of a fault of the box's text, naming the box.
+std::string boxFaultText(forms::Program& program, common::BoxNumberFault fault, std::string_view control,
+                         std::string_view testo);
 std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo);
 
 } // namespace tenacor::designer::input

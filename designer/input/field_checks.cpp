@@ -6,6 +6,7 @@
 #include "field_checks.h"
 
 #include "box_values.h"
+#include "common/box_number.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/replacement_note.h"
@@ -54,7 +55,7 @@ bool putLeastValue(Program& program, TextBox& box, double minimo, const char* it
         box.setFocus();
         return false;
     }
-    const std::string sostituto = common::pointText(minimo);
+    const std::string sostituto = common::boxText(minimo);
     warnReplaced(program, italiano, inglese, simbolo, limite, unita, sostituto);
     box.setText(sostituto);
     box.setFocus();
@@ -72,7 +73,8 @@ bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* s
 }
 
 void InputWindow::checkFieldRange(TextBox& box) {
-    outOfRange_ = beyondLargestValue(box, program().services().numberFormat());
+    outOfRange_ = beyondLargestValue(box, program().services().numberFormat()) ||
+                  (!box.locked() && common::readsLikeThousands(box.text()));
 }
 
 void InputWindow::controlla_hef() {
@@ -86,25 +88,30 @@ bool InputWindow::controlla_h() {
                              "Member thickness is less than the minimum value");
 }
 
+// The four edge distances share c_min and the two spacings s_min: the warning names the box ("c_3")
+// as its label shows it, so that the user knows which one now holds the limit.
+bool InputWindow::checkSpacing(TextBox& box) {
+    const std::string nome = requiredFieldName(*this, box);
+    return checkAgainstLimit(box, smin, "s_min",
+                             ("Valore interasse " + nome + " minore del valore minimo").c_str(),
+                             ("Spacing " + nome + " is less than the minimum value").c_str());
+}
+
 bool InputWindow::controlla_s1() {
-    return checkAgainstLimit(s1, smin, "s_min", "Valore interasse minore del valore minimo",
-                             "Spacing is less than the minimum value");
+    return checkSpacing(s1);
 }
 
 bool InputWindow::controlla_s2() {
-    return checkAgainstLimit(s2, smin, "s_min", "Valore interasse minore del valore minimo",
-                             "Spacing is less than the minimum value");
+    return checkSpacing(s2);
 }
-
-namespace {
-constexpr const char* bordo_it = "Valore distanza dal bordo minore del valore minimo";
-constexpr const char* bordo_en = "Edge distance is less than the minimum value";
-} // namespace
 
 // An edge distance of 0 means no edge on that side: the box is left empty.
 bool InputWindow::checkEdge(TextBox& box) {
     const CheckInProgress guard(checkInProgress_);
-    const bool usable = checkAgainstLimit(box, cmin, "c_min", bordo_it, bordo_en);
+    const std::string nome = requiredFieldName(*this, box);
+    const bool usable = checkAgainstLimit(
+        box, cmin, "c_min", ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
+        ("Edge distance " + nome + " is less than the minimum value").c_str());
     if (common::pointValue(box.text()) == 0) box.setText("");
     return usable;
 }
@@ -147,7 +154,7 @@ void InputWindow::askToCompleteFields() {
     messaggio_verifica.setBackColor(colors::yellow);
     const int code = common::lingua(program());
     std::string testo =
-        code == common::Italian   ? "      Attenzione! E' necessario completare tutti i campi richiesti."
+        code == common::Italian   ? "      Attenzione! È necessario completare tutti i campi richiesti."
         : code == common::English ? "          Caution! It is necessary to complete all required boxes."
                                   : "";
     // The request names the field that stopped the run, where the focus went.

@@ -76,7 +76,6 @@ void InputWindow::finishSetup(std::array<Control*, 6> schizzi, RodOnlyControls r
     connectFieldChecks();
     connectLists();
     connectHelpAndDetails();
-    connectPlanRedraw();
 }
 
 } // namespace tenacor::designer::input

@@ -204,13 +204,14 @@ protected:
     void runCheck(Check check) {
         if (!checkInProgress_ && !outOfRange_) check();
     }
-    // A typed number whose magnitude the calculation cannot carry stays as typed, for the
-    // calculation to name with its limit; the box's own checks do not run on it, so that no
-    // correction of theirs turns it into a value the user did not type.
+    // A typed number whose magnitude the calculation cannot carry, or a text that reads like
+    // thousands ("1.000"), stays as typed, for the calculation to name; the box's own checks do not
+    // run on it, so that no correction of theirs turns it into a value the user did not type.
     void checkFieldRange(forms::TextBox& box);
     bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* simbolo,
                            const char* italiano, const char* inglese);
     bool checkEdge(forms::TextBox& box);
+    bool checkSpacing(forms::TextBox& box);
     // The plate checks of the rod window, between the edge checks and the member thickness.
     virtual bool rerunPlateChecks() { return true; }
     void svuota_se_nullo(forms::TextBox& box);
@@ -222,7 +223,6 @@ private:
     void connectFieldChecks();
     void connectLists();
     void connectHelpAndDetails();
-    void connectPlanRedraw();
     void loadInputWindow();
     void connectList(forms::ComboBox& list, void (*routine)(const catalogue::InputControls&));
     void chooseCategoryC1();

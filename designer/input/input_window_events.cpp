@@ -1,7 +1,9 @@
 // What the user's actions on the input windows set off: the key filter of the typed boxes, the
-// field checks when a box is left, the list routines, help and details, and the plan redraw.
+// field checks when a box is left, the list routines, help and details. The results connect the
+// plan redraw when the pointer passes over the window.
+#include "box_values.h"
 #include "common/language.h"
-#include "designer/base/plan_redraw.h"
+#include "common/number_entry.h"
 #include "designer/catalogue/catalogue.h"
 #include "field_checks.h"
 #include "input_window.h"
@@ -11,19 +13,22 @@ namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
-// Typed boxes: only numbers can be typed, a text that arrives at once (a paste, a cut, a drop) is
-// taken only if the filter would have let all of it through; then the results go.
+// Typed boxes: only numbers can be typed, a comma being the decimal point only where the regional
+// format makes it one; a text that arrives at once (a paste, a cut, a drop) is taken only if the
+// filter would have let all of it through; then the results go.
 void InputWindow::connectTypedBoxes() {
     for (TextBox* box : typedBoxes()) {
         box->Change += [this, box] { textChanged(*box); };
         box->KeyDown += [this](KeyEvent&) { keyFiltered_ = false; };
         box->KeyPress += [this, box](int& key) {
+            if (key == ',') key = common::typedComma(program(), boxName(box->name()));
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength());
             keyFiltered_ = key != 0;
         };
         box->KeyUp += [this](KeyEvent&) { keyFiltered_ = false; };
         // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
-        box->setWholeTextRule([](std::string_view text) { return typedInFull(text); });
+        box->setWholeTextRule(common::wholeNumberRule(
+            program(), boxName(box->name()), [](std::string_view text) { return typedInFull(text); }));
     }
 }
 
@@ -102,17 +107,6 @@ void InputWindow::connectHelpAndDetails() {
             kind == ControlKind::TextBox || kind == ControlKind::Document)
             c->Click += [this] { nascondi_dettagli(); };
     }
-}
-
-// Passing over the window redraws the plan, which other windows may have covered.
-void InputWindow::connectPlanRedraw() {
-    auto ridisegna_se_risultati = [this](int, int, double, double) {
-        base::redrawWhenResultsShown(program(), family_);
-    };
-    MouseMove += ridisegna_se_risultati;
-    for (Control* c : controls())
-        if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Image)
-            c->MouseMove += ridisegna_se_risultati;
 }
 
 // The boxes are read with the point reading, which stops at the first character that cannot

@@ -3,42 +3,16 @@
 #include "common/looks.h"
 #include "input_texts.h"
 #include "input_window.h"
+#include "tab_chain.h"
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
 namespace {
-
-// The tab order runs frame by frame, top row first, and inside a frame from top to bottom and
-// left to right, whatever the order in which the window's parts added their controls.
-void orderTabs(Form& window) {
-    struct TabPlace {
-        Control* control;
-        std::tuple<int, int, int, int> chiave;
-    };
-    std::vector<TabPlace> posti;
-    for (Control* c : window.controls()) {
-        if (!c->canTakeFocus()) continue;
-        int top = c->top();
-        int left = c->left();
-        const Control* esterno = c;
-        for (const Control* k = c->container(); k != nullptr; k = k->container()) {
-            top += k->top();
-            left += k->left();
-            esterno = k;
-        }
-        posti.push_back({c, {esterno->top(), esterno->left(), top, left}});
-    }
-    std::stable_sort(posti.begin(), posti.end(),
-                     [](const TabPlace& a, const TabPlace& b) { return a.chiave < b.chiave; });
-    for (std::size_t i = 0; i < posti.size(); ++i)
-        posti[i].control->setTabIndex(static_cast<int>(i));
-}
 
 // A label just wide enough for its caption in its font.
 int larghezza_testo(const Label& label) {

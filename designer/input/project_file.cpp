@@ -1,6 +1,7 @@
 #include "project_file.h"
 
 #include "box_values.h"
+#include "common/box_number.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/project_lines.h"
@@ -76,9 +77,9 @@ bool validLeverArmCase(const base::Family& family, std::string_view text) {
 }
 
 // The value of a line in its checked form, or nothing when the line does not fit it.
-std::optional<std::string> valore(const base::Family& family, LineForm forma, std::string_view line) {
+std::optional<std::string> valore(const base::Family& family, const FileLine& riga, std::string_view line) {
     const std::string_view text = common::trimmedValue(line);
-    switch (forma) {
+    switch (riga.forma) {
     case Spunta:
         if (text == "0" || text == "1") return std::string(text);
         return std::nullopt;
@@ -100,7 +101,11 @@ std::optional<std::string> valore(const base::Family& family, LineForm forma, st
         std::string box(text);
         std::replace(box.begin(), box.end(), ',', '.');
         if (box.empty()) return box;
-        if (!withinLargestValue(common::boxValue(box))) return std::nullopt;
+        // A number within the limits of its box: a negative lever arm or plate thickness is no
+        // design. A text that reads like thousands opens as before, as the point text its box held.
+        if (!common::boxValue(box) ||
+            common::boxNumberFault(box, largestBoxValue, boxName(riga.control).sign))
+            return std::nullopt;
         // Open takes what the box takes from the keys, as a paste does: "1E5" cannot be typed.
         if (!typedInFull(box)) return std::nullopt;
         return box;
@@ -162,11 +167,11 @@ std::optional<std::vector<std::string>> parseProject(const base::Family& family,
                                                      std::optional<RejectedValue>* rifiutato) {
     const std::vector<FileLine> table = projectLines(family);
     const std::string text = common::fromWesternEightBit(bytes);
-    const std::vector<std::string_view> lines = common::splitProjectLines(text, table.size());
+    const std::vector<std::string_view> lines = common::splitLines(text);
     if (lines.size() != table.size()) return std::nullopt;
     std::vector<std::string> values;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto v = valore(family, table[i].forma, lines[i]);
+        auto v = valore(family, table[i], lines[i]);
         if (!v) {
             if (rifiutato != nullptr && table[i].forma == Testo)
                 *rifiutato = RejectedValue{table[i].control, std::string(common::trimmedValue(lines[i]))};

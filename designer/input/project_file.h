@@ -47,7 +47,8 @@ std::string projectText(const std::vector<std::string>& valori);
 // without the seismic option).
 // A box's value is refused unless it is empty or a number, read with a point (comma turned into
 // point), of a magnitude the calculation can carry (an eccentricity of 1e308 would reach the
-// solver as infinity); `rifiutato` then gets the box and the value as the file holds it.
+// solver as infinity) and not below the least value of its box (a negative lever arm e1 or plate
+// thickness tfix); `rifiutato` then gets the box and the value as the file holds it.
 struct RejectedValue {
     std::string control;
     std::string testo;

@@ -2,9 +2,11 @@
 
 #include "ancoraggi1.h"
 #include "box_values.h"
+#include "common/box_number.h"
 #include "common/file_read.h"
 #include "common/file_replace.h"
 #include "common/language.h"
+#include "common/number_line.h"
 #include "common/number_text.h"
 #include "common/path_text.h"
 #include "common/warning_box.h"
@@ -211,22 +213,13 @@ std::string rejectedValueText(Program& program, const RejectedValue& rifiutato) 
     std::string testo = rifiutato.testo;
     std::replace(testo.begin(), testo.end(), ',', '.');
     const auto numero = common::boxValue(testo);
-    if (numero && std::fabs(*numero) > largestBoxValue)
-        return outOfRangeText(program, rifiutato.control, rifiutato.testo);
+    const auto fault = common::boxNumberFault(testo, largestBoxValue, boxName(rifiutato.control).sign);
+    if (numero && fault) return boxFaultText(program, *fault, rifiutato.control, rifiutato.testo);
     const std::string nome = boxCaption(rifiutato.control);
     // A number its box's keys would not take ("1E5"): the file is refused as a paste would be.
-    if (numero)
-        return common::warningText(
-            common::lingua(program),
-            "Il valore di " + nome + " (" + rifiutato.testo +
-                ") non è scritto come la sua casella lo accetta: solo cifre, un punto o "
-                "una virgola e il segno meno davanti.",
-            "The value of " + nome + " (" + rifiutato.testo +
-                ") is not written as its box takes it: digits only, one point or comma "
-                "and a minus sign in front.");
-    return common::warningText(common::lingua(program),
-                               "Il valore di " + nome + " (" + rifiutato.testo + ") non è un numero.",
-                               "The value of " + nome + " (" + rifiutato.testo + ") is not a number.");
+    const auto perche = numero ? common::NumberLineFault::notAsTyped : common::NumberLineFault::notANumber;
+    return common::numberLineMessage(perche, {nome.c_str(), nome.c_str(), ""}, rifiutato.testo,
+                                     common::lingua(program));
 }
 
 bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile) {

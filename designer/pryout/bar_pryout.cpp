@@ -25,18 +25,16 @@ verification::Computed<GoverningAnchorFrame> barPryoutByBar(const verification::
         {tension.cone.N0_Rk_c, tension.cone.A0_c_N, tension.combined.N0_Rk_p, tension.combined.A0_p_N});
 }
 
-void installBarPryout(forms::Program& program) {
-    verification::barRunSeams(program).pryoutByBar =
-        [](forms::Program& p, const verification::BarGroup& g, const verification::BarCertification& cert,
-           const verification::BarTension& tension,
-           const verification::BarLoads& loads) -> verification::Computed<verification::PryoutOfBar> {
-        const auto frame = barPryoutByBar(g, cert, tension, loads.V);
-        if (!frame.ok()) return frame.error();
-        // The frame of the bar shear details shows the governing bar as the rod window shows its
-        // governing anchor; the check goes on with the same values.
-        showGoverningAnchor(verification::familyDetails(p, resin::barWindows), frame.value());
-        return verification::PryoutOfBar{frame->N_Rk, frame->V};
-    };
+verification::Computed<verification::PryoutOfBar> ratePryoutByBar(forms::Program& program,
+                                                                  const verification::BarGroup& g,
+                                                                  const verification::BarCertification& cert,
+                                                                  const verification::BarTension& tension,
+                                                                  const verification::BarLoads& loads) {
+    const auto frame = barPryoutByBar(g, cert, tension, loads.V);
+    if (!frame.ok()) return frame.error();
+    // The check goes on with the values that the frame shows.
+    showGoverningAnchor(verification::familyDetails(program, resin::barWindows), frame.value());
+    return verification::PryoutOfBar{frame->N_Rk, frame->V};
 }
 
 } // namespace tenacor::designer::pryout

@@ -16,7 +16,12 @@ verification::Computed<GoverningAnchorFrame> barPryoutByBar(const verification::
                                                             const verification::BarTension& tension,
                                                             const std::array<double, 9>& V);
 
-// Makes it the rating of the bar run.
-void installBarPryout(forms::Program& program);
+// The rating of the bar run: the governing bar shown in the pry-out frame of the bar shear details,
+// as the rod window shows its governing anchor, and its resistance and shear for the check.
+verification::Computed<verification::PryoutOfBar> ratePryoutByBar(forms::Program& program,
+                                                                  const verification::BarGroup& g,
+                                                                  const verification::BarCertification& cert,
+                                                                  const verification::BarTension& tension,
+                                                                  const verification::BarLoads& loads);
 
 } // namespace tenacor::designer::pryout

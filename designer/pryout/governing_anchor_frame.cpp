@@ -4,7 +4,6 @@
 
 namespace tenacor::designer::pryout {
 
-using verification::asShown;
 using verification::carried;
 using verification::mm2_per_cm2;
 using verification::PryoutSet;
@@ -15,7 +14,7 @@ governingAnchorFrame(const PryoutByAnchor& rating, const loads::NodeValues& V, c
     const AnchorRating& a = rating.governingAnchor();
     GoverningAnchorFrame f;
     f.node = rating.governing;
-    f.V = asShown(V[f.node - 1]);
+    f.V = V[f.node - 1];
     // On equal resistances the frame shows the bond set; the resistance is the same number.
     const bool cone = !rating.bondVariant || a.N_Rk_c < a.N_Rk_p;
     f.set = cone ? PryoutSet::Cone : PryoutSet::Bond;
@@ -23,7 +22,7 @@ governingAnchorFrame(const PryoutByAnchor& rating, const loads::NodeValues& V, c
     f.A = carried((cone ? a.A_c_N : a.A_p_N) / mm2_per_cm2);
     f.A0 = carried(cone ? shown.A0_c_N : shown.A0_p_N);
     if (!(f.A0 > 0)) return verification::notPositive(cone ? "A0_c,N" : "A0_p,N");
-    f.areaRatio = carried(f.A / f.A0);
+    f.areaRatio = verification::areaRatio(f.A, f.A0);
     f.psi_s = carried(cone ? a.psi_s_N : a.psi_s_Np);
     f.psi_re = carried(cone ? rating.psi_re_N : rating.psi_re_Np);
     f.psi_ec = carried(cone ? rating.psi_ec_N : rating.psi_ec_Np);

@@ -23,7 +23,7 @@ struct ShownBasics {
 struct GoverningAnchorFrame {
     int node = 0;
     verification::PryoutSet set = verification::PryoutSet::Cone;
-    double V = 0;     // shear of the governing anchor, the acting shear of the pry-out row
+    double V = 0;     // shear of the governing anchor, the acting shear of the pry-out row, not rounded
     double N0_Rk = 0; // N0_Rk,c or N0_Rk,p
     double A = 0;     // projected area of the anchor, as shown
     double A0 = 0;    // reference area, as shown

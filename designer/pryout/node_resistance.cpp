@@ -2,6 +2,7 @@
 
 #include "designer/pryout/anchor_areas.h"
 #include "designer/verification/concrete_cone.h"
+#include "designer/verification/shown_value.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,13 +30,22 @@ double psi_s_N(double c, double c_cr) {
     return std::max(verification::psi_s_N(c, c_cr), 0.0);
 }
 
+namespace {
+// A / s_cr² as the frame shows the two areas, in cm² with two decimals.
+double shownAreaRatio(double A, double s_cr) {
+    using verification::carried;
+    using verification::mm2_per_cm2;
+    return verification::areaRatio(carried(A / mm2_per_cm2), carried(s_cr * s_cr / mm2_per_cm2));
+}
+} // namespace
+
 double N_Rk_c(double A_c_N, double s_cr_N, double N0_Rk_c, double psi_re_N, double psi_ec_N, double psi_s_N) {
-    return A_c_N / (s_cr_N * s_cr_N) * N0_Rk_c * psi_re_N * psi_ec_N * psi_s_N;
+    return shownAreaRatio(A_c_N, s_cr_N) * N0_Rk_c * psi_re_N * psi_ec_N * psi_s_N;
 }
 
 double N_Rk_p(double A_p_N, double s_cr_Np, double N0_Rk_p, double psi_re_Np, double psi_ec_Np,
               double psi_s_Np, double psi_g_Np) {
-    return A_p_N / (s_cr_Np * s_cr_Np) * N0_Rk_p * psi_re_Np * psi_ec_Np * psi_s_Np * psi_g_Np;
+    return shownAreaRatio(A_p_N, s_cr_Np) * N0_Rk_p * psi_re_Np * psi_ec_Np * psi_s_Np * psi_g_Np;
 }
 
 int governingNode(int n, const loads::NodeValues& r) {

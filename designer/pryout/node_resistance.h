@@ -21,11 +21,12 @@ double psi_re_N(double h_ef, bool normalReinforcement);
 // Edge factor psi_s,N = 0.7 + 0.3 c / c_cr, within 0 and 1 (c, c_cr in mm).
 double psi_s_N(double c, double c_cr);
 
-// N_Rk,c,k = A_c,N,k / A0_c,N N0_Rk,c psi_re,N psi_ec,N psi_s,N,k with A0_c,N = s_cr,N² [kN].
+// N_Rk,c,k = A_c,N,k / A0_c,N N0_Rk,c psi_re,N psi_ec,N psi_s,N,k with A0_c,N = s_cr,N² [kN]; the
+// area ratio is the quotient of the two areas as the frame shows them (cm², two decimals).
 double N_Rk_c(double A_c_N, double s_cr_N, double N0_Rk_c, double psi_re_N, double psi_ec_N, double psi_s_N);
 
 // N_Rk,p,k = A_p,N,k / A0_p,N N0_Rk,p psi_re,Np psi_ec,Np psi_s,Np,k psi_g,Np with A0_p,N =
-// s_cr,Np² [kN].
+// s_cr,Np² [kN]; the area ratio as in N_Rk,c,k.
 double N_Rk_p(double A_p_N, double s_cr_Np, double N0_Rk_p, double psi_re_Np, double psi_ec_Np,
               double psi_s_Np, double psi_g_Np);
 

@@ -69,8 +69,8 @@ Computed<PryoutAnchorCase> runFrame(Program& p, const PryoutBasicValues& basics)
     const GoverningAnchorFrame& f = values.value();
 
     showGoverningAnchor(verification::familyDetails(p, resin::rodWindows), f);
-    // The check goes on with the two values as the frame shows them.
-    return PryoutAnchorCase{verification::asShown(f.N_Rk), verification::asShown(f.V)};
+    // The check goes on with the resistance as the frame shows it and the anchor's shear itself.
+    return PryoutAnchorCase{f.N_Rk, f.V};
 }
 
 } // namespace
@@ -105,6 +105,7 @@ void showGoverningAnchor(const verification::DetailTarget& target, const Governi
     target.show(label(l.psi_gSub), s.groupSubscript);
     if (s.groupSubscript) target.caption(label(l.psi_gSub), "g,Np");
     target.caption(label(l.N), s.N);
+    target.caption(label(verification::pryoutShearLabel), verification::pryoutShearOfAnchor);
 }
 
 Computed<PryoutAnchorCase> pryoutFrame(Program& program, const PryoutBasicValues& basics) {
@@ -135,8 +136,7 @@ void clearPryoutFrame(Program& program) {
         loads::clearDetailBox(program, a);
 }
 
-void installPryout(Program& program) {
-    program.globals<verification::PryoutByAnchorRoutine>().verify = runFrame;
+void subscribeToDesignEvents(Program& program) {
     base::designEvents(program).inputsChanged += [&program](const base::Family& family) {
         if (family.rods()) clearPryoutFrame(program);
     };

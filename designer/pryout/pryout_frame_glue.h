@@ -30,8 +30,7 @@ verification::Computed<verification::PryoutAnchorCase> pryout_cono(forms::Progra
 // Empties every value of the pry-out frame; a shear detail window that is not loaded holds none.
 void clearPryoutFrame(forms::Program& program);
 
-// Plugs the pry-out by anchor into the verification, and empties the frame whenever an input of
-// the rods changes.
-void installPryout(forms::Program& program);
+// Empties the frame whenever an input of the rods changes.
+void subscribeToDesignEvents(forms::Program& program);
 
 } // namespace tenacor::designer::pryout

@@ -1,7 +1,6 @@
 #include "designer/results/bar_plan_drawing.h"
 
 #include "common/number_text.h"
-#include "designer/base/plan_redraw.h"
 #include "designer/results/bar_plan_geometry.h"
 #include "designer/results/plan_drawing.h"
 #include "designer/section/bar_verification_window.h"
@@ -50,23 +49,6 @@ void bar::disegna_ancoraggi_risultati(Program& program) {
     const std::array<Label*, 24> labels = window->coordinate_captions();
     for (size_t i = 0; i < labels.size(); ++i)
         labels[i]->setCaption(captions[i]);
-}
-
-void provideBarPlanDrawing(Program& program) {
-    auto& drawing = program.globals<base::PlanDrawing>();
-    // The bar plan is one drawing, from the verification window and from every other.
-    drawing.draw = [rods = drawing.draw](Program& p, const base::Family& family) {
-        if (!family.rods())
-            bar::disegna_ancoraggi_risultati(p);
-        else if (rods)
-            rods(p, family);
-    };
-    drawing.drawResults = [rods = drawing.drawResults](Program& p, const base::Family& family) {
-        if (!family.rods())
-            bar::disegna_ancoraggi_risultati(p);
-        else if (rods)
-            rods(p, family);
-    };
 }
 
 } // namespace tenacor::designer::results

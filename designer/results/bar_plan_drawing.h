@@ -13,7 +13,4 @@ namespace bar {
 void disegna_ancoraggi_risultati(forms::Program& program);
 } // namespace bar
 
-// Makes it the plan drawing of the bar family, keeping the drawing already provided for rods.
-void provideBarPlanDrawing(forms::Program& program);
-
 } // namespace tenacor::designer::results

@@ -2,9 +2,9 @@
 
 #include "common/language.h"
 #include "common/looks.h"
-#include "designer/base/plan_redraw.h"
 #include "detail_layout.h"
 #include "detail_windows.h"
+#include "plan_redraw.h"
 
 #include <cstring>
 
@@ -65,7 +65,7 @@ CertificationWindow::CertificationWindow(Program& program, const DetailSet& set)
         [this, &set] { static_cast<LoadsWindow&>(this->program().form(set.loads)).mostra_sollecitazioni(); };
     const base::Family& family = *set.family;
     auto redraw = [this, &family](int, int, double, double) {
-        base::redrawWhenResultsShown(this->program(), family);
+        redrawWhenResultsShown(this->program(), family);
     };
     MouseMove += redraw;
     Frame3.MouseMove += redraw;

@@ -2,9 +2,10 @@
 
 #include "common/language.h"
 #include "common/looks.h"
-#include "designer/base/plan_redraw.h"
 #include "designer/loads/detail_boxes.h"
+#include "designer/verification/pryout_captions.h"
 #include "detail_layout.h"
+#include "plan_redraw.h"
 
 #include <string>
 
@@ -82,7 +83,7 @@ DetailWindow::DetailWindow(Program& program, const DetailSet& set, const char* n
 }
 
 void DetailWindow::redrawPlanOnPointer(std::initializer_list<Control*> controls) {
-    auto redraw = [this](int, int, double, double) { base::redrawWhenResultsShown(program(), *set.family); };
+    auto redraw = [this](int, int, double, double) { redrawWhenResultsShown(program(), *set.family); };
     MouseMove += redraw;
     for (Control* c : controls)
         c->MouseMove += redraw;
@@ -173,7 +174,7 @@ void TensionDetails::chiudi_dettagli_trazione() {
     closeDetailWindows(p, {set.tension, set.seismicTension, set.certification, set.loads});
     if (shearShown) closeDetailWindows(p, {set.shear, set.seismicShear});
     reloadCertification(p, set);
-    base::disegna_ancoraggi(p, *set.family);
+    disegna_ancoraggi(p, *set.family);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,6 +228,7 @@ ShearDetails::ShearDetails(Program& program, const DetailSet& set)
           {"Text84", 5760, latin("V", "Rd,c"), {}, "kN"},
           {"Text3", 6240, latin("V", "Sd", "g"), {}, "kN"},
           {"Text12", 6720, greek(beta, "V,c")}});
+    add<Label>(verification::pryoutShearLabel, &Frame7, 120, 120, 10, 10).setVisible(false);
     Load += [this] {
         setCaptions(*this, {{"Command1", "Chiudi Dettagli", "Close details"},
                             {"Label44", "TAGLIO", " SHEAR"},
@@ -243,7 +245,7 @@ void ShearDetails::chiudi_dettagli_taglio() {
     const DetailSet& set = details();
     closeDetailWindows(p, {set.shear, set.seismicShear, set.certification, set.loads});
     reloadCertification(p, set);
-    base::disegna_ancoraggi(p, *set.family);
+    disegna_ancoraggi(p, *set.family);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "plan_drawing.h"
 
 #include "common/number_text.h"
-#include "designer/base/plan_redraw.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/section/verification_window.h"
 #include "plan_geometry.h"
@@ -80,26 +79,6 @@ void disegna_ancoraggi_risultati(Program& program) {
 
 void disegna_ancoraggi(Program& program) {
     drawPlan(program, false);
-}
-
-void providePlanDrawing(Program& program) {
-    auto& drawing = program.globals<base::PlanDrawing>();
-    auto other = drawing.draw;
-    drawing.draw = [other](Program& p, const base::Family& family) {
-        if (family.rods()) {
-            disegna_ancoraggi(p);
-        } else if (other) {
-            other(p, family);
-        }
-    };
-    auto otherResults = drawing.drawResults;
-    drawing.drawResults = [otherResults](Program& p, const base::Family& family) {
-        if (family.rods()) {
-            disegna_ancoraggi_risultati(p);
-        } else if (otherResults) {
-            otherResults(p, family);
-        }
-    };
 }
 
 } // namespace tenacor::designer::results

@@ -22,7 +22,4 @@ void disegna_ancoraggi(forms::Program& program);
 // the bar plan draws the same way.
 void drawPlanGeometry(forms::Canvas& canvas, const PlanGeometry& plan);
 
-// Makes these the plan drawings of the rod family that the windows below ask for.
-void providePlanDrawing(forms::Program& program);
-
 } // namespace tenacor::designer::results

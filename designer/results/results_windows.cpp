@@ -1,9 +1,8 @@
 #include "results_windows.h"
 
-#include "bar_plan_drawing.h"
 #include "certification_window.h"
 #include "detail_windows.h"
-#include "plan_drawing.h"
+#include "plan_redraw.h"
 #include "results_reset.h"
 #include "verification_details.h"
 
@@ -23,9 +22,8 @@ void defineWindows(forms::Program& program) {
     program.define<Barre6>();
     program.define<Barre7>();
     subscribeToDesignEvents(program);
-    providePlanDrawing(program);
     connectVerificationWindow(program);
-    provideBarPlanDrawing(program);
+    connectPlanRedraws(program);
 }
 
 } // namespace tenacor::designer::results

@@ -3,7 +3,6 @@
 #include "certification_window.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/loads/detail_boxes.h"
-#include "designer/section/solver_hand_off.h"
 #include "designer/section/verification_window.h"
 #include "detail_windows.h"
 
@@ -24,14 +23,6 @@ void place(Form& window, int top, int left) {
 }
 
 } // namespace
-
-void apri_dettagli(Program& p) {
-    // Details of a run that stopped would show values of no run at all.
-    if (section::visualizza_risultati(p) != section::VerificationEnd::Completed) return;
-    auto& verifica = p.form<section::Ancoraggi3>();
-    showDetails(p, rodDetails, verifica.trazione[0].agente->container()->visible(),
-                verifica.taglio[0].agente->container()->visible());
-}
 
 void showDetails(Program& p, const DetailSet& set, bool tension, bool shear) {
     Form& certification = p.form(set.certification);
@@ -64,7 +55,6 @@ void connectVerificationWindow(Program& program) {
     program.FormLoaded += [&program](Form& window) {
         if (window.name() != section::Ancoraggi3::Name) return;
         auto& verifica = static_cast<section::Ancoraggi3&>(window);
-        verifica.Command4.Click += [&program] { apri_dettagli(program); };
         auto hideDetails = [&program] { program.form<input::Ancoraggi1>().nascondi_dettagli(); };
         verifica.Click += hideDetails;
         for (Control* c : verifica.controls()) {

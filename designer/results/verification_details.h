@@ -1,5 +1,5 @@
-// What the rod verification window does with the results windows: "Dettagli" lays the detail
-// windows out, a click on the window puts them away, and passing over it brings the plan back.
+// The layout of the detail windows that "Dettagli" shows after a completed run, and the clicks on
+// the rod verification window that put them away.
 #pragma once
 
 #include "detail_windows.h"
@@ -7,15 +7,11 @@
 
 namespace tenacor::designer::results {
 
-// `apri_dettagli`: runs the verification again and, when it completes, shows the certification
-// data at the top left, the tension details where an anchor carries tension, the shear details
-// where one carries shear (beside the tension details, or in their place), the seismic details
-// under them when the seismic verification is asked for, and the close button of the one window
-// that closes them all.
-void apri_dettagli(forms::Program& program);
-
 // The layout of "Dettagli" after a completed run of either family, given which of the verification
-// window's tension and shear frames the run left on screen.
+// window's tension and shear frames the run left on screen: the certification data at the top left,
+// the tension details where an anchor carries tension, the shear details where one carries shear
+// (beside the tension details, or in their place), the seismic details under them when the seismic
+// verification is asked for, and the close button of the one window that closes them all.
 void showDetails(forms::Program& program, const DetailSet& set, bool tension, bool shear);
 
 // The bar verification window's "Dettagli" after a completed bar run: `Barre8` at the top left,
@@ -23,7 +19,7 @@ void showDetails(forms::Program& program, const DetailSet& set, bool tension, bo
 // is, `Barre6` and `Barre7` under them with the seismic verification, and one close button.
 void showBarDetails(forms::Program& program, bool tension, bool shear);
 
-// Connects the verification window's details command and clicks when that window loads.
+// Connects the clicks on the verification window that put the details away, when it loads.
 void connectVerificationWindow(forms::Program& program);
 
 } // namespace tenacor::designer::results

@@ -1,7 +1,6 @@
 #include "bar_verification_window.h"
 
 #include "common/language.h"
-#include "designer/base/plan_redraw.h"
 #include "verification_help.h"
 
 #include <algorithm>
@@ -201,18 +200,6 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     // Labels lie on the window's colour, as the base gives its own.
     for (Control* c : controls())
         if (c->kind() == ControlKind::Label) c->setBackColor(backColor());
-
-    // Passing over the window redraws the plan while a verification shows its results.
-    const auto redraw = [this](int, int, double, double) {
-        base::redrawWhenResultsShown(this->program(), base::barFamily);
-    };
-    MouseMove += redraw;
-    for (Control* c : std::initializer_list<Control*>{&Command1, &Command2, &Command4, &Frame1, &Frame2,
-                                                      &Frame5, &Picture1})
-        c->MouseMove += redraw;
-
-    Command1.Click += [this] { calcola(); };
-    Command4.Click += [this] { mostra_dettagli(); };
 }
 
 std::array<Label*, 24> Barre3::coordinate_captions() const {
@@ -220,52 +207,6 @@ std::array<Label*, 24> Barre3::coordinate_captions() const {
     std::copy(coordinate_rettangolo.begin(), coordinate_rettangolo.end(), captions.begin());
     std::copy(coordinate_ancoranti.begin(), coordinate_ancoranti.end(), captions.begin() + 8);
     return captions;
-}
-
-VerificationEnd Barre3::calcola() {
-    const auto& calculation = program().globals<BarCalculation>();
-    return calculation.calcola_barre ? calculation.calcola_barre(program()) : VerificationEnd::Stopped;
-}
-
-void Barre3::mostra_dettagli() {
-    // The details of a run that stopped would be those of an earlier one.
-    if (calcola() != VerificationEnd::Completed) return;
-    Program& p = program();
-    Form& certification = p.form("Barre8");
-    certification.show();
-    certification.move(0, 0);
-    const bool tension = tensionFrame().visible();
-    const bool shear = shearFrame().visible();
-    const bool seismic = [&] {
-        Form* input = p.loaded("Barre1");
-        Control* check = input ? input->find("Check3") : nullptr;
-        return check && check->kind() == ControlKind::CheckBox && static_cast<CheckBox*>(check)->value() == 1;
-    }();
-    const auto place = [&p](const char* window, int left, int top) {
-        Form& form = p.form(window);
-        form.show();
-        form.move(left, top);
-    };
-    const int shearLeft = tension ? 10200 : 0;
-    if (tension) place("Barre4", 0, 2500);
-    if (shear) place("Barre2", shearLeft, 2500);
-    if (seismic) {
-        if (tension) place("Barre6", 0, 10270);
-        if (shear) place("Barre7", shearLeft, 10270);
-    }
-    // One close button for the two windows: the tension window's when both are shown.
-    Form* tensionDetails = p.loaded("Barre4");
-    Form* shearDetails = p.loaded("Barre2");
-    Control* closeTension = tensionDetails ? tensionDetails->find("Command1") : nullptr;
-    Control* closeShear = shearDetails ? shearDetails->find("Command1") : nullptr;
-    const bool tensionShown = tensionDetails && tensionDetails->visible();
-    const bool shearShown = shearDetails && shearDetails->visible();
-    if (tensionShown && shearShown) {
-        if (closeTension) closeTension->setVisible(true);
-        if (closeShear) closeShear->setVisible(false);
-    } else if (shearShown) {
-        if (closeShear) closeShear->setVisible(true);
-    }
 }
 
 } // namespace tenacor::designer::section

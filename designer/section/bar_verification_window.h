@@ -2,23 +2,16 @@
 // their interaction) with a row per failure mode under column headings, the notes of the
 // simplified procedures beside them, the plan of the group on the right and the buttons
 // "Calcola", "Dettagli" and "Esporta in excel" above it. The checks fill it; this file lays it
-// out, gives it its texts in the two languages and opens the help and the detail windows.
+// out, gives it its texts in the two languages and opens the help.
 #pragma once
 
 #include "bar_group_values.h"
 #include "platform/forms/forms.h"
-#include "solver_hand_off.h"
 #include "verification_window.h"
 
 #include <array>
-#include <functional>
 
 namespace tenacor::designer::section {
-
-// The verification of a bar group, which the verification subsystem provides, and how it ended.
-struct BarCalculation {
-    std::function<VerificationEnd(forms::Program&)> calcola_barre;
-};
 
 class Barre3 : public VerificationWindow {
 public:
@@ -32,7 +25,7 @@ public:
     // The forces and group values of the last load distribution.
     BarGroupValues group;
 
-    // "Calcola".
+    // "Calcola", which the program connects.
     forms::CommandButton& Command1 = add<forms::CommandButton>("Command1", nullptr, 11640, 120, 1789, 700);
     // Help on the three groups of checks.
     forms::Image& aiuto15 = add<forms::Image>("aiuto15", &Frame5, 7560, 0, 255, 255);
@@ -58,12 +51,6 @@ public:
     // The coordinates of the plan for the report: the outline's four corners, then x and y of
     // bars 1 to 8. Never shown.
     std::array<forms::Label*, 24> coordinate_captions() const;
-
-    // `mostra_dettagli`: the run first; when it completed, the certification window and the detail
-    // windows of the frames the run showed, the seismic ones in a seismic verification.
-    void mostra_dettagli();
-    // "Calcola": the bar verification, when one is provided; a run that is not provided stops.
-    VerificationEnd calcola();
 };
 
 } // namespace tenacor::designer::section

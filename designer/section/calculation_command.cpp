@@ -1,10 +1,9 @@
-// "Calcola" on the rod verification window: clear the last results, make sure the input is
-// complete, rerun the field checks, work out the two design moments and, for a plate without
-// stand-off that carries a moment, hand the base-plate section to the solver; then wait for it and
-// verify the group on its result when that carries the design moments.
+// "Calcola" on the rod verification window up to the verification: clear the last results, make
+// sure the input is complete, rerun the field checks, work out the two design moments and, for a
+// plate without stand-off that carries a moment, hand the base-plate section to the solver; then
+// wait for it and tell whether its result, when that carries the design moments, is to be verified.
 #include "common/number_text.h"
 #include "design_moments.h"
-#include "designer/base/plan_redraw.h"
 #include "designer/input/ancoraggi1.h"
 #include "section_file_browser.h"
 #include "solver_hand_off.h"
@@ -18,7 +17,7 @@ namespace tenacor::designer::section {
 using namespace tenacor::forms;
 namespace fs = std::filesystem;
 
-void Ancoraggi3::calcola() {
+bool Ancoraggi3::calcola() {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     in.azzera_risultati();
@@ -26,7 +25,7 @@ void Ancoraggi3::calcola() {
     if (dati == InputCheck::missing) in.askToCompleteFields();
     // A refused value has been named with its limit, and a field check that could not correct its
     // box has said why: nothing is calculated.
-    if (dati != InputCheck::complete || !in.rerunFieldChecks()) return;
+    if (dati != InputCheck::complete || !in.rerunFieldChecks()) return false;
 
     // The actions are read once, and the design moments worked out once, for the whole run.
     const DesignActions azioni{common::pointValue(in.NSd.text()), common::pointValue(in.eN1.text()),
@@ -42,23 +41,18 @@ void Ancoraggi3::calcola() {
             fs::remove(vecchio, errore);
             if (errore) {
                 reportUnwritableFolder(p, vecchio);
-                return;
+                return false;
             }
         }
         crea_sezione_piastra();
-        if (!scrivi_dati(tcalc, azioni.NSd, m)) return;
+        if (!scrivi_dati(tcalc, azioni.NSd, m)) return false;
         const auto processo = avvia_elaboratore(p);
         // Without the solver there is nothing to verify; the user has been told.
-        if (!processo) return;
+        if (!processo) return false;
         corsa = SolverRun{*processo, azioni.NSd, p.globals<WrittenSection>().campo, m,
                           static_cast<int>(common::pointValue(in.numero_ancoranti.text()))};
     }
-    controllo_applicazione(p, corsa);
-}
-
-void Ancoraggi3::ridisegna_pianta() {
-    if (base::resultsShown(program(), base::rodFamily))
-        base::disegna_ancoraggi_risultati(program(), base::rodFamily);
+    return controllo_applicazione(p, corsa);
 }
 
 } // namespace tenacor::designer::section

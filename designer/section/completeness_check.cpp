@@ -31,6 +31,10 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
     // under any regional format rather than verified with the wrong value), a box the program
     // wrote by the regional reading (the fixed depth "125,00" of the polyester product under an
     // Italian format). A number beyond what the calculation can carry is no usable input either.
+    // First every typed box as a whole: a text that is no number, a number beyond what the
+    // calculation carries or below its box's least value (a negative lever arm would make the
+    // steel shear resistance grow), a text that reads like thousands; each is named in a message.
+    if (input::refuseUnusableBox(in)) return InputCheck::refused;
     const auto formato = p.services().numberFormat();
     auto valore = [&formato](const TextBox& box) { return input::boxValue(box, formato); };
     auto withinRange = [&](const TextBox& box) { return input::withinLargestValue(valore(box)).has_value(); };

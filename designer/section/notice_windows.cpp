@@ -1,7 +1,9 @@
 #include "notice_windows.h"
 
 #include "common/looks.h"
+#include "common/number_text.h"
 #include "designer/base/settings.h"
+#include "solver_hand_off.h"
 
 #include <string>
 
@@ -11,15 +13,15 @@ using namespace tenacor::forms;
 
 namespace {
 
-void warningLook(Form& finestra) {
-    finestra.setCaption("Elaborazione");
+void warningLook(Form& finestra, bool italiano, int width, int height) {
+    finestra.setCaption(italiano ? "Elaborazione" : "Processing");
     finestra.setBorderStyle(BorderStyle::FixedSingle);
     finestra.setControlBox(false);
     finestra.setMinButton(false);
     finestra.setMaxButton(false);
     finestra.setBackColor(common::colore_sola_lettura);
     finestra.setStartUpPosition(StartUpPosition::CenterScreen);
-    finestra.move(0, 0, 4560, 3030);
+    finestra.move(0, 0, width, height);
     for (Control* c : finestra.controls()) {
         c->setFont(fontOf("Times New Roman", 12, true));
         c->setBackColor(common::colore_sola_lettura);
@@ -29,20 +31,23 @@ void warningLook(Form& finestra) {
 
 } // namespace
 
-WaitNotice::WaitNotice(Program& program, const char* name, const char* prima, const char* seconda)
+WaitNotice::WaitNotice(Program& program, const char* name, bool italiano, const char* prima,
+                       const char* seconda)
     : Form(program, name) {
     riga1.setCaption(prima);
     riga2.setCaption(seconda);
-    warningLook(*this);
+    warningLook(*this, italiano, 4560, 3030);
 }
 
-CompatibilityError::CompatibilityError(Program& program, const char* name, const char* messaggio)
-    : Form(program, name) {
-    testo.setCaption(std::string(messaggio) + " " + base::settings().technicalOfficeEmail);
+CompatibilityError::CompatibilityError(Program& program, const char* name, bool italiano)
+    : Form(program, name), italiano_(italiano) {
     testo.setWordWrap(true);
     ok.setCaption("OK");
-    warningLook(*this);
+    // Wider than the wait notice: the text says what happened, the limit and what to do.
+    warningLook(*this, italiano, 6660, 3030);
     ok.setBackColor(colors::buttonFace);
+    tellTimeLimit();
+    Activate += [this] { tellTimeLimit(); };
     ok.Click += [this] {
         Program& p = this->program();
         for (const char* finestra : runWindows())
@@ -51,11 +56,26 @@ CompatibilityError::CompatibilityError(Program& program, const char* name, const
     };
 }
 
-Form3::Form3(Program& program)
-    : CompatibilityError(program, Name, "Errore compatibilità: Contattare l'assistenza:") {}
+void CompatibilityError::tellTimeLimit() {
+    const double secondi = std::chrono::duration<double>(program().globals<WaitSettings>().limite).count();
+    const std::string limite =
+        common::fixedTextTrimmed(secondi, 3, program().services().numberFormat()) + " s";
+    const std::string assistenza = base::settings().technicalOfficeEmail;
+    testo.setCaption(
+        italiano_
+            ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di " + limite +
+                  " ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema "
+                  "si ripete, contattare l'assistenza: " +
+                  assistenza
+            : "The base-plate section solver did not end within its time limit of " + limite +
+                  " and was stopped: no results. Calculate again; if the problem persists, "
+                  "contact support: " +
+                  assistenza);
+}
 
-Form3EN::Form3EN(Program& program)
-    : CompatibilityError(program, Name, "Compatibility error:Contact administrator:") {}
+Form3::Form3(Program& program) : CompatibilityError(program, Name, true) {}
+
+Form3EN::Form3EN(Program& program) : CompatibilityError(program, Name, false) {}
 
 const std::vector<const char*>& runWindows() {
     static const std::vector<const char*> finestre = {"Form1",      "Form1EN",    "Acciaio",    "MatAcc",

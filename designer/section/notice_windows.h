@@ -1,6 +1,6 @@
-// The windows of the wait for the section solver: the wait notice and the compatibility error,
-// one of each per language. The "processing finished" windows are never shown and stay as the
-// shell defines them.
+// The windows of the wait for the section solver: the wait notice and the notice that the solver
+// did not end within its time limit, one of each per language, captioned in their language. The
+// "processing finished" windows are never shown and stay as the shell defines them.
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -15,32 +15,39 @@ public:
     forms::Label& riga2 = add<forms::Label>("Label2", nullptr, 240, 1200, 4080, 375);
 
 protected:
-    WaitNotice(forms::Program& program, const char* name, const char* prima, const char* seconda);
+    WaitNotice(forms::Program& program, const char* name, bool italiano, const char* prima,
+               const char* seconda);
 };
 
 class Form1 : public WaitNotice {
 public:
     static constexpr const char* Name = "Form1";
     explicit Form1(forms::Program& program)
-        : WaitNotice(program, Name, "Elaborazione in corso", "Attendere . . .") {}
+        : WaitNotice(program, Name, true, "Elaborazione in corso", "Attendere . . .") {}
 };
 
 class Form1EN : public WaitNotice {
 public:
     static constexpr const char* Name = "Form1EN";
     explicit Form1EN(forms::Program& program)
-        : WaitNotice(program, Name, "Processing in progress", "Please Wait . . .") {}
+        : WaitNotice(program, Name, false, "Processing in progress", "Please Wait . . .") {}
 };
 
-// The solver did not end in time. OK puts away the windows of the run and leaves the input and
-// verification windows, with the project, as they are.
+// The solver did not end within its time limit and was stopped: the window says so, with the limit
+// in force when it shows. OK puts away the windows of the run and leaves the input and verification
+// windows, with the project, as they are.
 class CompatibilityError : public forms::Form {
 public:
-    forms::Label& testo = add<forms::Label>("Label1", nullptr, 240, 360, 4080, 1335);
-    forms::CommandButton& ok = add<forms::CommandButton>("Command1", nullptr, 1560, 1920, 1335, 495);
+    forms::Label& testo = add<forms::Label>("Label1", nullptr, 240, 240, 6120, 1500);
+    forms::CommandButton& ok = add<forms::CommandButton>("Command1", nullptr, 2640, 1920, 1335, 495);
 
 protected:
-    CompatibilityError(forms::Program& program, const char* name, const char* messaggio);
+    CompatibilityError(forms::Program& program, const char* name, bool italiano);
+
+private:
+    void tellTimeLimit();
+
+    bool italiano_;
 };
 
 class Form3 : public CompatibilityError {

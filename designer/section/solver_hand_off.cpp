@@ -40,12 +40,6 @@ void closeWaitNotice(Program& program) {
 
 } // namespace
 
-VerificationEnd visualizza_risultati(Program& program) {
-    const auto& verifica = program.globals<GroupVerification>();
-    if (!verifica.visualizza_risultati) return VerificationEnd::Stopped;
-    return verifica.visualizza_risultati(program);
-}
-
 std::optional<fs::path> findSolver(const fs::path& cartella) {
     const std::string cercato = maiuscole(services::executableName("elaboratore").string());
     std::error_code errore;
@@ -75,7 +69,7 @@ std::optional<services::ProcessId> avvia_elaboratore(Program& program) {
     return processo;
 }
 
-int controllo_applicazione(Program& program, const std::optional<SolverRun>& corsa) {
+bool controllo_applicazione(Program& program, const std::optional<SolverRun>& corsa) {
     if (corsa) {
         const auto& impostazioni = program.globals<WaitSettings>();
         services::Services& servizi = program.services();
@@ -89,7 +83,7 @@ int controllo_applicazione(Program& program, const std::optional<SolverRun>& cor
                 closeWaitNotice(program);
                 if (code == common::Italian) program.form("Form3").show();
                 if (code == common::English) program.form("Form3EN").show();
-                return 0;
+                return false;
             }
             std::this_thread::sleep_for(impostazioni.pausa);
         }
@@ -98,22 +92,21 @@ int controllo_applicazione(Program& program, const std::optional<SolverRun>& cor
         const std::optional<int> stato = servizi.exitStatus(corsa->processo);
         if (stato == solverAxialOutOfRange || stato == solverNoEquilibrium) {
             reportMissingResult(program, *corsa);
-            return 0;
+            return false;
         }
         if (stato != solverResultWritten) {
             reportAbnormalEnd(program, stato);
-            return 0;
+            return false;
         }
         // "cur.out" stays with the other exchange files, but nothing is verified on it.
         if (!readResultStresses(program, corsa->ancoranti)) {
             reportUnreadableResult(program);
-            return 0;
+            return false;
         }
-        if (!resultCarriesAppliedMoments(program, *corsa)) return 0;
+        if (!resultCarriesAppliedMoments(program, *corsa)) return false;
     }
     closeWaitNotice(program);
-    visualizza_risultati(program);
-    return 0;
+    return true;
 }
 
 void reportMissingResult(Program& program, const SolverRun& corsa) {

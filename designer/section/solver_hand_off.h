@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,17 +28,6 @@ struct WaitSettings {
     // Pause between two looks at the solver.
     std::chrono::milliseconds pausa{20};
 };
-
-// How a verification of the group ended. Only a completed one leaves results: the details, the
-// plan and the report act on nothing else.
-enum class VerificationEnd { Completed, Stopped };
-
-// The verification of the group, which runs at the end of every accepted calculation. The
-// verification fills it; until then a calculation ends without results.
-struct GroupVerification {
-    std::function<VerificationEnd(forms::Program&)> visualizza_risultati;
-};
-VerificationEnd visualizza_risultati(forms::Program& program);
 
 // The solver in a folder, its file name in any letter case; nothing when it is not there.
 std::optional<std::filesystem::path> findSolver(const std::filesystem::path& cartella);
@@ -66,10 +54,11 @@ inline constexpr int solverNoEquilibrium = 3;
 // user has then been told.
 std::optional<services::ProcessId> avvia_elaboratore(forms::Program& program);
 
-// Waits for the run (nothing: no solver was needed), then runs the verification, on a result only
-// when the solver ended by itself with its result, "cur.out" holds one finite stress per anchor
-// and the moments are the applied ones. Returns 0, as the routine always has.
-int controllo_applicazione(forms::Program& program, const std::optional<SolverRun>& corsa);
+// Waits for the run (nothing: no solver was needed) and tells whether the group is to be verified
+// now: without a solver run, or on a result only when the solver ended by itself with its result,
+// "cur.out" holds one finite stress per anchor and the moments are the applied ones. When not, the
+// user has been told why. The verification itself is its caller's next step.
+bool controllo_applicazione(forms::Program& program, const std::optional<SolverRun>& corsa);
 
 // The solver found no result for the load: the axial force beyond the section's range, or no state
 // of equilibrium within the strain limits; the message of why, in the interface language.

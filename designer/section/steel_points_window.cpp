@@ -50,7 +50,7 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     add<Label>("Label6", &sezione_circolare, 120, 1050, 1600, 255).setCaption("Area");
     add<Label>("Label8", &sezione_circolare, 120, 1440, 2700, 255)
         .setCaption("Aggiungi  Armatura non distribuita?");
-    aggiuntive_si.setCaption("Si");
+    aggiuntive_si.setCaption("Sì");
     aggiuntive_no.setCaption("No");
     aggiuntive_no.setValue(true);
     etichetta_aggiuntive.setCaption("Quantità");

@@ -134,7 +134,6 @@ Ancoraggi3::Ancoraggi3(Program& program) : VerificationWindow(program, Name, 723
     Load += [this] {
         Command1.setCaption(common::byLanguage(common::lingua(this->program()), "Calcola", "Calculate"));
     };
-    Command1.Click += [this] { calcola(); };
     // The commands in a row above the plan: "Calcola", "Dettagli", "Esporta in excel".
     for (auto [button, left] : {std::pair{&Command1, 11640}, {&Command4, 14280}, {&Command2, 16800}}) {
         button->move(left, 120, 1789, 700);
@@ -149,12 +148,6 @@ Ancoraggi3::Ancoraggi3(Program& program) : VerificationWindow(program, Name, 723
     aiuto15.Click += [this] { mostra_aiuto_verifiche(this->program(), CheckGroup::Tension); };
     aiuto16.Click += [this] { mostra_aiuto_verifiche(this->program(), CheckGroup::Shear); };
     aiuto17.Click += [this] { mostra_aiuto_verifiche(this->program(), CheckGroup::Combined); };
-    // Passing over the window redraws the plan once a verification has drawn it.
-    auto ridisegna = [this](int, int, double, double) { ridisegna_pianta(); };
-    MouseMove += ridisegna;
-    for (Control* c :
-         std::initializer_list<Control*>{&Command2, &Command4, &Frame1, &Frame2, &Frame5, &Picture1})
-        c->MouseMove += ridisegna;
 }
 
 } // namespace tenacor::designer::section

@@ -105,7 +105,7 @@ public:
     static constexpr const char* Name = "Ancoraggi3";
     explicit Ancoraggi3(forms::Program& program);
 
-    // "Calcola": one design run of the group.
+    // "Calcola": one design run of the group, which the program connects.
     forms::CommandButton& Command1 = add<forms::CommandButton>("Command1", nullptr, 13800, 5280, 2000, 375);
     // Help on the three groups of checks.
     forms::Image& aiuto15 = add<forms::Image>("aiuto15", &Frame5, 2640, 0, 255, 255);
@@ -120,8 +120,10 @@ public:
     // The last line of the solver input; nothing ever changes it.
     std::int16_t tcalc = 0;
 
-    // The routines of the hand-off to the section solver.
-    void calcola();
+    // The routines of the hand-off to the section solver. `calcola`, the start of "Calcola": clears
+    // the last results, checks the input and, where a moment needs it, runs the section solver and
+    // waits for it; true when the group is to be verified now (the user has been told why not).
+    bool calcola();
     // Whether the input window holds every input a calculation needs (`controllo_dati`), and if
     // not, whether an input is missing (the caller asks to complete the boxes) or a value was
     // refused with a message that names its box.
@@ -136,7 +138,6 @@ public:
     // The steel law of the rod class into the steel law window and the solver's table; false when
     // the class's law cannot be formed (the user has been told).
     bool MatAcciaio();
-    void ridisegna_pianta();
 };
 
 } // namespace tenacor::designer::section

@@ -1,8 +1,8 @@
 #include "main_window.h"
 
-#include "designer/base/plan_redraw.h"
 #include "designer/base/settings.h"
 #include "designer/input/project_commands.h"
+#include "designer/results/plan_redraw.h"
 #include "reference_documents.h"
 #include "working_windows.h"
 
@@ -84,7 +84,7 @@ const common::MainWindowDesign design{
 
 MDIForm1::MDIForm1(Program& program) : MainWindow(program, design) {
     for (auto* mouse : {&MouseDown, &MouseMove, &MouseUp})
-        *mouse += [this](int, int, double, double) { base::ridisegna(this->program()); };
+        *mouse += [this](int, int, double, double) { results::ridisegna(this->program()); };
 }
 
 // Exit asks about a changed design, then goes back to the intro page; closing by code asks no more.

@@ -4,7 +4,6 @@
 #include "common/looks.h"
 #include "common/number_text.h"
 #include "common/warning_box.h"
-#include "designer/base/plan_redraw.h"
 #include "designer/input/barre1.h"
 #include "designer/input/box_values.h"
 #include "designer/input/required_field_names.h"
@@ -119,11 +118,11 @@ void clearRows(section::Barre3& w) {
 }
 
 // Every result of the last run goes, so that nothing of it is read or shown as this run's.
-void reset(const Run& r) {
+void reset(const Run& r, const BarRunSteps& steps) {
     r.in.messaggio_verifica.setBackColor(common::colore_sola_lettura);
     r.in.messaggio_verifica.setCaption("");
     clearRows(r.window);
-    if (const auto& clear = barRunSeams(r.p).clear) clear(r.p);
+    steps.clear(r.p);
 }
 
 RunOutcome Run::stopped(const std::string& text, bool told) const {
@@ -179,14 +178,16 @@ BarGroup groupOf(const Run& r) {
 
 } // namespace
 
-RunOutcome calcola_barre(Program& program) {
+RunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
     Run r{program, program.form<input::Barre1>(), program.form<section::Barre3>(),
           program.services().numberFormat(), common::lingua(program)};
-    const BarRunSeams& seams = barRunSeams(program);
 
     // Required inputs: the first one missing takes the focus, and nothing of the last run changes.
     // The typed boxes hold point text, whatever the regional format (".5" is a half); a number
     // beyond what the calculation can carry is no usable input either.
+    // A box whose text the calculation cannot take is named first, and keeps its text and the focus.
+    if (const auto refusal = input::refuseUnusableBox(r.in))
+        return {RunEnd::OutOfRange, refusal->message, refusal->box->name()};
     const auto read = [](std::string_view text) { return input::withinLargestValue(common::boxValue(text)); };
     if (const auto missingInput = firstMissingBarInput(inputState(r), read)) {
         // Such a number is named with its limit and keeps its text.
@@ -201,15 +202,14 @@ RunOutcome calcola_barre(Program& program) {
         // The request names the field that stops the run, where the focus goes.
         const forms::Control& missing = r.in.control(*missingInput);
         r.in.messaggio_verifica.setCaption(
-            common::byLanguage(r.lingua,
-                               "      Attenzione! E' necessario completare tutti i campi richiesti.",
+            common::byLanguage(r.lingua, "      Attenzione! È necessario completare tutti i campi richiesti.",
                                "          Caution! It is necessary to complete all required boxes.") +
             common::byLanguage(r.lingua, " Primo campo da completare: ", " First box to complete: ") +
             input::requiredFieldName(r.in, missing) + ".");
         r.in.control(*missingInput).setFocus();
         return {RunEnd::Incomplete, r.in.messaggio_verifica.caption(), *missingInput};
     }
-    reset(r);
+    reset(r, steps);
 
     // The field checks as when their boxes are left; the run goes on with what they leave, unless
     // one of them could not put its least value into its box.
@@ -218,8 +218,7 @@ RunOutcome calcola_barre(Program& program) {
         return {RunEnd::OutOfRange, "", field != nullptr ? field->name() : ""};
     }
 
-    if (!seams.resinData) return r.notComputable(missing(r.italian() ? "dati del prodotto" : "product data"));
-    const BarResinData firstCert = seams.resinData(program);
+    const BarResinData firstCert = steps.resinData(program);
     if (!firstCert.values) return r.stopped(firstCert.refusal);
 
     const BarGroup g = groupOf(r);
@@ -234,6 +233,7 @@ RunOutcome calcola_barre(Program& program) {
     range.hmin = limit(r, r.in.hmin);
     range.cmin = limit(r, r.in.cmin);
     range.smin = limit(r, r.in.smin);
+    range.format = r.format;
     if (const auto violation = firstRangeViolation(range, r.italian())) {
         common::showWarningIn(program, r.italian(), violation->message);
         Control& field = fieldOf(r.in, violation->field);
@@ -241,9 +241,7 @@ RunOutcome calcola_barre(Program& program) {
         return {RunEnd::OutOfRange, violation->message, field.name()};
     }
 
-    if (!seams.distribute)
-        return r.notComputable(missing(r.italian() ? "sollecitazioni" : "load distribution"));
-    const BarDistribution first = seams.distribute(program);
+    const BarDistribution first = steps.distribute(program);
     if (first.compressed) return {RunEnd::Compressed, r.in.messaggio_verifica.caption(), ""};
     if (!first.stopped.empty()) return r.stopped(first.stopped, true);
     if (!first.loads) return r.notComputable(missing(r.italian() ? "sollecitazioni" : "load distribution"));
@@ -255,18 +253,17 @@ RunOutcome calcola_barre(Program& program) {
     showBarTension(r.window, tension.value(), r.lingua, r.format);
 
     // The steel shear resistance with lever arm takes the tension of this run's distribution.
-    const BarDistribution second = seams.distribute(program);
+    const BarDistribution second = steps.distribute(program);
     if (!second.stopped.empty()) return r.stopped(second.stopped, true);
     if (!second.loads) return r.notComputable(missing(r.italian() ? "sollecitazioni" : "load distribution"));
-    const BarResinData secondCert = seams.resinData(program);
+    const BarResinData secondCert = steps.resinData(program);
     if (!secondCert.values) return r.stopped(secondCert.refusal);
     const BarCertification& cert = *secondCert.values;
 
     std::optional<PryoutOfBar> byBar;
     if (!loads::shearsActOneWay(second.loads->shear.V1, second.loads->shear.V2)) {
-        if (!seams.pryoutByBar) return r.notComputable(missing("N_Rk (pry-out)"));
         const Computed<PryoutOfBar> rated =
-            seams.pryoutByBar(program, g, cert, tension.value(), *second.loads);
+            steps.pryoutByBar(program, g, cert, tension.value(), *second.loads);
         if (!rated.ok()) return r.notComputable(rated.error());
         byBar = rated.value();
     }
@@ -277,21 +274,13 @@ RunOutcome calcola_barre(Program& program) {
 
     if (frames.interaction)
         showInteraction(r.window, barInteraction(tension.value(), shear.value(), g.seismic), r.format);
-    if (seams.showDetails) seams.showDetails(program, tension.value(), shear.value());
+    steps.showDetails(program, tension.value(), shear.value());
 
     if (frames.tension || frames.shear) r.window.Command4.setVisible(true);
     for (const char* details : {"Barre2", "Barre4", "Barre6", "Barre7", "Barre8"})
         if (Form* open = program.loaded(details)) open->hide();
     r.window.Command2.setVisible(true);
-    base::disegna_ancoraggi(program, base::barFamily);
     return completedRun();
-}
-
-void installBarVerification(Program& program) {
-    program.globals<section::BarCalculation>().calcola_barre = [](Program& p) {
-        return calcola_barre(p).completed() ? section::VerificationEnd::Completed
-                                            : section::VerificationEnd::Stopped;
-    };
 }
 
 } // namespace tenacor::designer::verification

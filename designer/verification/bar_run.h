@@ -1,13 +1,12 @@
 // `calcola_barre`, the verification of a bar group behind "Calcola" of the bar verification
 // window: the required inputs, the reset of every result, the field checks and the installation
 // limits, then the checks in their order with the forces of the run, the results on the window,
-// the interaction, the buttons and the plan. It tells how the run ended; the callers (details,
-// report) act only on a completed one.
+// the interaction and the buttons. It tells how the run ended; the callers (the plan, the details,
+// the report) act only on a completed one.
 //
-// What the run takes from subsystems that fill it in is a seam (`BarRunSeams`): the certification
-// values of the resin, the load distribution of the bars, the rating of pry-out bar by bar, and
-// the detail windows that show the intermediate values. A seam that is not filled makes the run
-// stop with a message naming what is missing, never a result without it.
+// What the run takes from the subsystems above the verification (`BarRunSteps`) is handed in by
+// whoever runs it: the certification values of the resin, the load distribution of the bars, the
+// rating of pry-out bar by bar, and the detail windows that show the intermediate values.
 #pragma once
 
 #include "designer/verification/bar_checks.h"
@@ -16,7 +15,6 @@
 #include "platform/forms/program.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,32 +43,27 @@ struct BarResinData {
     std::string refusal;
 };
 
-struct BarRunSeams {
+class BarRunSteps {
+public:
+    virtual ~BarRunSteps() = default;
     // Empties every box and value that the resin data and the load distribution write, the
     // seismic factors included, at the start of every run.
-    std::function<void(forms::Program&)> clear;
+    virtual void clear(forms::Program& program) const = 0;
     // Writes the certification values of the product and diameter chosen and returns them as the
     // windows show them, or why no product gives them. Runs again after the distribution, for the
     // lever arm takes the tension of the most loaded bar.
-    std::function<BarResinData(forms::Program&)> resinData;
-    std::function<BarDistribution(forms::Program&)> distribute;
+    virtual BarResinData resinData(forms::Program& program) const = 0;
+    virtual BarDistribution distribute(forms::Program& program) const = 0;
     // The governing bar of pry-out rated bar by bar, from the tension chains as shown.
-    std::function<Computed<PryoutOfBar>(forms::Program&, const BarGroup&, const BarCertification&,
-                                        const BarTension&, const BarLoads&)>
-        pryoutByBar;
+    virtual Computed<PryoutOfBar> pryoutByBar(forms::Program& program, const BarGroup& group,
+                                              const BarCertification& certification,
+                                              const BarTension& tension, const BarLoads& loads) const = 0;
     // The intermediate values in the detail windows, and what the run adds to the certification
-    // data; optional.
-    std::function<void(forms::Program&, const BarTension&, const BarShear&)> showDetails;
+    // data.
+    virtual void showDetails(forms::Program& program, const BarTension& tension,
+                             const BarShear& shear) const = 0;
 };
 
-RunOutcome calcola_barre(forms::Program& program);
-
-// The seams of the program's bar run, which the subsystems that provide them fill.
-inline BarRunSeams& barRunSeams(forms::Program& program) {
-    return program.globals<BarRunSeams>();
-}
-
-// Makes `calcola_barre` the run of "Calcola" and "Dettagli" on the bar verification window.
-void installBarVerification(forms::Program& program);
+RunOutcome calcola_barre(forms::Program& program, const BarRunSteps& steps);
 
 } // namespace tenacor::designer::verification

@@ -46,10 +46,10 @@ struct CombinedInput {
 };
 
 struct CombinedValues {
-    double N0_Rk_p = 0; // kN
-    double A_p_N = 0;   // cm²
-    double A0_p_N = 0;  // cm²
-    double areaRatio = 0;
+    double N0_Rk_p = 0;   // kN
+    double A_p_N = 0;     // cm²
+    double A0_p_N = 0;    // cm²
+    double areaRatio = 0; // A_p,N / A0_p,N of the shown areas, not rounded
     double psi_s_Np = 1, psi_re_Np = 1, psi_ec_Np1 = 1, psi_ec_Np2 = 1;
     double psi0_g_Np = 1, psi_g_Np = 1;
     double N_Rk_p = 0; // kN

@@ -54,12 +54,13 @@ struct SplittingThickness {
     std::optional<double> h_min; // mm
 };
 
-// Each value as its box shows it, and computed from the shown values before it.
+// Each value as its box shows it, and computed from the shown values before it; the area ratio is
+// the quotient of the two shown areas, not rounded (its box shows two decimals).
 struct ConeValues {
     double N0_Rk_c = 0;   // kN
     double A_c_N = 0;     // cm²
     double A0_c_N = 0;    // cm²
-    double areaRatio = 0; // A_c,N / A0_c,N
+    double areaRatio = 0; // A_c,N / A0_c,N of the shown areas
     double psi_s_N = 1;
     double psi_re_N = 1;
     double psi_ec_N1 = 1;

@@ -86,7 +86,7 @@ EdgeValues edgeValues(const EdgeGroupInput& in, int edge, double psi_re) {
     v.V0_Rk_c = carried(V0_Rk_c(*in.state, in.d, l_f(in.h_ef, in.d), in.f_ck_cube, e.c));
     v.A0_c_V = carried(A0_c_V(e.c) / mm2_per_cm2);
     v.A_c_V = carried(A_c_V(e.c, in.h, e.a, e.b, e.n, e.s) / mm2_per_cm2);
-    v.areaRatio = carried(v.A_c_V / v.A0_c_V);
+    v.areaRatio = areaRatio(v.A_c_V, v.A0_c_V);
     v.psi_s_V = carried(psi_s_V(e.c, e.a, e.b));
     v.psi_h_V = carried(psi_h_V(e.c, in.h));
     const double angle = alpha_V(e.P, e.Q);
@@ -96,7 +96,7 @@ EdgeValues edgeValues(const EdgeGroupInput& in, int edge, double psi_re) {
     v.V_Rk_c =
         carried(v.V0_Rk_c * v.areaRatio * v.psi_s_V * v.psi_h_V * v.psi_ec_V * v.psi_re_V * v.psi_alpha_V);
     v.V_Rd_c = carried(v.V_Rk_c / *in.gamma_Mc_V);
-    v.V = asShown(e.V);
+    v.V = e.V;
     v.utilisation = v.V_Rd_c > 0 ? v.V / v.V_Rd_c : 0;
     return v;
 }

@@ -72,16 +72,17 @@ struct EdgeGroupInput {
     std::array<EdgeInput, 4> edges{}; // edges 1 to 4
 };
 
-// Each value as its box shows it, computed from the shown values before it.
+// Each value as its box shows it, computed from the shown values before it; the area ratio is the
+// quotient of the two shown areas and the shear the one the distribution gives, both not rounded.
 struct EdgeValues {
     int edge = 0;                 // 1..4
     double V0_Rk_c = 0;           // kN
     double A_c_V = 0, A0_c_V = 0; // cm²
-    double areaRatio = 0;
+    double areaRatio = 0;         // A_c,V / A0_c,V
     double psi_s_V = 1, psi_h_V = 1, psi_ec_V = 1, psi_alpha_V = 1, psi_re_V = 1;
     double V_Rk_c = 0, V_Rd_c = 0; // kN
-    double V = 0;                  // shear towards the edge [kN]
-    double utilisation = 0;        // V / V_Rd,c, not rounded
+    double V = 0;                  // shear towards the edge [kN], not rounded
+    double utilisation = 0;        // V / V_Rd,c as shown, not rounded
 };
 
 // The result of the group: the governing edge, or no edge to check (no edge given, or no shear

@@ -1,6 +1,7 @@
 #include "designer/verification/detail_values.h"
 
 #include "common/number_text.h"
+#include "designer/verification/pryout_captions.h"
 #include "designer/verification/shown_value.h"
 
 namespace tenacor::designer::verification {
@@ -91,6 +92,7 @@ void writePryoutDetails(const DetailTarget& target, const PryoutValues& v, const
                         const std::optional<CombinedValues>& bond, double A_V_N_c, double A_V_N_p) {
     const bool bondSet = v.bondGoverns && bond;
     pryoutSubscripts(target, bondSet);
+    target.caption({"Ancoraggi2", pryoutShearLabel}, pryoutShearOfGroup);
     const DetailWriter& write = target.value;
     if (bondSet) {
         write(N0Rkc_pryout, bond->N0_Rk_p);

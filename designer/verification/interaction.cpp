@@ -1,7 +1,5 @@
 #include "designer/verification/interaction.h"
 
-#include "designer/verification/result_row.h"
-
 #include <cmath>
 
 namespace tenacor::designer::verification {
@@ -18,23 +16,15 @@ template int governingRow(const std::array<std::optional<double>, 3>&);
 
 namespace {
 
-// Steel failure governs a side only when its ratio is above every other ratio of that side: on a
-// tie a concrete or bond mode governs as much as the steel, and its interaction is the 1.5 one.
+// Steel failure governs a side only when its ratio is above every other ratio of that side: on an
+// exact tie a concrete or bond mode governs as much as the steel, and its interaction is the 1.5
+// one, the larger sum of the two.
 template <std::size_t N>
 bool steelAloneGoverns(const std::array<std::optional<double>, N>& ratios, int governing) {
     if (governing != 0) return false;
     for (std::size_t i = 1; i < N; ++i)
         if (ratios[i] && !(*ratios[i] < *ratios[0])) return false;
     return true;
-}
-
-// The ratios as the boxes of the rows show them.
-template <std::size_t N>
-std::array<std::optional<double>, N> asShownRatios(const std::array<std::optional<double>, N>& ratios) {
-    std::array<std::optional<double>, N> shown;
-    for (std::size_t i = 0; i < N; ++i)
-        if (ratios[i]) shown[i] = shownRatio(*ratios[i]);
-    return shown;
 }
 
 } // namespace
@@ -44,8 +34,8 @@ double interactionExponent(bool tensionBySteel, bool shearBySteel) {
 }
 
 InteractionValues interaction(const InteractionInput& in) {
-    const auto tension = asShownRatios(in.tension);
-    const auto shear = asShownRatios(in.shear);
+    const auto& tension = in.tension;
+    const auto& shear = in.shear;
     InteractionValues v;
     v.tensionRow = governingRow(tension);
     v.shearRow = governingRow(shear);

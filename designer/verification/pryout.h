@@ -52,7 +52,7 @@ struct PryoutInput {
 
 struct PryoutValues {
     bool bondGoverns = false;
-    double areaRatio = 0;
+    double areaRatio = 0;               // A_V,N / A0 of the shown areas, not rounded
     double psi_ec = 1;                  // product of the two directions
     double psi0_g_Np = 1, psi_g_Np = 1; // bond only
     double N_Rk_c = 0, N_Rk_p = 0;      // candidates, not rounded [kN]

@@ -1,12 +1,12 @@
-// The seam of the pry-out check for a group whose shear sums of rows and columns change sign: the
-// group cannot be verified as a whole and each anchor is verified alone. The pry-out routines of
-// the anchors plug in here; the verification calls them and goes on with what they return.
+// The pry-out check of a group whose shear sums of rows and columns change sign: the group cannot
+// be verified as a whole and each anchor is verified alone. The pry-out subsystem does that, above
+// the verification, so the rod run takes it from its caller (`RodRunSteps`) and goes on with what
+// it returns.
 #pragma once
 
 #include "designer/verification/computed.h"
 #include "platform/forms/program.h"
 
-#include <functional>
 #include <optional>
 
 namespace tenacor::designer::verification {
@@ -23,16 +23,19 @@ struct PryoutBasicValues {
 // The case the anchor-by-anchor routine verified.
 struct PryoutAnchorCase {
     double N_Rk = 0; // resistance of the governing anchor, as its box shows it [kN]
-    double V_Sd = 0; // shear of that anchor [kN]
+    double V_Sd = 0; // shear of that anchor, not rounded [kN]
 };
 
-// `verify` fills lines 1 to 9 of the pry-out frame of the shear details (with their subscripts)
-// and `VgSd_pryout` for the governing anchor, and returns that case, or the error that names what
-// it misses. It reads the distribution and the areas of the run from the published loads and
-// areas. The verification then forms V_Rk,cp = k N_Rk, V_Rd,cp and the pry-out row. While nothing
-// is plugged in, such a group cannot be verified: the run stops and says so.
-struct PryoutByAnchorRoutine {
-    std::function<Computed<PryoutAnchorCase>(forms::Program&, const PryoutBasicValues&)> verify;
+// What a rod run takes from the subsystems above the verification, handed in by whoever runs it.
+class RodRunSteps {
+public:
+    virtual ~RodRunSteps() = default;
+    // Fills lines 1 to 9 of the pry-out frame of the shear details (with their subscripts) and
+    // `VgSd_pryout` for the governing anchor, and returns that case, or the error that names what
+    // it misses. It reads the distribution and the areas of the run from the published loads and
+    // areas. The verification then forms V_Rk,cp = k N_Rk, V_Rd,cp and the pry-out row.
+    virtual Computed<PryoutAnchorCase> pryoutByAnchor(forms::Program& program,
+                                                      const PryoutBasicValues& basics) const = 0;
 };
 
 } // namespace tenacor::designer::verification

@@ -22,4 +22,10 @@ struct PryoutCaptions {
 
 const PryoutCaptions& pryoutCaptions(PryoutSet set);
 
+// Whose shear the pry-out row verifies, held for the report in a hidden label of the shear
+// details: the group's, or the governing anchor's when the group is rated anchor by anchor.
+inline constexpr const char* pryoutShearLabel = "taglio_pryout";
+inline constexpr const char* pryoutShearOfGroup = "gruppo";
+inline constexpr const char* pryoutShearOfAnchor = "ancorante";
+
 } // namespace tenacor::designer::verification

@@ -1,5 +1,7 @@
 #include "designer/verification/range_checks.h"
 
+#include "common/number_text.h"
+
 #include <cmath>
 
 namespace tenacor::designer::verification {
@@ -14,13 +16,24 @@ constexpr Texts embedmentText{"Valore profondità di ancoraggio non compresa nel
                               "Anchorage depth is out of range"};
 constexpr Texts thicknessText{"Valore spessore elemento strutturale minore del valore minimo",
                               "Member thickness is less than the minimum value"};
-constexpr Texts edgeText{"Valore distanza dal bordo minore del valore minimo",
-                         "Edge distance is less than the minimum value"};
-constexpr Texts spacingText{"Valore interasse minore del valore minimo",
-                            "Spacing is less than the minimum value"};
 
 RangeViolation violation(RangeField field, const Texts& texts, bool italian) {
     return {field, italian ? "Attenzione" : "Caution", italian ? texts.italian : texts.english};
+}
+
+// "Edge distance c_3 is less than the minimum value (c_min = 40.00 mm)": the box, and its limit as
+// the limit's box shows it, or that it has none.
+RangeViolation boxBelowLimit(RangeField field, const char* box, bool edge, const std::optional<double>& limit,
+                             const RangeInput& in, bool italian) {
+    const std::string symbol = edge ? "c_min" : "s_min";
+    const std::string stated =
+        limit ? symbol + " = " + common::fixedText(std::abs(*limit), 2, in.format, true) + " mm"
+              : symbol + (italian ? " non disponibile" : " not available");
+    std::string message =
+        italian ? std::string(edge ? "Valore distanza dal bordo " : "Valore interasse ") + box +
+                      " minore del valore minimo"
+                : std::string(edge ? "Edge distance " : "Spacing ") + box + " is less than the minimum value";
+    return {field, italian ? "Attenzione" : "Caution", message + " (" + stated + ")"};
 }
 
 // A limit that cannot be read fails, whether or not the value is exempt.
@@ -42,11 +55,18 @@ std::optional<RangeViolation> firstRangeViolation(const RangeInput& in, bool ita
     constexpr struct {
         RangeField field;
         int index;
-    } edges[] = {{RangeField::c3, 2}, {RangeField::c4, 3}, {RangeField::c1, 0}, {RangeField::c2, 1}};
+        const char* box;
+    } edges[] = {{RangeField::c3, 2, "c_3"},
+                 {RangeField::c4, 3, "c_4"},
+                 {RangeField::c1, 0, "c_1"},
+                 {RangeField::c2, 1, "c_2"}};
     for (const auto& edge : edges)
-        if (belowLimit(in.c[edge.index], in.cmin, true)) return violation(edge.field, edgeText, italian);
-    if (belowLimit(in.s1, in.smin, true)) return violation(RangeField::s1, spacingText, italian);
-    if (belowLimit(in.s2, in.smin, true)) return violation(RangeField::s2, spacingText, italian);
+        if (belowLimit(in.c[edge.index], in.cmin, true))
+            return boxBelowLimit(edge.field, edge.box, true, in.cmin, in, italian);
+    if (belowLimit(in.s1, in.smin, true))
+        return boxBelowLimit(RangeField::s1, "s_1", false, in.smin, in, italian);
+    if (belowLimit(in.s2, in.smin, true))
+        return boxBelowLimit(RangeField::s2, "s_2", false, in.smin, in, italian);
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 // value outside its limits stops the verification with its warning and the focus on its box.
 #pragma once
 
+#include "platform/services/services.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ struct RangeInput {
     // The limits of the product; none when the box holds no number (the check then fails, as
     // a limit that cannot be read cannot be met).
     std::optional<double> hefmin, hefmax, hmin, cmin, smin;
+    // The regional format in which a warning states a limit, as the limit's box shows it.
+    services::RegionalFormat format;
 };
 
 struct RangeViolation {
@@ -29,7 +33,8 @@ struct RangeViolation {
 };
 
 // The first violation in the order: h_ef low, h_ef high, h, c3, c4, c1, c2, s1, s2; a value equal
-// to its limit passes; an edge distance or spacing of 0 is not checked.
+// to its limit passes; an edge distance or spacing of 0 is not checked. The four edge distances
+// share c_min and the spacings s_min, so their warnings name the box and the limit.
 std::optional<RangeViolation> firstRangeViolation(const RangeInput& in, bool italian);
 
 } // namespace tenacor::designer::verification

@@ -18,7 +18,7 @@ constexpr double kSmallestShownRatio = 0.01;
 ResultRow resultRow(double acting, std::optional<double> resistance, const char* resistanceName,
                     bool italian) {
     ResultRow row;
-    row.acting = asShown(acting);
+    row.acting = acting;
     if (!resistance) return errorRow(missing(resistanceName), italian);
     row.resistance = carried(*resistance);
     if (!(*row.resistance > 0)) {
@@ -41,7 +41,7 @@ ResultRow notRequiredRow(std::string reason) {
 
 ResultRow exhaustedRow(double acting, std::string reason) {
     ResultRow row;
-    row.acting = asShown(acting);
+    row.acting = acting;
     row.resistance = 0;
     row.ratio = std::numeric_limits<double>::infinity();
     row.state = RowState::Fails;

@@ -1,5 +1,6 @@
-// One result row of the verification window: acting value, resistance and their ratio. The row
-// is formed from the two values as their boxes show them; its colour and its state come from the
+// One result row of the verification window: acting value, resistance and their ratio. The ratio
+// is the acting value, not rounded, over the resistance as its box shows it: an acting value of
+// 0.2449 shown 0,24 against 0,24 is 2 % over, not 1,00. Its colour and its state come from the
 // ratio before it is rounded, so a ratio of 1.004, shown "1,00", is a failure in red. One rule
 // holds for every row.
 #pragma once
@@ -22,9 +23,9 @@ enum class RowState {
 enum class RatioColour { Neutral, Green, Red };
 
 struct ResultRow {
-    double acting = 0;                // as shown [kN]
+    double acting = 0;                // not rounded; its box shows two decimals [kN]
     std::optional<double> resistance; // as shown [kN]; none when not required or not computable
-    std::optional<double> ratio;      // acting / resistance of the shown values, not rounded
+    std::optional<double> ratio;      // acting / resistance, not rounded
     RowState state = RowState::Error;
     std::string reason;
 };

@@ -33,11 +33,19 @@ void showResultRow(const section::ResultRow& row, const ResultRow& result, int l
     row.rapporto->setText(result.ratio ? shownRatioText(*result.ratio, format) : "");
 }
 
+namespace {
+// A governing ratio as its row shows it (0.01 for one that rounds to zero); 0 when no row of its
+// side takes part.
+std::string governingRatioText(int row, double ratio, const services::RegionalFormat& format) {
+    return row >= 0 ? shownRatioText(ratio, format) : ratioValueText(0, format);
+}
+} // namespace
+
 void showInteraction(section::VerificationWindow& window, const InteractionValues& values,
                      const services::RegionalFormat& format) {
     const section::ResultRow& row = window.interazione;
-    row.agente->setText(ratioValueText(values.beta_N_max, format));
-    row.resistenza->setText(ratioValueText(values.beta_V_max, format));
+    row.agente->setText(governingRatioText(values.tensionRow, values.beta_N_max, format));
+    row.resistenza->setText(governingRatioText(values.shearRow, values.beta_V_max, format));
     row.rapporto->setText(ratioValueText(values.beta_NV, format));
     row.rapporto->setBackColor(backColourOf(interactionColour(values.beta_NV)));
     const bool seismic = values.alpha == 1;

@@ -12,6 +12,7 @@
 #include "designer/verification/combined_pullout.h"
 #include "designer/verification/concrete_cone.h"
 #include "designer/verification/group_layout.h"
+#include "designer/verification/pryout_by_anchor.h"
 #include "designer/verification/result_row.h"
 #include "designer/verification/result_row_display.h"
 #include "designer/verification/rod_inputs.h"
@@ -31,6 +32,8 @@ struct RunContext {
     forms::Program& program;
     RodInputs in;
     section::Ancoraggi3& window;
+    // What the run takes from above the verification.
+    const RodRunSteps& steps;
     resin::ResinValues resin;
     loads::Distribution loads;
     areas::ProjectedAreas areas;

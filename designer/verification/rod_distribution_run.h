@@ -45,7 +45,7 @@ void clearRun(forms::Program& program);
 RunOutcome stopRun(forms::Program& program, RunEnd end, const std::string& italian,
                    const std::string& english);
 
-// Makes the run the verification that "Calcola" ends with.
-void installVerification(forms::Program& program);
+// Empties them whenever an input of the rods changes.
+void subscribeToDesignEvents(forms::Program& program);
 
 } // namespace tenacor::designer::verification

@@ -75,6 +75,7 @@ RodInputs readRodInputs(forms::Program& p) {
     r.range.hmin = r.hmin;
     r.range.cmin = limit(in.cmin, format);
     r.range.smin = limit(in.smin, format);
+    r.range.format = format;
     return r;
 }
 

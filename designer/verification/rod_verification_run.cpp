@@ -1,7 +1,7 @@
 // `visualizza_risultati` of a rod group: the whole verification in its order (see
 // verification_steps.h), from the input window to the rows of the verification window, the
-// detail windows and the plan. It clears every result of the last run first, reads the inputs
-// once, runs the load distribution before each group of checks and the resin data twice, and
+// detail windows; the caller draws the plan of a completed run. It clears every result of the last run first,
+// reads the inputs once, runs the load distribution before each group of checks and the resin data twice, and
 // tells how it ended: only a completed run leaves results.
 #include "designer/verification/rod_verification_run.h"
 
@@ -10,10 +10,8 @@
 #include "common/number_text.h"
 #include "common/warning_box.h"
 #include "designer/base/design_events.h"
-#include "designer/base/plan_redraw.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/resin/resin_boxes.h"
-#include "designer/section/solver_hand_off.h"
 #include "designer/verification/certification_additions.h"
 #include "designer/verification/check_boxes.h"
 #include "designer/verification/interaction.h"
@@ -154,7 +152,7 @@ void certificationAdditions(RunContext& run) {
 
 } // namespace
 
-RunOutcome verifyRodGroup(Program& p) {
+RunOutcome verifyRodGroup(Program& p, const RodRunSteps& steps) {
     auto& window = p.form<section::Ancoraggi3>();
     auto& input = p.form<input::Ancoraggi1>();
     input.messaggio_verifica.setBackColor(common::colore_sola_lettura);
@@ -176,7 +174,7 @@ RunOutcome verifyRodGroup(Program& p) {
         return {RunEnd::OutOfRange, {}, focus != nullptr ? focus->name() : ""};
     }
 
-    RunContext run{p, readRodInputs(p), window, {}, {}, {}, {}, {}, {}, {}, {}};
+    RunContext run{p, readRodInputs(p), window, steps, {}, {}, {}, {}, {}, {}, {}, {}};
     ResinPass resinPass = rodResinData(p);
     if (!resinPass.outcome.completed()) return resinPass.outcome;
     run.resin = resinPass.values;
@@ -234,15 +232,10 @@ RunOutcome verifyRodGroup(Program& p) {
     for (const char* name : detailWindows)
         if (Form* detail = p.loaded(name)) detail->hide();
     window.Command2.setVisible(true);
-    base::disegna_ancoraggi_risultati(p, base::rodFamily);
     return completedRun();
 }
 
-void installVerification(Program& program) {
-    program.globals<section::GroupVerification>().visualizza_risultati = [](Program& p) {
-        return verifyRodGroup(p).completed() ? section::VerificationEnd::Completed
-                                             : section::VerificationEnd::Stopped;
-    };
+void subscribeToDesignEvents(Program& program) {
     // A changed input makes the forces, certification values, areas and check values stale.
     base::designEvents(program).inputsChanged += [&program](const base::Family& family) {
         if (!family.rods()) return;

@@ -7,7 +7,6 @@
 #include "designer/verification/concrete_edge.h"
 #include "designer/verification/detail_values.h"
 #include "designer/verification/pryout.h"
-#include "designer/verification/pryout_by_anchor.h"
 #include "designer/verification/rod_checks.h"
 #include "designer/verification/shown_value.h"
 #include "designer/verification/steel.h"
@@ -151,9 +150,6 @@ ResultRow pryoutRow(RunContext& run) {
         N_Rk = group->N_Rk;
         V_Sd = run.loads.group.VgSd_pryout.value_or(0);
     } else {
-        const auto& byAnchor = run.program.globals<PryoutByAnchorRoutine>().verify;
-        if (!byAnchor)
-            return failedRow(run, row, missing("pry-out anchor by anchor / pry-out ancorante per ancorante"));
         PryoutBasicValues basic;
         basic.N0_Rk_c = run.cone->N0_Rk_c;
         basic.A0_c_N = run.cone->A0_c_N;
@@ -161,7 +157,7 @@ ResultRow pryoutRow(RunContext& run) {
             basic.N0_Rk_p = run.combined->N0_Rk_p;
             basic.A0_p_N = run.combined->A0_p_N;
         }
-        const auto anchor = byAnchor(run.program, basic);
+        const auto anchor = run.steps.pryoutByAnchor(run.program, basic);
         if (!anchor.ok()) return failedRow(run, row, anchor.error());
         N_Rk = anchor->N_Rk;
         V_Sd = anchor->V_Sd;

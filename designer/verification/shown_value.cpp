@@ -23,4 +23,8 @@ double carried(double x) {
     return std::abs(shown) < kSmallestCarriedRounded ? x : shown;
 }
 
+double areaRatio(double A_shown, double A0_shown) {
+    return A_shown / A0_shown;
+}
+
 } // namespace tenacor::designer::verification

@@ -37,28 +37,29 @@ namespace v = verification;
 v::MasonryInput readInput(const Muratura& m) {
     using common::pointValue;
     v::MasonryInput in;
-    in.unit.type = static_cast<v::UnitType>(std::max(m.tipo_elemento.listIndex(), 0));
-    in.unit.position = m.tessitura.listIndex() == 1 ? v::UnitPosition::header : v::UnitPosition::stretcher;
+    // The lists' choices as they stand: a list without its item stops the run by name rather than
+    // read as its first item.
+    in.unit.type = static_cast<v::UnitType>(m.tipo_elemento.listIndex());
+    in.unit.position = static_cast<v::UnitPosition>(m.tessitura.listIndex());
     in.unit.f_b = pointValue(m.fb.text());
     in.unit.b_b = pointValue(m.bb.text());
     in.unit.l_b = pointValue(m.lb.text());
     in.unit.h_b = pointValue(m.hb.text());
 
     in.joints.filled = m.riempimento_giunti.listIndex() == 1;
-    in.joints.mortar = m.classe_malta.listIndex() == 0 ? v::MortarClass::m5ToM9 : v::MortarClass::m10ToM20;
+    in.joints.mortar = static_cast<v::MortarClass>(m.classe_malta.listIndex());
     in.joints.thickness = pointValue(m.spessore_giunto.text());
     in.joints.plasteredWall = m.parete_intonacata.ticked();
     in.joints.d_min = pointValue(m.dmin.text());
 
     in.rod.d = static_cast<v::RodDiameter>(m.diametro());
-    in.rod.steel = static_cast<v::SteelClass>(std::max(m.classe_acciaio.listIndex(), 0));
+    in.rod.steel = static_cast<v::SteelClass>(m.classe_acciaio.listIndex());
 
-    in.leverArm.leverCase = static_cast<v::LeverArmCase>(std::max(m.braccio_leva.listIndex(), 0) + 1);
+    in.leverArm.leverCase = static_cast<v::LeverArmCase>(m.braccio_leva.listIndex() + 1);
     in.leverArm.e1 = m.e1.visible() ? pointValue(m.e1.text()) : 0;
     in.leverArm.alpha_M = pointValue(m.alfaM.text());
 
-    const int n = m.numero();
-    in.layout.n = n == 1 ? v::AnchorCount::one : n == 2 ? v::AnchorCount::two : v::AnchorCount::four;
+    in.layout.n = static_cast<v::AnchorCount>(m.numero());
     in.layout.s1 = pointValue(m.s1.text());
     in.layout.s2 = pointValue(m.s2.text());
     in.layout.s_min = std::abs(pointValue(m.smin.text()));
@@ -231,6 +232,9 @@ private:
         riga(6, l.VgSd, l.VRdb, l.betaVb, taglio_, "Text19");
 
         if (const auto* e = std::get_if<v::BrickEdgeCheck>(&t.brickEdge)) {
+            // The row of the edge distance names the edge that governs, whose distance it holds.
+            if (Control* bordo = taglio_.find("symbolText77"))
+                bordo->setCaption(e->governing == v::EdgeSide::edge1 ? "c1" : "c2");
             if (e->solidBrickFormula) {
                 valore(taglio_, "Text73", e->k);
                 valore(taglio_, "Text74", e->d_nom);

@@ -1,6 +1,7 @@
 // The checks that run when a box of the input window is left, and again before every
 // verification and while a project file is applied: signs, the wall against the unit, edge
 // distances and spacings against their minima, the joint thickness of a plastered wall.
+#include "common/box_number.h"
 #include "common/number_text.h"
 #include "common/warning_box.h"
 #include "muratura.h"
@@ -41,7 +42,7 @@ void Muratura::controlla_h() {
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (h.text().empty()) return;
     if (pointValue(bb.text()) > valore) {
-        const std::string sostituto = common::pointText(pointValue(bb.text()));
+        const std::string sostituto = common::boxText(pointValue(bb.text()));
         avviso_sostituito(program(), "Spessore supporto minore della dimensione del mattone",
                           "Masonry thickness is less than the brick dimension", "h_min", bb.text(),
                           sostituto);

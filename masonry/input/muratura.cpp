@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "common/looks.h"
+#include "common/number_entry.h"
 #include "common/number_text.h"
 #include "common/replacement_note.h"
 #include "common/shell_open.h"
@@ -10,6 +11,7 @@
 #include "maker_settings.h"
 #include "masonry/help/help_windows.h"
 #include "masonry/results/results_windows.h"
+#include "value_limits.h"
 
 namespace tenacor::masonry::input {
 
@@ -48,7 +50,7 @@ constexpr Testo didascalie[] = {
     {"Label76", "Spessore giunti", "Joint thickness"},
     {"Check3", "Parete intonacata", "Plastered Wall"},
     {"Frame8", "Braccio di leva ", "Lever arm "},
-    {"Frame17", "Prodotto e posa", "Product and Install"},
+    {"Frame17", "Prodotto e posa", "Product and installation"},
     {"Frame11", "Barre filettate", "Threaded rod"},
     {"Frame13", "Geometria di fissaggio", "Anchorage geometry"},
     {"Frame5", "Numero di ancoraggi", "Number of anchors"},
@@ -85,6 +87,11 @@ const std::vector<Elenco>& elenchi() {
     return lists;
 }
 
+// The width of a box that the user types into: eight characters of its italic 12-point text
+// ("12345.67", "-1234.56") with the box's frame and margins, so that a number reads whole when
+// the caret is not in it.
+constexpr int larghezza_numero = 1050;
+
 // A box with its symbol on the left and its unit on the right.
 struct Riga {
     TextBox* box;
@@ -98,8 +105,8 @@ struct Riga {
 const std::array<ElementoMuratura, 6>& elementi_muratura() {
     static constexpr std::array<ElementoMuratura, 6> units = {{
         {"''Mattone pieno''", "''Solid brick''", 73, 1700, 120, 240, 60, true},
-        {"''Mattone Doppio UNI''", "''Mattone Doppio UNI''", 18.3, 810, 120, 240, 120, true},
-        {"''Forato''", "''Forato''", 5.3, 550, 120, 250, 250, false},
+        {"''Mattone Doppio UNI''", "''Double UNI brick''", 18.3, 810, 120, 240, 120, true},
+        {"''Forato''", "''Hollow brick''", 5.3, 550, 120, 250, 250, false},
         {"''Brique cresue RC 40''", "''Brique cresue RC 40''", 4, 600, 195, 555, 275, false},
         {"''Porotherm 25 P+W''", "''Porotherm 25 P+W''", 15, 800, 238, 373, 250, false},
         {"''HIz B - 1.0 1NF 12-1''", "''HIz B - 1.0 1NF 12-1''", 12, 900, 115, 240, 71, true},
@@ -174,35 +181,39 @@ void Muratura::disponi() {
     };
     for (const Riga& r : righe) {
         Control* frame = r.box->container();
-        // Columns by the width of the frame that holds the row.
-        int simbolo = 120, box = 780, larghezza = 880, unita = 1700;
+        // Columns by the frame that holds the row: the symbol, the box, the unit.
+        struct Colonne {
+            int simbolo, box, larghezza, unita, larghezza_unita;
+        };
+        Colonne c{120, 660, larghezza_numero, 1730, 320};
         if (frame == &Frame2) {
-            simbolo = 240, box = 1320, larghezza = 1100, unita = 2500;
+            c = {240, 1320, 1100, 2500, 800};
         } else if (frame == &Frame1) {
-            simbolo = 60, box = 660, larghezza = 570, unita = 1260;
+            c = {50, 610, larghezza_numero, 1680, 310};
+        } else if (frame == &Frame18) {
+            c = {120, 700, larghezza_numero, 1770, 320};
         } else if (frame == &Frame8) {
-            box = 600;
-            unita = 1560;
-            if (r.box == &alfaM) simbolo = 2400, box = 2880, unita = 3840;
+            c = r.box == &alfaM ? Colonne{2400, 2880, 880, 3840, 320}
+                                : Colonne{120, 600, larghezza_numero, 1670, 320};
         } else if (frame == &Frame7 || frame == &Frame3 || frame == &Frame10 || frame == &Frame9) {
-            simbolo = 80, box = 840, larghezza = 820, unita = 1690;
+            c = {60, 780, larghezza_numero, 1850, 400};
         }
-        r.box->move(box, r.top, larghezza, 375);
+        r.box->move(c.box, r.top, c.larghezza, 375);
         r.box->setFont(corsivo(12));
         r.box->setAlignment(Alignment::Right);
-        Label& s = add<Label>("symbol" + r.box->name(), frame, simbolo, r.top + 40, box - simbolo - 40, 315);
+        Label& s =
+            add<Label>("symbol" + r.box->name(), frame, c.simbolo, r.top + 40, c.box - c.simbolo - 40, 315);
         s.setCaption(r.simbolo);
         s.setFont(fontOf("Times New Roman", 12, true));
         s.setBackColor(common::colore_sola_lettura);
         if (*r.unita != '\0') {
-            Label& u = add<Label>("unit" + r.box->name(), frame, unita, r.top + 60,
-                                  frame == &Frame1 ? 340 : 800, 300);
+            Label& u = add<Label>("unit" + r.box->name(), frame, c.unita, r.top + 60, c.larghezza_unita, 300);
             u.setCaption(r.unita);
             u.setFont(fontOf("Times New Roman", 9.75));
             u.setBackColor(common::colore_sola_lettura);
         }
     }
-    Label& unita_giunto = add<Label>("unitText12", &Frame6, 2580, 1380, 450, 300);
+    Label& unita_giunto = add<Label>("unitText12", &Frame6, 2690, 1380, 320, 300);
     unita_giunto.setCaption("mm");
     unita_giunto.setFont(fontOf("Times New Roman", 9.75));
     unita_giunto.setBackColor(common::colore_sola_lettura);
@@ -418,26 +429,35 @@ void Muratura::collega() {
           &dmin, &h,    &c1,   &c2,   &c3,  &c4,   &s1,   &s2}) {
         const bool con_segno = box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 ||
                                box == &MSd3 || box == &eN1 || box == &eN2;
-        box->KeyPress += [box, con_segno](int& key) {
+        const common::BoxName& name = *masonryBoxName(box->name());
+        box->KeyPress += [this, box, con_segno, &name](int& key) {
+            if (key == ',') key = common::typedComma(program(), name);
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength(), con_segno);
         };
         // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
-        box->setWholeTextRule([con_segno](std::string_view text) {
+        box->setWholeTextRule(common::wholeNumberRule(program(), name, [con_segno](std::string_view text) {
             return typedInFull(text, [con_segno](int key, std::string_view typed) {
                 return filtro_numerico(key, typed, static_cast<int>(typed.size()), 0, con_segno);
             });
-        });
+        }));
     }
-    e1.LostFocus += [this] { controlla_e1(); };
-    NSd.LostFocus += [this] { controlla_NSd(); };
-    spessore_giunto.LostFocus += [this] { controlla_spessore_giunto(); };
-    h.LostFocus += [this] { controlla_h(); };
+    // A text that reads like thousands stays as typed when its box is left, for "Calcola" to name:
+    // no check reads "1.000" as 1 and puts a minimum in its place.
+    const auto onLeaving = [](TextBox& box, std::function<void()> check) {
+        box.LostFocus += [&box, check = std::move(check)] {
+            if (!common::readsLikeThousands(box.text())) check();
+        };
+    };
+    onLeaving(e1, [this] { controlla_e1(); });
+    onLeaving(NSd, [this] { controlla_NSd(); });
+    onLeaving(spessore_giunto, [this] { controlla_spessore_giunto(); });
+    onLeaving(h, [this] { controlla_h(); });
     for (TextBox* c : {&c1, &c2, &c3, &c4})
-        c->LostFocus += [this, c] { controlla_c(*c); };
+        onLeaving(*c, [this, c] { controlla_c(*c); });
     for (TextBox* s : {&s1, &s2})
-        s->LostFocus += [this, s] { controlla_s(*s); };
+        onLeaving(*s, [this, s] { controlla_s(*s); });
     for (TextBox* box : {&MSd1, &MSd2, &MSd3, &VSd1, &VSd2})
-        box->LostFocus += [this, box] { svuota_se_nullo(*box); };
+        onLeaving(*box, [this, box] { svuota_se_nullo(*box); });
 
     Command10.Click += [this] {
         if (calcola) calcola();

@@ -38,12 +38,12 @@ public:
     Combo& riempimento_giunti = add<Combo>("Combo4", &Frame6, 480, 360, 2535, 360);
     forms::Label& Label77 = add<forms::Label>("Label77", &Frame6, 120, 900, 1000, 300);
     Combo& classe_malta = add<Combo>("Combo15", &Frame6, 1200, 840, 1815, 360);
-    forms::Label& Label76 = add<forms::Label>("Label76", &Frame6, 120, 1380, 1600, 300);
-    Box& spessore_giunto = add<Box>("Text12", &Frame6, 1740, 1320, 800, 375);
+    forms::Label& Label76 = add<forms::Label>("Label76", &Frame6, 120, 1380, 1480, 300);
+    Box& spessore_giunto = add<Box>("Text12", &Frame6, 1620, 1320, 1050, 375);
     forms::CheckBox& parete_intonacata = add<forms::CheckBox>("Check3", nullptr, 120, 4800, 2055, 255);
 
     // Product and installation.
-    Frame& Frame17 = add<Frame>("Frame17", nullptr, 120, 5760, 2630, 2175);
+    Frame& Frame17 = add<Frame>("Frame17", nullptr, 120, 5760, 2720, 2175);
     Combo& prodotto = add<Combo>("Combo5", &Frame17, 120, 420, 2040, 360);
     forms::Image& aiuto12 = add<forms::Image>("aiuto12", &Frame17, 2250, 470, 255, 255);
     Combo& campo_temperatura = add<Combo>("Combo9", &Frame17, 120, 1020, 2040, 360);
@@ -51,49 +51,49 @@ public:
     Combo& condizione_foro = add<Combo>("Combo10", &Frame17, 120, 1620, 2040, 360);
 
     // The threaded rod.
-    Frame& Frame11 = add<Frame>("Frame11", nullptr, 2800, 5760, 2630, 2175);
-    forms::Image& aiuto9 = add<forms::Image>("aiuto9", &Frame11, 2280, 0, 255, 255);
+    Frame& Frame11 = add<Frame>("Frame11", nullptr, 2890, 5760, 2525, 2175);
+    forms::Image& aiuto9 = add<forms::Image>("aiuto9", &Frame11, 2175, 0, 255, 255);
     forms::Label& Label162 = add<forms::Label>("Label162", &Frame11, 120, 540, 1000, 300);
-    Combo& d = add<Combo>("Combo1", &Frame11, 1140, 480, 1320, 360);
+    Combo& d = add<Combo>("Combo1", &Frame11, 1140, 480, 1290, 360);
     forms::Label& Label161 = add<forms::Label>("Label161", &Frame11, 120, 1140, 1000, 300);
-    Combo& classe_acciaio = add<Combo>("Combo12", &Frame11, 1140, 1080, 1320, 360);
+    Combo& classe_acciaio = add<Combo>("Combo12", &Frame11, 1140, 1080, 1290, 360);
 
     // Fixing geometry.
-    Frame& Frame13 = add<Frame>("Frame13", nullptr, 5520, 0, 5655, 6015);
-    forms::Image& aiuto14 = add<forms::Image>("aiuto14", &Frame13, 5280, 0, 255, 255);
-    Frame& Frame5 = add<Frame>("Frame5", &Frame13, 60, 300, 2295, 1395);
+    Frame& Frame13 = add<Frame>("Frame13", nullptr, 5475, 0, 6065, 6015);
+    forms::Image& aiuto14 = add<forms::Image>("aiuto14", &Frame13, 5690, 0, 255, 255);
+    Frame& Frame5 = add<Frame>("Frame5", &Frame13, 60, 300, 2320, 1395);
     Combo& numero_ancoranti = add<Combo>("Combo11", &Frame5, 120, 420, 1500, 600);
     forms::Image& aiuto10 = add<forms::Image>("aiuto10", &Frame5, 1800, 560, 255, 255);
-    Frame& Frame12 = add<Frame>("Frame12", &Frame13, 60, 1680, 2280, 975);
+    Frame& Frame12 = add<Frame>("Frame12", &Frame13, 60, 1680, 2320, 975);
     Box& hef = add<Box>("Text10", &Frame12);
-    Frame& Frame14 = add<Frame>("Frame14", &Frame13, 60, 2640, 2295, 975);
+    Frame& Frame14 = add<Frame>("Frame14", &Frame13, 60, 2640, 2320, 975);
     Box& h = add<Box>("Text33", &Frame14);
-    Frame& Frame15 = add<Frame>("Frame15", &Frame13, 60, 3600, 2295, 2175);
+    Frame& Frame15 = add<Frame>("Frame15", &Frame13, 60, 3600, 2320, 2175);
     Box& smin = add<Box>("Text40", &Frame15);
     Box& s1 = add<Box>("Text50", &Frame15);
     Box& s2 = add<Box>("Text54", &Frame15);
-    Frame& Frame1 = add<Frame>("Frame1", &Frame13, 2400, 300, 3200, 3795);
-    forms::Image& Image1 = add<forms::Image>("Image1", &Frame1, 2880, 0, 255, 255);
+    Frame& Frame1 = add<Frame>("Frame1", &Frame13, 2425, 300, 3580, 3795);
+    forms::Image& Image1 = add<forms::Image>("Image1", &Frame1, 3205, 0, 255, 255);
     Box& cmin = add<Box>("Text39", &Frame1);
     Box& c1 = add<Box>("Text85", &Frame1);
-    Combo& confinamento1 = add<Combo>("Combo6", &Frame1, 1600, 960, 1520, 360);
+    Combo& confinamento1 = add<Combo>("Combo6", &Frame1, 2000, 960, 1520, 360);
     Box& c2 = add<Box>("Text45", &Frame1);
-    Combo& confinamento2 = add<Combo>("Combo7", &Frame1, 1600, 1560, 1520, 360);
+    Combo& confinamento2 = add<Combo>("Combo7", &Frame1, 2000, 1560, 1520, 360);
     Box& c3 = add<Box>("Text87", &Frame1);
     Box& c4 = add<Box>("Text46", &Frame1);
-    forms::CheckBox& spunta_confinamento1 = add<forms::CheckBox>("Check5", &Frame1, 2040, 2160, 255, 255);
-    forms::CheckBox& spunta_confinamento2 = add<forms::CheckBox>("Check7", &Frame1, 2040, 2760, 255, 255);
-    Frame& Frame18 = add<Frame>("Frame18", &Frame13, 2400, 4200, 3200, 1575);
+    forms::CheckBox& spunta_confinamento1 = add<forms::CheckBox>("Check5", &Frame1, 2000, 2160, 255, 255);
+    forms::CheckBox& spunta_confinamento2 = add<forms::CheckBox>("Check7", &Frame1, 2000, 2760, 255, 255);
+    Frame& Frame18 = add<Frame>("Frame18", &Frame13, 2425, 4200, 3580, 1575);
     Box& dmin = add<Box>("Text20", &Frame18);
-    forms::Image& Image2 = add<forms::Image>("Image2", &Frame18, 2520, 410, 255, 255);
-    forms::Label& nota_giunti_verticali = add<forms::Label>("Label7", &Frame18, 120, 840, 2960, 690);
+    forms::Image& Image2 = add<forms::Image>("Image2", &Frame18, 2250, 410, 255, 255);
+    forms::Label& nota_giunti_verticali = add<forms::Label>("Label7", &Frame18, 120, 840, 3340, 690);
     Frame& Frame16 = add<Frame>("Frame16", &Frame13, 2760, 3600, 2775, 2175);
     Box& bfix = add<Box>("Text14", &Frame16);
     Box& hfix = add<Box>("Text13", &Frame16);
     Box& tfix = add<Box>("Text11", &Frame16);
 
     // Lever arm.
-    Frame& Frame8 = add<Frame>("Frame8", nullptr, 5520, 6000, 5655, 1935);
+    Frame& Frame8 = add<Frame>("Frame8", nullptr, 5475, 6000, 6065, 1935);
     Combo& braccio_leva = add<Combo>("Combo2", &Frame8, 120, 360, 4860, 600);
     forms::Image& aiuto6 = add<forms::Image>("aiuto6", &Frame8, 5160, 500, 255, 255);
     Box& e1 = add<Box>("Text1", &Frame8);
@@ -101,31 +101,31 @@ public:
     forms::CheckBox& malta_30MPa = add<forms::CheckBox>("Check2", &Frame8, 3000, 1200, 2500, 255);
 
     // Design actions.
-    Frame& Frame4 = add<Frame>("Frame4", nullptr, 11280, 0, 2301, 7930);
-    Frame& Frame7 = add<Frame>("Frame7", &Frame4, 60, 220, 2175, 1935);
+    Frame& Frame4 = add<Frame>("Frame4", nullptr, 11585, 0, 2420, 7930);
+    Frame& Frame7 = add<Frame>("Frame7", &Frame4, 60, 220, 2300, 1935);
     Box& NSd = add<Box>("Text55", &Frame7);
     Box& eN1 = add<Box>("Text19", &Frame7);
     Box& eN2 = add<Box>("Text67", &Frame7);
-    Frame& Frame3 = add<Frame>("Frame3", &Frame4, 60, 2138, 2175, 2650);
+    Frame& Frame3 = add<Frame>("Frame3", &Frame4, 60, 2138, 2300, 2650);
     Box& VSd1 = add<Box>("Text58", &Frame3);
     Box& VSd2 = add<Box>("Text70", &Frame3);
     Box& eV1 = add<Box>("Text88", &Frame3);
     Box& eV2 = add<Box>("Text5", &Frame3);
-    Frame& Frame10 = add<Frame>("Frame10", &Frame4, 60, 4800, 2175, 2175);
+    Frame& Frame10 = add<Frame>("Frame10", &Frame4, 60, 4800, 2300, 2175);
     Box& MSd1 = add<Box>("Text3", &Frame10);
     Box& MSd2 = add<Box>("Text4", &Frame10);
     Box& MSd3 = add<Box>("Text6", &Frame10);
-    Frame& Frame9 = add<Frame>("Frame9", &Frame4, 60, 6960, 2175, 900);
+    Frame& Frame9 = add<Frame>("Frame9", &Frame4, 60, 6960, 2300, 900);
     Box& sigmad = add<Box>("Text7", &Frame9);
 
     // Pictures of the group layout, the message line, the commands and the about panels.
-    forms::Document& OLE1 = add<forms::Document>("OLE1", nullptr, 13680, 0, 5415, 5535);
-    forms::Document& OLE2 = add<forms::Document>("OLE2", nullptr, 13680, 0, 5415, 5535);
-    forms::Document& OLE3 = add<forms::Document>("OLE3", nullptr, 13680, 0, 5415, 5535);
-    forms::Label& messaggio_verifica = add<forms::Label>("Label166", nullptr, 13680, 7200, 5385, 800);
-    forms::CommandButton& Command10 = add<forms::CommandButton>("Command10", nullptr, 15480, 5640, 1789, 700);
-    forms::CommandButton& Command4 = add<forms::CommandButton>("Command4", nullptr, 14400, 6480, 1789, 700);
-    forms::CommandButton& Command2 = add<forms::CommandButton>("Command2", nullptr, 16680, 6480, 1789, 700);
+    forms::Document& OLE1 = add<forms::Document>("OLE1", nullptr, 14040, 0, 5160, 5535);
+    forms::Document& OLE2 = add<forms::Document>("OLE2", nullptr, 14040, 0, 5160, 5535);
+    forms::Document& OLE3 = add<forms::Document>("OLE3", nullptr, 14040, 0, 5160, 5535);
+    forms::Label& messaggio_verifica = add<forms::Label>("Label166", nullptr, 14040, 7200, 5145, 800);
+    forms::CommandButton& Command10 = add<forms::CommandButton>("Command10", nullptr, 15840, 5640, 1789, 700);
+    forms::CommandButton& Command4 = add<forms::CommandButton>("Command4", nullptr, 14760, 6480, 1789, 700);
+    forms::CommandButton& Command2 = add<forms::CommandButton>("Command2", nullptr, 17040, 6480, 1789, 700);
     forms::PictureBox& PicInfo = add<forms::PictureBox>("PicInfo", nullptr, 12840, 0, 4020, 4095);
     forms::Label& Label59 = add<forms::Label>("Label59", &PicInfo, 240, 3360, 3540, 300);
     forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 11400, 0, 4020, 3255);

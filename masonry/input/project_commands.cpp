@@ -2,7 +2,6 @@
 
 #include "common/file_replace.h"
 #include "common/language.h"
-#include "common/path_text.h"
 #include "common/warning_box.h"
 #include "masonry/help/help_windows.h"
 #include "muratura.h"
@@ -143,8 +142,7 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
     const fs::path nomefile = dialogo.FileName;
     const ProjectReading lettura = readProject(nomefile);
     if (!lettura.wasRead()) {
-        common::showWarning(program, common::warningText(code, lettura.errorIt, lettura.errorEn) + "\n" +
-                                         common::pathText(nomefile));
+        common::showWarning(program, refusalText(code, lettura, nomefile));
         return;
     }
     resetToNewProject(program);

@@ -1,10 +1,15 @@
 #include "project_file.h"
 
+#include "common/box_number.h"
 #include "common/file_read.h"
 #include "common/language.h"
+#include "common/path_text.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
+#include "common/warning_box.h"
+#include "key_filter.h"
 #include "muratura.h"
+#include "value_limits.h"
 
 #include <algorithm>
 
@@ -48,6 +53,16 @@ ProjectReading rifiuto(std::string italiano, std::string inglese) {
     return lettura;
 }
 
+// Open takes into a number box what its keys write, typed in full, a minus sign in front included:
+// a box whose keys have none names a negative value with its own check.
+bool takenFromKeys(std::string_view text) {
+    return forms::typedInFull(text,
+                              [](int key, std::string_view typed) {
+                                  return filtro_numerico(key, typed, static_cast<int>(typed.size()), 0, true);
+                              })
+        .has_value();
+}
+
 // Boxes that a number of anchors keeps empty and locked.
 bool vuota_per_numero(std::string_view control, std::string_view numero) {
     static constexpr const char* con_uno[] = {"Text50", "Text54", "Text19", "Text67", "Text3",
@@ -56,6 +71,13 @@ bool vuota_per_numero(std::string_view control, std::string_view numero) {
     if (numero == "1") return std::find(std::begin(con_uno), std::end(con_uno), control) != std::end(con_uno);
     if (numero == "2") return std::find(std::begin(con_due), std::end(con_due), control) != std::end(con_due);
     return false;
+}
+
+// The message of a value below its box's least value. Its numbers are whole, the same in both
+// regional formats.
+std::string valueRefusal(const common::BoxName& box, std::string_view text, int code) {
+    return common::boxNumberMessage(common::BoxNumberFault::belowLeast, box, text, largestBoxValue, code,
+                                    services::RegionalFormat{'.', '\0'});
 }
 
 } // namespace
@@ -82,7 +104,7 @@ std::string projectText(const std::vector<std::string>& valori) {
 
 ProjectReading parseProject(std::string_view bytes) {
     const std::string text = common::fromWesternEightBit(bytes);
-    const std::vector<std::string_view> lines = common::splitProjectLines(text, kProjectLines);
+    const std::vector<std::string_view> lines = common::splitLines(text);
     if (lines.size() != kProjectLines)
         return rifiuto("Il file selezionato non è un file di progetto valido: ha " +
                            std::to_string(lines.size()) + " righe invece di 34.",
@@ -101,9 +123,13 @@ ProjectReading parseProject(std::string_view bytes) {
         case Item: valido = voce_valida(riga.control, valore); break;
         case Text:
             std::replace(valore.begin(), valore.end(), ',', '.');
-            valido = std::none_of(valore.begin(), valore.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) < ' '; }) &&
-                     (valore.empty() || !vuota_per_numero(riga.control, numero));
+            if (const auto fault = common::numberLineFault(valore, takenFromKeys)) {
+                ProjectReading rifiutato = rifiuto("Il file selezionato non è un file di progetto valido.",
+                                                   "The selected file is not a valid project file.");
+                rifiutato.rejected = {*fault, riga.control, std::string(common::trimmedValue(lines[i]))};
+                return rifiutato;
+            }
+            valido = valore.empty() || !vuota_per_numero(riga.control, numero);
             break;
         }
         if (!valido)
@@ -111,15 +137,30 @@ ProjectReading parseProject(std::string_view bytes) {
                                std::to_string(i + 1) + " non è ammessa.",
                            "The selected file is not a valid project file: line " + std::to_string(i + 1) +
                                " is not allowed.");
+        // A value below the least its box takes (a lever arm behind the wall face) cannot be
+        // designed; the box is named with its limit.
+        if (riga.form == Text) {
+            const common::BoxName& box = *masonryBoxName(riga.control);
+            if (common::boxNumberFault(valore, largestBoxValue, box.sign) ==
+                common::BoxNumberFault::belowLeast)
+                return rifiuto("Il file selezionato non è un file di progetto valido. " +
+                                   valueRefusal(box, valore, common::Italian),
+                               "The selected file is not a valid project file. " +
+                                   valueRefusal(box, valore, common::English));
+        }
         if (riga.form == Position || riga.form == Tick) valore = std::to_string(std::stoi(valore));
         lettura.values.push_back(std::move(valore));
     }
-    // A lever arm behind the wall face cannot be designed.
-    if (!lettura.values[19].empty() && lettura.values[19].front() == '-')
-        return rifiuto(
-            "Il file selezionato contiene un braccio di leva e1 negativo: il progetto non è stato aperto.",
-            "The selected file holds a negative lever arm e1: the project was not opened.");
     return lettura;
+}
+
+std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file) {
+    std::string testo = common::warningText(lingua, lettura.errorIt, lettura.errorEn);
+    if (const auto& riga = lettura.rejected)
+        testo +=
+            " " + common::numberLineMessage(riga->fault, *masonryBoxName(riga->control), riga->text, lingua);
+    // The file on a line of its own, as the system spells it.
+    return testo + "\n" + common::pathText(file);
 }
 
 ProjectReading readProject(const std::filesystem::path& file) {

@@ -3,6 +3,8 @@
 // is not a masonry project never touches the design on screen.
 #pragma once
 
+#include "common/number_line.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -39,13 +41,25 @@ std::filesystem::path projectPath(std::filesystem::path scelto, int lingua);
 // The bytes of a project from the 34 values in file order.
 std::string projectText(const std::vector<std::string>& valori);
 
+// A number box's line that the box would not take, as the file holds it.
+struct RejectedNumber {
+    common::NumberLineFault fault;
+    std::string control;
+    std::string text;
+};
+
 // Why a file was refused; nothing when it holds a masonry project.
 struct ProjectReading {
     std::vector<std::string> values; // the 34 values, ready to apply (box texts with a point)
     std::string errorIt;             // empty when the file was read
     std::string errorEn;
+    std::optional<RejectedNumber> rejected; // the line that made the file invalid, when one did
     bool wasRead() const { return errorIt.empty(); }
 };
+
+// Why a file was refused, in the language in force: the reason, what is wrong with a number
+// box's line (its box and its value), and the file on a line of its own.
+std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file);
 
 // Checks the bytes of a file line by line.
 ProjectReading parseProject(std::string_view bytes);

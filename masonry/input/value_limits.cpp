@@ -1,46 +1,64 @@
 #include "value_limits.h"
 
-#include "common/box_number.h"
 #include "muratura.h"
+
+#include <vector>
 
 namespace tenacor::masonry::input {
 
+namespace {
+
+using common::symbolBox;
+using enum common::BoxSign;
+
+// Sizes, depths, spacings and the lever arm are lengths; an edge distance of 0 is no edge; the
+// wall's compressive stress acts one way. Forces, moments and eccentricities act either way.
+constexpr common::NamedBox boxes[] = {
+    {"Text17", symbolBox("fb", "N/mm²", positive)},
+    {"Text8", symbolBox("bb", "mm", positive)},
+    {"Text9", symbolBox("lb", "mm", positive)},
+    {"Text16", symbolBox("hb", "mm", positive)},
+    {"Text12", {"spessore giunti", "joint thickness", "mm", positive}},
+    {"Text10", symbolBox("hef", "mm", positive)},
+    {"Text33", symbolBox("h", "mm", positive)},
+    {"Text40", symbolBox("smin", "mm", positive)},
+    {"Text50", symbolBox("s1", "mm", positive)},
+    {"Text54", symbolBox("s2", "mm", positive)},
+    {"Text39", symbolBox("cmin", "mm", positive)},
+    {"Text85", symbolBox("c1", "mm", notNegative)},
+    {"Text45", symbolBox("c2", "mm", notNegative)},
+    {"Text87", symbolBox("c3", "mm", notNegative)}, // drawn in the plan
+    {"Text46", symbolBox("c4", "mm", notNegative)},
+    {"Text20", symbolBox("dmin", "mm", positive)},
+    {"Text1", symbolBox("e1", "mm", positive)},
+    {"Text2", symbolBox("alfaM", "", positive)},
+    {"Text55", symbolBox("NSd", "kN", any)},
+    {"Text19", symbolBox("eN1", "mm", any)},
+    {"Text67", symbolBox("eN2", "mm", any)},
+    {"Text58", symbolBox("VSd1", "kN", any)},
+    {"Text70", symbolBox("VSd2", "kN", any)},
+    {"Text88", symbolBox("eV1", "mm", any)},
+    {"Text5", symbolBox("eV2", "mm", any)},
+    {"Text3", symbolBox("MSd1", "kNm", any)},
+    {"Text4", symbolBox("MSd2", "kNm", any)},
+    {"Text6", symbolBox("MSd3", "kNm", any)},
+    {"Text7", symbolBox("sigmad", "N/mm²", notNegative)},
+};
+
+} // namespace
+
+const common::BoxName* masonryBoxName(std::string_view control) {
+    return common::namedBox(boxes, control);
+}
+
 bool valori_calcolabili(forms::Program& program) {
     auto& m = program.form<Muratura>();
-    const common::BoxToRead boxes[] = {
-        {&m.fb, {"fb", "fb", "N/mm²"}},
-        {&m.bb, {"bb", "bb", "mm"}},
-        {&m.lb, {"lb", "lb", "mm"}},
-        {&m.hb, {"hb", "hb", "mm"}},
-        {&m.spessore_giunto, {"spessore giunti", "joint thickness", "mm"}},
-        {&m.hef, {"hef", "hef", "mm"}},
-        {&m.h, {"h", "h", "mm"}},
-        {&m.smin, {"smin", "smin", "mm"}},
-        {&m.s1, {"s1", "s1", "mm"}},
-        {&m.s2, {"s2", "s2", "mm"}},
-        {&m.cmin, {"cmin", "cmin", "mm"}},
-        {&m.c1, {"c1", "c1", "mm"}},
-        {&m.c2, {"c2", "c2", "mm"}},
-        {&m.c3, {"c3", "c3", "mm"}}, // drawn in the plan
-        {&m.c4, {"c4", "c4", "mm"}},
-        {&m.dmin, {"dmin", "dmin", "mm"}},
-        {&m.e1, {"e1", "e1", "mm"}},
-        {&m.alfaM, {"alfaM", "alfaM", ""}},
-        {&m.NSd, {"NSd", "NSd", "kN"}},
-        {&m.eN1, {"eN1", "eN1", "mm"}},
-        {&m.eN2, {"eN2", "eN2", "mm"}},
-        {&m.VSd1, {"VSd1", "VSd1", "kN"}},
-        {&m.VSd2, {"VSd2", "VSd2", "kN"}},
-        {&m.eV1, {"eV1", "eV1", "mm"}},
-        {&m.eV2, {"eV2", "eV2", "mm"}},
-        {&m.MSd1, {"MSd1", "MSd1", "kNm"}},
-        {&m.MSd2, {"MSd2", "MSd2", "kNm"}},
-        {&m.MSd3, {"MSd3", "MSd3", "kNm"}},
-        {&m.sigmad, {"sigmad", "sigmad", "N/mm²"}},
-    };
-    forms::TextBox* fault = common::refuseFirstBoxAtFault(program, boxes, largestBoxValue);
-    if (fault != nullptr) fault->setFocus();
-    return fault == nullptr;
+    std::vector<common::BoxToRead> read;
+    for (const common::NamedBox& box : boxes)
+        read.push_back({&static_cast<forms::TextBox&>(m.control(box.control)), box.name});
+    const auto fault = common::refuseFirstBoxAtFault(program, read, largestBoxValue);
+    if (fault) fault->box->setFocus();
+    return !fault;
 }
 
 } // namespace tenacor::masonry::input

@@ -15,10 +15,17 @@ constexpr double limitOtherUnits = 1.0;
 template <class Check>
 double ratioOrZero(const std::variant<NotRequired, Check>& check, Ratio Check::*ratio) {
     const Check* done = std::get_if<Check>(&check);
-    return done ? std::fabs(shownRatioValue(done->*ratio)) : 0;
+    return done ? countedRatio(done->*ratio) : 0;
 }
 
 } // namespace
+
+double countedRatio(const Ratio& ratio) {
+    // Unrounded, so that two ratios just below their rounding (0.60499 and 0.80499, shown 0,60 and
+    // 0,80) add up to 1.40998, not 1,40; a loaded check counts at least the 0,01 that its box shows.
+    const double value = std::fabs(ratio.value);
+    return value > 0 ? std::max(value, smallestShownRatio) : 0;
+}
 
 double combinedLimit(UnitType type) {
     return type == UnitType::solidBrick ? limitSolidBrick : limitOtherUnits;
@@ -26,20 +33,15 @@ double combinedLimit(UnitType type) {
 
 CombinedCheck combinedCheck(UnitType type, const TensionChecks& tension, const ShearChecks& shear) {
     CombinedCheck combined;
-    // The ratios as their boxes show them (0,00 shown as 0,01), so that the sum is that of the
-    // figures on screen: 4,44 + 0,99 gives 5,43.
-    combined.betaNmax = std::max({std::fabs(shownRatioValue(tension.steel.betaNs)),
-                                  std::fabs(shownRatioValue(tension.brickBreakout.betaNb)),
-                                  std::fabs(shownRatioValue(tension.pullOut.betaNp)),
-                                  std::fabs(shownRatioValue(tension.brickPullOut.betaNpb))});
-    combined.betaVmax = std::max({std::fabs(shownRatioValue(shear.steel.betaVs)),
-                                  std::fabs(shownRatioValue(shear.localBrick.betaVb)),
+    combined.betaNmax =
+        std::max({countedRatio(tension.steel.betaNs), countedRatio(tension.brickBreakout.betaNb),
+                  countedRatio(tension.pullOut.betaNp), countedRatio(tension.brickPullOut.betaNpb)});
+    combined.betaVmax = std::max({countedRatio(shear.steel.betaVs), countedRatio(shear.localBrick.betaVb),
                                   ratioOrZero(shear.brickEdge, &BrickEdgeCheck::betaVc),
                                   ratioOrZero(shear.brickPushOut, &BrickPushOutCheck::betaVpb)});
     combined.limit = combinedLimit(type);
-    // The sum of two two-decimal values, without the binary noise of the addition; a shear ratio
-    // without bound (a used-up bending resistance) leaves the sum without bound.
-    const double sum = asShown(combined.betaNmax + combined.betaVmax);
+    // A shear ratio without bound (a used-up bending resistance) leaves the sum without bound.
+    const double sum = combined.betaNmax + combined.betaVmax;
     combined.betaNV = {sum, ratioColour(sum, combined.limit)};
     return combined;
 }

@@ -9,8 +9,12 @@ namespace tenacor::masonry::verification {
 // Limit of beta_N + beta_V: 1.2 for the solid brick, 1.0 for the other units.
 double combinedLimit(UnitType type);
 
-// The largest tension ratio plus the largest shear ratio, each as its box shows it; a shear check
-// not required counts 0.
+// What a row's ratio counts in the combined check: its value unrounded and without sign, at least
+// 0,01 for a loaded check (the least its box shows); 0 for an unloaded one.
+double countedRatio(const Ratio& ratio);
+
+// The largest tension ratio plus the largest shear ratio, each as counted above; a shear check not
+// required counts 0. The colour of the sum comes from the sum unrounded.
 CombinedCheck combinedCheck(UnitType type, const TensionChecks& tension, const ShearChecks& shear);
 
 } // namespace tenacor::masonry::verification

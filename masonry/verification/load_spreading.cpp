@@ -138,4 +138,18 @@ LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const MasonryUnit
     return result;
 }
 
+std::array<double, 4> anchorTensions(const LoadSpreading& loads) {
+    std::array<double, 4> N{};
+    for (std::size_t a = 0; a < N.size(); ++a)
+        N[a] = loads.anchors[a].N;
+    return N;
+}
+
+std::array<double, 4> anchorShears(const LoadSpreading& loads) {
+    std::array<double, 4> V{};
+    for (std::size_t a = 0; a < V.size(); ++a)
+        V[a] = loads.anchors[a].V;
+    return V;
+}
+
 } // namespace tenacor::masonry::verification

@@ -6,6 +6,8 @@
 #include "masonry/verification/verification_input.h"
 #include "masonry/verification/verification_result.h"
 
+#include <array>
+
 namespace tenacor::masonry::verification {
 
 // kNm, moment about the axis of direction 1 with the eccentric axial force: MSd1 + NSd eN2.
@@ -22,5 +24,10 @@ double Mt(const Actions& actions);
 // 0 (s1 with two and four anchors, s2 with four).
 LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const MasonryUnit& unit,
                           const Actions& actions);
+
+// kN, the tension (negative when compressed) and the resultant shear of anchors 1 to 4; 0 for an
+// anchor that the layout lacks.
+std::array<double, 4> anchorTensions(const LoadSpreading& loads);
+std::array<double, 4> anchorShears(const LoadSpreading& loads);
 
 } // namespace tenacor::masonry::verification

@@ -22,14 +22,37 @@ constexpr double c_lowestEdgeValue = 100; // mm
 
 VerificationOutcome verifyInFull(const MasonryInput& input);
 
+// A choice that none of the lists offers (a list left without its item) has no row in the
+// tables: it stops the run by name before any table is looked up.
+std::optional<StopReason> choiceFault(const MasonryInput& input) {
+    const auto within = [](auto choice, int first, int last) {
+        const int value = static_cast<int>(choice);
+        return value >= first && value <= last;
+    };
+    if (!within(input.unit.type, 0, unitTypeCount - 1)) return StopReason::unknownUnit;
+    if (!within(input.unit.position, 0, 1)) return StopReason::unknownUnitPosition;
+    if (!within(input.joints.mortar, 0, 1)) return StopReason::unknownMortarClass;
+    const RodDiameter d = input.rod.d;
+    if (d != RodDiameter::d8 && d != RodDiameter::d10 && d != RodDiameter::d12)
+        return StopReason::unknownRodDiameter;
+    if (!within(input.rod.steel, 0, steelClassCount - 1)) return StopReason::unknownSteelClass;
+    if (!within(input.leverArm.leverCase, 1, 3)) return StopReason::unknownLeverArmCase;
+    const AnchorCount n = input.layout.n;
+    if (n != AnchorCount::one && n != AnchorCount::two && n != AnchorCount::four)
+        return StopReason::unknownAnchorCount;
+    return std::nullopt;
+}
+
 std::optional<StopReason> inputFault(const MasonryInput& input) {
+    if (const std::optional<StopReason> choice = choiceFault(input)) return choice;
     const MasonryUnit& unit = input.unit;
     const Layout& layout = input.layout;
     const LeverArm& lever = input.leverArm;
 
-    if (!(unit.f_b > 0 && unit.b_b > 0 && unit.l_b > 0 && unit.h_b > 0 && layout.h_ef > 0 && layout.h > 0 &&
-          input.joints.thickness >= 0))
-        return StopReason::invalidUnitOrWall;
+    if (!(unit.f_b > 0 && unit.b_b > 0 && unit.l_b > 0 && unit.h_b > 0 && layout.h_ef > 0))
+        return StopReason::invalidUnit;
+    if (!(layout.h > 0)) return StopReason::nonPositiveWallThickness;
+    if (!(input.joints.thickness >= 0)) return StopReason::negativeJointThickness;
 
     if (lever.leverCase != LeverArmCase::withoutLeverArm && !(lever.e1 >= 0))
         return StopReason::negativeLeverArm;

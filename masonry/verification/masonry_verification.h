@@ -3,11 +3,11 @@
 // without lever arm), local brick failure, brick edge and pushing out of one brick in shear; and
 // tension and shear together. A pure calculation: `MasonryInput` in, either a `Stop` (the input
 // cannot be verified, with a message in either language) or a `Verification` with every value
-// that the result, detail, certification and loads windows show. Each value is unrounded, but
-// formed from the values before it as their two-decimal boxes show them (a ratio, a design
-// resistance): the caller writes every value with two decimals, shows a ratio that rounds to 0,00
-// as 0,01 and one without bound as "> 99", and takes the colour from the result, which follows the
-// quotient before it is rounded.
+// that the result, detail, certification and loads windows show. Each value is unrounded; a
+// resistance is formed from the values before it as their two-decimal boxes show them, and a ratio
+// is the acting value unrounded over the resistance as shown: the caller writes every value with
+// two decimals, shows a ratio that rounds to 0,00 as 0,01 and one without bound as "> 99", and
+// takes the colour from the result, which follows the quotient before it is rounded.
 #pragma once
 
 #include "masonry/verification/verification_input.h"

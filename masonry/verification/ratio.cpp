@@ -18,6 +18,11 @@ double asShown(double x) {
     return common::fixedValue(x, 2);
 }
 
+double roundedDown(double x) {
+    // 2.26 x 100 is 225.99999999999997: the hundredths are taken to nine decimals before the floor.
+    return std::floor(common::fixedValue(x * 100, 9)) / 100;
+}
+
 double carried(double x) {
     const double shown = asShown(x);
     return std::fabs(shown) < smallestRoundedResistance ? x : shown;
@@ -32,19 +37,14 @@ RatioColour ratioColour(double ratio, double limit) {
 Ratio ratioOf(double acting, double resistance, double limit) {
     // A bending resistance nearly used up by the tension (0.006 shown 0,01) is carried unrounded:
     // rounded it would turn a failing row into a green 1,00, or read 0,00 and leave no quotient.
-    const double value = asShown(acting) / carried(resistance);
-    // A loaded check whose acting value reads 0,00 shows 0,01 and is green, not unloaded.
-    const RatioColour colour = value == 0 && acting != 0 ? RatioColour::green : ratioColour(value, limit);
-    return {value, colour};
+    // The acting value unrounded: 0.2449 shown 0,24 over 0,24 would read a green 1,00, 2 % over.
+    const double value = acting / carried(resistance);
+    return {value, ratioColour(value, limit)};
 }
 
 double shownRatio(double ratio) {
     // Below 0.005 the two-decimal text would read 0,00 and look like no load at all.
-    return std::fabs(ratio) < 0.005 ? 0.01 : ratio;
-}
-
-double shownRatioValue(const Ratio& ratio) {
-    return asShown(shownRatio(ratio.value));
+    return std::fabs(ratio) < 0.005 ? smallestShownRatio : ratio;
 }
 
 } // namespace tenacor::masonry::verification

@@ -1,6 +1,7 @@
 #include "masonry/verification/shear_checks.h"
 
 #include "masonry/verification/anchor_groups.h"
+#include "masonry/verification/load_spreading.h"
 #include "masonry/verification/masonry_resistances.h"
 #include "masonry/verification/ratio.h"
 #include "masonry/verification/steel_resistances.h"
@@ -40,10 +41,6 @@ double alpha_j_edge() {
     return alpha_j_full;
 }
 
-double V_Rd_b(double VRkb, double alpha_j, double alpha_g_V, double gamma_Mm) {
-    return VRkb * alpha_j * alpha_g_V / gamma_Mm;
-}
-
 double k_edge(bool shearTowardsEdge) {
     return shearTowardsEdge ? k_towardsEdge : k_alongEdge;
 }
@@ -65,7 +62,9 @@ double V_Rk_c_perAnchor(double c, bool shearTowardsEdge) {
 }
 
 double leverArmBendingResistance(const Certification& cert, double Nmax) {
-    return M_Rk_s(cert.M0_Rk_s, asShown(Nmax), carried(cert.NRds));
+    // The tension unrounded, as in every ratio: 31.004 read as 31,00 would leave 9 % more bending
+    // resistance against the shown N_Rd,s 31,05.
+    return M_Rk_s(cert.M0_Rk_s, Nmax, carried(cert.NRds));
 }
 
 double V_Rk_pb(double A_o, double f_vk0, double sigma_d) {
@@ -106,10 +105,13 @@ LocalBrickCheck localBrickCheck(const MasonryInput& input, const Certification& 
     LocalBrickCheck local;
     local.VRkb = cert.VRkb;
     local.alpha_j = alpha_j_V(input.joints);
-    local.alpha_g_V = alpha_g(layout.n, layout.s1, layout.s2, cert.s_cr_V);
-    local.gamma_Mm = gamma_Mm;
-    local.VRdb = V_Rd_b(local.VRkb, local.alpha_j, local.alpha_g_V, local.gamma_Mm);
+    // As the brick breakout: the most loaded body sets how many bodies the group shear may meet.
+    const int alpha_g_V = alpha_g(layout.n, layout.s1, layout.s2, cert.s_cr_V);
     local.VgSd = loads.VgSd_locale;
+    local.VgSd_body = mostLoadedBodyValue(anchorShears(loads), layout.n, layout.s1, layout.s2, cert.s_cr_V);
+    local.alpha_g_V = alpha_g_eff(alpha_g_V, local.VgSd, local.VgSd_body);
+    local.gamma_Mm = gamma_Mm;
+    local.VRdb = groupResistance(local.VRkb, local.alpha_j, alpha_g_V, local.alpha_g_V, local.gamma_Mm);
     local.betaVb = ratioOf(local.VgSd, local.VRdb);
     return local;
 }

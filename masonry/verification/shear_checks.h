@@ -14,9 +14,6 @@ double alpha_j_V(const Joints& joints);
 // Joint factor shown with the brick edge: always 1.
 double alpha_j_edge();
 
-// kN
-double V_Rd_b(double VRkb, double alpha_j, double alpha_g_V, double gamma_Mm);
-
 // Solid brick: factor of the edge resistance, 0.25 with shear towards the edge, 0.45 along it.
 double k_edge(bool shearTowardsEdge);
 
@@ -41,7 +38,7 @@ double V_Rd_pb(double VRkpb, double gamma_Mm);
 bool bothEdgesConfined(const Layout& layout);
 
 // Nm: the bending resistance that the tension of the most loaded rod leaves for a shear with lever
-// arm, from that tension and N_Rd,s as their boxes show them.
+// arm, from that tension unrounded and N_Rd,s as its box shows it.
 double leverArmBendingResistance(const Certification& certification, double Nmax);
 
 // The four shear checks. Stops when the brick edge needs the distance to the vertical joints and

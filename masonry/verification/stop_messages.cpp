@@ -5,43 +5,81 @@ namespace tenacor::masonry::verification {
 namespace {
 
 struct StopText {
+    StopReason reason;
     std::string_view italian;
     std::string_view english;
 };
 
-constexpr StopText stopText(StopReason reason) {
-    switch (reason) {
-    case StopReason::negativeLeverArm:
-        return {"La distanza e1 del carico dalla parete non può essere negativa",
-                "The distance e1 of the load from the wall cannot be negative"};
-    case StopReason::nonPositiveRestraint:
-        return {"Il grado di vincolo alfa M deve essere maggiore di zero",
-                "The degree of restraint alpha M must be greater than zero"};
-    case StopReason::missingSpacing:
-        return {"Inserire l'interasse degli ancoraggi", "Enter the anchor spacing"};
-    case StopReason::spacingBelowMinimum:
-        return {"Valore interasse minore del valore minimo", "Spacing is less than the minimum value"};
-    case StopReason::negativeEdgeDistance:
-        return {"La distanza dal bordo non può essere negativa", "The edge distance cannot be negative"};
-    case StopReason::edgeBelowMinimum:
-        return {"Valore distanza dal bordo minore del valore minimo",
-                "Edge distance is less than the minimum value"};
-    case StopReason::negativeWallCompression:
-        return {"La compressione della parete non può essere negativa",
-                "The compressive stress of the wall cannot be negative"};
-    case StopReason::negativeJointDistance:
-        return {"La distanza dai giunti verticali non può essere negativa",
-                "The distance to the vertical joints cannot be negative"};
-    case StopReason::missingJointDistance:
-        return {"Inserire la distanza dai giunti verticali: serve alla verifica del bordo",
-                "Enter the distance to the vertical joints: the edge check needs it"};
-    case StopReason::invalidUnitOrWall:
-        return {"Dimensioni dell'elemento, resistenza, profondità di ancoraggio o spessore non validi",
-                "Unit dimensions, strength, embedment depth or thickness are not valid"};
-    case StopReason::nonFiniteValue:
-        return {"Il calcolo non dà un valore finito per", "The calculation gives no finite value for"};
-    }
-    return {"", ""};
+// Each reason with its Italian and its English text, each on a line of its own.
+// clang-format off
+constexpr StopText stopTexts[] = {
+    {StopReason::negativeLeverArm,
+     "La distanza e1 del carico dalla parete non può essere negativa",
+     "The distance e1 of the load from the wall cannot be negative"},
+    {StopReason::nonPositiveRestraint,
+     "Il grado di vincolo alfa M deve essere maggiore di zero",
+     "The degree of restraint alpha M must be greater than zero"},
+    {StopReason::missingSpacing,
+     "Inserire l'interasse degli ancoraggi",
+     "Enter the anchor spacing"},
+    {StopReason::spacingBelowMinimum,
+     "Valore interasse minore del valore minimo",
+     "Spacing is less than the minimum value"},
+    {StopReason::negativeEdgeDistance,
+     "La distanza dal bordo non può essere negativa",
+     "The edge distance cannot be negative"},
+    {StopReason::edgeBelowMinimum,
+     "Valore distanza dal bordo minore del valore minimo",
+     "Edge distance is less than the minimum value"},
+    {StopReason::negativeWallCompression,
+     "La compressione della parete non può essere negativa",
+     "The compressive stress of the wall cannot be negative"},
+    {StopReason::negativeJointDistance,
+     "La distanza dai giunti verticali non può essere negativa",
+     "The distance to the vertical joints cannot be negative"},
+    {StopReason::missingJointDistance,
+     "Inserire la distanza dai giunti verticali: serve alla verifica del bordo",
+     "Enter the distance to the vertical joints: the edge check needs it"},
+    {StopReason::invalidUnit,
+     "Dimensioni dell'elemento, resistenza o profondità di ancoraggio non validi",
+     "Unit dimensions, strength or embedment depth are not valid"},
+    {StopReason::nonPositiveWallThickness,
+     "Lo spessore del supporto h deve essere maggiore di zero",
+     "The member thickness h must be greater than zero"},
+    {StopReason::negativeJointThickness,
+     "Lo spessore dei giunti non può essere negativo",
+     "The joint thickness cannot be negative"},
+    {StopReason::nonFiniteValue,
+     "Il calcolo non dà un valore finito per",
+     "The calculation gives no finite value for"},
+    {StopReason::unknownUnit,
+     "Scegliere l'elemento di muratura nel suo elenco",
+     "Choose the masonry unit in its list"},
+    {StopReason::unknownUnitPosition,
+     "Scegliere la tessitura nel suo elenco: a cortina o di testa",
+     "Choose the position of the units in its list: stretcher or header"},
+    {StopReason::unknownMortarClass,
+     "Scegliere la classe della malta nel suo elenco: da M5 a M9 o da M10 a M20",
+     "Choose the mortar class in its list: from M5 to M9 or from M10 to M20"},
+    {StopReason::unknownRodDiameter,
+     "Scegliere il diametro della barra nel suo elenco: 8, 10 o 12 mm",
+     "Choose the rod diameter in its list: 8, 10 or 12 mm"},
+    {StopReason::unknownSteelClass,
+     "Scegliere la classe dell'acciaio nel suo elenco: 5.8, 6.8 o A4-70",
+     "Choose the steel class in its list: 5.8, 6.8 or A4-70"},
+    {StopReason::unknownLeverArmCase,
+     "Scegliere il braccio di leva nel suo elenco",
+     "Choose the lever arm in its list"},
+    {StopReason::unknownAnchorCount,
+     "Scegliere il numero di ancoraggi nel suo elenco: 1, 2 o 4",
+     "Choose the number of anchors in its list: 1, 2 or 4"},
+};
+// clang-format on
+
+StopText stopText(StopReason reason) {
+    for (const StopText& text : stopTexts)
+        if (text.reason == reason) return text;
+    return {reason, "", ""};
 }
 
 } // namespace

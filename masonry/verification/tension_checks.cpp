@@ -1,6 +1,7 @@
 #include "masonry/verification/tension_checks.h"
 
 #include "masonry/verification/anchor_groups.h"
+#include "masonry/verification/load_spreading.h"
 #include "masonry/verification/masonry_resistances.h"
 #include "masonry/verification/ratio.h"
 
@@ -29,10 +30,6 @@ double A_v(double h_b, double b_b) {
 
 double N_Rd_p(double NRkp, double alpha_j, double gamma_Mm) {
     return NRkp * alpha_j / gamma_Mm;
-}
-
-double N_Rd_b(double NRkb, double alpha_j, double alpha_g_N, double gamma_Mm) {
-    return NRkb * alpha_j * alpha_g_N / gamma_Mm;
 }
 
 double N_Rk_pb(double A_o, double A_v, double f_vk0, double sigma_d, bool jointsFilled) {
@@ -69,10 +66,15 @@ TensionChecks tensionChecks(const MasonryInput& input, const Certification& cert
     BrickBreakoutCheck& breakout = checks.brickBreakout;
     breakout.NRkb = cert.NRkb;
     breakout.alpha_j = alpha_j;
-    breakout.alpha_g_N = alpha_g(layout.n, layout.s1, layout.s2, cert.s_cr_N);
-    breakout.gamma_Mm = gamma_Mm;
-    breakout.NRdb = N_Rd_b(breakout.NRkb, alpha_j, breakout.alpha_g_N, breakout.gamma_Mm);
+    // The breakout bodies share the group's tension as their anchors carry it: the most loaded body
+    // sets how many bodies' resistance the group load may meet.
+    const int alpha_g_N = alpha_g(layout.n, layout.s1, layout.s2, cert.s_cr_N);
     breakout.NgSd = loads.NgSd_mattone;
+    breakout.NgSd_body =
+        mostLoadedBodyValue(anchorTensions(loads), layout.n, layout.s1, layout.s2, cert.s_cr_N);
+    breakout.alpha_g_N = alpha_g_eff(alpha_g_N, breakout.NgSd, breakout.NgSd_body);
+    breakout.gamma_Mm = gamma_Mm;
+    breakout.NRdb = groupResistance(breakout.NRkb, alpha_j, alpha_g_N, breakout.alpha_g_N, breakout.gamma_Mm);
     breakout.betaNb = ratioOf(breakout.NgSd, breakout.NRdb);
 
     BrickPullOutCheck& brick = checks.brickPullOut;

@@ -17,8 +17,6 @@ double A_v(double h_b, double b_b);
 
 // kN
 double N_Rd_p(double NRkp, double alpha_j, double gamma_Mm);
-// kN
-double N_Rd_b(double NRkb, double alpha_j, double alpha_g_N, double gamma_Mm);
 
 // kN, pull-out of one brick: the friction on both bed joints, 2 A_o (0.5 f_vk0 + 0.4 sigma_d),
 // and with filled joints the adhesion of the head joint, A_v f_vk0 (A in mm², stresses in N/mm²).

@@ -14,7 +14,7 @@ namespace tenacor::masonry::verification {
 enum class RatioColour { neutral, green, red };
 
 struct Ratio {
-    double value = 0; // shown acting value / shown resistance, not rounded; +inf for a used-up resistance
+    double value = 0; // acting value / shown resistance, not rounded; +inf for a used-up resistance
     RatioColour colour = RatioColour::neutral;
 };
 
@@ -87,9 +87,12 @@ struct PullOutCheck {
     Ratio betaNp;
 };
 
+// Brick breakout: the group's tension against alpha_g,eff breakout bodies (`alpha_g_N`, shown in its
+// box), never more bodies than share the load as the most loaded one carries it.
 struct BrickBreakoutCheck {
     double NRkb = 0, alpha_j = 0, alpha_g_N = 0, gamma_Mm = 0, NRdb = 0; // kN, -, -, -, kN
-    double NgSd = 0;                                                     // kN
+    double NgSd = 0;                                                     // kN, N+ of the group
+    double NgSd_body = 0;                                                // kN, N+ of the most loaded body
     Ratio betaNb;
 };
 
@@ -120,9 +123,11 @@ struct SteelShearCheck {
     Ratio betaVs;
 };
 
+// Local brick failure: the group's shear against alpha_g,eff bodies, as the brick breakout.
 struct LocalBrickCheck {
     double VRkb = 0, alpha_j = 0, alpha_g_V = 0, gamma_Mm = 0, VRdb = 0; // kN, -, -, -, kN
-    double VgSd = 0;                                                     // kN
+    double VgSd = 0;                                                     // kN, sum of the anchors' V
+    double VgSd_body = 0;                                                // kN, that of the most loaded body
     Ratio betaVb;
 };
 
@@ -184,17 +189,27 @@ struct Verification {
 // Why a verification could not be completed. Nothing of the run is shown; the message says what
 // to change.
 enum class StopReason {
-    negativeLeverArm,        // e1 below 0 with a lever-arm case that uses it
-    nonPositiveRestraint,    // alpha_M not above 0 with a lever arm
-    missingSpacing,          // a spacing the layout uses is 0 or negative
-    spacingBelowMinimum,     // a spacing below s_min
-    negativeEdgeDistance,    // c1 or c2 below 0
-    edgeBelowMinimum,        // c1 or c2 above 0 but below c_min
-    negativeWallCompression, // sigma_d below 0
-    negativeJointDistance,   // d_min below 0
-    missingJointDistance,    // the brick edge needs d_min and it is 0
-    invalidUnitOrWall,       // unit dimensions, f_b, h_ef, wall or joint thickness not positive
-    nonFiniteValue           // a value of the run is not a finite number; `quantity` names it
+    negativeLeverArm,         // e1 below 0 with a lever-arm case that uses it
+    nonPositiveRestraint,     // alpha_M not above 0 with a lever arm
+    missingSpacing,           // a spacing the layout uses is 0 or negative
+    spacingBelowMinimum,      // a spacing below s_min
+    negativeEdgeDistance,     // c1 or c2 below 0
+    edgeBelowMinimum,         // c1 or c2 above 0 but below c_min
+    negativeWallCompression,  // sigma_d below 0
+    negativeJointDistance,    // d_min below 0
+    missingJointDistance,     // the brick edge needs d_min and it is 0
+    invalidUnit,              // unit dimensions, f_b or h_ef not positive
+    nonPositiveWallThickness, // h not above 0
+    negativeJointThickness,   // joint thickness below 0
+    nonFiniteValue,           // a value of the run is not a finite number; `quantity` names it
+    // A choice that is none of its list's items: the tables hold no values for it.
+    unknownUnit,
+    unknownUnitPosition,
+    unknownMortarClass,
+    unknownRodDiameter,
+    unknownSteelClass,
+    unknownLeverArmCase,
+    unknownAnchorCount,
 };
 
 struct Stop {

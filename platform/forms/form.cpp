@@ -165,8 +165,11 @@ bool Form::moveFocus(Control* target) {
 
 std::vector<Control*> Form::tabOrder() const {
     std::vector<Control*> order;
+    // A locked control takes no input from the user (a box that shows a limit or a result), so Tab
+    // passes it by; a click or a routine can still give it the focus.
     for (Control* c : order_)
-        if (c->canTakeFocus() && c->tabStop() && c->shown() && c->usable()) order.push_back(c);
+        if (c->canTakeFocus() && c->tabStop() && c->shown() && c->usable() && !c->locked())
+            order.push_back(c);
     std::stable_sort(order.begin(), order.end(),
                      [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
     return order;

@@ -181,6 +181,12 @@ Chart chartEntry(const QJsonObject& o, const std::string& where) {
     chart.xTitle = text(o.value("xTitle"));
     chart.yTitle = text(o.value("yTitle"));
     chart.yReversed = o.value("yReversed").toBool(false);
+    if (o.contains("extent")) {
+        chart.extent = rangeOf(o.value("extent"), where + " extent");
+        const CellRange& e = *chart.extent;
+        if (e.first.row != e.last.row || e.last.column != e.first.column + 1)
+            throw Fault{where + ": the chart's extent is two cells side by side, the width and the height"};
+    }
     for (const QJsonValue& s : o.value("series").toArray()) {
         const QJsonObject so = s.toObject();
         ChartSeries series;
@@ -192,6 +198,35 @@ Chart chartEntry(const QJsonObject& o, const std::string& where) {
     }
     if (chart.series.empty()) throw Fault{where + ": a chart without series"};
     return chart;
+}
+
+// The print scale a spreadsheet program takes, in percent.
+constexpr int kSmallestScale = 10;
+constexpr int kLargestScale = 400;
+
+PageSetup pageOf(const QJsonObject& o, const std::string& where) {
+    PageSetup page;
+    page.landscape = o.value("landscape").toBool(false);
+    page.fitWidth = o.value("fitWidth").toInt(0);
+    if (o.contains("scale")) {
+        page.scale = o.value("scale").toInt(0);
+        if (page.scale < kSmallestScale || page.scale > kLargestScale)
+            throw Fault{where + ": the print scale is a percentage from " + std::to_string(kSmallestScale) +
+                        " to " + std::to_string(kLargestScale)};
+    }
+    if (page.scale > 0 && page.fitWidth > 0) throw Fault{where + ": a sheet prints to a scale or to a width"};
+    if (o.contains("printArea")) page.printArea = rangeOf(o.value("printArea"), where + " print area");
+    for (const QJsonValue& v : o.value("breaks").toArray()) {
+        const int row = v.toInt(0);
+        if (!v.isDouble() || row < 2 || row > kUsedRows ||
+            (!page.breaks.empty() && row - 1 <= page.breaks.back()))
+            throw Fault{where + ": page breaks are rows from 2 to " + std::to_string(kUsedRows) +
+                        ", in order"};
+        page.breaks.push_back(row - 1);
+    }
+    if (!page.breaks.empty() && page.fitWidth > 0)
+        throw Fault{where + ": a sheet fitted to its width keeps no page breaks; give it a scale"};
+    return page;
 }
 
 SheetTemplate sheetEntry(const QJsonObject& o, const WorkbookTemplate& t) {
@@ -219,9 +254,7 @@ SheetTemplate sheetEntry(const QJsonObject& o, const WorkbookTemplate& t) {
         sheet.unlocked.push_back(rangeOf(v, where));
     for (const QJsonValue& v : o.value("charts").toArray())
         sheet.charts.push_back(chartEntry(v.toObject(), where));
-    const QJsonObject page = o.value("page").toObject();
-    sheet.page.landscape = page.value("landscape").toBool(false);
-    sheet.page.fitWidth = page.value("fitWidth").toInt(0);
+    sheet.page = pageOf(o.value("page").toObject(), where);
     return sheet;
 }
 
@@ -251,7 +284,9 @@ std::size_t usedCells(const SheetTemplate& sheet) {
             reach(series.x.last);
             reach(series.y.last);
         }
+        if (c.extent) reach(c.extent->last);
     }
+    if (sheet.page.printArea) reach(sheet.page.printArea->last);
     return static_cast<std::size_t>(corner.row + 1) * static_cast<std::size_t>(corner.column + 1);
 }
 

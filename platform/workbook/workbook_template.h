@@ -60,13 +60,23 @@ struct Chart {
     std::string xTitle;
     std::string yTitle;
     bool yReversed = false; // screen coordinates grow downwards
+    // Two cells of the chart's sheet holding the width and the height of the plane whose points
+    // the series are (a drawing's picture): the axes then run from 0 to them and the plot keeps
+    // the plane's proportions, one scale in both directions.
+    std::optional<CellRange> extent;
     std::vector<ChartSeries> series;
 };
 
-// How a sheet prints: on A4, upright or across, scaled to a number of pages wide (0 keeps 100%).
+// How a sheet prints: on A4, upright or across, scaled to a number of pages wide or by a percentage
+// (neither keeps 100%), within a print area when one is given, with a new page at each of
+// `breaks` (a spreadsheet program drops these when it fits the sheet to pages, so they go with a
+// percentage).
 struct PageSetup {
     bool landscape = false;
     int fitWidth = 0;
+    int scale = 0; // percent
+    std::optional<CellRange> printArea;
+    std::vector<int> breaks; // rows, from 0, that begin a page
 };
 
 struct MergedRange {

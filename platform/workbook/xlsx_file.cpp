@@ -1,10 +1,14 @@
 #include "xlsx_file.h"
 
+#include "chart_plane.h"
 #include "workbook.h"
+#include "zip_package.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -97,8 +101,70 @@ void writeCell(lxw_worksheet* sheet, const CellRef& at, const TemplateCell* fixe
     }
 }
 
-void addCharts(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate& sheet) {
+// A number of the saved sheet: the report's, or else the template's.
+std::optional<double> numberAt(const SheetTemplate& sheet, const Workbook& workbook, const CellRef& at) {
+    const auto& written = workbook.written(sheet.name);
+    if (const auto it = written.find(at); it != written.end()) {
+        if (const auto* number = std::get_if<double>(&it->second.value)) return *number;
+        return std::nullopt;
+    }
+    const TemplateCell* fixed = sheet.cellAt(at);
+    if (fixed != nullptr && fixed->kind == TemplateCell::Kind::Number) return fixed->number;
+    return std::nullopt;
+}
+
+// The plane a chart shows, when its extent cells hold a positive width and height.
+struct Plane {
+    double width = 0, height = 0;
+};
+std::optional<Plane> planeOf(const Chart& c, const SheetTemplate& sheet, const Workbook& workbook) {
+    if (!c.extent) return std::nullopt;
+    const auto width = numberAt(sheet, workbook, c.extent->first);
+    const auto height = numberAt(sheet, workbook, c.extent->last);
+    if (!width || !height || !(*width > 0) || !(*height > 0)) return std::nullopt;
+    return Plane{*width, *height};
+}
+
+// The axes over the whole plane, without the numbers of its unit or grid lines, and a frame round
+// it: the plot is a picture of the plane.
+void planeAxes(lxw_chart* chart, const Plane& plane) {
+    lxw_chart_line frame = {};
+    frame.color = 0x808080;
+    chart_plotarea_set_line(chart, &frame);
+    const std::pair<lxw_chart_axis*, double> axes[] = {{chart->x_axis, plane.width},
+                                                       {chart->y_axis, plane.height}};
+    for (const auto& [axis, length] : axes) {
+        chart_axis_set_min(axis, 0);
+        chart_axis_set_max(axis, length);
+        chart_axis_set_label_position(axis, LXW_CHART_AXIS_LABEL_POSITION_NONE);
+        chart_axis_set_major_tick_mark(axis, LXW_CHART_AXIS_TICK_MARK_NONE);
+        chart_axis_major_gridlines_set_visible(axis, LXW_FALSE);
+    }
+}
+
+// A chart that shows a plane, as the saved file numbers its parts: charts across the workbook,
+// drawings by the sheets that have charts, anchors within a drawing.
+struct PlaneChart {
+    int chart = 0;   // xl/charts/chartN.xml
+    int drawing = 0; // xl/drawings/drawingN.xml
+    std::size_t anchor = 0;
+    int width = 0, height = 0; // pixels
+    PlotArea area;
+};
+
+// What the charts of the workbook written so far number.
+struct ChartCount {
+    int charts = 0;
+    int drawings = 0;
+};
+
+// Adds the sheet's charts; each chart that shows a plane goes into `planes`.
+void addCharts(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate& sheet,
+               const Workbook& workbook, ChartCount& count, std::vector<PlaneChart>& planes) {
+    if (!sheet.charts.empty()) ++count.drawings;
+    std::size_t anchor = 0;
     for (const Chart& c : sheet.charts) {
+        ++count.charts;
         lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER);
         for (const ChartSeries& s : c.series) {
             const std::string x = absoluteRange(sheet.name, s.x);
@@ -115,6 +181,13 @@ void addCharts(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate
         if (!c.xTitle.empty()) chart_axis_set_name(chart->x_axis, c.xTitle.c_str());
         if (!c.yTitle.empty()) chart_axis_set_name(chart->y_axis, c.yTitle.c_str());
         if (c.yReversed) chart_axis_set_reverse(chart->y_axis);
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+        if (const auto plane = planeOf(c, sheet, workbook)) {
+            planeAxes(chart, *plane);
+            planes.push_back({count.charts, count.drawings, anchor, c.width, c.height,
+                              planePlotArea(plane->width, plane->height, c.width, c.height)});
+        }
+        ++anchor;
         lxw_chart_options options = {};
         options.x_scale = c.width / 480.0;
         options.y_scale = c.height / 288.0;
@@ -123,8 +196,28 @@ void addCharts(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate
     }
 }
 
+void pageSetup(lxw_worksheet* worksheet, const PageSetup& page) {
+    constexpr uint8_t kPaperA4 = 9;
+    worksheet_set_paper(worksheet, kPaperA4);
+    if (page.landscape) worksheet_set_landscape(worksheet);
+    if (page.fitWidth > 0) worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(page.fitWidth), 0);
+    if (page.scale > 0) worksheet_set_print_scale(worksheet, static_cast<uint16_t>(page.scale));
+    if (page.printArea)
+        worksheet_print_area(worksheet, static_cast<lxw_row_t>(page.printArea->first.row),
+                             static_cast<lxw_col_t>(page.printArea->first.column),
+                             static_cast<lxw_row_t>(page.printArea->last.row),
+                             static_cast<lxw_col_t>(page.printArea->last.column));
+    if (!page.breaks.empty()) {
+        // The writer takes the rows as a list that a 0 ends.
+        std::vector<lxw_row_t> breaks(page.breaks.begin(), page.breaks.end());
+        breaks.push_back(0);
+        worksheet_set_h_pagebreaks(worksheet, breaks.data());
+    }
+}
+
 void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate& sheet,
-                const Workbook& workbook, Formats& formats) {
+                const Workbook& workbook, Formats& formats, ChartCount& count,
+                std::vector<PlaneChart>& planes) {
     for (const auto& [column, width] : sheet.columnWidths)
         worksheet_set_column(worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column), width,
                              nullptr);
@@ -179,13 +272,8 @@ void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplat
                     worksheet_write_blank(worksheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(c),
                                           formats.get({}, {}, true));
 
-    addCharts(book, worksheet, sheet);
-
-    constexpr uint8_t kPaperA4 = 9;
-    worksheet_set_paper(worksheet, kPaperA4);
-    if (sheet.page.landscape) worksheet_set_landscape(worksheet);
-    if (sheet.page.fitWidth > 0)
-        worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(sheet.page.fitWidth), 0);
+    addCharts(book, worksheet, sheet, workbook, count, planes);
+    pageSetup(worksheet, sheet.page);
 
     if (workbook.isProtected(sheet.name)) {
         // A lock against accidental edits: charts stay movable, as the user may want to print them.
@@ -216,6 +304,49 @@ bool flushToDisk(const std::filesystem::path& file) {
     return ::close(fd) == 0 && ok;
 }
 
+// Sets the plot areas and the sizes of the charts that show a plane in the written package.
+Status layOutPlanes(const std::filesystem::path& file, const std::vector<PlaneChart>& planes) {
+    if (planes.empty()) return done();
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        return saveError(ErrorKind::SaveFailed, file, "il file scritto non si rilegge.",
+                         "the written file cannot be read back.");
+    const auto package = ZipPackage::fromBytes(std::move(bytes), file.string());
+    if (!package) return package.error();
+    std::map<std::string, std::string> parts;
+    // A part as it stands after the edits so far.
+    const auto current = [&](const std::string& name) -> Outcome<std::string> {
+        if (const auto it = parts.find(name); it != parts.end()) return it->second;
+        return package.value().part(name);
+    };
+    for (const PlaneChart& p : planes) {
+        const std::string chartName = "xl/charts/chart" + std::to_string(p.chart) + ".xml";
+        const std::string drawingName = "xl/drawings/drawing" + std::to_string(p.drawing) + ".xml";
+        const auto chart = current(chartName);
+        if (!chart) return chart.error();
+        const auto drawing = current(drawingName);
+        if (!drawing) return drawing.error();
+        const auto laidOut = withPlotArea(chart.value(), p.area);
+        const auto sized = withFixedSize(drawing.value(), p.anchor, p.width, p.height);
+        if (!laidOut || !sized)
+            return saveError(ErrorKind::SaveFailed, file, "il grafico " + chartName + " non si dispone.",
+                             "the chart " + chartName + " cannot be laid out.");
+        parts[chartName] = *laidOut;
+        parts[drawingName] = *sized;
+    }
+    const auto rewritten = package.value().withParts(parts);
+    if (!rewritten) return rewritten.error();
+    // The file is still the save's own, not yet under the report's name.
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(rewritten.value().data(), static_cast<std::streamsize>(rewritten.value().size()));
+    out.close();
+    if (!out)
+        return saveError(ErrorKind::SaveFailed, file, "il file non si riscrive.",
+                         "the file cannot be rewritten.");
+    return done();
+}
+
 } // namespace
 
 Status saveXlsx(const Workbook& workbook, const std::filesystem::path& given) {
@@ -240,6 +371,8 @@ Status saveXlsx(const Workbook& workbook, const std::filesystem::path& given) {
         return saveError(ErrorKind::SaveFailed, target, "il file non si crea.",
                          "the file cannot be created.");
     Formats formats(book, layout);
+    ChartCount count;
+    std::vector<PlaneChart> planes;
     for (const SheetTemplate& sheet : layout.sheets) {
         lxw_worksheet* worksheet = workbook_add_worksheet(book, sheet.name.c_str());
         if (worksheet == nullptr) {
@@ -249,13 +382,20 @@ Status saveXlsx(const Workbook& workbook, const std::filesystem::path& given) {
                              "il foglio \"" + sheet.name + "\" non ha un nome valido.",
                              "the sheet \"" + sheet.name + "\" has no valid name.");
         }
-        writeSheet(book, worksheet, sheet, workbook, formats);
+        writeSheet(book, worksheet, sheet, workbook, formats, count, planes);
     }
     const lxw_error closed = workbook_close(book);
-    if (closed != LXW_NO_ERROR || !flushToDisk(partial)) {
+    if (closed != LXW_NO_ERROR) {
         std::filesystem::remove(partial, error);
-        const std::string why = closed != LXW_NO_ERROR ? lxw_strerror(closed) : "the disk refused it";
-        return saveError(ErrorKind::SaveFailed, target, why, why);
+        return saveError(ErrorKind::SaveFailed, target, lxw_strerror(closed), lxw_strerror(closed));
+    }
+    if (const Status laidOut = layOutPlanes(partial, planes); !laidOut) {
+        std::filesystem::remove(partial, error);
+        return laidOut.error();
+    }
+    if (!flushToDisk(partial)) {
+        std::filesystem::remove(partial, error);
+        return saveError(ErrorKind::SaveFailed, target, "il disco non lo accetta.", "the disk refused it.");
     }
     std::filesystem::rename(partial, target, error);
     if (error) {

@@ -32,6 +32,11 @@ double alpha5(double p) {
     return clippedAlpha(1 - 0.04 * p);
 }
 
+BondAlphas tableAlphas(bool compression, double alpha1, double c_d, double phi, double alpha3, double p) {
+    if (compression) return {1, 1, 1, 1};
+    return {shown2(alpha1), alpha2(c_d, phi), shown2(alpha3), alpha5(p)};
+}
+
 double alpha2_alpha3_alpha5(double alpha2, double alpha3, double alpha5) {
     return std::max(alpha2 * alpha3 * alpha5, alpha235Lowest);
 }

@@ -3,6 +3,7 @@
 #include "rebar/calculation/alpha_coefficients.h"
 #include "rebar/calculation/shown_value.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tenacor::rebar::calculation {
@@ -17,24 +18,12 @@ double l_b_rqd(double phi, double sigma_sd, double f_bd) {
 }
 
 double l_b_min(double l_b_rqd, double phi, bool compression) {
-    const double a = 0.3 * l_b_rqd;
-    const double b = 10 * phi;
-    double result = l_b_min_absolute;
-    if (a > b && a > l_b_min_absolute)
-        result = a;
-    else if (b > l_b_min_absolute)
-        result = b;
-    result = shown2(result);
-    if (compression && 0.6 * l_b_rqd > result) result = shown2(0.6 * l_b_rqd);
-    return result;
+    const double tension = std::max({0.3 * l_b_rqd, 10 * phi, l_b_min_absolute});
+    return compression ? std::max(tension, 0.6 * l_b_rqd) : tension;
 }
 
 double l_0_min(double alpha6, double l_b_rqd, double phi) {
-    const double a = 0.3 * alpha6 * l_b_rqd;
-    const double b = 15 * phi;
-    if (a > b && a > l_0_min_absolute) return shown2(a);
-    if (b > l_0_min_absolute) return shown2(b);
-    return l_0_min_absolute;
+    return std::max({0.3 * alpha6 * l_b_rqd, 15 * phi, l_0_min_absolute});
 }
 
 namespace {
@@ -48,12 +37,11 @@ double productWithFloor(double lead, double alpha2, double alpha3, double alpha5
 
 double l_0(double l_b_rqd, double alpha1, double alpha2, double alpha3, double alpha5, double alpha6,
            double l_0_min) {
-    const double l0 = shown2(productWithFloor(l_b_rqd * alpha1, alpha2, alpha3, alpha5) * alpha6);
-    return l_0_min > l0 ? l_0_min : l0;
+    return std::max(productWithFloor(l_b_rqd * alpha1, alpha2, alpha3, alpha5) * alpha6, l_0_min);
 }
 
 double l_bd(double l_b_rqd, double alpha1, double alpha2, double alpha3, double alpha4, double alpha5) {
-    return shown2(productWithFloor(l_b_rqd * alpha1, alpha2, alpha3, alpha5) * alpha4);
+    return productWithFloor(l_b_rqd * alpha1, alpha2, alpha3, alpha5) * alpha4;
 }
 
 double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double Ea, double a) {
@@ -66,10 +54,8 @@ double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double
 }
 
 double l_v_lap(double c1, double l_0, double El_0, double s, double phi) {
-    const double L = El_0 > l_0 ? El_0 : l_0;
-    double l_v = shown2(c1 + L);
-    if (s > 4 * phi) l_v += s - 4 * phi;
-    return l_v;
+    const double L = std::max(El_0, l_0);
+    return c1 + L + (s > 4 * phi ? s - 4 * phi : 0);
 }
 
 double a_l(double z, double theta) {

@@ -1,5 +1,7 @@
 // Anchorage and lap lengths of EN 1992-1-1 (8.4.3, 8.4.4, 8.7.3, 9.2.1.3) for post-installed and
-// existing bars, mm, as the boxes show them (two decimals).
+// existing bars, mm. l_b,rqd is the value its box shows (two decimals), the base of every length;
+// the others are the lengths themselves, built on the shown values they take: their boxes show them
+// rounded, and the check of the anchorage depth against l_max takes them before that rounding.
 #pragma once
 
 #include "rebar/calculation/rebar_calculation.h"

@@ -2,6 +2,7 @@
 
 #include "rebar/calculation/shown_value.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tenacor::rebar::calculation {
@@ -49,9 +50,8 @@ double copriferro_min(Drilling drilling, bool drillingAid, Product product, doub
     const CoverRow& row = kCoverRows[static_cast<std::size_t>(rule)];
     const double constant = phi < largeBarFrom ? row.constantBelow25 : row.constantFrom25;
     const double factor = drillingAid ? row.factorWithAid : row.factorWithoutAid;
-    const double c_min = shown2(constant + factor * l_v);
-    if (row.floorTwoPhi && 2 * phi > c_min) return shown2(2 * phi);
-    return c_min;
+    const double c_min = constant + factor * l_v;
+    return row.floorTwoPhi ? std::max(c_min, 2 * phi) : c_min;
 }
 
 std::optional<double> d0_foro(Product product, double phi) {
@@ -65,7 +65,7 @@ double NRd(double phi, double l_v, double f_bd) {
     return shown2(pgreco * phi * l_v * f_bd / 1000);
 }
 
-double Vm(double d0, double phi, double l_v, int n) {
+double Vm(double d0, double phi, double l_v, double n) {
     const double t = (d0 * d0 - phi * phi) * 1.2;
     return shownValue((t * pgreco) * l_v / 4000 * n, 0);
 }

@@ -10,6 +10,8 @@
 #include "rebar/calculation/section_stresses.h"
 #include "rebar/calculation/shown_value.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -80,6 +82,15 @@ double layerRoom(double W, double c, double phi) {
 int barCount(double W, double c, double phi, double s) {
     return static_cast<int>(std::trunc(layerRoom(W, c, phi) / s)) + 1;
 }
+
+// Cover, diameter and spacing of one bar layer, mm.
+struct BarRow {
+    double c, phi, s;
+};
+
+struct LayerCounts {
+    double top, bottom;
+};
 
 double barArea(double phi, double n) {
     return phi * phi * pgreco / 4 * n;
@@ -173,15 +184,26 @@ private:
     // Values that pass from one step to the next.
     double sigma_i_post = 0; // kN/mm², bottom post-installed bars, from the top design
     double sigma_i_existing = 0;
-    double fesup = 0, feinf = 0; // kN, tie forces of the post-installed layers
-    double braccio = 0;          // mm, lever arm of the new section
+    double fesup = 0, feinf = 0;   // kN, tie forces of the post-installed layers
+    double Efesup = 0, Efeinf = 0; // kN, of the existing layers
+    double braccio = 0;            // mm, lever arm of the new section
     double Eassupeff = 0, Easinfeff = 0;
+    // Top and bottom, mm, before the rounding of their boxes: l_b,min, the anchorage depth and the
+    // minimum cover that the checks take.
+    std::array<double, 2> lbmin{}, l_v_required{}, c_min_required{};
     std::optional<SectionStresses> postState;
     SectionStresses existingState;
 
     bool uls() const { return in.stato_limite == LimitState::ultimate; }
     bool perMetre() const { return in.modalita_carico == LoadMode::perMetre; }
+    // The actions are per metre of a continuous joint (the ultimate state takes the member's width
+    // whatever the load mode kept).
+    bool strip() const { return perMetre() && !uls(); }
     bool lap() const { return in.tipo_applicazione == 1 || in.tipo_applicazione == 2; }
+    // A set of bars in compression: its tie force pushes, or the members are mainly in compression
+    // (type 4), whatever the sign. At the ultimate state the forces are 0 and the bars count as
+    // pulled, except in type 4.
+    bool compressed(double F) const { return F < 0 || in.tipo_applicazione == 4; }
     double theta() const { return in.angolo_tirante_puntone * pgreco / 180; }
 
     JointCalculation stop(const Stop& s) {
@@ -203,6 +225,32 @@ private:
         return t;
     }
 
+    // The bars of a top and a bottom layer. A metre of a continuous joint holds 1000 / s bars of a
+    // layer, a fraction where s does not divide the metre; a member of width W holds
+    // trunc((W - 2 c - phi) / s) + 1. Each layer needs room for one bar across the strip per metre
+    // and across the member's width per section and at the ultimate state.
+    std::optional<LayerCounts> countBars(double memberWidth, const BarRow& top, const BarRow& bottom,
+                                         StopReason topStop, StopReason bottomStop) {
+        std::vector<double> widths;
+        if (perMetre()) widths.push_back(stripWidth);
+        if (!perMetre() || uls()) widths.push_back(memberWidth);
+        const auto refuse = [this](StopReason reason) -> std::optional<LayerCounts> {
+            fail(boxStop(reason));
+            return std::nullopt;
+        };
+        for (double W : widths) {
+            if (layerRoom(W, top.c, top.phi) < 0) return refuse(topStop);
+            if (layerRoom(W, bottom.c, bottom.phi) < 0) return refuse(bottomStop);
+        }
+        const auto bars = [&](const BarRow& row) {
+            return strip() ? stripWidth / row.s : barCount(memberWidth, row.c, row.phi, row.s);
+        };
+        const LayerCounts counts{bars(top), bars(bottom)};
+        if (!(counts.bottom > 0)) return refuse(bottomStop);
+        if (!(counts.top > 0)) return refuse(topStop);
+        return counts;
+    }
+
     // Share of the shear force V that a tie carries in the strut-and-tie model, V / (2 tan theta).
     std::optional<double> shearShare(double V) {
         const std::optional<double> t = tanTheta();
@@ -219,9 +267,8 @@ private:
 
         // Member sizes: the new member lies within the existing one. In the per-metre mode both widths
         // are the strip.
-        const bool strip = perMetre() && !uls();
-        const double widthExisting = strip ? stripWidth : in.larghezza_esistente;
-        const double widthNew = strip ? stripWidth : in.larghezza_nuova;
+        const double widthExisting = strip() ? stripWidth : in.larghezza_esistente;
+        const double widthNew = strip() ? stripWidth : in.larghezza_nuova;
         if (widthExisting < widthNew)
             return fail(boxStop(StopReason::existingWidthTooSmall, "larghezza_esistente"));
         if (in.altezza_esistente < in.altezza_nuova)
@@ -232,19 +279,13 @@ private:
             if (layer.s < rule.s_min || rule.phiFactor * layer.phi > layer.s)
                 return fail(boxStop(rule.reason, layer.spacingBox));
 
-        // Bar counts: the strip in the per-metre mode, then the new member's width per section and at
-        // the ultimate state (where the load mode is not offered but keeps its choice).
-        std::vector<double> widths;
-        if (perMetre()) widths.push_back(stripWidth);
-        if (!perMetre() || uls()) widths.push_back(in.larghezza_nuova);
-        for (double W : widths) {
-            out.nsup = barCount(W, in.csup, in.phisup, in.ssup);
-            out.ninf = barCount(W, in.cinf, in.phiinf, in.sinf);
-            if (layerRoom(W, in.csup, in.phisup) < 0) return fail(boxStop(StopReason::noRoomTopBars));
-            if (layerRoom(W, in.cinf, in.phiinf) < 0) return fail(boxStop(StopReason::noRoomBottomBars));
-        }
-        if (out.ninf <= 0) return fail(boxStop(StopReason::noRoomBottomBars));
-        if (out.nsup <= 0) return fail(boxStop(StopReason::noRoomTopBars));
+        const std::optional<LayerCounts> counts =
+            countBars(in.larghezza_nuova, {in.csup, in.phisup, in.ssup}, {in.cinf, in.phiinf, in.sinf},
+                      StopReason::noRoomTopBars, StopReason::noRoomBottomBars);
+        if (!counts) return false;
+        out.nsup = counts->top;
+        out.ninf = counts->bottom;
+        out.barsPerMetre = strip();
 
         if (in.stato_limite == LimitState::none)
             return fail({StopReason::noLimitState, StopPlace::none, nullptr, 0, {}});
@@ -325,14 +366,15 @@ private:
         if (uls()) {
             r.SEd = r.Aseff = r.Asnec = std::nullopt;
         } else {
-            // Each value from the ones shown beside it. The area is found short on the required
-            // area before it is rounded: 565,49 against a required 565,494 stops the run.
+            // Each value from the ones shown beside it. The area is found short on the tie force
+            // before it is rounded against the area as shown: 1005,31 against the 1005,314 that a
+            // tie of 437,0930 kN needs stops the run, although S_Ed shows 437,09.
             r.SEd = shown2(F);
             r.Aseff = shown2(A);
-            const double A_nec = std::fabs(*r.SEd) / f_yd * kNToN;
-            if (*r.Aseff < A_nec)
+            if (*r.Aseff < std::fabs(F) / f_yd * kNToN)
                 return fail(labelStop(layer.top ? StopReason::topReinforcementTooSmall
                                                 : StopReason::bottomReinforcementTooSmall));
+            const double A_nec = std::fabs(*r.SEd) / f_yd * kNToN;
             r.Asnec = shown2(A_nec);
             sigma_sd = std::fabs(*r.SEd) * kNToN / *r.Aseff;
         }
@@ -344,21 +386,11 @@ private:
     // The existing bars that the post-installed bars lap (application types 1 and 2).
     bool checkExisting(const Layer& layer, SideResults& r, bool top) {
         if (top) {
-            // Existing bars over the strip or the existing member's width.
-            int n_s = 0, n_i = 0;
-            std::vector<double> widths;
-            if (perMetre()) widths.push_back(stripWidth);
-            if (!perMetre() || uls()) widths.push_back(in.larghezza_esistente);
-            for (double W : widths) {
-                n_s = barCount(W, in.Ecsup, in.Ephisup, in.Essup);
-                n_i = barCount(W, in.Ecinf, in.Ephiinf, in.Esinf);
-                if (layerRoom(W, in.Ecsup, in.Ephisup) < 0)
-                    return fail(boxStop(StopReason::noRoomExistingTopBars));
-                if (layerRoom(W, in.Ecinf, in.Ephiinf) < 0)
-                    return fail(boxStop(StopReason::noRoomExistingBottomBars));
-            }
-            if (n_i <= 0) return fail(boxStop(StopReason::noRoomExistingBottomBars));
-            if (n_s <= 0) return fail(boxStop(StopReason::noRoomExistingTopBars));
+            const std::optional<LayerCounts> counts = countBars(
+                in.larghezza_esistente, {in.Ecsup, in.Ephisup, in.Essup}, {in.Ecinf, in.Ephiinf, in.Esinf},
+                StopReason::noRoomExistingTopBars, StopReason::noRoomExistingBottomBars);
+            if (!counts) return false;
+            const double n_s = counts->top, n_i = counts->bottom;
 
             BarSection section;
             section.b = perMetre() ? stripWidth : in.larghezza_esistente;
@@ -392,13 +424,17 @@ private:
         } else {
             r.ESEd = r.EAseff = std::nullopt;
         }
+        (top ? Efesup : Efeinf) = F;
         r.Esigmasd = shown2(sigma_sd);
         r.Elbrqd = l_b_rqd(layer.Ephi, *r.Esigmasd, *r.Efbd);
         return true;
     }
+
     bool lengthLimits() {
-        out.sup.lbmin = l_b_min(*out.sup.lbrqd, in.phisup, fesup < 0 || in.tipo_applicazione == 4);
-        out.inf.lbmin = l_b_min(*out.inf.lbrqd, in.phiinf, feinf < 0 || in.tipo_applicazione == 4);
+        lbmin[0] = l_b_min(*out.sup.lbrqd, in.phisup, compressed(fesup));
+        lbmin[1] = l_b_min(*out.inf.lbrqd, in.phiinf, compressed(feinf));
+        out.sup.lbmin = shown2(lbmin[0]);
+        out.inf.lbmin = shown2(lbmin[1]);
         const auto top = certifiedLengths(in.prodotto, in.phisup);
         const auto bottom = certifiedLengths(in.prodotto, in.phiinf);
         if (!top || !bottom) return fail(labelStop(StopReason::noCertifiedData));
@@ -419,44 +455,61 @@ private:
         out.cert.gammas_cert = gamma_s;
     }
 
+    // Coefficients of Table 8.2: each set of bars takes the column of its own force, the
+    // post-installed bars straight (alpha1 1), the existing ones with the alpha1 chosen for them.
     void coefficients(const Layer& layer, SideResults& r) {
-        r.alfa1 = 1.0;
-        r.alfa2 = alpha2(c_d(layer.s, layer.phi, layer.c), layer.phi);
-        r.alfa3 = shown2(layer.alfa3);
+        const BondAlphas post =
+            tableAlphas(compressed(layer.top ? fesup : feinf), 1.0, c_d(layer.s, layer.phi, layer.c),
+                        layer.phi, layer.alfa3, in.ptrasv);
+        r.alfa1 = post.alpha1;
+        r.alfa2 = post.alpha2;
+        r.alfa3 = post.alpha3;
         r.alfa4 = shown2(layer.alfa4);
-        r.alfa5 = alpha5(in.ptrasv);
+        r.alfa5 = post.alpha5;
         r.alfa6 = alpha6;
         if (!lap()) return;
-        r.Ealfa1 = shown2(layer.Ealfa1);
-        r.Ealfa2 = alpha2(c_d(layer.Es, layer.Ephi, layer.Ec), layer.Ephi);
-        r.Ealfa3 = shown2(layer.Ealfa3);
-        r.Ealfa5 = alpha5(in.Eptrasv);
+        const BondAlphas existing =
+            tableAlphas(compressed(layer.top ? Efesup : Efeinf), layer.Ealfa1,
+                        c_d(layer.Es, layer.Ephi, layer.Ec), layer.Ephi, layer.Ealfa3, in.Eptrasv);
+        r.Ealfa1 = existing.alpha1;
+        r.Ealfa2 = existing.alpha2;
+        r.Ealfa3 = existing.alpha3;
+        r.Ealfa5 = existing.alpha5;
         r.Ealfa6 = alpha6;
     }
 
     void minimumLaps(const Layer& layer, SideResults& r) {
-        r.l0min = l_0_min(*r.alfa6, *r.lbrqd, layer.phi);
-        if (lap()) r.El0min = l_0_min(*r.Ealfa6, *r.Elbrqd, layer.Ephi);
+        r.l0min = shown2(l_0_min(*r.alfa6, *r.lbrqd, layer.phi));
+        if (lap()) r.El0min = shown2(l_0_min(*r.Ealfa6, *r.Elbrqd, layer.Ephi));
     }
 
     // Lap length (types 1 and 2) or anchorage length (types 3 to 5) and the anchorage depth l_v,
-    // checked against the certified l_max.
+    // checked against the certified l_max. Each length builds on the shown values beside it; the
+    // check takes the depth before its boxes round it, so a depth that reaches beyond l_max by less
+    // than the rounding is not passed.
     bool lengths(const Layer& layer, SideResults& r, double F, const Value& lmax) {
         const bool markCertified = uls() && in.classe_cls == ConcreteClass::C20_25;
+        const std::size_t side = layer.top ? 0 : 1;
         r.aderenza = layer.bond;
         double l_v = 0;
+        double& required = l_v_required[side];
         if (lap()) {
             r.Eaderenza = layer.Ebond;
             r.lbmin = r.alfa4 = r.lbd = r.dstar = r.al = std::nullopt;
             if (markCertified) r.asterisco_l0min = layer.bond == Bond::good;
-            r.l0 = l_0(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa5, *r.alfa6, *r.l0min);
-            r.El0 = l_0(*r.Elbrqd, *r.Ealfa1, *r.Ealfa2, *r.Ealfa3, *r.Ealfa5, *r.Ealfa6, *r.El0min);
+            const double l0 = l_0(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa5, *r.alfa6,
+                                  l_0_min(*r.alfa6, *r.lbrqd, layer.phi));
+            const double El0 = l_0(*r.Elbrqd, *r.Ealfa1, *r.Ealfa2, *r.Ealfa3, *r.Ealfa5, *r.Ealfa6,
+                                   l_0_min(*r.Ealfa6, *r.Elbrqd, layer.Ephi));
+            r.l0 = shown2(l0);
+            r.El0 = shown2(El0);
             r.c1barre = shown2(layer.Ec);
             const double s =
                 barOffset(in.allineamento_sezione, layer.top, in.altezza_esistente, in.altezza_nuova,
                           barAxis(layer.Ec, layer.Ephi), barAxis(layer.c, layer.phi));
             r.sbarre = shown2(s);
-            l_v = l_v_lap(*r.c1barre, *r.l0, *r.El0, *r.sbarre, layer.phi);
+            l_v = shown2(l_v_lap(*r.c1barre, *r.l0, *r.El0, *r.sbarre, layer.phi));
+            required = l_v_lap(layer.Ec, l0, El0, s, layer.phi);
             r.lvPlainText = *r.sbarre > 4 * layer.phi;
         } else {
             r.Eaderenza = std::nullopt;
@@ -465,32 +518,39 @@ private:
             r.ESEd = r.EAseff = r.Esigmasd = r.Efbd = r.Elbrqd = r.El0min = std::nullopt;
             r.Ealfa1 = r.Ealfa2 = r.Ealfa3 = r.Ealfa5 = r.Ealfa6 = r.El0 = std::nullopt;
             r.l0min = r.alfa6 = r.l0 = r.sbarre = r.c1barre = std::nullopt;
-            r.lbd = l_bd(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa4, *r.alfa5);
+            const double lbd = l_bd(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa4, *r.alfa5);
+            r.lbd = shown2(lbd);
             if (in.tipo_applicazione == 5 && F > 0) {
                 // Bars following the moment diagram: the tension line shifted by a_l, or the extent of
                 // the load plus l_b,min, whichever reaches further.
                 const double A = in.estensione_sollecitazione + *r.lbmin;
                 if (!tanTheta()) return false;
                 r.dstar = shown2(braccio);
-                r.al = shown2(a_l(*r.dstar, theta()));
+                const double al = a_l(*r.dstar, theta());
+                r.al = shown2(al);
                 const double B = *r.lbd + *r.al;
                 l_v = shown2(A >= B ? A : B);
                 if (*r.lbmin > l_v) l_v = *r.lbmin;
+                required = std::max({in.estensione_sollecitazione + lbmin[side], lbd + al, lbmin[side]});
             } else {
                 l_v = *r.lbmin > *r.lbd ? *r.lbmin : *r.lbd;
+                required = std::max(lbmin[side], lbd);
             }
         }
         r.lv = l_v;
-        if (!(*lmax >= l_v))
+        // A depth that is not a number is named by the check of every value at the end of the run.
+        if (std::isfinite(required) && !(*lmax >= required))
             return fail(labelStop(layer.top ? StopReason::topAnchorageAboveLmax
                                             : StopReason::bottomAnchorageAboveLmax,
                                   nullptr, *lmax));
         return true;
     }
 
-    bool installation(const Layer& layer, SideResults& r, int n) {
+    bool installation(const Layer& layer, SideResults& r, double n) {
         r.copriferro_min =
-            copriferro_min(in.perforazione, in.guida_perforazione, in.prodotto, layer.phi, *r.lv);
+            shown2(copriferro_min(in.perforazione, in.guida_perforazione, in.prodotto, layer.phi, *r.lv));
+        c_min_required[layer.top ? 0 : 1] = copriferro_min(
+            in.perforazione, in.guida_perforazione, in.prodotto, layer.phi, l_v_required[layer.top ? 0 : 1]);
         r.NRd = NRd(layer.phi, *r.lv, *r.fbd);
         r.NtotRd = shown2(n * *r.NRd);
         r.d0_foro = d0_foro(in.prodotto, layer.phi);
@@ -499,15 +559,16 @@ private:
         return true;
     }
 
+    // The typed cover against the minimum cover before its box rounds it: a cover equal to a
+    // minimum shown rounded down falls short. The message quotes the minimum as shown.
     void coverChecks() {
         const Layer layers[] = {topLayer(in), bottomLayer(in)};
         const SideResults* results[] = {&out.sup, &out.inf};
-        for (int i = 0; i < 2; ++i) {
-            const double c_min = *results[i]->copriferro_min;
-            if (c_min > layers[i].c)
-                out.coverFailures[static_cast<std::size_t>(i)] =
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (c_min_required[i] > layers[i].c)
+                out.coverFailures[i] =
                     labelStop(i == 0 ? StopReason::topCoverTooSmall : StopReason::bottomCoverTooSmall,
-                              layers[i].coverBox, c_min);
+                              layers[i].coverBox, *results[i]->copriferro_min);
         }
     }
 };

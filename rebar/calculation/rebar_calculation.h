@@ -19,9 +19,9 @@
 //    (two unless said otherwise) in the regional format. Where the calculation reads a shown box
 //    back (bond strengths, coefficients, l_b,rqd, lengths, N_Rd, the minimum cover) it already
 //    works with the rounded value, so the text and the later steps agree.
-//  - `nsup`, `ninf`: bar counts, written as plain whole numbers into `nbarresup`/`nbarreinf` and
-//    `nbarre`. `lvsup`, `NtotRdsup`, `Vmsup` (and the bottom ones) of `Riprese1` are `sup.lv`,
-//    `sup.NtotRd`, `sup.Vm`.
+//  - `nsup`, `ninf`: bar counts into `nbarresup`/`nbarreinf` and `nbarre`: per metre (`barsPerMetre`)
+//    1000 / s with two decimals, over a member's width a plain whole number. `lvsup`, `NtotRdsup`, `Vmsup`
+//    (and the bottom ones) of `Riprese1` are `sup.lv`, `sup.NtotRd`, `sup.Vm`.
 //  - `coverFailures`: the cover checks that failed, top first (cover box red, focus, message in
 //    the status label; the last one's message is the one shown). When one fails, the results of
 //    `Riprese1` (`lvsup`, `nbarresup`, `nbarreinf`, `NtotRdsup`, `Vmsup` and the bottom ones) are
@@ -41,7 +41,9 @@
 // then every root of the section) and its absence stops the run; an axial force at mid-height of
 // the section is balanced with its line inside the section; a section wholly in tension goes to the
 // bars alone, with the moment taken about the centroid of the homogenised section; alpha2 alpha3
-// alpha5 is kept at 0.7 or more (EN 1992-1-1 (8.5)); existing bars that do not fit stop the run;
+// alpha5 is kept at 0.7 or more (EN 1992-1-1 (8.5)); bars in compression take the compression column
+// of Table 8.2; the area, the anchorage depth and the cover are checked on their values before their
+// boxes round them; existing bars that do not fit stop the run;
 // bars following the moment diagram under a state without a lever arm of its own take the distance
 // of the bar layers.
 #pragma once
@@ -198,7 +200,8 @@ struct JointCalculation {
     std::optional<Stop> stop;
     SideResults sup, inf;
     CertificationData cert;
-    int nsup = 0, ninf = 0;
+    double nsup = 0, ninf = 0; // bars of each layer: 1000 / s per metre, whole over a width
+    bool barsPerMetre = false; // the counts of a metre of joint, shown with two decimals
     std::array<std::optional<Stop>, 2> coverFailures; // top, bottom
 };
 

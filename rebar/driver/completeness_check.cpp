@@ -4,6 +4,9 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/warning_box.h"
+#include "rebar/input/box_names.h"
+
+#include <vector>
 
 namespace tenacor::rebar::driver {
 
@@ -81,37 +84,13 @@ bool controlla_dati_riprese(input::Riprese1& w) {
 }
 
 bool valori_calcolabili(input::Riprese1& w) {
-    const common::BoxToRead boxes[] = {
-        {&w.NEd, {"NEd", "NEd", "kN"}},
-        {&w.VEd, {"VEd", "VEd", "kN"}},
-        {&w.MEd, {"MEd", "MEd", "kNm"}},
-        {&w.angolo_tirante_puntone, {"angolo del puntone", "strut angle", "°"}},
-        {&w.estensione_sollecitazione, {"estensione della sollecitazione", "extent of the load", "mm"}},
-        {&w.larghezza_esistente, {"larghezza esistente", "existing width", "mm"}},
-        {&w.altezza_esistente, {"altezza esistente", "existing height", "mm"}},
-        {&w.Ephisup, {"diametro esistente superiore", "existing top diameter", "mm"}},
-        {&w.Essup, {"interasse esistente superiore", "existing top spacing", "mm"}},
-        {&w.Ecsup, {"copriferro esistente superiore", "existing top cover", "mm"}},
-        {&w.Ephiinf, {"diametro esistente inferiore", "existing bottom diameter", "mm"}},
-        {&w.Esinf, {"interasse esistente inferiore", "existing bottom spacing", "mm"}},
-        {&w.Ecinf, {"copriferro esistente inferiore", "existing bottom cover", "mm"}},
-        {&w.Ealfa3sup, {"alfa3 esistente superiore", "existing top alpha3", ""}},
-        {&w.Ealfa3inf, {"alfa3 esistente inferiore", "existing bottom alpha3", ""}},
-        {&w.Eptrasv, {"pressione trasversale esistente", "existing transverse pressure", "N/mm²"}},
-        {&w.larghezza_nuova, {"larghezza nuova", "new width", "mm"}},
-        {&w.altezza_nuova, {"altezza nuova", "new height", "mm"}},
-        {&w.ssup, {"interasse superiore", "top spacing", "mm"}},
-        {&w.csup, {"copriferro superiore", "top cover", "mm"}},
-        {&w.sinf, {"interasse inferiore", "bottom spacing", "mm"}},
-        {&w.cinf, {"copriferro inferiore", "bottom cover", "mm"}},
-        {&w.alfa3sup, {"alfa3 superiore", "top alpha3", ""}},
-        {&w.alfa3inf, {"alfa3 inferiore", "bottom alpha3", ""}},
-        {&w.ptrasv, {"pressione trasversale", "transverse pressure", "N/mm²"}},
-    };
+    std::vector<common::BoxToRead> boxes;
+    for (const input::Riprese1::TypedBox& typed : w.typedBoxes())
+        boxes.push_back({typed.box, *input::boxName(typed.box->name())});
     // The existing bars' boxes are locked where the application type has none; the advanced
     // options' panels may be closed, and their boxes are read all the same.
-    TextBox* box = common::refuseFirstBoxAtFault(w.program(), boxes, largestBoxValue);
-    return box == nullptr || fault(*box);
+    const auto refusal = common::refuseFirstBoxAtFault(w.program(), boxes, input::largestBoxValue);
+    return !refusal || fault(*refusal->box);
 }
 
 } // namespace tenacor::rebar::driver

@@ -8,13 +8,9 @@ namespace tenacor::rebar::driver {
 
 bool controlla_dati_riprese(input::Riprese1& window);
 
-// The magnitude no typed box may exceed, in the box's unit (mm, kN, kNm, degrees, N/mm²): beyond it
-// nothing is a design value of a joint.
-inline constexpr double largestBoxValue = 1e6;
-
-// Whether every box that the calculation reads holds one number within `largestBoxValue` in
-// magnitude, or is empty. Otherwise the first box at fault, in the order of the window, is named in
-// a message box (its text kept) and takes the focus.
+// Whether every box that the calculation reads holds one number within `input::largestBoxValue` in
+// magnitude and not below its least value, or is empty. Otherwise the first box at fault, in the order of the
+// window, is named in a message box (its text kept) and takes the focus.
 bool valori_calcolabili(input::Riprese1& window);
 
 } // namespace tenacor::rebar::driver

@@ -97,7 +97,11 @@ public:
     }
     // A number without fixed decimals, with the regional decimal separator, so that it reads back.
     std::string plain(double value) const { return common::generalText(value, format_); }
-    std::string whole(int n) const { return std::to_string(n); }
+    // A bar count: the bars of a metre of joint, 1000 / s, with two decimals; over a member's width
+    // the whole number.
+    std::string bars(double n, bool perMetre) const {
+        return perMetre ? text(n) : std::to_string(static_cast<long long>(n));
+    }
 
 private:
     services::RegionalFormat format_;
@@ -108,8 +112,8 @@ std::string bondText(calc::Bond bond, int code) {
                                     : common::byLanguage(code, "Mediocre", "Poor");
 }
 
-void writeSide(results::ResultWindow& window, const calc::SideResults& r, int n, const Writer& out,
-               int code) {
+void writeSide(results::ResultWindow& window, const calc::SideResults& r, const std::string& bars,
+               const Writer& out, int code) {
     auto put = [&window](const char* name, const std::string& text) { window.box(name).setText(text); };
     const std::pair<const char*, const calc::Value*> twoDecimals[] = {
         {"ESEd", &r.ESEd},       {"EAseff", &r.EAseff},   {"Esigmasd", &r.Esigmasd},
@@ -130,7 +134,7 @@ void writeSide(results::ResultWindow& window, const calc::SideResults& r, int n,
     put("d0_foro", out.text(r.d0_foro, 0));
     put("Vm", out.text(r.Vm, 0));
     put("lv", r.lvPlainText && r.lv ? out.plain(*r.lv) : out.text(r.lv));
-    put("nbarre", out.whole(n));
+    put("nbarre", bars);
     window.aderenza().setCaption(bondText(r.aderenza, code));
     window.Eaderenza().setCaption(r.Eaderenza ? bondText(*r.Eaderenza, code) : "-");
     window.asterisco_lbmin().setVisible(r.asterisco_lbmin);
@@ -240,8 +244,10 @@ void runJoint(input::Riprese1& w) {
     }
     auto& top = program.form<results::Risultatisup>();
     auto& bottom = program.form<results::Risultatiinf>();
-    writeSide(top, result.sup, result.nsup, out, code);
-    writeSide(bottom, result.inf, result.ninf, out, code);
+    const std::string barsTop = out.bars(result.nsup, result.barsPerMetre);
+    const std::string barsBottom = out.bars(result.ninf, result.barsPerMetre);
+    writeSide(top, result.sup, barsTop, out, code);
+    writeSide(bottom, result.inf, barsBottom, out, code);
     writeCertification(program.form<results::DatiCertR>(), result.cert, out);
     w.lvsup.setText(top.box("lv").text());
     w.NtotRdsup.setText(out.text(result.sup.NtotRd));
@@ -249,8 +255,8 @@ void runJoint(input::Riprese1& w) {
     w.lvinf.setText(bottom.box("lv").text());
     w.NtotRdinf.setText(out.text(result.inf.NtotRd));
     w.Vminf.setText(out.text(result.inf.Vm, 0));
-    w.nbarresup.setCaption(out.whole(result.nsup));
-    w.nbarreinf.setCaption(out.whole(result.ninf));
+    w.nbarresup.setCaption(barsTop);
+    w.nbarreinf.setCaption(barsBottom);
     w.Command2.setVisible(true);
     w.Command3.setVisible(true);
     results::hideResultWindows(program);

@@ -1,5 +1,7 @@
 #include "project_file.h"
 
+#include "box_names.h"
+#include "common/box_number.h"
 #include "common/language.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
@@ -152,14 +154,24 @@ std::string projectBytes(const std::vector<std::string>& values) {
     return common::projectLinesText(values, common::LineEncoding::utf8);
 }
 
-std::optional<std::vector<std::string>> parseProject(std::string_view bytes) {
-    std::vector<std::string_view> raw =
-        common::splitProjectLines(bytes, static_cast<std::size_t>(projectLineCount));
+std::optional<std::vector<std::string>> parseProject(std::string_view bytes,
+                                                     std::optional<RefusedValue>* belowLeast) {
+    const std::vector<std::string_view> raw = common::splitLines(bytes);
     if (raw.size() != projectLineCount) return std::nullopt;
     std::vector<std::string> values;
     for (int i = 0; i < projectLineCount; ++i) {
-        auto value = checkedValue(lines[i], raw[static_cast<std::size_t>(i)]);
-        if (!value) return std::nullopt;
+        const std::string_view line = raw[static_cast<std::size_t>(i)];
+        auto value = checkedValue(lines[i], line);
+        if (!value) {
+            if (belowLeast != nullptr && lines[i].kind == Text) {
+                std::string text(common::trimmedValue(line));
+                std::replace(text.begin(), text.end(), ',', '.');
+                if (common::boxNumberFault(text, largestBoxValue, boxName(lines[i].control)->sign) ==
+                    common::BoxNumberFault::belowLeast)
+                    *belowLeast = RefusedValue{lines[i].control, std::string(common::trimmedValue(line))};
+            }
+            return std::nullopt;
+        }
         values.push_back(std::move(*value));
     }
     if (!consistent(values)) return std::nullopt;

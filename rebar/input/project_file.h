@@ -36,8 +36,15 @@ std::string projectBytes(const std::vector<std::string>& values);
 // beyond its list, a text the keys of its box could not have typed, options of one group selected
 // together or none, or boxes filled that the chosen application type or limit state keep empty.
 // Texts come with commas turned into points and otherwise as the file holds them: a cover, alpha_3
-// or angle out of range is brought into range, with its warning, once it is in its box.
-std::optional<std::vector<std::string>> parseProject(std::string_view bytes);
+// or angle out of range is brought into range, with its warning, once it is in its box. A box whose
+// value is below the least value of the box (a negative cover, which no key of the box types) is
+// given in `belowLeast`, as the file holds it, so that the refusal can name it.
+struct RefusedValue {
+    std::string control;
+    std::string text;
+};
+std::optional<std::vector<std::string>> parseProject(std::string_view bytes,
+                                                     std::optional<RefusedValue>* belowLeast = nullptr);
 
 // The name of the file: the chosen name with the extension of the language appended when it does
 // not end with it already; nothing for a language code without an extension.

@@ -72,9 +72,10 @@ bool Salvafile(Riprese1& w, const std::filesystem::path& nomefile) {
 
 ProjectRead readProject(const std::filesystem::path& nomefile) {
     const common::FileBytes bytes = common::readWholeFile(nomefile);
-    if (!bytes) return {ReadOutcome::Unreadable, {}, bytes.refusal()};
-    auto values = parseProject(*bytes);
-    if (!values) return {ReadOutcome::NotAProject, {}};
+    if (!bytes) return {ReadOutcome::Unreadable, {}, {}, bytes.refusal()};
+    std::optional<RefusedValue> belowLeast;
+    auto values = parseProject(*bytes, &belowLeast);
+    if (!values) return {ReadOutcome::NotAProject, {}, belowLeast};
     return {ReadOutcome::Read, std::move(*values)};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/file_read.h"
+#include "project_file.h"
 #include "riprese1.h"
 
 #include <filesystem>
@@ -28,6 +29,7 @@ enum class ReadOutcome { Read, Unreadable, NotAProject };
 struct ProjectRead {
     ReadOutcome outcome;
     std::vector<std::string> values;
+    std::optional<RefusedValue> belowLeast{};     // a file refused for a box below its least value
     std::optional<common::ReadRefusal> refusal{}; // why, when unreadable
 };
 ProjectRead readProject(const std::filesystem::path& nomefile);

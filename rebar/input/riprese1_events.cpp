@@ -1,7 +1,9 @@
 // What the user's actions on the rebar input window set off: the option and list routines, the
 // key filters, the clearing of the results on every change, the checks when a box is left, the
 // advanced-option panels, the help icons and the about panels.
+#include "box_names.h"
 #include "common/language.h"
+#include "common/number_entry.h"
 #include "common/number_text.h"
 #include "common/shell_open.h"
 #include "common/warning_box.h"
@@ -98,16 +100,18 @@ void Riprese1::connectRoutines() {
     for (const TypedBox& typed : typedBoxes_) {
         TextBox* box = typed.box;
         const KeyFilter filter = typed.filter;
-        box->KeyPress += [this, box, filter](int& key) {
+        const common::BoxName& name = *boxName(box->name());
+        box->KeyPress += [this, box, filter, &name](int& key) {
+            if (key == ',') key = common::typedComma(program(), name);
             key = filteredKey(filter, key, box->text());
             keyFiltered_ = key != 0;
         };
         box->KeyUp += [this](KeyEvent&) { keyFiltered_ = false; };
         // A pasted text is taken only as the keys would have taken it in full: ".5" is no 5.
-        box->setWholeTextRule([filter](std::string_view text) {
+        box->setWholeTextRule(common::wholeNumberRule(program(), name, [filter](std::string_view text) {
             return typedInFull(
                 text, [filter](int key, std::string_view sofar) { return filteredKey(filter, key, sofar); });
-        });
+        }));
         box->Change += [this, box, filter] { textChanged(*box, filter); };
         // Clamps when the box is left; warnings keep the focus, which also stops a click elsewhere.
         box->LostFocus += [this, box] { clampOnLeaving(*box); };
@@ -169,9 +173,10 @@ bool Riprese1::bringIntoRange(TextBox& box) {
 
 // A box that the user leaves with a cover, alpha_3 or angle out of range: the value in range, the
 // warning, and the focus back in the box so that the user sees what it holds now. No other check
-// runs while the focus returns.
+// runs while the focus returns. A text that reads like thousands ("1.000") is no value to bring
+// into range: it stays as typed, and "Calcola" names it.
 void Riprese1::clampOnLeaving(TextBox& box) {
-    if (codeFills_ || checking_) return;
+    if (codeFills_ || checking_ || common::readsLikeThousands(box.text())) return;
     const Running guard(checking_);
     if (bringIntoRange(box)) box.setFocus();
 }
@@ -179,7 +184,7 @@ void Riprese1::clampOnLeaving(TextBox& box) {
 // The checks that warn: the message, and the focus stays in the box (true). Two boxes that fail
 // together cannot hand the focus back and forth, since the focus never leaves the first.
 bool Riprese1::warnOnLeaving(TextBox& box) {
-    if (checking_ || codeFills_) return false;
+    if (checking_ || codeFills_ || common::readsLikeThousands(box.text())) return false;
     const Running guard(checking_);
     auto keepFocus = [this](const char* italian, const char* english) {
         warn(program(), italian, english);

@@ -3,11 +3,13 @@
 // programs' common one, with the rebar program's texts.
 #include "project_commands.h"
 
+#include "common/box_number.h"
 #include "common/language.h"
 #include "common/path_text.h"
 #include "common/warning_box.h"
 #include "main_window.h"
 #include "project_file_texts.h"
+#include "rebar/input/box_names.h"
 #include "rebar/input/project_file.h"
 #include "rebar/input/project_io.h"
 #include "rebar/input/riprese1.h"
@@ -79,8 +81,15 @@ void apri_progetto(Program& program) {
     }
     if (read.outcome == input::ReadOutcome::NotAProject) {
         const std::string name = common::pathText(chosen);
-        tell(program, "Il file selezionato non è un file di progetto valido\n" + name,
-             "The selected file is not a valid project file\n" + name);
+        // A value below its box's least value is named with it.
+        std::string why;
+        if (read.belowLeast)
+            why = ". " + common::boxNumberMessage(common::BoxNumberFault::belowLeast,
+                                                  *input::boxName(read.belowLeast->control),
+                                                  read.belowLeast->text, input::largestBoxValue,
+                                                  common::lingua(program), program.services().numberFormat());
+        tell(program, "Il file selezionato non è un file di progetto valido" + why + "\n" + name,
+             "The selected file is not a valid project file" + why + "\n" + name);
         return;
     }
     input::resetToNewProject(*window);

@@ -39,6 +39,64 @@ TEST(BoxNumber, TextsAndTheirFaults) {
         EXPECT_EQ(boxNumberFault(row.text, 1e6), row.fault) << "\"" << row.text << "\"";
 }
 
+// A separator followed by exactly three digits, after digits that do not begin with 0, is a thousand
+// times one or the other under the two regional formats ("1234.567" too: one separator, three
+// digits after it); every other decimal reads one way. Two separators are no number, refused as such.
+TEST(BoxNumber, TextsThatReadLikeThousands) {
+    const struct {
+        const char* text;
+        bool thousands;
+    } rows[] = {
+        {"1,000", true},    {"1.000", true},  {"12.500", true},  {"-1,000", true},     {" 999.999 ", true},
+        {"1234.567", true}, {"0,125", false}, {"0.125", false},  {"-0.125", false},    {".125", false},
+        {"1.5", false},     {"12.34", false}, {"1234.5", false}, {"1.0000", false},    {"1000", false},
+        {"1,000.5", false}, {"1,00a", false}, {"", false},       {"1.000.000", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(readsLikeThousands(row.text), row.thousands) << "\"" << row.text << "\"";
+}
+
+// The least value of a box: a negative length or lever arm is refused wherever it comes from, 0 is
+// left to the completeness checks; a text that reads like thousands is a fault of what is typed.
+TEST(BoxNumber, LeastValuesAndThousandsSeparators) {
+    using F = BoxNumberFault;
+    using S = BoxSign;
+    const struct {
+        const char* text;
+        S sign;
+        std::optional<F> anyText;   // boxNumberFault: a project file's value
+        std::optional<F> typedText; // typedNumberFault: what the user typed or pasted
+    } rows[] = {
+        {"-5", S::positive, F::belowLeast, F::belowLeast},
+        {"-5", S::notNegative, F::belowLeast, F::belowLeast},
+        {"-5", S::any, std::nullopt, std::nullopt},
+        {"-0.01", S::notNegative, F::belowLeast, F::belowLeast},
+        {"0", S::positive, std::nullopt, std::nullopt},  // not yet given
+        {"-0", S::positive, std::nullopt, std::nullopt}, //
+        {"0", S::notNegative, std::nullopt, std::nullopt},
+        {"20", S::positive, std::nullopt, std::nullopt},
+        {"1.000", S::any, std::nullopt, F::thousandsSeparator},
+        {"-1.000", S::any, std::nullopt, F::thousandsSeparator},
+        {"-1.000", S::positive, F::belowLeast, F::belowLeast}, // negative either way
+        {"0.125", S::positive, std::nullopt, std::nullopt},
+        {"-2000000", S::positive, F::beyondLimit, F::beyondLimit},
+        {"-20abc", S::positive, F::notANumber, F::notANumber},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(boxNumberFault(row.text, 1e6, row.sign), row.anyText) << "\"" << row.text << "\"";
+        EXPECT_EQ(typedNumberFault(row.text, 1e6, row.sign), row.typedText) << "\"" << row.text << "\"";
+    }
+}
+
+// What a program writes into a typed box is taken back by it: three decimals get a fourth.
+TEST(BoxNumber, TextsTheProgramWritesReadOneWay) {
+    EXPECT_EQ(boxText(110.5), "110.5");
+    EXPECT_EQ(boxText(1000), "1000");
+    EXPECT_EQ(boxText(40.125), "40.1250");
+    EXPECT_EQ(boxText(-1.5), "-1.5");
+    EXPECT_EQ(boxText(0.125), "0.125");
+}
+
 TEST(BoxNumber, MessagesNameTheBoxAndTheLimit) {
     const BoxName box{"distanza", "distance", "mm"};
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::beyondLimit, box, "1e308", 1e6, 1,
@@ -56,6 +114,10 @@ TEST(BoxNumber, MessagesNameTheBoxAndTheLimit) {
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::notANumber, box, "20abc", 1e6, 3,
                                services::RegionalFormat::italian()),
               "Il valore di distanza (20abc) non è un numero: correggerlo per eseguire il calcolo.");
+    // Below the least value of a box without a unit; the flows of the windows show the others.
+    EXPECT_EQ(boxNumberMessage(BoxNumberFault::belowLeast, {"alfaM", "alfaM", "", BoxSign::positive}, "-2",
+                               1e6, 3, services::RegionalFormat::italian()),
+              "Il valore di alfaM (-2) non può essere usato nel calcolo: deve essere maggiore di 0.");
     // A long text is quoted by its first 24 characters.
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::beyondLimit, {"s", "s", ""}, std::string(400, '9'), 1e6, 1,
                                services::RegionalFormat::english()),

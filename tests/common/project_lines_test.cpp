@@ -31,9 +31,9 @@ TEST(ProjectLines, LinesEndAtLineFeedsWithOrWithoutCarriageReturn) {
         EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
 }
 
-// A project file of three lines whose last line lacks its line end: a value, or an empty last line
-// that leaves the file ending with the end of the line before. Two lines short stay short.
-TEST(ProjectLines, AProjectFilesLastLineMayLackItsLineEnd) {
+// A project file of three lines: the last one may lack its line end, an empty last value keeps its
+// own, and a file cut at its last line end is one line short, whatever the value it lost.
+TEST(ProjectLines, AFileCutAtItsLastLineEndIsOneLineShort) {
     const struct {
         std::string_view text;
         std::vector<std::string_view> lines;
@@ -41,14 +41,12 @@ TEST(ProjectLines, AProjectFilesLastLineMayLackItsLineEnd) {
         {"a\r\nb\r\nc\r\n", {"a", "b", "c"}},
         {"a\r\nb\r\nc", {"a", "b", "c"}},
         {"a\r\nb\r\n\r\n", {"a", "b", ""}},
-        {"a\r\nb\r\n", {"a", "b", ""}},
-        {"a\nb\n", {"a", "b", ""}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
         {"a\r\nb", {"a", "b"}},
-        {"a\r\n", {"a"}},
-        {"", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(splitProjectLines(c.text, 3), c.lines) << c.text;
+        EXPECT_EQ(splitLines(c.text), c.lines) << c.text;
 }
 
 TEST(ProjectLines, TheWesternCodePageKeepsItsCharactersOnly) {

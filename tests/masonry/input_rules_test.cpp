@@ -4,6 +4,7 @@
 #include "masonry/input/key_filter.h"
 #include "masonry_fixture.h"
 #include "tests/common/page_keys_check.h"
+#include "tests/common/paste_check.h"
 
 namespace tenacor::testing {
 namespace {
@@ -151,38 +152,56 @@ TEST_F(MasonryProgram, ASpanishSystemGetsEnglishAndTheFileNoOtherCode) {
 }
 
 // A text that reaches a box at once (a paste) is taken as its keys would take it typed in full, or
-// refused whole: the box keeps its text and beeps.
+// refused whole: the box keeps its text and beeps. A comma is the decimal point under an Italian
+// regional format only, and a text that holds one is refused under an English one, naming the box.
+// A separator followed by three digits may be a thousands separator under either format, and a sign
+// that the box's keys do not take is below its least value: both are refused with a message that
+// names the box.
 TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
+    using Esito = tenacor::testing::PasteOutcome;
+    const char* virgola =
+        "La casella MSd1 non accetta la virgola: il separatore decimale è il punto (12.5) e un "
+        "numero si scrive senza separatore delle migliaia (1000).";
+    const char* braccio =
+        "Il valore di e1 (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.";
+    const char* tensione =
+        "Il valore di sigmad (-1) non può essere usato nel calcolo: non può essere minore di "
+        "0 N/mm².";
+    const char* migliaia =
+        "Il valore di NSd (12.500) non può essere usato nel calcolo: un separatore seguito da "
+        "tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle "
+        "migliaia (12500), oppure con un quarto decimale (12.5000) se ha tre decimali.";
     const struct {
         const char* box;
         const char* before;
         const char* pasted;
-        const char* after; // nullptr: refused
+        Esito italiano; // under an Italian regional format
+        Esito inglese;  // under an English one
     } casi[] = {
-        {"Text3", "1", "-5", "-5"},     // M_Sd,1 may act either way
-        {"Text3", "1", ".5", ".5"},     // a value below one
-        {"Text3", "1", "12,5", "12.5"}, //
-        {"Text3", "1",
+        {"Text3", "1", "-5", {"-5", nullptr}, {"-5", nullptr}}, // M_Sd,1 may act either way
+        {"Text3", "1", ".5", {".5", nullptr}, {".5", nullptr}}, // a value below one
+        {"Text3", "1", "12,5", {"12.5", nullptr}, {nullptr, virgola}},
+        {"Text3",
+         "1",
          "\xe2\x88\x92"
          "5",
-         nullptr},                           // typographic minus
-        {"Text3", "1", "1e3", nullptr},      //
-        {"Text3", "1", "2.5E+3", nullptr},   //
-        {"Text3", "1", "1,234.5", nullptr},  //
-        {"Text1", "10", "-5", nullptr},      // a lever arm has no sign
-        {"Text50", "100", "20abc", nullptr}, //
+         {nullptr, nullptr},
+         {nullptr, nullptr}}, // typographic minus
+        {"Text3", "1", "1e3", {nullptr, nullptr}, {nullptr, nullptr}},
+        {"Text3", "1", "2.5E+3", {nullptr, nullptr}, {nullptr, nullptr}},
+        {"Text3", "1", "1,234.5", {nullptr, nullptr}, {nullptr, virgola}},
+        {"Text1", "10", "-5", {nullptr, braccio}, {nullptr, braccio}}, // a lever arm has no sign
+        {"Text7", "0", "-1", {nullptr, tensione}, {nullptr, tensione}},
+        {"Text50", "100", "20abc", {nullptr, nullptr}, {nullptr, nullptr}},
+        {"Text55", "1", "12.500", {nullptr, migliaia}, {nullptr, migliaia}},
+        {"Text55", "1", "0.125", {"0.125", nullptr}, {"0.125", nullptr}},
     };
     for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
         auto& m = avvia(common::Italian, formato);
         for (const auto& c : casi) {
             SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
-            auto& box = m.control<forms::TextBox>(c.box);
-            box.setText(c.before);
-            box.setFocus();
-            const int beeps = services.beeps();
-            box.userType(c.pasted);
-            EXPECT_EQ(box.text(), c.after != nullptr ? c.after : c.before);
-            EXPECT_EQ(services.beeps(), beeps + (c.after != nullptr ? 0 : 1));
+            tenacor::testing::expectPaste(services, m.control<forms::TextBox>(c.box), c.before, c.pasted,
+                                          formato == RegionalFormat::italian() ? c.italiano : c.inglese);
         }
         program.unloadAll();
     }

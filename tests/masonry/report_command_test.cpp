@@ -55,7 +55,8 @@ TEST_F(MasonryReport, RefusedWhenTheVerificationDoesNotComplete) {
     EXPECT_EQ(services.beeps(), 1);
     EXPECT_FALSE(anyReport());
     EXPECT_FALSE(m.Command2.visible());
-    // A negative wall compression: the run stops with its reason, the report with its own.
+    // A negative wall compression: the run names the box and its least value, the report gives its
+    // own reason.
     m.NSd.setText("20");
     m.sigmad.setText("-1");
     services.queueAnswer(services::Answer::Ok);
@@ -63,7 +64,8 @@ TEST_F(MasonryReport, RefusedWhenTheVerificationDoesNotComplete) {
     EXPECT_FALSE(masonry::calculation::esporta_excel_muratura(program).has_value());
     const auto& messages = services.messages();
     ASSERT_GE(messages.size(), 3u);
-    EXPECT_EQ(messages[messages.size() - 2].text, "The compressive stress of the wall cannot be negative");
+    EXPECT_EQ(messages[messages.size() - 2].text,
+              "The value of sigmad (-1) cannot be used in the calculation: it may not be less than 0 N/mm².");
     EXPECT_EQ(messages.back().text, "The report was not written: the verification did not complete.");
     EXPECT_FALSE(anyReport());
     EXPECT_FALSE(services.answersLeft());
@@ -94,12 +96,16 @@ MapRun cellsOf(FakeWindows& windows, ReportLanguage language) {
     return MapRun(fs::path(TENACOR_MASONRY_REPORT_DATA), "masonry_cells.json", windows, language);
 }
 
-// The unit in C7 by its name in the report's language: the solid brick as the English list names
-// it in the English report; the other units have one name in both languages.
+// The unit in C7 by its name in the report's language: the solid brick, the double UNI brick and
+// the hollow brick as the English list names them in the English report; the units known by their
+// maker's names have one name in both languages.
 TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
-    const char* units[] = {"'Mattone pieno''",        "''Mattone Doppio UNI''", "''Forato''",
-                           "''Brique cresue RC 40''", "''Porotherm 25 P+W''",   "''HIz B - 1.0 1NF 12-1''"};
-    const char* englishSolidBrick = "''Solid brick''";
+    const char* units[][2] = {{"''Mattone pieno''", "''Solid brick''"},
+                              {"''Mattone Doppio UNI''", "''Double UNI brick''"},
+                              {"''Forato''", "''Hollow brick''"},
+                              {"''Brique cresue RC 40''", "''Brique cresue RC 40''"},
+                              {"''Porotherm 25 P+W''", "''Porotherm 25 P+W''"},
+                              {"''HIz B - 1.0 1NF 12-1''", "''HIz B - 1.0 1NF 12-1''"}};
     const char* arms[][2] = {{"Senza braccio di leva", "Without lever arm"},
                              {"Fissaggio con strato non portante", "With non-bearing layer"},
                              {"Fissaggio con strato portante (R>30 MPa)", "With bearing layer (R>30 MPa)"}};
@@ -113,11 +119,12 @@ TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
             w.texts["Muratura.Text1"] = "12.5";
             w.values["Muratura.Check3"] = unit % 2;
             const MapRun cells = cellsOf(w, language);
-            EXPECT_EQ(cells(data, "C7"), !italian && unit == 0 ? englishSolidBrick : units[unit]);
+            EXPECT_EQ(cells(data, "C7"), units[unit][italian ? 0 : 1]);
             EXPECT_EQ(cells(data, "B22"), arms[unit % 3][italian ? 0 : 1]);
-            // e1 as typed, a point under a comma format included; none without a lever arm.
-            EXPECT_EQ(cells(data, "D23"), unit % 3 == 0 ? "-" : "12.5");
-            EXPECT_EQ(cells(data, "C14"), unit % 2 == 0 ? "No" : (italian ? "Si" : "Yes"));
+            // e1 as typed, a number read from its point form under a comma format too; none
+            // without a lever arm.
+            EXPECT_EQ(cells(data, "D23"), unit % 3 == 0 ? "-" : "=12.5");
+            EXPECT_EQ(cells(data, "C14"), unit % 2 == 0 ? "No" : (italian ? "Sì" : "Yes"));
         }
         // No unit, no lever arm, a grey plaster box, no confinement chosen: those cells keep the
         // template's content. A blank is not empty; an empty wall compression is no "-".
@@ -131,7 +138,7 @@ TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
         const MapRun cells = cellsOf(w, language);
         for (const char* cell : {"C7", "B22", "D23", "C14", "H11"})
             EXPECT_EQ(cells(data, cell), "(not written)") << cell;
-        EXPECT_EQ(cells(data, "H12"), italian ? "Si" : "Yes");
+        EXPECT_EQ(cells(data, "H12"), italian ? "Sì" : "Yes");
         EXPECT_EQ(cells(data, "I7"), " ");
         EXPECT_EQ(cells(data, "I8"), "-");
         EXPECT_EQ(cells(data, "I25"), "");

@@ -146,6 +146,22 @@ TEST_F(FormsEvents, LeavingMovesToTheNextControlInTabOrder) {
     EXPECT_EQ(log.take(), (Log{"Text1.Validate", "Text1.LostFocus", "Combo1.GotFocus"}));
 }
 
+// A locked box takes no typing: Tab passes it by, while a routine may still give it the focus.
+TEST_F(FormsEvents, TabPassesALockedBoxBy) {
+    w.Text1.setTabIndex(0);
+    w.Text2.setTabIndex(1);
+    w.Combo1.setTabIndex(2);
+    w.Text2.setLocked(true);
+    w.Text1.setFocus();
+    w.focusNext();
+    EXPECT_EQ(w.activeControl(), &w.Combo1);
+    EXPECT_TRUE(w.Text2.setFocus());
+    w.Text2.setLocked(false);
+    w.Text1.setFocus();
+    w.focusNext();
+    EXPECT_EQ(w.activeControl(), &w.Text2);
+}
+
 TEST_F(FormsEvents, TypedKeyRunsKeyDownKeyPressChangeKeyUp) {
     w.Text1.setFocus();
     log.take();

@@ -1,11 +1,13 @@
 // The designer's windows as the desktop lays out their texts: measured with the desktop's font
 // metrics, no caption runs past its label, no label crosses its frame's border, the information
 // panels hold their texts clear of the title, the intro paragraph keeps its links inline and clear
-// of the pictogram, and the captions' indices stand below their letters.
+// of the pictogram, the captions' indices stand below their letters, and the notice of a solver
+// stopped at its time limit holds its text.
 #include "common/language.h"
 #include "designer/designer_program.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/barre1.h"
+#include "designer/section/notice_windows.h"
 #include "designer/shell/intro_pages.h"
 #include "designer/shell/start_page.h"
 #include "platform/headless/headless_services.h"
@@ -216,6 +218,20 @@ TEST_F(DesignerLayout, IndicesStandSmallAndLoweredAfterTheirLetters) {
         EXPECT_GT(index->top(), letter.top());
         EXPECT_EQ(index->left(), letter.left() + letter.width());
         EXPECT_LE(index->left() + index->width(), window.control(c.box).left());
+    }
+}
+
+// The notice of a solver stopped at its time limit holds its whole text above its button, in
+// either language, the limit written in the regional format of a grouping language (10 s here).
+TEST_F(DesignerLayout, TimeLimitNoticeHoldsItsTextAboveItsButton) {
+    for (const char* name : {"Form3", "Form3EN"}) {
+        SCOPED_TRACE(name);
+        auto& notice = static_cast<designer::section::CompatibilityError&>(program.form(name));
+        EXPECT_NE(notice.testo.caption().find(" 10 s "), std::string::npos) << notice.testo.caption();
+        EXPECT_LE(wrappedHeight(notice.testo), notice.testo.height()) << notice.testo.caption();
+        EXPECT_LE(notice.testo.top() + notice.testo.height(), notice.ok.top());
+        EXPECT_LE(notice.testo.left() + notice.testo.width(), notice.clientWidth());
+        EXPECT_LE(notice.ok.top() + notice.ok.height(), notice.clientHeight());
     }
 }
 

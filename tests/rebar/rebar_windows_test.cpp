@@ -6,6 +6,7 @@
 #include "rebar/results/result_windows.h"
 #include "rebar/shell/main_window.h"
 #include "tests/common/page_keys_check.h"
+#include "tests/common/paste_check.h"
 #include "tests/temporary_folder.h"
 
 #include <filesystem>
@@ -446,41 +447,60 @@ TEST_F(RebarProgram, PageKeysScrollTheDocumentAreaFromEveryWindow) {
 }
 
 // A text that reaches a box at once (a paste) is taken as its keys would take it typed in full, or
-// refused whole: the box keeps its text and beeps. Under either regional format the box holds the
-// point reading.
+// refused whole: the box keeps its text and beeps. The box holds the point reading; a comma is the
+// decimal point under an Italian regional format only, and a text that holds one is refused under
+// an English one, naming the box. A separator followed by three digits may be a thousands separator
+// under either format, and a sign that the box's keys do not take is below its least value: both
+// are refused with a message that names the box.
 TEST_F(RebarProgram, PastedTextIsTakenWholeOrRefusedWhole) {
+    using Outcome = tenacor::testing::PasteOutcome;
+    const char* comma =
+        "La casella MEd non accetta la virgola: il separatore decimale è il punto (12.5) e un "
+        "numero si scrive senza separatore delle migliaia (1000).";
+    const char* height =
+        "Il valore di altezza esistente (-300) non può essere usato nel calcolo: deve essere "
+        "maggiore di 0 mm.";
+    const char* pressure =
+        "Il valore di pressione trasversale (-1) non può essere usato nel calcolo: non può "
+        "essere minore di 0 N/mm².";
+    const char* thousand =
+        "Il valore di copriferro superiore (1,000) non può essere usato nel calcolo: un "
+        "separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero "
+        "senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se "
+        "ha tre decimali.";
     const struct {
         const char* box;
         const char* before;
         const char* pasted;
-        const char* after; // nullptr: refused
+        Outcome italian; // under an Italian regional format
+        Outcome english; // under an English one
     } cases[] = {
-        {"Text5", "20", "-300", "-300"}, // M_Ed is signed
-        {"Text5", "20", "12,5", "12.5"}, // the comma becomes the point
-        {"Text5", "20", ".5", nullptr},  // the keys need a digit before the point
-        {"Text5", "20", "1e3", nullptr}, //
-        {"Text5", "20", "2.5E+3", nullptr},
-        {"Text5", "20", "1,234.5", nullptr},
-        {"Text5", "20",
+        {"Text5", "20", "-300", {"-300", nullptr}, {"-300", nullptr}}, // M_Ed is signed
+        {"Text5", "20", "12,5", {"12.5", nullptr}, {nullptr, comma}},
+        {"Text5", "20", ".5", {nullptr, nullptr}, {nullptr, nullptr}}, // the keys need a digit first
+        {"Text5", "20", "1e3", {nullptr, nullptr}, {nullptr, nullptr}},
+        {"Text5", "20", "2.5E+3", {nullptr, nullptr}, {nullptr, nullptr}},
+        {"Text5", "20", "1,234.5", {nullptr, nullptr}, {nullptr, comma}},
+        {"Text5",
+         "20",
          "\xe2\x88\x92"
          "5",
-         nullptr},                         // typographic minus
-        {"Text8", "300", "-300", nullptr}, // a height has no sign
-        {"Text8", "300", "0400", nullptr}, // nor a leading zero
-        {"Text8", "300", "450", "450"},
-        {"Text26", "12", "12.5", nullptr}, // a diameter is whole
+         {nullptr, nullptr},
+         {nullptr, nullptr}},                                           // typographic minus
+        {"Text8", "300", "-300", {nullptr, height}, {nullptr, height}}, // a height has no sign
+        {"Text25", "0", "-1", {nullptr, pressure}, {nullptr, pressure}},
+        {"Text8", "300", "0400", {nullptr, nullptr}, {nullptr, nullptr}}, // nor a leading zero
+        {"Text8", "300", "450", {"450", nullptr}, {"450", nullptr}},
+        {"Text26", "12", "12.5", {nullptr, nullptr}, {nullptr, nullptr}}, // a diameter is whole
+        {"Text24", "30", "1,000", {nullptr, thousand}, {nullptr, thousand}},
+        {"Text24", "30", "1.0000", {"1.0000", nullptr}, {"1.0000", nullptr}},
     };
     for (const RegionalFormat& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
         input::Riprese1& w = start(common::Italian, format);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
-            auto& box = w.control<forms::TextBox>(c.box);
-            box.setText(c.before);
-            box.setFocus();
-            const int beeps = services->beeps();
-            box.userType(c.pasted);
-            EXPECT_EQ(box.text(), c.after != nullptr ? c.after : c.before);
-            EXPECT_EQ(services->beeps(), beeps + (c.after != nullptr ? 0 : 1));
+            tenacor::testing::expectPaste(*services, w.control<forms::TextBox>(c.box), c.before, c.pasted,
+                                          format == RegionalFormat::italian() ? c.italian : c.english);
         }
         program.reset();
     }

@@ -286,6 +286,30 @@ INSTANTIATE_TEST_SUITE_P(
                    " EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"}),
     [](const ::testing::TestParamInfo<RefusedRun>& run) { return std::string(run.param.name); });
 
+// Four M16 of class 4.6 on a 300 x 300 plate of C30/37. The range check takes 17 x 90 000 + 628 x
+// 400 = 1 781.2 kN of compression, but no concrete may pass 0.0035 and so no rod inside the plate
+// either: at 0.0035 a rod stands at 240 + 1 470.59 x 0.0023 = 243.38 N/mm2, and the plate carries at
+// most 17 x 90 000 + 628 x 243.38 = 1 682.8 kN. Between the two the run passes the range check and
+// ends without a state; a small M1 of 0.1 kNm beside it.
+TEST(AxialRange, TheCompressionBoundIsNotReached) {
+    struct Case {
+        double axial; // [N] compression positive
+        RunStatus status;
+    };
+    for (const Case& c :
+         {Case{1675e3, RunStatus::success}, Case{1690e3, RunStatus::noEquilibrium},
+          Case{1780e3, RunStatus::noEquilibrium}, Case{1790e3, RunStatus::axialForceOutOfRange}}) {
+        test::SectionCase plate = four_bars(c.axial, 0.0, -0.1e6 / c.axial / 1000.0, -0.1e6);
+        plate.steel_law = {"3", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
+        const test::TestFolder folder;
+        folder.write("1.in", test::section_text(plate));
+        std::ostringstream console;
+        const RunResult result = programma_principale(folder.path(), console);
+        EXPECT_EQ(result.status, c.status) << c.axial << console.str();
+        EXPECT_NEAR(result.nuPlus, 1781200.0, 0.01);
+    }
+}
+
 // One M10 rod of class 4.6 in the middle of a 300 x 225 plate, 0.252 kNm about each axis: the
 // moment of the states the search reaches turns away from the diagonal (M2 a third larger than
 // M1) while the moment about axis 1 sits in its band and the ratio within 0.5 of the load's. Such

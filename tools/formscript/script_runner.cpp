@@ -110,6 +110,7 @@ std::span<const ScriptRunner::CommandRow> ScriptRunner::commands() {
         {"choose", CommandKind::UserAction, &ScriptRunner::commandChoose},
         {"click", CommandKind::UserAction, &ScriptRunner::commandClick},
         {"key", CommandKind::UserAction, &ScriptRunner::commandKey},
+        {"type", CommandKind::UserAction, &ScriptRunner::commandType},
         {"close", CommandKind::UserAction, &ScriptRunner::commandClose},
         {"show", CommandKind::Setting, &ScriptRunner::commandShow},
         {"answer", CommandKind::Setting, &ScriptRunner::commandAnswer},

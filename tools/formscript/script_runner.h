@@ -2,7 +2,7 @@
 // line; a TEXT is everything after the single blank that follows the target, verbatim. `include
 // PART` runs the lines of a shared part (a path from the script's folder) in place; `screen
 // WIDTHxHEIGHT` sets the screen that the windows size themselves to, in pixels; `show WINDOW` shows
-// a window as the program's code would.
+// a window as the program's code would; `type TARGET TEXT` types TEXT key by key, as `key` types one.
 #pragma once
 
 #include "known_programs.h"
@@ -59,6 +59,7 @@ private:
     void commandChoose(const std::string& rest);
     void commandClick(const std::string& rest);
     void commandKey(const std::string& rest);
+    void commandType(const std::string& rest);
     void commandClose(const std::string& rest);
     void commandShow(const std::string& rest);
     void commandAnswer(const std::string& rest);

@@ -106,6 +106,12 @@ void ScriptRunner::commandKey(const std::string& rest) {
     c.userKey(key.event, key.ascii);
 }
 
+void ScriptRunner::commandType(const std::string& rest) {
+    const auto [spec, text] = firstWord(rest);
+    for (const char c : text)
+        commandKey(spec + " " + (c == ' ' ? std::string("Space") : std::string(1, c)));
+}
+
 void ScriptRunner::commandClose(const std::string& rest) {
     if (!program_->defined(rest)) throw CommandFailed("no window " + rest);
     if (Form* f = program_->loaded(rest)) program_->unload(*f, UnloadMode::UserClose);

@@ -1,6 +1,6 @@
-// Windows for report tests: texts, values, list positions and states by "Window.Control". A text
-// that was not set reads empty, a field set unreadable cannot be read, a state not set is the
-// window's usual one (shown, enabled, not locked).
+// Windows for report tests: texts, values, list positions, states and sizes by "Window.Control".
+// A text that was not set reads empty, a size 0 x 0, a field set unreadable cannot be read, a
+// state not set is the window's usual one (shown, enabled, not locked).
 #pragma once
 
 #include "common/report/box_source.h"
@@ -18,6 +18,7 @@ public:
     std::map<std::string, int> values;
     std::map<std::string, int> listIndexes;
     std::map<std::string, double> plan;
+    std::map<std::string, std::pair<double, double>> sizes;
     std::set<std::string> hidden, disabled, lockedBoxes, unreadable;
 
     std::optional<std::string> text(const ControlName& n) override {
@@ -34,6 +35,11 @@ public:
         const auto it = plan.find(n.full());
         if (it == plan.end()) return std::nullopt;
         return it->second;
+    }
+    std::optional<std::pair<double, double>> size(const ControlName& n) override {
+        if (unreadable.contains(n.full())) return std::nullopt;
+        const auto it = sizes.find(n.full());
+        return it == sizes.end() ? std::pair<double, double>() : it->second;
     }
     services::RegionalFormat numberFormat() const override { return format_; }
 

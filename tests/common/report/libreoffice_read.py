@@ -16,9 +16,9 @@ if soffice is None:
     sys.exit(77)
 
 reports = {samples / "rod_ordinary_it" / "RapportoBF.xlsx": ["Necessaria verifica sismica", "Tenacor RX 720"],
-           samples / "rod_ordinary_en" / "ReportTR.xlsx": ["Required seismic verification", "Semplified procedure"],
+           samples / "rod_ordinary_en" / "ReportTR.xlsx": ["Required seismic verification", "Simplified procedure"],
            samples / "bar_ordinary_it" / "RapportoBA.xlsx": ["Numero di barre", "Tenacor ZR LS", "B500(A o B)"],
-           samples / "bar_ordinary_en" / "ReportPR.xlsx": ["Number of bars", "Semplified procedure"]}
+           samples / "bar_ordinary_en" / "ReportPR.xlsx": ["Number of bars", "Simplified procedure"]}
 failures = 0
 with tempfile.TemporaryDirectory() as work:
     profile = Path(work) / "profile"

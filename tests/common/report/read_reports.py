@@ -8,6 +8,9 @@ from pathlib import Path
 
 import openpyxl
 
+sys.path.insert(0, str(Path(__file__).parent))
+from report_checks import check_plan_chart, numbers_stored_as_text  # noqa: E402
+
 SAMPLES = Path(sys.argv.pop(1))
 
 
@@ -29,7 +32,7 @@ class SmallTemplate(unittest.TestCase):
         self.assertEqual(ws["B2"].value, 1234.5)
         self.assertEqual(ws["B2"].number_format, "#,##0.00")
         self.assertEqual(ws["C2"].value, "-")
-        self.assertEqual(ws["C3"].value, "Si")
+        self.assertEqual(ws["C3"].value, "Sì")
         self.assertEqual(ws["C4"].value, "C20/25")
         self.assertEqual(ws["A6"].value, "Procedura semplificata: punto 5.2.2.6")
         self.assertEqual((ws["B10"].value, ws["C10"].value, ws["B11"].value), (2422.75, 1553.75, 5030.25))
@@ -72,7 +75,10 @@ class ReportCheck(unittest.TestCase):
         charts = wb[sheets[0]]._charts
         self.assertEqual(len(charts), 1)
         self.assertEqual(len(charts[0].series), 2)
-        self.assertEqual(charts[0].y_axis.scaling.orientation, "maxMin")
+        # The plan picture of 7453 x 5715 twips at one scale in both directions.
+        check_plan_chart(self, wb[sheets[0]], "B116", "C116")
+        self.assertEqual(wb[sheets[0]]["B116"].value, 7453)
+        self.assertEqual(numbers_stored_as_text(wb), [])
         return wb
 
 
@@ -80,12 +86,14 @@ class RodReport(ReportCheck):
     def test_ordinary_italian(self):
         wb = self.check("rod_ordinary_it", "RapportoBF.xlsx", ["Dati", "Trazione", "Taglio", "N+T"], {
             ("Dati", "B7"): "Necessaria verifica sismica", ("Dati", "D7"): "No", ("Dati", "D8"): "-",
-            ("Dati", "D14"): "Si", ("Dati", "D19"): 16, ("Dati", "I5"): "-", ("Dati", "I15"): 40.5,
+            ("Dati", "D14"): "Sì", ("Dati", "D19"): 16, ("Dati", "I5"): "-", ("Dati", "I15"): 40.5,
             ("Dati", "B101"): 2422.75, ("Dati", "C104"): 4161, ("Dati", "B111"): None,
             ("Trazione", "D4"): 125.6, ("Trazione", "D9"): "-",
             ("Trazione", "A41"): "Procedura semplificata: punto 5.2.2.4 f)", ("Trazione", "D66"): "-",
-            ("Taglio", "F33"): 98.76, ("Taglio", "H33"): 54.32,
-            ("N+T", "C4"): 0.36, ("N+T", "C6"): "-"})
+            ("Taglio", "A36"): "Taglio del gruppo", ("Taglio", "F33"): "-", ("Taglio", "H33"): 61.4,
+            ("N+T", "C4"): 0.36, ("N+T", "D4"): 1.5, ("N+T", "C6"): "-"})
+        self.assertEqual(wb["N+T"]["B4"].value, "βN^α + βV^α ≤ 1")
+        self.assertEqual(wb["N+T"]["D4"].number_format, '"α = "General')
         self.assertEqual(wb["Trazione"]["D4"].number_format, "0.00")
         self.assertEqual(wb["Trazione"]["D24"].number_format, "#,##0.00")
         self.assertIn("B21:D21", {str(r) for r in wb["Dati"].merged_cells.ranges})
@@ -94,7 +102,7 @@ class RodReport(ReportCheck):
         self.check("rod_ordinary_en", "ReportTR.xlsx", ["Data", "Tension", "Shear", "N+V"], {
             ("Data", "B7"): "Required seismic verification", ("Data", "D14"): "Yes",
             ("Data", "B21"): "Without lever arm", ("Data", "D42"): 1.02,
-            ("Tension", "A41"): "Semplified procedure: section 5.2.2.4 f)", ("Tension", "A63"): None,
+            ("Tension", "A41"): "Simplified procedure: section 5.2.2.4 f)", ("Tension", "A63"): None,
             ("N+V", "C2"): 0.42})
 
     def test_seismic_shear_only(self):
@@ -102,8 +110,8 @@ class RodReport(ReportCheck):
             ("Data", "D7"): "Yes", ("Data", "D8"): "C2", ("Data", "D9"): "No", ("Data", "D17"): "-",
             ("Data", "A25"): "The verification follows the provisions of ETAG001-Annex C",
             ("Tension", "D4"): "-", ("Tension", "A41"): None, ("Shear", "D12"): 42.5,
-            ("Shear", "F33"): 0, ("Shear", "H33"): 1, ("Shear", "D45"): "-",
-            ("Shear", "A63"): "Semplified procedure: section 5.2.3.4 i)", ("N+V", "C6"): "-"})
+            ("Shear", "F33"): 21.25, ("Shear", "H33"): "-", ("Shear", "D45"): "-",
+            ("Shear", "A63"): "Simplified procedure: section 5.2.3.4 i)", ("N+V", "C6"): "-"})
 
 
 class BarReport(ReportCheck):
@@ -114,12 +122,12 @@ class BarReport(ReportCheck):
             ("Dati", "I9"): 150, ("Dati", "I14"): 40.5, ("Dati", "I17"): 10, ("Dati", "D20"): "B500(A o B)",
             ("Dati", "A25"): None, ("Dati", "B101"): 2422.75,
             ("Trazione", "D4"): 125.6, ("Trazione", "A41"): "Procedura semplificata: punto 5.2.2.4 f)",
-            ("Taglio", "F33"): 98.76, ("N+T", "C4"): 0.36})
+            ("Taglio", "H33"): 61.4, ("N+T", "C4"): 0.36})
 
     def test_ordinary_english(self):
         self.check("bar_ordinary_en", "ReportPR.xlsx", ["Data", "Tension", "Shear", "N+V"], {
             ("Data", "F4"): "Member thickness h [mm]", ("Data", "I4"): 250, ("Data", "I14"): 40.5,
-            ("Tension", "A41"): "Semplified procedure: section 5.2.2.4 f)", ("N+V", "C2"): 0.42})
+            ("Tension", "A41"): "Simplified procedure: section 5.2.2.4 f)", ("N+V", "C2"): 0.42})
 
 
 if __name__ == "__main__":

@@ -40,7 +40,7 @@ FakeWindows rodDesignOrdinary(services::RegionalFormat f, bool italian) {
     w.texts["Ancoraggi1.Text50"] = "150";
     w.texts["Ancoraggi1.Text54"] = "150";
     w.texts["Ancoraggi1.Text14"] = "300";
-    w.texts["Ancoraggi1.Text55"] = num(40.5, f);
+    w.texts["Ancoraggi1.Text55"] = "40.5"; // typed: point form under every regional format
     w.texts["Ancoraggi1.Text58"] = "10";
     w.texts["Ancoraggi1.Text7"] = "64";
     w.texts["Ancoraggi1.Text71"] = num(1.02, f);
@@ -64,13 +64,19 @@ FakeWindows rodDesignOrdinary(services::RegionalFormat f, bool italian) {
     // Shear.
     w.texts["Ancoraggi2.Text47"] = num(75.0, f);
     w.texts["Ancoraggi3.Text2"] = num(0.01, f);
+    // Pry-out of the whole group by its bond resistance, the lower one.
+    w.texts["Ancoraggi2.Text9"] = num(61.4, f);
+    w.texts["Ancoraggi2.Label87"] = "Rk,p";
+    w.texts["Ancoraggi2.taglio_pryout"] = "gruppo";
     w.texts["Ancoraggi2.Text73"] = num(31.2, f);
     w.hidden.insert("Ancoraggi3.Label41");
     w.hidden.insert("Ancoraggi3.Label49");
     w.texts["Ancoraggi3.Text14"] = num(0.42, f);
     w.texts["Ancoraggi3.Text15"] = num(0.2, f);
     w.texts["Ancoraggi3.Text1"] = num(0.36, f);
-    // Plan: the drawing's own numbers, with decimals.
+    w.texts["Ancoraggi3.Label2"] = f.decimalSeparator == ',' ? "1,5" : "1.5"; // the exponent as shown
+    // Plan: the drawing's own numbers, with decimals, in a picture of 7453 x 5715 twips.
+    w.sizes["Ancoraggi3.Picture1"] = {7453, 5715};
     const double corners[] = {2422.75, 1553.75, 5030.25, 1553.75, 2422.75, 4161.25, 5030.25, 4161};
     const char* cornerLabels[] = {"97", "98", "99", "100", "101", "102", "103", "104"};
     for (int i = 0; i < 8; ++i)
@@ -107,6 +113,11 @@ FakeWindows rodDesignSeismicShear(services::RegionalFormat f, bool italian) {
     w.texts["Ancoraggi3.Label128"] = italian ? "punto 5.2.3.4 i)" : "section 5.2.3.4 i)";
     w.hidden.insert(italian ? "Ancoraggi3.Label49" : "Ancoraggi3.Label41");
     w.texts["Ancoraggi2.Text73"] = "-";
+    // The one anchor's pry-out by its cone, the only set of this product.
+    w.texts["Ancoraggi2.Text9"] = num(21.25, f);
+    w.texts["Ancoraggi2.Label87"] = "Rk,c";
+    w.texts["Ancoraggi2.taglio_pryout"] = "gruppo";
+    w.sizes["Ancoraggi3.Picture1"] = {7453, 5715};
     w.plan["Ancoraggi3.Label105"] = 3726.5;
     w.plan["Ancoraggi3.Label106"] = 2857.5;
     return w;
@@ -127,6 +138,8 @@ FakeWindows barDesignOrdinary(services::RegionalFormat f, bool italian) {
         bar.listIndexes[renamed(name)] = index;
     for (const auto& [name, number] : rod.plan)
         bar.plan[renamed(name)] = number;
+    for (const auto& [name, size] : rod.sizes)
+        bar.sizes[renamed(name)] = size;
     for (const std::string& name : rod.hidden)
         bar.hidden.insert(renamed(name));
     for (const std::string& name : rod.disabled)

@@ -84,11 +84,14 @@ TEST(CellValue, BoxTextsInTheProgramsNumberFormBecomeNumbers) {
         {"16", it, 16, "0"},
         {"0,7", it, 0.7, "0.0"},
         {"0.7", en, 0.7, "0.0"},
+        // A whole number grouped by thousands, as the program writes a resin volume.
+        {"2.396", it, 2396, "#,##0"},
+        {"2,396", en, 2396, "#,##0"},
         // A point under a comma format is not a decimal separator here, nor a grouping of
         // thousands that the program writes: the text stays as the box shows it.
         {"0.7", it, std::nullopt, ""},
         {"12.5", it, std::nullopt, ""},
-        {"1.000", it, std::nullopt, ""},
+        {"1.0000", it, std::nullopt, ""},
         {"12,5", en, std::nullopt, ""},
         {"-", it, std::nullopt, ""},
         {"", it, std::nullopt, ""},
@@ -99,6 +102,28 @@ TEST(CellValue, BoxTextsInTheProgramsNumberFormBecomeNumbers) {
     };
     for (const auto& c : cases) {
         const auto n = numberOfBoxText(c.text, c.format);
+        ASSERT_EQ(n.has_value(), c.value.has_value()) << c.text;
+        if (!n) continue;
+        EXPECT_DOUBLE_EQ(n->value, *c.value) << c.text;
+        EXPECT_EQ(n->numberFormat, c.numberFormat) << c.text;
+    }
+}
+
+// A typed box holds point form under every regional format: "1.000" is the one kilonewton typed
+// with three decimals, never a thousand.
+TEST(CellValue, TypedTextsInPointFormBecomeNumbers) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+        const char* numberFormat;
+    } cases[] = {
+        {"18.3", 18.3, "0.0"},     {"1.000", 1, "0.000"},     {"-5", -5, "0"},
+        {"0.8", 0.8, "0.0"},       {".5", 0.5, "0.0"},        {"1.", 1, "0"},
+        {"1,5", std::nullopt, ""}, {"1e3", std::nullopt, ""}, {"", std::nullopt, ""},
+        {"-", std::nullopt, ""},   {" 12", std::nullopt, ""}, {"1.2.3", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        const auto n = numberOfPointText(c.text);
         ASSERT_EQ(n.has_value(), c.value.has_value()) << c.text;
         if (!n) continue;
         EXPECT_DOUBLE_EQ(n->value, *c.value) << c.text;
@@ -145,7 +170,7 @@ TEST(RodReport, OrdinaryDesignInBothLanguages) {
                            {data, "D8", "-"},
                            {data, "D9", "-"},
                            {data, "D11", "C20/25"},
-                           {data, "D14", italian ? "Si" : "Yes"},
+                           {data, "D14", italian ? "Sì" : "Yes"},
                            {data, "D16", "Tenacor RX 720"},
                            {data, "A25", ""},
                            {data, "D17", "24°C/40°C"},
@@ -170,7 +195,9 @@ TEST(RodReport, OrdinaryDesignInBothLanguages) {
                            {data, "C104", "=4161"},
                            {data, "B110", "=4288.5"},
                            {data, "B111", ""},
-                           {data, "C114", ""}});
+                           {data, "C114", ""},
+                           {data, "B116", "=7453"},
+                           {data, "C116", "=5715"}});
         expectCells(book, {{tension, "D4", "=125.6"},
                            {tension, "D13", "=0.15"},
                            {tension, "D9", "-"},
@@ -179,7 +206,7 @@ TEST(RodReport, OrdinaryDesignInBothLanguages) {
                            {tension, "D36", "-"},
                            {tension, "A41",
                             italian ? "Procedura semplificata: punto 5.2.2.4 f)"
-                                    : "Semplified procedure: section 5.2.2.4 f)"},
+                                    : "Simplified procedure: section 5.2.2.4 f)"},
                            {tension, "A63", ""},
                            {tension, "D66", "-"},
                            {tension, "D83", "-"},
@@ -188,14 +215,20 @@ TEST(RodReport, OrdinaryDesignInBothLanguages) {
         expectCells(book, {{shear, "D4", "=75"},
                            {shear, "D13", "=0.01"},
                            {shear, "D9", "-"},
-                           {shear, "F33", "=98.76"},
-                           {shear, "H33", "=54.32"},
+                           {shear, "A14", "(not written)"},
+                           {shear, "A36", italian ? "Taglio del gruppo" : "Shear of the group"},
+                           {shear, "B36", "VgSd"},
+                           // The pry-out's own resistance, of its bond set, never the tension sheet's.
+                           {shear, "F33", "-"},
+                           {shear, "H33", "=61.4"},
                            {shear, "D45", "=31.2"},
                            {shear, "D58", "-"},
                            {shear, "A63", ""}});
-        expectCells(
-            book,
-            {{inter, "C2", "=0.42"}, {inter, "C3", "=0.2"}, {inter, "C4", "=0.36"}, {inter, "C6", "-"}});
+        expectCells(book, {{inter, "C2", "=0.42"},
+                           {inter, "C3", "=0.2"},
+                           {inter, "C4", "=0.36"},
+                           {inter, "D4", "=1.5"},
+                           {inter, "C6", "-"}});
     }
 }
 
@@ -210,7 +243,7 @@ TEST(RodReport, SeismicShearOnlyPolyesterDesign) {
         const char* shear = italian ? "Taglio" : "Shear";
         const char* inter = italian ? "N+T" : "N+V";
         expectCells(book,
-                    {{data, "D7", italian ? "Si" : "Yes"},
+                    {{data, "D7", italian ? "Sì" : "Yes"},
                      {data, "D8", "C2"},
                      {data, "D9", "No"},
                      {data, "D13", "-"},
@@ -235,15 +268,19 @@ TEST(RodReport, SeismicShearOnlyPolyesterDesign) {
                            {tension, "A84", "(not written)"}});
         expectCells(book, {{shear, "D9", "=1"},
                            {shear, "D12", "=42.5"},
-                           {shear, "F33", "=0"},
-                           {shear, "H33", "=1"},
+                           {shear, "F33", "=21.25"},
+                           {shear, "H33", "-"},
                            {shear, "D45", "-"},
                            {shear, "D62", "-"},
                            {shear, "D58", "-"},
                            {shear, "A63",
                             italian ? "Procedura semplificata: punto 5.2.3.4 i)"
-                                    : "Semplified procedure: section 5.2.3.4 i)"}});
-        expectCells(book, {{inter, "C2", "-"}, {inter, "C3", "-"}, {inter, "C4", "-"}, {inter, "C6", "-"}});
+                                    : "Simplified procedure: section 5.2.3.4 i)"}});
+        expectCells(book, {{inter, "C2", "-"},
+                           {inter, "C3", "-"},
+                           {inter, "C4", "-"},
+                           {inter, "D4", "-"},
+                           {inter, "C6", "-"}});
     }
 }
 
@@ -251,7 +288,7 @@ TEST(RodReport, LeverArmAndSeismicInteraction) {
     FakeWindows windows = rodDesignOrdinary(RegionalFormat::italian(), true);
     windows.listIndexes["Ancoraggi1.Combo2"] = 3; // stand-off fixing without clamping
     windows.texts["Ancoraggi1.Text1"] = "";
-    windows.texts["Ancoraggi1.Text2"] = "1,5";
+    windows.texts["Ancoraggi1.Text2"] = "1.5";
     windows.values["Ancoraggi1.Check3"] = 2; // a grey box: the sum goes to the seismic row
     const wb::Workbook book = rodWorkbook(windows, ReportLanguage::Italian);
     expectCells(book, {{"Dati", "D22", ""},
@@ -259,7 +296,34 @@ TEST(RodReport, LeverArmAndSeismicInteraction) {
                        {"Dati", "D7", "(not written)"},
                        {"Trazione", "D9", "-"},
                        {"N+T", "C4", "-"},
+                       {"N+T", "D4", "-"},
                        {"N+T", "C6", "=0.36"}});
+}
+
+// A group whose shears act against each other is rated anchor by anchor: the shear row says whose
+// shear it holds, and the steel row whose tension left no bending resistance prints the message
+// line that says why.
+TEST(RodReport, PryoutOfTheGoverningAnchorAndTheUsedUpLeverArm) {
+    for (const bool italian : {true, false}) {
+        const auto format = italian ? RegionalFormat::italian() : RegionalFormat::english();
+        FakeWindows windows = rodDesignOrdinary(format, italian);
+        windows.texts["Ancoraggi2.taglio_pryout"] = "ancorante";
+        windows.texts["Ancoraggi2.Label87"] = "Rk,c";
+        windows.texts["Ancoraggi3.Text2"] = "> 99";
+        windows.texts["Ancoraggi2.Text47"] = italian ? "0,00" : "0.00";
+        windows.texts["Ancoraggi1.Label35"] = "V_Rd,s = 0";
+        const wb::Workbook book =
+            rodWorkbook(windows, italian ? ReportLanguage::Italian : ReportLanguage::English);
+        const char* shear = italian ? "Taglio" : "Shear";
+        // What the pry-out took: the governing anchor's shear and its N_Rk, of the cone set.
+        expectCells(book, {{shear, "A36",
+                            italian ? "Taglio dell'ancorante determinante" : "Shear of the governing anchor"},
+                           {shear, "B36", "VSd"},
+                           {shear, "F33", "=61.4"},
+                           {shear, "H33", "-"}});
+        // V_Rk,s 0,00, the ratio without bound, and why.
+        expectCells(book, {{shear, "D4", "=0"}, {shear, "D13", "> 99"}, {shear, "A14", "V_Rd,s = 0"}});
+    }
 }
 
 TEST(RodReport, AFieldThatCannotBeReadStopsTheReportWithItsName) {
@@ -371,9 +435,10 @@ TEST(CellMap, BarMapTakesTheResultSheetsOfTheRodMapOnTheBarWindows) {
     const CellRow& splitting = *std::find_if(tension.rows.begin(), tension.rows.end(),
                                              [](const CellRow& r) { return r.notice.has_value(); });
     EXPECT_EQ(splitting.notice->english, (ControlName{"Barre3", "Label48"}));
-    const CellRow& f33 = *std::find_if(map.blocks[2].rows.begin(), map.blocks[2].rows.end(),
-                                       [](const CellRow& r) { return r.when.has_value(); });
-    EXPECT_EQ(f33.when->field.italian, (ControlName{"Barre1", "Combo5"}));
+    const CellRow& f33 =
+        *std::find_if(map.blocks[2].rows.begin(), map.blocks[2].rows.end(),
+                      [](const CellRow& r) { return r.cells.front() == *wb::parseCell("F33"); });
+    EXPECT_EQ(f33.when->field.italian, (ControlName{"Barre2", "Label87"}));
     EXPECT_EQ(map.seismicSwitch->italian, (ControlName{"Barre1", "Check3"}));
     for (const ReportLanguage language : {ReportLanguage::Italian, ReportLanguage::English}) {
         const auto layout = readTemplate(kRodData / "templates" / map.templateFile.in(language));

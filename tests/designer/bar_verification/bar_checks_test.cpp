@@ -2,7 +2,7 @@
 // takes, the seismic routing, the waived checks, the errors that stop a run and the interaction
 // of the rows, against the published formulas worked out by hand.
 #include "designer/verification/bar_checks.h"
-#include "hand_rounding.h"
+#include "tests/designer/verification/hand_rounding.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -172,12 +172,11 @@ TEST(BarChecks, ShearRowsOfTheWholeGroup) {
     EXPECT_EQ(s->edgeRow.row.state, *s->edgeRow.ratio > 1 ? RowState::Fails : RowState::Ok);
 
     const InteractionValues v = barInteraction(t.value(), s.value(), false);
-    // The interaction takes the ratios as their boxes show them.
-    EXPECT_NEAR(
-        v.beta_N_max,
-        r2(std::max({*t->steel.ratio, *t->combinedRow.ratio, *t->coneRow.ratio, *t->splittingRow.ratio})),
-        tol);
-    EXPECT_NEAR(v.beta_V_max, r2(std::max({*s->steel.ratio, *s->pryoutRow.ratio, *s->edgeRow.ratio})), tol);
+    // The interaction takes the ratios of the rows, not their two-decimal texts.
+    EXPECT_NEAR(v.beta_N_max,
+                std::max({*t->steel.ratio, *t->combinedRow.ratio, *t->coneRow.ratio, *t->splittingRow.ratio}),
+                tol);
+    EXPECT_NEAR(v.beta_V_max, std::max({*s->steel.ratio, *s->pryoutRow.ratio, *s->edgeRow.ratio}), tol);
 }
 
 TEST(BarChecks, PryoutBarByBarWhenTheShearsPullBothWays) {

@@ -4,7 +4,7 @@
 #include "designer/verification/concrete_cone.h"
 #include "designer/verification/concrete_edge.h"
 #include "designer/verification/edge_layout.h"
-#include "hand_rounding.h"
+#include "tests/designer/verification/hand_rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +85,7 @@ HandEdge handEdge(bool cracked, double d, double hef, double fck, double h, cons
     x.A0 = r2(4.5 * c * c / 100);
     const auto side = [&](double w) { return w == 0 ? 1.5 * c : std::min(w, 1.5 * c); };
     x.A = r2(std::min(h, 1.5 * c) * (side(e.a) + std::min(e.s, 3 * c) * (e.n - 1) + side(e.b)) / 100);
-    x.ratio = r2(x.A / x.A0);
+    x.ratio = x.A / x.A0; // the quotient of the shown areas, not its two decimals
     const double lateral = e.a == 0 ? e.b : e.b == 0 ? e.a : std::min(e.a, e.b);
     x.psi_s = e.a == 0 && e.b == 0 ? 1 : std::min(r2(0.7 + 0.3 * lateral / (1.5 * c)), 1.0);
     x.psi_h = std::max(r2(std::sqrt(1.5 * c / h)), 1.0);

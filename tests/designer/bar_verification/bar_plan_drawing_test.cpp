@@ -1,6 +1,5 @@
 // The plan of the bar group drawn on the bar verification window from the bar input window, and
 // its coordinate captions; redrawn when the pointer passes over the window with a result shown.
-#include "designer/base/plan_redraw.h"
 #include "designer/designer_program.h"
 #include "designer/results/bar_plan_drawing.h"
 #include "designer/section/bar_verification_window.h"

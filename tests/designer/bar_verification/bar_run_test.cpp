@@ -1,15 +1,19 @@
-// The bar verification run on the real windows, with the resin data and the load distribution
-// given as fixed values: how a run ends and what it leaves on the window in each case.
+// The bar verification run on the real windows, with the program's steps but the resin data and the
+// load distribution given as fixed values: how a run ends and what it leaves on the window in each
+// case.
 #include "common/language.h"
 #include "common/looks.h"
 #include "designer/designer_program.h"
 #include "designer/input/barre1.h"
+#include "designer/runs/run_commands.h"
+#include "designer/runs/run_steps.h"
 #include "designer/section/bar_verification_window.h"
 #include "designer/verification/bar_run.h"
 #include "designer/verification/result_row_display.h"
 #include "platform/headless/headless_services.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -63,26 +67,34 @@ BarLoads twoBarLoads() {
     return l;
 }
 
+// The program's steps of the run, with the resin data and the distribution given.
+struct GivenData : designer::runs::WindowBarSteps {
+    std::function<BarResinData()> resin = [] { return BarResinData{certification(), ""}; };
+    std::function<BarDistribution()> loads = [] { return BarDistribution{twoBarLoads(), false, ""}; };
+    BarResinData resinData(forms::Program&) const override { return resin(); }
+    BarDistribution distribute(forms::Program&) const override { return loads(); }
+};
+
 struct BarRun : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("designer-bar-run-" + std::to_string(::getpid()));
     services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
     forms::Program program{services};
     designer::input::Barre1* in = nullptr;
     designer::section::Barre3* window = nullptr;
+    GivenData given;
 
     BarRun() {
         fs::create_directories(folder);
         designer::programEntry().defineWindows(program);
         in = &program.form<designer::input::Barre1>();
         window = &program.form<designer::section::Barre3>();
-        BarRunSeams& seams = barRunSeams(program);
-        seams.resinData = [](forms::Program&) { return BarResinData{certification(), ""}; };
-        seams.distribute = [](forms::Program&) { return BarDistribution{twoBarLoads(), false, ""}; };
     }
     ~BarRun() override {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
+    RunOutcome run() { return calcola_barre(program, given); }
+
     // Every list on its first item, the boxes of two bars of 12 mm at 150 mm, one edge at 100 mm.
     void fill() {
         for (forms::ComboBox* list :
@@ -103,22 +115,22 @@ struct BarRun : ::testing::Test {
 
 TEST_F(BarRun, IncompleteInputChangesNoResult) {
     window->trazione[0].rapporto->setText("0,45");
-    const RunOutcome outcome = calcola_barre(program);
+    const RunOutcome outcome = run();
     EXPECT_EQ(outcome.end, RunEnd::Incomplete);
     // The request names the first field missing, which has the focus.
     EXPECT_EQ(in->messaggio_verifica.caption(),
-              "      Attenzione! E' necessario completare tutti i campi richiesti. "
+              "      Attenzione! È necessario completare tutti i campi richiesti. "
               "Primo campo da completare: Condizioni del supporto.");
     EXPECT_EQ(in->activeControl(), &in->condizione_cls);
     EXPECT_EQ(in->messaggio_verifica.backColor(), forms::colors::yellow);
     EXPECT_EQ(window->trazione[0].rapporto->text(), "0,45");
-    // "Calcola" reports the run as not completed.
-    EXPECT_EQ(window->calcola(), designer::section::VerificationEnd::Stopped);
+    // "Calcola" of the program ends so too.
+    EXPECT_EQ(designer::runs::calcola_barre(program).end, RunEnd::Incomplete);
 }
 
 TEST_F(BarRun, CompletedRunShowsEveryRowAndTheButtons) {
     fill();
-    const RunOutcome outcome = calcola_barre(program);
+    const RunOutcome outcome = run();
     ASSERT_EQ(outcome.end, RunEnd::Completed) << outcome.message << " " << outcome.field;
     // Steel: 5 against 62,20 / 1,40 = 44,43; shear steel 4,20 against 9,33.
     EXPECT_EQ(window->trazione[0].agente->text(), "5,00");
@@ -135,13 +147,13 @@ TEST_F(BarRun, CompletedRunShowsEveryRowAndTheButtons) {
 
 TEST_F(BarRun, UncomputableCheckStopsTheRunWithItsMessage) {
     fill();
-    barRunSeams(program).resinData = [](forms::Program&) {
+    given.resin = [] {
         BarCertification c = certification();
         c.gamma_Mc.reset();
         return BarResinData{c, ""};
     };
     services.queueAnswer(services::Answer::Ok);
-    const RunOutcome outcome = calcola_barre(program);
+    const RunOutcome outcome = run();
     EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     EXPECT_EQ(outcome.message, "Verifica non calcolabile: manca il valore di gamma_Mc");
     EXPECT_EQ(window->trazione[1].rapporto->text(), "");
@@ -152,13 +164,13 @@ TEST_F(BarRun, UncomputableCheckStopsTheRunWithItsMessage) {
 // written: none of them stays, for they would read as the result of a verification.
 TEST_F(BarRun, AStopAfterTheTensionRowsLeavesNoRow) {
     fill();
-    barRunSeams(program).resinData = [](forms::Program&) {
+    given.resin = [] {
         BarCertification c = certification();
         c.k.reset();
         return BarResinData{c, ""};
     };
     services.queueAnswer(services::Answer::Ok);
-    const RunOutcome outcome = calcola_barre(program);
+    const RunOutcome outcome = run();
     EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     EXPECT_EQ(outcome.message, "Verifica non calcolabile: manca il valore di k");
     for (const auto& row : window->trazione)
@@ -171,11 +183,11 @@ TEST_F(BarRun, AStopAfterTheTensionRowsLeavesNoRow) {
 // The product data that refuse the run stop it with their own message, shown once.
 TEST_F(BarRun, ProductDataThatRefuseStopTheRunWithTheirMessage) {
     fill();
-    barRunSeams(program).resinData = [](forms::Program&) {
+    given.resin = [] {
         return BarResinData{std::nullopt, "Valore non certificato per questa scelta: tau_Rk,cr"};
     };
     services.queueAnswer(services::Answer::Ok);
-    const RunOutcome outcome = calcola_barre(program);
+    const RunOutcome outcome = run();
     EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text, "Valore non certificato per questa scelta: tau_Rk,cr");
@@ -184,7 +196,7 @@ TEST_F(BarRun, ProductDataThatRefuseStopTheRunWithTheirMessage) {
 
 TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
     fill();
-    barRunSeams(program).distribute = [](forms::Program&) {
+    given.loads = [] {
         BarLoads l = twoBarLoads();
         l.V = {4.2, 2.0};
         l.shear.V1_rows = {4.2, -2.0, 0};
@@ -192,7 +204,7 @@ TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
         l.shear.V1 = {4.2, -2.0};
         return BarDistribution{l, false, ""};
     };
-    const RunOutcome outcome = calcola_barre(program);
+    const RunOutcome outcome = run();
     ASSERT_EQ(outcome.end, RunEnd::Completed) << outcome.message;
     // The bar at the edge, with the smaller area and edge factor and the larger shear, governs:
     // its own shear is the acting value of the row.
@@ -201,8 +213,8 @@ TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
 
 TEST_F(BarRun, CompressedGroupStops) {
     fill();
-    barRunSeams(program).distribute = [](forms::Program&) { return BarDistribution{std::nullopt, true, ""}; };
-    EXPECT_EQ(calcola_barre(program).end, RunEnd::Compressed);
+    given.loads = [] { return BarDistribution{std::nullopt, true, ""}; };
+    EXPECT_EQ(run().end, RunEnd::Compressed);
     EXPECT_FALSE(window->Command4.visible());
 }
 

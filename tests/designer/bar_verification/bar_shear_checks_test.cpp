@@ -9,7 +9,7 @@
 #include "designer/verification/pryout_captions.h"
 #include "designer/verification/result_row.h"
 #include "designer/verification/steel.h"
-#include "hand_rounding.h"
+#include "tests/designer/verification/hand_rounding.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -115,7 +115,7 @@ PryoutInput twoBars() {
 TEST(BarShear, PryoutOfTheWholeGroup) {
     const auto p = pryoutOfGroup(twoBars());
     ASSERT_TRUE(p.ok());
-    const double ratio = r2(120000 / 900.0 / 100);
+    const double ratio = 1200.00 / 900.00; // the shown areas; the box shows 1,33
     const double NRkc = 36.00 * ratio * 0.90 * 1.00;
     const double psi0 = r2(std::sqrt(2.0) - (std::sqrt(2.0) - 1) * std::pow(12 * 7 / (2.3 * 50.0), 1.5));
     const double psig = r2(psi0 - std::sqrt(150 / 300.0) * (psi0 - 1));
@@ -124,8 +124,10 @@ TEST(BarShear, PryoutOfTheWholeGroup) {
     EXPECT_NEAR(psig, 1.05, tol);
     EXPECT_NEAR(p->N_Rk_c, NRkc, 1e-9);
     EXPECT_NEAR(p->N_Rk_p, NRkp, 1e-9);
-    EXPECT_TRUE(p->bondGoverns); // 33,17 below 43,09
+    EXPECT_TRUE(p->bondGoverns); // 33,25 below 43,20
     EXPECT_NEAR(p->N_Rk, r2(NRkp), tol);
+    EXPECT_NEAR(p->N_Rk, 33.25, tol); // 26,39 x 1,3333 x 0,90 x 1,05; 33,17 with the ratio's 1,33
+    EXPECT_NEAR(p->V_Rd_cp, 44.33, tol);
     EXPECT_NEAR(p->V_Rk_cp, r2(2 * r2(NRkp)), tol);
     EXPECT_NEAR(p->V_Rd_cp, r2(r2(2 * r2(NRkp)) / 1.5), tol);
 
@@ -135,7 +137,7 @@ TEST(BarShear, PryoutOfTheWholeGroup) {
     const auto c = pryoutOfGroup(cone);
     ASSERT_TRUE(c.ok());
     EXPECT_FALSE(c->bondGoverns);
-    EXPECT_NEAR(c->N_Rk, r2(36.00 * r2(60000 / 900.0 / 100) * 0.90), tol);
+    EXPECT_NEAR(c->N_Rk, r2(36.00 * (600.00 / 900.00) * 0.90), tol); // 21,60
     // Without the concrete-class factor the bond resistance cannot be formed: an error.
     PryoutInput noFactor = twoBars();
     noFactor.bond->psi_c.reset();
@@ -234,7 +236,7 @@ TEST(BarShear, PryoutBarByBarAndItsFrame) {
     EXPECT_NEAR(frame->V, 6.00, tol);
     EXPECT_NEAR(frame->N0_Rk, 26.39, tol);
     EXPECT_NEAR(frame->A, 750.00, tol);
-    EXPECT_NEAR(frame->areaRatio, r2(750.00 / 900.00), tol);
+    EXPECT_NEAR(frame->areaRatio, 750.00 / 900.00, tol); // shown 0,83
     EXPECT_NEAR(frame->psi_s, 1.00, tol);
     EXPECT_NEAR(frame->psi_re, 0.80, tol);
     EXPECT_NEAR(frame->psi_g.value(), 1.00, tol);
@@ -252,12 +254,13 @@ pryout::PryoutByAnchor oneBar(double NRkc, double NRkp, double Ac) {
 }
 
 TEST(BarShear, FrameShowsTheSetOfTheLowerResistance) {
-    // Cone lower: the cone set; the area ratio from the areas as shown (123,46 / 225,00 = 0,55).
+    // Cone lower: the cone set; the area ratio from the areas as shown (123,46 / 225,00 = 0,5487,
+    // shown 0,55).
     auto frame = pryout::governingAnchorFrame(oneBar(20.49, 20.51, 12345.6), {3}, {30, 225.00, 25, 196});
     ASSERT_TRUE(frame.ok());
     EXPECT_EQ(frame->set, PryoutSet::Cone);
     EXPECT_NEAR(frame->A, 123.46, tol);
-    EXPECT_NEAR(frame->areaRatio, 0.55, tol);
+    EXPECT_NEAR(frame->areaRatio, 123.46 / 225.00, tol);
     EXPECT_NEAR(frame->N0_Rk, 30, tol);
     EXPECT_NEAR(frame->psi_s, 0.95, tol);
     EXPECT_FALSE(frame->psi_g.has_value());

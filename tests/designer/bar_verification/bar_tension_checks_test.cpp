@@ -7,7 +7,7 @@
 #include "designer/verification/result_row.h"
 #include "designer/verification/splitting_need.h"
 #include "designer/verification/steel.h"
-#include "hand_rounding.h"
+#include "tests/designer/verification/hand_rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,7 @@
 using namespace tenacor::designer::verification;
 using tenacor::services::RegionalFormat;
 using tenacor::testing::r2;
+using tenacor::testing::shownAreaQuotient;
 
 namespace {
 
@@ -91,7 +92,7 @@ HandCone handCone(ConcreteState state, double fck, double hef, double AcN, doubl
                   bool dense, double e1, double e2, double gamma) {
     HandCone h;
     h.N0 = r2((state == ConcreteState::Cracked ? 7.2 : 10.1) * std::sqrt(fck) * std::pow(hef, 1.5) / 1000);
-    h.ratio = r2(r2(AcN / 100) / r2(scr * scr / 100));
+    h.ratio = shownAreaQuotient(AcN, scr * scr);
     h.psi_s = std::min(r2(0.7 + 0.3 * c / ccr), 1.0);
     h.psi_re = dense ? std::min(r2(0.5 + hef / 200), 1.0) : 1.0;
     h.psi_ec1 = std::min(r2(1 / (1 + 2 * std::abs(e1) / scr)), 1.0);
@@ -240,7 +241,7 @@ TEST(BarTension, CombinedChainOfBarGroups) {
 
         const double kk = k.state == ConcreteState::Cracked ? 2.3 : 3.2;
         const double N0 = r2(std::numbers::pi * k.d * k.hef * k.tau / 1000);
-        const double ratio = r2(r2(k.ApN / 100) / r2(k.scr * k.scr / 100));
+        const double ratio = shownAreaQuotient(k.ApN, k.scr * k.scr);
         const double ps = std::min(r2(0.7 + 0.3 * c_nearest(k.c).value_or(k.ccr) / k.ccr), 1.0);
         const double pre = k.dense ? std::min(r2(0.5 + k.hef / 200), 1.0) : 1.0;
         const double root = std::sqrt(double(k.nt));
@@ -304,7 +305,7 @@ TEST(BarTension, SplittingChainFromTheConeBasicResistance) {
     const auto split =
         splitting({ConcreteState::Cracked, 25, 100, AspN, 200, 400, 100.0, false, 0, 0, 1.5}, {300, 130});
     ASSERT_TRUE(split.ok());
-    const double ratio = r2(r2(AspN / 100) / r2(400.0 * 400 / 100));
+    const double ratio = shownAreaQuotient(AspN, 400.0 * 400);
     const double ps = r2(0.7 + 0.3 * 100 / 200);
     const double NRk = r2(36.00 * ratio * ps * 1.00 * 1.33);
     EXPECT_NEAR(split->N0_Rk_c, 36.00, tol);

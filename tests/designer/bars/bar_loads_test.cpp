@@ -262,7 +262,21 @@ TEST_P(BarLoads, AMomentWithoutLeverStopsTheRun) {
         ASSERT_EQ(services.messages().size(), before + 1);
         EXPECT_EQ(services.messages().back().text, outcome.message);
         EXPECT_EQ(services.messages().back().title, italian() ? "Attenzione" : "Caution");
-        EXPECT_NE(outcome.message.find(std::string(c.moment) + " = "), std::string::npos);
+        const bool M1 = std::string(c.moment) == "M1";
+        EXPECT_EQ(outcome.message,
+                  italian()
+                      ? (M1 ? "Il momento M1 = M1,Sd + NSd x eN,2 non può essere ripartito sulle barre: il "
+                              "gruppo non ha braccio in direzione 2 (una sola fila di barre, o s2 = 0). "
+                              "Nessuna verifica eseguita."
+                            : "Il momento M2 = M2,Sd - NSd x eN,1 non può essere ripartito sulle barre: il "
+                              "gruppo non ha braccio in direzione 1 (una sola colonna di barre, o s1 = 0). "
+                              "Nessuna verifica eseguita.")
+                      : (M1 ? "The moment M1 = M1,Sd + NSd x eN,2 cannot be shared among the bars: the "
+                              "group has no lever arm in direction 2 (a single row of bars, or s2 = 0). No "
+                              "verification was run."
+                            : "The moment M2 = M2,Sd - NSd x eN,1 cannot be shared among the bars: the "
+                              "group has no lever arm in direction 1 (a single column of bars, or s1 = 0). "
+                              "No verification was run."));
         EXPECT_EQ(box("Sollbar", "Text14"), "");
     }
     // A moment that the eccentric force cancels is no moment: 2 - 20 x 100 / 1000 = 0.

@@ -3,10 +3,10 @@
 // "Esci" hiding it with what it shows, and the bar plan drawn again when the pointer passes over it.
 #include "bar_fixture.h"
 #include "designer/bars/bar_loads.h"
-#include "designer/base/plan_redraw.h"
 #include "designer/loads/detail_boxes.h"
 #include "designer/results/certification_window.h"
 #include "designer/results/detail_windows.h"
+#include "tests/designer/plan_watch.h"
 
 using namespace tenacor;
 using namespace tenacor::testing;
@@ -86,19 +86,15 @@ TEST_P(LoadsPerBar, ADistributionWhileItIsShownChangesItsBoxesInPlace) {
 }
 
 TEST_P(LoadsPerBar, PassingOverItRedrawsTheBarPlanWhileResultsAreShown) {
-    std::vector<std::string> drawn;
-    program.globals<designer::base::PlanDrawing>().draw =
-        [&](forms::Program&, const designer::base::Family& f) { drawn.push_back(f.verificationWindow); };
+    PlanWatch plan(program, designer::base::barFamily);
     auto& w = static_cast<Sollbar&>(designer::loads::detailWindow(program, Sollbar::Name));
-    w.MouseMove(0, 0, 100, 100);
-    EXPECT_TRUE(drawn.empty());
+    EXPECT_FALSE(plan.drawnBy([&] { w.MouseMove(0, 0, 100, 100); }));
     program.form<designer::section::Barre3>().betaN_acciaio.setText(number("0,50"));
-    w.MouseMove(0, 0, 100, 100);
-    w.Frame3.MouseMove(0, 0, 100, 100);
+    EXPECT_TRUE(plan.drawnBy([&] { w.MouseMove(0, 0, 100, 100); }));
+    EXPECT_TRUE(plan.drawnBy([&] { w.Frame3.MouseMove(0, 0, 100, 100); }));
     // Not over a box or a sketch.
-    w.NSdanc[0]->MouseMove(0, 0, 10, 10);
-    w.sketches[0]->MouseMove(0, 0, 10, 10);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"Barre3", "Barre3"}));
+    EXPECT_FALSE(plan.drawnBy([&] { w.NSdanc[0]->MouseMove(0, 0, 10, 10); }));
+    EXPECT_FALSE(plan.drawnBy([&] { w.sketches[0]->MouseMove(0, 0, 10, 10); }));
 }
 
 } // namespace

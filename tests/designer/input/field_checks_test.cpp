@@ -14,8 +14,11 @@ namespace {
 
 constexpr const char* positivo = "Inserire valore positivo";
 constexpr const char* spessore = "Valore spessore elemento strutturale minore del valore minimo";
-constexpr const char* interasse = "Valore interasse minore del valore minimo";
-constexpr const char* bordo = "Valore distanza dal bordo minore del valore minimo";
+// The edge distances and spacings name their box, as its label shows it.
+constexpr const char* interasse_s1 = "Valore interasse s_1 minore del valore minimo";
+constexpr const char* interasse_s2 = "Valore interasse s_2 minore del valore minimo";
+constexpr const char* bordo_c1 = "Valore distanza dal bordo c_1 minore del valore minimo";
+constexpr const char* bordo_c4 = "Valore distanza dal bordo c_4 minore del valore minimo";
 constexpr const char* alfa = "Il grado di vincolo alfa M deve essere compreso tra 1 e 2";
 
 struct Caso {
@@ -82,7 +85,7 @@ const Caso casi[] = {
      "Text40",
      "60,00",
      true,
-     {interasse},
+     {interasse_s1},
      "60",
      true,
      "(s_min = 60,00 mm: la casella ora contiene 60)"},
@@ -91,7 +94,7 @@ const Caso casi[] = {
      "Text40",
      "60.25",
      false,
-     {interasse},
+     {interasse_s2},
      "60.25",
      true,
      "(s_min = 60.25 mm: la casella ora contiene 60.25)"},
@@ -103,7 +106,7 @@ const Caso casi[] = {
      "Text39",
      "40,00",
      true,
-     {bordo},
+     {bordo_c1},
      "40",
      true,
      "(c_min = 40,00 mm: la casella ora contiene 40)"},
@@ -115,7 +118,7 @@ const Caso casi[] = {
      "Text39",
      "40,00",
      true,
-     {positivo, bordo},
+     {positivo, bordo_c4},
      "40",
      true,
      "(c_min = 40,00 mm: la casella ora contiene 40)"},
@@ -198,7 +201,7 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
     services.queueAnswer(Answer::Ok);
     w.focusNext();
     EXPECT_EQ(services.messages().back().text,
-              "Edge distance is less than the minimum value (c_min = 50.00 mm: the box now holds 50)");
+              "Edge distance c_2 is less than the minimum value (c_min = 50.00 mm: the box now holds 50)");
 
     // Another language code: the warning in English, as every warning to such a code, and the
     // correction all the same.
@@ -212,9 +215,58 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
     ASSERT_EQ(services.messages().size(), shown + 1);
     EXPECT_EQ(services.messages().back().title, "Caution");
     EXPECT_EQ(services.messages().back().text,
-              "Spacing is less than the minimum value (s_min = 80.00 mm: the box now holds 80)");
+              "Spacing s_1 is less than the minimum value (s_min = 80.00 mm: the box now holds 80)");
     EXPECT_EQ(w.s1.text(), "80");
     EXPECT_TRUE(w.s1.hasFocus());
+}
+
+// The four edge distances share c_min and the two spacings s_min: each warning names its box, in
+// either language and either window, and says it once: the box then holds the limit, which passes
+// when the box is left again and when a calculation runs the checks again.
+TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
+    const struct {
+        const char* box;
+        const char* nome; // as its label shows it
+        bool bordo;
+    } caselle[] = {{"Text85", "c_1", true}, {"Text87", "c_2", true},  {"Text45", "c_3", true},
+                   {"Text46", "c_4", true}, {"Text50", "s_1", false}, {"Text54", "s_2", false}};
+    for (const base::Family* family : {&base::rodFamily, &base::barFamily})
+        for (const int lingua : {common::Italian, common::English})
+            for (const auto& c : caselle) {
+                SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box +
+                             (lingua == common::Italian ? " it" : " en"));
+                InputWindow& w = apri(*family, lingua, RegionalFormat::italian());
+                w.cmin.setText("50,00");
+                w.smin.setText("80,00");
+                auto& box = w.control<forms::TextBox>(c.box);
+                box.setFocus();
+                box.userType("20");
+                services.queueAnswer(Answer::Ok);
+                const std::size_t before = services.messages().size();
+                w.focusNext();
+                ASSERT_EQ(services.messages().size(), before + 1);
+                const std::string nome = c.nome;
+                const std::string atteso = lingua == common::Italian
+                                               ? (c.bordo ? "Valore distanza dal bordo " + nome +
+                                                                " minore del valore minimo (c_min = 50,00 "
+                                                                "mm: la casella ora contiene 50)"
+                                                          : "Valore interasse " + nome +
+                                                                " minore del valore minimo (s_min = 80,00 "
+                                                                "mm: la casella ora contiene 80)")
+                                               : (c.bordo ? "Edge distance " + nome +
+                                                                " is less than the minimum value (c_min = "
+                                                                "50,00 mm: the box now holds 50)"
+                                               : "Spacing " + nome +
+                                                                " is less than the minimum value (s_min = "
+                                                                "80,00 mm: the box now holds 80)");
+                EXPECT_EQ(services.messages().back().text, atteso);
+                EXPECT_EQ(box.text(), c.bordo ? "50" : "80");
+                EXPECT_TRUE(box.hasFocus());
+                w.focusNext();
+                EXPECT_TRUE(w.rerunFieldChecks());
+                EXPECT_EQ(services.messages().size(), before + 1);
+                program.unloadAll();
+            }
 }
 
 // A check that sends the focus back does not set off the check of the box the focus left on its
@@ -315,9 +367,10 @@ std::string minimo_hef(const InputWindow& w) {
     return common::pointText(*common::regionalValue(w.hefmin.text(), RegionalFormat::italian()));
 }
 
-// The edge warning that puts c_min into the box, as the window shows c_min.
-std::string bordo_sostituito(const InputWindow& w) {
-    return std::string(bordo) + " (c_min = " + w.cmin.text() + " mm: la casella ora contiene " +
+// The edge warning of a box (its label "c_1") that puts c_min into it, as the window shows c_min.
+std::string bordo_sostituito(const InputWindow& w, const std::string& nome) {
+    return "Valore distanza dal bordo " + nome + " minore del valore minimo (c_min = " + w.cmin.text() +
+           " mm: la casella ora contiene " +
            common::pointText(*common::regionalValue(w.cmin.text(), RegionalFormat::italian())) + ")";
 }
 
@@ -329,7 +382,7 @@ void controlli_attivi(InputWindows& t, InputWindow& w) {
     const std::size_t before = t.services.messages().size();
     w.focusNext();
     ASSERT_EQ(t.services.messages().size(), before + 1);
-    EXPECT_EQ(t.services.messages().back().text, bordo_sostituito(w));
+    EXPECT_EQ(t.services.messages().back().text, bordo_sostituito(w, "c_2"));
 }
 
 } // namespace
@@ -381,7 +434,7 @@ TEST_F(InputWindows, OpeningAFileRunsTheDepthCheckAsAFieldCheck) {
     w.c1.setFocus();
     w.c1.userType("1");
     w.focusNext(); // takes the answer left
-    EXPECT_EQ(services.messages().back().text, bordo_sostituito(w));
+    EXPECT_EQ(services.messages().back().text, bordo_sostituito(w, "c_1"));
     EXPECT_FALSE(services.answersLeft());
 
     EXPECT_THROW(designer::input::Aprifile(w, file), services::UnexpectedInteraction);

@@ -6,6 +6,7 @@
 #include "designer/results/certification_window.h"
 #include "designer/shell/main_window.h"
 #include "input_fixture.h"
+#include "tests/common/paste_check.h"
 
 #include <algorithm>
 #include <functional>
@@ -210,7 +211,7 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
         cert.tauRkcr.setText("12,00");
         program.form(family->detailWindows[0]).show();
         program.form(family->detailWindows[5]).show();
-        w.messaggio_verifica.setCaption("Attenzione! E' necessario completare tutti i campi richiesti.");
+        w.messaggio_verifica.setCaption("Attenzione! È necessario completare tutti i campi richiesti.");
         w.messaggio_verifica.setBackColor(forms::colors::yellow);
 
         w.NSd.userType("5");
@@ -339,33 +340,67 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
 }
 
 // A text that reaches a typed box at once (a paste, a cut, a drop) is taken as the keys would have
-// taken it typed in full, under either regional format, and clears the results as any change does;
-// a text the keys would not take in full is refused whole: the box keeps its text and beeps.
+// taken it typed in full, and clears the results as any change does; a text the keys would not take
+// in full is refused whole: the box keeps its text and beeps. A comma is the decimal point under an
+// Italian regional format only: under an English one it separates thousands, and a text that
+// holds one is refused with a message naming the box. A separator followed by three digits may be
+// either: such a text is refused under both, with the message that asks for it without a thousands
+// separator. A lever arm pasted negative is taken here, as typed, and refused by "Calcola".
 TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
+    using Esito = tenacor::testing::PasteOutcome;
+    const auto virgola = [](const char* box) {
+        return "La casella " + std::string(box) +
+               " non accetta la virgola: il separatore decimale è il punto (12.5) e un numero si scrive "
+               "senza "
+               "separatore delle migliaia (1000).";
+    };
+    const std::string NSd = virgola("NSd"), hef = virgola("hef"), alfaM = virgola("alfaM"),
+                      bfix = virgola("bfix"), MSd3 = virgola("MSd3");
+    const std::string mille =
+        "Il valore di NSd (1,000) non può essere usato nel calcolo: un separatore seguito da tre cifre "
+        "potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure "
+        "con un quarto decimale (1.0000) se ha tre decimali.";
+    const std::string dodicimila =
+        "Il valore di MSd3 (-12.500) non può essere usato nel calcolo: un separatore seguito da tre cifre "
+        "potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (-12500), oppure "
+        "con un quarto decimale (-12.5000) se ha tre decimali.";
     const struct {
         const char* box;
         const char* before;
         const char* pasted;
-        const char* after; // nullptr: refused, the box keeps `before`
+        Esito italiano; // under an Italian regional format
+        Esito inglese;  // under an English one
     } casi[] = {
-        {"Text55", "7", "12,5", "12.5"},
-        {"Text10", "7", "80,5", "80.5"},
-        {"Text2", "7", "1,5", "1.5"},
-        {"Text14", "7", "300,0", "300.0"},
-        {"Text50", "7", "150.5", "150.5"},
-        {"Text6", "7", "-12,5", "-12.5"},
-        {"Text6", "7", "", ""},
-        {"Text6", "7",
+        {"Text55", "7", "12,5", {"12.5", nullptr}, {nullptr, NSd.c_str()}},
+        {"Text10", "7", "80,5", {"80.5", nullptr}, {nullptr, hef.c_str()}},
+        {"Text2", "1", "1,5", {"1.5", nullptr}, {nullptr, alfaM.c_str()}},
+        {"Text14", "7", "300,0", {"300.0", nullptr}, {nullptr, bfix.c_str()}},
+        {"Text50", "7", "150.5", {"150.5", nullptr}, {"150.5", nullptr}},
+        {"Text6", "7", "-12,5", {"-12.5", nullptr}, {nullptr, MSd3.c_str()}},
+        {"Text6", "7", "", {"", nullptr}, {"", nullptr}},
+        // A typographic minus: the load would change sign.
+        {"Text6",
+         "7",
          "\xe2\x88\x92"
          "5",
-         nullptr}, // typographic minus: the load would change sign
-        {"Text6", "7", "1e3", nullptr},
-        {"Text6", "7", "2.5E+3", nullptr},
-        {"Text6", "7", "1,234.5", nullptr},
-        {"Text58", "7", "1-5", nullptr},
-        {"Text6", "7", "-0,75 kNm", nullptr},
-        {"Text33", "7", " 250 ", nullptr},
-        {"Text85", "7", "abc", nullptr},
+         {nullptr, nullptr},
+         {nullptr, nullptr}},
+        {"Text6", "7", "1e3", {nullptr, nullptr}, {nullptr, nullptr}},
+        {"Text6", "7", "2.5E+3", {nullptr, nullptr}, {nullptr, nullptr}},
+        {"Text6", "7", "1,234.5", {nullptr, nullptr}, {nullptr, MSd3.c_str()}},
+        {"Text58", "7", "1-5", {nullptr, nullptr}, {nullptr, nullptr}},
+        {"Text6", "7", "-0,75 kNm", {nullptr, nullptr}, {nullptr, MSd3.c_str()}},
+        {"Text33", "7", " 250 ", {nullptr, nullptr}, {nullptr, nullptr}},
+        {"Text85", "7", "abc", {nullptr, nullptr}, {nullptr, nullptr}},
+        // A thousand, or one with three decimals: neither.
+        {"Text55", "7", "1,000", {nullptr, mille.c_str()}, {nullptr, mille.c_str()}},
+        {"Text6", "7", "-12.500", {nullptr, dodicimila.c_str()}, {nullptr, dodicimila.c_str()}},
+        // Decimals that no thousands separator could make.
+        {"Text55", "7", "0,125", {"0.125", nullptr}, {nullptr, NSd.c_str()}},
+        {"Text55", "7", "0.125", {"0.125", nullptr}, {"0.125", nullptr}},
+        {"Text55", "7", "1234.5", {"1234.5", nullptr}, {"1234.5", nullptr}},
+        {"Text55", "7", "1.0000", {"1.0000", nullptr}, {"1.0000", nullptr}},
+        {"Text1", "7", "-5", {"-5", nullptr}, {"-5", nullptr}},
     };
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
@@ -373,17 +408,12 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
             w.braccio_leva.userChoose(1);
             for (const auto& c : casi) {
                 if (w.find(c.box) == nullptr) continue;
+                const Esito& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
-                auto& box = w.control<forms::TextBox>(c.box);
-                box.setFocus();
-                box.setText(c.before);
-                w.messaggio_verifica.setCaption("avviso");
-                const int beeps = services.beeps();
-                box.userType(c.pasted);
-                EXPECT_EQ(box.text(), c.after != nullptr ? c.after : c.before);
-                EXPECT_EQ(box.selStart(), static_cast<int>(box.text().size()));
-                EXPECT_EQ(w.messaggio_verifica.caption(), c.after != nullptr ? "" : "avviso");
-                EXPECT_EQ(services.beeps(), beeps + (c.after != nullptr ? 0 : 1));
+                // A refused paste is no change: the results stay.
+                expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, atteso,
+                            [&w] { w.messaggio_verifica.setCaption("avviso"); });
+                EXPECT_EQ(w.messaggio_verifica.caption(), atteso.after != nullptr ? "" : "avviso");
             }
             program.unloadAll();
         }
@@ -530,7 +560,7 @@ TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
             EXPECT_EQ(
                 w.messaggio_verifica.caption(),
                 lingua == common::Italian
-                    ? std::string("      Attenzione! E' necessario completare tutti i campi richiesti. Primo "
+                    ? std::string("      Attenzione! È necessario completare tutti i campi richiesti. Primo "
                                   "campo da completare: ") +
                           c.italiano + "."
                     : std::string("          Caution! It is necessary to complete all required boxes. First "

@@ -300,7 +300,8 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         const char* nome;
         std::string bytes;
     } file[] = {
-        // Two lines short: an empty last line may lack its line end, one line more may not be missing.
+        // Cut at its last line end: M_Sd,3 (1.2) is missing, not empty.
+        {"40 lines", golden.substr(0, golden.rfind("1.2\r\n"))},
         {"39 lines", golden.substr(0, golden.rfind("\r\n", golden.rfind("1.2\r\n") - 3) + 2)},
         {"42 lines", golden + "7\r\n"},
         {"a bar file", leggi(fixtures / "bars.ternuPR")},
@@ -339,7 +340,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         w.verifica_sismica.userClick();
         w.numero_ancoranti.userChoose(1);
         w.h.setText("300");
-        w.messaggio_verifica.setCaption("Attenzione! E' necessario completare tutti i campi richiesti.");
+        w.messaggio_verifica.setCaption("Attenzione! È necessario completare tutti i campi richiesti.");
         const auto prima = istantanea(w);
         for (const auto& f : file) {
             SCOPED_TRACE(f.nome);
@@ -399,8 +400,8 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     }
 }
 
-// The reader takes what the writer leaves and what a hand may: a lone LF, a last line without its
-// end, blanks around values, commas in numbers, options in any letter case.
+// The reader takes what the writer leaves and what a hand may: a lone LF, a last value without its
+// line end, blanks around values, commas in numbers, options in any letter case.
 TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     const std::string bytes = leggi(fixtures / "rods.ternuBF");
     std::string loose;
@@ -415,12 +416,11 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     values = designer::input::parseProject(base::rodFamily, comma);
     ASSERT_TRUE(values);
     EXPECT_EQ((*values)[22], "120.5");
-    // An empty last line without its line end leaves the file ending with the line before's end.
+    // An empty last value keeps its line end; without it the file is one line short, as a file cut
+    // at its last line end is, and it is refused rather than opened without M_Sd,3.
     const std::string empty_last = con_righe(bytes, {{41, ""}});
-    const auto full = designer::input::parseProject(base::rodFamily, empty_last);
-    ASSERT_TRUE(full);
-    EXPECT_EQ(designer::input::parseProject(base::rodFamily, empty_last.substr(0, empty_last.size() - 2)),
-              full);
+    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, empty_last));
+    EXPECT_FALSE(designer::input::parseProject(base::rodFamily, empty_last.substr(0, empty_last.size() - 2)));
     std::string options = bytes;
     options.replace(options.find("False"), 5, " fALSE");
     values = designer::input::parseProject(base::rodFamily, options);
@@ -429,7 +429,8 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
 }
 
 // A box's line is empty or a number, read with a point (a comma turned into one), no larger than
-// the calculation can carry; a line that reads two ways or not at all is refused with its box named.
+// the calculation can carry and not below its box's least value; a line that reads two ways or not
+// at all is refused with its box named.
 TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
     const std::string golden = leggi(fixtures / "rods.ternuBF");
     const struct {
@@ -451,6 +452,18 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
         {18, "1 000", "Text33"},
         {27, "5", ""},
         {17, "125,00", ""},
+        // Below the least value of the box: a plate of negative thickness, a lever arm behind the
+        // face, an edge beyond the edge. 0 is a value not yet given, which "Calcola" asks for.
+        {27, "-5", "Text11"},
+        {29, "-5", "Text1"},
+        {30, "-1,5", "Text2"},
+        {21, "-40", "Text45"},
+        {18, "-200", "Text33"},
+        {27, "0", ""},
+        {21, "0", ""},
+        {39, "-5", ""}, // e_V,1 acts either way
+        // A text that reads like thousands: the point text its box held, opened as before.
+        {32, "1.000", ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
@@ -762,9 +775,9 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         services.queueAnswer(Answer::Ok);
         apri_file(con_righe(golden, {{19, "1"}}));
         EXPECT_EQ(services.messages().back().text,
-                  (it ? "Valore distanza dal bordo minore del valore minimo (c_min = " + cmin +
+                  (it ? "Valore distanza dal bordo c_1 minore del valore minimo (c_min = " + cmin +
                             " mm: la casella ora contiene "
-                      : "Edge distance is less than the minimum value (c_min = " + cmin +
+                      : "Edge distance c_1 is less than the minimum value (c_min = " + cmin +
                             " mm: the box now holds ") +
                       c_min + ")");
         EXPECT_EQ(w.c1.text(), c_min);

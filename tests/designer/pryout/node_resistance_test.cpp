@@ -90,21 +90,42 @@ TEST(PryoutByAnchor, BondVariantTakesTheLowerPerAnchor) {
                 2 * 13200.0 / 14400 * 6 * 0.8, tol);
 }
 
-TEST(PryoutByAnchor, EqualResistancesStayWithTheCone) {
+// One anchor, h_ef 100, the cone pair 150 / 300, 5 kN of shear.
+PryoutByAnchorInput oneAnchor(double c1, double N0_Rk_c, PryoutByAnchorInput::Bond bond) {
     PryoutByAnchorInput in;
-    in.group = {1, {0, 0, 0, 0}, 0, 0};
+    in.group = {1, {c1, 0, 0, 0}, 0, 0};
     in.h_ef = 100;
     in.c_cr_N = 150;
     in.s_cr_N = 300;
-    in.N0_Rk_c = 20;
-    in.bond = PryoutByAnchorInput::Bond{150, 300, 20};
+    in.N0_Rk_c = N0_Rk_c;
+    in.bond = bond;
     in.V = {5};
-    const auto result = pryoutByAnchor(in);
+    return in;
+}
+
+TEST(PryoutByAnchor, EqualResistancesStayWithTheCone) {
+    const auto result = pryoutByAnchor(oneAnchor(0, 20, {150, 300, 20}));
     ASSERT_TRUE(result.ok());
     const auto& a = result->governingAnchor();
     EXPECT_FALSE(a.bondGoverns);
     EXPECT_NEAR(a.N_Rk, 20, tol); // far from edges: the whole reference area, every factor 1
     EXPECT_NEAR(a.r, 0.25, tol);
+}
+
+// The area ratio of each anchor is the quotient of its two areas as the frame shows them: one
+// anchor 100 from edge 1 with the bond pair of a 12 mm rod, s_cr,Np 339.41 and c_cr,Np 169.71.
+// A_p,N = (100 + 169.705) x 339.41 = 91540.57 mm², shown 915.41 cm², over 339.41² = 1151.99 cm²:
+// 0.794634 (0.794629 from the unrounded areas); psi_s,Np = 0.7 + 0.3 x 100 / 169.71 = 0.876772,
+// N0_Rk,p 56.55: N_Rk,p = 0.794634 x 56.55 x 0.876772 = 39.3991 kN.
+TEST(PryoutByAnchor, AreaRatioOfTheAreasAsTheFrameShowsThem) {
+    const auto result = pryoutByAnchor(oneAnchor(100, 61.44, {169.71, 339.41, 56.55}));
+    ASSERT_TRUE(result.ok());
+    const auto& a = result->governingAnchor();
+    EXPECT_NEAR(a.A_p_N, 91540.57405, 1e-6);
+    EXPECT_NEAR(a.N_Rk_p, 915.41 / 1151.99 * 56.55 * (0.7 + 0.3 * 100 / 169.71), tol);
+    EXPECT_NEAR(a.N_Rk_p, 39.3991, 1e-4);
+    EXPECT_NEAR(a.N_Rk_c, 750.00 / 900.00 * 61.44 * (0.7 + 0.3 * 100 / 150), tol); // 46.08
+    EXPECT_TRUE(a.bondGoverns);
 }
 
 TEST(PryoutGoverningNode, LargestRatioFirstInLayoutOrder) {

@@ -8,7 +8,7 @@
 #include "designer/loads/loads_window_glue.h"
 #include "designer/pryout/pryout_frame_boxes.h"
 #include "designer/pryout/pryout_frame_glue.h"
-#include "designer/verification/pryout_by_anchor.h"
+#include "designer/runs/run_steps.h"
 #include "platform/headless/headless_services.h"
 
 #include <filesystem>
@@ -204,15 +204,16 @@ TEST_P(PryoutFrame, ChangedInputEmptiesTheFrame) {
 
 TEST_P(PryoutFrame, TheVerificationGoesOnWithTheValuesAsShown) {
     fourAnchors();
-    const auto& verify = program.globals<verification::PryoutByAnchorRoutine>().verify;
-    ASSERT_TRUE(verify);
+    const auto verify = [this](const verification::PryoutBasicValues& basics) {
+        return runs::WindowRodSteps{}.pryoutByAnchor(program, basics);
+    };
     // Without a bond chain every anchor is rated by its cone: node 5, N_Rk,c = 5.03.
-    const auto cone = verify(program, {30.5, 900, std::nullopt, std::nullopt});
+    const auto cone = verify({30.5, 900, std::nullopt, std::nullopt});
     ASSERT_TRUE(cone.ok()) << cone.error().quantity;
     EXPECT_DOUBLE_EQ(cone->N_Rk, 5.03);
     EXPECT_DOUBLE_EQ(cone->V_Sd, 4);
     EXPECT_EQ(shown(pryout::NRkc_pryout), number("5,03"));
-    const auto bond = verify(program, {30.5, 900, 6, 144});
+    const auto bond = verify({30.5, 900, 6, 144});
     ASSERT_TRUE(bond.ok()) << bond.error().quantity;
     EXPECT_DOUBLE_EQ(bond->N_Rk, 4.4);
     EXPECT_EQ(caption("Label87"), "Rk,p");

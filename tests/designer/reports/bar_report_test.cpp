@@ -32,9 +32,11 @@ using services::RegionalFormat;
 // The boxes of the detail windows that the report reads, by window.
 const std::map<std::string, std::vector<const char*>> detailBoxes{
     {"Barre2",
-     {"Text47", "Text48", "Text49", "Text13", "Text56", "Text1",  "Text4",  "Text5",  "Text6",  "Text7",
-      "Text8",  "Text9",  "Text57", "Text52", "Text51", "Text53", "Text2",  "Text73", "Text74", "Text75",
-      "Text77", "Text78", "Text79", "Text80", "Text81", "Text82", "Text83", "Text84", "Text3"}},
+     {"Text47", "Text48", "Text49", "Text13", "Text56", "Text1", "Text4", "Text5", "Text6", "Text7", "Text8",
+      "Text9", "Text57", "Text52", "Text51", "Text53", "Text2", "Text73", "Text74", "Text75", "Text77",
+      "Text78", "Text79", "Text80", "Text81", "Text82", "Text83", "Text84", "Text3",
+      // the subscript of the pry-out's N_Rk and whose shear its row verifies
+      "Label87", "taglio_pryout"}},
     {"Barre4",
      {"Text3",  "Text1",  "Text4",  "Text13", "Text7",  "Text11", "Text12", "Text16", "Text18", "Text20",
       "Text66", "Text21", "Text22", "Text23", "Text9",  "Text2",  "Text5",  "Text6",  "Text49", "Text51",
@@ -93,7 +95,6 @@ const Landing shearCells[] = {
     {"shear", "D31", "Barre2.Text9"},  {"shear", "D32", "Barre2.Text57"}, {"shear", "D33", "Barre2.Text52"},
     {"shear", "D34", "Barre2.Text51"}, {"shear", "D35", "Barre2.Text53"}, {"shear", "D36", "Barre2.Text2"},
     {"shear", "D42", "Barre3.Text3"}};
-const Landing shearProductCells[] = {{"shear", "F33", "Barre4.Text21"}, {"shear", "H33", "Barre4.Text56"}};
 const Landing edgeCells[] = {
     {"shear", "D45", "Barre2.Text73"}, {"shear", "D46", "Barre2.Text74"}, {"shear", "D47", "Barre2.Text75"},
     {"shear", "D48", "Barre2.Text77"}, {"shear", "D49", "Barre2.Text78"}, {"shear", "D50", "Barre2.Text79"},
@@ -274,7 +275,7 @@ TEST_P(BarReport, OrdinaryDesignEveryCellFromItsBox) {
              {"D11", "s:C30/37"},
              {"D12", it ? "s:Normale" : "s:Normal"},
              {"D13", it ? "s:Armatura di bordo rettilinea" : "s:Straight edge reinforcement"},
-             {"D14", it ? "s:Si" : "s:Yes"},
+             {"D14", it ? "s:Sì" : "s:Yes"},
              {"D16", "s:Tenacor ZR LS"},
              {"D17", "s:24°C/40°C"},
              {"D19", "n:16"},
@@ -285,9 +286,14 @@ TEST_P(BarReport, OrdinaryDesignEveryCellFromItsBox) {
         expect("data", cell, value);
 
     fill({tensionCells, shearCells, edgeCells});
-    // Beside the pry-out resistance, the cone and combined resistances of the tension check.
-    expect("shear", "F33", filled.at("Barre4.Text21"));
-    expect("shear", "H33", filled.at("Barre4.Text56"));
+    // Beside the pry-out resistance, the N_Rk that the pry-out took, here of the bond set, under its
+    // own symbol; the shear of the whole group.
+    box("Barre2.Label87").setText("Rk,p");
+    box("Barre2.taglio_pryout").setText("gruppo");
+    expect("shear", "F33", "s:-");
+    expect("shear", "H33", filled.at("Barre2.Text9"));
+    expect("shear", "A36", it ? "s:Taglio del gruppo" : "s:Shear of the group");
+    expect("shear", "B36", "s:VgSd");
     dashes({seismicTensionCells, seismicShearCells, seismicEdgeCells});
     auto& v = verifica();
     v.nota_5224f.setCaption(it ? "punto 5.2.2.4 f)" : "section 5.2.2.4 f)");
@@ -295,17 +301,20 @@ TEST_P(BarReport, OrdinaryDesignEveryCellFromItsBox) {
     v.nota_5226.setCaption(it ? "section 5.2.2.6" : "punto 5.2.2.6"); // the other language's clause
     v.nota_5234i.setCaption(it ? "punto 5.2.3.4 i)" : "section 5.2.3.4 i)");
     expect("tension", "A41",
-           it ? "s:Procedura semplificata: punto 5.2.2.4 f)" : "s:Semplified procedure: section 5.2.2.4 f)");
+           it ? "s:Procedura semplificata: punto 5.2.2.4 f)" : "s:Simplified procedure: section 5.2.2.4 f)");
     expect("tension", "A63", "none");
     expect("tension", "A84", "none");
     expect("shear", "A63",
-           it ? "s:Procedura semplificata: punto 5.2.3.4 i)" : "s:Semplified procedure: section 5.2.3.4 i)");
+           it ? "s:Procedura semplificata: punto 5.2.3.4 i)" : "s:Simplified procedure: section 5.2.3.4 i)");
     box("Barre3.Text14").setText(common::twoDecimals(0.8, GetParam().format));
     box("Barre3.Text15").setText(common::twoDecimals(0.35, GetParam().format));
     box("Barre3.Text1").setText(common::twoDecimals(0.84, GetParam().format));
     expect("interaction", "C2", "n:0.8");
     expect("interaction", "C3", "n:0.35");
     expect("interaction", "C4", "n:0.84");
+    // The exponent the window shows beside the interaction.
+    v.esponente_N.setCaption(it ? "1,5" : "1.5");
+    expect("interaction", "D4", "n:1.5");
     expect("interaction", "C6", "s:-");
 
     verifica().Picture1.move(0, 0, 7453, 5715);
@@ -332,6 +341,9 @@ TEST_P(BarReport, OrdinaryDesignEveryCellFromItsBox) {
                                                                                     {"C110", y2}})
         expect("data", cell, number(value));
     expect("data", "C104", number(std::nearbyint(y2 + 40 * k)));
+    // The plane of the chart: the picture's width and height.
+    expect("data", "B116", "n:7453");
+    expect("data", "C116", "n:5715");
     // Bars 5 to 8 are not in the layout: both cells of each row stay empty.
     for (const char* cell : {"B111", "C111", "B112", "C112", "B113", "C113", "B114", "C114"})
         expect("data", cell, "none");
@@ -355,7 +367,7 @@ TEST_P(BarReport, SeismicShearOnlyDashesWhereNoCheckRan) {
              {&b.c1, "100"}, {&b.c2, "100"}, {&b.c3, "100"}, {&b.c4, "100"}, {&b.VSd1, "8"}})
         control->setText(text);
     for (auto [cell, value] : std::initializer_list<std::pair<const char*, std::string>>{
-             {"D7", it ? "s:Si" : "s:Yes"},
+             {"D7", it ? "s:Sì" : "s:Yes"},
              {"D8", "s:C1"},
              {"D9", "s:No"},
              {"D16", "s:Tenacor RX 720"},
@@ -380,13 +392,17 @@ TEST_P(BarReport, SeismicShearOnlyDashesWhereNoCheckRan) {
     (it ? v.Label48 : v.Label47).setVisible(true);
     v.nota_5224f.setCaption(it ? "punto 5.2.2.4 f)" : "section 5.2.2.4 f)");
     v.nota_5234i.setCaption(it ? "punto 5.2.3.4 i)" : "section 5.2.3.4 i)");
-    fill({shearCells, shearProductCells, seismicShearCells});
+    fill({shearCells, seismicShearCells});
+    // The one bar's pry-out by its cone: its N_Rk under N_Rk,c.
+    box("Barre2.Label87").setText("Rk,c");
+    expect("shear", "F33", filled.at("Barre2.Text9"));
+    expect("shear", "H33", "s:-");
     dashes({tensionCells, seismicTensionCells, edgeCells, seismicEdgeCells});
     for (const char* note : {"A41", "A63", "A84"})
         expect("tension", note, "none");
     expect("shear", "A63",
-           it ? "s:Procedura semplificata: punto 5.2.3.4 i)" : "s:Semplified procedure: section 5.2.3.4 i)");
-    for (const char* cell : {"C2", "C3", "C4", "C6"})
+           it ? "s:Procedura semplificata: punto 5.2.3.4 i)" : "s:Simplified procedure: section 5.2.3.4 i)");
+    for (const char* cell : {"C2", "C3", "C4", "D4", "C6"})
         expect("interaction", cell, "s:-");
 
     // One bar with every edge 100 mm in the 7453 x 5715 picture: 26.075 twips/mm; the outline
@@ -485,7 +501,10 @@ TEST_P(BarReport, ExportOfABarWhoseTensionLeavesNoBendingResistance) {
     for (const auto& entry : fs::directory_iterator(folder / "rapporti", none))
         files.push_back(entry.path());
     ASSERT_EQ(files.size(), 1u);
+    // V_Rk,s 0,00 and the ratio without bound, with the message line that says why.
+    expect("shear", "D4", "n:0");
     expect("shear", "D13", "s:> 99");
+    expect("shear", "A14", "s:" + in().messaggio_verifica.caption());
     const int read = readBack(files[0]);
     if (read == 77) GTEST_SKIP() << "python3-openpyxl is not installed";
     EXPECT_EQ(read, 0);

@@ -3,7 +3,6 @@
 // that are refused with one message and no file.
 #include "common/report/cell_map.h"
 #include "designer/reports/plan_numbers.h"
-#include "designer/reports/rod_report_command.h"
 #include "designer/verification/rod_distribution_run.h"
 #include "tests/designer/section/section_fixture.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 struct RodReportExport : RodDesign {
     RodReportExport() {
-        designer::verification::installVerification(program);
         installa_elaboratore();
         const fs::path data = TEST_REPORT_DATA;
         for (const fs::path& file : {data / "rod_cells.json", data / "templates" / "RapportoBF.json",

@@ -2,12 +2,11 @@
 // the control that holds it, in its frame; "Dettagli" laying the windows out for each combination of
 // tension, shear and the seismic verification, with one close button; the close buttons, the
 // captions by language, the plan redraw; and the sketch of each layout in the loads window.
-#include "designer/base/plan_redraw.h"
 #include "designer/results/certification_window.h"
 #include "designer/results/detail_windows.h"
 #include "designer/results/verification_details.h"
-#include "designer/section/solver_hand_off.h"
 #include "results_fixture.h"
+#include "tests/designer/plan_watch.h"
 
 #include <map>
 
@@ -108,31 +107,12 @@ TEST_P(DetailWindows, EveryBoxInItsFrame) {
     }
 }
 
-// A verification that leaves the tension and the shear frame as asked.
-void verificationShowing(forms::Program& program, bool tension, bool shear) {
-    program.globals<designer::section::GroupVerification>().visualizza_risultati =
-        [tension, shear](forms::Program& p) {
-            auto& verifica = p.form<designer::section::Ancoraggi3>();
-            verifica.trazione[0].agente->container()->setVisible(tension);
-            verifica.taglio[0].agente->container()->setVisible(shear);
-            for (const char* name :
-                 {"Ancoraggi2", "Ancoraggi4", "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll"})
-                p.form(name).hide();
-            return designer::section::VerificationEnd::Completed;
-        };
-}
-
-// "Dettagli" of each family after a completed run that left these frames on screen: the rods through
-// their verification, the bars through the layout that their verification window calls.
+// "Dettagli" of either family after a completed run that left these frames on screen: the run has
+// hidden every detail window, then the layout.
 void showDetailsOf(forms::Program& program, const DetailSet& set, bool tension, bool shear) {
-    if (set.family->rods()) {
-        verificationShowing(program, tension, shear);
-        apri_dettagli(program);
-        return;
-    }
     for (const char* name : set.family->detailWindows)
         program.form(name).hide();
-    showBarDetails(program, tension, shear);
+    showDetails(program, set, tension, shear);
 }
 
 struct Place {
@@ -330,39 +310,26 @@ TEST_P(DetailWindows, CaptionsByLanguage) {
 // Passing over a bar detail window, one of its frames or buttons draws the plan of the bar group,
 // and only while the bar verification window shows a result; a close button draws it at once.
 TEST_P(DetailWindows, BarWindowsRedrawTheBarPlan) {
-    std::vector<designer::base::FamilyKind> drawn;
-    program.globals<designer::base::PlanDrawing>().draw =
-        [&drawn](forms::Program&, const designer::base::Family& family) { drawn.push_back(family.kind); };
+    PlanWatch plan(program, designer::base::barFamily);
     const std::pair<const char*, const char*> places[] = {
         {"Barre4", nullptr},  {"Barre4", "Frame3"}, {"Barre4", "Command1"}, {"Barre2", "Frame7"},
         {"Barre6", "Frame2"}, {"Barre7", nullptr},  {"Barre8", nullptr},    {"Barre8", "Frame3"},
     };
-    auto passOver = [&] {
-        for (const auto& [window, control] : places) {
+    const auto passOver = [&](const char* window, const char* control) {
+        return plan.drawnBy([&] {
             forms::Form& form = program.form(window);
             if (control == nullptr)
                 form.MouseMove(0, 0, 10, 10);
             else
                 form.control(control).MouseMove(0, 0, 10, 10);
-        }
+        });
     };
-    passOver();
-    EXPECT_TRUE(drawn.empty());
+    for (const auto& [window, control] : places)
+        EXPECT_FALSE(passOver(window, control)) << window << " " << (control ? control : "");
     program.form("Barre3").control("Text2").setText("0,50");
-    passOver();
-    EXPECT_EQ(drawn, std::vector(std::size(places), designer::base::FamilyKind::Bars));
-    drawn.clear();
-    shearDetails(barDetails).Command1.userClick();
-    EXPECT_EQ(drawn, std::vector{designer::base::FamilyKind::Bars});
-}
-
-TEST_P(DetailWindows, NoDetailsOfARunThatStopped) {
-    program.globals<designer::section::GroupVerification>().visualizza_risultati = [](forms::Program&) {
-        return designer::section::VerificationEnd::Stopped;
-    };
-    apri_dettagli(program);
-    for (const char* name : {"Ancoraggi8", "Ancoraggi4", "Ancoraggi2", "Soll"})
-        EXPECT_FALSE(program.isLoaded(name) && program.form(name).visible()) << name;
+    for (const auto& [window, control] : places)
+        EXPECT_TRUE(passOver(window, control)) << window << " " << (control ? control : "");
+    EXPECT_TRUE(plan.drawnBy([&] { shearDetails(barDetails).Command1.userClick(); }));
 }
 
 // The loads per anchor and per bar: the sketch of the number of members on the family's input

@@ -88,8 +88,8 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
 }
 
 TEST_F(RodDesign, ABoxIsANumberOnlyAsTheCalculationReadsIt) {
-    // The calculation reads "12,5" as 12: it is refused under either regional format rather than
-    // verified as 12 kN. A point decimal passes under both.
+    // The calculation reads "12,5" as 12: it is refused under either regional format, named as no
+    // number, rather than verified as 12 kN. A point decimal passes under both.
     for (const bool italiano : {true, false}) {
         SCOPED_TRACE(italiano ? "Italian" : "English");
         program.unload("Ancoraggi1");
@@ -97,8 +97,11 @@ TEST_F(RodDesign, ABoxIsANumberOnlyAsTheCalculationReadsIt) {
         compila(in);
         daFile(in, in.NSd, "12,5");
         in.dropFocus();
+        services.queueAnswer(services::Answer::Ok);
         EXPECT_FALSE(verifica().controllo_dati());
         EXPECT_EQ(fuoco(in), "Text55");
+        EXPECT_EQ(services.messages().back().text,
+                  "The value of NSd (12,5) is not a number: correct it to run the calculation.");
         in.NSd.userType("12.5");
         in.hef.userType("1.25e2");
         in.dropFocus();
@@ -109,18 +112,21 @@ TEST_F(RodDesign, ABoxIsANumberOnlyAsTheCalculationReadsIt) {
 TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
     // The catalogue writes a fixed depth in the regional format and locks the box: the check reads
     // it as the calculation does, so "125,00" is 125 under an Italian format; typed, the same text
-    // would be read as 125 and ",00" left over, and is refused.
+    // would be read as 125 and ",00" left over, and is refused, named as no number. A locked text
+    // that is no number is asked for as missing: the user cannot correct a locked box.
     const struct {
         RegionalFormat formato;
         const char* scritto;
         bool bloccata;
         bool passa;
+        const char* messaggio = nullptr;
     } casi[] = {
         {RegionalFormat::italian(), "125,00", true, true},
         {RegionalFormat::english(), "125.00", true, true},
         {RegionalFormat::english(), "125,0x", true, false},
         {RegionalFormat::italian(), "1.125,50", true, true},
-        {RegionalFormat::italian(), "125,00", false, false},
+        {RegionalFormat::italian(), "125,00", false, false,
+         "Il valore di hef (125,00) non è un numero: correggerlo per eseguire il calcolo."},
         {RegionalFormat::italian(), "125.00", false, true},
     };
     for (const auto& c : casi) {
@@ -131,11 +137,16 @@ TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
         daFile(in, in.hef, c.scritto);
         in.hef.setLocked(c.bloccata);
         in.dropFocus();
+        const std::size_t prima = services.messages().size();
+        if (c.messaggio != nullptr) services.queueAnswer(services::Answer::Ok);
         EXPECT_EQ(verifica().controllo_dati(), c.passa);
         if (!c.passa) {
             EXPECT_EQ(fuoco(in), "Text10");
         }
-        EXPECT_TRUE(services.messages().empty());
+        ASSERT_EQ(services.messages().size(), prima + (c.messaggio != nullptr ? 1 : 0));
+        if (c.messaggio != nullptr) {
+            EXPECT_EQ(services.messages().back().text, c.messaggio);
+        }
     }
 }
 
@@ -168,8 +179,22 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
          digits400.c_str(), "Text55",
          "The value of NSd (999999999999999999999999...) cannot be used in the calculation: its magnitude "
          "may not exceed 1,000,000 kN."},
+        // Below the least value of its box: a plate of negative thickness, an edge beyond the edge.
+        {"negative plate thickness", [](Ancoraggi1& in) -> forms::TextBox& { return in.tfix; }, "-5",
+         "Text11", "The value of tfix (-5) cannot be used in the calculation: it must be greater than 0 mm."},
+        {"negative edge distance", [](Ancoraggi1& in) -> forms::TextBox& { return in.c3; }, "-40", "Text45",
+         "The value of c3 (-40) cannot be used in the calculation: it may not be less than 0 mm."},
+        // A thousand or one: a project file of an earlier version may hold it, typed; the calculation
+        // takes neither.
+        {"a thousands separator", [](Ancoraggi1& in) -> forms::TextBox& { return in.NSd; }, "1.000", "Text55",
+         "The value of NSd (1.000) cannot be used in the calculation: a separator followed by three digits "
+         "may separate thousands. Type the number without a thousands separator (1000), or with a fourth "
+         "decimal (1.0000) if it has three decimals."},
         {"the largest value passes", [](Ancoraggi1& in) -> forms::TextBox& { return in.eV2; }, "1000000", "",
          ""},
+        {"three decimals after a zero pass", [](Ancoraggi1& in) -> forms::TextBox& { return in.NSd; },
+         "0.125", "", ""},
+        {"an edge of 0 is no edge", [](Ancoraggi1& in) -> forms::TextBox& { return in.c3; }, "0", "", ""},
         {"a half without its zero passes", [](Ancoraggi1& in) -> forms::TextBox& { return in.NSd; }, ".5", "",
          ""},
     };
@@ -202,7 +227,7 @@ TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
     compila(in);
     in.NSd.userType(digits400);
     services.queueAnswer(services::Answer::Ok);
-    verifica().Command1.userClick();
+    calcola();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages().back().text,
               "Il valore di NSd (999999999999999999999999...) non può essere usato nel calcolo: in valore "
@@ -222,7 +247,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         const char* testo;
     } lingue[] = {
         {common::Italian,
-         "      Attenzione! E' necessario completare tutti i campi richiesti. Primo campo da completare: h."},
+         "      Attenzione! È necessario completare tutti i campi richiesti. Primo campo da completare: h."},
         {common::English,
          "          Caution! It is necessary to complete all required boxes. First box to complete: h."},
         {2, ""},
@@ -235,7 +260,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         compila(in);
         in.h.userType("");
         verifica().betaN_acciaio.setText("0.50");
-        verifica().Command1.userClick();
+        calcola();
         EXPECT_EQ(services.beeps(), ++beeps);
         EXPECT_EQ(in.messaggio_verifica.caption(), l.testo);
         EXPECT_EQ(in.messaggio_verifica.backColor(), forms::colors::yellow);
@@ -251,7 +276,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
     auto& in = program.form<Ancoraggi1>();
     common::lingua(program) = common::Italian;
     in.h.userType("250");
-    verifica().Command1.userClick();
+    calcola();
     EXPECT_EQ(in.messaggio_verifica.caption(), "");
     EXPECT_EQ(verifiche, 1);
 }

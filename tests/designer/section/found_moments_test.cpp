@@ -369,7 +369,7 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
             auto& in = apri(lingua, formato());
             compila(in);
             if (!c.verificato) services.queueAnswer(services::Answer::Ok);
-            verifica().Command1.userClick();
+            calcola();
             EXPECT_EQ(verifiche, c.verificato ? 1 : 0);
             EXPECT_EQ(services.messages().size(), messaggi + (c.verificato ? 0 : 1));
             // The exchange files stay, and the project with them.
@@ -411,7 +411,7 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
         in.MSd1.userType(c.MSd1);
         in.MSd2.userType(c.MSd2);
         if (!services.answersLeft()) services.queueAnswer(services::Answer::Ok);
-        verifica().Command1.userClick();
+        calcola();
         if (verifiche == 1) {
             EXPECT_EQ(services.messages().size(), messaggi);
             const auto F = designer::section::finalMoments(leggi(folder / "mom.out"));

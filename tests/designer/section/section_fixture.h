@@ -29,17 +29,12 @@ struct RodDesign : ::testing::Test {
     fs::path folder = tenacor::testing::testFolderPath("designer-section");
     services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
     forms::Program program{services};
-    int verifiche = 0; // runs of the verification
+    int verifiche = 0; // calculations that handed the group on to the verification
 
     RodDesign() {
         fs::remove_all(folder);
         fs::create_directories(folder);
         designer::programEntry().defineWindows(program);
-        program.globals<designer::section::GroupVerification>().visualizza_risultati =
-            [this](forms::Program&) {
-                ++verifiche;
-                return designer::section::VerificationEnd::Completed;
-            };
     }
     ~RodDesign() override {
         std::error_code ignored;
@@ -68,6 +63,15 @@ struct RodDesign : ::testing::Test {
         return input;
     }
     designer::section::Ancoraggi3& verifica() { return program.form<designer::section::Ancoraggi3>(); }
+    // The user's click on "Calcola" up to where the verification takes over (the focus moves as with
+    // the click, then the calculation runs); true, and counted, when the group is handed on to the
+    // verification. A click on the button itself runs the whole command of the program.
+    bool calcola() {
+        if (!verifica().Command1.focusForUser()) return false;
+        if (!verifica().calcola()) return false;
+        ++verifiche;
+        return true;
+    }
 
     static void scegli(forms::ComboBox& list, const std::string& item) {
         const int index = list.find(item);

@@ -105,6 +105,7 @@ TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
     EXPECT_EQ(w.barre_sezione.textMatrix(3, 3), "");
 
     w.n_barre_cerchio.setText("6");
+    EXPECT_EQ(w.aggiuntive_si.caption(), "Sì");
     w.aggiuntive_si.setValue(true);
     EXPECT_TRUE(w.n_barre_aggiuntive.visible());
     w.n_barre_aggiuntive.setText("2");

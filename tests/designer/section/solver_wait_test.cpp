@@ -1,12 +1,13 @@
 // The wait for the solver follows the one process this run started: a solver that takes its time
 // is waited for with the wait window, another solver process on the machine changes nothing, a
 // solver that ends without its result is told about, and one that outlives the time limit is
-// stopped and shown as a compatibility error whose OK keeps the project.
+// stopped and told as such, with the limit, whose OK keeps the project.
 #include "designer/section/notice_windows.h"
 #include "section_fixture.h"
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <vector>
 
 using namespace tenacor;
@@ -17,8 +18,12 @@ namespace {
 
 struct Wait : RodDesign {
     std::vector<std::string> caricate;
+    std::map<std::string, std::string> titoli; // of the windows loaded, as they loaded
     Wait() {
-        program.FormLoaded += [this](forms::Form& f) { caricate.push_back(f.name()); };
+        program.FormLoaded += [this](forms::Form& f) {
+            caricate.push_back(f.name());
+            titoli[f.name()] = f.caption();
+        };
     }
     bool caricata(const std::string& nome) const {
         return std::find(caricate.begin(), caricate.end(), nome) != caricate.end();
@@ -30,22 +35,17 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
     installa_finto_elaboratore("sleep 0.3\nprintf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > "
                                "cur.out\ncp righe_mom mom.out");
-    bool risultato_presente = false;
-    program.globals<designer::section::GroupVerification>().visualizza_risultati = [&](forms::Program&) {
-        ++verifiche;
-        risultato_presente = fs::exists(folder / "cur.out");
-        return designer::section::VerificationEnd::Completed;
-    };
     for (const auto& [lingua, finestra] :
          {std::pair{common::Italian, "Form1"}, {common::English, "Form1EN"}}) {
         caricate.clear();
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
-        verifica().Command1.userClick();
+        EXPECT_TRUE(calcola());
         EXPECT_TRUE(caricata(finestra));
+        EXPECT_EQ(titoli[finestra], lingua == common::Italian ? "Elaborazione" : "Processing");
         EXPECT_FALSE(program.isLoaded(finestra));
-        EXPECT_TRUE(risultato_presente);
+        EXPECT_TRUE(fs::exists(folder / "cur.out"));
     }
     EXPECT_EQ(verifiche, 2);
 }
@@ -65,7 +65,7 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     program.globals<WaitSettings>().limite = std::chrono::hours(1);
     auto& in = apri(common::Italian, RegionalFormat::english());
     compila(in);
-    verifica().Command1.userClick();
+    calcola();
     EXPECT_EQ(verifiche, 1);
     EXPECT_TRUE(fs::exists(folder / "cur.out"));
     EXPECT_FALSE(program.isLoaded("Form3"));
@@ -75,7 +75,7 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
 
 TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
     installa_finto_elaboratore("echo $$ > pid\nexec sleep 30");
-    program.globals<WaitSettings>().limite = std::chrono::milliseconds(0);
+    program.globals<WaitSettings>().limite = std::chrono::milliseconds(250);
     for (const auto& [lingua, errore] : {std::pair{common::Italian, "Form3"}, {common::English, "Form3EN"}}) {
         SCOPED_TRACE(errore);
         caricate.clear();
@@ -83,7 +83,7 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
         in.c1.userType("120");
-        verifica().Command1.userClick();
+        calcola();
         ASSERT_FALSE(services.starts().empty());
         // The run's own solver was stopped.
         ASSERT_TRUE(services.starts().back().started);
@@ -99,10 +99,17 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         ASSERT_TRUE(program.isLoaded(errore));
         auto& finestra = static_cast<designer::section::CompatibilityError&>(program.form(errore));
         EXPECT_TRUE(finestra.visible());
-        EXPECT_EQ(finestra.testo.caption(),
-                  std::string(lingua == common::Italian ? "Errore compatibilità: Contattare l'assistenza:"
-                                                        : "Compatibility error:Contact administrator:") +
-                      " ufficio.tecnico@example.com");
+        // What happened, with the limit in the regional format, in the language in force.
+        EXPECT_EQ(finestra.caption(), lingua == common::Italian ? "Elaborazione" : "Processing");
+        EXPECT_EQ(
+            finestra.testo.caption(),
+            lingua == common::Italian
+                ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di "
+                  "0,25 s ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema si "
+                  "ripete, contattare l'assistenza: ufficio.tecnico@example.com"
+                : "The base-plate section solver did not end within its time limit of 0,25 s and was "
+                  "stopped: no results. Calculate again; if the problem persists, contact support: "
+                  "ufficio.tecnico@example.com");
         EXPECT_EQ(verifiche, 0);
 
         finestra.ok.userClick();
@@ -138,7 +145,7 @@ TEST_F(Wait, SolverFindingNoEquilibriumTellsWhatTheUserCanChange) {
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
         services.queueAnswer(services::Answer::Ok);
-        verifica().Command1.userClick();
+        calcola();
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, testo);
         EXPECT_EQ(verifiche, 0);
@@ -197,7 +204,7 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
             compila(in);
             const std::size_t before = services.messages().size();
             services.queueAnswer(services::Answer::Ok);
-            verifica().Command1.userClick();
+            calcola();
             ASSERT_EQ(services.messages().size(), before + 1);
             const std::string expected =
                 lingua == common::Italian

@@ -2,14 +2,15 @@
 // the language file, the keyboard scrolling, and the messages that name a missing file.
 #include "common/keyboard_scrolling.h"
 #include "common/language.h"
-#include "designer/base/plan_redraw.h"
 #include "designer/designer_program.h"
+#include "designer/results/plan_redraw.h"
 #include "designer/shell/help_viewer.h"
 #include "designer/shell/intro_pages.h"
 #include "designer/shell/main_window.h"
 #include "designer/shell/reference_documents.h"
 #include "platform/headless/headless_services.h"
 #include "tests/common/page_keys_check.h"
+#include "tests/designer/plan_watch.h"
 #include "tests/temporary_folder.h"
 
 #include <fstream>
@@ -161,27 +162,24 @@ TEST_F(Designer, PageKeysScrollTheDocumentAreaFromEveryWorkingWindow) {
 // After each step the plan is drawn again where a verification has shown its result.
 TEST_F(Designer, KeysRedrawThePlanOnceAResultIsShown) {
     std::vector<std::pair<bool, forms::Form::ScrollStep>> scrolls;
-    int drawings = 0;
-    program.globals<PlanDrawing>().draw = [&](forms::Program&, const Family& family) {
-        EXPECT_EQ(family.kind, FamilyKind::Rods);
-        ++drawings;
-    };
+    tenacor::testing::PlanWatch plan(program, rodFamily);
+    auto& verification = program.form("Ancoraggi3");
     auto& main = program.form<MDIForm1>();
     main.DocumentScroll += [&](bool vertical, auto step) { scrolls.emplace_back(vertical, step); };
 
-    // A key that scrolls is followed by the plan's redraw.
+    // A key that scrolls is followed by the plan's redraw; true when the plan was drawn.
     const auto press = [&](int key) {
-        if (common::scorri_con_tasti(program, key)) ridisegna(program);
+        return plan.drawnBy([&] {
+            if (common::scorri_con_tasti(program, key)) designer::results::ridisegna(program);
+        });
     };
-    auto& verification = program.form("Ancoraggi3");
-    press(40); // before any verification: scrolls, draws nothing
+    EXPECT_FALSE(press(40)); // before any verification: scrolls, draws nothing
     verification.control("Text42").setText("0,85");
-    press(37);
-    press(36); // Home: not a scrolling key
+    EXPECT_TRUE(press(37));
+    EXPECT_FALSE(press(36)); // Home: not a scrolling key
     ASSERT_EQ(scrolls.size(), 2u);
     EXPECT_EQ(scrolls[0], std::pair(true, forms::Form::ScrollStep::LineDown));
     EXPECT_EQ(scrolls[1], std::pair(false, forms::Form::ScrollStep::LineUp));
-    EXPECT_EQ(drawings, 1);
 }
 
 TEST_F(Designer, DocumentPathsFollowTheLanguage) {

@@ -10,10 +10,6 @@ using namespace tenacor::testing;
 namespace {
 
 struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
-    DistributionRun() {
-        // The run of the program itself, not the fixture's counter.
-        designer::verification::installVerification(program);
-    }
     RegionalFormat formato() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }

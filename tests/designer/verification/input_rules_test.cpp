@@ -40,23 +40,39 @@ TEST(RangeChecks, FirstViolationInOrderWithItsTextAndFocus) {
         {[](RangeInput& in) { in.h = 129; }, RangeField::h,
          "Valore spessore elemento strutturale minore del valore minimo",
          "Member thickness is less than the minimum value"},
+        // The edge distances and spacings name their box and its limit, written as its box shows
+        // it in the regional format.
         {[](RangeInput& in) {
              in.c = {30, 0, 30, 0};
          },
          RangeField::c3, // c3 before c1
-         "Valore distanza dal bordo minore del valore minimo",
-         "Edge distance is less than the minimum value"},
+         "Valore distanza dal bordo c_3 minore del valore minimo (c_min = 40.00 mm)",
+         "Edge distance c_3 is less than the minimum value (c_min = 40.00 mm)"},
         {[](RangeInput& in) {
              in.c = {100, 39, 100, 0};
          },
-         RangeField::c2, "Valore distanza dal bordo minore del valore minimo",
-         "Edge distance is less than the minimum value"},
-        {[](RangeInput& in) { in.s2 = 35; }, RangeField::s2, "Valore interasse minore del valore minimo",
-         "Spacing is less than the minimum value"},
+         RangeField::c2, "Valore distanza dal bordo c_2 minore del valore minimo (c_min = 40.00 mm)",
+         "Edge distance c_2 is less than the minimum value (c_min = 40.00 mm)"},
+        {[](RangeInput& in) {
+             in.c = {1000, 0, 0, 0};
+             in.cmin = 1250.5;
+             in.format = tenacor::services::RegionalFormat::italian();
+         },
+         RangeField::c1, "Valore distanza dal bordo c_1 minore del valore minimo (c_min = 1.250,50 mm)",
+         "Edge distance c_1 is less than the minimum value (c_min = 1.250,50 mm)"},
+        {[](RangeInput& in) { in.s2 = 35; }, RangeField::s2,
+         "Valore interasse s_2 minore del valore minimo (s_min = 40.00 mm)",
+         "Spacing s_2 is less than the minimum value (s_min = 40.00 mm)"},
+        {[](RangeInput& in) {
+             in.s1 = 39.99;
+             in.format = tenacor::services::RegionalFormat::italian();
+         },
+         RangeField::s1, "Valore interasse s_1 minore del valore minimo (s_min = 40,00 mm)",
+         "Spacing s_1 is less than the minimum value (s_min = 40,00 mm)"},
         // A limit that cannot be read cannot be met, even for an absent edge.
         {[](RangeInput& in) { in.cmin.reset(); }, RangeField::c3,
-         "Valore distanza dal bordo minore del valore minimo",
-         "Edge distance is less than the minimum value"},
+         "Valore distanza dal bordo c_3 minore del valore minimo (c_min non disponibile)",
+         "Edge distance c_3 is less than the minimum value (c_min not available)"},
     };
     for (const auto& k : cases) {
         RangeInput in = withinLimits();

@@ -103,20 +103,21 @@ TEST_F(RowsOnTheWindow, InteractionShowsItsOneExponent) {
 }
 
 TEST_F(RowsOnTheWindow, InteractionTotalThatShowsZeroKeepsTheWindowColour) {
-    // Seismic sum of a tension row of 0.003 and a shear row of 0.001: each row shows 0.01 and the
-    // interaction takes them as shown, 0.01 + 0.01 = 0.02, green.
+    // Seismic sum of a tension row of 0.016 and a shear row of 0.004: the rows show 0.02 and 0.01
+    // and so do the two maxima, but the sum takes the ratios themselves, 0.016 + 0.004 = 0.020,
+    // green (0.03 from the shown ones).
     InteractionInput input{
-        {0.003, std::nullopt, std::nullopt, std::nullopt}, {0.001, std::nullopt, std::nullopt}, true};
+        {0.016, std::nullopt, std::nullopt, std::nullopt}, {0.004, std::nullopt, std::nullopt}, true};
     showInteraction(*window, interaction(input), RegionalFormat::italian());
-    EXPECT_EQ(window->interazione.agente->text(), "0,01");
+    EXPECT_EQ(window->interazione.agente->text(), "0,02");
     EXPECT_EQ(window->interazione.resistenza->text(), "0,01");
     EXPECT_EQ(window->interazione.rapporto->text(), "0,02");
     EXPECT_EQ(window->interazione.rapporto->backColor(), ratioGreen);
-    // 0.01 to the power 2 twice is 0.0002: the total shows 0.00 and takes the window colour, neither
-    // green nor red; both maxima show the 0.01 of their rows.
+    // 0.016² + 0.004² = 0.000272: the total shows 0.00 and takes the window colour, neither green
+    // nor red; both maxima still show their rows' ratios.
     input.seismic = false;
     showInteraction(*window, interaction(input), RegionalFormat::english());
-    EXPECT_EQ(window->interazione.agente->text(), "0.01");
+    EXPECT_EQ(window->interazione.agente->text(), "0.02");
     EXPECT_EQ(window->interazione.resistenza->text(), "0.01");
     EXPECT_EQ(window->interazione.rapporto->text(), "0.00");
     EXPECT_EQ(window->interazione.rapporto->backColor(), common::colore_sola_lettura);

@@ -1,6 +1,6 @@
-// The result rows (ratio of the shown values, colour by the ratio before rounding, the smallest
-// shown ratio under both regional formats, errors and waivers) and the tension-shear
-// interaction with one exponent for both terms.
+// The result rows (the acting value over the shown resistance, colour by the ratio before
+// rounding, the smallest shown ratio under both regional formats, errors and waivers) and the
+// tension-shear interaction with one exponent for both terms, decided on the unrounded ratios.
 #include "common/number_text.h"
 #include "designer/verification/interaction.h"
 #include "designer/verification/result_row.h"
@@ -36,7 +36,10 @@ TEST(ResultRow, TableOfShownTextsAndColours) {
     } cases[] = {
         {0.40, 100, "0,01", "0.01", RowState::Ok, RatioColour::Green}, // 0.004 shows as the smallest ratio
         {0, 16, "0,01", "0.01", RowState::Ok, RatioColour::Green},     // no tension on the steel row
-        {10.004, 20.006, "0,50", "0.50", RowState::Ok, RatioColour::Green}, // 10,00 / 20,01
+        {10.004, 20.006, "0,50", "0.50", RowState::Ok, RatioColour::Green}, // 10.004 / 20,01 = 0.49995
+        // shown 0,24 / 0,24 and 0,18 / 0,18, but 2.0 % and 2.7 % over: red
+        {0.2449, 0.24, "1,02", "1.02", RowState::Fails, RatioColour::Red},
+        {0.1849, 0.18, "1,03", "1.03", RowState::Fails, RatioColour::Red},
         {12, 16, "0,75", "0.75", RowState::Ok, RatioColour::Green},
         {15.96, 16, "1,00", "1.00", RowState::Ok, RatioColour::Green},  // 0.9975
         {16.06, 16, "1,00", "1.00", RowState::Fails, RatioColour::Red}, // 1.004: red though it shows 1,00
@@ -47,7 +50,7 @@ TEST(ResultRow, TableOfShownTextsAndColours) {
     for (const auto& k : cases) {
         const ResultRow row = resultRow(k.acting, k.resistance, "R_d");
         ASSERT_TRUE(row.ratio) << k.acting;
-        EXPECT_NEAR(*row.ratio, r2(k.acting) / r2(k.resistance), tol);
+        EXPECT_NEAR(*row.ratio, k.acting / r2(k.resistance), tol);
         EXPECT_EQ(shownRatioText(*row.ratio, RegionalFormat::italian()), k.italian);
         EXPECT_EQ(shownRatioText(*row.ratio, RegionalFormat::english()), k.english);
         EXPECT_EQ(row.state, k.state) << k.acting;
@@ -178,30 +181,32 @@ TEST(Interaction, SteelExponentOnlyWhenSteelAloneGovernsBothSides) {
         {"tension tie", {{0.7, 0.2, 0.7, std::nullopt}, {0.7, 0.1, 0.2}, false}, 1.5, 2 * 0.58566201857},
         // steel = pry-out in shear: 0.6^1.5 + 0.5^1.5 = 0.4648 + 0.3536
         {"shear tie", {{0.6, 0.2, 0.3, 0.1}, {0.5, 0.5, 0.2}, false}, 1.5, 0.46475800154 + 0.35355339059},
-        // steel shown above the cone on both sides: 0.71² + 0.50² = 0.5041 + 0.25
-        {"steel above", {{0.711, 0.2, 0.704, 0.1}, {0.502, 0.494, 0.2}, false}, 2.0, 0.5041 + 0.25},
-        // steel above only before rounding: both sides show a tie, 0.70^1.5 + 0.50^1.5
-        {"shown tie", {{0.701, 0.2, 0.7, 0.1}, {0.5, 0.499, 0.2}, false}, 1.5, 0.58566201857 + 0.35355339059},
-        // one GM LS M10 class 5.8 with N 7 and V 11.11 kN: steel 7 / 19.33 = 0.362 and pull-out
-        // 7 / 19.44 = 0.360 both show 0.36 beside a shear steel of 11.11 / 12 = 0.926: a tie, so
-        // 0.36^1.5 + 0.93^1.5 = 0.216 + 0.89686 = 1.11 fails, where the unrounded ratios would have
-        // taken the steel exponent and a passing 0.362² + 0.926² = 0.988
-        {"shown tie fails",
+        // steel above the cone on both sides: 0.711² + 0.502² = 0.505521 + 0.252004
+        {"steel above", {{0.711, 0.2, 0.704, 0.1}, {0.502, 0.494, 0.2}, false}, 2.0, 0.757525},
+        // a tie only as the boxes show it (0.70 and 0.50 twice): steel is above before rounding,
+        // 0.701² + 0.5² = 0.491401 + 0.25
+        {"shown tie", {{0.701, 0.2, 0.7, 0.1}, {0.5, 0.499, 0.2}, false}, 2.0, 0.741401},
+        // one GM LS M10 class 5.8 with N 7 and V 11.11 kN: steel 7 / 19.33 = 0.362131 above
+        // pull-out 7 / 19.44 = 0.360082 (both show 0.36), shear steel 11.11 / 12 = 0.925833: steel
+        // governs both sides, 0.131139 + 0.857167 = 0.988307
+        {"M10 steel above pull-out",
          {{7 / 19.33, 7 / 19.44, 0.24, 0.18}, {11.11 / 12.0, 0.16, std::nullopt}, false},
-         1.5,
-         0.216 + 0.89685952077},
-        // ratios that round to zero count as the 0.01 their boxes show: 0.01² + 0.01²
+         2.0,
+         0.98830651340},
+        // ratios that round to zero enter with their own value, 0.004² + 0²; their boxes show 0.01
         {"smallest shown",
          {{0.004, std::nullopt, std::nullopt, std::nullopt}, {0.0, std::nullopt, std::nullopt}, false},
          2.0,
-         0.0002},
+         0.000016},
         // one M8 class 5.8 rod with N 8.57 and V 5.07 kN, steel governing both sides: 8.57 / 12 =
-        // 0.7142 and 5.07 / 7.2 = 0.7042 show 0.71 and 0.70, 0.5041 + 0.49 = 0.9941 passes where the
-        // printed method's 0.7142² + 0.7042² = 1.006 just fails
-        {"shown below printed",
+        // 0.714167 and 5.07 / 7.2 = 0.704167 show 0.71 and 0.70, whose squares add to a passing
+        // 0.9941; the ratios themselves give 0.510034 + 0.495851 = 1.005885, red
+        {"shown below the limit",
          {{8.57 / 12.0, 0.41, 0.27, 0.2}, {5.07 / 7.2, 0.10, std::nullopt}, false},
          2.0,
-         0.5041 + 0.49},
+         1.00588472222},
+        // shown 0.60 and 0.80 for 0.60499 and 0.80499: 0.366013 + 0.648009 = 1.014022, red
+        {"hidden by rounding", {{0.60499, 0.2, 0.3, 0.1}, {0.80499, 0.1, 0.2}, false}, 2.0, 1.0140218002},
         // a waived row takes no part in the tie
         {"waived rows", {{0.6, std::nullopt, 0.5, std::nullopt}, {0.4, 0.1, std::nullopt}, false}, 2.0, 0.52},
     };
@@ -211,11 +216,16 @@ TEST(Interaction, SteelExponentOnlyWhenSteelAloneGovernsBothSides) {
         EXPECT_NEAR(v.beta_NV, k.beta_NV, 1e-9) << k.name;
     }
     EXPECT_EQ(ratioColour(interaction(cases[0].in).beta_NV), RatioColour::Red);
-    EXPECT_EQ(interactionColour(interaction(cases[4].in).beta_NV), RatioColour::Red);
-    EXPECT_EQ(interactionColour(interaction(cases[6].in).beta_NV), RatioColour::Green);
+    EXPECT_EQ(interactionColour(interaction(cases[4].in).beta_NV), RatioColour::Green);
+    for (const int red : {6, 7}) {
+        const InteractionValues v = interaction(cases[red].in);
+        EXPECT_EQ(interactionColour(v.beta_NV), RatioColour::Red) << cases[red].name;
+        EXPECT_EQ(tenacor::common::twoDecimals(v.beta_NV, RegionalFormat::italian()), "1,01");
+    }
     const InteractionValues smallest = interaction(cases[5].in);
-    EXPECT_NEAR(smallest.beta_N_max, 0.01, 1e-12);
-    EXPECT_NEAR(smallest.beta_V_max, 0.01, 1e-12);
+    EXPECT_NEAR(smallest.beta_N_max, 0.004, 1e-12);
+    EXPECT_NEAR(smallest.beta_V_max, 0, 1e-12);
+    EXPECT_EQ(interactionColour(smallest.beta_NV), RatioColour::Neutral); // the sum shows 0,00
     EXPECT_EQ(governingRow<3>({0.2, 0.5, 0.5}), 1);
 }
 

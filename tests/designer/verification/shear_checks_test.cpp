@@ -14,6 +14,7 @@
 
 using namespace tenacor::designer::verification;
 using tenacor::testing::r2;
+using tenacor::testing::shownAreaQuotient;
 
 namespace {
 
@@ -45,11 +46,11 @@ TEST(SteelShear, BendingResistanceReducedByTheTensionNeverBelowZero) {
     EXPECT_NE(row.reason.find("V_Rd,s"), std::string::npos);
 }
 
-TEST(SteelShear, RatioOfTheShownValues) {
+TEST(SteelShear, RatioOfTheActingValueOverTheShownResistance) {
     const auto V_Rd = V_Rd_s(1.2575, 1.25); // 1.006 shown 1.01
     ASSERT_TRUE(V_Rd.ok());
     const ResultRow row = resultRow(0.994, V_Rd.value(), "V_Rd,s"); // shown 0.99
-    EXPECT_NEAR(*row.ratio, 0.99 / 1.01, tol);
+    EXPECT_NEAR(*row.ratio, 0.994 / 1.01, tol);
     EXPECT_EQ(shownRatioText(*row.ratio, tenacor::services::RegionalFormat::english()), "0.98");
     EXPECT_EQ(V_Rd_s(std::nullopt, 1.25).error().quantity, "V_Rk,s");
 }
@@ -156,7 +157,7 @@ TEST(ConcreteEdge, GoverningEdgeAgainstTheHandChain) {
     const double c = 100, h = 200;
     const double V0 =
         14.62; // l_f = min(100, 8 x 12) = 96, worked out in InfluenceLengthAtMost8dForEveryProduct
-    const double ratio = r2(r2(std::min(h, 1.5 * c) * (150 + 80) / 100) / r2(4.5 * c * c / 100));
+    const double ratio = shownAreaQuotient(std::min(h, 1.5 * c) * (150 + 80), 4.5 * c * c);
     const double ps = r2(0.7 + 0.3 * 80 / 150);
     const double ph = r2(std::max(std::sqrt(1.5 * c / h), 1.0));
     const double angle = std::atan(3.0 / 4);
@@ -166,9 +167,59 @@ TEST(ConcreteEdge, GoverningEdgeAgainstTheHandChain) {
     EXPECT_NEAR(v.psi_h_V, 1.0, tol);
     EXPECT_NEAR(v.psi_re_V, 1.2, tol);
     EXPECT_NEAR(v.V_Rk_c, VRk, tol);
-    EXPECT_NEAR(VRk, 12.55, tol); // 14.62 x 0.77 x 0.86 x 0.90 x 1.2 x 1.20
-    EXPECT_NEAR(v.V_Rd_c, r2(VRk / 1.5), tol);
-    EXPECT_NEAR(v.utilisation, 5 / r2(VRk / 1.5), tol);
+    // 14.62 x (345.00 / 450.00 = 0.7667, shown 0.77) x 0.86 x 0.90 x 1.2 x 1.20; 12.55 with 0.77
+    EXPECT_NEAR(VRk, 12.49, tol);
+    EXPECT_NEAR(v.areaRatio, 345.0 / 450.0, tol);
+    EXPECT_NEAR(v.V_Rd_c, 8.33, tol);
+    EXPECT_NEAR(v.utilisation, 5 / 8.33, tol);
+}
+
+// The area ratio enters V_Rk,c as the quotient of the two shown areas, whatever its size; its
+// box shows two decimals. One 12 mm rod, non-cracked, one edge with the shear towards it and two
+// lateral edges, worked by hand (TR 029 5.2.3.4, l_f = min(h_ef, 8 d) = 96):
+//  - C30/37, h_ef 100, h 800, c 500, laterals 79: V0 = 225.98; 1185.00 / 11250.00 = 0.105333
+//    (shown 0.11, which would give 18.15 and 12.10); psi_s,V = 0.7 + 0.3 x 79 / 750 = 0.73,
+//    psi_h,V = 1: 17.38, / 1.5 = 11.59; V 12.10 gives 1.044, red (the printed method: 11.61, 1.042);
+//  - C20/25, h_ef 110, h 305, c 1380, laterals 60: V0 = 783.80; 366.00 / 85698.00 = 0.0042708
+//    (shown 0.00); psi_s,V = 0.7 + 0.3 x 60 / 2070 = 0.71, psi_h,V = (2070 / 305)^0.5 = 2.61:
+//    6.20, / 1.5 = 4.13; V 2.30 gives 0.5569, green.
+TEST(ConcreteEdge, AreaRatioIsTheQuotientOfTheShownAreas) {
+    const struct {
+        double fck, hef, h, c, lateral, V;
+        double V0, A, A0, psi_s, psi_h, V_Rk, V_Rd;
+        const char* ratio;
+        RatioColour colour;
+    } cases[] = {
+        {37, 100, 800, 500, 79, 12.10, 225.98, 1185.00, 11250.00, 0.73, 1.00, 17.38, 11.59, "1,04",
+         RatioColour::Red},
+        {25, 110, 305, 1380, 60, 2.30, 783.80, 366.00, 85698.00, 0.71, 2.61, 6.20, 4.13, "0,56",
+         RatioColour::Green},
+    };
+    for (const auto& k : cases) {
+        EdgeGroupInput in;
+        in.state = ConcreteState::NonCracked;
+        in.d = 12;
+        in.h_ef = k.hef;
+        in.h = k.h;
+        in.f_ck_cube = k.fck;
+        in.gamma_Mc_V = 1.5;
+        in.edges[2] = {k.c, k.lateral, k.lateral, 0, 1, k.V, 0, k.V, 0};
+        const auto result = concreteEdge(in);
+        ASSERT_TRUE(result.ok());
+        ASSERT_TRUE(result->governing);
+        const EdgeValues& v = *result->governing;
+        EXPECT_NEAR(v.V0_Rk_c, k.V0, tol) << k.c;
+        EXPECT_NEAR(v.A_c_V, k.A, tol) << k.c;
+        EXPECT_NEAR(v.A0_c_V, k.A0, tol) << k.c;
+        EXPECT_NEAR(v.areaRatio, k.A / k.A0, tol) << k.c;
+        EXPECT_NEAR(v.psi_s_V, k.psi_s, tol) << k.c;
+        EXPECT_NEAR(v.psi_h_V, k.psi_h, tol) << k.c;
+        EXPECT_NEAR(v.V_Rk_c, k.V_Rk, tol) << k.c;
+        EXPECT_NEAR(v.V_Rd_c, k.V_Rd, tol) << k.c;
+        const ResultRow row = resultRow(v.V, v.V_Rd_c, "V_Rd,c");
+        EXPECT_EQ(shownRatioText(*row.ratio, tenacor::services::RegionalFormat::italian()), k.ratio);
+        EXPECT_EQ(colourOf(row), k.colour) << k.c;
+    }
 }
 
 TEST(ConcreteEdge, EqualUtilisationShowsTheLaterEdge) {

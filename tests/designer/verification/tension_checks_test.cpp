@@ -1,7 +1,7 @@
 // Tension checks of a rod group: steel, concrete cone, splitting and its need, combined pull-out
 // and concrete, pull-out. Clause factors at and beyond their bounds against the published
 // formulas (TR 029, ETAG 001 Annex C); the chains against a hand chain that rounds every shown
-// value to two decimals, as the detail windows show them.
+// value to two decimals, as the detail windows show them, and divides the two shown areas.
 #include "designer/verification/combined_pullout.h"
 #include "designer/verification/concrete_cone.h"
 #include "designer/verification/result_row.h"
@@ -17,6 +17,7 @@
 
 using namespace tenacor::designer::verification;
 using tenacor::testing::r2;
+using tenacor::testing::shownAreaQuotient;
 
 namespace {
 
@@ -68,11 +69,12 @@ TEST(ConcreteCone, ChainGoesOnWithTheShownValues) {
     EXPECT_NEAR(cone->N0_Rk_c, 36.00, tol);
     EXPECT_NEAR(cone->A_c_N, 750.00, tol);
     EXPECT_NEAR(cone->A0_c_N, 900.00, tol);
-    EXPECT_NEAR(cone->areaRatio, 0.83, tol);
+    // The area ratio shows 0,83; the resistance takes 750,00 / 900,00 = 0,8333, not its text
+    // (0,83 would give 36,00 x 0,83 x 0,90 = 26,89 and 14,94).
+    EXPECT_NEAR(cone->areaRatio, 750.0 / 900.0, tol);
     EXPECT_NEAR(cone->psi_s_N, 0.90, tol);
-    EXPECT_NEAR(cone->N_Rk, 26.89, tol);
-    // 14,94 and not the 15,00 of the unrounded chain: the boxes pass rounded values on.
-    EXPECT_NEAR(cone->N_Rd, 14.94, tol);
+    EXPECT_NEAR(cone->N_Rk, 27.00, tol);
+    EXPECT_NEAR(cone->N_Rd, 15.00, tol);
     const ResultRow row = resultRow(10, cone->N_Rd, "N_Rd,c");
     EXPECT_EQ(row.state, RowState::Ok);
     EXPECT_EQ(shownRatioText(*row.ratio, tenacor::services::RegionalFormat::italian()), "0,67");
@@ -84,7 +86,7 @@ double handCone(ConcreteState state, double fck, double hef, double AcN, double 
                 std::optional<double> c, bool dense, double e1, double e2, double psi_h, double gamma) {
     const double k1 = state == ConcreteState::Cracked ? 7.2 : 10.1;
     const double N0 = r2(k1 * std::sqrt(fck) * std::pow(hef, 1.5) / 1000);
-    const double ratio = r2(r2(AcN / 100) / r2(scr * scr / 100));
+    const double ratio = shownAreaQuotient(AcN, scr * scr);
     const double ps = r2(std::min(0.7 + 0.3 * c.value_or(ccr) / ccr, 1.0));
     const double pre = r2(dense ? std::min(0.5 + hef / 200, 1.0) : 1.0);
     const double pe1 = r2(std::min(1 / (1 + 2 * std::abs(e1) / scr), 1.0));
@@ -258,7 +260,7 @@ TEST(CombinedPullOut, ChainAgainstTheHandChain) {
     ASSERT_TRUE(v.ok());
 
     const double N0 = r2(std::numbers::pi * 12 * 110 * 2.0 / 1000);
-    const double ratio = r2(r2(240.0 * 340 / 100) / r2(240.0 * 240 / 100));
+    const double ratio = shownAreaQuotient(240.0 * 340, 240.0 * 240); // 816,00 / 576,00
     const double ps = r2(0.7 + 0.3 * 72 / 120);
     const double pre = r2(std::min(0.5 + 110.0 / 200, 1.0));
     const double pe1 = r2(1 / (1 + 2 * 20.0 / 240));
@@ -269,6 +271,10 @@ TEST(CombinedPullOut, ChainAgainstTheHandChain) {
     EXPECT_NEAR(v->psi_g_Np, 1.32, tol);
     EXPECT_NEAR(v->N_Rk_p, NRk, tol);
     EXPECT_NEAR(v->N_Rd_p, r2(NRk / 1.8), tol);
+    // Worked out: 8,29 x 1,4167 x 0,88 x 1,00 x 0,86 x 1,32 x 1,04 = 12,20 kN (12,23 with the
+    // ratio's text 1,42), 12,20 / 1,8 = 6,78 kN.
+    EXPECT_NEAR(v->N_Rk_p, 12.20, tol);
+    EXPECT_NEAR(v->N_Rd_p, 6.78, tol);
 
     in.psi_c.reset();
     EXPECT_EQ(combinedPullOut(in).error().quantity, "psi_c");

@@ -1,11 +1,10 @@
 // The whole verification on the windows, under both regional formats: the seismic variant and
 // what a later run without it shows, the stops (incomplete input, a limit that cannot be read, a
 // check that cannot be computed) and what they leave, the waivers of splitting and edge, and the
-// pry-out of a group that is verified anchor by anchor through its seam. Values worked by hand from
-// the published formulas and the certified values of the rod.
+// pry-out of a group that is verified anchor by anchor by the step handed in to the run. Values worked by
+// hand from the published formulas and the certified values of the rod.
 #include "common/number_text.h"
-#include "designer/verification/pryout_by_anchor.h"
-#include "designer/verification/rod_distribution_run.h"
+#include "designer/runs/run_commands.h"
 #include "designer/verification/rod_verification_run.h"
 #include "tests/designer/section/section_fixture.h"
 #include "tests/designer/verification/hand_rounding.h"
@@ -16,7 +15,7 @@
 
 using namespace tenacor;
 using namespace tenacor::testing;
-using designer::section::VerificationEnd;
+using designer::verification::RunEnd;
 
 namespace {
 
@@ -24,7 +23,6 @@ constexpr forms::Color green = 0x80FF80;
 constexpr forms::Color red = 0x0000FF;
 
 struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
-    VerificationRun() { designer::verification::installVerification(program); }
     RegionalFormat formato() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
@@ -47,7 +45,7 @@ struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
         return program.form(window).control<forms::TextBox>(control).text();
     }
     forms::TextBox& row(const char* control) { return verifica().control<forms::TextBox>(control); }
-    VerificationEnd run() { return designer::section::visualizza_risultati(program); }
+    RunEnd run() { return designer::runs::visualizza_risultati(program).end; }
     // What the last run told the user.
     std::string why() {
         const std::string status = program.form<designer::input::Ancoraggi1>().messaggio_verifica.caption();
@@ -98,17 +96,18 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
     auto& in = design();
     in.verifica_sismica.userClick(); // category C1, gap not filled
     chooseRod(in);
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
-    // Single anchor, C1: steel 28.00 x 1 x 1 x 1; cone 14.94 x 1 x 0.85 x 1 = 12.70; combined
-    // 11.73 x 1 x 1 x 0.68 = 7.98, and 10 / 7.98 = 1.25 fails.
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
+    // Single anchor, C1: steel 28.00 x 1 x 1 x 1; cone 36.00 x (750.00 / 900.00) x 0.90 = 27.00,
+    // 27.00 / 1.8 = 15.00, x 1 x 0.85 x 1 = 12.75, 10 / 12.75 = 0.78; combined 28.27 x (750.00 /
+    // 900.00) x 0.90 = 21.20, 21.20 / 1.8 = 11.78, x 1 x 1 x 0.68 = 8.01, and 10 / 8.01 = 1.25 fails.
     EXPECT_EQ(row("Text5").text(), number("28,00"));
     EXPECT_EQ(box("Ancoraggi4", "Text14"), "-");
     EXPECT_EQ(box("Ancoraggi6", "Text17"), number("0,36"));
-    EXPECT_EQ(row("Text23").text(), number("12,70"));
-    EXPECT_EQ(box("Ancoraggi4", "Text23"), number("14,94"));
-    EXPECT_EQ(box("Ancoraggi6", "Text7"), number("12,70"));
-    EXPECT_EQ(row("Text43").text(), number("0,79"));
-    EXPECT_EQ(row("Text59").text(), number("7,98"));
+    EXPECT_EQ(row("Text23").text(), number("12,75"));
+    EXPECT_EQ(box("Ancoraggi4", "Text23"), number("15,00"));
+    EXPECT_EQ(box("Ancoraggi6", "Text7"), number("12,75"));
+    EXPECT_EQ(row("Text43").text(), number("0,78"));
+    EXPECT_EQ(row("Text59").text(), number("8,01"));
     EXPECT_EQ(row("Text41").text(), number("1,25"));
     EXPECT_EQ(row("Text41").backColor(), red);
     EXPECT_EQ(box("Ancoraggi4", "Text19"), "-");
@@ -117,9 +116,10 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
     in.verifica_sismica.userClick();
     chooseRod(in);
     scegli(in.braccio_leva, "Senza braccio di leva");
-    ASSERT_EQ(run(), VerificationEnd::Completed);
-    // The ordinary resistances, the ratios in the ordinary copies, no seismic value anywhere.
-    EXPECT_EQ(row("Text23").text(), number("14,94"));
+    ASSERT_EQ(run(), RunEnd::Completed);
+    // The ordinary resistances, the ratios in the ordinary copies (10 / 15.00 and 10 / 11.78), no
+    // seismic value anywhere.
+    EXPECT_EQ(row("Text23").text(), number("15,00"));
     EXPECT_EQ(box("Ancoraggi4", "Text17"), number("0,67"));
     EXPECT_EQ(box("Ancoraggi4", "Text19"), number("0,85"));
     EXPECT_EQ(row("Text41").backColor(), green);
@@ -129,11 +129,11 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
 
 TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     auto& in = design();
-    ASSERT_EQ(run(), VerificationEnd::Completed);
+    ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_FALSE(verifica().betaN_acciaio.text().empty());
     in.hef.userType("");
-    EXPECT_EQ(run(), VerificationEnd::Stopped);
-    EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! E' necessario completare tutti i campi "
+    EXPECT_EQ(run(), RunEnd::Incomplete);
+    EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! È necessario completare tutti i campi "
                                                "richiesti. Primo campo da completare: h_ef.");
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
     EXPECT_FALSE(verifica().Command4.visible());
@@ -143,9 +143,10 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     in.hef.userType("100");
     in.smin.setText("");
     services.queueAnswer(services::Answer::Ok);
-    EXPECT_EQ(run(), VerificationEnd::Stopped);
+    EXPECT_EQ(run(), RunEnd::OutOfRange);
     ASSERT_FALSE(services.messages().empty());
-    EXPECT_EQ(services.messages().back().text, "Valore interasse minore del valore minimo");
+    EXPECT_EQ(services.messages().back().text,
+              "Valore interasse s_1 minore del valore minimo (s_min non disponibile)");
     EXPECT_EQ(services.messages().back().title, "Attenzione");
     EXPECT_EQ(in.activeControl(), &in.s1);
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
@@ -154,7 +155,6 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
 // Every stop says how the run ended, what it told the user and which box took the focus; only a
 // run that got through its last check is completed.
 TEST_P(VerificationRun, EveryStopSaysHowTheRunEnded) {
-    using designer::verification::RunEnd;
     auto& in = design();
     const struct {
         const char* what;
@@ -181,7 +181,7 @@ TEST_P(VerificationRun, EveryStopSaysHowTheRunEnded) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
-        const auto outcome = designer::verification::verifyRodGroup(program);
+        const auto outcome = designer::runs::visualizza_risultati(program);
         EXPECT_EQ(outcome.end, c.end) << why();
         EXPECT_EQ(outcome.completed(), c.end == RunEnd::Completed);
         EXPECT_EQ(outcome.field, c.field != nullptr ? c.field->name() : "");
@@ -202,7 +202,7 @@ TEST_P(VerificationRun, EveryStopSaysHowTheRunEnded) {
 TEST_P(VerificationRun, SplittingWaivedByCrackControlReinforcement) {
     auto& in = design(common::English);
     in.armatura_fessurazione.userClick();
-    ASSERT_EQ(run(), VerificationEnd::Completed);
+    ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_FALSE(row("Text44").visible());
     EXPECT_TRUE(verifica().Label48.visible());
     EXPECT_FALSE(verifica().Label47.visible());
@@ -210,7 +210,7 @@ TEST_P(VerificationRun, SplittingWaivedByCrackControlReinforcement) {
         EXPECT_EQ(box("Ancoraggi4", detail), "-") << detail;
     // Without it, c1 = 100 lies within 1.2 c_cr,sp = 120: required.
     in.armatura_fessurazione.userClick();
-    ASSERT_EQ(run(), VerificationEnd::Completed);
+    ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_TRUE(row("Text44").visible());
     EXPECT_FALSE(verifica().Label48.visible());
     EXPECT_EQ(row("Text44").text(), number("0,38"));
@@ -223,46 +223,40 @@ TEST_P(VerificationRun, EdgeOfTwoAnchorsFarFromEveryEdgeIsWaived) {
              {&in.hef, "80"}, {&in.s1, "100"}, {&in.c1, "950"}, {&in.c4, "900"}, {&in.VSd1, "-5"}})
         b->userType(text);
     // 10 h_ef = 800 and 60 d = 720: both edges beyond both.
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     EXPECT_FALSE(row("Text4").visible());
     EXPECT_TRUE(verifica().Label41.visible());
     EXPECT_EQ(box("Ancoraggi2", "Text84"), "-");
     // At exactly 10 h_ef the check is required.
     in.c4.userType("800");
-    ASSERT_EQ(run(), VerificationEnd::Completed);
+    ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_TRUE(row("Text4").visible());
     EXPECT_FALSE(verifica().Label41.visible());
 }
 
-TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorSeam) {
+TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorStep) {
     auto& in = design();
     scegli(in.numero_ancoranti, "4");
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.s1, "100"}, {&in.s2, "100"}, {&in.c1, ""}, {&in.MSd3, "1"}})
         b->userType(text);
-    // The program plugs its anchor-by-anchor routine in: the governing anchor carries the torsion
-    // share M r / sum r² = 1000 x 70.71 / (4 x 70.71²) = 3.54 kN.
-    auto& seam = program.globals<designer::verification::PryoutByAnchorRoutine>().verify;
-    ASSERT_TRUE(seam);
-    const auto installed = seam;
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    // The program's anchor-by-anchor routine: the governing anchor carries the torsion share
+    // M r / sum r² = 1000 x 70.71 / (4 x 70.71²) = 3.54 kN.
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     EXPECT_EQ(row("Text7").text(), number("3,54"));
 
-    // Without a routine in the seam such a group cannot be verified: the run stops and says so.
-    seam = nullptr;
-    services.queueAnswer(services::Answer::Ok);
-    EXPECT_EQ(run(), VerificationEnd::Stopped);
-    ASSERT_FALSE(services.messages().empty());
-    EXPECT_NE(services.messages().back().text.find("pry-out ancorante per ancorante"), std::string::npos);
-    EXPECT_TRUE(verifica().betaV_acciaio.text().empty());
-
-    designer::verification::PryoutBasicValues handed;
-    seam = [&](forms::Program&, const designer::verification::PryoutBasicValues& basic) {
-        handed = basic;
-        return designer::verification::Computed<designer::verification::PryoutAnchorCase>(
-            designer::verification::PryoutAnchorCase{20, 3});
-    };
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    // The run goes on with what the step it is handed returns.
+    struct FixedAnchor : designer::verification::RodRunSteps {
+        mutable designer::verification::PryoutBasicValues handed;
+        designer::verification::Computed<designer::verification::PryoutAnchorCase>
+        pryoutByAnchor(forms::Program&,
+                       const designer::verification::PryoutBasicValues& basic) const override {
+            handed = basic;
+            return designer::verification::PryoutAnchorCase{20, 3};
+        }
+    } fixed;
+    ASSERT_EQ(designer::verification::verifyRodGroup(program, fixed).end, RunEnd::Completed) << why();
+    const designer::verification::PryoutBasicValues& handed = fixed.handed;
     EXPECT_NEAR(handed.N0_Rk_c, 36, 1e-9);
     ASSERT_TRUE(handed.N0_Rk_p);
     EXPECT_NEAR(*handed.N0_Rk_p, 28.27, 1e-9);
@@ -279,7 +273,7 @@ TEST_P(VerificationRun, ShearAloneIsVerifiedThoughNoConeOfTensionedAnchorsExists
     in.VSd2.userType("5");
     // No anchor in tension: the cone of the tensioned anchors has no area and no resistance, yet
     // the shear checks run and the run completes with the shear frame alone.
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     EXPECT_FALSE(verifica().Frame5.visible());
     EXPECT_TRUE(verifica().Frame2.visible());
     EXPECT_FALSE(verifica().Frame1.visible());
@@ -294,7 +288,7 @@ TEST_P(VerificationRun, SteelShearWithLeverArmTakesTheTensionOfTheRun) {
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.e1, "20"}, {&in.alfaM, "2"}, {&in.VSd2, "1"}})
         b->userType(text);
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     // alpha_M M0_Rk,s (1 - N_Sd / N_Rd,s) / (e1 + d / 2) = 2 x 65 x (1 - 10 / 28) / 26 = 3.21 kN,
     // V_Rd,s = 3.21 / 1.25 = 2.57, and 1 / 2.57 = 0.39.
     EXPECT_EQ(box("Ancoraggi2", "Text47"), number("3,21"));
@@ -314,9 +308,9 @@ TEST_P(VerificationRun, TwoRunsOnTheSameInputShowTheSame) {
                                std::to_string(c->backColor()) + (c->visible() ? "" : " hidden"));
         return rows;
     };
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     const auto first = shown();
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     EXPECT_EQ(shown(), first);
 }
 
@@ -335,6 +329,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         {false, 200, 120, 300, false}, // the edge beyond c_cr,N = 180: psi_s clipped at 1; splitting waived
     };
     using tenacor::testing::r2;
+    using tenacor::testing::shownAreaQuotient;
     for (const auto& k : cases) {
         SCOPED_TRACE(k.c1 + 1000 * k.hef);
         program.unload("Ancoraggi1");
@@ -346,7 +341,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         in.hef.userType(std::to_string(static_cast<int>(k.hef)));
         in.h.userType(std::to_string(static_cast<int>(k.h)));
         in.c1.userType(k.c1 > 0 ? std::to_string(static_cast<int>(k.c1)) : "");
-        ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+        ASSERT_EQ(run(), RunEnd::Completed) << why();
         const double hmin = *common::regionalValue(in.hmin.text(), formato());
         EXPECT_EQ(in.psic_cls.text(), number("1,00"));
 
@@ -359,7 +354,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
 
         const double N0 = r2((k.cracked ? 7.2 : 10.1) * 5 * std::pow(k.hef, 1.5) / 1000);
         const double s_crN = 3 * k.hef, c_crN = s_crN / 2;
-        const double coneRatio = r2(r2(area(c_crN) / 100) / r2(s_crN * s_crN / 100));
+        const double coneRatio = shownAreaQuotient(area(c_crN), s_crN * s_crN);
         const double NRdc = r2(r2(N0 * coneRatio * psi_s(c_crN) * psi_re) / 1.8);
         EXPECT_EQ(row("Text23").text(), number(NRdc)) << N0 << " " << coneRatio;
         EXPECT_EQ(row("Text43").text(), number(r2(10 / NRdc)));
@@ -367,7 +362,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         const double tau = k.cracked ? 7.5 : 15;
         const double s_crNp = std::min(r2(20 * 12 * std::sqrt(15 / 7.5)), 3 * k.hef), c_crNp = r2(s_crNp / 2);
         const double N0p = r2(std::numbers::pi * 12 * k.hef * tau / 1000);
-        const double bondRatio = r2(r2(area(c_crNp) / 100) / r2(s_crNp * s_crNp / 100));
+        const double bondRatio = shownAreaQuotient(area(c_crNp), s_crNp * s_crNp);
         const double NRdp = r2(r2(N0p * bondRatio * psi_s(c_crNp) * psi_re) / 1.8);
         EXPECT_EQ(row("Text59").text(), number(NRdp)) << N0p << " " << bondRatio;
         EXPECT_EQ(row("Text41").text(), number(r2(10 / NRdp)));
@@ -377,7 +372,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         const bool waived = (k.c1 == 0 || k.c1 >= 1.2 * c_crsp) && k.h >= 2 * hmin;
         EXPECT_EQ(row("Text44").visible(), !waived);
         if (waived) continue;
-        const double splitRatio = r2(r2(area(c_crsp) / 100) / r2(4 * c_crsp * c_crsp / 100));
+        const double splitRatio = shownAreaQuotient(area(c_crsp), 4 * c_crsp * c_crsp);
         double psi_h = std::max(r2(std::pow(k.h / hmin, 2.0 / 3)), 1.0);
         const double cap = std::pow(2 * k.hef / hmin, 2.0 / 3);
         if (cap < psi_h) psi_h = r2(cap);
@@ -396,7 +391,7 @@ TEST_P(VerificationRun, EdgeTowardsWhichTheShearActsAndTheEdgeAlongIt) {
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.hef, "70"}, {&in.h, "120"}, {&in.c2, "80"}, {&in.VSd2, "5"}})
         b->userType(text);
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     const double h = 120, hef = 70, d = 12;
     struct Edge {
         double V_Rd, psi_alpha, utilisation;
@@ -416,7 +411,7 @@ TEST_P(VerificationRun, EdgeTowardsWhichTheShearActsAndTheEdgeAlongIt) {
         const double angle = P == 0 ? std::numbers::pi / 2 : std::atan(Q / P);
         const double psi_alpha =
             r2(std::sqrt(1 / (std::pow(std::cos(angle), 2) + std::pow(std::sin(angle) / 2.5, 2))));
-        const double V_Rd = r2(r2(V0 * r2(A / A0) * psi_s * psi_h * psi_alpha) / 1.5);
+        const double V_Rd = r2(r2(V0 * (A / A0) * psi_s * psi_h * psi_alpha) / 1.5);
         const double V = std::hypot(P, Q);
         return Edge{V_Rd, psi_alpha, V / V_Rd, std::max(a, b) < 1.5 * c && h < 1.5 * c};
     };

@@ -9,6 +9,9 @@ from pathlib import Path
 
 import openpyxl
 
+sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
+from report_checks import check_plan_chart, numbers_stored_as_text  # noqa: E402
+
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Trazione", "Taglio", "N+T"]
 ENGLISH = ["Data", "Tension", "Shear", "N+V"]
@@ -49,22 +52,22 @@ class MasonryReport(unittest.TestCase):
             self.assertTrue(ws.protection.password, ws.title)
         for (sheet, cell), value in cells.items():
             self.assertEqual(wb[sheet][cell].value, value, f"{sheet}!{cell}")
-        charts = wb[sheets[0]]._charts
-        self.assertEqual(len(charts), 1)
-        self.assertEqual(charts[0].y_axis.scaling.orientation, "maxMin")
+        # The plan at one scale over the results window's picture; every number a number.
+        check_plan_chart(self, wb[sheets[0]], "B117", "C117")
+        self.assertEqual(numbers_stored_as_text(wb), [])
 
     def test_tension_only_in_italian(self):
         wb = book("tension_only_it", "RapportoM.xlsx")
         data, tension, shear, combined = ITALIAN
         cells = {(data, c): v for c, v in DATA.items()}
-        cells.update({(data, "C7"): "'Mattone pieno''", (data, "C10"): "Tessitura a cortina",
+        cells.update({(data, "C7"): "''Mattone pieno''", (data, "C10"): "Tessitura a cortina",
                       (data, "C15"): "Posa con malta",
                       (data, "C16"): "da M5 a M9", (data, "C21"): "Classe 5.8",
                       (data, "B22"): "Senza braccio di leva"})
         cells.update({(tension, c): v for c, v in TENSION.items()})
         # No shear: every cell of the shear and combined sheets "-".
         cells.update({(shear, c): "-" for c in SHEAR_CELLS})
-        cells.update({(combined, c): "-" for c in ["C2", "C3", "C4", "C6"]})
+        cells.update({(combined, c): "-" for c in ["C2", "C3", "C4", "C5", "C6"]})
         self.check(wb, ITALIAN, cells)
         self.assertEqual(wb[tension]["D4"].number_format, "0.00")
         # Cells that no report writes keep the template's content.
@@ -90,14 +93,22 @@ class MasonryReport(unittest.TestCase):
         # No edges: the brick edge needs no check.
         cells.update({(shear, c): "-" for c in SHEAR_EDGE})
         # s2 200 is at or beyond s_cr,N = s_cr,V = 160: the two rows act apart (alpha_g 2) and the
-        # brick checks take the loads of all four rods. Brick breakout governs the tension,
-        # 20 / (1.5 x 1 x 2 / 2.5) = 20 / 1.2 = 16.67 (pull-out 7.5 / 0.6 = 12.5), local brick failure
-        # the shear, 4 x 0.5 = 2 against 1.2: 1.67; their sum 18.34.
-        cells.update({(tension, "D15"): 0.6, (tension, "D17"): 12.5, (tension, "D27"): 1.2, (tension, "D28"): 20,
-                      (tension, "D29"): 16.67, (shear, "D16"): 1.2, (shear, "D17"): 2,
-                      (shear, "D18"): 1.67, (combined, "C2"): 16.67, (combined, "C3"): 1.67, (combined, "C4"): 18.34,
+        # brick checks take the loads of all four rods. The top row carries 15 of the 20 kN of
+        # tension: alpha_g,N = min(2, 20 / 15 = 1.333) = 1.33, N_Rd,b = 1.5 x 1 x 1.33 / 2.5 = 0.798,
+        # rounded down 0.79; the breakout governs the tension, 20 / 0.79 = 25.316 (pull-out 7.5 / 0.6
+        # = 12.5). Both rows carry 1 kN of shear: alpha_g,V stays 2, local brick failure 4 x 0.5 = 2
+        # against 1.2: 1.667. The sum of the unrounded ratios 26.983 (the shown ones add up to 26.99).
+        cells.update({(tension, "D15"): 0.6, (tension, "D17"): 12.5, (tension, "D25"): 1.33,
+                      (tension, "D27"): 0.79, (tension, "D28"): 20, (tension, "D29"): 25.32,
+                      (shear, "D14"): 2, (shear, "D16"): 1.2, (shear, "D17"): 2,
+                      (shear, "D18"): 1.67, (combined, "C2"): 25.32, (combined, "C3"): 1.67, (combined, "C4"): 26.98,
                       (combined, "C6"): "Yes"})
+        # The solid brick's combined check against 1.2, printed beside the sum.
+        cells.update({(combined, "B5"): "lim", (combined, "C5"): 1.2})
+        # The pushing out of one brick takes half the bed joint, A_o / 2 = 144 cm², and says so.
+        cells.update({(shear, "A38"): "Half the area Ao", (shear, "B38"): "Ao/2", (shear, "D38"): 144})
         self.check(wb, ENGLISH, cells)
+        self.assertEqual(wb[combined]["C5"].number_format, "0.0")
         for cell in SHEAR_PUSH:
             self.assertIsInstance(wb[shear][cell].value, (int, float), cell)
 
@@ -109,8 +120,24 @@ class MasonryReport(unittest.TestCase):
         cells = {(data, "B22"): "Fissaggio con strato non portante", (data, "D23"): 10,
                  (tension, "D6"): 12, (tension, "D7"): 12, (tension, "D8"): 1, (tension, "D29"): 40,
                  (shear, "D4"): 0, (shear, "D6"): 0, (shear, "D7"): 0.25, (shear, "D8"): "> 99",
-                 (combined, "C2"): 40, (combined, "C3"): "> 99", (combined, "C4"): "> 99"}
+                 (combined, "C2"): 40, (combined, "C3"): "> 99", (combined, "C4"): "> 99",
+                 # The message line of the window, under the steel row it explains.
+                 (shear, "A9"): "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di "
+                                "leva: V_Rd,s = 0"}
         self.check(wb, ITALIAN, cells)
+
+    def test_edge_and_typed_decimals_in_italian(self):
+        wb = book("edge_c2_it", "RapportoM.xlsx")
+        data, tension, shear, combined = ITALIAN
+        # The unit's f_b and the typed forces are numbers, not the point texts the boxes hold; the
+        # edge row is that of c2, the only edge; units other than the solid brick are checked
+        # against 1,0.
+        cells = {(data, "C7"): "''Mattone Doppio UNI''", (data, "D8"): 18.3, (data, "I15"): 1.43,
+                 (data, "I18"): 1.5, (data, "I9"): 150, (data, "I7"): "-",
+                 (shear, "A27"): "Distanza dal bordo", (shear, "B27"): "c2", (shear, "D27"): "-",
+                 (combined, "C5"): 1, (combined, "C6"): "Sì"}
+        self.check(wb, ITALIAN, cells)
+        self.assertEqual(wb[data]["I15"].number_format, "0.00")
 
     def test_confined_edges_in_the_report_of_another_language_code(self):
         wb = book("other_language", "ReportB.xlsx")
@@ -126,7 +153,7 @@ class MasonryReport(unittest.TestCase):
         cells.update({(tension, c): "-" for c in TENSION_CELLS})
         # Both edges confined: neither the brick edge nor the pushing out needs a check.
         cells.update({(shear, c): "-" for c in SHEAR_EDGE + SHEAR_PUSH})
-        cells.update({(combined, c): "-" for c in ["C2", "C3", "C4", "C6"]})
+        cells.update({(combined, c): "-" for c in ["C2", "C3", "C4", "C5", "C6"]})
         self.check(wb, ENGLISH, cells)
         for cell in ["B108", "C108", "B109", "C109"]:
             self.assertIsInstance(wb[data][cell].value, float, cell)

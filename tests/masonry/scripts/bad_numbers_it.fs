@@ -2,16 +2,18 @@
 # a message before anything is computed, its text stays, and no result, "Inf" or "NaN" shows.
 lang 3
 start
-# M1 of 1e308 from a project file (four rods d 8 in solid brick, N_Sd 20 kN).
+# M1 of 1e308 in a project file (four rods d 8 in solid brick, N_Sd 20 kN): no key writes an
+# exponent, so the file is refused, naming the box, its value and the file, and nothing opens.
 put huge.BTernu ../fixtures/huge_moment.BTernu
 answer open huge.BTernu
-click MDIForm1.Apri
-expect Muratura.Text3 1e308
 answer msgbox ok
-click Muratura.Command10
-expect-msgbox Il valore di MSd1 (1e308) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 kNm.
+click MDIForm1.Apri
+expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di MSd1 (1e308) non è scritto come la sua casella lo accetta: solo cifre, un punto o una virgola e il segno meno davanti.\n{folder}/huge.BTernu
 expect-msgbox-title Attenzione
-expect Muratura.Text3 1e308
+include typed_huge_moment.part
+expect-msgbox Il valore di MSd1 (10000000) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 kNm.
+expect-msgbox-title Attenzione
+expect Muratura.Text3 10000000
 expect Ancoraggi33.Text13 
 expect Ancoraggi33.Text42 
 expect Muratura.Command4.Visible False
@@ -29,17 +31,51 @@ expect Muratura.Text55 20
 set Muratura.Text55 20abc
 expect Muratura.Text55 20
 expect-beeps 2
-# From a project file such a text is not read as its leading 20.
+# In a project file such a text is never read as its leading 20: the file is refused, naming the
+# box, its value and the file, and the design on screen stays.
 put letters.MurTernu ../fixtures/letters_in_force.BTernu
 answer msgbox discard
 answer open letters.MurTernu
+answer msgbox ok
 click MDIForm1.Apri
-expect Muratura.Text55 20abc
+expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di NSd (20abc) non è un numero.\n{folder}/letters.MurTernu
+expect Muratura.Text55 20
+expect Muratura.Text3 1
+set Muratura.Text55 20
+click Muratura.Command10
+expect Ancoraggi33.Text13 7,50
+# N_Sd typed "2,000": the comma is the decimal point here, and the box holds 2.000, two thousand or
+# two. Leaving the box changes nothing; "Calcola" names N_Sd, asks for it without a thousands
+# separator and computes nothing.
+set Muratura.Text55 
+type Muratura.Text55 2,000
+leave Muratura.Text55
+expect Muratura.Text55 2.000
 answer msgbox ok
 click Muratura.Command10
-expect-msgbox Il valore di NSd (20abc) non è un numero: correggerlo per eseguire il calcolo.
+expect-msgbox Il valore di NSd (2.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (2000), oppure con un quarto decimale (2.0000) se ha tre decimali.
+expect Muratura.Text55 2.000
+expect Muratura.ActiveControl Text55
 expect Ancoraggi33.Text13 
 expect Muratura.Command2.Visible False
+# Pasted, "1.000" is refused at once and N_Sd keeps its value.
 set Muratura.Text55 20
+answer msgbox ok
+set Muratura.Text55 1.000
+expect-msgbox Il valore di NSd (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect Muratura.Text55 20
+click Muratura.Command10
+expect Ancoraggi33.Text13 7,50
+# A wall typed "1,000" is not put up to the unit's 120 mm when its box is left, as 1 would be: it
+# stays as typed, for "Calcola" to name.
+set Muratura.Text33 
+type Muratura.Text33 1,000
+leave Muratura.Text33
+expect Muratura.Text33 1.000
+answer msgbox ok
+click Muratura.Command10
+expect-msgbox Il valore di h (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect Ancoraggi33.Text13 
+set Muratura.Text33 120
 click Muratura.Command10
 expect Ancoraggi33.Text13 7,50

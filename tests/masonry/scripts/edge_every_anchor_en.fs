@@ -5,7 +5,7 @@
 # carried 1): 4.00 / 2.00 = 2.00, red. Worked by hand.
 lang 1
 start
-choose Muratura.Combo13 ''Forato''
+choose Muratura.Combo13 ''Hollow brick''
 choose Muratura.Combo11 2
 choose Muratura.Combo1 10
 choose Muratura.Combo4 Filled with mortar

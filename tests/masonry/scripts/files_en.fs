@@ -29,19 +29,31 @@ answer msgbox ok
 click MDIForm1.Apri
 expect-msgbox-title Caution
 expect Muratura.Text55 20
-# A sign the box's keys refuse cannot be pasted either: the box keeps its text, with a beep.
+# A file cut at its last line end lost sigma_d, the wall's compressive stress: it is refused, naming
+# the file, and the design and its results stay.
+put cut.BTernu ../fixtures/cut.BTernu
+answer open cut.BTernu
+answer msgbox ok
+click MDIForm1.Apri
+expect-msgbox The selected file is not a valid project file: it has 33 lines instead of 34.\n{folder}/cut.BTernu
 expect Muratura.Text7 0
+expect Muratura.Text55 20
+expect Ancoraggi33.Text13 7.50
+# A sign the box's keys refuse cannot be pasted either: the box keeps its text and the message
+# names the box and its least value.
+expect Muratura.Text7 0
+answer msgbox ok
 set Muratura.Text7 -1
+expect-msgbox The value of sigmad (-1) cannot be used in the calculation: it may not be less than 0 N/mm².
 expect Muratura.Text7 0
 expect-beeps 1
-# A design that cannot be verified stops with its reason and shows no result of it.
+# Nor can it be opened from a file: the file is refused, naming the box and the file, and the
+# design and its results stay.
 put negative_stress.BTernu ../fixtures/negative_stress.BTernu
 answer open negative_stress.BTernu
-click MDIForm1.Apri
-expect Muratura.Text7 -1
 answer msgbox ok
-click Muratura.Command10
-expect-msgbox The compressive stress of the wall cannot be negative
-expect Ancoraggi33.Text13 
-expect Ancoraggi33.Frame5.Visible True
-expect Muratura.Command4.Visible False
+click MDIForm1.Apri
+expect-msgbox The selected file is not a valid project file. The value of sigmad (-1) cannot be used in the calculation: it may not be less than 0 N/mm².\n{folder}/negative_stress.BTernu
+expect Muratura.Text7 0
+expect Ancoraggi33.Text13 7.50
+expect Muratura.Command4.Visible True

@@ -4,7 +4,7 @@
 lang 1
 start
 choose Muratura.Combo11 1
-choose Muratura.Combo13 ''Forato''
+choose Muratura.Combo13 ''Hollow brick''
 choose Muratura.Combo1 10
 choose Muratura.Combo4 Not filled with mortar
 choose Muratura.Combo2 With bearing layer (R>30 MPa)
@@ -28,20 +28,20 @@ expect Ancoraggi33.Text43.BackColor &H000000FF&
 expect Ancoraggi44.Text35 4.50
 expect Ancoraggi33.Text44 1.11
 # Steel shear with lever arm: M_Rk,s = 37 (1 - 2 / 19.333) = 33.172 Nm over 5 + 5.5 mm = 3.159 kN;
-# V_Rd,s = 3.159 / 1.25 = 2.527; V = sqrt(1 + 4) = 2.236; the ratio of the shown values
-# 2.24 / 2.53 = 0.8854 (0.88 from the unrounded values).
+# V_Rd,s = 3.16 / 1.25 = 2.528, shown 2.53; V = sqrt(1 + 4) = 2.236 over the shown resistance:
+# 2.236 / 2.53 = 0.8838 (the shown 2.24 / 2.53 would give 0.8854, 0.89).
 expect Ancoraggi22.Text47 3.16
 expect Ancoraggi33.Text49 2.53
 expect Ancoraggi33.Text6 2.24
-expect Ancoraggi33.Text2 0.89
+expect Ancoraggi33.Text2 0.88
 expect Ancoraggi33.Text2.BackColor &H0080FF80&
 # Edges: c1 has only shear along it (2.5 kN, V_Rd,c 1.0, ratio 2.0); c2 has V_Sd,1 towards it:
-# v = 1.25 + 1.25 * 30 / 150 = 1.5, V_Rd,c = 0.6, acting sqrt(1 + 4) = 2.236, ratio 3.73 governs.
+# v = 1.25 + 1.25 * 30 / 150 = 1.5, V_Rd,c = 0.6, acting sqrt(1 + 4) = 2.236, ratio 3.727 governs.
 expect Ancoraggi22.Text82 1.50
 expect Ancoraggi22.Text73 -
 expect Ancoraggi33.Text11 2.24
 expect Ancoraggi33.Text12 0.60
 expect Ancoraggi33.Text4 3.73
-# Combined with a hollow unit: 4.44 + 3.73 = 8.17, red.
+# Combined with a hollow unit, the unrounded ratios: 4.444 + 3.727 = 8.171, red.
 expect Ancoraggi33.Text1 8.17
 expect Ancoraggi33.Text1.BackColor &H000000FF&

@@ -111,9 +111,12 @@ key Muratura.Text50 a
 key Muratura.Text50 1
 expect Muratura.Text50 1
 set Muratura.Text50 100
-# A negative lever arm is refused: its sign cannot be typed, nor pasted.
+# A negative lever arm is refused: its sign cannot be typed, nor pasted, which names the box and
+# its least value.
 choose Muratura.Combo2 Fissaggio con strato non portante
+answer msgbox ok
 set Muratura.Text1 -5
+expect-msgbox Il valore di e1 (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
 expect Muratura.Text1 
 leave Muratura.Text1
 expect Muratura.Text1 

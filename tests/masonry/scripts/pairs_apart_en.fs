@@ -3,7 +3,7 @@
 # N_Sd 0.66 kN and V_Sd,1 0.5 kN: 0.165 and 0.125 kN on each rod. Worked by hand.
 lang 1
 start
-choose Muratura.Combo13 ''Forato''
+choose Muratura.Combo13 ''Hollow brick''
 choose Muratura.Combo1 12
 choose Muratura.Combo4 Filled with mortar
 choose Muratura.Combo12 A4-70

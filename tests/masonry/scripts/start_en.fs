@@ -11,7 +11,7 @@ expect Muratura.Combo3 Stretcher Position
 expect Muratura.Combo4 Filled with mortar
 expect Muratura.Combo15 From M5 to M9
 expect Muratura.Combo6 Unconfined
-expect Muratura.Frame17 Product and Install
+expect Muratura.Frame17 Product and installation
 expect Muratura.Frame5 Number of anchors
 expect Muratura.Combo13 ''Solid brick''
 expect Muratura.Label7 It is not necessary to define the minimum distance to vertical joints according to par. 5.2.1.6 ETAG 029

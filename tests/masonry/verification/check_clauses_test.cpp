@@ -1,5 +1,6 @@
 // The clauses of the tension, shear and combined checks, each against values worked out by hand
 // from the ETAG 029 Annex C formulas.
+#include "masonry/verification/anchor_groups.h"
 #include "masonry/verification/combined_check.h"
 #include "masonry/verification/masonry_verification.h"
 #include "masonry/verification/ratio.h"
@@ -42,8 +43,6 @@ TEST(TensionClauses, JointFactor) {
     EXPECT_EQ(alpha_j_edge(), 1);
     // Plastered wall: N_Rk,p 2.5 kN gives 2.5 * 0.75 / 2.5.
     EXPECT_NEAR(N_Rd_p(2.5, 0.75, 2.5), 0.75, tol);
-    EXPECT_NEAR(N_Rd_b(1.5, 1, 4, 2.5), 2.4, tol);
-    EXPECT_NEAR(V_Rd_b(3.5, 0.75, 2, 2.5), 2.1, tol);
 }
 
 TEST(SteelClauses, LeverArm) {
@@ -135,29 +134,33 @@ TEST(Ratios, ColourByTheUnroundedValue) {
     EXPECT_EQ(shownRatio(0.99), 0.99);
 }
 
-TEST(Ratios, FromTheShownValues) {
+// A row's ratio is the acting value as computed over the resistance as its box shows it: a load
+// rounded to two decimals would hide up to 0,005 of it.
+TEST(Ratios, TheActingValueUnroundedOverTheShownResistance) {
     struct Row {
         double acting, resistance; // unrounded
-        double ratio;              // shown acting / shown resistance
+        double ratio;              // acting / shown resistance
         RatioColour colour;
     };
     const Row rows[] = {
-        // 0,89 / 4,15 = 0.2145 shows 0,21 (0.894 / 4.146 = 0.2156 would show 0,22).
-        {0.894, 4.146, 0.89 / 4.15, RatioColour::green},
-        // 2,24 / 2,53 = 0.8854 (2.236 / 2.527 = 0.8848).
-        {2.236, 2.527, 2.24 / 2.53, RatioColour::green},
-        // 1.004 / 0.996 = 1.008 is shown 1,00 / 1,00 = 1, within the limit; 1.006 / 1.004 = 1.002
-        // is shown 1,01 / 1,00, red.
-        {1.004, 0.996, 1.0, RatioColour::green},
-        {1.006, 1.004, 1.01, RatioColour::red},
-        // An acting value that shows 0,00 is a loaded check: 0,00 over the resistance, green.
-        {0.004, 2.0, 0.0, RatioColour::green},
+        // One d8 rod in "Forato", joints filled: N_Rd,p = 0,6 x 1 / 2,5 = 0,24; N_Sd 0,2449 shows
+        // 0,24, but 0,2449 / 0,24 = 1,0204 is 2 % over: 1,02, red (0,24 / 0,24 read a green 1,00).
+        {0.2449, 0.24, 1.0204166666666667, RatioColour::red},
+        // Plastered, alpha_j 0,75: N_Rd,p = 0,6 x 0,75 / 2,5 = 0,18; 0,1849 / 0,18 = 1,0272, red.
+        {0.1849, 0.18, 1.0272222222222223, RatioColour::red},
+        // 0,894 / 4,15 = 0,2154 shows 0,22 (0,89 / 4,15 = 0,2145 showed 0,21).
+        {0.894, 4.146, 0.894 / 4.15, RatioColour::green},
+        // 1,004 over 0.996 shown 1,00 is 1,004, red; 1,00 / 1,00 read a green 1,00.
+        {1.004, 0.996, 1.004, RatioColour::red},
+        {0.999, 0.996, 0.999, RatioColour::green},
+        // An acting value that shows 0,00 is a loaded check: 0,004 / 2,00 = 0,002, green.
+        {0.004, 2.0, 0.002, RatioColour::green},
         // A resistance that shows 0,00 is carried unrounded rather than divided by 0.
         {0.5, 0.004, 0.5 / 0.004, RatioColour::red},
         // One that shows less than 0,10 too: 0,01 over 0.006 (shown 0,01) is 1.67, red, not 1,00.
         {0.01, 0.006, 0.01 / 0.006, RatioColour::red},
-        // From 0,10 the shown resistance is divided: 0,10 / 0,10 (0.0951 / 0.0951 would be 1).
-        {0.0951, 0.0951, 1.0, RatioColour::green},
+        // From 0,10 the shown resistance is divided: 0,0951 / 0,10 = 0,951.
+        {0.0951, 0.0951, 0.951, RatioColour::green},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.acting);
@@ -167,45 +170,103 @@ TEST(Ratios, FromTheShownValues) {
     }
     EXPECT_EQ(asShown(2.675), 2.68); // the box's rounding, not the binary value's 2.67499...
     EXPECT_EQ(asShown(-0.125), -0.13);
-    EXPECT_EQ(shownRatioValue({0.004, RatioColour::green}), 0.01);
-    EXPECT_EQ(shownRatioValue({0.2145, RatioColour::green}), 0.21);
 }
 
-TEST(CombinedClause, TheSumOfTheShownRatios) {
-    // 4.444 shows 4,44 and 0.994 shows 0,99: the sum shown is 5,43, not the 5,44 of 5.438.
-    TensionChecks tension;
-    tension.pullOut.betaNp = {4.444, RatioColour::red};
-    ShearChecks shear;
-    shear.steel.betaVs = {0.994, RatioColour::green};
-    const CombinedCheck combined = combinedCheck(UnitType::hollowBrick, tension, shear);
-    EXPECT_EQ(combined.betaNmax, 4.44);
-    EXPECT_EQ(combined.betaVmax, 0.99);
-    EXPECT_EQ(combined.betaNV.value, 5.43);
-    EXPECT_EQ(combined.betaNV.colour, RatioColour::red);
-    // A ratio shown 0,01 for a tiny load counts 0,01 in the sum.
-    tension.pullOut.betaNp = {0.3, RatioColour::green};
-    shear.steel.betaVs = {0.001, RatioColour::green};
-    EXPECT_EQ(combinedCheck(UnitType::hollowBrick, tension, shear).betaNV.value, 0.31);
-}
-
-TEST(CombinedClause, LimitByUnit) {
+TEST(Ratios, RoundedDown) {
     struct Row {
-        UnitType type;
-        double betaN, betaV;
-        RatioColour colour;
+        double x, down;
     };
     const Row rows[] = {
-        {UnitType::solidBrick, 0.6, 0.6, RatioColour::green},
-        {UnitType::solidBrick, 0.61, 0.6, RatioColour::red},
-        // The shown ratios are added: 0,60 + 0,60 = 1,20, within the limit.
-        {UnitType::solidBrick, 0.6, 0.6000001, RatioColour::green},
-        {UnitType::solidBrick, 0.6, 0.6049, RatioColour::green},
-        {UnitType::solidBrick, 0.6, 0.605, RatioColour::red}, // shows 0,61: 1,21
-        {UnitType::hollowBrick, 0.5, 0.5, RatioColour::green},
-        {UnitType::hollowBrick, 0.51, 0.5, RatioColour::red},
-        {UnitType::porotherm25, 0.6, 0.6, RatioColour::red},
+        {2.248069469178417, 2.24},
+        {1.356, 1.35},
+        {0.999, 0.99},
+        {1.31, 1.31},
+        // Two decimals already: binary noise (2.26 x 100 = 225.99999999999997) costs nothing.
+        {2.26, 2.26},
+        {0.29, 0.29},
+        {4 - 4e-16, 4},
+        {2, 2},
     };
+    for (const Row& row : rows)
+        EXPECT_EQ(roundedDown(row.x), row.down) << row.x;
+}
+
+// The group against alpha_g,eff breakout bodies. alpha_g,eff = min(alpha_g, group load / most loaded
+// body's load), rounded down to two decimals; the resistance R_k alpha_j alpha_g,eff / 2,5 is rounded
+// down with it, so that the group ratio is never below the most loaded body's own.
+TEST(GroupClauses, EffectiveGroupFactorAndResistance) {
+    struct Row {
+        const char* name;
+        int alpha_g;
+        double groupLoad, bodyLoad; // kN
+        double R_k, alpha_j;        // kN, -
+        double alpha_g_eff, resistance;
+    };
+    // clang-format off
+    const Row rows[] = {
+        // Four d12 in "Forato" (1,5 kN) each apart, two rods 1,0078 and two 0,125 kN:
+        // 2,2656 / 1,0078 = 2,248, 2,24; 1,5 x 1 x 2,24 / 2,5 = 1,344, 1,34.
+        {"four apart, unequal", 4, 2.2655644370746373, 1.0077822185373186, 1.5, 1, 2.24, 1.34},
+        // 1,3583 / 0,601 = 2,2601: 2,26; 1,5 x 2,26 / 2,5 = 1,356 is rounded down to 1,35 (1,36 would
+        // give 1,3583 / 1,36 = 0,9988, green, while the body carries 0,601 / 0,60 = 1,0017).
+        {"four apart, the resistance rounded down", 4, 1.3583, 0.601, 1.5, 1, 2.26, 1.35},
+        // Two pairs, 1,05 kN in all and 0,80 on the heavier pair: 1,3125, 1,31; 0,786, 0,78.
+        {"two pairs, unequal", 2, 1.05, 0.8, 1.5, 1, 1.31, 0.78},
+        // Equal bodies keep alpha_g and the resistance of whole bodies: 3,5 x 0,75 x 2 / 2,5 = 2,1.
+        {"two equal pairs", 2, 0.66, 0.33, 3.5, 0.75, 2, 2.1},
+        {"four equal", 4, 4, 1, 1.5, 1, 4, 2.4},
+        {"one body", 1, 5, 5, 0.6, 0.75, 1, 0.18},
+        // Bodies that carry nothing: the group load is 0 too; alpha_g stays.
+        {"nothing carried", 4, 0, 0, 1.5, 1, 4, 2.4},
+        {"nothing carried, pairs", 2, 0, 0, 0.9, 1, 2, 0.72},
+    };
+    // clang-format on
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double eff = alpha_g_eff(row.alpha_g, row.groupLoad, row.bodyLoad);
+        EXPECT_EQ(eff, row.alpha_g_eff);
+        EXPECT_NEAR(groupResistance(row.R_k, row.alpha_j, row.alpha_g, eff, 2.5), row.resistance, 1e-12);
+    }
+}
+
+// The combined check adds the rows' ratios unrounded and colours the sum against 1,2 for the solid
+// brick, 1,0 for the other units: two ratios just below their rounding no longer hide up to 0,01.
+TEST(CombinedClause, TheSumOfTheUnroundedRatiosAgainstTheUnitsLimit) {
+    struct Row {
+        const char* name;
+        UnitType unit;
+        double betaN, betaV; // unrounded
+        double betaNmax, betaVmax, sum;
+        RatioColour colour;
+    };
+    // clang-format off
+    const Row rows[] = {
+        // 0,60499 + 0,60499 = 1,20998 shows 0,60 + 0,60 = 1,21, red (from the shown ratios 1,20, green).
+        {"solid brick just above", UnitType::solidBrick, 0.60499, 0.60499, 0.60499, 0.60499, 1.20998, RatioColour::red},
+        {"solid brick at the limit", UnitType::solidBrick, 0.6, 0.6, 0.6, 0.6, 1.2, RatioColour::green},
+        // Other units: 0,50499 + 0,50499 = 1,00998, red.
+        {"hollow brick just above", UnitType::hollowBrick, 0.50499, 0.50499, 0.50499, 0.50499, 1.00998, RatioColour::red},
+        {"hollow brick below", UnitType::hollowBrick, 0.49999, 0.5, 0.49999, 0.5, 0.99999, RatioColour::green},
+        // 4,444 + 0,994 = 5,438 shows 5,44 (the shown 4,44 + 0,99 gave 5,43).
+        {"large", UnitType::hollowBrick, 4.444, 0.994, 4.444, 0.994, 5.438, RatioColour::red},
+        // A loaded check whose ratio shows 0,01 counts 0,01: 0,30 + 0,01.
+        {"tiny shear ratio", UnitType::hollowBrick, 0.3, 0.001, 0.3, 0.01, 0.31, RatioColour::green},
+        {"small shear ratio", UnitType::hollowBrick, 0.3, 0.007, 0.3, 0.01, 0.31, RatioColour::green},
+        // 0,996 + 0,004 counts 0,996 + 0,01 = 1,006, red, as the boxes 1,00 + 0,01 read.
+        {"tiny ratio at the limit", UnitType::hollowBrick, 0.996, 0.004, 0.996, 0.01, 1.006, RatioColour::red},
+        // The limit by unit: 1,2 for the solid brick, 1,0 for the others.
+        {"solid brick above", UnitType::solidBrick, 0.61, 0.6, 0.61, 0.6, 1.21, RatioColour::red},
+        {"solid brick just below", UnitType::solidBrick, 0.6, 0.5999999, 0.6, 0.5999999, 1.1999999, RatioColour::green},
+        // Both show 0,60, but 0,60 + 0,6000001 is above 1,2.
+        {"solid brick a little above", UnitType::solidBrick, 0.6, 0.6000001, 0.6, 0.6000001, 1.2000001, RatioColour::red},
+        {"solid brick 0,6049", UnitType::solidBrick, 0.6, 0.6049, 0.6, 0.6049, 1.2049, RatioColour::red},
+        {"hollow brick at the limit", UnitType::hollowBrick, 0.5, 0.5, 0.5, 0.5, 1, RatioColour::green},
+        {"hollow brick above", UnitType::hollowBrick, 0.51, 0.5, 0.51, 0.5, 1.01, RatioColour::red},
+        {"porotherm at the solid brick's limit", UnitType::porotherm25, 0.6, 0.6, 0.6, 0.6, 1.2, RatioColour::red},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         TensionChecks tension;
         tension.steel.betaNs = {row.betaN / 2, RatioColour::green};
         tension.brickBreakout.betaNb = {row.betaN, RatioColour::green};
@@ -214,13 +275,17 @@ TEST(CombinedClause, LimitByUnit) {
         BrickPushOutCheck push;
         push.betaVpb = {row.betaV, RatioColour::green};
         shear.brickPushOut = push;
-        const CombinedCheck combined = combinedCheck(row.type, tension, shear);
-        EXPECT_NEAR(combined.betaNmax, row.betaN, 0.006);
-        EXPECT_NEAR(combined.betaVmax, row.betaV, 0.006);
-        EXPECT_NEAR(combined.betaNV.value, row.betaN + row.betaV, 0.006);
-        EXPECT_EQ(combined.betaNV.colour, row.colour) << row.betaN << " + " << row.betaV;
+        const CombinedCheck combined = combinedCheck(row.unit, tension, shear);
+        EXPECT_NEAR(combined.betaNmax, row.betaNmax, 1e-12);
+        EXPECT_NEAR(combined.betaVmax, row.betaVmax, 1e-12);
+        EXPECT_NEAR(combined.betaNV.value, row.sum, 1e-12);
+        EXPECT_EQ(combined.betaNV.colour, row.colour);
+        EXPECT_EQ(combined.limit, row.unit == UnitType::solidBrick ? 1.2 : 1.0);
     }
-    // A shear check that is not required counts 0.
+    EXPECT_EQ(countedRatio({0, RatioColour::neutral}), 0);
+}
+
+TEST(CombinedClause, AShearCheckNotRequiredCountsZero) {
     TensionChecks tension;
     tension.pullOut.betaNp = {0.3, RatioColour::green};
     ShearChecks shear;

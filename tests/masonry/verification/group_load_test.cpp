@@ -1,10 +1,12 @@
 // A group of anchors loads the masonry with the load of all its anchors: a close group (alpha_g 1)
-// is one breakout body that carries every anchor, a unit pulled or pushed out carries every anchor
-// that may stand in it, and an edge takes the shear along it of every anchor, so no ratio may fall
-// when the anchors move closer together.
+// is one breakout body that carries every anchor, bodies apart meet the group load only as far as
+// they share it, a unit pulled or pushed out carries every anchor that may stand in it, and an edge
+// takes the shear along it of every anchor, so no ratio may fall when the anchors move closer
+// together.
 #include "masonry/verification/masonry_verification.h"
 
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -40,8 +42,9 @@ Verification completed(const MasonryInput& input) {
 
 // s1 = s2 = 120, below s_cr: one breakout body, alpha_g 1, N_Rd,b = V_Rd,b = 1,5 x 1 x 1 / 2,5 =
 // 0,60 kN. N_Sd 0,66 kN and V_Sd,1 0,5 kN give 0,165 and 0,125 kN on each rod; the body carries
-// all four: 0,66 / 0,60 = 1,10 (red) and 0,50 / 0,60 = 0,833 (0,83). Combined: 1,10 + 0,83 = 1,93
-// against 1,0, red. The same rods apart (s1 320) have alpha_g 2: 0,66 / 1,20 = 0,55.
+// all four: 0,66 / 0,60 = 1,10 (red) and 0,50 / 0,60 = 0,833 (0,83). Combined: 1,10 + 0,833 = 1,933
+// (1,93) against 1,0, red. The same rods apart (s1 320) are two columns with 0,33 kN each: equal
+// bodies keep alpha_g 2, 0,66 / 1,20 = 0,55.
 TEST(GroupLoad, ACloseGroupCarriesTheLoadOfAllItsAnchors) {
     MasonryInput input = hollowBrickGroup(120, 120);
     input.actions.NSd = 0.66;
@@ -61,8 +64,8 @@ TEST(GroupLoad, ACloseGroupCarriesTheLoadOfAllItsAnchors) {
     EXPECT_NEAR(local.betaVb.value, 0.5 / 0.6, 1e-12);
     EXPECT_EQ(local.betaVb.colour, RatioColour::green);
     EXPECT_NEAR(v.combined->betaNmax, 1.10, 1e-12);
-    EXPECT_NEAR(v.combined->betaVmax, 0.83, 1e-12);
-    EXPECT_NEAR(v.combined->betaNV.value, 1.93, 1e-12);
+    EXPECT_NEAR(v.combined->betaVmax, 0.5 / 0.6, 1e-12);
+    EXPECT_NEAR(v.combined->betaNV.value, 1.1 + 0.5 / 0.6, 1e-12);
     EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
 
     const Verification apart = completed([&] {
@@ -71,7 +74,56 @@ TEST(GroupLoad, ACloseGroupCarriesTheLoadOfAllItsAnchors) {
         return moved;
     }());
     EXPECT_EQ(apart.tension->brickBreakout.alpha_g_N, 2);
+    EXPECT_NEAR(apart.tension->brickBreakout.NgSd_body, 0.33, 1e-12);
     EXPECT_NEAR(apart.tension->brickBreakout.betaNb.value, 0.66 / 1.2, 1e-12);
+    EXPECT_EQ(apart.shear->localBrick.alpha_g_V, 2);
+    EXPECT_NEAR(apart.shear->localBrick.betaVb.value, 0.5 / 1.2, 1e-12);
+}
+
+// Bodies apart that share the group load unequally: the group load meets alpha_g,eff = min(alpha_g,
+// group load / most loaded body's load) bodies, rounded down to two decimals, and the resistance is
+// rounded down with it. Four rods d12 A4-70 in "Forato" (1,5 kN, s_cr 250, one body 1,5 / 2,5 =
+// 0,60 kN), joints filled, no edge.
+//   Shear: s1 250, s2 1000 (each rod apart, alpha_g 4), V_Sd,1 2 kN, M_Sd,3 1,0625 kNm. I_p = 4 x
+//   (0,125² + 0,5²) = 1,0625 m², so the torsion gives 1 kN/m: T1 = +-0,5 (top, bottom) and T2 = -+0,125
+//   (left, right). Top rods: V1 = 0,5 + 0,5 = 1, V2 = +-0,125, V = 1,00778; bottom rods: V1 = 0, V =
+//   0,125. Group 2,26556; alpha_g,eff = min(4, 2,26556 / 1,00778 = 2,248) = 2,24; V_Rd,b = 1,5 x 1 x
+//   2,24 / 2,5 = 1,344, 1,34; 2,26556 / 1,34 = 1,69, red (each top rod 1,00778 / 0,60 = 1,68). As
+//   four bodies: 2,27 / 2,40 = 0,95, green.
+//   Tension: s1 250 (columns apart), s2 120 (rows together): alpha_g 2. N_Sd 0,8, M_Sd,1 0,06 and
+//   M_Sd,2 -0,1 kNm: 0,2 +- 0,06 / (2 x 0,12) = +-0,25 (rows) +- 0,1 / (2 x 0,25) = +-0,2 (columns):
+//   0,25, 0,65, -0,25 and 0,15 kN. N+ = 1,05; left column 0,25 + 0 (compressed), right 0,65 + 0,15 =
+//   0,80; alpha_g,eff = min(2, 1,05 / 0,80 = 1,3125) = 1,31; N_Rd,b = 1,5 x 1,31 / 2,5 = 0,786, 0,78;
+//   1,05 / 0,78 = 1,35, red (the right column 0,80 / 0,60 = 1,33; as two bodies 1,05 / 1,20 = 0,88).
+TEST(GroupLoad, BodiesApartMeetTheGroupLoadAsFarAsTheyShareIt) {
+    MasonryInput shear = hollowBrickGroup(250, 1000);
+    shear.actions.VSd1 = 2;
+    shear.actions.MSd3 = 1.0625;
+    const Verification v = completed(shear);
+    ASSERT_TRUE(v.shear);
+    const LocalBrickCheck& local = v.shear->localBrick;
+    const double V_top = std::hypot(1.0, 0.125);
+    EXPECT_NEAR(local.VgSd, 2 * V_top + 2 * 0.125, 1e-12);
+    EXPECT_NEAR(local.VgSd_body, V_top, 1e-12);
+    EXPECT_EQ(local.alpha_g_V, 2.24);
+    EXPECT_EQ(local.VRdb, 1.34);
+    EXPECT_NEAR(local.betaVb.value, (2 * V_top + 0.25) / 1.34, 1e-12);
+    EXPECT_NEAR(local.betaVb.value, 1.6907, 1e-4);
+    EXPECT_EQ(local.betaVb.colour, RatioColour::red);
+
+    MasonryInput tension = hollowBrickGroup(250, 120);
+    tension.actions.NSd = 0.8;
+    tension.actions.MSd1 = 0.06;
+    tension.actions.MSd2 = -0.1;
+    const Verification t = completed(tension);
+    ASSERT_TRUE(t.tension);
+    const BrickBreakoutCheck& breakout = t.tension->brickBreakout;
+    EXPECT_NEAR(breakout.NgSd, 1.05, 1e-12);
+    EXPECT_NEAR(breakout.NgSd_body, 0.8, 1e-12);
+    EXPECT_EQ(breakout.alpha_g_N, 1.31);
+    EXPECT_EQ(breakout.NRdb, 0.78);
+    EXPECT_NEAR(breakout.betaNb.value, 1.05 / 0.78, 1e-12);
+    EXPECT_EQ(breakout.betaNb.colour, RatioColour::red);
 }
 
 // Four rods d8 class 5.8 in the solid brick (stretcher: l_b 240, b_b 120, h_b 60; f_vk0 0,20 with
@@ -167,6 +219,42 @@ TEST(GroupLoad, TheBrickEdgeTakesTheShearAlongItOfEveryAnchor) {
         EXPECT_NEAR(edge->VgSd, step.acting, 1e-9);
         EXPECT_NEAR(edge->betaVc.value, step.ratio, 1e-12);
         EXPECT_EQ(edge->betaVc.colour, step.colour);
+    }
+}
+
+// Where the spreading still lowers a ratio as one spacing shrinks below the other: under torsion the
+// shear of the lower rods turns from towards the edge to along it, and the edge value per rod of the
+// units with holes jumps from 1,5 to 2,5 kN. Four rods d12 A4-70 in "Mattone Doppio UNI" (s_cr 240),
+// joints filled, a free edge only at c2 130, V_Sd,1 -0,954, V_Sd,2 0,797, M_Sd,3 -0,182, s1 185:
+//   s2 155: I_p = 4 x (0,0925² + 0,0775²) = 0,05825 m², k = -0,182 / 0,05825 = -3,1245 kN/m; the
+//   lower rods V1 = 3,1245 x 0,0775 - 0,2385 = +0,00365 towards c2 (0,0073 both), V2 = -+0,2890 +
+//   0,1993 = -0,0898 and 0,4883: hypot(0,0073, 1,1561) = 1,1561 against 4 x 1,50 / 2,5 = 2,40: 0,48.
+//   s2 139: I_p = 0,053546 m², k = -3,3989; V1 = 3,3989 x 0,0695 - 0,2385 = -0,0023, nothing towards
+//   c2; |V2| 0,1152 and 0,5137 twice, 1,2576 against 4 x 2,50 / 2,5 = 4,00: 0,314, 0,31.
+TEST(GroupLoad, TheEdgeRatioFallsWhenTheShearTurnsAlongTheEdge) {
+    struct Step {
+        double s2;
+        double VRkc, VRdc, acting, ratio;
+    };
+    const Step steps[] = {{155, 1.5, 2.4, 1.1560745, 0.4816977}, {139, 2.5, 4, 1.2576103, 0.3144026}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.s2);
+        MasonryInput input = hollowBrickGroup(185, step.s2);
+        input.unit = {UnitType::doubleUniBrick, UnitPosition::stretcher, 18.3, 120, 240, 120};
+        input.layout.edge2 = {130, false, true};
+        input.actions.VSd1 = -0.954;
+        input.actions.VSd2 = 0.797;
+        input.actions.MSd3 = -0.182;
+        const Verification v = completed(input);
+        ASSERT_TRUE(v.shear);
+        const auto* edge = std::get_if<BrickEdgeCheck>(&v.shear->brickEdge);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_EQ(edge->governing, EdgeSide::edge2);
+        EXPECT_NEAR(edge->VRkc, step.VRkc, 1e-12);
+        EXPECT_NEAR(edge->VRdc, step.VRdc, 1e-12);
+        EXPECT_NEAR(edge->VgSd, step.acting, 1e-7);
+        EXPECT_NEAR(edge->betaVc.value, step.ratio, 1e-7);
+        EXPECT_EQ(edge->betaVc.colour, RatioColour::green);
     }
 }
 

@@ -188,6 +188,41 @@ TEST(AnchorGroups, GroupFactor) {
     EXPECT_EQ(groupActingValue({-2, 9, 9, 9}, AnchorCount::one), 0);
 }
 
+// The breakout bodies: anchors closer than s_cr (250 here) to each other. Four anchors: both
+// spacings below, one body; s1 at or beyond, the columns (anchors 1 and 3, 2 and 4); s2 at or beyond,
+// the rows (1 and 2, 3 and 4); both, each anchor. The most loaded body carries the largest sum of
+// its anchors' values, compressed anchors counting 0.
+TEST(AnchorGroups, MostLoadedBreakoutBody) {
+    struct Row {
+        const char* name;
+        AnchorCount n;
+        double s1, s2;
+        std::array<double, 4> values; // anchors 1 to 4
+        double body;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"four, one body: 4 + 3 + 2 + 1", AnchorCount::four, 249, 249, {4, 3, 2, 1}, 10},
+        {"four, columns apart: max(4 + 2, 3 + 1)", AnchorCount::four, 250, 120, {4, 3, 2, 1}, 6},
+        {"four, rows apart: max(4 + 3, 2 + 1)", AnchorCount::four, 120, 250, {4, 3, 2, 1}, 7},
+        {"four, each apart: 4", AnchorCount::four, 250, 1000, {4, 3, 2, 1}, 4},
+        {"four, one body, compressed count 0: 4 + 2", AnchorCount::four, 120, 120, {4, -3, 2, -1}, 6},
+        {"four, columns apart, compressed: max(4 + 2, 0)", AnchorCount::four, 300, 120, {4, -3, 2, -1}, 6},
+        {"four, rows apart, compressed: max(4 + 0, 2 + 0)", AnchorCount::four, 120, 300, {4, -3, 2, -1}, 4},
+        {"four, columns apart, the other column: max(0.25 + 0, 0.65 + 0.15)", AnchorCount::four, 250, 120,
+         {0.25, 0.65, -0.25, 0.15}, 0.8},
+        {"four, all compressed", AnchorCount::four, 250, 120, {-1, -2, -3, -4}, 0},
+        {"two, one body: 4 + 3", AnchorCount::two, 249, 0, {4, 3, 9, 9}, 7},
+        {"two apart: 4", AnchorCount::two, 250, 0, {4, 3, 9, 9}, 4},
+        {"one: itself", AnchorCount::one, 0, 0, {4, 9, 9, 9}, 4},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_DOUBLE_EQ(mostLoadedBodyValue(row.values, row.n, row.s1, row.s2, 250), row.body);
+    }
+}
+
 // The anchors that may stand in one unit: two of a row (anchors 1 and 2, 3 and 4) when s1 < l_b,
 // two of a column (anchors 1 and 3, 2 and 4) when s2 < h_b, all four with both. The acting value
 // is the largest sum of such a set, compressed anchors counting 0. Solid brick in stretcher

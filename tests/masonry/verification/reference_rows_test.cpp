@@ -70,14 +70,14 @@ double shown(double x) {
 double carried(double x) {
     return std::fabs(shown(x)) < 0.10 ? x : shown(x);
 }
-// The ratio of two boxes: the shown acting value over the carried resistance (the lever-arm case
-// below: 0,10 over 0.0452, shown 0,05, is 2.21, not 2,00).
+// A row's ratio: the acting value unrounded over the carried resistance (the lever-arm case below:
+// 0,1 over 0.0452, shown 0,05, is 2.21, not 2,00).
 double ratio(double acting, double resistance) {
-    return shown(acting) / carried(resistance);
+    return acting / carried(resistance);
 }
-// The ratio as its own box shows it, 0,00 shown as 0,01.
-double shownRatio(double r) {
-    return std::max(shown(r), 0.01);
+// What a ratio counts in the combined check: unrounded, at least the 0,01 that a loaded row shows.
+double counted(double r) {
+    return r > 0 ? std::max(r, 0.01) : 0;
 }
 
 int di(RodDiameter d) {
@@ -138,10 +138,9 @@ Expected reference(const Case& c, MasonryInput& input) {
 
     const bool lever =
         c.lever == LeverArmCase::nonBearingLayer || (c.lever == LeverArmCase::bearingLayer && c.e1 > d / 2);
-    // The bending resistance left by the shown tension against the shown N_Rd,s.
+    // The bending resistance left by the tension against the shown N_Rd,s.
     const double VRks =
-        lever ? steel.M0 * std::max(0.0, 1 - shown(std::max(N, 0.0)) / shown(e.NRds)) / (d / 2 + c.e1)
-              : steel.VRks;
+        lever ? steel.M0 * std::max(0.0, 1 - std::max(N, 0.0) / shown(e.NRds)) / (d / 2 + c.e1) : steel.VRks;
     e.VRds = carried(VRks) / (stainless ? 1.56 : 1.25);
     e.VRdb = N_Rk * (c.plastered ? 0.75 : 1) * parts / 2.5;
     e.VgSd = n * V;
@@ -308,13 +307,12 @@ TEST(ReferenceRows, EveryCheckRow) {
         }
 
         ASSERT_TRUE(v->combined);
-        // The combined check adds the ratios as their boxes show them.
-        const double betaN =
-            std::max({shownRatio(ratio(N, e.NRds)), shownRatio(ratio(N, e.NRdp)),
-                      shownRatio(ratio(e.NgSd, e.NRdb)), shownRatio(ratio(e.NgSd_pb, e.NRdpb))});
-        const double betaV = std::max({shownRatio(ratio(V, e.VRds)), shownRatio(ratio(e.VgSd, e.VRdb)),
-                                       edge ? shownRatio(ratio(e.VgSd_edge, e.VRdc)) : 0,
-                                       push ? shownRatio(ratio(e.VgSd_pb, e.VRdpb)) : 0});
+        // The combined check adds the rows' ratios unrounded.
+        const double betaN = std::max({counted(ratio(N, e.NRds)), counted(ratio(N, e.NRdp)),
+                                       counted(ratio(e.NgSd, e.NRdb)), counted(ratio(e.NgSd_pb, e.NRdpb))});
+        const double betaV = std::max({counted(ratio(V, e.VRds)), counted(ratio(e.VgSd, e.VRdb)),
+                                       edge ? counted(ratio(e.VgSd_edge, e.VRdc)) : 0,
+                                       push ? counted(ratio(e.VgSd_pb, e.VRdpb)) : 0});
         EXPECT_NEAR(v->combined->betaNV.value, betaN + betaV, tol);
         const double limit = c.unit == UnitType::solidBrick ? 1.2 : 1.0;
         EXPECT_EQ(v->combined->betaNV.colour, betaN + betaV > limit ? RatioColour::red : RatioColour::green);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tenacor::masonry::verification {
 namespace {
@@ -76,7 +77,10 @@ TEST(MasonryVerification, CertificationOfD8Class58InTheSolidBrick) {
     EXPECT_FALSE(v.compressedGroup);
 
     // s1 below s_cr,N = 160, s2 at or beyond it: two rows acting apart, alpha_g 2, and the breakout
-    // takes the tension of all four rods, 7.5 + 7.5 + 2.5 + 2.5 kN.
+    // takes the tension of all four rods, 7.5 + 7.5 + 2.5 + 2.5 = 20 kN. The top row carries 15 of
+    // them: alpha_g,eff = min(2, 20 / 15 = 1.333) = 1,33, N_Rd,b = 1.5 x 1 x 1.33 / 2.5 = 0.798, rounded
+    // down 0,79; 20 / 0,79 = 25.3, red (against two bodies, 20 / 1,20 = 16.7 while the top row alone
+    // carries 15 / 0,60 = 25).
     const TensionChecks& t = *v.tension;
     EXPECT_NEAR(t.steel.betaNs.value, 7.5 / 12, tol);
     EXPECT_EQ(t.steel.betaNs.colour, RatioColour::green);
@@ -84,9 +88,12 @@ TEST(MasonryVerification, CertificationOfD8Class58InTheSolidBrick) {
     EXPECT_EQ(t.pullOut.alpha_j, 1);
     EXPECT_NEAR(t.pullOut.betaNp.value, 12.5, tol);
     EXPECT_EQ(t.pullOut.betaNp.colour, RatioColour::red);
-    EXPECT_EQ(t.brickBreakout.alpha_g_N, 2);
+    EXPECT_EQ(t.brickBreakout.alpha_g_N, 1.33);
     EXPECT_NEAR(t.brickBreakout.NgSd, 20, tol);
-    EXPECT_NEAR(t.brickBreakout.NRdb, 1.2, tol);
+    EXPECT_NEAR(t.brickBreakout.NgSd_body, 15, tol);
+    EXPECT_EQ(t.brickBreakout.NRdb, 0.79);
+    EXPECT_NEAR(t.brickBreakout.betaNb.value, 20 / 0.79, tol);
+    EXPECT_EQ(t.brickBreakout.betaNb.colour, RatioColour::red);
     // f_vk0 0.2 (M5-M9), sigma_d 0, filled: (2 * 28800 * 0.1 + 7200 * 0.2) / 1000 = 7.2 kN
     EXPECT_NEAR(t.brickPullOut.A_o, 28800, tol);
     EXPECT_NEAR(t.brickPullOut.A_v, 7200, tol);
@@ -159,12 +166,12 @@ TEST(MasonryVerification, SteelShearWithLeverArm) {
     EXPECT_NEAR(completed(verifyMasonryAnchorage(input)).certification.VRks, 92 / 12.5, tol);
 }
 
-// Each step goes on with the value its box shows. d8 A4-70 over a non-bearing layer, e1 21,4:
+// Each resistance goes on with the value its box shows. d8 A4-70 over a non-bearing layer, e1 21,4:
 // V_Rk,s = 26 / (4 + 21,4) = 1.0236, shown 1,02; V_Rd,s = 1,02 / 1,56 = 0.6538, shown 0,65 (the
 // unrounded 1.0236 / 1.56 = 0.6562 would show 0,66). Solid brick with filled joints, sigma_d
 // 0,1231: N_Rk,pb = (2 x 28800 x (0,1 + 0,4 x 0,1231) + 7200 x 0,2) / 1000 = 10.0362, shown 10,04;
 // N_Rd,pb = 10,04 / 2,5 = 4,016, shown 4,02 (10.0362 / 2.5 = 4.0145 would show 4,01).
-TEST(MasonryVerification, EachStepGoesOnWithTheShownValue) {
+TEST(MasonryVerification, EachResistanceGoesOnWithTheShownValue) {
     MasonryInput input = rodWithLeverArm();
     input.rod = {RodDiameter::d8, SteelClass::a4_70};
     input.leverArm = {LeverArmCase::nonBearingLayer, 21.4, 1};
@@ -176,9 +183,10 @@ TEST(MasonryVerification, EachStepGoesOnWithTheShownValue) {
     EXPECT_NEAR(v.shear->steel.VRks, 26 * (1 - 1 / 13.68) / 25.4, 1e-12); // N_Rd,s 26 / 1,9 = 13,68
     EXPECT_NEAR(v.shear->steel.VRks, 0.9488, 1e-4);
     EXPECT_NEAR(v.shear->steel.VRds, 0.95 / 1.56, 1e-12);
-    input.actions.NSd = 0.001; // shown 0,00: no reduction
+    // A tension that shows 0,00 still reduces: 26 (1 - 0.001 / 13.68) / 25.4 = 1.02355, shown 1,02.
+    input.actions.NSd = 0.001;
     const Verification unreduced = completed(verifyMasonryAnchorage(input));
-    EXPECT_NEAR(unreduced.shear->steel.VRks, 26 / 25.4, 1e-12);
+    EXPECT_NEAR(unreduced.shear->steel.VRks, 26 * (1 - 0.001 / 13.68) / 25.4, 1e-12);
     EXPECT_NEAR(unreduced.shear->steel.VRds, 1.02 / 1.56, 1e-12);
     EXPECT_NEAR(unreduced.shear->steel.betaVs.value, 0.5 / 0.65, 1e-12);
     EXPECT_NEAR(unreduced.tension->brickPullOut.NRkpb, 10.036224, 1e-9);
@@ -244,6 +252,27 @@ TEST(MasonryVerification, UsedUpBendingResistanceFailsTheSteelShearRow) {
     EXPECT_TRUE(std::isfinite(below.shear->steel.betaVs.value));
 }
 
+// The numbers of an input, to spoil one at a time.
+std::vector<double*> numbersOf(MasonryInput& i) {
+    return {&i.unit.f_b,       &i.unit.b_b,       &i.unit.l_b,         &i.unit.h_b,     &i.joints.thickness,
+            &i.joints.d_min,   &i.leverArm.e1,    &i.leverArm.alpha_M, &i.layout.s1,    &i.layout.s2,
+            &i.layout.s_min,   &i.layout.c_min,   &i.layout.h_ef,      &i.layout.h,     &i.layout.edge1.c,
+            &i.layout.edge2.c, &i.actions.NSd,    &i.actions.eN1,      &i.actions.eN2,  &i.actions.VSd1,
+            &i.actions.VSd2,   &i.actions.eV1,    &i.actions.eV2,      &i.actions.MSd1, &i.actions.MSd2,
+            &i.actions.MSd3,   &i.actions.sigma_d};
+}
+
+// A choice of an input, written as a whole number whatever its list holds.
+template <class Choice>
+std::function<void(int)> chooser(Choice& choice) {
+    return [&choice](int value) { choice = static_cast<Choice>(value); };
+}
+
+std::vector<std::function<void(int)>> choicesOf(MasonryInput& i) {
+    return {chooser(i.unit.type), chooser(i.unit.position),      chooser(i.joints.mortar), chooser(i.rod.d),
+            chooser(i.rod.steel), chooser(i.leverArm.leverCase), chooser(i.layout.n)};
+}
+
 TEST(MasonryVerification, Stops) {
     struct Row {
         const char* name;
@@ -293,7 +322,12 @@ TEST(MasonryVerification, Stops) {
              i.actions.VSd1 = -2;
          },
          StopReason::missingJointDistance},
-        {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::invalidUnitOrWall},
+        {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::nonPositiveWallThickness},
+        {"negative joint thickness", [](MasonryInput& i) { i.joints.thickness = -5; },
+         StopReason::negativeJointThickness},
+        {"unit without strength", [](MasonryInput& i) { i.unit.f_b = 0; }, StopReason::invalidUnit},
+        {"no embedment depth", [](MasonryInput& i) { i.layout.h_ef = std::nan(""); },
+         StopReason::invalidUnit},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -307,8 +341,72 @@ TEST(MasonryVerification, Stops) {
         EXPECT_FALSE(stopMessage(stop->reason, MessageLanguage::italian).empty());
         EXPECT_FALSE(stopMessage(stop->reason, MessageLanguage::english).empty());
     }
+    // A list left without its item (-1) or a value none of its items gives, by the place of the
+    // choice in choicesOf.
+    const struct {
+        std::size_t choice;
+        int value;
+        StopReason reason;
+    } choiceRows[] = {
+        {0, -1, StopReason::unknownUnit},         {0, 6, StopReason::unknownUnit},
+        {1, -1, StopReason::unknownUnitPosition}, {2, -1, StopReason::unknownMortarClass},
+        {3, 0, StopReason::unknownRodDiameter},   {3, 14, StopReason::unknownRodDiameter},
+        {4, -1, StopReason::unknownSteelClass},   {5, 0, StopReason::unknownLeverArmCase},
+        {6, 3, StopReason::unknownAnchorCount},   {6, 0, StopReason::unknownAnchorCount},
+    };
+    for (const auto& row : choiceRows) {
+        MasonryInput input = solidBrickGroup();
+        input.actions.NSd = 4;
+        choicesOf(input)[row.choice](row.value);
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Stop* stop = std::get_if<Stop>(&outcome);
+        ASSERT_NE(stop, nullptr) << row.choice << " " << row.value;
+        EXPECT_EQ(stop->reason, row.reason) << row.choice << " " << row.value;
+    }
     EXPECT_EQ(stopMessage(StopReason::spacingBelowMinimum, MessageLanguage::italian),
               "Valore interasse minore del valore minimo");
+    EXPECT_EQ(stopMessage(StopReason::unknownRodDiameter, MessageLanguage::italian),
+              "Scegliere il diametro della barra nel suo elenco: 8, 10 o 12 mm");
+    EXPECT_EQ(stopMessage(StopReason::unknownRodDiameter, MessageLanguage::english),
+              "Choose the rod diameter in its list: 8, 10 or 12 mm");
+}
+
+// Whatever the input, the verification ends with its result or a stop and never throws: every
+// number of the input NaN, infinite, negative, zero or beyond range, every choice out of its list
+// (-1, a list without its item; one past it; far beyond), alone and all at once.
+TEST(MasonryVerification, NoInputThrows) {
+    const double numbers[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, -1, 0, 1e308, -1e308};
+    const int choices[] = {-1, 0, 3, 6, 14, 1000};
+    for (const bool shear : {false, true}) {
+        const auto start = [shear] {
+            MasonryInput input = solidBrickGroup();
+            input.actions.NSd = 4;
+            input.actions.VSd1 = shear ? 2 : 0;
+            input.leverArm = {LeverArmCase::nonBearingLayer, 10, 1};
+            return input;
+        };
+        MasonryInput probe = start();
+        for (std::size_t f = 0; f < numbersOf(probe).size(); ++f) {
+            for (const double v : numbers) {
+                MasonryInput input = start();
+                *numbersOf(input)[f] = v;
+                EXPECT_NO_THROW(verifyMasonryAnchorage(input)) << "number " << f << " = " << v;
+            }
+        }
+        for (std::size_t f = 0; f < choicesOf(probe).size(); ++f) {
+            for (const int v : choices) {
+                MasonryInput input = start();
+                choicesOf(input)[f](v);
+                EXPECT_NO_THROW(verifyMasonryAnchorage(input)) << "choice " << f << " = " << v;
+            }
+        }
+        MasonryInput all = start();
+        for (double* number : numbersOf(all))
+            *number = -1;
+        for (const auto& choose : choicesOf(all))
+            choose(-1);
+        EXPECT_NO_THROW(verifyMasonryAnchorage(all));
+    }
 }
 
 TEST(MasonryVerification, AValueThatIsNotFiniteStopsTheRunAndIsNamed) {
@@ -503,10 +601,20 @@ TEST(MasonryVerification, CombinedCheckOnTheSolidBrick) {
         EXPECT_EQ(v.combined->betaNV.colour, RatioColour::green);
         EXPECT_EQ(v.combined->limit, 1.2);
     }
-    input.actions.NSd = 0.366; // shown 0,37: 0,37 / 0,60 = 0.617, shown 0,62; 0,62 + 0,60
+    input.actions.NSd = 0.366; // 0,366 / 0,60 = 0,61; 0,61 + 0,60
     {
         const Verification& v = completed(verifyMasonryAnchorage(input));
-        EXPECT_NEAR(v.combined->betaNV.value, 1.22, 1e-12);
+        EXPECT_NEAR(v.combined->betaNV.value, 1.21, 1e-12);
+        EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
+    }
+    // 0,3629 / 0,60 = 0,60483 twice: each row shows 0,60, the sum 1,20967 shows 1,21, red.
+    input.actions.NSd = 0.3629;
+    input.actions.VSd1 = 0.3629;
+    {
+        const Verification& v = completed(verifyMasonryAnchorage(input));
+        EXPECT_NEAR(v.combined->betaNmax, 0.3629 / 0.6, 1e-12);
+        EXPECT_NEAR(v.combined->betaVmax, 0.3629 / 0.6, 1e-12);
+        EXPECT_NEAR(v.combined->betaNV.value, 1.2096666666666667, 1e-12);
         EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
     }
     input.unit = {UnitType::doubleUniBrick, UnitPosition::stretcher, 18.3, 120, 240, 120};
@@ -518,7 +626,7 @@ TEST(MasonryVerification, CombinedCheckOnTheSolidBrick) {
         EXPECT_NEAR(v.combined->betaNV.value, 1.0, 1e-12);
         EXPECT_EQ(v.combined->limit, 1.0);
     }
-    input.actions.NSd = 0.714; // shown 0,71: 0,71 / 1,40 = 0.507, shown 0,51; 0,51 + 0,50
+    input.actions.NSd = 0.714; // 0,714 / 1,40 = 0,51; 0,51 + 0,50
     {
         const Verification& v = completed(verifyMasonryAnchorage(input));
         EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);

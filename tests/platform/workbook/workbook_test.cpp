@@ -1,8 +1,10 @@
 // The workbook layer: templates read and refused, writes and protections of the workbook in
 // memory, and saves that never touch the template and never leave a half-written file.
 #include "platform/headless/headless_services.h"
+#include "platform/workbook/chart_plane.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_viewer.h"
+#include "platform/workbook/zip_package.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -94,6 +96,16 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
         {R"({"sheets": [{"name": "A", "cells": [{"cell": "B2", "formula": "B3"}]}]})", "begins with"},
         {R"({"styles": {"s": {"colour": "#000000"}}, "sheets": [{"name": "A"}]})", "unknown property"},
         {R"({"sheets": [{"name": "A", "charts": [{"type": "pie", "anchor": "A1"}]}]})", "scatter"},
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "extent": "B1:B2",
+            "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+         "the chart's extent is two cells side by side"},
+        {R"({"sheets": [{"name": "A", "page": {"scale": 5}}]})",
+         "the print scale is a percentage from 10 to 400"},
+        {R"({"sheets": [{"name": "A", "page": {"scale": 80, "fitWidth": 1}}]})", "to a scale or to a width"},
+        {R"({"sheets": [{"name": "A", "page": {"fitWidth": 1, "breaks": [40]}}]})", "keeps no page breaks"},
+        {R"({"sheets": [{"name": "A", "page": {"breaks": [40, 30]}}]})", "in order"},
+        {R"({"sheets": [{"name": "A", "page": {"breaks": [1]}}]})", "page breaks are rows from 2 to 1000"},
+        {R"({"sheets": [{"name": "A", "page": {"printArea": "A1:CW10"}}]})", "\"A1:CW10\" lies beyond"},
         // Ranges beyond the area a sheet may use: a whole sheet would never finish writing.
         {R"({"sheets": [{"name": "A", "fields": [{"range": "A1:XFD1048576"}]}]})",
          "\"A1:XFD1048576\" lies beyond the area a report sheet may use, A1:CV1000"},
@@ -157,6 +169,98 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
             R"({"sheets": [{"name": "A", "fields": [{"range": "A1:CV500"}]}, {"name": "B", "unlocked": ["CV500"]}]})",
             "good.json")
             .ok());
+}
+
+TEST(WorkbookTemplate, ReadsThePlaneOfAChartAndHowASheetPrints) {
+    const auto layout = wb::parseTemplate(
+        R"({"sheets": [{"name": "A", "page": {"scale": 68, "printArea": "A1:I72", "breaks": [44, 85]},
+            "charts": [{"type": "scatter", "anchor": "A1", "extent": "B116:C116",
+                        "series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})",
+        "good.json");
+    ASSERT_TRUE(layout.ok()) << layout.error().english;
+    const wb::SheetTemplate& sheet = layout.value().sheets[0];
+    EXPECT_EQ(sheet.charts[0].extent, (wb::CellRange{{115, 1}, {115, 2}}));
+    EXPECT_EQ(sheet.page.scale, 68);
+    EXPECT_EQ(sheet.page.printArea, (wb::CellRange{{0, 0}, {71, 8}}));
+    EXPECT_EQ(sheet.page.breaks, (std::vector<int>{43, 84}));
+}
+
+// The plot area inside the axes, as fractions of the chart: within the room between a 4 % margin
+// at either side, the title's top tenth and the legend's bottom tenth, as large as one scale allows,
+// centred. Worked by hand.
+TEST(ChartPlane, PlotAreaKeepsThePlanesProportions) {
+    const struct {
+        double width, height;
+        int chartWidth, chartHeight;
+        wb::PlotArea area;
+    } cases[] = {
+        // Room 662.4 x 416 px; 416 / 5715 px per twip governs: 416 x 7453 / 5715 = 542.51 px wide.
+        {7453, 5715, 720, 520, {0.04 + (0.92 - 542.5106 / 720) / 2, 0.1, 542.5106 / 720, 0.8}},
+        // A plane seven times as high as wide: 416 / 700 px per unit, 59.43 px wide.
+        {100, 700, 720, 520, {0.04 + (0.92 - 59.42857 / 720) / 2, 0.1, 59.42857 / 720, 0.8}},
+        // A wide plane: 662.4 / 1000 governs, 66.24 px high.
+        {1000, 100, 720, 520, {0.04, 0.1 + (0.8 - 66.24 / 520) / 2, 0.92, 66.24 / 520}},
+    };
+    for (const auto& c : cases) {
+        const wb::PlotArea a = wb::planePlotArea(c.width, c.height, c.chartWidth, c.chartHeight);
+        EXPECT_NEAR(a.x, c.area.x, 1e-6);
+        EXPECT_NEAR(a.y, c.area.y, 1e-6);
+        EXPECT_NEAR(a.w, c.area.w, 1e-6);
+        EXPECT_NEAR(a.h, c.area.h, 1e-6);
+        // One scale: pixels per unit across equal pixels per unit down.
+        EXPECT_NEAR(a.w * c.chartWidth / c.width, a.h * c.chartHeight / c.height, 1e-9);
+    }
+}
+
+TEST(ChartPlane, ThePartsOfTheFileTakeThePlotAreaAndTheChartsOwnSize) {
+    const std::string chart = "<c:chart><c:plotArea><c:layout/><c:scatterChart/></c:plotArea></c:chart>";
+    const auto laidOut = wb::withPlotArea(chart, {0.125, 0.1, 0.75, 0.8});
+    ASSERT_TRUE(laidOut.has_value());
+    EXPECT_NE(laidOut->find("<c:layoutTarget val=\"inner\"/><c:xMode val=\"edge\"/><c:yMode val=\"edge\"/>"
+                            "<c:x val=\"0.125000\"/><c:y val=\"0.100000\"/><c:w val=\"0.750000\"/>"
+                            "<c:h val=\"0.800000\"/>"),
+              std::string::npos);
+    EXPECT_FALSE(wb::withPlotArea("<c:chart/>", {}).has_value());
+
+    const std::string anchor =
+        "<xdr:twoCellAnchor editAs=\"oneCell\"><xdr:from><xdr:col>0</xdr:col></xdr:from>"
+        "<xdr:to><xdr:col>5</xdr:col></xdr:to><xdr:graphicFrame/></xdr:twoCellAnchor>";
+    const auto sized = wb::withFixedSize("<xdr:wsDr>" + anchor + anchor + "</xdr:wsDr>", 1, 720, 520);
+    ASSERT_TRUE(sized.has_value());
+    // 720 x 520 px of 9525 EMU each; the first anchor stays as it was.
+    EXPECT_EQ(*sized, "<xdr:wsDr>" + anchor +
+                          "<xdr:oneCellAnchor><xdr:from><xdr:col>0</xdr:col></xdr:from>"
+                          "<xdr:ext cx=\"6858000\" cy=\"4953000\"/><xdr:graphicFrame/></xdr:oneCellAnchor>"
+                          "</xdr:wsDr>");
+    EXPECT_FALSE(wb::withFixedSize("<xdr:wsDr>" + anchor + "</xdr:wsDr>", 1, 720, 520).has_value());
+}
+
+// A saved workbook read as a package: a part by its name, the package made anew with one part
+// replaced and every other one as it was; bytes that are no package refused.
+TEST(ZipPackage, ReadsAndReplacesPartsOfASavedWorkbook) {
+    Folder folder;
+    const fs::path file = folder.path() / "small.xlsx";
+    ASSERT_TRUE(smallWorkbook().save(file).ok());
+    const auto package = wb::ZipPackage::fromBytes(bytesOf(file), file.string());
+    ASSERT_TRUE(package.ok()) << package.error().english;
+    const auto types = package.value().part("[Content_Types].xml");
+    ASSERT_TRUE(types.ok());
+    EXPECT_EQ(types.value().rfind("<?xml", 0), 0u);
+    const auto workbookPart = package.value().part("xl/workbook.xml");
+    ASSERT_TRUE(workbookPart.ok());
+
+    const auto remade = package.value().withParts({{"xl/workbook.xml", workbookPart.value() + "<!-- x -->"}});
+    ASSERT_TRUE(remade.ok());
+    const auto again = wb::ZipPackage::fromBytes(remade.value(), "remade");
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.value().part("xl/workbook.xml").value(), workbookPart.value() + "<!-- x -->");
+    EXPECT_EQ(again.value().part("[Content_Types].xml").value(), types.value());
+
+    EXPECT_FALSE(package.value().part("xl/none.xml").ok());
+    EXPECT_FALSE(package.value().withParts({{"xl/none.xml", ""}}).ok());
+    for (const std::string& bytes : {std::string(), std::string("PK\x03\x04 not a package"),
+                                     bytesOf(file).substr(0, bytesOf(file).size() / 2)})
+        EXPECT_FALSE(wb::ZipPackage::fromBytes(bytes, "broken").ok());
 }
 
 TEST(Workbook, WritesOnlyFieldsOfNamedUnprotectedSheets) {

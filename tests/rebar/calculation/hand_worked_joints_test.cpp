@@ -22,7 +22,7 @@ struct HandWorkedJoint {
     std::string name;
     std::function<void(JointInput&)> joint;
     std::vector<Shown> shown;
-    int nsup, ninf;
+    double nsup, ninf;
 };
 
 JointInput perSection(double width, double height) {
@@ -31,6 +31,31 @@ JointInput perSection(double width, double height) {
     in.larghezza_esistente = in.larghezza_nuova = width;
     in.altezza_esistente = in.altezza_nuova = height;
     in.angolo_tirante_puntone = 22;
+    return in;
+}
+
+// The joint of the cover example: type 1 per metre, RX 720 hammer drilling with drilling aid, C25/30,
+// existing and new slab 300 high, existing 12 mm bars at 200 (cover 30), new 16 mm bars at s with
+// cover 40 top and bottom; N -100, M 65.
+void coverExample(JointInput& in, double s) {
+    in.tipo_applicazione = 1;
+    in.NEd = -100, in.MEd = 65;
+    in.guida_perforazione = true;
+    in.classe_cls = ConcreteClass::C25_30;
+    in.Ephisup = in.Ephiinf = 12, in.Essup = in.Esinf = 200, in.Ecsup = in.Ecinf = 30;
+    in.phisup = in.phiinf = 16, in.ssup = in.sinf = s, in.csup = in.cinf = 40;
+}
+
+// An anchorage at the ultimate state, 400 x 500 per section, RX 720 hammer drilling without aid,
+// C20/25: top 16 mm bars at 100 with cover 40 and poor bond, bottom 20 mm bars at 120 with cover 50.
+JointInput ultimateAnchorage(int type) {
+    JointInput in = perSection(400, 500);
+    in.tipo_applicazione = type;
+    in.stato_limite = LimitState::ultimate;
+    in.classe_cls = ConcreteClass::C20_25;
+    in.aderenzasup = Bond::poor;
+    in.phisup = 16, in.ssup = 100, in.csup = 40;
+    in.phiinf = 20, in.sinf = 120, in.cinf = 50;
     return in;
 }
 
@@ -54,14 +79,7 @@ std::vector<HandWorkedJoint> joints() {
         // 1.5 = 410.23 below the existing 427.77 x 0.78 x 1.5 = 500.49; offset of the axes |36 - 48| =
         // 12; l_v = 30 + 500.49 = 530.49; N_Rd = pi 16 x 530.49 x 2.70 / 1000 = 72.00.
         {"type 1, bar axes half a diameter inside the covers",
-         [](JointInput& in) {
-             in.tipo_applicazione = 1;
-             in.NEd = -100, in.MEd = 65;
-             in.guida_perforazione = true;
-             in.classe_cls = ConcreteClass::C25_30;
-             in.Ephisup = in.Ephiinf = 12, in.Essup = in.Esinf = 200, in.Ecsup = in.Ecinf = 30;
-             in.phisup = in.phiinf = 16, in.ssup = in.sinf = 200, in.csup = in.cinf = 40;
-         },
+         [](JointInput& in) { coverExample(in, 200); },
          {{"top SEd", &SideResults::SEd, true, 237.93},
           {"top Aseff", &SideResults::Aseff, true, 1005.31},
           {"top Asnec", &SideResults::Asnec, true, 547.24},
@@ -90,13 +108,8 @@ std::vector<HandWorkedJoint> joints() {
         // trunc((400 - 100 - 20) / 120) + 1 = 3 bars.
         {"type 3, ultimate state, floor of alpha2 alpha3 alpha5",
          [](JointInput& in) {
-             in = perSection(400, 500);
-             in.tipo_applicazione = 3;
-             in.stato_limite = LimitState::ultimate;
-             in.classe_cls = ConcreteClass::C20_25;
-             in.aderenzasup = Bond::poor;
-             in.phisup = 16, in.ssup = 100, in.csup = 40, in.alfa3sup = 0.8, in.alfa4sup = 0.7;
-             in.phiinf = 20, in.sinf = 120, in.cinf = 50;
+             in = ultimateAnchorage(3);
+             in.alfa3sup = 0.8, in.alfa4sup = 0.7;
              in.ptrasv = 5;
          },
          {{"top lbrqd", &SideResults::lbrqd, true, 1080.20},
@@ -119,13 +132,8 @@ std::vector<HandWorkedJoint> joints() {
         // 0.78); l_bd = 1080.20 x 0.85 = 918.17; min c = 30 + 0.06 x 918.17 = 85.09.
         {"type 3, alpha2 from the clear spacing",
          [](JointInput& in) {
-             in = perSection(400, 500);
-             in.tipo_applicazione = 3;
-             in.stato_limite = LimitState::ultimate;
-             in.classe_cls = ConcreteClass::C20_25;
-             in.aderenzasup = Bond::poor;
-             in.phisup = 16, in.ssup = 80, in.csup = 40, in.alfa3sup = 1, in.alfa4sup = 1;
-             in.phiinf = 20, in.sinf = 120, in.cinf = 50;
+             in = ultimateAnchorage(3);
+             in.ssup = 80;
          },
          {{"top alfa2", &SideResults::alfa2, true, 0.85},
           {"top lbrqd", &SideResults::lbrqd, true, 1080.20},
@@ -136,14 +144,17 @@ std::vector<HandWorkedJoint> joints() {
          4,
          3},
         // Type 4, serviceability, per metre, h 400, N -500 at mid-height, RX 910 Quake, cored hole,
-        // C40/50. Top trunc((1000 - 120 - 28) / 150) + 1 = 6 bars of 28 mm (cover 60, axis 74), bottom
-        // trunc((1000 - 100 - 16) / 100) + 1 = 9 bars of 16 mm (cover 50, axis 58, poor bond).
-        // y_G = 206.48, e = 6.48 below k_s = 72.18: uncracked, sigma_s = -14.68 N/mm^2,
-        // F_s = -0.014680 x 3694.51 = -54.24 kN, A_s,nec = 54.24 / 434.78 x 1000 = 124.75; sigma_sd =
-        // 54.24 x 1000 / 3694.51 = 14.68, l_b,rqd = 28/4 x 14.68/3.70 = 27.77; compression and type 4:
-        // l_b,min = max(0.3 l_b,rqd, 10 x 28, 100, 0.6 l_b,rqd) = 280; min c = max(40 + 0.06 x 280,
-        // 2 x 28) = 56.80. Bottom: F_i = -0.016613 x 1809.56 = -30.06 kN, f_bd = 0.7 x 3.7 = 2.59,
-        // l_b,rqd = 4 x 16.61/2.59 = 25.65, l_b,min = 160; V_m = 9 x 1.2 (20^2 - 16^2) pi 160 / 4000.
+        // C40/50. A metre holds 1000 / 150 = 6.67 bars of 28 mm on top (cover 60, axis 74) and
+        // 1000 / 100 = 10 of 16 mm at the bottom (cover 50, axis 58, poor bond): A_s = 6.667 x 615.75 =
+        // 4105.01, A_i = 10 x 201.06 = 2010.62. A_id = 400000 + 15 x 6115.63 = 491734.51, y_G = 207.07,
+        // e = 7.07 below k_s = 72.67: uncracked, sigma_s = 15 (-500 / A_id + 500 x 7.07 x 118.93 / J) =
+        // -14.34 N/mm^2 with J = 6.89446e9, F_s = -0.0143376 x 4105.01 = -58.86 kN, A_s,nec = 58.86 /
+        // 434.78 x 1000 = 135.38; sigma_sd = 58.86 x 1000 / 4105.01 = 14.34, l_b,rqd = 28/4 x 14.34/3.70 =
+        // 27.13. In compression alpha2 = alpha3 = alpha5 = 1: l_bd = 27.13, l_b,min = max(0.6 l_b,rqd,
+        // 10 x 28, 100) = 280; min c = max(40 + 0.06 x 280, 2 x 28) = 56.80; N_Rd = pi 28 x 280 x 3.70 /
+        // 1000 = 91.13, N_tot,Rd = 6.667 x 91.13 = 607.53; V_m = 6.667 x 1.2 (35^2 - 28^2) pi 280 / 4000
+        // = 775.85. Bottom: F_i = -0.0163984 x 2010.62 = -32.97 kN, f_bd = 0.7 x 3.7 = 2.59, l_b,rqd =
+        // 4 x 16.40/2.59 = 25.33, l_b,min = 160; V_m = 10 x 1.2 (20^2 - 16^2) pi 160 / 4000 = 217.15.
         {"type 4, axial compression, cored hole",
          [](JointInput& in) {
              in.tipo_applicazione = 4;
@@ -156,21 +167,25 @@ std::vector<HandWorkedJoint> joints() {
              in.aderenzainf = Bond::poor;
              in.phiinf = 16, in.sinf = 100, in.cinf = 50;
          },
-         {{"top SEd", &SideResults::SEd, true, -54.24},
-          {"top Asnec", &SideResults::Asnec, true, 124.75},
-          {"top lbrqd", &SideResults::lbrqd, true, 27.77},
-          {"top alpha2", &SideResults::alfa2, true, 0.83},
+         {{"top SEd", &SideResults::SEd, true, -58.86},
+          {"top Aseff", &SideResults::Aseff, true, 4105.01},
+          {"top Asnec", &SideResults::Asnec, true, 135.38},
+          {"top lbrqd", &SideResults::lbrqd, true, 27.13},
+          {"top alpha2", &SideResults::alfa2, true, 1.00},
+          {"top lbd", &SideResults::lbd, true, 27.13},
           {"top lv", &SideResults::lv, true, 280.00},
           {"top min c", &SideResults::copriferro_min, true, 56.80},
           {"top NRd", &SideResults::NRd, true, 91.13},
-          {"top Vm", &SideResults::Vm, true, 698},
-          {"bottom SEd", &SideResults::SEd, false, -30.06},
+          {"top NtotRd", &SideResults::NtotRd, true, 607.53},
+          {"top Vm", &SideResults::Vm, true, 776},
+          {"bottom SEd", &SideResults::SEd, false, -32.97},
+          {"bottom Aseff", &SideResults::Aseff, false, 2010.62},
           {"bottom fbd", &SideResults::fbd, false, 2.59},
-          {"bottom lbrqd", &SideResults::lbrqd, false, 25.65},
+          {"bottom lbrqd", &SideResults::lbrqd, false, 25.33},
           {"bottom lv", &SideResults::lv, false, 160.00},
-          {"bottom Vm", &SideResults::Vm, false, 195}},
-         6,
-         9},
+          {"bottom Vm", &SideResults::Vm, false, 217}},
+         1000.0 / 150,
+         10},
         // Type 5, serviceability, 300 x 500 per section, M 80, V 30, strut angle 30 degrees, extent
         // 300, RX 720 compressed-air drilling, C30/37. Covers 50: top trunc((300 - 100 - 20) / 100) + 1 =
         // 2 bars of 20 mm (axis 60), bottom trunc((300 - 100 - 16) / 100) + 1 = 2 of 16 mm (axis 58).
@@ -179,8 +194,9 @@ std::vector<HandWorkedJoint> joints() {
         // half the clear spacing (100 - 20)/2 = 40 below the cover: alpha2 = 1 - 0.15 x (40 - 20)/20 =
         // 0.85, l_bd = 606.47 x 0.85 = 515.50; a_l = 394.77/(2 tan 30) = 341.88; l_v = max(300 + 200,
         // 515.50 + 341.88) = 857.38; min c = 50 + 0.08 l_v = 118.59; N_Rd = pi 20 x 857.38 x 3.0 / 1000
-        // = 161.61. Bottom compressed: F_i = -0.073789 x 402.12 = -29.67, l_b,min = 160 wins over l_bd =
-        // 74.76.
+        // = 161.61. Bottom compressed: F_i = -0.073789 x 402.12 = -29.67, sigma_sd = 29.67 x 1000 / 402.12
+        // = 73.78, l_b,rqd = 4 x 73.78/3.0 = 98.37; the compression column (alpha2 = alpha3 = alpha5 = 1)
+        // leaves l_bd = 98.37, and l_b,min = max(0.6 x 98.37, 160, 100) = 160 wins.
         {"type 5, shifted tension line",
          [](JointInput& in) {
              in = perSection(300, 500);
@@ -203,7 +219,8 @@ std::vector<HandWorkedJoint> joints() {
           {"top NRd", &SideResults::NRd, true, 161.61},
           {"bottom SEd", &SideResults::SEd, false, -29.67},
           {"bottom lbmin", &SideResults::lbmin, false, 160.00},
-          {"bottom lbd", &SideResults::lbd, false, 74.76},
+          {"bottom alfa2", &SideResults::alfa2, false, 1.00},
+          {"bottom lbd", &SideResults::lbd, false, 98.37},
           {"bottom lv", &SideResults::lv, false, 160.00}},
          2,
          2},
@@ -282,6 +299,137 @@ std::vector<HandWorkedJoint> joints() {
           {"bottom lv", &SideResults::lv, false, 754.64}},
          5,
          5},
+        // The first joint with the new 16 mm bars at 300 instead of 200, per metre: a metre of the
+        // joint holds 1000 / 300 = 3.33 bars of each layer, A_s = A_i = 3.333 x pi 16^2 / 4 = 670.21.
+        // A_id = 300000 + 30 x 670.21 = 320106.19, y_G = 150, J = 2.25e9 + 30 x 670.21 x 102^2 =
+        // 2.45918e9, k_s = 51.22 < e = 650: cracked, the force 500 beyond the bottom edge; K1 = 0.09 x
+        // 670.21 x 1300 = 78414.2, K0 = 0.09 x 670.21 x 215808 = 13017232: x = 69.455; S_n = 500 x^2 +
+        // 15 x 670.21 (2 x - 300) = 792525, sigma_c = -100 x / S_n = -0.0087637, sigma_s = 15 sigma_c
+        // (x - 252) / x = 0.345501 kN/mm^2: S_Ed = 0.345501 x 670.21 = 231.56, A_s,nec = 231.56 / 434.78 x
+        // 1000 = 532.59, sigma_sd = 231.56 x 1000 / 670.21 = 345.50, l_b,rqd = 4 x 345.50 / 2.70 = 511.85
+        // (four bars, trunc(904 / 300) + 1, would give 804.25, 291.41 and 431.72). l_0 = 511.85 x 0.78 x
+        // 1.5 = 598.86 above the existing 500.49 (existing bars 5 a metre, as before); l_v = 30 + 598.86
+        // = 628.86; N_Rd = pi 16 x 628.86 x 2.70 / 1000 = 85.35, N_tot,Rd = 3.333 x 85.35 = 284.50;
+        // V_m = 3.333 x 1.2 (20^2 - 16^2) pi 628.86 / 4000 = 284.49. Bottom: sigma_i = -0.040607,
+        // S_Ed = -27.22.
+        {"type 1 per metre, new bars at 300: 3.33 bars a metre",
+         [](JointInput& in) { coverExample(in, 300); },
+         {{"top Aseff", &SideResults::Aseff, true, 670.21},
+          {"top SEd", &SideResults::SEd, true, 231.56},
+          {"top Asnec", &SideResults::Asnec, true, 532.59},
+          {"top sigmasd", &SideResults::sigmasd, true, 345.50},
+          {"top lbrqd", &SideResults::lbrqd, true, 511.85},
+          {"top EAseff", &SideResults::EAseff, true, 565.49},
+          {"top El0", &SideResults::El0, true, 500.49},
+          {"top l0", &SideResults::l0, true, 598.86},
+          {"top lv", &SideResults::lv, true, 628.86},
+          {"top NRd", &SideResults::NRd, true, 85.35},
+          {"top NtotRd", &SideResults::NtotRd, true, 284.50},
+          {"top Vm", &SideResults::Vm, true, 284},
+          {"bottom Aseff", &SideResults::Aseff, false, 670.21},
+          {"bottom SEd", &SideResults::SEd, false, -27.22}},
+         1000.0 / 300,
+         1000.0 / 300},
+        // The existing bars per metre too: 12 mm at 300 give 1000 / 300 x pi 12^2 / 4 = 376.99 a metre.
+        {"type 1 per metre, existing bars at 300",
+         [](JointInput& in) {
+             in.tipo_applicazione = 1;
+             in.MEd = 10;
+             in.Ephisup = in.Ephiinf = 12, in.Essup = in.Esinf = 300, in.Ecsup = in.Ecinf = 30;
+             in.phisup = in.phiinf = 12, in.ssup = in.sinf = 200, in.csup = in.cinf = 40;
+         },
+         {{"top EAseff", &SideResults::EAseff, true, 376.99},
+          {"bottom EAseff", &SideResults::EAseff, false, 376.99},
+          {"top Aseff", &SideResults::Aseff, true, 565.49}},
+         5,
+         5},
+        // Members in compression (type 4) at the ultimate state take the compression column of Table
+        // 8.2, 400 x 500, RX 720 hammer drilling, C20/25. Top 16 mm at 100, cover 40, poor bond: l_b,rqd =
+        // 16/4 x 434.78/1.61 = 1080.20; alpha1 = alpha2 = alpha3 = alpha5 = 1 (alpha2 would be 0.78 in
+        // tension): l_bd = l_b,rqd = 1080.20, l_b,min = 0.6 x 1080.20 = 648.12, l_v = 1080.20. Bottom 20 mm
+        // at 120, cover 50, good bond: l_b,rqd = 5 x 434.78/2.30 = 945.17 = l_bd, l_b,min = 567.10.
+        {"type 4, ultimate state, compression column",
+         [](JointInput& in) { in = ultimateAnchorage(4); },
+         {{"top alfa1", &SideResults::alfa1, true, 1.00},
+          {"top alfa2", &SideResults::alfa2, true, 1.00},
+          {"top alfa3", &SideResults::alfa3, true, 1.00},
+          {"top alfa5", &SideResults::alfa5, true, 1.00},
+          {"top lbrqd", &SideResults::lbrqd, true, 1080.20},
+          {"top lbd", &SideResults::lbd, true, 1080.20},
+          {"top lbmin", &SideResults::lbmin, true, 648.12},
+          {"top lv", &SideResults::lv, true, 1080.20},
+          {"bottom alfa2", &SideResults::alfa2, false, 1.00},
+          {"bottom lbd", &SideResults::lbd, false, 945.17},
+          {"bottom lbmin", &SideResults::lbmin, false, 567.10},
+          {"bottom lv", &SideResults::lv, false, 945.17}},
+         4,
+         3},
+        // The same with alpha3 0.8 typed, alpha4 0.7 and a transverse pressure of 5 MPa: alpha3 and
+        // alpha5 show 1 as they count, alpha4 stays 0.7: l_bd = 1080.20 x 0.7 = 756.14 (in tension the
+        // floor of alpha2 alpha3 alpha5 gave 1080.20 x 0.7 x 0.7 = 529.30).
+        {"type 4, ultimate state, only alpha4 shortens",
+         [](JointInput& in) {
+             in = ultimateAnchorage(4);
+             in.alfa3sup = 0.8, in.alfa4sup = 0.7;
+             in.ptrasv = 5;
+         },
+         {{"top alfa3", &SideResults::alfa3, true, 1.00},
+          {"top alfa4", &SideResults::alfa4, true, 0.70},
+          {"top alfa5", &SideResults::alfa5, true, 1.00},
+          {"top lbd", &SideResults::lbd, true, 756.14},
+          {"top lv", &SideResults::lv, true, 756.14},
+          {"bottom alfa5", &SideResults::alfa5, false, 1.00},
+          {"bottom lbd", &SideResults::lbd, false, 945.17}},
+         4,
+         3},
+        // A bar of 12 mm in compression in C25/30, good bond, c_d = 35 (cover 35, half the clear spacing
+        // (100 - 12) / 2 = 44): l_bd = l_b,rqd = 12/4 x 434.78/2.70 = 483.09 (alpha2 = 1 - 0.15 x 23 / 12
+        // = 0.71 in tension would give 342.99); l_b,min = max(0.6 x 483.09, 120, 100) = 289.85.
+        {"type 4, ultimate state, 12 mm in C25/30",
+         [](JointInput& in) {
+             in = ultimateAnchorage(4);
+             in.classe_cls = ConcreteClass::C25_30;
+             in.aderenzasup = Bond::good;
+             in.phisup = in.phiinf = 12, in.ssup = in.sinf = 100, in.csup = in.cinf = 35;
+         },
+         {{"top alfa2", &SideResults::alfa2, true, 1.00},
+          {"top lbrqd", &SideResults::lbrqd, true, 483.09},
+          {"top lbd", &SideResults::lbd, true, 483.09},
+          {"top lbmin", &SideResults::lbmin, true, 289.85},
+          {"top lv", &SideResults::lv, true, 483.09}},
+         4,
+         4},
+        // A lap in compression: type 1 per metre under N -3000 alone, 12 mm bars at 200 on both sides
+        // (new cover 40, existing cover 30, the existing alpha1 0.7 chosen for hooked bars). y_G = 150:
+        // sigma = 15 x -3000 / (300000 + 30 x 565.49) = -0.141972 kN/mm^2 in every bar, S_Ed = -80.28,
+        // sigma_sd = 80.28 x 1000 / 565.49 = 141.97, l_b,rqd = 3 x 141.97 / 2.70 = 157.74 for the new and
+        // the existing bars. Both sets in compression take alpha1 = alpha2 = alpha3 = alpha5 = 1 (hooks
+        // do not help in compression): l_0 = El_0 = 157.74 x 1.5 = 236.61, above l_0,min = 200 (in
+        // tension 200 and 157.74 x 0.7 x 0.78 x 1.5 = 129.19, both raised to 200); l_v = 30 + 236.61 =
+        // 266.61.
+        {"type 1, lap in compression",
+         [](JointInput& in) {
+             in.tipo_applicazione = 1;
+             in.NEd = -3000;
+             in.Ephisup = in.Ephiinf = 12, in.Essup = in.Esinf = 200, in.Ecsup = in.Ecinf = 30;
+             in.Ealfa1sup = in.Ealfa1inf = 0.7;
+             in.phisup = in.phiinf = 12, in.ssup = in.sinf = 200, in.csup = in.cinf = 40;
+         },
+         {{"top SEd", &SideResults::SEd, true, -80.28},
+          {"top lbrqd", &SideResults::lbrqd, true, 157.74},
+          {"top alfa2", &SideResults::alfa2, true, 1.00},
+          {"top l0", &SideResults::l0, true, 236.61},
+          {"top ESEd", &SideResults::ESEd, true, -80.28},
+          {"top Elbrqd", &SideResults::Elbrqd, true, 157.74},
+          {"top Ealfa1", &SideResults::Ealfa1, true, 1.00},
+          {"top Ealfa2", &SideResults::Ealfa2, true, 1.00},
+          {"top El0", &SideResults::El0, true, 236.61},
+          {"top lv", &SideResults::lv, true, 266.61},
+          {"bottom l0", &SideResults::l0, false, 236.61},
+          {"bottom El0", &SideResults::El0, false, 236.61},
+          {"bottom lv", &SideResults::lv, false, 266.61}},
+         5,
+         5},
     };
 }
 
@@ -293,8 +441,8 @@ TEST(HandWorkedJoints, EachApplicationTypeShowsTheNumbersWorkedByHand) {
         joint.joint(in);
         const JointCalculation run = calculateJoint(in);
         ASSERT_FALSE(run.stop) << static_cast<int>(run.stop->reason);
-        EXPECT_EQ(run.nsup, joint.nsup);
-        EXPECT_EQ(run.ninf, joint.ninf);
+        EXPECT_DOUBLE_EQ(run.nsup, joint.nsup);
+        EXPECT_DOUBLE_EQ(run.ninf, joint.ninf);
         for (const Shown& s : joint.shown) {
             const Value& value = (s.top ? run.sup : run.inf).*(s.box);
             ASSERT_TRUE(value.has_value()) << s.what;

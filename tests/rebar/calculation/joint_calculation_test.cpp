@@ -131,6 +131,45 @@ TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
               "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata");
 }
 
+TEST(JointRun, AMetreOfBarsAt452IsTooLittleForTheCoverExample) {
+    // 16 mm bars at 452 per metre under N -100, M 65 (covers 40, axes at 48): 1000 / 452 = 2.21 bars,
+    // A_s = 2.212 x 201.06 = 444.83 mm², carry S_Ed = 225.60 kN, which needs 225.60 / 434.78 x 1000 =
+    // 518.88 mm² (a stress of 507 N/mm², above f_yk). Three bars, trunc(904 / 452) + 1, passed.
+    JointInput in = beamSlabJoint();
+    in.NEd = -100, in.MEd = 65;
+    in.phisup = in.phiinf = 16;
+    in.ssup = in.sinf = 452;
+    const JointCalculation run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::topReinforcementTooSmall);
+}
+
+TEST(JointRun, TheAreaIsFoundShortOnTheUnroundedTieForce) {
+    // Axial tension alone on 16 mm bars at 200 per metre: each layer carries N / 2 on A_s,eff =
+    // 5 x pi 16^2 / 4 = 1005.31 mm², which holds 1005.31 x 434.7826 / 1000 = 437.0913 kN.
+    // N 874.186: S_Ed = 437.093 shows 437.09, whose A_s,nec 437.09 / 434.7826 x 1000 = 1005.307 would
+    // pass, but the tie itself needs 1005.314 mm². N 874.18: the tie of 437.09 kN needs 1005.307 mm²
+    // and passes.
+    struct Row {
+        double N;
+        bool stops;
+    };
+    for (const Row row : {Row{874.186, true}, Row{874.18, false}}) {
+        JointInput in = beamSlabJoint();
+        in.tipo_applicazione = 5;
+        in.MEd = 0, in.NEd = row.N;
+        in.phisup = in.phiinf = 16;
+        const JointCalculation run = calculateJoint(in);
+        const bool stopped = run.stop && run.stop->reason == StopReason::topReinforcementTooSmall;
+        EXPECT_EQ(stopped, row.stops) << row.N;
+        if (!row.stops) {
+            ASSERT_FALSE(run.stop);
+            EXPECT_SHOWS(run.sup.SEd, 437.09);
+            EXPECT_SHOWS(run.sup.Asnec, 1005.31);
+        }
+    }
+}
+
 TEST(JointRun, ExistingBarsOfTheSlab) {
     JointInput in = beamSlabJoint();
     in.MEd = 0;
@@ -333,18 +372,35 @@ TEST(JointRun, LimitsThatPass) {
 }
 
 TEST(JointRun, BarCountsPerMetrePerSectionAndAtTheUltimateState) {
+    // A metre of a continuous joint holds 1000 / s bars, whatever the cover: trunc((1000 - 2 c - phi)
+    // / s) + 1 would count up to one bar more (4 at 300, 3 at 452).
+    struct Row {
+        double c, phi, s, n;
+    };
+    const Row perMetre[] = {{30, 12, 100, 10},
+                            {40, 12, 300, 1000.0 / 300},
+                            {40, 12, 452, 1000.0 / 452},
+                            {50, 12, 150, 1000.0 / 150}};
+    for (const Row& row : perMetre) {
+        JointInput in = beamSlabJoint();
+        in.MEd = 5;
+        in.csup = row.c, in.phisup = row.phi, in.ssup = row.s;
+        in.cinf = row.c, in.phiinf = row.phi, in.sinf = row.s;
+        const JointCalculation run = calculateJoint(in);
+        ASSERT_FALSE(run.stop) << row.s << " " << static_cast<int>(run.stop->reason);
+        EXPECT_DOUBLE_EQ(run.nsup, row.n) << row.s;
+        EXPECT_DOUBLE_EQ(run.ninf, row.n) << row.s;
+        EXPECT_TRUE(run.barsPerMetre);
+    }
     JointInput in = beamSlabJoint();
-    in.csup = 30;
-    in.ssup = 100;
-    EXPECT_EQ(calculateJoint(in).nsup, 10); // trunc((1000 - 2 x 30 - 12) / 100) + 1
-    in = beamSlabJoint();
     in.modalita_carico = LoadMode::perSection;
     in.larghezza_esistente = in.larghezza_nuova = 300;
     in.ssup = in.sinf = 100;
     in.MEd = 5;
     JointCalculation run = calculateJoint(in);
     ASSERT_FALSE(run.stop) << static_cast<int>(run.stop->reason);
-    EXPECT_EQ(run.nsup, 3);
+    EXPECT_EQ(run.nsup, 3); // trunc((300 - 80 - 12) / 100) + 1
+    EXPECT_FALSE(run.barsPerMetre);
     in = beamSlabJoint();
     in.stato_limite = LimitState::ultimate; // per metre still chosen: the new member's width counts
     in.larghezza_esistente = in.larghezza_nuova = 300;
@@ -352,6 +408,7 @@ TEST(JointRun, BarCountsPerMetrePerSectionAndAtTheUltimateState) {
     run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
     EXPECT_EQ(run.nsup, 3);
+    EXPECT_FALSE(run.barsPerMetre);
     // One bar fits exactly where the width leaves one diameter between the covers, 2 x 144 + 12 = 300.
     in.csup = 144;
     in.ssup = 60;
@@ -412,6 +469,11 @@ TEST(JointRun, AnchorageEqualToTheCertifiedMaximumPasses) {
     run = calculateJoint(in);
     ASSERT_TRUE(run.stop);
     EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
+    // 1000.004 mm shows as 1000.00 but reaches beyond the certified 1000.
+    in.estensione_sollecitazione = 900.004;
+    run = calculateJoint(in);
+    ASSERT_TRUE(run.stop);
+    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
 }
 
 TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
@@ -433,6 +495,37 @@ TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
     in.cinf = 43.80;
     run = calculateJoint(in);
     EXPECT_FALSE(run.coverFailures[1]);
+}
+
+TEST(JointRun, ACoverEqualToAMinimumShownRoundedDownFallsShort) {
+    // Members in compression at the ultimate state, 16 mm bars at 100 with poor bond in C20/25:
+    // l_v = l_bd = 16 / 4 x 434.78 / 1.61 = 1080.20 whatever the cover, and hammer drilling without
+    // aid asks for 30 + 0.06 x 1080.20 = 94.812 mm, shown 94.81.
+    JointInput in;
+    in.tipo_applicazione = 4;
+    in.stato_limite = LimitState::ultimate;
+    in.modalita_carico = LoadMode::perSection;
+    in.larghezza_esistente = in.larghezza_nuova = 400;
+    in.altezza_esistente = in.altezza_nuova = 500;
+    in.classe_cls = ConcreteClass::C20_25;
+    in.aderenzasup = Bond::poor;
+    in.phisup = 16, in.ssup = 100;
+    in.phiinf = 20, in.sinf = 120, in.cinf = 90;
+    struct Row {
+        double c;
+        bool fails;
+    };
+    for (const Row row : {Row{94.81, true}, Row{94.82, false}}) {
+        in.csup = row.c;
+        const JointCalculation run = calculateJoint(in);
+        ASSERT_FALSE(run.stop) << row.c;
+        EXPECT_SHOWS(run.sup.lv, 1080.20);
+        EXPECT_SHOWS(run.sup.copriferro_min, 94.81);
+        EXPECT_EQ(run.coverFailures[0].has_value(), row.fails) << row.c;
+        if (row.fails) {
+            EXPECT_NEAR(run.coverFailures[0]->value, 94.81, 1e-9);
+        }
+    }
 }
 
 TEST(MessageTexts, InBothLanguages) {

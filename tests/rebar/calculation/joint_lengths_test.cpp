@@ -1,6 +1,6 @@
 // Every length and force row of a run against a computation of its own from EN 1992-1-1 8.4 to
 // 8.7, TR 023 and the product rules, over joints that reach every clip: the three terms of l_b,min
-// and l_0,min, the compression rule, the alpha clips and the floor of alpha2 alpha3 alpha5, the
+// and l_0,min, the compression rule and column, the alpha clips and the floor of alpha2 alpha3 alpha5, the
 // longer of the two laps, the offset beyond 4 phi, the three reaches of type 5 and the cover floors.
 #include "rebar/calculation/rebar_calculation.h"
 #include "rebar_joint_fixture.h"
@@ -32,7 +32,7 @@ struct Case {
 
 struct Layer {
     double phi, s, c, alfa3, alfa4, Ephi, Es, Ec, Ealfa1, Ealfa3;
-    int n;
+    double n; // bars: 1000 / s per metre
 };
 
 void checkSide(const Case& k, const JointCalculation& run, bool top) {
@@ -55,15 +55,18 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
     const double F = uls ? 0 : *r.SEd;
 
     // (8.6), (8.7).
+    const bool compression = F < 0 || type == 4;
     double l_b_min = std::max({0.3 * l_b_rqd, 10 * L.phi, 100.0});
-    if (F < 0 || type == 4) l_b_min = std::max(l_b_min, 0.6 * l_b_rqd);
+    if (compression) l_b_min = std::max(l_b_min, 0.6 * l_b_rqd);
 
-    // Table 8.2 with (8.5).
-    const double alpha2 = alphaClip(1 - 0.15 * (std::min(L.s / 2, L.c) - L.phi) / L.phi);
-    const double alpha5 = alphaClip(1 - 0.04 * in.ptrasv);
+    // Table 8.2 with (8.5): bars in compression take 1 for alpha2, alpha3 and alpha5.
+    const double alpha2 = compression ? 1 : alphaClip(1 - 0.15 * (std::min(L.s / 2, L.c) - L.phi) / L.phi);
+    const double alpha3 = compression ? 1 : L.alfa3;
+    const double alpha5 = compression ? 1 : alphaClip(1 - 0.04 * in.ptrasv);
     EXPECT_NEAR(*r.alfa2, alpha2, 1e-9);
+    EXPECT_NEAR(*r.alfa3, alpha3, 1e-9);
     EXPECT_NEAR(*r.alfa5, alpha5, 1e-9);
-    const double alpha235 = std::max(alpha2 * L.alfa3 * alpha5, 0.7);
+    const double alpha235 = std::max(alpha2 * alpha3 * alpha5, 0.7);
 
     double l_v = 0;
     if (type <= 2) {
@@ -74,11 +77,19 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
         const double l_0 = std::max(round2(l_b_rqd * alpha235 * 1.5), l_0_min);
         const double El_b_rqd = *r.Elbrqd;
         EXPECT_NEAR(El_b_rqd, L.Ephi / 4 * *r.Esigmasd / *r.Efbd, tol + L.Ephi / 4 * 0.005 / *r.Efbd);
-        const double Ealpha2 = alphaClip(1 - 0.15 * (std::min(L.Es / 2, L.Ec) - L.Ephi) / L.Ephi);
-        const double Ealpha5 = alphaClip(1 - 0.04 * in.Eptrasv);
+        // The existing bars take the column of their own force; in compression alpha1 is 1 too.
+        const bool Ecompression = !uls && *r.ESEd < 0;
+        const double Ealpha1 = Ecompression ? 1 : L.Ealfa1;
+        const double Ealpha2 =
+            Ecompression ? 1 : alphaClip(1 - 0.15 * (std::min(L.Es / 2, L.Ec) - L.Ephi) / L.Ephi);
+        const double Ealpha3 = Ecompression ? 1 : L.Ealfa3;
+        const double Ealpha5 = Ecompression ? 1 : alphaClip(1 - 0.04 * in.Eptrasv);
+        EXPECT_NEAR(*r.Ealfa1, Ealpha1, 1e-9);
+        EXPECT_NEAR(*r.Ealfa2, Ealpha2, 1e-9);
+        EXPECT_NEAR(*r.Ealfa5, Ealpha5, 1e-9);
         const double El_0_min = std::max({0.3 * 1.5 * El_b_rqd, 15 * L.Ephi, 200.0});
-        const double El_0 = std::max(
-            round2(El_b_rqd * L.Ealfa1 * std::max(Ealpha2 * L.Ealfa3 * Ealpha5, 0.7) * 1.5), El_0_min);
+        const double El_0 =
+            std::max(round2(El_b_rqd * Ealpha1 * std::max(Ealpha2 * Ealpha3 * Ealpha5, 0.7) * 1.5), El_0_min);
         EXPECT_NEAR(*r.l0min, l_0_min, tol);
         EXPECT_NEAR(*r.El0min, El_0_min, tol);
         EXPECT_NEAR(*r.l0, l_0, tol);

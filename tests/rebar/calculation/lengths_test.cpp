@@ -44,6 +44,30 @@ TEST(Alpha5, TransversePressure) {
     EXPECT_DOUBLE_EQ(alpha6, 1.5);
 }
 
+TEST(TableAlphas, TensionOrCompressionColumn) {
+    struct Row {
+        bool compression;
+        double alpha1, c_d, phi, alpha3, p;
+        BondAlphas shown;
+    };
+    const Row rows[] = {
+        // Tension: alpha1 as chosen, alpha2 = 1 - 0.15 (40 - 16) / 16 = 0.775 -> 0.78, alpha3 as typed,
+        // alpha5 = 1 - 0.04 x 5.
+        {false, 1, 40, 16, 0.8, 5, {1, 0.78, 0.80, 0.80}},
+        {false, 0.7, 30, 12, 1, 0, {0.70, 0.78, 1, 1}},
+        // Compression: every one 1, hooks (alpha1 0.7) included.
+        {true, 1, 40, 16, 0.8, 5, {1, 1, 1, 1}},
+        {true, 0.7, 30, 12, 0.7, 10, {1, 1, 1, 1}},
+    };
+    for (const Row& row : rows) {
+        const BondAlphas a = tableAlphas(row.compression, row.alpha1, row.c_d, row.phi, row.alpha3, row.p);
+        EXPECT_DOUBLE_EQ(a.alpha1, row.shown.alpha1);
+        EXPECT_DOUBLE_EQ(a.alpha2, row.shown.alpha2);
+        EXPECT_DOUBLE_EQ(a.alpha3, row.shown.alpha3);
+        EXPECT_DOUBLE_EQ(a.alpha5, row.shown.alpha5);
+    }
+}
+
 TEST(Alpha235, ProductKeptAtOrAbove0_7) {
     // EN 1992-1-1 (8.5).
     EXPECT_DOUBLE_EQ(alpha2_alpha3_alpha5(0.7, 0.7, 0.7), 0.7); // 0.343 without the floor
@@ -60,12 +84,12 @@ TEST(MinimumAnchorageLength, LargestOfItsThreeTermsAndTheCompressionRule) {
         double l_b_min;
     };
     const Row rows[] = {
-        {250, 8, false, 100.00},     // 75 and 80 below 100
-        {500, 8, false, 150.00},     // 0.3 l_b,rqd
-        {400, 12, false, 120.00},    // 0.3 l_b,rqd = 10 phi = 120
-        {400, 12, true, 240.00},     // 0.6 l_b,rqd in compression
-        {100, 12, true, 120.00},     // 60 < 10 phi
-        {410.19, 12, false, 123.06}, // 123.057
+        {250, 8, false, 100.00},           // 75 and 80 below 100
+        {500, 8, false, 150.00},           // 0.3 l_b,rqd
+        {400, 12, false, 120.00},          // 0.3 l_b,rqd = 10 phi = 120
+        {400, 12, true, 240.00},           // 0.6 l_b,rqd in compression
+        {100, 12, true, 120.00},           // 60 < 10 phi
+        {410.19, 12, false, 0.3 * 410.19}, // 123.057, before its box shows 123.06
     };
     for (const Row& row : rows)
         EXPECT_DOUBLE_EQ(l_b_min(row.l_b_rqd, row.phi, row.compression), row.l_b_min);
@@ -78,7 +102,7 @@ TEST(MinimumLapLength, LargestOfItsThreeTerms) {
 }
 
 TEST(LapLength, ProductOfTheCoefficientsAtLeastTheMinimum) {
-    EXPECT_DOUBLE_EQ(l_0(410.19, 1, 1, 1, 1, 1.5, 200), 615.29); // 615.285
+    EXPECT_DOUBLE_EQ(l_0(410.19, 1, 1, 1, 1, 1.5, 200), 410.19 * 1.5); // 615.285, shown 615.29
     EXPECT_DOUBLE_EQ(l_0(100, 1, 1, 1, 1, 1.5, 200), 200);
 }
 

@@ -23,3 +23,9 @@ expect Risultatisup.Text59 218,04
 # A second export is a workbook of its own; the template stays as it is.
 click Riprese1.Command2
 expect-shell rapporti/RapportoRebar (2).xlsx
+# The bars of a metre of joint as the window shows them: the new bars at 300 under M_Ed 30 give
+# 1000 / 300 = 3,33 bars a layer (A_s,eff 376,99, S_Ed 128,47, worked by hand in the window flows).
+include ../scripts/bars_at_300.part
+expect Riprese1.Label40 3,33
+click Riprese1.Command2
+expect-shell rapporti/RapportoRebar (3).xlsx

@@ -8,6 +8,9 @@ from pathlib import Path
 
 import openpyxl
 
+sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
+from report_checks import numbers_stored_as_text  # noqa: E402
+
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Risultati armatura superiore", "Risultati armatura inferiore"]
 ENGLISH = ["Data", "Top reinforcement results", "Bottom reinforcement results"]
@@ -26,6 +29,7 @@ class RebarReport(unittest.TestCase):
             self.assertTrue(ws.protection.password, ws.title)
         for (sheet, cell), value in cells.items():
             self.assertEqual(wb[sheet][cell].value, value, f"{sheet}!{cell}")
+        self.assertEqual(numbers_stored_as_text(wb), [])
 
     def test_serviceability_per_metre_in_italian(self):
         wb = book("joint_per_metre_it", "RapportoRebar.xlsx")
@@ -35,7 +39,7 @@ class RebarReport(unittest.TestCase):
             (data, "D12"): "Carico per metro", (data, "D13"): "[kN/m]", (data, "D14"): "[kN/m]",
             (data, "D15"): "[kNm/m]", (data, "E13"): None, (data, "E15"): 50, (data, "E16"): 22,
             (data, "E17"): "-", (data, "B18"): "Prodotto a presa normale", (data, "E19"): "Tenacor RX 720",
-            (data, "E20"): "Rotopercussione", (data, "E21"): "Si", (data, "E22"): "C25/30",
+            (data, "E20"): "Rotopercussione", (data, "E21"): "Sì", (data, "E22"): "C25/30",
             # The width per metre: 1000, not the "1.000" the locked box shows.
             (data, "E23"): 1000, (data, "E24"): 300, (data, "E25"): 12, (data, "E26"): 200, (data, "E27"): 30,
             (data, "E28"): "Buona", (data, "E29"): 1, (data, "E30"): 1, (data, "E34"): "Buona",
@@ -59,6 +63,20 @@ class RebarReport(unittest.TestCase):
         self.assertEqual(wb[data]["G7"].value, "Tipo di applicazione")
         self.assertEqual(wb[top]["F16"].value, "Risultati")
 
+    def test_bars_of_a_metre_as_the_window_shows_them(self):
+        wb = book("joint_per_metre_it", "RapportoRebar (3).xlsx")
+        data, top, bottom = ITALIAN
+        # 1000 / 300 = 3,33 bars a layer, with the two decimals of the window; 5,00 for 1000 / 200.
+        self.check(wb, ITALIAN, {(top, "I21"): 3.33, (bottom, "I21"): 3.33, (top, "D5"): 376.99,
+                                 (top, "D3"): 128.47})
+        self.assertEqual(wb[top]["I21"].number_format, "0.00")
+        per_metre = book("joint_per_metre_it", "RapportoRebar.xlsx")
+        self.assertEqual(per_metre[top]["I21"].number_format, "0.00")
+        # Over a real width the whole count of that width.
+        per_section = book("joint_per_section_en", "ReportRebar.xlsx")
+        self.assertEqual(per_section[ENGLISH[1]]["I21"].value, 4)
+        self.assertEqual(per_section[ENGLISH[1]]["I21"].number_format, "0")
+
     def test_second_export_is_the_same_workbook(self):
         first = book("joint_per_metre_it", "RapportoRebar.xlsx")
         second = book("joint_per_metre_it", "RapportoRebar (2).xlsx")
@@ -66,6 +84,16 @@ class RebarReport(unittest.TestCase):
             for row in ws.iter_rows():
                 for cell in row:
                     self.assertEqual(second[ws.title][cell.coordinate].value, cell.value, cell.coordinate)
+
+    def test_typed_decimals_and_a_resin_volume_of_thousands_in_italian(self):
+        wb = book("resin_volume_it", "RapportoRebar.xlsx")
+        data, top, bottom = ITALIAN
+        # M_Ed and the cover as typed, 80,5; seven bars of 25 mm with l_v 405 in holes of 32 mm:
+        # 7 x 1,2 x (32² - 25²) x pi x 405 / 4000 = 1066,1 ml, one thousand sixty-six, not 1,066.
+        self.check(wb, ITALIAN, {(data, "E15"): 80.5, (data, "K27"): 80.5, (data, "K25"): 25, (data, "K26"): 130,
+                                 (top, "D12"): 32, (top, "I18"): 405, (top, "I21"): 7, (top, "I23"): 1066})
+        self.assertEqual(wb[top]["I23"].number_format, "#,##0")
+        self.assertEqual(wb[data]["E15"].number_format, "0.0")
 
     def test_serviceability_per_section_in_english(self):
         wb = book("joint_per_section_en", "ReportRebar.xlsx")

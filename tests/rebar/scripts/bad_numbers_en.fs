@@ -23,3 +23,34 @@ expect Riprese1.Label35
 set Riprese1.Text11 200
 click Riprese1.Command1
 expect Risultatisup.Text59 218.04
+# Here a comma separates thousands: typed into a box it is no decimal point, the box does not take
+# it and the message names the box; the keys after it make the thousand.
+set Riprese1.Text11 
+answer msgbox ok
+type Riprese1.Text11 1,
+expect-msgbox The box top spacing does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
+type Riprese1.Text11 000
+expect Riprese1.Text11 1000
+# A point and three digits are a thousand or one: "Calcola" names the box, keeps its text and
+# computes nothing.
+set Riprese1.Text11 
+type Riprese1.Text11 1.000
+answer msgbox ok
+click Riprese1.Command1
+expect-msgbox The value of top spacing (1.000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.
+expect Riprese1.Text11 1.000
+expect Riprese1.ActiveControl Text11
+expect Risultatisup.Text59 
+# Pasted, "1,000" is refused at once and the box keeps its spacing.
+set Riprese1.Text11 200
+answer msgbox ok
+set Riprese1.Text11 1,000
+expect-msgbox The value of top spacing (1,000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.
+expect Riprese1.Text11 200
+# A negative cover pasted is refused with the box's least value.
+answer msgbox ok
+set Riprese1.Text24 -45
+expect-msgbox The value of top cover (-45) cannot be used in the calculation: it must be greater than 0 mm.
+expect Riprese1.Text24 45
+click Riprese1.Command1
+expect Risultatisup.Text59 218.04

@@ -25,3 +25,43 @@ expect Riprese1.Label35
 set Riprese1.Text24 40
 click Riprese1.Command1
 expect Risultatisup.Text59 213,87
+# A spacing typed "1,000": the comma is the decimal point here, and the box holds 1.000, a thousand
+# or one. Leaving the box brings nothing into range; "Calcola" names the box and asks for the number
+# without a thousands separator, keeps its text and computes nothing.
+set Riprese1.Text11 
+type Riprese1.Text11 1,000
+expect Riprese1.Text11 1.000
+leave Riprese1.Text11
+expect Riprese1.Text11 1.000
+answer msgbox ok
+click Riprese1.Command1
+expect-msgbox Il valore di interasse superiore (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect Riprese1.Text11 1.000
+expect Riprese1.ActiveControl Text11
+expect Riprese1.Label35 
+expect Risultatisup.Text59 
+# Pasted, it is refused at once and the box keeps its spacing.
+set Riprese1.Text11 200
+answer msgbox ok
+set Riprese1.Text11 1,000
+expect-msgbox Il valore di interasse superiore (1,000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect Riprese1.Text11 200
+# A negative cover: its sign cannot be typed, and pasted it is refused with the box's least value.
+answer msgbox ok
+set Riprese1.Text24 -45
+expect-msgbox Il valore di copriferro superiore (-45) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
+expect Riprese1.Text24 40
+key Riprese1.Text24 -
+expect Riprese1.Text24 40
+# Nor is it opened from a project file: the file is refused, naming the box and the file, and the
+# project on screen stays.
+put copriferro.RebarITATernu fixtures/negative_cover.RebarITATernu
+answer msgbox no
+answer open copriferro.RebarITATernu
+answer msgbox ok
+click MDIForm1.Apri
+expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di copriferro superiore (-45) non può essere usato nel calcolo: deve essere maggiore di 0 mm.\n{folder}/copriferro.RebarITATernu
+expect Riprese1.Text24 40
+expect Riprese1.Text11 200
+click Riprese1.Command1
+expect Risultatisup.Text59 213,87

@@ -26,7 +26,7 @@ expect Risultatisup.Text62 236,67
 expect Risultatisup.Text2 350,62
 expect Risultatisup.Text11 217,71
 expect Risultatisup.Text13 12,00
-expect Risultatisup.Text63(1) 5
+expect Risultatisup.Text63(1) 5,00
 expect Risultatisup.Text17 40,61
 expect Riprese1.Label35 Il copriferro superiore selezionato è minore del copriferro minimo stabilito nella certificazione del prodotto. Inserire valore maggiore di 40,61 mm
 expect Riprese1.ActiveControl Text24
@@ -40,5 +40,5 @@ expect Riprese1.Label35
 expect Risultatisup.Text59 239,03
 expect Risultatisup.Text13 13,00
 expect Riprese1.Text18 530,49
-expect Riprese1.Label40 5
+expect Riprese1.Label40 5,00
 expect Riprese1.Command3.Visible True

@@ -11,7 +11,7 @@ expect Risultatisup.Text9 363.08
 expect DatiCertR.Text13 1200
 expect DatiCertR.Text57 1.15
 expect Risultatisup.Label152 Good
-expect Riprese1.Label40 5
+expect Riprese1.Label40 5.00
 click Riprese1.Command3
 shot details_en
 answer save joint

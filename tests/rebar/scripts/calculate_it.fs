@@ -7,7 +7,8 @@
 # J_x = 0.38558 kN/mm^2: S_Ed = 218,04, A_s,nec = 218,04 / 434,78 x 1000 = 501,49, sigma_sd =
 # 218,04 x 1000 / 565,49 = 385,58; bottom S_Ed = -15 x 50e3 x 5.365 / J_x x 565.49 = -6,07.
 # Existing section, the same x: sigma_s = 0.36308, S_Ed = 205,32, sigma_sd = 363,08; bottom -20,14,
-# 35,62. l_v = 30 + 403,42 x 0,78 x 1,5 = 30 + 472,00 = 502,00.
+# 35,62. l_v = 30 + 403,42 x 0,78 x 1,5 = 30 + 472,00 = 502,00. A metre holds 1000 / 200 = 5,00 bars
+# of each layer.
 lang 3
 put joint.RebarITATernu fixtures/joint_it.RebarITATernu
 start
@@ -19,8 +20,8 @@ expect Riprese1.Combo4 12
 click Riprese1.Command1
 expect Riprese1.Label35 
 expect-beeps 0
-expect Riprese1.Label40 5
-expect Riprese1.Label44 5
+expect Riprese1.Label40 5,00
+expect Riprese1.Label44 5,00
 expect Risultatisup.Text59 218,04
 expect Risultatisup.Text61 565,49
 expect Risultatisup.Text60 501,49
@@ -34,7 +35,7 @@ expect Risultatisup.Text11 205,32
 expect Risultatisup.Text9 363,08
 expect Risultatiinf.Text1 -20,14
 expect Risultatiinf.Text3 35,62
-expect Risultatisup.Text63(1) 5
+expect Risultatisup.Text63(1) 5,00
 expect DatiCertR.Text60 170
 expect DatiCertR.Text58 200
 expect DatiCertR.Text13 1200

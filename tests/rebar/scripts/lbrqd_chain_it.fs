@@ -7,22 +7,7 @@
 lang 3
 start
 click Riprese1.Option3
-click Riprese1.Option6
-choose Riprese1.Combo6 Rotopercussione
-choose Riprese1.Combo3 C20/25
-set Riprese1.Text7 400
-set Riprese1.Text8 500
-set Riprese1.Text12 400
-set Riprese1.Text13 500
-choose Riprese1.Combo15 Superiore
-choose Riprese1.Combo1 Mediocre
-choose Riprese1.Combo4 16
-set Riprese1.Text11 100
-set Riprese1.Text24 40
-choose Riprese1.Combo9 Buona
-choose Riprese1.Combo8 20
-set Riprese1.Text31 120
-set Riprese1.Text32 50
+include ultimate_anchorage_it.part
 click Riprese1.Command1
 expect Risultatisup.Text62 434,78
 expect Risultatisup.Text1 1,61

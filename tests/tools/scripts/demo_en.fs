@@ -17,6 +17,10 @@ key Prova.Text1 ,
 key Prova.Text1 5
 key Prova.Text1 x
 expect Prova.Text1 1.5
+set Prova.Text1 
+type Prova.Text1 2,5x
+expect Prova.Text1 2.5
+set Prova.Text1 1.5
 choose Prova.Combo1 C25/30
 expect Prova.Label2 classe C25/30
 click Prova.Option2

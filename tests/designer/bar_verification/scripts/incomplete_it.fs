@@ -7,7 +7,7 @@ click Resp1.Command1
 click frmIntro.Check3
 click frmIntro.Label6
 click Barre3.Command1
-expect Barre1.Label35       Attenzione! E' necessario completare tutti i campi richiesti. Primo campo da completare: Condizioni del supporto.
+expect Barre1.Label35       Attenzione! È necessario completare tutti i campi richiesti. Primo campo da completare: Condizioni del supporto.
 expect Barre1.Label35.BackColor &H0000FFFF&
 expect-beeps 1
 expect Barre1.ActiveControl Combo3

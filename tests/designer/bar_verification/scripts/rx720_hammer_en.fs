@@ -6,13 +6,7 @@
 include parts/bars_rx720_en.fsi
 choose Barre1.Combo4 C20/25
 expect Barre1.Combo12 B500(A o B)
-choose Barre1.Combo1 8
-choose Barre1.Combo11 1
-choose Barre1.Combo2 Without lever arm
-set Barre1.Text10 96
-leave Barre1.Text10
-set Barre1.Text33 200
-leave Barre1.Text33
+include parts/bar_8mm_deepest_en.fsi
 set Barre1.Text55 5
 set Barre1.Text58 4.2
 click Barre3.Command1

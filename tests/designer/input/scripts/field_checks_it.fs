@@ -22,7 +22,8 @@ expect-msgbox-title Attenzione
 expect Ancoraggi1.Text33 110.5
 expect Ancoraggi1.ActiveControl Text33
 leave Ancoraggi1.Text33
-expect Ancoraggi1.ActiveControl Text34
+# Tab passes the read-only h_min by: next is the edge distance c1.
+expect Ancoraggi1.ActiveControl Text85
 # Pasted text is taken as the keys would have taken it typed in full, the comma becoming the point;
 # a text the keys would not take in full is refused whole, with a beep, so the box reads what it shows.
 set Ancoraggi1.Text55 12,5

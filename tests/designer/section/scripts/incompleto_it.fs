@@ -5,7 +5,7 @@ set Ancoraggi1.Text33
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text3 -3
 click Ancoraggi3.Command1
-expect Ancoraggi1.Label35       Attenzione! E' necessario completare tutti i campi richiesti. Primo campo da completare: h.
+expect Ancoraggi1.Label35       Attenzione! È necessario completare tutti i campi richiesti. Primo campo da completare: h.
 expect Ancoraggi1.Label35.BackColor &H0000FFFF&
 expect-beeps 1
 expect Ancoraggi1.ActiveControl Text33

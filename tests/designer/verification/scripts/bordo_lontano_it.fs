@@ -3,23 +3,14 @@
 # and V1 2.3 kN towards edge 3. The edge check, worked by hand (TR 029, l_f = min(h_ef, 8 d) = 96):
 # alpha = 0.1 (96 / 1380)^0.5 = 0.02638, beta = 0.1 (12 / 1380)^0.2 = 0.03871,
 # V0 = 2.4 x 12^alpha x 96^beta x sqrt(25) x 1380^1.5 = 783.80 kN; A_c,V = (60 + 60) x 305 =
-# 366.00 cm² against A0 = 4.5 x 1380² = 85698.00 cm²: 0.00427, which shows 0,00 and goes on
-# unrounded (0.01 would give 14.52 kN, 0 would stop the run); psi_s,V = 0.7 + 0.3 x 60 / 2070 =
-# 0.71, psi_h,V = (2070 / 305)^0.5 = 2.61: V_Rk,c = 783.80 x 0.00427 x 0.71 x 2.61 = 6.20,
-# V_Rd,c = 6.20 / 1.5 = 4.13 and 2.30 / 4.13 = 0.56. Interaction: the combined and splitting rows
-# show 0.04 each, the edge governs the shear: 0.04^1.5 + 0.56^1.5 = 0.008 + 0.419 = 0.43.
-lang 3
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 CLS Non Fessurato
-choose Ancoraggi1.Combo4 C20/25
-choose Ancoraggi1.Combo6 Normale
-choose Ancoraggi1.Combo7 Rotopercussione
-choose Ancoraggi1.Combo5 Tenacor GM LS
-choose Ancoraggi1.Combo12 classe 5.8
+# 366.00 cm² against A0 = 4.5 x 1380² = 85698.00 cm²: the quotient of the two shown areas,
+# 0.00427, which shows 0,00 (0.01 would give 14.52 kN, 0 would stop the run); psi_s,V = 0.7 + 0.3 x
+# 60 / 2070 = 0.71, psi_h,V = (2070 / 305)^0.5 = 2.61: V_Rk,c = 783.80 x 0.00427 x 0.71 x 2.61 =
+# 6.20, V_Rd,c = 6.20 / 1.5 = 4.13 and 2.30 / 4.13 = 0.5569. Interaction: the pull-out row 0.7 /
+# 19.44 = 0.0360 and the splitting row 0.7 / 18.57 = 0.0377 show 0.04 each; splitting governs the
+# tension and the edge the shear: 0.0377^1.5 + 0.5569^1.5 = 0.0073 + 0.4156 = 0.42 (0.43 from the
+# shown 0.04 and 0.56).
+include parts/rods_gmls_c20_it.fsi
 choose Ancoraggi1.Combo1 12
 choose Ancoraggi1.Combo11 1
 choose Ancoraggi1.Combo2 Senza braccio di leva
@@ -50,4 +41,4 @@ expect Ancoraggi3.Text4 0,56
 expect Ancoraggi3.Text4.BackColor &H0080FF80&
 expect Ancoraggi3.Text14 0,04
 expect Ancoraggi3.Text15 0,56
-expect Ancoraggi3.Text1 0,43
+expect Ancoraggi3.Text1 0,42

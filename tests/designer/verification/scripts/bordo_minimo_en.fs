@@ -6,7 +6,7 @@ include parts/anchor_M12_en.fsi
 answer msgbox ok
 set Ancoraggi1.Text85 40
 click Ancoraggi3.Command1
-expect-msgbox Edge distance is less than the minimum value (c_min = 60.00 mm: the box now holds 60)
+expect-msgbox Edge distance c_1 is less than the minimum value (c_min = 60.00 mm: the box now holds 60)
 expect-msgbox-title Caution
 expect Ancoraggi1.Text85 60
 expect Ancoraggi4.Text16 0.82

@@ -6,7 +6,7 @@ include parts/anchor_M12_it.fsi
 answer msgbox ok
 set Ancoraggi1.Text85 40
 click Ancoraggi3.Command1
-expect-msgbox Valore distanza dal bordo minore del valore minimo (c_min = 60,00 mm: la casella ora contiene 60)
+expect-msgbox Valore distanza dal bordo c_1 minore del valore minimo (c_min = 60,00 mm: la casella ora contiene 60)
 expect-msgbox-title Attenzione
 expect Ancoraggi1.Text85 60
 expect Ancoraggi4.Text16 0,82

@@ -3,11 +3,12 @@
 # N 1 kN, V1 10 kN towards that edge. The edge check is waived far from the edges, but its ratio
 # still counts in the interaction. By hand: l_f = 70, alpha = 0.1 (70 / 730)^0.5 = 0.0310, beta =
 # 0.1 (12 / 730)^0.2 = 0.0440, V0 = 1.7 x 12^alpha x 70^beta x 25^0.5 x 730^1.5 = 218.25 kN;
-# A_c,V = (1095 + 200 + 1095) x 100 = 2390 cm² over 4.5 x 730² = 23980.50 cm² (0.0997, 0.10),
-# psi_h,V = (1095 / 100)^0.5 = 3.31, every other psi 1: V_Rk,c = 218.25 x 0.10 x 3.31 = 72.24,
-# V_Rd,c = 48.16 and 10 / 48.16 = 0.21, above the steel 3.33 / 27.20 = 0.12 and the pry-out
-# 10 / 52.48 = 0.19. The combined row (0.05) governs the tension: 0.05^1.5 + 0.21^1.5 = 0.011 +
-# 0.096 = 0.11 (0.09 were the hidden edge left out).
+# A_c,V = (1095 + 200 + 1095) x 100 = 2390 cm² over 4.5 x 730² = 23980.50 cm² (0.099664, shown
+# 0.10), psi_h,V = (1095 / 100)^0.5 = 3.31, every other psi 1: V_Rk,c = 218.25 x 0.099664 x 3.31 =
+# 72.00, V_Rd,c = 48.00 and 10 / 48.00 = 0.2083, above the steel 3.33 / 27.20 = 0.12 and the
+# pry-out 10 / 52.55 = 0.19 (2 x 19.79 x (861.00 / 441.00) x 1.02 / 1.5). The splitting row governs
+# the tension, 1 / 19.52 = 0.0512 above the combined 1 / 21.89 = 0.0457 (both shown 0.05):
+# 0.0512^1.5 + 0.2083^1.5 = 0.0116 + 0.0951 = 0.11 (0.09 were the hidden edge left out).
 lang 3
 start
 click frmIntro1.Label6
@@ -40,7 +41,7 @@ expect Ancoraggi3.Text6 3,33
 expect Ancoraggi3.Text49 27,20
 expect Ancoraggi3.Text2 0,12
 expect Ancoraggi3.Text7 10,00
-expect Ancoraggi3.Text53 52,48
+expect Ancoraggi3.Text53 52,55
 expect Ancoraggi3.Text3 0,19
 expect Ancoraggi3.Text4.Visible False
 expect Ancoraggi3.Label41.Visible True

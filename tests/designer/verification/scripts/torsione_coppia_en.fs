@@ -11,14 +11,7 @@ choose Ancoraggi1.Combo12 class 8.8
 choose Ancoraggi1.Combo1 20
 choose Ancoraggi1.Combo11 2
 choose Ancoraggi1.Combo2 Without lever arm
-set Ancoraggi1.Text10 90
-set Ancoraggi1.Text33 200
-set Ancoraggi1.Text50 100
-set Ancoraggi1.Text14 250
-set Ancoraggi1.Text13 100
-set Ancoraggi1.Text11 20
-set Ancoraggi1.Text55 0
-set Ancoraggi1.Text6 6
+include parts/torsion_pair_boxes.fsi
 click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
 expect Ancoraggi3.Frame5.Visible False

@@ -1,0 +1,24 @@
+#include "designer/results/plan_redraw.h"
+#include "designer/results/verification_details.h"
+#include "designer/section/bar_verification_window.h"
+#include "run_commands.h"
+#include "run_steps.h"
+
+namespace tenacor::designer::runs {
+
+using namespace tenacor::forms;
+
+verification::RunOutcome calcola_barre(Program& program) {
+    const verification::RunOutcome outcome = verification::calcola_barre(program, WindowBarSteps{});
+    if (outcome.completed()) results::disegna_ancoraggi_risultati(program, base::barFamily);
+    return outcome;
+}
+
+void mostra_dettagli(Program& program) {
+    // The details of a run that stopped would be those of an earlier one.
+    if (!calcola_barre(program).completed()) return;
+    auto& window = program.form<section::Barre3>();
+    results::showBarDetails(program, window.tensionFrame().visible(), window.shearFrame().visible());
+}
+
+} // namespace tenacor::designer::runs

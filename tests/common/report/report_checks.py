@@ -1,0 +1,42 @@
+"""What every report must hold, whichever program wrote it, read back with openpyxl: numbers as
+number cells (never a text that reads as a number, in either notation), and a plan chart that
+shows the drawing's plane at one scale in both directions."""
+import re
+
+# A cell text that a reader takes for a number: digits with points or commas, a sign in front.
+NUMBER_TEXT = re.compile(r"^\s*-?\d[\d.,]*\s*$")
+PIXEL_EMU = 9525
+
+
+def numbers_stored_as_text(wb):
+    """The cells of the workbook whose text is a number: "18.3", "1.000", "2,396"."""
+    return [f"{ws.title}!{c.coordinate} {c.value!r}" for ws in wb.worksheets for row in ws.iter_rows()
+            for c in row if isinstance(c.value, str) and NUMBER_TEXT.match(c.value)]
+
+
+def plan_chart(ws):
+    """The plan chart of a sheet: the plane it shows (width, height), and its scale in each
+    direction, in pixels of the chart per unit of the plane."""
+    (chart,) = ws._charts
+    x, y = chart.x_axis.scaling, chart.y_axis.scaling
+    layout = chart.layout.manualLayout
+    assert layout.layoutTarget == "inner", "the plot area is laid out inside the axes"
+    width_px = chart.anchor.ext.width / PIXEL_EMU
+    height_px = chart.anchor.ext.height / PIXEL_EMU
+    return {"plane": (x.max - x.min, y.max - y.min),
+            "origin": (x.min, y.min),
+            "y_down": y.orientation == "maxMin",
+            "scale": (layout.w * width_px / (x.max - x.min), layout.h * height_px / (y.max - y.min)),
+            "inside": 0 <= layout.x and layout.x + layout.w <= 1 and 0 <= layout.y and layout.y + layout.h <= 1}
+
+
+def check_plan_chart(test, ws, width_cell, height_cell):
+    """The chart runs over the plane whose width and height the two cells hold, at one scale."""
+    chart = plan_chart(ws)
+    test.assertEqual(chart["plane"], (ws[width_cell].value, ws[height_cell].value))
+    test.assertEqual(chart["origin"], (0, 0))
+    test.assertTrue(chart["y_down"])
+    test.assertTrue(chart["inside"])
+    sx, sy = chart["scale"]
+    test.assertAlmostEqual(sx / sy, 1, delta=1e-4)
+    return chart

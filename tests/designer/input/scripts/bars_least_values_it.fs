@@ -1,0 +1,42 @@
+# Boxes below their least value and numbers that read like thousands, in the bar window in Italian
+# under Italian regional settings: two 8 mm bars in Tenacor ZR LS 100 apart on a non-bearing layer
+# (e1 10, alpha_M 2), h_ef 80, h 160, N 2 kN: 1 kN on each bar. A lever arm of -5 mm or a tension
+# that reads like thousands is named in a message and nothing is computed.
+include ../../bar_verification/scripts/parts/pair_8mm_it.fsi
+choose Barre1.Combo2 Fissaggio con strato non portante
+set Barre1.Text1 10
+set Barre1.Text2 2
+set Barre1.Text55 2
+click Barre3.Command1
+expect Barre3.Text13 1,00
+# e1 pasted as -5.
+set Barre1.Text1 -5
+answer msgbox ok
+click Barre3.Command1
+expect-msgbox Il valore di e1 (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
+expect-msgbox-title Attenzione
+expect Barre1.Text1 -5
+expect Barre1.ActiveControl Text1
+expect Barre1.Label35 
+expect Barre3.Text13 
+set Barre1.Text1 10
+# N_Sd typed "1,000": the comma is the decimal point here, and the box holds 1.000, a thousand or
+# one. "Calcola" names N_Sd, asks for it without a thousands separator and computes nothing.
+set Barre1.Text55 
+type Barre1.Text55 1,000
+expect Barre1.Text55 1.000
+answer msgbox ok
+click Barre3.Command1
+expect-msgbox Il valore di NSd (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect Barre1.ActiveControl Text55
+expect Barre3.Text13 
+expect Barre1.Text55 1.000
+# Pasted as the program's own messages write a thousand, "1.000" is refused at once: h_ef keeps its
+# 80 mm.
+answer msgbox ok
+set Barre1.Text10 1.000
+expect-msgbox Il valore di hef (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect Barre1.Text10 80
+set Barre1.Text55 2
+click Barre3.Command1
+expect Barre3.Text13 1,00

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Reads back with openpyxl the rod and bar reports that the flows wrote through the windows, and
+compares them with the designs' hand-worked values: the plan chart at one scale, the pry-out cells
+and labels of what the pry-out took, the interaction's exponent, the message of a used-up lever
+arm, and every number a number cell."""
+import sys
+import unittest
+from pathlib import Path
+
+import openpyxl
+
+sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
+from report_checks import check_plan_chart, numbers_stored_as_text  # noqa: E402
+
+SAMPLES = Path(sys.argv.pop(1))
+ITALIAN = ["Dati", "Trazione", "Taglio", "N+T"]
+ENGLISH = ["Data", "Tension", "Shear", "N+V"]
+USED_UP = {"it": "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: "
+                 "V_Rd,s = 0",
+           "en": "The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0"}
+
+
+class DesignReport(unittest.TestCase):
+    def check(self, flow, name, sheets, cells):
+        wb = openpyxl.load_workbook(SAMPLES / flow / "rapporti" / name)
+        self.assertEqual(wb.sheetnames, sheets)
+        for (sheet, cell), value in cells.items():
+            self.assertEqual(wb[sheet][cell].value, value, f"{flow} {sheet}!{cell}")
+        self.chart = check_plan_chart(self, wb[sheets[0]], "B116", "C116")
+        self.assertEqual(numbers_stored_as_text(wb), [])
+        return wb
+
+    def test_pryout_of_the_governing_anchor_in_italian(self):
+        data, tension, shear, inter = ITALIAN
+        # 6000 x 50 / (2 x 50²) = 60 kN on each rod, rated alone by its cone: N_Rk,c 35,94 kN,
+        # V_Rk,cp = 2 x 35,94 = 71,88, / 1,5 = 47,92; 60 / 47,92 = 1,25. Steel 0,5 x 245 x 800 = 98 kN.
+        wb = self.check("rod_anchor_pryout_it", "RapportoBF.xlsx", ITALIAN, {
+            (data, "I2"): 2, (data, "I8"): 100, (data, "I16"): 12.5, (data, "I24"): 6,
+            (shear, "D4"): 98, (shear, "D6"): 78.4, (shear, "D13"): 0.77, (shear, "A14"): None,
+            (shear, "D31"): 35.94, (shear, "D32"): 2, (shear, "D33"): 71.88, (shear, "D35"): 47.92,
+            (shear, "A36"): "Taglio dell'ancorante determinante", (shear, "B36"): "VSd", (shear, "D36"): 60,
+            (shear, "F33"): 35.94, (shear, "H33"): "-", (shear, "D42"): 1.25,
+            (tension, "D4"): "-", (inter, "C4"): "-", (inter, "D4"): "-"})
+        # The eccentricity as typed, "12,5" through the key filter: a number of one decimal.
+        self.assertEqual(wb[data]["I16"].number_format, "0.0")
+
+    def test_used_up_lever_arm_of_a_rod_in_italian(self):
+        data, tension, shear, inter = ITALIAN
+        # N_Rd,s = 42 / 1,5 = 28,00 < 30: no bending resistance, V_Rk,s = 0, the steel row without
+        # bound; the combined pull-out governs the tension (30 / 11,78 = 2,55), so the interaction
+        # takes the exponent 1,5. V_Sd,2 typed "1,25" is a number of two decimals.
+        wb = self.check("rod_used_up_it", "RapportoBF.xlsx", ITALIAN, {
+            (data, "B21"): "Fissaggio con strato non portante", (data, "D22"): 20, (data, "D23"): 2,
+            (data, "I15"): 30, (data, "I19"): 1.25,
+            (tension, "D6"): 28, (tension, "D13"): 1.07,
+            (shear, "D4"): 0, (shear, "D6"): 0, (shear, "D13"): "> 99", (shear, "A14"): USED_UP["it"],
+            (inter, "C2"): 2.55, (inter, "C4"): "> 99", (inter, "D4"): 1.5})
+        self.assertEqual(wb[data]["I19"].number_format, "0.00")
+
+    def test_interaction_and_pryout_of_the_group_in_english(self):
+        data, tension, shear, inter = ENGLISH
+        # The pry-out of the group by its combined resistance N_Rk,p = 21.20: 2 x 21.20 = 42.40,
+        # / 1.5 = 28.27, against the 5 kN of the group. (10 / 11.78)^1.5 + (5 / 9.75)^1.5 = 1.15.
+        wb = self.check("rod_interaction_en", "ReportTR.xlsx", ENGLISH, {
+            (data, "I15"): 10, (data, "I18"): -5,
+            (shear, "A36"): "Shear of the group", (shear, "B36"): "VgSd", (shear, "D36"): 5,
+            (shear, "F33"): "-", (shear, "H33"): 21.2, (shear, "D33"): 42.4, (shear, "D35"): 28.27,
+            (shear, "A14"): None,
+            (inter, "B4"): "βN^α + βV^α ≤ 1", (inter, "C4"): 1.15, (inter, "D4"): 1.5})
+        self.assertEqual(wb[inter]["D4"].number_format, '"α = "General')
+
+    def test_tall_member_drawn_tall(self):
+        data = ENGLISH[0]
+        wb = self.check("rod_tall_member_en", "ReportTR.xlsx", ENGLISH, {(data, "I2"): 3})
+        ws = wb[data]
+        sx, sy = self.chart["scale"]
+        # The member's outline in pixels of the chart: 100 mm wide, 700 mm high.
+        width = (ws["B102"].value - ws["B101"].value) * sx
+        height = (ws["C103"].value - ws["C101"].value) * sy
+        self.assertAlmostEqual(height / width, 7, delta=1e-3)
+
+    def test_used_up_lever_arm_of_a_bar_in_italian(self):
+        data, tension, shear, inter = ITALIAN
+        # N_Rd,s = 28,00 / 1,40 = 20,00 < 25: V_Rk,s = 0 and the steel row without bound.
+        self.check("bar_used_up_it", "RapportoBA.xlsx", ITALIAN, {
+            (data, "B21"): "Fissaggio con strato non portante", (data, "I14"): 25, (data, "I17"): 1,
+            (tension, "D6"): 20, (shear, "D4"): 0, (shear, "D6"): 0, (shear, "D13"): "> 99",
+            (shear, "A14"): USED_UP["it"]})
+
+    def test_single_bar_in_english(self):
+        data, tension, shear, inter = ENGLISH
+        # The single bar's pry-out by its bond resistance N_Rk,p = 33.78: 67.56 / 1.5 = 45.04;
+        # 0.27^1.5 + 0.45^1.5 = 0.44.
+        self.check("bar_single_en", "ReportPR.xlsx", ENGLISH, {
+            (shear, "A36"): "Shear of the group", (shear, "D36"): 4.2, (shear, "F33"): "-", (shear, "H33"): 33.78,
+            (shear, "D33"): 67.56, (shear, "D35"): 45.04, (inter, "C4"): 0.44, (inter, "D4"): 1.5})
+
+
+if __name__ == "__main__":
+    unittest.main()

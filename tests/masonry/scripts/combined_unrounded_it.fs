@@ -1,0 +1,23 @@
+# The combined check adds the rows' ratios unrounded. One rod d 8 class 5.8 in the solid brick,
+# joints filled, both side edges confined at 150 (no edge check, no pushing out). Worked by hand;
+# Italian settings.
+lang 3
+start
+choose Muratura.Combo4 Posa con malta
+choose Muratura.Combo6 Confinato
+choose Muratura.Combo7 Confinato
+include combined_unrounded.part
+expect Muratura.Label166 
+expect Ancoraggi33.Label41.Visible True
+expect Ancoraggi33.Text43 0,60
+expect Ancoraggi33.Text3 0,60
+expect Ancoraggi33.Text14 0,60
+expect Ancoraggi33.Text15 0,60
+expect Ancoraggi33.Text1 1,21
+expect Ancoraggi33.Text1.BackColor &H000000FF&
+# 0.36 / 0.60 = 0.60 twice: 1.20, at the limit, green.
+set Muratura.Text55 0.36
+set Muratura.Text58 0.36
+click Muratura.Command10
+expect Ancoraggi33.Text1 1,20
+expect Ancoraggi33.Text1.BackColor &H0080FF80&
