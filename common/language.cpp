@@ -29,7 +29,7 @@ void setLanguage(forms::Program& program, int code) {
 }
 
 std::optional<int> readLanguageFile(const std::filesystem::path& file) {
-    const std::optional<std::string> read = readWholeFile(file);
+    const FileBytes read = readWholeFile(file);
     if (!read) return std::nullopt;
     const std::string& text = *read;
     // A file saved by an editor may begin with the UTF-8 byte-order mark.

@@ -1,11 +1,12 @@
 #include "input_reader.h"
 
+#include "input_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -384,8 +385,10 @@ ReadResult readInput(std::istream& in) {
 }
 
 ReadResult readInputFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return InputError{"ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in"};
+    const InputBytes bytes = readInputBytes(file);
+    if (const InputFileRefusal* refusal = std::get_if<InputFileRefusal>(&bytes))
+        return InputError{refusal->message};
+    std::istringstream in(std::get<std::string>(bytes));
     return readInput(in);
 }
 

@@ -327,7 +327,7 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
 Outcome<CellMap> readMap(const std::filesystem::path& file, int depth) {
     const auto bytes = common::readWholeFile(file);
     if (!bytes) {
-        const Localized reason = unreadableReason(file);
+        const Localized reason = refusalLine(bytes.refusal());
         return mapError(file, {"il file non si può leggere" + reason.italian,
                                "the file cannot be read" + reason.english});
     }

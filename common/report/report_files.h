@@ -4,6 +4,7 @@
 // without end. A file that cannot be read is refused with its name.
 #pragma once
 
+#include "common/file_read.h"
 #include "platform/workbook/workbook_template.h"
 #include "report_language.h"
 
@@ -14,8 +15,7 @@ namespace tenacor::report {
 // The template file, read whole and checked.
 workbook::Outcome<workbook::WorkbookTemplate> readTemplate(const std::filesystem::path& file);
 
-// Why a file was not read, as a line for the message that names it: nothing for a file that is
-// not there, the grounds for one that is (a pipe, a device, a folder, a file too large).
-Localized unreadableReason(const std::filesystem::path& file);
+// Why a file was not read, as a line of its own for the message that names the file.
+Localized refusalLine(common::ReadRefusal refusal);
 
 } // namespace tenacor::report

@@ -12,8 +12,8 @@ workbook::Outcome<ReportSettings> readReportSettings(const std::filesystem::path
     const std::filesystem::path file = programFolder / kReportSettingsFile;
     const auto bytes = common::readWholeFile(file);
     if (!bytes) {
-        const Localized reason = unreadableReason(file);
-        if (reason.english.empty()) return settings;
+        if (bytes.refusal() == common::ReadRefusal::Missing) return settings;
+        const Localized reason = refusalLine(bytes.refusal());
         return workbook::Error{workbook::ErrorKind::BadSettings,
                                "Impossibile leggere le impostazioni dei rapporti:\n" + file.string() +
                                    reason.italian,

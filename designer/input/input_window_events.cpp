@@ -93,7 +93,7 @@ void InputWindow::connectHelpAndDetails() {
                                                      {&aiuto6, "Help6"},
                                                      {&Aiuto7, "Help7"}};
     for (const auto& [icona, pagina] : pagine)
-        icona->Click += [this, pagina] {
+        icona->Click += [this, pagina = pagina] {
             const int code = common::lingua(program());
             if (code == common::Italian) program().form(pagina).show();
             if (code == common::English) program().form(std::string(pagina) + "EN").show();

@@ -165,8 +165,8 @@ std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
     using enum ProjectReading::Outcome;
-    const std::optional<std::string> bytes = common::readWholeFile(nomefile);
-    if (!bytes) return {unreadable, {}};
+    const common::FileBytes bytes = common::readWholeFile(nomefile);
+    if (!bytes) return {unreadable, {}, {}, bytes.refusal()};
     std::optional<RejectedValue> rifiutato;
     auto valori = parseProject(family, *bytes, &rifiutato);
     if (!valori) return {invalid, {}, rifiutato};
@@ -197,6 +197,8 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
         const std::string nome = common::pathText(nomefile);
         testo = common::warningText(code, "Impossibile leggere il file \"" + nome + "\"",
                                     "The file \"" + nome + "\" could not be read");
+        if (lettura.perche)
+            testo += "\n" + common::refusalText(*lettura.perche, common::warnsInItalian(code));
     } else {
         testo = common::warningText(code, "Il file selezionato non è un file di progetto valido",
                                     "The selected file is not a valid project file");

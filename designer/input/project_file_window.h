@@ -2,6 +2,7 @@
 // takes from the window and gives back to it.
 #pragma once
 
+#include "common/file_read.h"
 #include "common/project_save.h"
 #include "input_window.h"
 #include "project_file.h"
@@ -37,6 +38,8 @@ struct ProjectReading {
     std::vector<std::string> valori; // when read
     // A value that made the file invalid, when one did: the message names its box.
     std::optional<RejectedValue> rifiutato{};
+    // Why the bytes could not be had, when they could not.
+    std::optional<common::ReadRefusal> perche{};
 };
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile);

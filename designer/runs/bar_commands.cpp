@@ -8,16 +8,15 @@ namespace tenacor::designer::runs {
 
 using namespace tenacor::forms;
 
-verification::BarRunOutcome calcola_barre(Program& program) {
-    const verification::BarRunOutcome outcome = verification::calcola_barre(program, WindowBarSteps{});
-    if (outcome.end == verification::BarRunEnd::Completed)
-        results::disegna_ancoraggi_risultati(program, base::barFamily);
+verification::RunOutcome calcola_barre(Program& program) {
+    const verification::RunOutcome outcome = verification::calcola_barre(program, WindowBarSteps{});
+    if (outcome.completed()) results::disegna_ancoraggi_risultati(program, base::barFamily);
     return outcome;
 }
 
 void mostra_dettagli(Program& program) {
     // The details of a run that stopped would be those of an earlier one.
-    if (calcola_barre(program).end != verification::BarRunEnd::Completed) return;
+    if (!calcola_barre(program).completed()) return;
     auto& window = program.form<section::Barre3>();
     results::showBarDetails(program, window.tensionFrame().visible(), window.shearFrame().visible());
 }

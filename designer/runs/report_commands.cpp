@@ -22,12 +22,12 @@ std::optional<std::filesystem::path> reportAfterRun(Program& program, const repo
 } // namespace
 
 std::optional<std::filesystem::path> esporta_excel(Program& program) {
-    const bool completed = visualizza_risultati(program).end == verification::RunOutcome::End::Completed;
+    const bool completed = visualizza_risultati(program).completed();
     return reportAfterRun(program, reports::rodReport, completed);
 }
 
 std::optional<std::filesystem::path> esporta_excel_barre(Program& program) {
-    const bool completed = calcola_barre(program).end == verification::BarRunEnd::Completed;
+    const bool completed = calcola_barre(program).completed();
     return reportAfterRun(program, reports::barReport, completed);
 }
 

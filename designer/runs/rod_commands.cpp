@@ -11,8 +11,7 @@ using namespace tenacor::forms;
 
 verification::RunOutcome visualizza_risultati(Program& program) {
     const verification::RunOutcome outcome = verification::verifyRodGroup(program, WindowRodSteps{});
-    if (outcome.end == verification::RunOutcome::End::Completed)
-        results::disegna_ancoraggi_risultati(program, base::rodFamily);
+    if (outcome.completed()) results::disegna_ancoraggi_risultati(program, base::rodFamily);
     return outcome;
 }
 
@@ -22,7 +21,7 @@ void calcola(Program& program) {
 
 void apri_dettagli(Program& program) {
     // Details of a run that stopped would show values of no run at all.
-    if (visualizza_risultati(program).end != verification::RunOutcome::End::Completed) return;
+    if (!visualizza_risultati(program).completed()) return;
     auto& verifica = program.form<section::Ancoraggi3>();
     results::showDetails(program, results::rodDetails, verifica.trazione[0].agente->container()->visible(),
                          verifica.taglio[0].agente->container()->visible());

@@ -4,8 +4,7 @@
 // from above it, the plan and the detail windows of the results, and the report.
 #pragma once
 
-#include "designer/verification/bar_run.h"
-#include "designer/verification/rod_distribution_run.h"
+#include "designer/verification/run_outcome.h"
 #include "platform/forms/program.h"
 
 namespace tenacor::designer::runs {
@@ -23,7 +22,7 @@ void calcola(forms::Program& program);
 void apri_dettagli(forms::Program& program);
 
 // `calcola_barre`, "Calcola" of the bar window: the bar verification and the plan of a completed run.
-verification::BarRunOutcome calcola_barre(forms::Program& program);
+verification::RunOutcome calcola_barre(forms::Program& program);
 
 // `mostra_dettagli`, "Dettagli" of the bar window: the run first, then, when it completed, the
 // detail windows of the frames it showed.

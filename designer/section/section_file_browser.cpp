@@ -195,10 +195,12 @@ SectionReading readSectionFile(const std::string& testo) {
 void Apri::readChosenFile() {
     if (file_sezione.listIndex() < 0) return;
     const fs::path percorso = folder_ / file_sezione.list(file_sezione.listIndex());
-    const std::optional<std::string> testo = common::readWholeFile(percorso);
+    const common::FileBytes testo = common::readWholeFile(percorso);
     Program& p = program();
     const SectionReading lettura =
-        testo ? readSectionFile(*testo) : SectionReading{std::nullopt, "il file non si apre"};
+        testo ? readSectionFile(*testo)
+              : SectionReading{std::nullopt, common::refusalText(testo.refusal(),
+                                                                 common::warnsInItalian(common::lingua(p)))};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
     if (!lettura.sezione) {

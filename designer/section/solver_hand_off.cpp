@@ -181,8 +181,7 @@ void reportUnreadableResult(Program& program) {
 }
 
 std::optional<std::vector<double>> readResultStresses(Program& program, int ancoranti) {
-    const std::optional<std::string> testo =
-        common::readWholeFile(cartella_lavoro(program) / solverResultFile);
+    const common::FileBytes testo = common::readWholeFile(cartella_lavoro(program) / solverResultFile);
     if (!testo) return std::nullopt;
     return steelStresses(*testo, ancoranti);
 }

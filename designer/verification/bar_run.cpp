@@ -38,12 +38,10 @@ struct Run {
     }
 
     void tell(const std::string& text) const { common::showWarningIn(p, italian(), text); }
-    BarRunOutcome notComputable(const CheckError& error) const {
-        return stopped(errorText(error, italian()));
-    }
+    RunOutcome notComputable(const CheckError& error) const { return stopped(errorText(error, italian())); }
     // A run that stops after the reset leaves no row of its own: a row shown would read as a
     // result of a verification that did not complete.
-    BarRunOutcome stopped(const std::string& text, bool told = false) const;
+    RunOutcome stopped(const std::string& text, bool told = false) const;
 };
 
 BarInputState inputState(const Run& r) {
@@ -127,10 +125,10 @@ void reset(const Run& r, const BarRunSteps& steps) {
     steps.clear(r.p);
 }
 
-BarRunOutcome Run::stopped(const std::string& text, bool told) const {
+RunOutcome Run::stopped(const std::string& text, bool told) const {
     clearRows(window);
     if (!told) tell(text);
-    return {BarRunEnd::NotComputable, text, ""};
+    return {RunEnd::NotComputable, text, ""};
 }
 
 Control& fieldOf(input::Barre1& in, RangeField field) {
@@ -180,7 +178,7 @@ BarGroup groupOf(const Run& r) {
 
 } // namespace
 
-BarRunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
+RunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
     Run r{program, program.form<input::Barre1>(), program.form<section::Barre3>(),
           program.services().numberFormat(), common::lingua(program)};
 
@@ -189,14 +187,14 @@ BarRunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
     // beyond what the calculation can carry is no usable input either.
     // A box whose text the calculation cannot take is named first, and keeps its text and the focus.
     if (const auto refusal = input::refuseUnusableBox(r.in))
-        return {BarRunEnd::OutOfRange, refusal->message, refusal->box->name()};
+        return {RunEnd::OutOfRange, refusal->message, refusal->box->name()};
     const auto read = [](std::string_view text) { return input::withinLargestValue(common::boxValue(text)); };
     if (const auto missingInput = firstMissingBarInput(inputState(r), read)) {
         // Such a number is named with its limit and keeps its text.
         if (const auto* box = dynamic_cast<const TextBox*>(&r.in.control(*missingInput)); box != nullptr) {
             if (const auto message = input::refuseBeyondLargestValue(program, *box, r.format)) {
                 r.in.control(*missingInput).setFocus();
-                return {BarRunEnd::OutOfRange, *message, *missingInput};
+                return {RunEnd::OutOfRange, *message, *missingInput};
             }
         }
         program.services().beep();
@@ -204,13 +202,12 @@ BarRunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
         // The request names the field that stops the run, where the focus goes.
         const forms::Control& missing = r.in.control(*missingInput);
         r.in.messaggio_verifica.setCaption(
-            common::byLanguage(r.lingua,
-                               "      Attenzione! È necessario completare tutti i campi richiesti.",
+            common::byLanguage(r.lingua, "      Attenzione! È necessario completare tutti i campi richiesti.",
                                "          Caution! It is necessary to complete all required boxes.") +
             common::byLanguage(r.lingua, " Primo campo da completare: ", " First box to complete: ") +
             input::requiredFieldName(r.in, missing) + ".");
         r.in.control(*missingInput).setFocus();
-        return {BarRunEnd::Incomplete, r.in.messaggio_verifica.caption(), *missingInput};
+        return {RunEnd::Incomplete, r.in.messaggio_verifica.caption(), *missingInput};
     }
     reset(r, steps);
 
@@ -218,7 +215,7 @@ BarRunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
     // one of them could not put its least value into its box.
     if (!r.in.rerunFieldChecks()) {
         const Control* field = r.in.activeControl();
-        return {BarRunEnd::OutOfRange, "", field != nullptr ? field->name() : ""};
+        return {RunEnd::OutOfRange, "", field != nullptr ? field->name() : ""};
     }
 
     const BarResinData firstCert = steps.resinData(program);
@@ -241,11 +238,11 @@ BarRunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
         common::showWarningIn(program, r.italian(), violation->message);
         Control& field = fieldOf(r.in, violation->field);
         field.setFocus();
-        return {BarRunEnd::OutOfRange, violation->message, field.name()};
+        return {RunEnd::OutOfRange, violation->message, field.name()};
     }
 
     const BarDistribution first = steps.distribute(program);
-    if (first.compressed) return {BarRunEnd::Compressed, r.in.messaggio_verifica.caption(), ""};
+    if (first.compressed) return {RunEnd::Compressed, r.in.messaggio_verifica.caption(), ""};
     if (!first.stopped.empty()) return r.stopped(first.stopped, true);
     if (!first.loads) return r.notComputable(missing(r.italian() ? "sollecitazioni" : "load distribution"));
 
@@ -283,7 +280,7 @@ BarRunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
     for (const char* details : {"Barre2", "Barre4", "Barre6", "Barre7", "Barre8"})
         if (Form* open = program.loaded(details)) open->hide();
     r.window.Command2.setVisible(true);
-    return {BarRunEnd::Completed, "", ""};
+    return completedRun();
 }
 
 } // namespace tenacor::designer::verification

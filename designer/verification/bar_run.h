@@ -11,6 +11,7 @@
 
 #include "designer/verification/bar_checks.h"
 #include "designer/verification/computed.h"
+#include "designer/verification/run_outcome.h"
 #include "platform/forms/program.h"
 
 #include <array>
@@ -63,14 +64,6 @@ public:
                              const BarShear& shear) const = 0;
 };
 
-enum class BarRunEnd { Incomplete, OutOfRange, Compressed, NotComputable, Completed };
-
-struct BarRunOutcome {
-    BarRunEnd end = BarRunEnd::Completed;
-    std::string message; // what the run told the user when it stopped
-    std::string field;   // the input that took the focus, for a missing input or a limit
-};
-
-BarRunOutcome calcola_barre(forms::Program& program, const BarRunSteps& steps);
+RunOutcome calcola_barre(forms::Program& program, const BarRunSteps& steps);
 
 } // namespace tenacor::designer::verification

@@ -31,8 +31,9 @@ public:
     Computed(CheckError error) : error_(std::move(error)) {}
 
     bool ok() const { return value_.has_value(); }
-    const T& value() const { return *value_; }
-    const T* operator->() const { return &*value_; }
+    // The values of a check that cannot be computed do not exist: asking for them throws.
+    const T& value() const { return value_.value(); }
+    const T* operator->() const { return &value_.value(); }
     const CheckError& error() const { return error_; }
 
 private:

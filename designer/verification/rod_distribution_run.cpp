@@ -36,8 +36,8 @@ std::string joined(const std::vector<std::string>& names) {
 
 } // namespace
 
-RunOutcome stopRun(Program& p, const std::string& italian, const std::string& english) {
-    RunOutcome outcome{RunOutcome::End::Stopped, common::warningText(common::lingua(p), italian, english)};
+RunOutcome stopRun(Program& p, RunEnd end, const std::string& italian, const std::string& english) {
+    RunOutcome outcome{end, common::warningText(common::lingua(p), italian, english), {}};
     common::showWarning(p, outcome.message);
     return outcome;
 }
@@ -52,7 +52,7 @@ std::string uncomputableText(const std::string& names, bool italian) {
 }
 
 RunOutcome uncomputable(Program& p, const std::string& names) {
-    return stopRun(p, uncomputableText(names, true), uncomputableText(names, false));
+    return stopRun(p, RunEnd::NotComputable, uncomputableText(names, true), uncomputableText(names, false));
 }
 
 } // namespace
@@ -70,8 +70,9 @@ std::string resinStopText(const resin::ResinValues& values, bool italian) {
 ResinPass rodResinData(Program& p) {
     ResinPass pass;
     pass.values = resin::rodProductData(p);
-    if (!pass.values.failed) return pass;
-    pass.outcome = stopRun(p, resinStopText(pass.values, true), resinStopText(pass.values, false));
+    pass.outcome = pass.values.failed ? stopRun(p, RunEnd::NotComputable, resinStopText(pass.values, true),
+                                                resinStopText(pass.values, false))
+                                      : completedRun();
     return pass;
 }
 
@@ -88,23 +89,23 @@ LoadsPass distributeLoads(Program& p) {
     pass.distribution = loads.distribution;
     // The hand-off's own message has told the user why the solver's result is no result.
     if (loads.end == loads::LoadsOutcome::End::NoSolverResult) {
-        pass.outcome = {RunOutcome::End::Stopped, ""};
+        pass.outcome = {RunEnd::NotComputable, {}, {}};
         return pass;
     }
     if (loads.end == loads::LoadsOutcome::End::CompressedGroup) {
-        pass.outcome = {RunOutcome::End::Stopped, p.form<input::Ancoraggi1>().messaggio_verifica.caption()};
+        pass.outcome = {RunEnd::Compressed, p.form<input::Ancoraggi1>().messaggio_verifica.caption(), {}};
         return pass;
     }
     const areas::AreasOutcome areas = areas::projectedAreas(p, loads.distribution);
-    if (!areas.unreadable.empty()) pass.outcome = uncomputable(p, joined(areas.unreadable));
+    pass.outcome = areas.unreadable.empty() ? completedRun() : uncomputable(p, joined(areas.unreadable));
     pass.areas = areas.areas;
     return pass;
 }
 
 RunOutcome distributeRodLoads(Program& p) {
     clearRun(p);
-    if (ResinPass r = rodResinData(p); r.outcome.end != RunOutcome::End::Completed) return r.outcome;
-    if (LoadsPass l = distributeLoads(p); l.outcome.end != RunOutcome::End::Completed) return l.outcome;
+    if (ResinPass r = rodResinData(p); !r.outcome.completed()) return r.outcome;
+    if (LoadsPass l = distributeLoads(p); !l.outcome.completed()) return l.outcome;
     // The steel shear resistance with lever arm takes the tension just found.
     return rodResinData(p).outcome;
 }

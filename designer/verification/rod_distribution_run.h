@@ -7,21 +7,13 @@
 #include "designer/areas/areas_window_glue.h"
 #include "designer/loads/load_distribution.h"
 #include "designer/resin/resin_values.h"
+#include "designer/verification/run_outcome.h"
 #include "platform/forms/program.h"
 
 #include <string>
 #include <vector>
 
 namespace tenacor::designer::verification {
-
-struct RunOutcome {
-    enum class End {
-        Completed,
-        Stopped, // the user has been told why, by a message or on the status line
-    };
-    End end = End::Completed;
-    std::string message; // what this run told the user when it stopped (the hand-off tells its own)
-};
 
 RunOutcome distributeRodLoads(forms::Program& program);
 
@@ -50,7 +42,8 @@ LoadsPass distributeLoads(forms::Program& program);
 void clearRun(forms::Program& program);
 
 // Tells the user why a run stopped, in the language of the windows; the outcome carries it.
-RunOutcome stopRun(forms::Program& program, const std::string& italian, const std::string& english);
+RunOutcome stopRun(forms::Program& program, RunEnd end, const std::string& italian,
+                   const std::string& english);
 
 // Empties them whenever an input of the rods changes.
 void subscribeToDesignEvents(forms::Program& program);

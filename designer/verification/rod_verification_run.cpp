@@ -73,15 +73,16 @@ RunOutcome refuseRange(Program& p, const RangeViolation& violation) {
     common::showWarning(p, violation.message);
     auto& in = p.form<input::Ancoraggi1>();
     TextBox* fields[] = {&in.hef, &in.h, &in.c3, &in.c4, &in.c1, &in.c2, &in.s1, &in.s2};
-    fields[static_cast<int>(violation.field)]->setFocus();
-    return {RunOutcome::End::Stopped, violation.message};
+    TextBox* field = fields[static_cast<int>(violation.field)];
+    field->setFocus();
+    return {RunEnd::OutOfRange, violation.message, field->name()};
 }
 
 // A check that cannot be computed: the run stops, says what is missing and leaves no result.
 RunOutcome checkFailed(RunContext& run, const ResultRow& row) {
     clearRows(run.window);
     common::showWarning(run.program, row.reason);
-    return {RunOutcome::End::Stopped, row.reason};
+    return {RunEnd::NotComputable, row.reason, {}};
 }
 
 bool failed(const ResultRow& row) {
@@ -159,24 +160,30 @@ RunOutcome verifyRodGroup(Program& p, const RodRunSteps& steps) {
     const section::Ancoraggi3::InputCheck dati = window.checkInputs();
     if (dati != section::Ancoraggi3::InputCheck::complete) {
         // A refused value has been named in its message; missing input is asked for.
-        if (dati == section::Ancoraggi3::InputCheck::missing) input.askToCompleteFields();
+        const bool missing = dati == section::Ancoraggi3::InputCheck::missing;
+        if (missing) input.askToCompleteFields();
         clearResults(p, window);
-        return {RunOutcome::End::Stopped, input.messaggio_verifica.caption()};
+        const Control* focus = input.activeControl();
+        return {missing ? RunEnd::Incomplete : RunEnd::OutOfRange, input.messaggio_verifica.caption(),
+                focus != nullptr ? focus->name() : ""};
     }
     clearResults(p, window);
     // A field check whose least value no box can hold has said so: nothing is verified.
-    if (!input.rerunFieldChecks()) return {RunOutcome::End::Stopped, ""};
+    if (!input.rerunFieldChecks()) {
+        const Control* focus = input.activeControl();
+        return {RunEnd::OutOfRange, {}, focus != nullptr ? focus->name() : ""};
+    }
 
     RunContext run{p, readRodInputs(p), window, steps, {}, {}, {}, {}, {}, {}, {}, {}};
     ResinPass resinPass = rodResinData(p);
-    if (resinPass.outcome.end != RunOutcome::End::Completed) return resinPass.outcome;
+    if (!resinPass.outcome.completed()) return resinPass.outcome;
     run.resin = resinPass.values;
     if (const auto violation = firstRangeViolation(run.in.range, run.in.italian))
         return refuseRange(p, *violation);
 
     // Tension: the forces of the anchors, the frames, the notes and the four checks.
     LoadsPass loadsPass = distributeLoads(p);
-    if (loadsPass.outcome.end != RunOutcome::End::Completed) return loadsPass.outcome;
+    if (!loadsPass.outcome.completed()) return loadsPass.outcome;
     run.loads = loadsPass.distribution;
     run.areas = loadsPass.areas;
     showFrames(run);
@@ -196,11 +203,11 @@ RunOutcome verifyRodGroup(Program& p, const RodRunSteps& steps) {
     // Shear: the forces again, then the resin data again, so that the steel shear resistance with
     // lever arm takes the tension of the most loaded anchor.
     loadsPass = distributeLoads(p);
-    if (loadsPass.outcome.end != RunOutcome::End::Completed) return loadsPass.outcome;
+    if (!loadsPass.outcome.completed()) return loadsPass.outcome;
     run.loads = loadsPass.distribution;
     run.areas = loadsPass.areas;
     resinPass = rodResinData(p);
-    if (resinPass.outcome.end != RunOutcome::End::Completed) return resinPass.outcome;
+    if (!resinPass.outcome.completed()) return resinPass.outcome;
     run.resin = resinPass.values;
     run.shear[steelV] = steelShear(run);
     if (stops(run.shear[steelV], run.frames.shear)) return checkFailed(run, run.shear[steelV]);
@@ -209,7 +216,7 @@ RunOutcome verifyRodGroup(Program& p, const RodRunSteps& steps) {
 
     // Concrete edge with its need, on the forces once more; the splitting need again after it.
     loadsPass = distributeLoads(p);
-    if (loadsPass.outcome.end != RunOutcome::End::Completed) return loadsPass.outcome;
+    if (!loadsPass.outcome.completed()) return loadsPass.outcome;
     run.loads = loadsPass.distribution;
     run.areas = loadsPass.areas;
     run.shear[edgeV] = concreteEdgeRow(run);
@@ -225,7 +232,7 @@ RunOutcome verifyRodGroup(Program& p, const RodRunSteps& steps) {
     for (const char* name : detailWindows)
         if (Form* detail = p.loaded(name)) detail->hide();
     window.Command2.setVisible(true);
-    return {};
+    return completedRun();
 }
 
 void subscribeToDesignEvents(Program& program) {

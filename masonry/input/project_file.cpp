@@ -164,11 +164,11 @@ std::string refusalText(int lingua, const ProjectReading& lettura, const std::fi
 }
 
 ProjectReading readProject(const std::filesystem::path& file) {
-    const auto illeggibile = [] {
-        return rifiuto("Impossibile leggere il file selezionato.", "The selected file cannot be read.");
-    };
-    const std::optional<std::string> bytes = common::readWholeFile(file);
-    if (!bytes) return illeggibile();
+    const common::FileBytes bytes = common::readWholeFile(file);
+    if (!bytes)
+        return rifiuto("Impossibile leggere il file selezionato. " +
+                           common::refusalText(bytes.refusal(), true),
+                       "The selected file cannot be read. " + common::refusalText(bytes.refusal(), false));
     return parseProject(*bytes);
 }
 

@@ -91,8 +91,9 @@ void FormView::makeFrame(QMdiArea* documentArea) {
         area_ = new QMdiArea(topLevel_);
         area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        area_->viewport()->setMouseTracking(true);
-        area_->viewport()->installEventFilter(this);
+        areaViewport_ = area_->viewport();
+        areaViewport_->setMouseTracking(true);
+        areaViewport_->installEventFilter(this);
         topLevel_->setCentralWidget(area_);
         topLevel_->closeRequested = close;
         return;
@@ -329,7 +330,7 @@ void FormView::mouseOnClientArea(QEvent::Type type, const QMouseEvent& mouse, QP
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
     // The empty part of the main window's document area is the main window's client area.
-    if (area_ == nullptr || watched != area_->viewport()) return QObject::eventFilter(watched, event);
+    if (areaViewport_ == nullptr || watched != areaViewport_) return QObject::eventFilter(watched, event);
     const auto type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove) {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);

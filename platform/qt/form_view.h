@@ -69,6 +69,10 @@ private:
     QPointer<TopLevelFrame> topLevel_;
     QPointer<DocumentFrame> document_;
     QPointer<QMdiArea> area_;
+    // The document area's viewport, whose mouse events the view filters. The filter still sees the
+    // events of its destruction, when the area around it is no longer a QMdiArea, so it is known
+    // by a pointer of its own.
+    QPointer<QWidget> areaViewport_;
     FormSurface* surface_ = nullptr;
     MenuBarView* menus_ = nullptr;
     std::vector<std::unique_ptr<ControlView>> controls_;

@@ -71,8 +71,8 @@ bool Salvafile(Riprese1& w, const std::filesystem::path& nomefile) {
 }
 
 ProjectRead readProject(const std::filesystem::path& nomefile) {
-    const std::optional<std::string> bytes = common::readWholeFile(nomefile);
-    if (!bytes) return {ReadOutcome::Unreadable, {}};
+    const common::FileBytes bytes = common::readWholeFile(nomefile);
+    if (!bytes) return {ReadOutcome::Unreadable, {}, {}, bytes.refusal()};
     std::optional<RefusedValue> belowLeast;
     auto values = parseProject(*bytes, &belowLeast);
     if (!values) return {ReadOutcome::NotAProject, {}, belowLeast};

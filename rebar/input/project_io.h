@@ -2,6 +2,7 @@
 // the window, and the window restored from checked values (`Salvafile`, `Aprifile`).
 #pragma once
 
+#include "common/file_read.h"
 #include "project_file.h"
 #include "riprese1.h"
 
@@ -28,7 +29,8 @@ enum class ReadOutcome { Read, Unreadable, NotAProject };
 struct ProjectRead {
     ReadOutcome outcome;
     std::vector<std::string> values;
-    std::optional<RefusedValue> belowLeast{}; // a file refused for a box below its least value
+    std::optional<RefusedValue> belowLeast{};     // a file refused for a box below its least value
+    std::optional<common::ReadRefusal> refusal{}; // why, when unreadable
 };
 ProjectRead readProject(const std::filesystem::path& nomefile);
 

@@ -74,8 +74,9 @@ void apri_progetto(Program& program) {
     const input::ProjectRead read = input::readProject(chosen);
     if (read.outcome == input::ReadOutcome::Unreadable) {
         const std::string name = common::pathText(chosen);
-        tell(program, "Impossibile leggere il file \"" + name + "\"",
-             "The file \"" + name + "\" could not be read");
+        tell(program,
+             "Impossibile leggere il file \"" + name + "\"\n" + common::refusalText(*read.refusal, true),
+             "The file \"" + name + "\" could not be read\n" + common::refusalText(*read.refusal, false));
         return;
     }
     if (read.outcome == input::ReadOutcome::NotAProject) {

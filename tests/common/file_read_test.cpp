@@ -1,11 +1,14 @@
-// Reading a whole file: the bytes as they are on disk, an empty file as empty bytes, and nothing
-// for a path that is not a regular file (a pipe must not hold the program up, a link to /dev/zero
-// must not feed it without end) or that holds more than the bound.
+// Reading a whole file: the bytes as they are on disk, an empty file as empty bytes, and for
+// anything else the reason it was not read: nothing there, a folder, a pipe or a device (a pipe
+// must not hold the program up, a link to /dev/zero must not feed it without end), a file beyond
+// the bound, a read that the system breaks off.
 #include "common/file_read.h"
+#include "tests/temporary_folder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,9 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FileRead : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("file-read-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("file-read");
     FileRead() { fs::create_directories(folder); }
     ~FileRead() override { fs::remove_all(folder); }
 
@@ -31,34 +32,84 @@ struct FileRead : ::testing::Test {
 
 TEST_F(FileRead, TheBytesComeBackUnchanged) {
     const std::string bytes = std::string("\xEF\xBB\xBF 3\r\n\0\xE8 ", 10) + std::string(70000, 'x');
-    EXPECT_EQ(readWholeFile(written("p.BTer", bytes)), bytes);
-    EXPECT_EQ(readWholeFile(written("vuoto.BTer", "")), std::string());
-}
-
-TEST_F(FileRead, WhatIsNotARegularFileIsNotRead) {
-    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-    fs::create_directories(folder / "cartella.BTer");
-    // A link counts as what it points to: a device that never ends, a pipe, nothing.
-    fs::create_symlink("/dev/zero", folder / "zero.ini");
-    fs::create_symlink(folder / "pipe", folder / "pipe.json");
-    fs::create_symlink(folder / "assente.BTer", folder / "rotto.json");
-    for (const fs::path& path : {folder / "assente.BTer", folder / "cartella.BTer", folder / "pipe",
-                                 folder / "zero.ini", folder / "pipe.json", folder / "rotto.json"})
-        EXPECT_FALSE(readWholeFile(path).has_value()) << path;
+    const FileBytes read = readWholeFile(written("p.BTer", bytes));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, bytes);
+    const FileBytes empty = readWholeFile(written("vuoto.BTer", ""));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(*empty, "");
     // A link to a regular file is read.
     fs::create_symlink(written("vero.ini", "password_fogli=x"), folder / "link.ini");
-    EXPECT_EQ(readWholeFile(folder / "link.ini"), "password_fogli=x");
+    EXPECT_EQ(*readWholeFile(folder / "link.ini"), "password_fogli=x");
 }
 
-TEST_F(FileRead, AFileBeyondTheBoundIsNotRead) {
+TEST_F(FileRead, WhatIsNoRegularFileIsRefusedWithItsReason) {
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directories(folder / "cartella.BTer");
+    const fs::path tooLarge = written("grande.json", "{");
+    fs::resize_file(tooLarge, kLargestFileRead + 1); // sparse: no disk is filled
+    // A link counts as what it points to.
+    fs::create_symlink("/dev/zero", folder / "zero.ini");
+    fs::create_symlink("/dev/urandom", folder / "casuale.ini");
+    fs::create_symlink(folder / "pipe", folder / "pipe.json");
+    fs::create_symlink(folder / "cartella.BTer", folder / "cartella.json");
+    fs::create_symlink(folder / "assente.BTer", folder / "rotto.json");
+    fs::create_symlink(tooLarge, folder / "grande.ini");
+    const struct {
+        fs::path path;
+        ReadRefusal refusal;
+    } cases[] = {
+        {folder / "assente.BTer", ReadRefusal::Missing},
+        {folder / "rotto.json", ReadRefusal::Missing},
+        {written("file", "x") / "sotto.ini", ReadRefusal::Missing}, // a file is no folder
+        {folder / "cartella.BTer", ReadRefusal::Folder},
+        {folder / "cartella.json", ReadRefusal::Folder},
+        {folder / "pipe", ReadRefusal::NotAFile},
+        {folder / "pipe.json", ReadRefusal::NotAFile},
+        {folder / "zero.ini", ReadRefusal::NotAFile},
+        {folder / "casuale.ini", ReadRefusal::NotAFile},
+        {tooLarge, ReadRefusal::TooLarge},
+        {folder / "grande.ini", ReadRefusal::TooLarge},
+        // A regular file whose read the system breaks off at its first byte.
+        {"/proc/self/mem", ReadRefusal::ReadError},
+    };
+    for (const auto& c : cases) {
+        const FileBytes read = readWholeFile(c.path);
+        ASSERT_FALSE(read) << c.path;
+        EXPECT_EQ(read.refusal(), c.refusal) << c.path;
+        // Nothing of a refused file can be taken for its bytes.
+        EXPECT_THROW((void)*read, std::exception) << c.path;
+    }
+}
+
+TEST_F(FileRead, AFileOfTheBoundIsReadWhole) {
     const fs::path largest = written("largest.json", "{");
-    fs::resize_file(largest, kLargestFileRead); // sparse: no disk is filled
-    const auto read = readWholeFile(largest);
-    ASSERT_TRUE(read.has_value());
+    fs::resize_file(largest, kLargestFileRead);
+    const FileBytes read = readWholeFile(largest);
+    ASSERT_TRUE(read);
     EXPECT_EQ(read->size(), kLargestFileRead);
     EXPECT_EQ(read->front(), '{');
-    fs::resize_file(largest, kLargestFileRead + 1);
-    EXPECT_FALSE(readWholeFile(largest).has_value());
+}
+
+TEST(FileReadRefusal, EveryReasonIsSaidInBothLanguages) {
+    const struct {
+        ReadRefusal refusal;
+        const char* italian;
+        const char* english;
+    } reasons[] = {
+        {ReadRefusal::Missing, "Il file non esiste.", "The file does not exist."},
+        {ReadRefusal::Folder, "È una cartella, non un file.", "It is a folder, not a file."},
+        {ReadRefusal::NotAFile, "Non è un file ordinario (è un dispositivo o una pipe).",
+         "It is not an ordinary file (it is a device or a pipe)."},
+        {ReadRefusal::TooLarge, "Supera i 16 MB che un file può avere.",
+         "It is larger than the 16 MB a file may hold."},
+        {ReadRefusal::ReadError, "Il file non si lascia aprire o leggere.",
+         "The file cannot be opened or read."},
+    };
+    for (const auto& r : reasons) {
+        EXPECT_EQ(refusalText(r.refusal, true), r.italian);
+        EXPECT_EQ(refusalText(r.refusal, false), r.english);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Replacing a file through a temporary one: the target ends with exactly the new bytes, or, when
 // any step fails, with exactly its old bytes (or still absent); no temporary file is left behind.
 #include "common/file_replace.h"
+#include "tests/temporary_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,9 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FileReplace : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("file-replace-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("file-replace");
     FileReplace() { fs::create_directories(folder); }
     ~FileReplace() override { fs::remove_all(folder); }
 
@@ -41,7 +40,9 @@ struct FileReplace : ::testing::Test {
     }
 };
 
-const std::string nuovi("linea 1\r\n\0\xe8 binaria\r\n", 24);
+// Every byte of the literal, the NUL within it too.
+using namespace std::string_literals;
+const std::string nuovi = "linea 1\r\n\0\xe8 binaria\r\n"s;
 
 } // namespace
 

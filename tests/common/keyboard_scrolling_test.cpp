@@ -5,6 +5,7 @@
 #include "common/keyboard_scrolling.h"
 #include "platform/headless/headless_services.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -16,8 +17,8 @@ using namespace tenacor::forms;
 using Step = std::pair<bool, Form::ScrollStep>; // vertical, step
 
 struct KeyboardScrolling : ::testing::Test {
-    services::HeadlessServices services{"/tmp", services::RegionalFormat::english(),
-                                        services::languageEnglishUs};
+    services::HeadlessServices services{std::filesystem::temp_directory_path(),
+                                        services::RegionalFormat::english(), services::languageEnglishUs};
     Program program{services};
     std::vector<Step> steps;
     int redraws = 0;

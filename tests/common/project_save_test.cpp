@@ -7,6 +7,7 @@
 #include "masonry/input/project_file_texts.h"
 #include "platform/headless/headless_services.h"
 #include "rebar/shell/project_file_texts.h"
+#include "tests/temporary_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,9 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ProjectSave : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("project-save-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("project-save");
     services::HeadlessServices services{folder, services::RegionalFormat::italian(),
                                         services::languageEnglishUs};
     forms::Program program{services};

@@ -7,6 +7,7 @@
 #include "masonry/masonry_program.h"
 #include "masonry/results/results_windows.h"
 #include "platform/headless/headless_services.h"
+#include "tests/temporary_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,9 +20,7 @@ namespace fs = std::filesystem;
 using services::RegionalFormat;
 
 struct MasonryProgram : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("masonry-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("masonry");
     services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
     forms::Program program{services};
 

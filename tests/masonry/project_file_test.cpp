@@ -203,9 +203,26 @@ TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
     EXPECT_EQ(masonry::input::unitIndex("''Solid''"), -1);
 }
 
-TEST(ProjectFile, AMissingOrUnreadableFileIsRefused) {
-    EXPECT_FALSE(readProject("/nonexistent/muro.MurTernu").wasRead());
-    EXPECT_FALSE(readProject(fs::temp_directory_path()).wasRead());
+TEST(ProjectFile, AMissingOrUnreadableFileIsRefusedWithItsReason) {
+    const struct {
+        fs::path file;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {"/nonexistent/muro.MurTernu", "Impossibile leggere il file selezionato. Il file non esiste.",
+         "The selected file cannot be read. The file does not exist."},
+        {fs::temp_directory_path(), "Impossibile leggere il file selezionato. È una cartella, non un file.",
+         "The selected file cannot be read. It is a folder, not a file."},
+        {"/dev/zero",
+         "Impossibile leggere il file selezionato. Non è un file ordinario (è un dispositivo o una pipe).",
+         "The selected file cannot be read. It is not an ordinary file (it is a device or a pipe)."},
+    };
+    for (const auto& c : cases) {
+        const ProjectReading reading = readProject(c.file);
+        EXPECT_FALSE(reading.wasRead()) << c.file;
+        EXPECT_EQ(reading.errorIt, c.italian);
+        EXPECT_EQ(reading.errorEn, c.english);
+    }
 }
 
 TEST(ProjectFile, ACommaBelongsToItsValue) {

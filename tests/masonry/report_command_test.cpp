@@ -76,8 +76,9 @@ TEST_F(MasonryReport, FailuresAreToldAndLeaveNoFile) {
     fs::remove(folder / "RapportoM.json");
     services.queueAnswer(services::Answer::Ok);
     EXPECT_FALSE(masonry::calculation::esporta_excel_muratura(program).has_value());
-    EXPECT_EQ(services.messages().back().text,
-              "Impossibile leggere il modello del rapporto:\n" + (folder / "RapportoM.json").string());
+    EXPECT_EQ(services.messages().back().text, "Impossibile leggere il modello del rapporto:\n" +
+                                                   (folder / "RapportoM.json").string() +
+                                                   "\nIl file non esiste.");
     EXPECT_EQ(services.messages().back().title, "Attenzione");
     EXPECT_FALSE(fs::exists(folder / "rapporti" / "RapportoM.xlsx"));
     EXPECT_FALSE(program.form<masonry::results::Ancoraggi88>().visible());

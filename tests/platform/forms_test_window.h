@@ -4,6 +4,7 @@
 #include "platform/forms/forms.h"
 #include "platform/headless/headless_services.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,8 @@ private:
 
 // Services and a program with the test window defined, and the log hooked up.
 struct WindowFixture {
-    services::HeadlessServices services{"/tmp", services::RegionalFormat::english(),
-                                        services::languageEnglishUs};
+    services::HeadlessServices services{std::filesystem::temp_directory_path(),
+                                        services::RegionalFormat::english(), services::languageEnglishUs};
     Program program{services};
     EventLog log;
 

@@ -1,6 +1,7 @@
 // The headless services: scripted answers, recorded calls, and a failure for every question
 // that a test did not expect.
 #include "platform/headless/headless_services.h"
+#include "tests/temporary_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct HeadlessTest : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("headless-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("headless");
     HeadlessServices services{folder, RegionalFormat::italian(), languageItalian};
     void SetUp() override { fs::create_directories(folder); }
     void TearDown() override { fs::remove_all(folder); }

@@ -7,6 +7,7 @@
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/program_view.h"
+#include "tests/temporary_folder.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -69,8 +70,9 @@ protected:
         return view->viewOf(main)->documentArea();
     }
 
-    services::HeadlessServices services{std::filesystem::temp_directory_path(),
-                                        services::RegionalFormat::italian(), services::languageItalian};
+    tenacor::testing::TemporaryFolder folder{"qt-program-view"};
+    services::HeadlessServices services{folder.path(), services::RegionalFormat::italian(),
+                                        services::languageItalian};
     Program program{services};
     std::unique_ptr<ProgramView> view;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -173,7 +174,8 @@ TEST(QtServices, RegionalFormatAndLanguageComeFromTheLocale) {
 
 TEST(QtServices, OnlyAProgramThatExistsStarts) {
     QtServices services(programFolder);
-    EXPECT_FALSE(services.startProgram("elaboratore-che-non-esiste", "/tmp").has_value());
+    EXPECT_FALSE(services.startProgram("elaboratore-che-non-esiste", std::filesystem::temp_directory_path())
+                     .has_value());
     EXPECT_FALSE(services.isRunning(12345)); // not one of ours
 }
 

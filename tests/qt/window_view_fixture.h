@@ -6,6 +6,7 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/program_view.h"
 #include "test_window.h"
+#include "tests/temporary_folder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -51,8 +52,10 @@ protected:
         return controlView(control)->focusWidget();
     }
 
-    services::HeadlessServices services{std::filesystem::temp_directory_path(),
-                                        services::RegionalFormat::english(), services::languageEnglishUs};
+    // The program folder, where a test may put a picture or a document of its own.
+    tenacor::testing::TemporaryFolder folder{"qt-window-view"};
+    services::HeadlessServices services{folder.path(), services::RegionalFormat::english(),
+                                        services::languageEnglishUs};
     forms::Program program{services};
     std::unique_ptr<ProgramView> view;
     Vetrina* window = nullptr;

@@ -7,6 +7,7 @@
 #include "rebar/shell/main_window.h"
 #include "tests/common/page_keys_check.h"
 #include "tests/common/paste_check.h"
+#include "tests/temporary_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,9 +37,7 @@ fs::path fixture(const std::string& name) {
 // The rebar program started in a temporary program folder of its own, in a language and a
 // regional format.
 struct RebarProgram : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("rebar-windows-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("rebar-windows");
     std::unique_ptr<services::HeadlessServices> services;
     std::unique_ptr<forms::Program> program;
 
@@ -185,7 +184,8 @@ TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
     services->queueFile(FileDialogKind::Open, folder); // a folder cannot be read as a file
     services->queueAnswer(Answer::Ok);
     main().Apri.userClick();
-    EXPECT_EQ(services->messages().back().text, "Impossibile leggere il file \"" + folder.string() + "\"");
+    EXPECT_EQ(services->messages().back().text,
+              "Impossibile leggere il file \"" + folder.string() + "\"\nÈ una cartella, non un file.");
     EXPECT_EQ(w.MEd.text(), "50");
     services->queueAnswer(Answer::No);
     services->queueFile(FileDialogKind::Open, std::nullopt);
@@ -200,6 +200,16 @@ TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
     EXPECT_EQ(services->messages().back().text,
               "The selected file is not a valid project file\n" + fixture("short.RebarITATernu").string());
     EXPECT_EQ(services->messages().back().title, "Caution");
+    // A file beyond the size a file may have is not read, and the limit is said.
+    const fs::path large = folder / "large.RebarENGTernu";
+    std::ofstream(large).put('5');
+    fs::resize_file(large, 16 * 1024 * 1024 + 1); // sparse: no disk is filled
+    services->queueFile(FileDialogKind::Open, large);
+    services->queueAnswer(Answer::Ok);
+    main().Apri.userClick();
+    EXPECT_EQ(services->messages().back().text, "The file \"" + large.string() +
+                                                    "\" could not be read\nIt is larger than the 16 MB a "
+                                                    "file may hold.");
 }
 
 TEST_F(RebarProgram, NewAndClosingAskBeforeAChangedProjectIsLost) {

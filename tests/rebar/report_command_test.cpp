@@ -11,6 +11,7 @@
 #include "rebar/results/result_windows.h"
 #include "rebar/shell/main_window.h"
 #include "tests/common/report/map_run.h"
+#include "tests/temporary_folder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,9 +35,7 @@ std::string bytesOf(const fs::path& file) {
 // The rebar program in a program folder of its own that holds the report's files, with the joint
 // of the serviceability example calculated.
 struct RebarReport : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("rebar-report-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("rebar-report");
     std::unique_ptr<services::HeadlessServices> services;
     std::unique_ptr<forms::Program> program;
 
@@ -166,8 +165,8 @@ TEST_F(RebarReport, FailuresAreToldAndLeaveNoFile) {
     fs::remove(folder / "ReportRebar.json");
     services->queueAnswer(services::Answer::Ok);
     EXPECT_FALSE(driver::esporta_excel_riprese(w).has_value());
-    EXPECT_EQ(lastMessage().text,
-              "The report template cannot be read:\n" + (folder / "ReportRebar.json").string());
+    EXPECT_EQ(lastMessage().text, "The report template cannot be read:\n" +
+                                      (folder / "ReportRebar.json").string() + "\nThe file does not exist.");
     EXPECT_EQ(lastMessage().title, "Caution");
     // The Italian template under the English name: refused before any cell is written.
     std::string json = bytesOf(folder / "RapportoRebar.json");

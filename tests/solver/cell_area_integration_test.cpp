@@ -3,9 +3,9 @@
 #include "cell_area_integration.h"
 #include "input_model.h"
 #include "material_laws.h"
+#include "material_row.h"
 #include "section_geometry.h"
 #include "strain_plane.h"
-#include "test_folder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "material_laws.h"
-#include "test_folder.h"
+#include "material_row.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,8 @@
 // Helpers of the solver tests: a scratch working folder and the texts of "1.in" and the outputs.
 #pragma once
 
-#include "input_model.h"
-
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <string>
@@ -43,15 +40,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-// A material row from its entries in order, the law type first.
-inline MaterialRow materialRow(std::initializer_list<double> entries) {
-    MaterialRow law;
-    std::size_t k = 0;
-    for (const double value : entries)
-        law.entries[k++] = value;
-    return law;
-}
 
 inline std::string read_fixture(const std::string& name) {
     std::ifstream in(std::filesystem::path(SOLVER_FIXTURES_DIR) / name, std::ios::binary);

@@ -3,14 +3,15 @@
 #include "common/report/forms_box_source.h"
 #include "tests/platform/forms_test_window.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace tenacor;
 using report::ControlName;
 
 TEST(FormsBoxSource, ReadsFieldsByName) {
-    services::HeadlessServices services("/tmp", services::RegionalFormat::italian(),
-                                        services::languageItalian);
+    services::HeadlessServices services(std::filesystem::temp_directory_path(),
+                                        services::RegionalFormat::italian(), services::languageItalian);
     forms::Program program(services);
     program.define<forms::testing::Window>();
     report::FormsBoxSource source(program, [](const ControlName& n) -> std::optional<double> {

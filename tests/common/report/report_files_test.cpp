@@ -6,18 +6,17 @@
 #include "common/file_read.h"
 #include "common/language.h"
 #include "common/report/program_report.h"
+#include "tests/child_process.h"
 #include "tests/platform/forms_test_window.h"
+#include "tests/temporary_folder.h"
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -33,9 +32,7 @@ constexpr const char* kCellMap = R"({
 })";
 
 struct ProgramFolder {
-    fs::path path =
-        fs::temp_directory_path() / ("report_files_" + std::to_string(::getpid()) + "_" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path path = tenacor::testing::testFolderPath("report_files");
     ProgramFolder() {
         fs::remove_all(path);
         fs::create_directories(path);
@@ -76,35 +73,15 @@ Told exportIn(const fs::path& folder) {
 
 // The export run in a child process, ended after `seconds`: nothing when it did not end in time.
 std::optional<Told> exportWithin(const fs::path& folder, int seconds) {
-    int channel[2];
-    if (::pipe(channel) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const Told told = exportIn(folder);
-        const std::string bytes = (told.written ? "1" : "0") + told.message;
-        const ssize_t sent = ::write(channel[1], bytes.data(), bytes.size());
-        ::_exit(sent == static_cast<ssize_t>(bytes.size()) ? 0 : 1);
-    }
-    ::close(channel[1]);
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            ::close(channel[0]);
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::string bytes;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bytes.empty()) return std::nullopt;
-    return Told{bytes[0] == '1', bytes.substr(1)};
+    const auto ending = tenacor::testing::runInChild(
+        [&folder](int output) {
+            const Told told = exportIn(folder);
+            const std::string bytes = (told.written ? "1" : "0") + told.message;
+            return ::write(output, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) ? 0 : 1;
+        },
+        std::chrono::seconds(seconds));
+    if (!ending || ending->exitCode != 0 || ending->output.empty()) return std::nullopt;
+    return Told{ending->output[0] == '1', ending->output.substr(1)};
 }
 
 enum class Stand { Pipe, EndlessDevice, Folder, TooLarge };
@@ -141,7 +118,7 @@ TEST(ReportFiles, AFileThatIsNoOrdinaryFileIsRefusedByName) {
         {"cells.json", "The report's cell map cannot be used:\n"},
         {"reports.ini", "The report settings cannot be read:\n"},
     };
-    const char* notOrdinary = "It is not an ordinary file (it is a folder, a device or a pipe).";
+    const char* notOrdinary = "It is not an ordinary file (it is a device or a pipe).";
     const struct {
         Stand stand;
         const char* name;
@@ -149,7 +126,7 @@ TEST(ReportFiles, AFileThatIsNoOrdinaryFileIsRefusedByName) {
     } stands[] = {
         {Stand::Pipe, "a pipe", notOrdinary},
         {Stand::EndlessDevice, "a link to /dev/zero", notOrdinary},
-        {Stand::Folder, "a folder", notOrdinary},
+        {Stand::Folder, "a folder", "It is a folder, not a file."},
         {Stand::TooLarge, "16 MB and one byte", "It is larger than the 16 MB a file may hold."},
     };
     for (const auto& f : files)

@@ -93,7 +93,7 @@ struct BarRun : ::testing::Test {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
-    BarRunOutcome run() { return calcola_barre(program, given); }
+    RunOutcome run() { return calcola_barre(program, given); }
 
     // Every list on its first item, the boxes of two bars of 12 mm at 150 mm, one edge at 100 mm.
     void fill() {
@@ -115,8 +115,8 @@ struct BarRun : ::testing::Test {
 
 TEST_F(BarRun, IncompleteInputChangesNoResult) {
     window->trazione[0].rapporto->setText("0,45");
-    const BarRunOutcome outcome = run();
-    EXPECT_EQ(outcome.end, BarRunEnd::Incomplete);
+    const RunOutcome outcome = run();
+    EXPECT_EQ(outcome.end, RunEnd::Incomplete);
     // The request names the first field missing, which has the focus.
     EXPECT_EQ(in->messaggio_verifica.caption(),
               "      Attenzione! È necessario completare tutti i campi richiesti. "
@@ -125,13 +125,13 @@ TEST_F(BarRun, IncompleteInputChangesNoResult) {
     EXPECT_EQ(in->messaggio_verifica.backColor(), forms::colors::yellow);
     EXPECT_EQ(window->trazione[0].rapporto->text(), "0,45");
     // "Calcola" of the program ends so too.
-    EXPECT_EQ(designer::runs::calcola_barre(program).end, BarRunEnd::Incomplete);
+    EXPECT_EQ(designer::runs::calcola_barre(program).end, RunEnd::Incomplete);
 }
 
 TEST_F(BarRun, CompletedRunShowsEveryRowAndTheButtons) {
     fill();
-    const BarRunOutcome outcome = run();
-    ASSERT_EQ(outcome.end, BarRunEnd::Completed) << outcome.message << " " << outcome.field;
+    const RunOutcome outcome = run();
+    ASSERT_EQ(outcome.end, RunEnd::Completed) << outcome.message << " " << outcome.field;
     // Steel: 5 against 62,20 / 1,40 = 44,43; shear steel 4,20 against 9,33.
     EXPECT_EQ(window->trazione[0].agente->text(), "5,00");
     EXPECT_EQ(window->trazione[0].resistenza->text(), "44,43");
@@ -153,8 +153,8 @@ TEST_F(BarRun, UncomputableCheckStopsTheRunWithItsMessage) {
         return BarResinData{c, ""};
     };
     services.queueAnswer(services::Answer::Ok);
-    const BarRunOutcome outcome = run();
-    EXPECT_EQ(outcome.end, BarRunEnd::NotComputable);
+    const RunOutcome outcome = run();
+    EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     EXPECT_EQ(outcome.message, "Verifica non calcolabile: manca il valore di gamma_Mc");
     EXPECT_EQ(window->trazione[1].rapporto->text(), "");
     EXPECT_FALSE(window->Command2.visible());
@@ -170,8 +170,8 @@ TEST_F(BarRun, AStopAfterTheTensionRowsLeavesNoRow) {
         return BarResinData{c, ""};
     };
     services.queueAnswer(services::Answer::Ok);
-    const BarRunOutcome outcome = run();
-    EXPECT_EQ(outcome.end, BarRunEnd::NotComputable);
+    const RunOutcome outcome = run();
+    EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     EXPECT_EQ(outcome.message, "Verifica non calcolabile: manca il valore di k");
     for (const auto& row : window->trazione)
         for (forms::TextBox* box : {row.agente, row.resistenza, row.rapporto})
@@ -187,8 +187,8 @@ TEST_F(BarRun, ProductDataThatRefuseStopTheRunWithTheirMessage) {
         return BarResinData{std::nullopt, "Valore non certificato per questa scelta: tau_Rk,cr"};
     };
     services.queueAnswer(services::Answer::Ok);
-    const BarRunOutcome outcome = run();
-    EXPECT_EQ(outcome.end, BarRunEnd::NotComputable);
+    const RunOutcome outcome = run();
+    EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text, "Valore non certificato per questa scelta: tau_Rk,cr");
     EXPECT_EQ(window->trazione[0].rapporto->text(), "");
@@ -204,8 +204,8 @@ TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
         l.shear.V1 = {4.2, -2.0};
         return BarDistribution{l, false, ""};
     };
-    const BarRunOutcome outcome = run();
-    ASSERT_EQ(outcome.end, BarRunEnd::Completed) << outcome.message;
+    const RunOutcome outcome = run();
+    ASSERT_EQ(outcome.end, RunEnd::Completed) << outcome.message;
     // The bar at the edge, with the smaller area and edge factor and the larger shear, governs:
     // its own shear is the acting value of the row.
     EXPECT_EQ(window->taglio[1].agente->text(), "4,20");
@@ -214,7 +214,7 @@ TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
 TEST_F(BarRun, CompressedGroupStops) {
     fill();
     given.loads = [] { return BarDistribution{std::nullopt, true, ""}; };
-    EXPECT_EQ(run().end, BarRunEnd::Compressed);
+    EXPECT_EQ(run().end, RunEnd::Compressed);
     EXPECT_FALSE(window->Command4.visible());
 }
 

@@ -9,6 +9,7 @@
 #include "designer/input/barre1.h"
 #include "designer/section/verification_window.h"
 #include "platform/headless/headless_services.h"
+#include "tests/temporary_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -27,9 +28,7 @@ namespace base = designer::base;
 using services::RegionalFormat;
 
 struct InputWindows : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("designer-input-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("designer-input");
     services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
     forms::Program program{services};
 

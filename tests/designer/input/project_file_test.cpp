@@ -358,20 +358,34 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
             confronta(prima, istantanea(w), f.nome);
         }
-        // A file that cannot be read (missing, a folder) leaves the design too, and the message
-        // says that it could not be read, naming it; a cancelled dialog says nothing.
+        // A file that cannot be read (missing, a folder, beyond the size a file may have) leaves
+        // the design too, and the message says that it could not be read, naming it, and why; a
+        // cancelled dialog says nothing.
         fs::create_directories(folder / "cartella.ternuBF");
-        for (const char* illeggibile : {"mancante.ternuBF", "cartella.ternuBF"}) {
-            SCOPED_TRACE(illeggibile);
+        std::ofstream(folder / "grande.ternuBF") << leggi(fixtures / "rods.ternuBF");
+        fs::resize_file(folder / "grande.ternuBF", 16 * 1024 * 1024 + 1); // sparse: no disk is filled
+        const struct {
+            const char* file;
+            const char* italiano;
+            const char* inglese;
+        } illeggibili[] = {
+            {"mancante.ternuBF", "Il file non esiste.", "The file does not exist."},
+            {"cartella.ternuBF", "È una cartella, non un file.", "It is a folder, not a file."},
+            {"grande.ternuBF", "Supera i 16 MB che un file può avere.",
+             "It is larger than the 16 MB a file may hold."},
+        };
+        for (const auto& illeggibile : illeggibili) {
+            SCOPED_TRACE(illeggibile.file);
             services.queueAnswer(Answer::No);
-            services.queueFile(FileDialogKind::Open, illeggibile);
+            services.queueFile(FileDialogKind::Open, illeggibile.file);
             services.queueAnswer(Answer::Ok);
             designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
             ASSERT_FALSE(services.messages().empty());
-            const std::string nome = (folder / illeggibile).string();
-            EXPECT_EQ(services.messages().back().text, lingua.lingua == common::Italian
-                                                           ? "Impossibile leggere il file \"" + nome + "\""
-                                                           : "The file \"" + nome + "\" could not be read");
+            const std::string nome = (folder / illeggibile.file).string();
+            EXPECT_EQ(services.messages().back().text,
+                      lingua.lingua == common::Italian
+                          ? "Impossibile leggere il file \"" + nome + "\"\n" + illeggibile.italiano
+                          : "The file \"" + nome + "\" could not be read\n" + illeggibile.inglese);
             EXPECT_EQ(services.messages().back().title, lingua.titolo);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
         }

@@ -9,6 +9,7 @@
 #include "designer/reports/design_report.h"
 #include "designer/section/bar_verification_window.h"
 #include "platform/headless/headless_services.h"
+#include "tests/temporary_folder.h"
 
 #include <cmath>
 #include <cstdio>
@@ -142,9 +143,7 @@ const Language english{
     {{"data", "Data"}, {"tension", "Tension"}, {"shear", "Shear"}, {"interaction", "N+V"}}};
 
 struct BarReport : ::testing::TestWithParam<Language> {
-    fs::path folder =
-        fs::temp_directory_path() / ("designer-bar-report-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("designer-bar-report");
     services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
     forms::Program program{services};
     std::vector<std::string> expected;         // "Sheet!Cell=..." for the read-back

@@ -9,6 +9,7 @@
 #include "designer/section/solver_hand_off.h"
 #include "designer/section/verification_window.h"
 #include "platform/headless/headless_services.h"
+#include "tests/temporary_folder.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,9 +26,7 @@ namespace fs = std::filesystem;
 using services::RegionalFormat;
 
 struct RodDesign : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("designer-section-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("designer-section");
     services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
     forms::Program program{services};
     int verifiche = 0; // calculations that handed the group on to the verification

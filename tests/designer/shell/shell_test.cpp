@@ -11,6 +11,7 @@
 #include "platform/headless/headless_services.h"
 #include "tests/common/page_keys_check.h"
 #include "tests/designer/plan_watch.h"
+#include "tests/temporary_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,9 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Designer : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() / ("designer-shell-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = tenacor::testing::testFolderPath("designer-shell");
     services::HeadlessServices services{folder, RegionalFormat::english(), services::languageEnglishUs};
     forms::Program program{services};
 

@@ -97,7 +97,7 @@ TEST_P(DistributionRun, AResultThatCannotBeReadIsNoResult) {
         EXPECT_FALSE(verifica().Command4.visible());
         services.queueAnswer(services::Answer::Ok);
         const auto outcome = designer::verification::distributeRodLoads(program);
-        EXPECT_EQ(outcome.end, designer::verification::RunOutcome::End::Stopped);
+        EXPECT_EQ(outcome.end, designer::verification::RunEnd::NotComputable);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_P(DistributionRun, AProductWithoutCertificationValuesStopsAndLeavesNothingO
     EXPECT_EQ(box("Soll", "Text14"), number("3,00"));
     EXPECT_EQ(box("Ancoraggi8", "Text17"), number("375,00"));
     EXPECT_EQ(designer::verification::distributeRodLoads(program).end,
-              designer::verification::RunOutcome::End::Completed);
+              designer::verification::RunEnd::Completed);
     // A changed input leaves none of the run's values standing.
     in.NSd.userType("13");
     EXPECT_EQ(box("Soll", "Text14"), "");

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <stdexcept>
 
 using namespace tenacor::designer::verification;
 using tenacor::testing::r2;
@@ -145,6 +146,8 @@ TEST(ConcreteCone, WhatIsMissingIsNamedNeverAZero) {
         ASSERT_FALSE(cone.ok()) << k.quantity;
         EXPECT_EQ(cone.error().quantity, k.quantity);
         EXPECT_EQ(cone.error().kind, k.kind);
+        // No value of a check that cannot be computed can be read as a result.
+        EXPECT_THROW((void)cone.value(), std::exception) << k.quantity;
     }
     EXPECT_EQ(errorText(missing("c_cr,N"), false), "The check cannot be computed: c_cr,N is missing");
     EXPECT_EQ(errorText(missing("c_cr,N"), true), "Verifica non calcolabile: manca il valore di c_cr,N");

@@ -10,11 +10,12 @@
 #include "tests/designer/verification/hand_rounding.h"
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 
 using namespace tenacor;
 using namespace tenacor::testing;
-using VerificationEnd = designer::verification::RunOutcome::End;
+using designer::verification::RunEnd;
 
 namespace {
 
@@ -44,7 +45,7 @@ struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
         return program.form(window).control<forms::TextBox>(control).text();
     }
     forms::TextBox& row(const char* control) { return verifica().control<forms::TextBox>(control); }
-    VerificationEnd run() { return designer::runs::visualizza_risultati(program).end; }
+    RunEnd run() { return designer::runs::visualizza_risultati(program).end; }
     // What the last run told the user.
     std::string why() {
         const std::string status = program.form<designer::input::Ancoraggi1>().messaggio_verifica.caption();
@@ -95,7 +96,7 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
     auto& in = design();
     in.verifica_sismica.userClick(); // category C1, gap not filled
     chooseRod(in);
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     // Single anchor, C1: steel 28.00 x 1 x 1 x 1; cone 36.00 x (750.00 / 900.00) x 0.90 = 27.00,
     // 27.00 / 1.8 = 15.00, x 1 x 0.85 x 1 = 12.75, 10 / 12.75 = 0.78; combined 28.27 x (750.00 /
     // 900.00) x 0.90 = 21.20, 21.20 / 1.8 = 11.78, x 1 x 1 x 0.68 = 8.01, and 10 / 8.01 = 1.25 fails.
@@ -115,7 +116,7 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
     in.verifica_sismica.userClick();
     chooseRod(in);
     scegli(in.braccio_leva, "Senza braccio di leva");
-    ASSERT_EQ(run(), VerificationEnd::Completed);
+    ASSERT_EQ(run(), RunEnd::Completed);
     // The ordinary resistances, the ratios in the ordinary copies (10 / 15.00 and 10 / 11.78), no
     // seismic value anywhere.
     EXPECT_EQ(row("Text23").text(), number("15,00"));
@@ -128,10 +129,10 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
 
 TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     auto& in = design();
-    ASSERT_EQ(run(), VerificationEnd::Completed);
+    ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_FALSE(verifica().betaN_acciaio.text().empty());
     in.hef.userType("");
-    EXPECT_EQ(run(), VerificationEnd::Stopped);
+    EXPECT_EQ(run(), RunEnd::Incomplete);
     EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! È necessario completare tutti i campi "
                                                "richiesti. Primo campo da completare: h_ef.");
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
@@ -142,7 +143,7 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     in.hef.userType("100");
     in.smin.setText("");
     services.queueAnswer(services::Answer::Ok);
-    EXPECT_EQ(run(), VerificationEnd::Stopped);
+    EXPECT_EQ(run(), RunEnd::OutOfRange);
     ASSERT_FALSE(services.messages().empty());
     EXPECT_EQ(services.messages().back().text,
               "Valore interasse s_1 minore del valore minimo (s_min non disponibile)");
@@ -151,10 +152,57 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
 }
 
+// Every stop says how the run ended, what it told the user and which box took the focus; only a
+// run that got through its last check is completed.
+TEST_P(VerificationRun, EveryStopSaysHowTheRunEnded) {
+    auto& in = design();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        RunEnd end;
+        const forms::Control* field;
+    } cases[] = {
+        {"the design", [] {}, RunEnd::Completed, nullptr},
+        {"the anchor in compression", [&] { in.NSd.userType("-10"); }, RunEnd::Compressed, nullptr},
+        {"no h_ef",
+         [&] {
+             in.NSd.userType("10");
+             in.hef.userType("");
+         },
+         RunEnd::Incomplete, &in.hef},
+        {"an unreadable spacing limit",
+         [&] {
+             in.hef.userType("100");
+             in.smin.setText("");
+             services.queueAnswer(services::Answer::Ok);
+         },
+         RunEnd::OutOfRange, &in.s1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const auto outcome = designer::runs::visualizza_risultati(program);
+        EXPECT_EQ(outcome.end, c.end) << why();
+        EXPECT_EQ(outcome.completed(), c.end == RunEnd::Completed);
+        EXPECT_EQ(outcome.field, c.field != nullptr ? c.field->name() : "");
+        if (c.end == RunEnd::Completed) {
+            EXPECT_EQ(outcome.message, "");
+        } else {
+            // What the run told, on the status line or in a message box.
+            const std::string told = services.messages().empty() ? "" : services.messages().back().text;
+            EXPECT_TRUE(outcome.message == in.messaggio_verifica.caption() || outcome.message == told)
+                << outcome.message;
+            EXPECT_FALSE(outcome.message.empty());
+        }
+    }
+    // An outcome that no step set is no completed run.
+    EXPECT_FALSE(designer::verification::RunOutcome{}.completed());
+}
+
 TEST_P(VerificationRun, SplittingWaivedByCrackControlReinforcement) {
     auto& in = design(common::English);
     in.armatura_fessurazione.userClick();
-    ASSERT_EQ(run(), VerificationEnd::Completed);
+    ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_FALSE(row("Text44").visible());
     EXPECT_TRUE(verifica().Label48.visible());
     EXPECT_FALSE(verifica().Label47.visible());
@@ -162,7 +210,7 @@ TEST_P(VerificationRun, SplittingWaivedByCrackControlReinforcement) {
         EXPECT_EQ(box("Ancoraggi4", detail), "-") << detail;
     // Without it, c1 = 100 lies within 1.2 c_cr,sp = 120: required.
     in.armatura_fessurazione.userClick();
-    ASSERT_EQ(run(), VerificationEnd::Completed);
+    ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_TRUE(row("Text44").visible());
     EXPECT_FALSE(verifica().Label48.visible());
     EXPECT_EQ(row("Text44").text(), number("0,38"));
@@ -175,13 +223,13 @@ TEST_P(VerificationRun, EdgeOfTwoAnchorsFarFromEveryEdgeIsWaived) {
              {&in.hef, "80"}, {&in.s1, "100"}, {&in.c1, "950"}, {&in.c4, "900"}, {&in.VSd1, "-5"}})
         b->userType(text);
     // 10 h_ef = 800 and 60 d = 720: both edges beyond both.
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     EXPECT_FALSE(row("Text4").visible());
     EXPECT_TRUE(verifica().Label41.visible());
     EXPECT_EQ(box("Ancoraggi2", "Text84"), "-");
     // At exactly 10 h_ef the check is required.
     in.c4.userType("800");
-    ASSERT_EQ(run(), VerificationEnd::Completed);
+    ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_TRUE(row("Text4").visible());
     EXPECT_FALSE(verifica().Label41.visible());
 }
@@ -194,7 +242,7 @@ TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorStep) {
         b->userType(text);
     // The program's anchor-by-anchor routine: the governing anchor carries the torsion share
     // M r / sum r² = 1000 x 70.71 / (4 x 70.71²) = 3.54 kN.
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     EXPECT_EQ(row("Text7").text(), number("3,54"));
 
     // The run goes on with what the step it is handed returns.
@@ -207,8 +255,7 @@ TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorStep) {
             return designer::verification::PryoutAnchorCase{20, 3};
         }
     } fixed;
-    ASSERT_EQ(designer::verification::verifyRodGroup(program, fixed).end, VerificationEnd::Completed)
-        << why();
+    ASSERT_EQ(designer::verification::verifyRodGroup(program, fixed).end, RunEnd::Completed) << why();
     const designer::verification::PryoutBasicValues& handed = fixed.handed;
     EXPECT_NEAR(handed.N0_Rk_c, 36, 1e-9);
     ASSERT_TRUE(handed.N0_Rk_p);
@@ -226,7 +273,7 @@ TEST_P(VerificationRun, ShearAloneIsVerifiedThoughNoConeOfTensionedAnchorsExists
     in.VSd2.userType("5");
     // No anchor in tension: the cone of the tensioned anchors has no area and no resistance, yet
     // the shear checks run and the run completes with the shear frame alone.
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     EXPECT_FALSE(verifica().Frame5.visible());
     EXPECT_TRUE(verifica().Frame2.visible());
     EXPECT_FALSE(verifica().Frame1.visible());
@@ -241,7 +288,7 @@ TEST_P(VerificationRun, SteelShearWithLeverArmTakesTheTensionOfTheRun) {
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.e1, "20"}, {&in.alfaM, "2"}, {&in.VSd2, "1"}})
         b->userType(text);
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     // alpha_M M0_Rk,s (1 - N_Sd / N_Rd,s) / (e1 + d / 2) = 2 x 65 x (1 - 10 / 28) / 26 = 3.21 kN,
     // V_Rd,s = 3.21 / 1.25 = 2.57, and 1 / 2.57 = 0.39.
     EXPECT_EQ(box("Ancoraggi2", "Text47"), number("3,21"));
@@ -261,9 +308,9 @@ TEST_P(VerificationRun, TwoRunsOnTheSameInputShowTheSame) {
                                std::to_string(c->backColor()) + (c->visible() ? "" : " hidden"));
         return rows;
     };
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     const auto first = shown();
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     EXPECT_EQ(shown(), first);
 }
 
@@ -294,7 +341,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         in.hef.userType(std::to_string(static_cast<int>(k.hef)));
         in.h.userType(std::to_string(static_cast<int>(k.h)));
         in.c1.userType(k.c1 > 0 ? std::to_string(static_cast<int>(k.c1)) : "");
-        ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+        ASSERT_EQ(run(), RunEnd::Completed) << why();
         const double hmin = *common::regionalValue(in.hmin.text(), formato());
         EXPECT_EQ(in.psic_cls.text(), number("1,00"));
 
@@ -344,7 +391,7 @@ TEST_P(VerificationRun, EdgeTowardsWhichTheShearActsAndTheEdgeAlongIt) {
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.hef, "70"}, {&in.h, "120"}, {&in.c2, "80"}, {&in.VSd2, "5"}})
         b->userType(text);
-    ASSERT_EQ(run(), VerificationEnd::Completed) << why();
+    ASSERT_EQ(run(), RunEnd::Completed) << why();
     const double h = 120, hef = 70, d = 12;
     struct Edge {
         double V_Rd, psi_alpha, utilisation;
