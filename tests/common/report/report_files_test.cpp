@@ -242,25 +242,31 @@ TEST(ReportFiles, WhatTheReportWouldLoseStopsTheExportNamingTheFile) {
          "The report settings cannot be read:\n{file}\nThe file is not there",
          "Impossibile leggere le impostazioni dei rapporti:\n{file}\nIl file non c'è"},
         {settings(""), "reports.ini", "12.50",
-         "The report settings give no sheet password:\n{file}\nThe line password_fogli=<password> is missing.",
+         "The report settings give no sheet password:\n{file}\nThe line password_fogli=<password> is "
+         "missing.",
          "Le impostazioni dei rapporti non danno la password dei fogli:\n{file}\nManca la riga "
          "password_fogli=<password>."},
         {settings("password=schede\r\n"), "reports.ini", "12.50",
-         "The report settings give no sheet password:\n{file}\nThe line password_fogli=<password> is missing.",
+         "The report settings give no sheet password:\n{file}\nThe line password_fogli=<password> is "
+         "missing.",
          "Le impostazioni dei rapporti non danno la password dei fogli:\n{file}\nManca la riga "
          "password_fogli=<password>."},
         {templateWith("\"N+T\"", "\"N/T\""), "small_template.json", "12.50",
          "The report template cannot be used:\n{file}\nthe sheet name \"N/T\" holds \"/\"",
          "Il modello del rapporto non è utilizzabile:\n{file}\nil nome del foglio \"N/T\" contiene \"/\""},
         {templateWith("\"fields\": [", "\"fields\": [" + manyFields), "small_template.json", "12.50",
-         "The report template cannot be used:\n{file}\nthe fields cover 120014 cells, counted once for each range "
+         "The report template cannot be used:\n{file}\nthe fields cover 120014 cells, counted once for each "
+         "range "
          "that covers them, more than the 100000 a template may have",
-         "Il modello del rapporto non è utilizzabile:\n{file}\ni campi coprono 120014 celle, contate una volta per "
+         "Il modello del rapporto non è utilizzabile:\n{file}\ni campi coprono 120014 celle, contate una "
+         "volta per "
          "ogni intervallo che le copre, più delle 100000 che un modello può avere"},
         {[](const fs::path&) {}, "small_template.json", longText,
-         "The template {file} cannot take the text for cell B2 of the sheet \"Uno\": it has 32768 characters, more "
+         "The template {file} cannot take the text for cell B2 of the sheet \"Uno\": it has 32768 "
+         "characters, more "
          "than the 32767 a cell holds.",
-         "Il modello {file} non può accogliere il testo per la cella B2 del foglio \"Uno\": ha 32768 caratteri, più "
+         "Il modello {file} non può accogliere il testo per la cella B2 del foglio \"Uno\": ha 32768 "
+         "caratteri, più "
          "dei 32767 che una cella contiene."},
     };
     for (const auto& c : cases)

@@ -413,11 +413,13 @@ TEST(ReportSettings, SettingsWithoutTheSheetPasswordAreRefusedNamingTheFile) {
         const char* english;
         const char* italian;
     } cases[] = {
-        {std::nullopt, unreadable, "The file is not there: it gives the password that protects the sheets of the reports.",
+        {std::nullopt, unreadable,
+         "The file is not there: it gives the password that protects the sheets of the reports.",
          "Il file non c'è: dà la password con cui si proteggono i fogli dei rapporti."},
         {"/", unreadable, "It is not an ordinary file (it is a folder, a device or a pipe).",
          "Non è un file ordinario (è una cartella, un dispositivo o una pipe)."},
-        {"", noPassword, "The line password_fogli=<password> is missing.", "Manca la riga password_fogli=<password>."},
+        {"", noPassword, "The line password_fogli=<password> is missing.",
+         "Manca la riga password_fogli=<password>."},
         {"password=schede\r\n", noPassword, "The line password_fogli=<password> is missing.",
          "Manca la riga password_fogli=<password>."},
         {"password_fogli=\r\n", noPassword, "The line password_fogli= gives no password.",
