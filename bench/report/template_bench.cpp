@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -69,8 +70,10 @@ std::string textCells(int length) {
     return R"({"sheets": [{"name": "A", "cells": [)" + entries + "]}]}";
 }
 
-// Reads the template and saves its workbook, as an export does with every template.
-void readAndSave(benchmark::State& state, const std::string& json) {
+// Reads the template and saves its workbook, as an export does with every template; `fill`, where
+// given, writes the report's cells in between.
+void readAndSave(benchmark::State& state, const std::string& json,
+                 const std::function<bool(wb::Workbook&)>& fill = {}) {
     const fs::path file =
         fs::temp_directory_path() / ("template_bench_" + std::to_string(::getpid()) + ".xlsx");
     state.counters["bytes"] = static_cast<double>(json.size());
@@ -80,8 +83,8 @@ void readAndSave(benchmark::State& state, const std::string& json) {
             state.counters["refused"] = 1;
             continue;
         }
-        const wb::Workbook book(std::move(layout).value(), "schede");
-        if (!book.save(file)) {
+        wb::Workbook book(std::move(layout).value(), "schede");
+        if ((fill && !fill(book)) || !book.save(file)) {
             state.SkipWithError("not saved");
             break;
         }
@@ -147,27 +150,13 @@ BENCHMARK(textCellsOf16MB)->Unit(benchmark::kMillisecond);
 
 // The largest template there may be, every field of it written by the report, read and saved.
 void largestTemplate(benchmark::State& state) {
-    const std::string json = wb::testing::largestTemplate();
-    const fs::path file =
-        fs::temp_directory_path() / ("template_bench_" + std::to_string(::getpid()) + ".xlsx");
-    state.counters["bytes"] = static_cast<double>(json.size());
-    for (auto _ : state) {
-        auto layout = wb::parseTemplate(json, "largest.json");
-        if (!layout) {
-            state.SkipWithError(layout.error().english.c_str());
-            break;
-        }
-        wb::Workbook book(std::move(layout).value(), "schede");
+    readAndSave(state, wb::testing::largestTemplate(), [](wb::Workbook& book) {
         bool written = book.unprotect("A", "schede").ok();
         for (int row = 0; row < wb::testing::kLargestTemplateRows; ++row)
             for (int column = 0; column < wb::kUsedColumns; column += 2)
                 written = written && book.writeNumber("A", {row, column}, row + column / 100.0).ok();
-        if (!written || !book.protect("A", "schede") || !book.save(file)) {
-            state.SkipWithError("not saved");
-            break;
-        }
-        fs::remove(file);
-    }
+        return written && book.protect("A", "schede").ok();
+    });
 }
 BENCHMARK(largestTemplate)->Unit(benchmark::kMillisecond);
 

@@ -1,20 +1,9 @@
 # An export in English that could not write the report whole stops, names the file at fault and
 # writes nothing: report settings missing, empty or with an empty sheet password, a template whose
 # sheet name a spreadsheet refuses, one whose fields cover more cells than a template may have.
-# With the files mended, the report is written.
+# With the files mended, the report is written. One rod in tension is the design.
 lang 1
-put ReportB.json ../../../masonry/reports/templates/ReportB.json
-put masonry_cells.json ../../../masonry/reports/masonry_cells.json
-start
-set Muratura.Text50 100
-set Muratura.Text54 200
-set Muratura.Text20 50
-set Muratura.Text55 20
-set Muratura.Text3 1
-click Muratura.Command10
-expect Muratura.Command2.Visible True
-answer msgbox ok
-click Muratura.Command2
+include report_refused.part
 expect-msgbox The report settings cannot be read:\n{folder}/reports.ini\nThe file is not there: it gives the password that protects the sheets of the reports.
 expect-msgbox-title Caution
 expect-nofile rapporti/ReportB.xlsx

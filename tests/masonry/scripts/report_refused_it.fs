@@ -1,20 +1,9 @@
 # An export in Italian that could not write the report whole stops, names the file at fault and
 # writes nothing: report settings missing, empty or with an empty sheet password, a template whose
 # sheet name a spreadsheet refuses, one whose fields cover more cells than a template may have.
-# With the files mended, the report is written.
+# With the files mended, the report is written. One rod in tension is the design.
 lang 3
-put RapportoM.json ../../../masonry/reports/templates/RapportoM.json
-put masonry_cells.json ../../../masonry/reports/masonry_cells.json
-start
-set Muratura.Text50 100
-set Muratura.Text54 200
-set Muratura.Text20 50
-set Muratura.Text55 20
-set Muratura.Text3 1
-click Muratura.Command10
-expect Muratura.Command2.Visible True
-answer msgbox ok
-click Muratura.Command2
+include report_refused.part
 expect-msgbox Impossibile leggere le impostazioni dei rapporti:\n{folder}/reports.ini\nIl file non c'è: dà la password con cui si proteggono i fogli dei rapporti.
 expect-msgbox-title Attenzione
 expect-nofile rapporti/RapportoM.xlsx
