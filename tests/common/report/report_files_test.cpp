@@ -241,6 +241,17 @@ TEST(ReportFiles, WhatTheReportWouldLoseStopsTheExportNamingTheFile) {
         {[](const fs::path& folder) { fs::remove(folder / "reports.ini"); }, "reports.ini", "12.50",
          "The report settings cannot be read:\n{file}\nThe file is not there",
          "Impossibile leggere le impostazioni dei rapporti:\n{file}\nIl file non c'è"},
+        {[](const fs::path& folder) {
+             fs::remove(folder / "reports.ini");
+             fs::create_directory(folder / "reports.ini");
+         },
+         "reports.ini", "12.50",
+         "The report settings cannot be read:\n{file}\nIt is not an ordinary file (it is a folder, a device "
+         "or a "
+         "pipe).",
+         "Impossibile leggere le impostazioni dei rapporti:\n{file}\nNon è un file ordinario (è una "
+         "cartella, un "
+         "dispositivo o una pipe)."},
         {settings(""), "reports.ini", "12.50",
          "The report settings give no sheet password:\n{file}\nThe line password_fogli=<password> is "
          "missing.",

@@ -1,6 +1,7 @@
 # An export in English that could not write the report whole stops, names the file at fault and
-# writes nothing: report settings missing, empty or with an empty sheet password, a template whose
-# sheet name a spreadsheet refuses, one whose fields cover more cells than a template may have.
+# writes nothing: report settings missing, empty, without the sheet password or with an empty one,
+# a template whose sheet name a spreadsheet refuses, one whose fields cover more cells than a
+# template may have, one with a text longer than a cell holds.
 # With the files mended, the report is written. One rod in tension is the design.
 lang 1
 include report_refused.part
@@ -8,6 +9,11 @@ expect-msgbox The report settings cannot be read:\n{folder}/reports.ini\nThe fil
 expect-msgbox-title Caution
 expect-nofile rapporti/ReportB.xlsx
 put reports.ini fixtures/reports_empty.ini
+answer msgbox ok
+click Muratura.Command2
+expect-msgbox The report settings give no sheet password:\n{folder}/reports.ini\nThe line password_fogli=<password> is missing.
+expect-nofile rapporti/ReportB.xlsx
+put reports.ini fixtures/reports_other_line.ini
 answer msgbox ok
 click Muratura.Command2
 expect-msgbox The report settings give no sheet password:\n{folder}/reports.ini\nThe line password_fogli=<password> is missing.
@@ -27,6 +33,11 @@ put ReportB.json fixtures/field_copies.json
 answer msgbox ok
 click Muratura.Command2
 expect-msgbox The report template cannot be used:\n{folder}/ReportB.json\nthe fields cover 100001 cells, counted once for each range that covers them, more than the 100000 a template may have
+expect-nofile rapporti/ReportB.xlsx
+put ReportB.json fixtures/text_too_long.json
+answer msgbox ok
+click Muratura.Command2
+expect-msgbox The report template cannot be used:\n{folder}/ReportB.json\nsheet "Dati": the text of cell B3 has 32768 characters, more than the 32767 a cell holds
 expect-nofile rapporti/ReportB.xlsx
 put ReportB.json ../../../masonry/reports/templates/ReportB.json
 click Muratura.Command2
