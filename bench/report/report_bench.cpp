@@ -54,40 +54,6 @@ void writeLargestReport(benchmark::State& state, const char* cellMap) {
 BENCHMARK_CAPTURE(writeLargestReport, rods, "rod_cells.json")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(writeLargestReport, bars, "bar_cells.json")->Unit(benchmark::kMillisecond);
 
-// The largest template there may be: four sheets that share the cells a template may use, each
-// wholly a field, unlocked, with merged pairs of cells down it. Saving it must stay well under a
-// second.
-void writeLargestTemplate(benchmark::State& state) {
-    namespace wb = tenacor::workbook;
-    const int columns = static_cast<int>(wb::kUsedCellsOfATemplate / 4 / wb::kUsedRows);
-    const std::string last = wb::cellName({wb::kUsedRows - 1, columns - 1});
-    std::string merged;
-    for (int row = 0; row < wb::kUsedRows; row += 10)
-        merged += std::string(merged.empty() ? "" : ",") + "\"" + wb::cellName({row, 0}) + ":" +
-                  wb::cellName({row, 1}) + "\"";
-    std::string sheets;
-    for (const char* name : {"A", "B", "C", "D"})
-        sheets += std::string(sheets.empty() ? "" : ",") + R"({"name": ")" + name +
-                  R"(", "fields": [{"range": "A1:)" + last + R"("}], "unlocked": ["A1:)" + last +
-                  R"("], "merged": [)" + merged + "]}";
-    auto layout = wb::parseTemplate(R"({"sheets": [)" + sheets + "]}", "largest.json");
-    if (!layout.ok()) {
-        state.SkipWithError(layout.error().english.c_str());
-        return;
-    }
-    const fs::path file =
-        fs::temp_directory_path() / ("template_bench_" + std::to_string(::getpid()) + ".xlsx");
-    const wb::Workbook book(std::move(layout).value(), "schede");
-    for (auto _ : state) {
-        if (!book.save(file)) {
-            state.SkipWithError("not saved");
-            break;
-        }
-        fs::remove(file);
-    }
-}
-BENCHMARK(writeLargestTemplate)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 BENCHMARK_MAIN();

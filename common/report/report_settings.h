@@ -11,14 +11,15 @@
 namespace tenacor::report {
 
 struct ReportSettings {
-    std::string sheetPassword; // `password_fogli`; empty protects without a password
+    std::string sheetPassword; // `password_fogli`, never empty
 };
 
 inline const char* kReportSettingsFile = "reports.ini";
 
-// A missing file or setting gives sheets protected without a password. A file that is there but
-// cannot be read (a pipe, a device, a file too large) is refused with its name: the report would
-// otherwise be protected with another password than the one set.
+// The sheets of a report are protected with that password and no other: a file that is missing,
+// cannot be read (a pipe, a device, a file too large), gives no `password_fogli` line, gives it
+// empty or more than once stops the export with a message that names the file. Writing the report
+// unprotected instead would hand the engineer a report that is not what it seems.
 workbook::Outcome<ReportSettings> readReportSettings(const std::filesystem::path& programFolder);
 
 } // namespace tenacor::report

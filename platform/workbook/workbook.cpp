@@ -86,6 +86,19 @@ Status Workbook::write(std::string_view sheet, const CellRef& cell, WrittenCell 
                      "La cella " + cellName(cell) + " del foglio \"" + name + "\" non è prevista dal modello",
                      "The template has no cell " + cellName(cell) + " to fill on the sheet \"" + name + "\""};
     }
+    // A longer text the file would refuse, and the cell would stay empty.
+    if (const auto* text = std::get_if<std::string>(&value.value)) {
+        if (const std::size_t characters = characterCount(*text); characters > kLongestCellText) {
+            const std::string file = layout_.source.string(), name(sheet), at = cellName(cell);
+            const std::string count = std::to_string(characters), most = std::to_string(kLongestCellText);
+            return Error{
+                ErrorKind::TextTooLong,
+                "Il modello " + file + " non può accogliere il testo per la cella " + at + " del foglio \"" +
+                    name + "\": ha " + count + " caratteri, più dei " + most + " che una cella contiene.",
+                "The template " + file + " cannot take the text for cell " + at + " of the sheet \"" + name +
+                    "\": it has " + count + " characters, more than the " + most + " a cell holds."};
+        }
+    }
     s.written[cell] = std::move(value);
     return done();
 }

@@ -22,7 +22,20 @@ enum class ErrorKind {
     ViewerNotStarted, // no spreadsheet program could be started
     UnreadableSource, // a window field that the report needs could not be read
     BadCellMap,       // the cell map is not one we can use
-    BadSettings,      // the report settings file is there but cannot be read
+    BadSettings,      // the report settings file is missing, unreadable or without the sheet password
+    TextTooLong,      // a text longer than a cell of the file holds
+};
+
+// A text in both languages of the system; pieces that read the same in both (names, numbers, cells)
+// are joined as plain strings.
+struct Message {
+    std::string italian;
+    std::string english;
+    Message operator+(const Message& more) const { return {italian + more.italian, english + more.english}; }
+    Message operator+(const std::string& same) const { return {italian + same, english + same}; }
+    friend Message operator+(const std::string& same, const Message& m) {
+        return {same + m.italian, same + m.english};
+    }
 };
 
 struct Error {

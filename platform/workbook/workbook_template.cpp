@@ -1,10 +1,11 @@
 #include "workbook_template.h"
 
+#include "template_limits.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -38,8 +39,12 @@ namespace {
 
 // The first fault found in a template file, with where it lies.
 struct Fault {
-    std::string what;
+    Message what;
 };
+
+std::string inQuotes(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::string text(const QJsonValue& value) {
     return value.toString().toStdString();
@@ -50,38 +55,47 @@ std::string text(const QJsonValue& value) {
 // cells to write, an export that never ends.
 constexpr CellRange kUsedArea{{0, 0}, {kUsedRows - 1, kUsedColumns - 1}};
 
-void checkInUsedArea(const CellRange& range, const std::string& shown, const std::string& where) {
+void checkInUsedArea(const CellRange& range, const std::string& shown, const Message& where) {
+    const std::string area = cellName(kUsedArea.first) + ":" + cellName(kUsedArea.last);
     if (!kUsedArea.contains(range.last))
-        throw Fault{where + ": \"" + shown + "\" lies beyond the area a report sheet may use, " +
-                    cellName(kUsedArea.first) + ":" + cellName(kUsedArea.last)};
+        throw Fault{where + ": " + inQuotes(shown) +
+                    Message{" sta oltre l'area che un foglio del rapporto può usare, ",
+                            " lies beyond the area a report sheet may use, "} +
+                    area};
 }
 
-CellRef cellOf(const QJsonValue& value, const std::string& where) {
+CellRef cellOf(const QJsonValue& value, const Message& where) {
     const auto cell = parseCell(text(value));
-    if (!value.isString() || !cell) throw Fault{where + ": \"" + text(value) + "\" is not a cell"};
+    if (!value.isString() || !cell)
+        throw Fault{where + ": " + inQuotes(text(value)) + Message{" non è una cella", " is not a cell"}};
     checkInUsedArea({*cell, *cell}, text(value), where);
     return *cell;
 }
 
-CellRange rangeOf(const QJsonValue& value, const std::string& where) {
+CellRange rangeOf(const QJsonValue& value, const Message& where) {
     const auto range = parseRange(text(value));
-    if (!value.isString() || !range) throw Fault{where + ": \"" + text(value) + "\" is not a range of cells"};
+    if (!value.isString() || !range)
+        throw Fault{where + ": " + inQuotes(text(value)) +
+                    Message{" non è un intervallo di celle", " is not a range of cells"}};
     checkInUsedArea(*range, text(value), where);
     return *range;
 }
 
-std::string colourOf(const QJsonValue& value, const std::string& where) {
+std::string colourOf(const QJsonValue& value, const Message& where) {
     const std::string c = text(value);
     if (c.size() != 7 || c[0] != '#' || c.find_first_not_of("0123456789ABCDEFabcdef", 1) != std::string::npos)
-        throw Fault{where + ": \"" + c + "\" is not a colour #RRGGBB"};
+        throw Fault{where + ": " + inQuotes(c) +
+                    Message{" non è un colore #RRGGBB", " is not a colour #RRGGBB"}};
     return c;
 }
 
-CellStyle styleOf(const QJsonObject& o, const std::string& where) {
+CellStyle styleOf(const QJsonObject& o, const Message& where) {
     static const std::set<QString> known = {"bold",  "italic", "size", "color",        "fill",  "border",
                                             "align", "valign", "wrap", "numberFormat", "locked"};
     for (const QString& key : o.keys())
-        if (!known.contains(key)) throw Fault{where + ": unknown property \"" + key.toStdString() + "\""};
+        if (!known.contains(key))
+            throw Fault{where + Message{": proprietà sconosciuta ", ": unknown property "} +
+                        inQuotes(key.toStdString())};
     CellStyle s;
     s.bold = o.value("bold").toBool(false);
     s.italic = o.value("italic").toBool(false);
@@ -97,7 +111,8 @@ CellStyle styleOf(const QJsonObject& o, const std::string& where) {
     else if (align == "right")
         s.align = HorizontalAlign::Right;
     else if (!align.empty())
-        throw Fault{where + ": alignment \"" + align + "\" is not left, center or right"};
+        throw Fault{where + Message{": l'allineamento ", ": alignment "} + inQuotes(align) +
+                    Message{" non è left, center o right", " is not left, center or right"}};
     s.verticalCenter = text(o.value("valign")) == "center";
     s.wrap = o.value("wrap").toBool(false);
     s.numberFormat = text(o.value("numberFormat"));
@@ -106,7 +121,7 @@ CellStyle styleOf(const QJsonObject& o, const std::string& where) {
 }
 
 // "A": 12 or "B:D": 10 sets the widths of columns.
-void readColumns(const QJsonObject& o, SheetTemplate& sheet, const std::string& where) {
+void readColumns(const QJsonObject& o, SheetTemplate& sheet, const Message& where) {
     for (const QString& key : o.keys()) {
         const std::string k = key.toStdString();
         const std::size_t colon = k.find(':');
@@ -114,46 +129,55 @@ void readColumns(const QJsonObject& o, SheetTemplate& sheet, const std::string& 
         const auto last = parseCell((colon == std::string::npos ? k : k.substr(colon + 1)) + "1");
         const double width = o.value(key).toDouble(-1);
         if (!first || !last || last->column < first->column || width < 0)
-            throw Fault{where + ": column width \"" + k + "\" is not columns with a width"};
-        checkInUsedArea({*first, *last}, k, where + " column width");
+            throw Fault{where + Message{": la larghezza di colonna ", ": column width "} + inQuotes(k) +
+                        Message{" non indica colonne con una larghezza", " is not columns with a width"}};
+        checkInUsedArea({*first, *last}, k, where + Message{" larghezza di colonna", " column width"});
         for (int c = first->column; c <= last->column; ++c)
             sheet.columnWidths[c] = width;
     }
 }
 
-void readRows(const QJsonObject& o, SheetTemplate& sheet, const std::string& where) {
+void readRows(const QJsonObject& o, SheetTemplate& sheet, const Message& where) {
     for (const QString& key : o.keys()) {
         bool isNumber = false;
         const int row = key.toInt(&isNumber);
         const double height = o.value(key).toDouble(-1);
         if (!isNumber || row < 1 || height < 0)
-            throw Fault{where + ": row height \"" + key.toStdString() + "\" is not a row with a height"};
-        checkInUsedArea({{row - 1, 0}, {row - 1, 0}}, key.toStdString(), where + " row height");
+            throw Fault{where + Message{": l'altezza di riga ", ": row height "} +
+                        inQuotes(key.toStdString()) +
+                        Message{" non indica una riga con un'altezza", " is not a row with a height"}};
+        checkInUsedArea({{row - 1, 0}, {row - 1, 0}}, key.toStdString(),
+                        where + Message{" altezza di riga", " row height"});
         sheet.rowHeights[row - 1] = height;
     }
 }
 
-void checkStyle(const std::string& style, const WorkbookTemplate& t, const std::string& where) {
-    if (!style.empty() && !t.styles.contains(style)) throw Fault{where + ": no style \"" + style + "\""};
+void checkStyle(const std::string& style, const WorkbookTemplate& t, const Message& where) {
+    if (!style.empty() && !t.styles.contains(style))
+        throw Fault{where + Message{": nessuno stile ", ": no style "} + inQuotes(style)};
 }
 
-TemplateCell cellEntry(const QJsonObject& o, const WorkbookTemplate& t, const std::string& where) {
+TemplateCell cellEntry(const QJsonObject& o, const WorkbookTemplate& t, const Message& where) {
     TemplateCell c;
     c.cell = cellOf(o.value("cell"), where);
-    const std::string at = where + " " + cellName(c.cell);
+    const Message at = where + " " + cellName(c.cell);
     const int kinds = o.contains("text") + o.contains("number") + o.contains("formula");
-    if (kinds > 1) throw Fault{at + ": a cell holds one of text, number or formula"};
+    if (kinds > 1)
+        throw Fault{at + Message{": una cella contiene uno solo fra testo, numero e formula",
+                                 ": a cell holds one of text, number or formula"}};
     if (o.contains("text")) {
         c.kind = TemplateCell::Kind::Text;
         c.text = text(o.value("text"));
     } else if (o.contains("number")) {
-        if (!o.value("number").isDouble()) throw Fault{at + ": the number is not a number"};
+        if (!o.value("number").isDouble())
+            throw Fault{at + Message{": il numero non è un numero", ": the number is not a number"}};
         c.kind = TemplateCell::Kind::Number;
         c.number = o.value("number").toDouble();
     } else if (o.contains("formula")) {
         c.kind = TemplateCell::Kind::Formula;
         c.text = text(o.value("formula"));
-        if (c.text.empty() || c.text[0] != '=') throw Fault{at + ": a formula begins with \"=\""};
+        if (c.text.empty() || c.text[0] != '=')
+            throw Fault{at + Message{": una formula comincia con \"=\"", ": a formula begins with \"=\""}};
     }
     c.style = text(o.value("style"));
     checkStyle(c.style, t, at);
@@ -161,42 +185,53 @@ TemplateCell cellEntry(const QJsonObject& o, const WorkbookTemplate& t, const st
 }
 
 // A chart's width or height in whole pixels, from 1 to `largest`; `otherwise` where none is given.
-int chartSide(const QJsonObject& o, const char* key, int otherwise, int largest, const std::string& where) {
+int chartSide(const QJsonObject& o, const char* key, const Message& side, int otherwise, int largest,
+              const Message& where) {
     if (!o.contains(key)) return otherwise;
     const QJsonValue v = o.value(key);
     const double pixels = v.toDouble(0);
     if (!v.isDouble() || !(pixels >= 1 && pixels <= largest) || pixels != std::floor(pixels))
-        throw Fault{where + ": the chart's " + key + " is not a whole number of pixels from 1 to " +
+        throw Fault{where + ": " + side +
+                    Message{" del grafico non è un numero intero di pixel da 1 a ",
+                            " is not a whole number of pixels from 1 to "} +
                     std::to_string(largest)};
     return static_cast<int>(pixels);
 }
 
-Chart chartEntry(const QJsonObject& o, const std::string& where) {
+Chart chartEntry(const QJsonObject& o, const Message& where) {
     Chart chart;
-    if (text(o.value("type")) != "scatter") throw Fault{where + ": only scatter charts are drawn"};
+    if (text(o.value("type")) != "scatter")
+        throw Fault{where +
+                    Message{": si disegnano solo grafici a dispersione", ": only scatter charts are drawn"}};
     chart.anchor = cellOf(o.value("anchor"), where);
-    chart.width = chartSide(o, "width", chart.width, kLargestChartWidth, where);
-    chart.height = chartSide(o, "height", chart.height, kLargestChartHeight, where);
+    chart.width =
+        chartSide(o, "width", {"la larghezza", "the chart's width"}, chart.width, kLargestChartWidth, where);
+    chart.height =
+        chartSide(o, "height", {"l'altezza", "the chart's height"}, chart.height, kLargestChartHeight, where);
     chart.title = text(o.value("title"));
     chart.xTitle = text(o.value("xTitle"));
     chart.yTitle = text(o.value("yTitle"));
     chart.yReversed = o.value("yReversed").toBool(false);
     if (o.contains("extent")) {
-        chart.extent = rangeOf(o.value("extent"), where + " extent");
+        chart.extent = rangeOf(o.value("extent"), where + Message{" estensione", " extent"});
         const CellRange& e = *chart.extent;
         if (e.first.row != e.last.row || e.last.column != e.first.column + 1)
-            throw Fault{where + ": the chart's extent is two cells side by side, the width and the height"};
+            throw Fault{
+                where +
+                Message{": l'estensione del grafico è di due celle affiancate, la larghezza e l'altezza",
+                        ": the chart's extent is two cells side by side, the width and the height"}};
     }
     for (const QJsonValue& s : o.value("series").toArray()) {
         const QJsonObject so = s.toObject();
         ChartSeries series;
         series.name = text(so.value("name"));
-        series.x = rangeOf(so.value("x"), where + " series");
-        series.y = rangeOf(so.value("y"), where + " series");
+        series.x = rangeOf(so.value("x"), where + Message{" serie", " series"});
+        series.y = rangeOf(so.value("y"), where + Message{" serie", " series"});
         series.markersOnly = !so.value("lines").toBool(false);
         chart.series.push_back(series);
     }
-    if (chart.series.empty()) throw Fault{where + ": a chart without series"};
+    if (chart.series.empty())
+        throw Fault{where + Message{": un grafico senza serie", ": a chart without series"}};
     return chart;
 }
 
@@ -204,50 +239,63 @@ Chart chartEntry(const QJsonObject& o, const std::string& where) {
 constexpr int kSmallestScale = 10;
 constexpr int kLargestScale = 400;
 
-PageSetup pageOf(const QJsonObject& o, const std::string& where) {
+PageSetup pageOf(const QJsonObject& o, const Message& where) {
     PageSetup page;
     page.landscape = o.value("landscape").toBool(false);
     page.fitWidth = o.value("fitWidth").toInt(0);
     if (o.contains("scale")) {
         page.scale = o.value("scale").toInt(0);
         if (page.scale < kSmallestScale || page.scale > kLargestScale)
-            throw Fault{where + ": the print scale is a percentage from " + std::to_string(kSmallestScale) +
-                        " to " + std::to_string(kLargestScale)};
+            throw Fault{where +
+                        Message{": la scala di stampa è una percentuale da ",
+                                ": the print scale is a percentage from "} +
+                        std::to_string(kSmallestScale) + Message{" a ", " to "} +
+                        std::to_string(kLargestScale)};
     }
-    if (page.scale > 0 && page.fitWidth > 0) throw Fault{where + ": a sheet prints to a scale or to a width"};
-    if (o.contains("printArea")) page.printArea = rangeOf(o.value("printArea"), where + " print area");
+    if (page.scale > 0 && page.fitWidth > 0)
+        throw Fault{where + Message{": un foglio si stampa in scala o adattato alla larghezza",
+                                    ": a sheet prints to a scale or to a width"}};
+    if (o.contains("printArea"))
+        page.printArea = rangeOf(o.value("printArea"), where + Message{" area di stampa", " print area"});
     for (const QJsonValue& v : o.value("breaks").toArray()) {
         const int row = v.toInt(0);
         if (!v.isDouble() || row < 2 || row > kUsedRows ||
             (!page.breaks.empty() && row - 1 <= page.breaks.back()))
-            throw Fault{where + ": page breaks are rows from 2 to " + std::to_string(kUsedRows) +
-                        ", in order"};
+            throw Fault{where +
+                        Message{": le interruzioni di pagina sono righe da 2 a ",
+                                ": page breaks are rows from 2 to "} +
+                        std::to_string(kUsedRows) + Message{", in ordine", ", in order"}};
         page.breaks.push_back(row - 1);
     }
     if (!page.breaks.empty() && page.fitWidth > 0)
-        throw Fault{where + ": a sheet fitted to its width keeps no page breaks; give it a scale"};
+        throw Fault{where + Message{": un foglio adattato alla larghezza non tiene interruzioni di pagina; "
+                                    "dargli una scala",
+                                    ": a sheet fitted to its width keeps no page breaks; give it a scale"}};
     return page;
 }
 
 SheetTemplate sheetEntry(const QJsonObject& o, const WorkbookTemplate& t) {
     SheetTemplate sheet;
     sheet.name = text(o.value("name"));
-    if (sheet.name.empty()) throw Fault{"a sheet without a name"};
-    const std::string where = "sheet \"" + sheet.name + "\"";
+    if (sheet.name.empty()) throw Fault{{"un foglio senza nome", "a sheet without a name"}};
+    const Message where = Message{"foglio ", "sheet "} + inQuotes(sheet.name);
     readColumns(o.value("columns").toObject(), sheet, where);
     readRows(o.value("rows").toObject(), sheet, where);
     std::set<CellRef> seen;
     for (const QJsonValue& v : o.value("cells").toArray()) {
         TemplateCell c = cellEntry(v.toObject(), t, where);
-        if (!seen.insert(c.cell).second) throw Fault{where + ": cell " + cellName(c.cell) + " given twice"};
+        if (!seen.insert(c.cell).second)
+            throw Fault{where + Message{": cella ", ": cell "} + cellName(c.cell) +
+                        Message{" data due volte", " given twice"}};
         sheet.cells.push_back(std::move(c));
     }
     for (const QJsonValue& v : o.value("merged").toArray())
         sheet.merged.push_back({rangeOf(v.isObject() ? v.toObject().value("range") : v, where)});
     for (const QJsonValue& v : o.value("fields").toArray()) {
         const QJsonObject fo = v.toObject();
-        Field field{rangeOf(fo.value("range"), where + " field"), text(fo.value("style"))};
-        checkStyle(field.style, t, where + " field");
+        const Message at = where + Message{" campo", " field"};
+        Field field{rangeOf(fo.value("range"), at), text(fo.value("style"))};
+        checkStyle(field.style, t, at);
         sheet.fields.push_back(field);
     }
     for (const QJsonValue& v : o.value("unlocked").toArray())
@@ -258,42 +306,11 @@ SheetTemplate sheetEntry(const QJsonObject& o, const WorkbookTemplate& t) {
     return sheet;
 }
 
-// The cells of a sheet's used area: from A1 to the last row and column that anything it names
-// reaches.
-std::size_t usedCells(const SheetTemplate& sheet) {
-    CellRef corner{0, 0};
-    const auto reach = [&corner](const CellRef& cell) {
-        corner.row = std::max(corner.row, cell.row);
-        corner.column = std::max(corner.column, cell.column);
-    };
-    for (const TemplateCell& c : sheet.cells)
-        reach(c.cell);
-    for (const MergedRange& m : sheet.merged)
-        reach(m.range.last);
-    for (const Field& f : sheet.fields)
-        reach(f.range.last);
-    for (const CellRange& r : sheet.unlocked)
-        reach(r.last);
-    for (const auto& [column, width] : sheet.columnWidths)
-        reach({0, column});
-    for (const auto& [row, height] : sheet.rowHeights)
-        reach({row, 0});
-    for (const Chart& c : sheet.charts) {
-        reach(c.anchor);
-        for (const ChartSeries& series : c.series) {
-            reach(series.x.last);
-            reach(series.y.last);
-        }
-        if (c.extent) reach(c.extent->last);
-    }
-    if (sheet.page.printArea) reach(sheet.page.printArea->last);
-    return static_cast<std::size_t>(corner.row + 1) * static_cast<std::size_t>(corner.column + 1);
-}
-
-Error templateError(const std::filesystem::path& source, const std::string& detail) {
+Error templateError(const std::filesystem::path& source, const Message& detail) {
     const std::string file = source.string();
-    return {ErrorKind::BadTemplate, "Il modello del rapporto non è utilizzabile:\n" + file + "\n" + detail,
-            "The report template cannot be used:\n" + file + "\n" + detail};
+    return {ErrorKind::BadTemplate,
+            "Il modello del rapporto non è utilizzabile:\n" + file + "\n" + detail.italian,
+            "The report template cannot be used:\n" + file + "\n" + detail.english};
 }
 
 } // namespace
@@ -303,7 +320,8 @@ Outcome<WorkbookTemplate> parseTemplate(const std::string& json, const std::file
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray(json.data(), static_cast<qsizetype>(json.size())), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return templateError(source, "JSON: " + parseError.errorString().toStdString() + " at offset " +
+        return templateError(source, "JSON: " + parseError.errorString().toStdString() +
+                                         Message{" alla posizione ", " at offset "} +
                                          std::to_string(parseError.offset));
     try {
         const QJsonObject root = document.object();
@@ -311,21 +329,12 @@ Outcome<WorkbookTemplate> parseTemplate(const std::string& json, const std::file
         t.source = source;
         const QJsonObject styles = root.value("styles").toObject();
         for (const QString& name : styles.keys())
-            t.styles[name.toStdString()] =
-                styleOf(styles.value(name).toObject(), "style \"" + name.toStdString() + "\"");
-        std::set<std::string> names;
-        for (const QJsonValue& v : root.value("sheets").toArray()) {
-            SheetTemplate sheet = sheetEntry(v.toObject(), t);
-            if (!names.insert(sheet.name).second) throw Fault{"sheet \"" + sheet.name + "\" given twice"};
-            t.sheets.push_back(std::move(sheet));
-        }
-        if (t.sheets.empty()) throw Fault{"no sheets"};
-        std::size_t cells = 0;
-        for (const SheetTemplate& sheet : t.sheets)
-            cells += usedCells(sheet);
-        if (cells > kUsedCellsOfATemplate)
-            throw Fault{"the sheets together use " + std::to_string(cells) + " cells, more than the " +
-                        std::to_string(kUsedCellsOfATemplate) + " a template may use"};
+            t.styles[name.toStdString()] = styleOf(
+                styles.value(name).toObject(), Message{"stile ", "style "} + inQuotes(name.toStdString()));
+        for (const QJsonValue& v : root.value("sheets").toArray())
+            t.sheets.push_back(sheetEntry(v.toObject(), t));
+        if (t.sheets.empty()) throw Fault{{"nessun foglio", "no sheets"}};
+        if (auto fault = limitFault(t)) throw Fault{*std::move(fault)};
         return t;
     } catch (const Fault& fault) {
         return templateError(source, fault.what);

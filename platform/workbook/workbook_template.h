@@ -115,6 +115,27 @@ inline constexpr int kUsedRows = 1000;
 inline constexpr int kUsedColumns = 100;
 inline constexpr std::size_t kUsedCellsOfATemplate = 100000;
 
+// The fields of a template cover at most kRangeCellsOfATemplate cells, a cell counted once for each
+// field that covers it; so do its merged ranges, its unlocked ranges, and the ranges its chart series
+// read (the file keeps a copy of their values). A save takes time in proportion to these counts: ten
+// thousand copies of a field over the whole area would be a billion cells to write, an export of
+// minutes.
+inline constexpr std::size_t kRangeCellsOfATemplate = kUsedCellsOfATemplate;
+
+// A template has at most kSheetsOfATemplate sheets and kChartsOfATemplate charts, whose series
+// number kSeriesOfATemplate at most together: the spreadsheet file's writer takes a time for each
+// that grows faster than their number.
+inline constexpr std::size_t kSheetsOfATemplate = 100;
+inline constexpr std::size_t kChartsOfATemplate = 100;
+inline constexpr std::size_t kSeriesOfATemplate = 1000;
+
+// What a cell of the spreadsheet file holds, in characters, and how long a sheet's name may be.
+inline constexpr std::size_t kLongestCellText = 32767;
+inline constexpr std::size_t kLongestSheetName = 31;
+
+// The characters of a UTF-8 text, as the spreadsheet file counts them against its limits.
+std::size_t characterCount(std::string_view text);
+
 // A chart is at most as large as that area at the default column width (64 pixels) and row height
 // (20 pixels), and at least one pixel each way; a larger one would take the spreadsheet file's
 // writer seconds to place.
@@ -122,8 +143,10 @@ inline constexpr int kLargestChartWidth = kUsedColumns * 64;
 inline constexpr int kLargestChartHeight = kUsedRows * 20;
 
 // Checks the text of a template file: every cell and range must be a cell of a sheet, every style
-// named must exist, sheet names must be unique, charts must read ranges of their own sheet and keep
-// to their bounds. `source` names the file in the messages. (The report reads the file itself.)
+// named must exist, sheet names must be ones the spreadsheet file takes, once each, charts must read
+// ranges of their own sheet and keep to their bounds, merged ranges must stand apart from each other
+// and from the cells and fields under them, texts must fit their cells, and the template must keep
+// to the bounds above. `source` names the file in the messages. (The report reads the file itself.)
 Outcome<WorkbookTemplate> parseTemplate(const std::string& json, const std::filesystem::path& source);
 
 } // namespace tenacor::workbook

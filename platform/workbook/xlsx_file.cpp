@@ -2,15 +2,13 @@
 
 #include "chart_plane.h"
 #include "workbook.h"
+#include "writer_refusal.h"
 #include "zip_package.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <tuple>
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -38,7 +36,7 @@ public:
     lxw_format* get(const std::string& style, const std::string& numberFormat, bool unlocked) {
         const auto key = std::make_tuple(style, numberFormat, unlocked);
         if (const auto it = made_.find(key); it != made_.end()) return it->second;
-        lxw_format* f = workbook_add_format(book_);
+        lxw_format* f = check(workbook_add_format(book_), {}, {"un formato", "a format"});
         CellStyle s;
         if (const auto it = layout_.styles.find(style); it != layout_.styles.end()) s = it->second;
         if (s.bold) format_set_bold(f);
@@ -71,34 +69,33 @@ private:
     std::map<std::tuple<std::string, std::string, bool>, lxw_format*> made_;
 };
 
-// What a cell of the saved sheet holds: the report's value, or else the template's content.
-void writeCell(lxw_worksheet* sheet, const CellRef& at, const TemplateCell* fixed, const WrittenCell* written,
-               lxw_format* format) {
+Message cellPlace(const CellRef& at) {
+    return Message{"cella ", "cell "} + cellName(at);
+}
+
+// The writer's call that puts a cell's content into the sheet: the report's value, or else the
+// template's content.
+lxw_error putCell(lxw_worksheet* sheet, const CellRef& at, const TemplateCell* fixed,
+                  const WrittenCell* written, lxw_format* format) {
     const auto row = static_cast<lxw_row_t>(at.row);
     const auto col = static_cast<lxw_col_t>(at.column);
     if (written != nullptr) {
         if (const auto* number = std::get_if<double>(&written->value))
-            worksheet_write_number(sheet, row, col, *number, format);
-        else if (const auto& text = std::get<std::string>(written->value); !text.empty())
-            worksheet_write_string(sheet, row, col, text.c_str(), format);
-        else
-            worksheet_write_blank(sheet, row, col, format);
-        return;
+            return worksheet_write_number(sheet, row, col, *number, format);
+        if (const auto& text = std::get<std::string>(written->value); !text.empty())
+            return worksheet_write_string(sheet, row, col, text.c_str(), format);
+        return worksheet_write_blank(sheet, row, col, format);
     }
-    if (fixed == nullptr) {
-        worksheet_write_blank(sheet, row, col, format);
-        return;
-    }
+    if (fixed == nullptr) return worksheet_write_blank(sheet, row, col, format);
     switch (fixed->kind) {
     case TemplateCell::Kind::Text:
-        worksheet_write_string(sheet, row, col, fixed->text.c_str(), format);
-        break;
-    case TemplateCell::Kind::Number: worksheet_write_number(sheet, row, col, fixed->number, format); break;
+        return worksheet_write_string(sheet, row, col, fixed->text.c_str(), format);
+    case TemplateCell::Kind::Number: return worksheet_write_number(sheet, row, col, fixed->number, format);
     case TemplateCell::Kind::Formula:
-        worksheet_write_formula(sheet, row, col, fixed->text.c_str(), format);
-        break;
-    case TemplateCell::Kind::Blank: worksheet_write_blank(sheet, row, col, format); break;
+        return worksheet_write_formula(sheet, row, col, fixed->text.c_str(), format);
+    case TemplateCell::Kind::Blank: break;
     }
+    return worksheet_write_blank(sheet, row, col, format);
 }
 
 // A number of the saved sheet: the report's, or else the template's.
@@ -165,11 +162,13 @@ void addCharts(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate
     std::size_t anchor = 0;
     for (const Chart& c : sheet.charts) {
         ++count.charts;
-        lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER);
+        const Message place = Message{"il grafico in ", "the chart at "} + cellName(c.anchor);
+        lxw_chart* chart = check(workbook_add_chart(book, LXW_CHART_SCATTER), sheet.name, place);
         for (const ChartSeries& s : c.series) {
             const std::string x = absoluteRange(sheet.name, s.x);
             const std::string y = absoluteRange(sheet.name, s.y);
-            lxw_chart_series* series = chart_add_series(chart, x.c_str(), y.c_str());
+            lxw_chart_series* series =
+                check(chart_add_series(chart, x.c_str(), y.c_str()), sheet.name, place);
             if (!s.name.empty()) chart_series_set_name(series, s.name.c_str());
             if (s.markersOnly) {
                 lxw_chart_line none = {};
@@ -191,89 +190,115 @@ void addCharts(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate
         lxw_chart_options options = {};
         options.x_scale = c.width / 480.0;
         options.y_scale = c.height / 288.0;
-        worksheet_insert_chart_opt(worksheet, static_cast<lxw_row_t>(c.anchor.row),
-                                   static_cast<lxw_col_t>(c.anchor.column), chart, &options);
+        check(worksheet_insert_chart_opt(worksheet, static_cast<lxw_row_t>(c.anchor.row),
+                                         static_cast<lxw_col_t>(c.anchor.column), chart, &options),
+              sheet.name, place);
     }
 }
 
-void pageSetup(lxw_worksheet* worksheet, const PageSetup& page) {
+void pageSetup(lxw_worksheet* worksheet, const SheetTemplate& sheet) {
+    const PageSetup& page = sheet.page;
     constexpr uint8_t kPaperA4 = 9;
     worksheet_set_paper(worksheet, kPaperA4);
     if (page.landscape) worksheet_set_landscape(worksheet);
     if (page.fitWidth > 0) worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(page.fitWidth), 0);
     if (page.scale > 0) worksheet_set_print_scale(worksheet, static_cast<uint16_t>(page.scale));
     if (page.printArea)
-        worksheet_print_area(worksheet, static_cast<lxw_row_t>(page.printArea->first.row),
-                             static_cast<lxw_col_t>(page.printArea->first.column),
-                             static_cast<lxw_row_t>(page.printArea->last.row),
-                             static_cast<lxw_col_t>(page.printArea->last.column));
+        check(worksheet_print_area(worksheet, static_cast<lxw_row_t>(page.printArea->first.row),
+                                   static_cast<lxw_col_t>(page.printArea->first.column),
+                                   static_cast<lxw_row_t>(page.printArea->last.row),
+                                   static_cast<lxw_col_t>(page.printArea->last.column)),
+              sheet.name, {"l'area di stampa", "the print area"});
     if (!page.breaks.empty()) {
         // The writer takes the rows as a list that a 0 ends.
         std::vector<lxw_row_t> breaks(page.breaks.begin(), page.breaks.end());
         breaks.push_back(0);
-        worksheet_set_h_pagebreaks(worksheet, breaks.data());
+        check(worksheet_set_h_pagebreaks(worksheet, breaks.data()), sheet.name,
+              {"le interruzioni di pagina", "the page breaks"});
     }
+}
+
+// What the saved sheet holds at a cell that it writes: the template's content, the first field that
+// covers it, whether the user may edit it and whether it is a merged range's first cell or lies
+// hidden under one. Made once per sheet, so that a save takes time in proportion to the cells the
+// template covers, which its bounds keep small.
+struct CellPlan {
+    const TemplateCell* fixed = nullptr;
+    const Field* field = nullptr;
+    bool unlocked = false;
+    bool mergeFirst = false;
+    bool hidden = false;
+};
+
+std::map<CellRef, CellPlan> planOf(const SheetTemplate& sheet) {
+    std::map<CellRef, CellPlan> plan;
+    const auto each = [](const CellRange& r, const auto& take) {
+        for (int row = r.first.row; row <= r.last.row; ++row)
+            for (int c = r.first.column; c <= r.last.column; ++c)
+                take(CellRef{row, c});
+    };
+    for (const TemplateCell& c : sheet.cells)
+        plan[c.cell].fixed = &c;
+    for (const Field& f : sheet.fields)
+        each(f.range, [&](const CellRef& at) {
+            CellPlan& p = plan[at];
+            if (p.field == nullptr) p.field = &f;
+        });
+    for (const CellRange& r : sheet.unlocked)
+        each(r, [&](const CellRef& at) { plan[at].unlocked = true; });
+    for (const MergedRange& m : sheet.merged)
+        each(m.range, [&](const CellRef& at) {
+            (at == m.range.first ? plan[at].mergeFirst : plan[at].hidden) = true;
+        });
+    return plan;
 }
 
 void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate& sheet,
                 const Workbook& workbook, Formats& formats, ChartCount& count,
                 std::vector<PlaneChart>& planes) {
     for (const auto& [column, width] : sheet.columnWidths)
-        worksheet_set_column(worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column), width,
-                             nullptr);
+        check(worksheet_set_column(worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
+                                   width, nullptr),
+              sheet.name, Message{"la colonna ", "column "} + columnName(column));
     for (const auto& [row, height] : sheet.rowHeights)
-        worksheet_set_row(worksheet, static_cast<lxw_row_t>(row), height, nullptr);
+        check(worksheet_set_row(worksheet, static_cast<lxw_row_t>(row), height, nullptr), sheet.name,
+              Message{"la riga ", "row "} + std::to_string(row + 1));
 
+    const std::map<CellRef, CellPlan> plan = planOf(sheet);
     const auto& written = workbook.written(sheet.name);
-    auto formatOf = [&](const CellRef& at, const TemplateCell* fixed, const WrittenCell* value) {
-        std::string style = fixed != nullptr ? fixed->style : std::string();
-        if (style.empty())
-            if (const Field* field = sheet.fieldAt(at)) style = field->style;
+    auto formatOf = [&](const CellPlan& p, const WrittenCell* value) {
+        std::string style = p.fixed != nullptr ? p.fixed->style : std::string();
+        if (style.empty() && p.field != nullptr) style = p.field->style;
         const bool isNumber = value != nullptr && std::holds_alternative<double>(value->value);
-        return formats.get(style, isNumber ? value->numberFormat : std::string(), sheet.isUnlocked(at));
+        return formats.get(style, isNumber ? value->numberFormat : std::string(), p.unlocked);
     };
 
     // Merged ranges first, with the content of their first cell; that cell is written again below.
-    std::set<CellRef> inMerges;
-    std::set<CellRef> mergeFirsts;
-    for (const MergedRange& m : sheet.merged) {
-        mergeFirsts.insert(m.range.first);
-        const TemplateCell* fixed = sheet.cellAt(m.range.first);
-        worksheet_merge_range(
-            worksheet, static_cast<lxw_row_t>(m.range.first.row),
-            static_cast<lxw_col_t>(m.range.first.column), static_cast<lxw_row_t>(m.range.last.row),
-            static_cast<lxw_col_t>(m.range.last.column), "", formatOf(m.range.first, fixed, nullptr));
-        for (int r = m.range.first.row; r <= m.range.last.row; ++r)
-            for (int c = m.range.first.column; c <= m.range.last.column; ++c)
-                inMerges.insert({r, c});
-    }
+    for (const MergedRange& m : sheet.merged)
+        check(worksheet_merge_range(
+                  worksheet, static_cast<lxw_row_t>(m.range.first.row),
+                  static_cast<lxw_col_t>(m.range.first.column), static_cast<lxw_row_t>(m.range.last.row),
+                  static_cast<lxw_col_t>(m.range.last.column), "", formatOf(plan.at(m.range.first), nullptr)),
+              sheet.name,
+              Message{"l'intervallo unito ", "the merged range "} + cellName(m.range.first) + ":" +
+                  cellName(m.range.last));
 
-    std::set<CellRef> cells;
-    for (const TemplateCell& c : sheet.cells)
-        cells.insert(c.cell);
-    for (const Field& f : sheet.fields)
-        for (int r = f.range.first.row; r <= f.range.last.row; ++r)
-            for (int c = f.range.first.column; c <= f.range.last.column; ++c)
-                cells.insert({r, c});
-    for (const auto& [at, value] : written)
-        cells.insert(at);
-    for (const CellRef& at : cells) {
-        // Inside a merged range only its first cell carries a value.
-        if (inMerges.contains(at) && !mergeFirsts.contains(at)) continue;
-        const TemplateCell* fixed = sheet.cellAt(at);
+    for (const auto& [at, p] : plan) {
+        // Inside a merged range only its first cell carries a value; the template keeps every
+        // other cell of it free.
+        if (p.hidden) continue;
         const auto it = written.find(at);
         const WrittenCell* value = it == written.end() ? nullptr : &it->second;
-        writeCell(worksheet, at, fixed, value, formatOf(at, fixed, value));
+        if (p.fixed != nullptr || p.field != nullptr || value != nullptr)
+            check(putCell(worksheet, at, p.fixed, value, formatOf(p, value)), sheet.name, cellPlace(at));
+        else if (p.unlocked && !p.mergeFirst)
+            check(worksheet_write_blank(worksheet, static_cast<lxw_row_t>(at.row),
+                                        static_cast<lxw_col_t>(at.column), formats.get({}, {}, true)),
+                  sheet.name, cellPlace(at));
     }
-    for (const CellRange& r : sheet.unlocked)
-        for (int row = r.first.row; row <= r.last.row; ++row)
-            for (int c = r.first.column; c <= r.last.column; ++c)
-                if (!cells.contains({row, c}) && !inMerges.contains({row, c}))
-                    worksheet_write_blank(worksheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(c),
-                                          formats.get({}, {}, true));
 
     addCharts(book, worksheet, sheet, workbook, count, planes);
-    pageSetup(worksheet, sheet.page);
+    pageSetup(worksheet, sheet);
 
     if (workbook.isProtected(sheet.name)) {
         // A lock against accidental edits: charts stay movable, as the user may want to print them.
@@ -283,6 +308,17 @@ void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplat
         worksheet_protect(worksheet, password.empty() ? nullptr : password.c_str(), &options);
     }
     if (workbook.selectedSheet() == sheet.name) worksheet_activate(worksheet);
+}
+
+// A refusal of the writer names the template whose content it concerns, the sheet and the place.
+Error refusalError(const std::filesystem::path& target, const std::filesystem::path& source,
+                   const WriterRefusal& refusal) {
+    Message where = Message{"il modello ", "the template "} + source.string();
+    if (!refusal.sheet.empty()) where = where + Message{", foglio \"", ", sheet \""} + refusal.sheet + "\"";
+    if (!refusal.place.english.empty()) where = where + ", " + refusal.place;
+    const Message reason = refusalReason(refusal.error);
+    return saveError(ErrorKind::SaveFailed, target, where.italian + ": " + reason.italian + ".",
+                     where.english + ": " + reason.english);
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -373,21 +409,24 @@ Status saveXlsx(const Workbook& workbook, const std::filesystem::path& given) {
     Formats formats(book, layout);
     ChartCount count;
     std::vector<PlaneChart> planes;
-    for (const SheetTemplate& sheet : layout.sheets) {
-        lxw_worksheet* worksheet = workbook_add_worksheet(book, sheet.name.c_str());
-        if (worksheet == nullptr) {
-            workbook_close(book);
-            std::filesystem::remove(partial, error);
-            return saveError(ErrorKind::SaveFailed, target,
-                             "il foglio \"" + sheet.name + "\" non ha un nome valido.",
-                             "the sheet \"" + sheet.name + "\" has no valid name.");
+    try {
+        for (const SheetTemplate& sheet : layout.sheets) {
+            const Message named{"il nome del foglio", "the sheet's name"};
+            check(workbook_validate_sheet_name(book, sheet.name.c_str()), sheet.name, named);
+            lxw_worksheet* worksheet =
+                check(workbook_add_worksheet(book, sheet.name.c_str()), sheet.name, named);
+            writeSheet(book, worksheet, sheet, workbook, formats, count, planes);
         }
-        writeSheet(book, worksheet, sheet, workbook, formats, count, planes);
+    } catch (const WriterRefusal& refusal) {
+        workbook_close(book);
+        std::filesystem::remove(partial, error);
+        return refusalError(target, layout.source, refusal);
     }
     const lxw_error closed = workbook_close(book);
     if (closed != LXW_NO_ERROR) {
         std::filesystem::remove(partial, error);
-        return saveError(ErrorKind::SaveFailed, target, lxw_strerror(closed), lxw_strerror(closed));
+        const Message reason = refusalReason(closed);
+        return saveError(ErrorKind::SaveFailed, target, reason.italian + ".", reason.english);
     }
     if (const Status laidOut = layOutPlanes(partial, planes); !laidOut) {
         std::filesystem::remove(partial, error);

@@ -1,6 +1,7 @@
 // The files of a report in the program folder, as the export button reads them: the template, the
 // cell map and reports.ini are refused by name when they are a pipe, a link to a device that never
-// ends, a folder or too large, and nothing is written. Each export runs in a child process that the
+// ends, a folder or too large, or when the report could not be written whole from them, and nothing
+// is written. Each export runs in a child process that the
 // test ends after a few seconds, so that an export held up by a pipe fails the test instead of
 // hanging it.
 #include "common/file_read.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -56,15 +58,18 @@ struct Told {
     std::string message;
 };
 
-// The export of `folder`'s report in English, as the program's button runs it.
-Told exportIn(const fs::path& folder) {
-    services::HeadlessServices services(folder, services::RegionalFormat::english(),
-                                        services::languageEnglishUs);
+// The export of `folder`'s report in a language, as the program's button runs it, with `text` in the
+// box that the map copies.
+Told exportIn(const fs::path& folder, int lingua, const std::string& text) {
+    const bool italian = lingua == common::Italian;
+    services::HeadlessServices services(
+        folder, italian ? services::RegionalFormat::italian() : services::RegionalFormat::english(),
+        italian ? services::languageItalian : services::languageEnglishUs);
     services.onUnexpected([](const std::string&) {});
     forms::Program program(services);
     program.define<forms::testing::Window>();
-    common::lingua(program) = common::English;
-    program.form<forms::testing::Window>().Text1.setText("12.50");
+    common::lingua(program) = lingua;
+    program.form<forms::testing::Window>().Text1.setText(text);
     Told told;
     told.written = report::exportProgramReport(program, "cells.json").has_value();
     if (!services.messages().empty()) told.message = services.messages().back().text;
@@ -72,10 +77,11 @@ Told exportIn(const fs::path& folder) {
 }
 
 // The export run in a child process, ended after `seconds`: nothing when it did not end in time.
-std::optional<Told> exportWithin(const fs::path& folder, int seconds) {
+std::optional<Told> exportWithin(const fs::path& folder, int seconds, int lingua = common::English,
+                                 const std::string& text = "12.50") {
     const auto ending = tenacor::testing::runInChild(
-        [&folder](int output) {
-            const Told told = exportIn(folder);
+        [&folder, lingua, &text](int output) {
+            const Told told = exportIn(folder, lingua, text);
             const std::string bytes = (told.written ? "1" : "0") + told.message;
             return ::write(output, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) ? 0 : 1;
         },
@@ -176,6 +182,89 @@ TEST(ReportFiles, FaultsOfTheCellMapNameItsFile) {
         EXPECT_EQ(told->message.find("already protected"), std::string::npos) << told->message;
         EXPECT_EQ(folder.reports(), 0u) << f.with;
     }
+}
+
+// An export that could not write its report whole stops before any file is made, with a message in
+// the language in force that names the file at fault: report settings that give no sheet password
+// (the sheets would otherwise go unprotected), a template whose sheet name a spreadsheet refuses or
+// whose fields cover more cells than a template may have, a box whose text is longer than a cell
+// holds (the cell would otherwise stay empty).
+TEST(ReportFiles, WhatTheReportWouldLoseStopsTheExportNamingTheFile) {
+    const std::string longText(32768, 'x');
+    const auto settings = [](const char* bytes) {
+        return [bytes](const fs::path& folder) {
+            std::ofstream(folder / "reports.ini", std::ios::binary | std::ios::trunc) << bytes;
+        };
+    };
+    // The small template with one text replaced.
+    const auto templateWith = [](std::string from, std::string to) {
+        return [from, to](const fs::path& folder) {
+            std::ifstream in(folder / "small_template.json");
+            std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            json.replace(json.find(from), from.size(), to);
+            std::ofstream(folder / "small_template.json", std::ios::trunc) << json;
+        };
+    };
+    std::string manyFields;
+    for (int i = 0; i < 20000; ++i)
+        manyFields += R"({"range": "A1:B3"}, )";
+    const struct {
+        std::function<void(const fs::path&)> make;
+        const char* file;
+        std::string text; // in the box the map copies
+        const char* english;
+        const char* italian;
+    } cases[] = {
+        {[](const fs::path& folder) { fs::remove(folder / "reports.ini"); }, "reports.ini", "12.50",
+         "The report settings cannot be read:\n{file}\nThe file is not there",
+         "Impossibile leggere le impostazioni dei rapporti:\n{file}\nIl file non c'è"},
+        {[](const fs::path& folder) {
+             fs::remove(folder / "reports.ini");
+             fs::create_directory(folder / "reports.ini");
+         },
+         "reports.ini", "12.50", "The report settings cannot be read:\n{file}\nIt is a folder, not a file.",
+         "Impossibile leggere le impostazioni dei rapporti:\n{file}\nÈ una cartella, non un file."},
+        {settings(""), "reports.ini", "12.50",
+         "The report settings give no sheet password:\n{file}\nThe line password_fogli=<password> is "
+         "missing.",
+         "Le impostazioni dei rapporti non danno la password dei fogli:\n{file}\nManca la riga "
+         "password_fogli=<password>."},
+        {settings("password=schede\r\n"), "reports.ini", "12.50",
+         "The report settings give no sheet password:\n{file}\nThe line password_fogli=<password> is "
+         "missing.",
+         "Le impostazioni dei rapporti non danno la password dei fogli:\n{file}\nManca la riga "
+         "password_fogli=<password>."},
+        {templateWith("\"N+T\"", "\"N/T\""), "small_template.json", "12.50",
+         "The report template cannot be used:\n{file}\nthe sheet name \"N/T\" holds \"/\"",
+         "Il modello del rapporto non è utilizzabile:\n{file}\nil nome del foglio \"N/T\" contiene \"/\""},
+        {templateWith("\"fields\": [", "\"fields\": [" + manyFields), "small_template.json", "12.50",
+         "The report template cannot be used:\n{file}\nthe fields cover 120014 cells, counted once for each "
+         "range "
+         "that covers them, more than the 100000 a template may have",
+         "Il modello del rapporto non è utilizzabile:\n{file}\ni campi coprono 120014 celle, contate una "
+         "volta per "
+         "ogni intervallo che le copre, più delle 100000 che un modello può avere"},
+        {[](const fs::path&) {}, "small_template.json", longText,
+         "The template {file} cannot take the text for cell B2 of the sheet \"Uno\": it has 32768 "
+         "characters, more "
+         "than the 32767 a cell holds.",
+         "Il modello {file} non può accogliere il testo per la cella B2 del foglio \"Uno\": ha 32768 "
+         "caratteri, più "
+         "dei 32767 che una cella contiene."},
+    };
+    for (const auto& c : cases)
+        for (const int lingua : {common::Italian, common::English}) {
+            const ProgramFolder folder;
+            c.make(folder.path);
+            const auto told = exportWithin(folder.path, 20, lingua, c.text);
+            ASSERT_TRUE(told) << c.english << ": the export did not end";
+            EXPECT_FALSE(told->written) << c.english;
+            std::string expected = lingua == common::Italian ? c.italian : c.english;
+            expected.replace(expected.find("{file}"), 6, (folder.path / c.file).string());
+            EXPECT_EQ(told->message.rfind(expected, 0), 0u) << told->message;
+            // Nothing in the report folder, not even a partial file.
+            EXPECT_EQ(folder.reports(), 0u) << c.english;
+        }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -395,7 +396,49 @@ TEST(ReportExport, WritesProtectedWorkbookAndRefusesWithoutLeavingFiles) {
 
 TEST(ReportSettings, SheetPasswordIsASettingOfTheProgramFolder) {
     EXPECT_EQ(readReportSettings(fs::path(TEST_SETTINGS_FOLDER)).value().sheetPassword, "schede");
-    EXPECT_EQ(readReportSettings("/nowhere").value().sheetPassword, "");
+}
+
+// A report is protected with the sheet password and no other: settings that give none stop the
+// export, naming the file and what it lacks, in both languages.
+TEST(ReportSettings, SettingsWithoutTheSheetPasswordAreRefusedNamingTheFile) {
+    const ExportFolder folder;
+    const fs::path file = folder.path / kReportSettingsFile;
+    const char* noPassword[] = {"The report settings give no sheet password:\n",
+                                "Le impostazioni dei rapporti non danno la password dei fogli:\n"};
+    const char* unreadable[] = {"The report settings cannot be read:\n",
+                                "Impossibile leggere le impostazioni dei rapporti:\n"};
+    const struct {
+        std::optional<std::string> bytes; // nothing: no file; "/": a folder
+        const char* const* heading;
+        const char* english;
+        const char* italian;
+    } cases[] = {
+        {std::nullopt, unreadable,
+         "The file is not there: it gives the password that protects the sheets of the reports.",
+         "Il file non c'è: dà la password con cui si proteggono i fogli dei rapporti."},
+        {"/", unreadable, "It is a folder, not a file.", "È una cartella, non un file."},
+        {"", noPassword, "The line password_fogli=<password> is missing.",
+         "Manca la riga password_fogli=<password>."},
+        {"password=schede\r\n", noPassword, "The line password_fogli=<password> is missing.",
+         "Manca la riga password_fogli=<password>."},
+        {"password_fogli=\r\n", noPassword, "The line password_fogli= gives no password.",
+         "La riga password_fogli= non dà una password."},
+        {"password_fogli=schede\npassword_fogli=chiave\n", noPassword,
+         "The line password_fogli= is given more than once.", "La riga password_fogli= compare più volte."},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(file);
+        if (c.bytes == "/")
+            fs::create_directory(file);
+        else if (c.bytes)
+            std::ofstream(file, std::ios::binary) << *c.bytes;
+        const auto settings = readReportSettings(folder.path);
+        ASSERT_FALSE(settings.ok()) << c.english;
+        EXPECT_EQ(settings.error().kind, wb::ErrorKind::BadSettings);
+        EXPECT_EQ(settings.error().english, c.heading[0] + file.string() + "\n" + c.english);
+        EXPECT_EQ(settings.error().italian, c.heading[1] + file.string() + "\n" + c.italian);
+    }
+    fs::remove_all(file);
 }
 
 // An editor may save the file with the UTF-8 byte-order mark in front: the password stays.

@@ -1,5 +1,6 @@
 // The workbook layer: templates read and refused, writes and protections of the workbook in
 // memory, and saves that never touch the template and never leave a half-written file.
+#include "largest_template.h"
 #include "platform/headless/headless_services.h"
 #include "platform/workbook/chart_plane.h"
 #include "platform/workbook/workbook.h"
@@ -49,6 +50,23 @@ private:
 std::string chartTemplate(const std::string& sides) {
     return R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", )" +
            (sides.empty() ? "" : sides + ", ") + R"("series": [{"x": "A1:A2", "y": "B1:B2"}]}]}]})";
+}
+
+// `count` copies of `entry` joined by commas.
+std::string copies(const std::string& entry, std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i)
+        list += (i == 0 ? "" : ",") + entry;
+    return list;
+}
+
+// One sheet "A" whose list `key` holds `count` copies of `entry`.
+std::string sheetWith(const char* key, const std::string& entry, std::size_t count) {
+    return R"({"sheets": [{"name": "A", ")" + std::string(key) + R"(": [)" + copies(entry, count) + "]}]}";
+}
+
+std::size_t filesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 wb::Workbook smallWorkbook() {
@@ -163,12 +181,152 @@ TEST(WorkbookTemplate, RefusesWhatItCannotUse) {
     EXPECT_EQ(unsized.value().sheets[0].charts[0].width, 480);
     EXPECT_EQ(unsized.value().sheets[0].charts[0].height, 360);
     // 1000 x 100 = 100,000 cells in one sheet, or 500 x 100 in each of two, is the most a template may use.
-    EXPECT_TRUE(wb::parseTemplate(R"({"sheets": [{"name": "A", "merged": ["CV1000"]}]})", "good.json").ok());
+    EXPECT_TRUE(
+        wb::parseTemplate(R"({"sheets": [{"name": "A", "merged": ["CU1000:CV1000"]}]})", "good.json").ok());
     EXPECT_TRUE(
         wb::parseTemplate(
             R"({"sheets": [{"name": "A", "fields": [{"range": "A1:CV500"}]}, {"name": "B", "unlocked": ["CV500"]}]})",
             "good.json")
             .ok());
+}
+
+// What a template holds is bounded, so that every report is saved in a fraction of a second: a
+// template beyond a bound is refused with the file, the count and the bound, in either language.
+TEST(WorkbookTemplate, RefusesATemplateBeyondItsBounds) {
+    const std::string chart =
+        R"({"type": "scatter", "anchor": "A1", "series": [{"x": "A1:A2", "y": "B1:B2"}]})";
+    std::string sheets;
+    for (int i = 1; i <= 101; ++i)
+        sheets += std::string(i == 1 ? "" : ",") + R"({"name": "S)" + std::to_string(i) + "\"}";
+    const struct {
+        std::string json;
+        const char* english;
+        const char* italian;
+    } cases[] = {
+        // Ten thousand copies of a field over the whole area: a billion cells to write.
+        {sheetWith("fields", R"({"range": "A1:CV1000"})", 10000),
+         "the fields cover 1000000000 cells, counted once for each range that covers them, more than the "
+         "100000 a template may have",
+         "i campi coprono 1000000000 celle, contate una volta per ogni intervallo che le copre, più delle "
+         "100000 che un modello può avere"},
+        // The whole area and one cell more.
+        {sheetWith("fields", R"({"range": "A1:CV1000"}, {"range": "A1"})", 1),
+         "the fields cover 100001 cells", "i campi coprono 100001 celle"},
+        {sheetWith("merged", R"("A1:CV1000")", 10000), "the merged ranges cover 1000000000 cells",
+         "gli intervalli uniti coprono 1000000000 celle"},
+        {sheetWith("unlocked", R"("A1:CV1000")", 10000), "the unlocked ranges cover 1000000000 cells",
+         "gli intervalli sbloccati coprono 1000000000 celle"},
+        // The file keeps a copy of the values that chart series read.
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "series": [)" +
+             copies(R"({"x": "A1:A1000", "y": "B1:B1000"})", 51) + "]}]}]}",
+         "the chart series cover 102000 cells", "le serie dei grafici coprono 102000 celle"},
+        {R"({"sheets": [)" + sheets + "]}",
+         "the template has 101 sheets, more than the 100 a template may have",
+         "il modello ha 101 fogli, più dei 100 che un modello può avere"},
+        {sheetWith("charts", chart, 101),
+         "the template has 101 charts, more than the 100 a template may have",
+         "il modello ha 101 grafici, più dei 100 che un modello può avere"},
+        {R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1", "series": [)" +
+             copies(R"({"x": "A1:A2", "y": "B1:B2"})", 1001) + "]}]}]}",
+         "the template has 1001 chart series, more than the 1000 a template may have",
+         "il modello ha 1001 serie di grafici, più delle 1000 che un modello può avere"},
+    };
+    for (const auto& c : cases) {
+        const auto layout = wb::parseTemplate(c.json, "/modelli/bad.json");
+        ASSERT_FALSE(layout.ok()) << c.english;
+        EXPECT_EQ(layout.error().kind, wb::ErrorKind::BadTemplate);
+        EXPECT_EQ(layout.error().english.rfind("The report template cannot be used:\n/modelli/bad.json\n", 0),
+                  0u)
+            << layout.error().english;
+        EXPECT_NE(layout.error().english.find(c.english), std::string::npos) << layout.error().english;
+        EXPECT_EQ(layout.error().italian.rfind(
+                      "Il modello del rapporto non è utilizzabile:\n/modelli/bad.json\n", 0),
+                  0u)
+            << layout.error().italian;
+        EXPECT_NE(layout.error().italian.find(c.italian), std::string::npos) << layout.error().italian;
+    }
+}
+
+// What the spreadsheet file would not hold, or would hide, is refused when the template is read,
+// naming the sheet and the cell: a sheet name a spreadsheet does not take, a merged range of one
+// cell or over another, a cell or a field under a merged range (only its first cell shows), a text
+// longer than a cell holds.
+TEST(WorkbookTemplate, RefusesWhatTheFileWouldNotHold) {
+    const std::string longText(wb::kLongestCellText + 1, 'x');
+    // 32,767 characters of two bytes each fit a cell; one more does not.
+    std::string longAccents;
+    for (std::size_t i = 0; i <= wb::kLongestCellText; ++i)
+        longAccents += "è";
+    const struct {
+        std::string json;
+        const char* english;
+        const char* italian;
+    } cases[] = {
+        {R"({"sheets": [{"name": "Verifiche di trazione e di taglio"}]})",
+         "the sheet name \"Verifiche di trazione e di taglio\" is longer than the 31 characters a "
+         "spreadsheet takes",
+         "il nome del foglio \"Verifiche di trazione e di taglio\" supera i 31 caratteri che un foglio "
+         "elettronico "
+         "accetta"},
+        {R"({"sheets": [{"name": "N/V"}]})",
+         "the sheet name \"N/V\" holds \"/\", which a spreadsheet does not take in a sheet name ([ ] : * ? / "
+         "\\)",
+         "il nome del foglio \"N/V\" contiene \"/\", che un foglio elettronico non accetta nel nome di un "
+         "foglio"},
+        {R"({"sheets": [{"name": "Dati[1]"}]})", "holds \"[\"", "contiene \"[\""},
+        {R"({"sheets": [{"name": "'Dati"}]})", "the sheet name \"'Dati\" begins or ends with an apostrophe",
+         "il nome del foglio \"'Dati\" comincia o finisce con un apostrofo"},
+        {R"({"sheets": [{"name": "history"}]})",
+         "the sheet name \"history\" is reserved by spreadsheet programs",
+         "il nome del foglio \"history\" è riservato dai fogli elettronici"},
+        {R"({"sheets": [{"name": "Dati"}, {"name": "DATI"}]})",
+         "sheet \"DATI\" given twice (sheet names are told apart regardless of capitals)",
+         "foglio \"DATI\" dato due volte (i nomi dei fogli non si distinguono per le maiuscole)"},
+        {R"({"sheets": [{"name": "A", "merged": ["B2"]}]})",
+         "sheet \"A\": the merged range \"B2\" is one cell; a merged range joins two cells or more",
+         "foglio \"A\": l'intervallo unito \"B2\" è una sola cella; un intervallo unito unisce due o più "
+         "celle"},
+        {R"({"sheets": [{"name": "A", "merged": ["A1:B2", "B2:C3"]}]})",
+         "sheet \"A\": the merged ranges \"A1:B2\" and \"B2:C3\" overlap",
+         "foglio \"A\": gli intervalli uniti \"A1:B2\" e \"B2:C3\" si sovrappongono"},
+        {R"({"sheets": [{"name": "A", "merged": ["A1:B1"], "cells": [{"cell": "B1", "text": "kN"}]}]})",
+         "sheet \"A\": cell B1 lies under the merged range \"A1:B1\", which shows only its first cell A1",
+         "foglio \"A\": la cella B1 sta sotto l'intervallo unito \"A1:B1\", che mostra solo la sua prima "
+         "cella A1"},
+        {R"({"sheets": [{"name": "A", "merged": ["B2:B3"], "fields": [{"range": "A3:C3"}]}]})",
+         "sheet \"A\": the field \"A3:C3\" takes in cell B3 under the merged range \"B2:B3\", which shows "
+         "only its "
+         "first cell B2",
+         "foglio \"A\": il campo \"A3:C3\" comprende la cella B3 sotto l'intervallo unito \"B2:B3\", che "
+         "mostra "
+         "solo la sua prima cella B2"},
+        {R"({"sheets": [{"name": "A", "cells": [{"cell": "D7", "text": ")" + longText + R"("}]}]})",
+         "sheet \"A\": the text of cell D7 has 32768 characters, more than the 32767 a cell holds",
+         "foglio \"A\": il testo della cella D7 ha 32768 caratteri, più dei 32767 che una cella contiene"},
+        {R"({"sheets": [{"name": "A", "cells": [{"cell": "D7", "text": ")" + longAccents + R"("}]}]})",
+         "the text of cell D7 has 32768 characters", "il testo della cella D7 ha 32768 caratteri"},
+    };
+    for (const auto& c : cases) {
+        const auto layout = wb::parseTemplate(c.json, "/modelli/bad.json");
+        ASSERT_FALSE(layout.ok()) << c.english;
+        EXPECT_EQ(layout.error().kind, wb::ErrorKind::BadTemplate);
+        EXPECT_NE(layout.error().english.find("/modelli/bad.json\n"), std::string::npos);
+        EXPECT_NE(layout.error().english.find(c.english), std::string::npos) << layout.error().english;
+        EXPECT_NE(layout.error().italian.find(c.italian), std::string::npos) << layout.error().italian;
+    }
+    // At the limits: 31 characters, an apostrophe inside, a merged pair whose first cell holds a text
+    // and a field, the longest text.
+    longAccents.erase(longAccents.size() - 2);
+    for (const std::string& json :
+         {std::string(
+              R"({"sheets": [{"name": "Verifiche a trazione e a taglio"}, {"name": "Dell'ancorante"}]})"),
+          std::string(
+              R"({"sheets": [{"name": "A", "merged": ["A1:B1"], "cells": [{"cell": "A1", "text": "kN"}],
+                          "fields": [{"range": "A1"}]}]})"),
+          R"({"sheets": [{"name": "A", "cells": [{"cell": "D7", "text": ")" + longAccents + R"("}]}]})"}) {
+        const auto layout = wb::parseTemplate(json, "good.json");
+        EXPECT_TRUE(layout.ok()) << layout.error().english;
+    }
 }
 
 TEST(WorkbookTemplate, ReadsThePlaneOfAChartAndHowASheetPrints) {
@@ -320,6 +478,120 @@ TEST(Workbook, RefusesAFolderThatTakesNoFiles) {
     const auto saved = smallWorkbook().save(folder.path() / "RapportoBF.xlsx");
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().kind, wb::ErrorKind::UnwritableFolder);
+}
+
+// The largest template there may be saves whole: every merged pair, every field the report wrote,
+// the longest texts of the template and of the report. (How long it takes is the benchmark's.)
+TEST(Workbook, SavesTheLargestTemplateWhole) {
+    auto layout = wb::parseTemplate(wb::testing::largestTemplate(), "largest.json");
+    ASSERT_TRUE(layout.ok()) << layout.error().english;
+    wb::Workbook book(std::move(layout).value(), "schede");
+    ASSERT_TRUE(book.unprotect("A", "schede").ok());
+    std::string accents;
+    for (std::size_t i = 0; i < wb::kLongestCellText; ++i)
+        accents += "è";
+    for (int row = 0; row < wb::testing::kLargestTemplateRows; ++row)
+        for (int column = 0; column < wb::kUsedColumns; column += 2) {
+            if (row == 0 && column == 0) continue; // A1 keeps the template's longest text
+            const auto written = row == 0 && column == 2
+                                     ? book.writeText("A", {row, column}, accents)
+                                     : book.writeNumber("A", {row, column}, row + column / 100.0);
+            ASSERT_TRUE(written.ok());
+        }
+    ASSERT_TRUE(book.protect("A", "schede").ok());
+    Folder folder;
+    const fs::path file = folder.path() / "largest.xlsx";
+    const auto saved = book.save(file);
+    ASSERT_TRUE(saved.ok()) << saved.error().english;
+    const auto package = wb::ZipPackage::fromBytes(bytesOf(file), file.string());
+    ASSERT_TRUE(package.ok()) << package.error().english;
+    const std::string sheet = package.value().part("xl/worksheets/sheet1.xml").value();
+    EXPECT_NE(sheet.find("<mergeCells count=\"49950\">"), std::string::npos);
+    // The last merged pair's first cell, as the report wrote it: row 999 + column CU 98 / 100.
+    EXPECT_NE(sheet.find("<c r=\"CU999\" s=\"1\"><v>998.98</v></c>"), std::string::npos);
+    const std::string strings = package.value().part("xl/sharedStrings.xml").value();
+    EXPECT_NE(strings.find(">" + std::string(wb::kLongestCellText, 'x') + "<"), std::string::npos);
+    EXPECT_NE(strings.find(">" + accents + "<"), std::string::npos);
+    EXPECT_EQ(package.value().part("xl/worksheets/sheet100.xml").ok(), true);
+    EXPECT_EQ(package.value().part("xl/charts/chart100.xml").ok(), true);
+}
+
+// A text longer than a cell holds is refused when the report writes it, naming the template, the
+// sheet and the cell: the file's writer would leave the cell empty.
+TEST(Workbook, RefusesATextLongerThanACellHolds) {
+    wb::Workbook book = smallWorkbook();
+    ASSERT_TRUE(book.unprotect("Uno", "schede").ok());
+    std::string accents;
+    for (std::size_t i = 0; i < wb::kLongestCellText; ++i)
+        accents += "è";
+    EXPECT_TRUE(book.writeText("Uno", {1, 1}, accents).ok());
+    for (const std::string& text : {std::string(wb::kLongestCellText + 1, 'x'), accents + "è"}) {
+        const auto refused = book.writeText("Uno", {1, 1}, text);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().kind, wb::ErrorKind::TextTooLong);
+        const std::string file = kSmallTemplate.string();
+        EXPECT_EQ(refused.error().english,
+                  "The template " + file +
+                      " cannot take the text for cell B2 of the sheet \"Uno\": it has 32768 "
+                      "characters, more than the 32767 a cell holds.");
+        EXPECT_EQ(refused.error().italian,
+                  "Il modello " + file +
+                      " non può accogliere il testo per la cella B2 del foglio \"Uno\": ha "
+                      "32768 caratteri, più dei 32767 che una cella contiene.");
+    }
+    // The text written before stays.
+    EXPECT_EQ(std::get<std::string>(book.written("Uno").at({1, 1}).value), accents);
+}
+
+// Should a template that was not read from its file hold what the file's writer refuses, the save
+// stops naming the template, the sheet and the place, and leaves no file behind.
+TEST(Workbook, ARefusalOfTheFileWriterStopsTheSaveNamingTheTemplate) {
+    const auto withSheet = [](const std::string& name) {
+        wb::WorkbookTemplate layout;
+        layout.source = "/modelli/RapportoBF.json";
+        layout.sheets.push_back({});
+        layout.sheets.back().name = name;
+        return layout;
+    };
+    wb::WorkbookTemplate longText = withSheet("Dati");
+    longText.sheets[0].cells.push_back(
+        {{6, 3}, wb::TemplateCell::Kind::Text, std::string(wb::kLongestCellText + 1, 'x'), 0, {}});
+    wb::WorkbookTemplate oneCellMerge = withSheet("Dati");
+    oneCellMerge.sheets[0].merged.push_back({{{1, 1}, {1, 1}}});
+    const struct {
+        wb::WorkbookTemplate layout;
+        const char* english;
+        const char* italian;
+    } cases[] = {
+        {longText,
+         "the template /modelli/RapportoBF.json, sheet \"Dati\", cell D7: String exceeds Excel's limit of "
+         "32,767 characters.",
+         "il modello /modelli/RapportoBF.json, foglio \"Dati\", cella D7: il testo supera i 32767 caratteri "
+         "che una "
+         "cella contiene."},
+        {oneCellMerge, "the template /modelli/RapportoBF.json, sheet \"Dati\", the merged range B2:B2: ",
+         "il modello /modelli/RapportoBF.json, foglio \"Dati\", l'intervallo unito B2:B2: il file non lo "
+         "accetta"},
+        {withSheet("N/V"), "the template /modelli/RapportoBF.json, sheet \"N/V\", the sheet's name: ",
+         "il modello /modelli/RapportoBF.json, foglio \"N/V\", il nome del foglio: il nome del foglio non è "
+         "valido"},
+    };
+    for (const auto& c : cases) {
+        Folder folder;
+        const fs::path target = folder.path() / "RapportoBF.xlsx";
+        const auto saved = wb::Workbook(c.layout, "schede").save(target);
+        ASSERT_FALSE(saved.ok()) << c.english;
+        EXPECT_EQ(saved.error().kind, wb::ErrorKind::SaveFailed);
+        EXPECT_EQ(saved.error().english.rfind(
+                      "The report " + target.string() + " cannot be saved: " + c.english, 0),
+                  0u)
+            << saved.error().english;
+        EXPECT_EQ(saved.error().italian.rfind(
+                      "Impossibile salvare il rapporto " + target.string() + ": " + c.italian, 0),
+                  0u)
+            << saved.error().italian;
+        EXPECT_EQ(filesIn(folder.path()), 0u) << c.english;
+    }
 }
 
 TEST(WorkbookViewer, NamesTheSavedFileWhenNoProgramStarts) {
