@@ -166,7 +166,7 @@ bool Form::moveFocus(Control* target) {
 std::vector<Control*> Form::tabOrder() const {
     std::vector<Control*> order;
     for (Control* c : order_)
-        if (c->canTakeFocus() && c->tabStop() && c->shown() && c->usable()) order.push_back(c);
+        if (c->canTakeFocus() && c->tabStop() && c->reachable()) order.push_back(c);
     std::stable_sort(order.begin(), order.end(),
                      [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
     return order;
@@ -200,6 +200,10 @@ void Form::userKey(KeyEvent key, char ascii) {
 
 void Form::dropFocus() {
     active_ = nullptr;
+}
+
+void Form::dropFocusIfUnreachable() {
+    if (active_ != nullptr && !active_->reachable()) dropFocus();
 }
 
 } // namespace tenacor::forms

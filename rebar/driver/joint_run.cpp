@@ -203,7 +203,7 @@ void stopRun(input::Riprese1& w, const calc::Stop& stop, calc::Language language
         alarmMessage(w, message);
     }
     if (stop.focus != nullptr)
-        if (Control* target = controlNamed(w, stop.focus)) target->setFocus();
+        if (Control* target = controlNamed(w, stop.focus)) w.focusInView(*target);
 }
 
 std::string quotedNumber(const calc::Stop& stop, const Writer& out) {
@@ -271,7 +271,7 @@ void runJoint(input::Riprese1& w) {
         }
         coverFailed = true;
         covers[side]->setBackColor(colors::red);
-        covers[side]->setFocus();
+        w.focusInView(*covers[side]);
         alarmMessage(w, calc::messageText(*failure, language, quotedNumber(*failure, out)));
     }
     if (coverFailed) {

@@ -280,6 +280,9 @@ public:
     bool resultsCurrent = false;
     // Fills both diameter lists with the heading and the diameters of the product, heading selected.
     void fillDiameters(const std::vector<const char*>& diameters);
+    // Gives the focus to a box or list where the user sees it: a closed advanced-option panel that
+    // holds it opens, a panel open over it closes.
+    void focusInView(forms::Control& control);
     // Brings a cover, alpha_3 or the angle into its range, as leaving the box does, and says so:
     // the warning names the limit and what the box holds now. False when the box has no such rule
     // (a locked existing cover has none) or its value is in range.

@@ -87,7 +87,9 @@ expect-msgbox-title Attenzione
 expect Riprese1.ActiveControl Text11
 set Riprese1.Text11 60
 leave Riprese1.Text11
-# The seismic product: 4 d and 40 mm.
+# The seismic product: 4 d and 40 mm, in the bottom bars, which the advanced options cover while
+# they are open.
+click Riprese1.Command6
 choose Riprese1.Combo17 Tenacor RX 910 Quake
 choose Riprese1.Combo8 12
 set Riprese1.Text31 48
