@@ -166,9 +166,11 @@ bool Form::moveFocus(Control* target) {
 std::vector<Control*> Form::tabOrder() const {
     std::vector<Control*> order;
     for (Control* c : order_)
-        if (c->canTakeFocus() && c->tabStop() && c->reachable()) order.push_back(c);
+        if (c->canTakeFocus() && c->tabStop() && c->shown() && c->usable()) order.push_back(c);
     std::stable_sort(order.begin(), order.end(),
                      [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    // A control under a panel is out of the user's sight: no stop.
+    std::erase_if(order, [](const Control* c) { return c->coveredBy() != nullptr; });
     return order;
 }
 
