@@ -1,6 +1,7 @@
 #include "result_windows.h"
 
 #include "common/language.h"
+#include "rebar/help/help_windows.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -350,11 +351,7 @@ DatiCertR::DatiCertR(Program& program) : Form(program, Name) {
     Image12.setPicture("immagini/aiuto.png");
     Image12.setStretch(true);
     Image12.setMousePointer(MousePointer::Hand);
-    Image12.Click += [this] {
-        const int code = common::lingua(this->program());
-        if (code == common::Italian || code == common::English)
-            this->program().form(code == common::Italian ? "Help14R" : "Help14REN").show();
-    };
+    Image12.Click += [this] { help::mostra_aiuto(this->program(), 14); };
     Text2.setBorder(false);
     Text2.setBackColor(windowColour);
     Load += [this] { setUpOnLoad(); };
