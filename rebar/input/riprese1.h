@@ -327,7 +327,8 @@ private:
     void buildInfoPanels();
 
     std::vector<TypedBox> typedBoxes_;
-    // The spacing and warning last told for each spacing box: told once, the spacing may be left.
+    // The warning last told for each spacing box since its text changed: told once, the spacing
+    // may be left.
     std::map<const forms::TextBox*, std::string> spacingSaid_;
     bool codeFills_ = false;
     bool keyFiltered_ = false;

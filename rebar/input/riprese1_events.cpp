@@ -146,6 +146,8 @@ void Riprese1::textChanged(TextBox& box, KeyFilter filter) {
         }
     }
     keyFiltered_ = false;
+    // A changed spacing is a new one to tell of.
+    spacingSaid_.erase(&box);
     azzera_risultati_riprese();
 }
 
@@ -201,8 +203,8 @@ bool Riprese1::warnOnLeaving(TextBox& box) {
         // and "Calcola" refuses the spacing by the same words.
         const int code = common::lingua(program());
         const std::optional<std::string> warning = spacingWarning(box, code);
-        if (!warning || spacingSaid_[&box] == box.text() + '\n' + *warning) return false;
-        spacingSaid_[&box] = box.text() + '\n' + *warning;
+        if (!warning || spacingSaid_[&box] == *warning) return false;
+        spacingSaid_[&box] = *warning;
         if (code == common::Italian || code == common::English) common::showWarning(program(), *warning);
         return true;
     }

@@ -56,3 +56,10 @@ expect-msgbox Barre post-installate, armatura inferiore: interasse minore del va
 expect Riprese1.ActiveControl Text31
 leave Riprese1.Text31
 expect Riprese1.ActiveControl Text32
+# A spacing typed anew is told of anew, even as the one told before.
+set Riprese1.Text31 55
+set Riprese1.Text31 50
+answer msgbox ok
+leave Riprese1.Text31
+expect-msgbox Barre post-installate, armatura inferiore: interasse minore del valore minimo (s_min = 80 mm: 5 volte il diametro di 16 mm e almeno 50 mm)
+expect Riprese1.ActiveControl Text31
