@@ -86,6 +86,18 @@ TEST_F(RebarTabChain, ShiftTabFromThePanelButtonSkipsTheCoveredCover) {
     EXPECT_EQ(w->cinf.text(), "30");
 }
 
+// A panel over the middle of a box leaves its top edge in sight; a click there moves no focus.
+TEST_F(RebarTabChain, AClickOnTheEdgeOfACoveredBoxLeavesTheFocusWhereItWas) {
+    click(w->ssup);
+    ASSERT_EQ(w->activeControl(), &w->ssup);
+    // The top cover stands at 1995 to 2355 twips of its frame: its middle lies under the panel.
+    w->Frame9.move(0, 2100, w->Frame9.width(), w->Frame9.height());
+    w->Frame9.setVisible(true);
+    click(w->csup);
+    EXPECT_EQ(w->activeControl(), &w->ssup);
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf(w->ssup));
+}
+
 // A routine that opens the panel while the bottom cover has the focus takes the focus from it: the
 // keys typed afterwards change nothing under the panel, on screen or in the model.
 TEST_F(RebarTabChain, KeysNeverReachTheBoxAPanelOpenedOver) {
