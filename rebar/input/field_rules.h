@@ -4,6 +4,8 @@
 // a word: the warning names the limit and what the box holds now.
 #pragma once
 
+// The messages name their box by its place (`boxPlaceText`).
+#include "box_places.h"
 #include "platform/services/services.h"
 
 #include <optional>

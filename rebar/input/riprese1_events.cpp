@@ -1,7 +1,6 @@
 // What the user's actions on the rebar input window set off: the option and list routines, the
 // key filters, the clearing of the results on every change, the checks when a box is left, the
 // advanced-option panels, the help icons and the about panels.
-#include "box_places.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/shell_open.h"
