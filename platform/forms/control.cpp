@@ -4,6 +4,7 @@
 #include "simple_controls.h"
 #include "text_box.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tenacor::forms {
@@ -70,8 +71,8 @@ void Control::setTextQuietly(std::string text) {
 void Control::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    // A control that disappears gives up the focus, as on screen.
-    if (!visible_ && hasFocus()) form_.dropFocus();
+    // A control that disappears, or a panel that comes over it, takes the focus away from it.
+    form_.dropFocusIfUnreachable();
     notify(Property::Visible);
 }
 
@@ -84,7 +85,7 @@ bool Control::shown() const {
 void Control::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!enabled_ && hasFocus()) form_.dropFocus();
+    if (!enabled_) form_.dropFocusIfUnreachable();
     notify(Property::Enabled);
 }
 
@@ -92,6 +93,60 @@ bool Control::usable() const {
     for (const Control* c = this; c != nullptr; c = c->container_)
         if (!c->enabled_) return false;
     return true;
+}
+
+namespace {
+
+// The kinds that the window system draws as opaque windows of their own, over what lies below.
+bool isPanel(ControlKind kind) {
+    return kind == ControlKind::Frame || kind == ControlKind::PictureBox || kind == ControlKind::Grid ||
+           kind == ControlKind::Document;
+}
+
+struct Area {
+    int left, top, right, bottom;
+    bool holdsMiddleOf(const Area& other) const {
+        const int x = (other.left + other.right) / 2;
+        const int y = (other.top + other.bottom) / 2;
+        return left <= x && x < right && top <= y && y < bottom;
+    }
+};
+
+// The control's place in the window's client area.
+Area areaInWindow(const Control& control) {
+    int left = control.left();
+    int top = control.top();
+    for (const Control* c = control.container(); c != nullptr; c = c->container()) {
+        left += c->left();
+        top += c->top();
+    }
+    return {left, top, left + control.width(), top + control.height()};
+}
+
+// Labels, images, lines and shapes are painted on their container's face, below every window
+// in it; windows lie in the order they were added, the later one on top.
+bool isGraphical(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Line ||
+           kind == ControlKind::Shape;
+}
+
+} // namespace
+
+Control* Control::coveredBy() const {
+    const std::vector<Control*>& order = form_.controls();
+    const Area area = areaInWindow(*this);
+    for (const Control* level = this; level != nullptr; level = level->container_) {
+        const auto here = std::find(order.begin(), order.end(), level);
+        if (here == order.end()) continue;
+        const auto from = isGraphical(level->kind_) ? order.begin() : std::next(here);
+        for (auto it = from; it != order.end(); ++it) {
+            Control* above = *it;
+            if (above != level && above->container_ == level->container_ && isPanel(above->kind_) &&
+                above->shown() && areaInWindow(*above).holdsMiddleOf(area))
+                return above;
+        }
+    }
+    return nullptr;
 }
 
 void Control::setLocked(bool locked) {
@@ -130,6 +185,7 @@ void Control::move(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
+    form_.dropFocusIfUnreachable();
     notify(Property::Geometry);
 }
 
@@ -138,7 +194,7 @@ bool Control::hasFocus() const {
 }
 
 bool Control::setFocus() {
-    if (!canTakeFocus() || !shown() || !usable()) return false;
+    if (!canTakeFocus() || !reachable()) return false;
     form_.moveFocus(this);
     return true;
 }
@@ -164,6 +220,8 @@ std::optional<std::string> Control::property(std::string_view name) const {
 
 bool Control::focusForUser() {
     if (!canTakeFocus() || !shown() || !usable()) return true;
+    // A box, list or button under a panel is out of the user's reach: nothing may change it.
+    if (coveredBy() != nullptr) return false;
     return form_.moveFocus(this);
 }
 
@@ -188,6 +246,8 @@ CommandButton* buttonForKey(const Form& form, int keyCode) {
 } // namespace
 
 void Control::userKey(KeyEvent key, char ascii) {
+    // A control under a panel takes no key, also when the focus was left on it.
+    if (coveredBy() != nullptr) return;
     // Enter presses the window's default button and Escape its cancel button, wherever the focus
     // is, except on a command button (Enter presses that one) or in a multi-line box. The focus
     // stays where it is, as on the original window system: the box's LostFocus does not run.

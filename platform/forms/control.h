@@ -88,6 +88,14 @@ public:
     void setEnabled(bool enabled);
     // Usable by the user: enabled itself and inside enabled containers.
     bool usable() const;
+    // The shown panel (frame, picture box, grid or document) that lies over the middle of the
+    // control, or nothing. A panel lies over what was added before it in the same container, and
+    // over every label, image, line and shape there; so do the panels over each container of the
+    // control. A panel that only touches a control's edge leaves it in view.
+    Control* coveredBy() const;
+    // What the user can see and reach: shown, usable and not covered by a panel. Only such a
+    // control is a tab stop or takes the focus; one under a panel takes no key, typing or click.
+    bool reachable() const { return shown() && usable() && coveredBy() == nullptr; }
     bool locked() const { return locked_; }
     void setLocked(bool locked);
 
@@ -126,8 +134,8 @@ public:
     bool hasFocus() const;
     // Moves the focus here, as a routine's SetFocus does; false where the control cannot take it.
     bool setFocus();
-    // The user's focus move that comes with a click or a pick: false only when a Validate routine
-    // kept the focus where it was, which also stops the click.
+    // The user's focus move that comes with a click or a pick: false when a panel lies over the
+    // control or a Validate routine kept the focus where it was; either stops the click.
     bool focusForUser();
 
     // Kind-specific properties by name, for scripts and generic views ("Value", "ListIndex").

@@ -172,6 +172,8 @@ std::vector<Control*> Form::tabOrder() const {
             order.push_back(c);
     std::stable_sort(order.begin(), order.end(),
                      [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    // A control under a panel is out of the user's sight: no stop.
+    std::erase_if(order, [](const Control* c) { return c->coveredBy() != nullptr; });
     return order;
 }
 
@@ -203,6 +205,10 @@ void Form::userKey(KeyEvent key, char ascii) {
 
 void Form::dropFocus() {
     active_ = nullptr;
+}
+
+void Form::dropFocusIfUnreachable() {
+    if (active_ != nullptr && !active_->reachable()) dropFocus();
 }
 
 } // namespace tenacor::forms

@@ -143,6 +143,9 @@ public:
     void userKey(KeyEvent key, char ascii);
     // The focused control became hidden or disabled: nothing has the focus, no events run.
     void dropFocus();
+    // The same when the focused control can no longer be reached: hidden, disabled, or covered by
+    // a panel that came over it.
+    void dropFocusIfUnreachable();
     std::vector<Control*> tabOrder() const;
 
     Event<> Load;

@@ -134,10 +134,26 @@ public:
         source_ = std::move(source);
         notify(Property::Picture);
     }
+    // The blank border between the document's edges and its text, twips; nothing keeps the
+    // view's own narrow one.
+    std::optional<int> margin() const { return margin_; }
+    void setMargin(int twips) {
+        margin_ = twips;
+        notify(Property::Picture);
+    }
+    // Whether the document shows its sunken border (a document that fills a window of its own has
+    // none): without it the text has the document's whole width.
+    bool border() const { return border_; }
+    void setBorder(bool border) {
+        border_ = border;
+        notify(Property::Other);
+    }
 
 private:
     std::string richText_;
     std::string source_;
+    std::optional<int> margin_;
+    bool border_ = true;
 };
 
 } // namespace tenacor::forms

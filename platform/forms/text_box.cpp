@@ -29,6 +29,11 @@ std::optional<std::string> TextBox::property(std::string_view name) const {
 
 void TextBox::userType(std::string text) {
     if (locked()) return;
+    if (coveredBy() != nullptr) {
+        // Under a panel the box keeps its text; a view that took the edit shows it again.
+        notify(Property::Text);
+        return;
+    }
     if (wholeTextRule_) {
         std::optional<std::string> taken = wholeTextRule_(text);
         if (!taken) {

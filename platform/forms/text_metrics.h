@@ -1,5 +1,6 @@
-// How wide and high a text is drawn, for routines that centre captions on a drawing. The
-// headless default estimates from the font size; the desktop view installs its real metrics.
+// How wide and high a text is drawn, for routines that centre captions on a drawing or size a
+// window to its text. The headless default estimates from the font size; the desktop view installs
+// its real metrics.
 #pragma once
 
 #include "appearance.h"
@@ -16,6 +17,11 @@ public:
     virtual ~TextMetrics() = default;
     virtual double widthTwips(std::string_view text, const Font& font) const;
     virtual double heightTwips(const Font& font) const;
+    // The height of a rich text (a document's small HTML subset: headings, paragraphs, sub- and
+    // superscripts) laid out in a document `widthTwips` wide with `marginTwips` of blank border on
+    // every side, border included, in `font` where the text sets none.
+    virtual double richTextHeightTwips(std::string_view html, const Font& font, double widthTwips,
+                                       double marginTwips) const;
 };
 
 const TextMetrics& textMetrics();

@@ -150,7 +150,8 @@ void ControlView::focusTaken(Qt::FocusReason reason) {
         reason != Qt::ShortcutFocusReason)
         return;
     if (!control_.canTakeFocus()) return;
-    userAction([&] { control_.form().moveFocus(&control_); });
+    // The edge of a box that a panel covers may still take a click: the focus stays where it was.
+    userAction([&] { control_.focusForUser(); });
 }
 
 void ControlView::tabPressed(bool backwards) {

@@ -44,7 +44,9 @@ ComboBoxView::ComboBoxView(forms::ComboBox& combo, QWidget* parent, const ViewCo
         watch(edit);
         QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& typed) {
             if (applying()) return;
-            userAction([&] { combo_.setText(typed.toStdString()); });
+            // Typing reaches only a list the user can see; one under a panel shows its text again.
+            if (combo_.reachable()) userAction([&] { combo_.setText(typed.toStdString()); });
+            showSelection();
         });
     }
     QObject::connect(box_, &QComboBox::activated, this, [this](int index) { picked(index); });

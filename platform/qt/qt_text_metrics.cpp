@@ -3,6 +3,7 @@
 #include "font_mapping.h"
 
 #include <QFontMetricsF>
+#include <QTextDocument>
 
 namespace tenacor::qt {
 
@@ -15,6 +16,16 @@ double QtTextMetrics::widthTwips(std::string_view text, const forms::Font& font)
 
 double QtTextMetrics::heightTwips(const forms::Font& font) const {
     return QFontMetricsF(toQFont(font)).height() * forms::twipsPerPixel;
+}
+
+double QtTextMetrics::richTextHeightTwips(std::string_view html, const forms::Font& font, double widthTwips,
+                                          double marginTwips) const {
+    QTextDocument document;
+    document.setDefaultFont(toQFont(font));
+    document.setDocumentMargin(marginTwips / forms::twipsPerPixel);
+    document.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
+    document.setTextWidth(widthTwips / forms::twipsPerPixel);
+    return document.size().height() * forms::twipsPerPixel;
 }
 
 } // namespace tenacor::qt

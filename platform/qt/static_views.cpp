@@ -83,7 +83,11 @@ DocumentView::DocumentView(forms::Document& document, QWidget* parent, const Vie
 }
 
 void DocumentView::applyProperty(forms::Property what) {
+    if (what == forms::Property::Other)
+        browser_->setFrameShape(document_.border() ? QFrame::StyledPanel : QFrame::NoFrame);
     if (what != forms::Property::Picture) return;
+    if (const auto margin = document_.margin())
+        browser_->document()->setDocumentMargin(context().scale.pixels(*margin));
     if (!document_.richText().empty()) {
         browser_->setHtml(QString::fromStdString(document_.richText()));
         return;

@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "completeness_check.h"
 #include "joint_run.h"
+#include "rebar/input/box_places.h"
 #include "rebar/results/result_windows.h"
 
 namespace tenacor::rebar::driver {
@@ -39,11 +40,15 @@ void calcola_riprese(input::Riprese1& w) {
     }
     if (!controlla_dati_riprese(w)) {
         const int code = common::lingua(w.program());
+        // The box or list at fault holds the focus: the message names it.
+        const Control* missing = w.activeControl();
+        const std::string place = missing != nullptr ? input::boxPlaceText(missing->name(), code) : "";
+        const std::string named = place.empty() ? "." : " (" + place + ").";
         alarmMessage(w, common::byLanguage(code,
                                            std::string(45, ' ') + "Attenzione!" + std::string(55, ' ') +
-                                               "E' necessario completare tutti i campi richiesti.",
+                                               "E' necessario completare tutti i campi richiesti" + named,
                                            std::string(48, ' ') + "Caution!" + std::string(61, ' ') +
-                                               "It is necessary to complete all required boxes."));
+                                               "It is necessary to complete all required boxes" + named));
         return;
     }
     neutralMessage(w);

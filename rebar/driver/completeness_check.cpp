@@ -25,11 +25,9 @@ struct Tests {
     bool atPrompt(const ComboBox& list) const { return list.listIndex() == 0; }
 };
 
-// Gives the focus to the box at fault, opening the panel it lies in when that is closed.
+// Gives the focus to the box at fault where the user sees it.
 bool fault(Control& control) {
-    for (Control* c = control.container(); c != nullptr; c = c->container())
-        if (c->kind() == ControlKind::Frame && !c->visible()) c->setVisible(true);
-    control.setFocus();
+    static_cast<input::Riprese1&>(control.form()).focusInView(control);
     return false;
 }
 

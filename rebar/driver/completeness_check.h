@@ -1,5 +1,6 @@
 // Whether the rebar window holds every value that the calculation needs. The first box or list at
-// fault takes the focus; a box in a closed advanced-option panel opens its panel first.
+// fault takes the focus where the user sees it: a box in a closed advanced-option panel opens its
+// panel first, one under an open panel closes that panel.
 #pragma once
 
 #include "rebar/input/riprese1.h"

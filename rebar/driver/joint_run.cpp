@@ -191,6 +191,18 @@ Control* controlNamed(input::Riprese1& w, std::string_view name) {
     return w.find(name);
 }
 
+// A spacing that the calculation refuses is told as leaving its box tells it: the box, and the least
+// spacing for the diameter of its bars.
+std::optional<std::string> spacingStopText(input::Riprese1& w, const calc::Stop& stop,
+                                           calc::Language language) {
+    if (stop.reason != calc::StopReason::spacingTooSmall &&
+        stop.reason != calc::StopReason::spacingTooSmallQuake)
+        return std::nullopt;
+    const auto* box = dynamic_cast<const TextBox*>(controlNamed(w, stop.focus));
+    if (box == nullptr) return std::nullopt;
+    return w.spacingWarning(*box, language == calc::Language::italian ? common::Italian : common::English);
+}
+
 // A run that stopped shows its message and no result of its own.
 void stopRun(input::Riprese1& w, const calc::Stop& stop, calc::Language language,
              const std::string& message) {
@@ -203,7 +215,7 @@ void stopRun(input::Riprese1& w, const calc::Stop& stop, calc::Language language
         alarmMessage(w, message);
     }
     if (stop.focus != nullptr)
-        if (Control* target = controlNamed(w, stop.focus)) target->setFocus();
+        if (Control* target = controlNamed(w, stop.focus)) w.focusInView(*target);
 }
 
 std::string quotedNumber(const calc::Stop& stop, const Writer& out) {
@@ -235,6 +247,7 @@ void runJoint(input::Riprese1& w) {
     }
     if (result.stop) {
         std::string message = calc::messageText(*result.stop, language, quotedNumber(*result.stop, out));
+        if (const auto spacing = spacingStopText(w, *result.stop, language)) message = *spacing;
         // A run never ends without a word.
         if (message.empty())
             message = common::byLanguage(code, "Calcolo interrotto: dati non validi",
@@ -271,7 +284,7 @@ void runJoint(input::Riprese1& w) {
         }
         coverFailed = true;
         covers[side]->setBackColor(colors::red);
-        covers[side]->setFocus();
+        w.focusInView(*covers[side]);
         alarmMessage(w, calc::messageText(*failure, language, quotedNumber(*failure, out)));
     }
     if (coverFailed) {

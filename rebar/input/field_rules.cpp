@@ -9,13 +9,11 @@ namespace tenacor::rebar::input {
 
 namespace {
 
-// One bound of a rule: the limit as the box holds it, its symbol and the warning's own words.
+// One bound of a rule: the limit as the box holds it, and its symbol.
 struct Bound {
     double value;
     const char* text;
     const char* symbol;
-    const char* italian;
-    const char* english;
 };
 
 struct Range {
@@ -26,22 +24,16 @@ struct Range {
 };
 
 const Range ranges[] = {
-    {ClampRule::controlla_copriferro,
-     "mm",
-     {20, "20", "c_min", "Copriferro minore del valore minimo", "Cover is less than the minimum value"},
-     std::nullopt},
-    {ClampRule::controlla_alfa3,
-     "",
-     {0.7, "0.7", "α3,min", "Valore di α3 minore del valore minimo", "α3 is less than the minimum value"},
-     Bound{1.0, "1", "α3,max", "Valore di α3 maggiore del valore massimo",
-           "α3 is greater than the maximum value"}},
-    {ClampRule::controlla_angolo,
-     "°",
-     {22, "22", "θ_min", "Angolo del modello tirante-puntone minore del valore minimo",
-      "Strut-and-tie angle is less than the minimum value"},
-     Bound{45, "45", "θ_max", "Angolo del modello tirante-puntone maggiore del valore massimo",
-           "Strut-and-tie angle is greater than the maximum value"}},
+    {ClampRule::controlla_copriferro, "mm", {20, "20", "c_min"}, std::nullopt},
+    {ClampRule::controlla_alfa3, "", {0.7, "0.7", "α3,min"}, Bound{1.0, "1", "α3,max"}},
+    {ClampRule::controlla_angolo, "°", {22, "22", "θ_min"}, Bound{45, "45", "θ_max"}},
 };
+
+// What a value beyond a bound is, after the place of its box ("...: copriferro").
+constexpr const char* belowItalian = " minore del valore minimo";
+constexpr const char* belowEnglish = " is less than the minimum value";
+constexpr const char* aboveItalian = " maggiore del valore massimo";
+constexpr const char* aboveEnglish = " is greater than the maximum value";
 
 const Range& rangeOf(ClampRule rule) {
     return *std::find_if(std::begin(ranges), std::end(ranges),
@@ -69,6 +61,16 @@ constexpr SpacingRule spacingRules[] = {
     {"Tenacor RX 910 Quake", 40, 4},
 };
 
+double leastSpacing(const SpacingRule& rule, double d) {
+    return std::max(rule.least, rule.times * d);
+}
+
+const SpacingRule* spacingRuleOf(std::string_view prodotto) {
+    for (const SpacingRule& r : spacingRules)
+        if (prodotto == r.prodotto) return &r;
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<std::string> clampedText(ClampRule rule, std::string_view text) {
@@ -76,19 +78,41 @@ std::optional<std::string> clampedText(ClampRule rule, std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> replacementWarning(ClampRule rule, std::string_view text, int code) {
+std::optional<std::string> replacementWarning(ClampRule rule, std::string_view text, int code,
+                                              const services::RegionalFormat& format,
+                                              std::string_view place) {
     const Range& range = rangeOf(rule);
     const Bound* bound = passedBound(range, text);
     if (bound == nullptr) return std::nullopt;
+    const bool below = bound == &range.lower;
     return common::withReplacementNote(
-        common::warningText(code, bound->italian, bound->english),
-        common::replacementNote(code, bound->symbol, bound->text, range.unit, bound->text));
+        std::string(place) + common::warningText(code, below ? belowItalian : aboveItalian,
+                                                 below ? belowEnglish : aboveEnglish),
+        common::replacementNote(code, bound->symbol, common::generalText(bound->value, format), range.unit,
+                                bound->text));
 }
 
 std::optional<double> minimumSpacing(std::string_view prodotto, double d) {
-    for (const SpacingRule& r : spacingRules)
-        if (prodotto == r.prodotto) return std::max(r.least, r.times * d);
-    return std::nullopt;
+    const SpacingRule* rule = spacingRuleOf(prodotto);
+    if (rule == nullptr) return std::nullopt;
+    return leastSpacing(*rule, d);
+}
+
+std::optional<std::string> spacingWarning(std::string_view prodotto, double d, std::string_view text,
+                                          int code, const services::RegionalFormat& format,
+                                          std::string_view place) {
+    const SpacingRule* rule = spacingRuleOf(prodotto);
+    if (rule == nullptr) return std::nullopt;
+    const double s_min = leastSpacing(*rule, d);
+    if (common::pointValue(text) >= s_min) return std::nullopt;
+    const auto number = [&format](double value) { return common::generalText(value, format); };
+    const std::string limit = " (s_min = " + number(s_min) + " mm: ";
+    return std::string(place) +
+           common::warningText(code,
+                               belowItalian + limit + number(rule->times) + " volte il diametro di " +
+                                   number(d) + " mm e almeno " + number(rule->least) + " mm)",
+                               belowEnglish + limit + number(rule->times) + " times the diameter of " +
+                                   number(d) + " mm and at least " + number(rule->least) + " mm)");
 }
 
 } // namespace tenacor::rebar::input

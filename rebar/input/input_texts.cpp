@@ -31,7 +31,7 @@ constexpr Caption captionTable[] = {
     {"Label9", "Stato limite ultimo", "Ultimate limit state"},
     {"Frame11", "Sollecitazioni", "Loads"},
     {"Label33", "Modalità di carico", "Load mode"},
-    {"Label27", "Carico per metro", "Load per meter"},
+    {"Label27", "Carico per metro", "Load per metre"},
     {"Label28", "Carico per sezione", "Load per section"},
     {"Label11", "Sforzo Normale", "Normal Force"},
     {"Label13", "Taglio", "Shear force"},

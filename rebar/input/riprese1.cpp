@@ -34,6 +34,14 @@ void lockBox(Control& box) {
     box.setEnabled(false);
 }
 
+void Riprese1::focusInView(Control& control) {
+    for (Control* c = control.container(); c != nullptr; c = c->container())
+        if (c->kind() == ControlKind::Frame && !c->visible()) c->setVisible(true);
+    while (Control* panel = control.coveredBy())
+        panel->setVisible(false);
+    control.setFocus();
+}
+
 Riprese1::Riprese1(Program& program) : Form(program, Name) {
     setMdiChild(true);
     setCaption("Dati");

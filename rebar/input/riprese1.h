@@ -10,6 +10,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,13 @@ public:
     bool resultsCurrent = false;
     // Fills both diameter lists with the heading and the diameters of the product, heading selected.
     void fillDiameters(const std::vector<const char*>& diameters);
+    // Gives the focus to a box or list where the user sees it: a closed advanced-option panel that
+    // holds it opens, a panel open over it closes.
+    void focusInView(forms::Control& control);
+    // The warning of a spacing of the post-installed bars (`ssup` or `sinf`) below the least
+    // spacing of the product for the diameter of its bars, in the language of `code`: the box, the
+    // least spacing and its rule. Nothing when the spacing is enough or no diameter is chosen.
+    std::optional<std::string> spacingWarning(const forms::TextBox& box, int code) const;
     // Brings a cover, alpha_3 or the angle into its range, as leaving the box does, and says so:
     // the warning names the limit and what the box holds now. False when the box has no such rule
     // (a locked existing cover has none) or its value is in range.
@@ -318,6 +327,9 @@ private:
     void buildInfoPanels();
 
     std::vector<TypedBox> typedBoxes_;
+    // The warning last told for each spacing box since its text changed: told once, the spacing
+    // may be left.
+    std::map<const forms::TextBox*, std::string> spacingSaid_;
     bool codeFills_ = false;
     bool keyFiltered_ = false;
     bool refiltering_ = false;

@@ -149,6 +149,8 @@ void Riprese1::textChanged(TextBox& box, KeyFilter filter) {
         }
     }
     keyFiltered_ = false;
+    // A changed spacing is a new one to tell of.
+    spacingSaid_.erase(&box);
     azzera_risultati_riprese();
 }
 
@@ -164,11 +166,21 @@ bool Riprese1::bringIntoRange(TextBox& box) {
     if (!replaced) return false;
     // Every language code hears of it: a design other than the one typed is never calculated
     // unawares.
-    const std::optional<std::string> warning =
-        replacementWarning(*rule, box.text(), common::lingua(program()));
+    const int code = common::lingua(program());
+    const std::optional<std::string> warning = replacementWarning(
+        *rule, box.text(), code, program().services().numberFormat(), boxPlaceText(box.name(), code));
     box.setText(*replaced);
     if (warning) common::showWarning(program(), *warning);
     return true;
+}
+
+std::optional<std::string> Riprese1::spacingWarning(const TextBox& box, int code) const {
+    const services::RegionalFormat& format = program().services().numberFormat();
+    const ComboBox& diameter = &box == &ssup ? phisup : phiinf;
+    const auto d = common::regionalValue(diameter.text(), format);
+    if (!d) return std::nullopt;
+    return input::spacingWarning(prodotto.text(), *d, box.text(), code, format,
+                                 boxPlaceText(box.name(), code));
 }
 
 // A box that the user leaves with a cover, alpha_3 or angle out of range: the value in range, the
@@ -191,19 +203,14 @@ bool Riprese1::warnOnLeaving(TextBox& box) {
         return true;
     };
     if (&box == &ssup || &box == &sinf) {
-        const ComboBox& diameter = &box == &ssup ? phisup : phiinf;
-        const auto d = common::regionalValue(diameter.text(), program().services().numberFormat());
-        if (!d) return false;
-        const auto least = minimumSpacing(prodotto.text(), *d);
-        if (!least || common::pointValue(box.text()) >= *least) return false;
-        if (prodotto.text() == "Tenacor RX 910 Quake")
-            return keepFocus(
-                "Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra "
-                "post-installata",
-                "Enter spacing greater than 40 mm and 4 times the diameter of post-installed rebar");
-        return keepFocus(
-            "Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata",
-            "Enter spacing greater than 50 mm and 5 times the diameter of post-installed rebar");
+        // Said once for each spacing, diameter and product: the box keeps the focus the first time,
+        // and "Calcola" refuses the spacing by the same words.
+        const int code = common::lingua(program());
+        const std::optional<std::string> warning = spacingWarning(box, code);
+        if (!warning || spacingSaid_[&box] == *warning) return false;
+        spacingSaid_[&box] = *warning;
+        if (code == common::Italian || code == common::English) common::showWarning(program(), *warning);
+        return true;
     }
     // A pair of sizes: nothing while the other box reads 0, else the existing one at least as large.
     auto smaller = [](const TextBox& existing, const TextBox& added, const TextBox& other) {

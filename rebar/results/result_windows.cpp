@@ -1,6 +1,7 @@
 #include "result_windows.h"
 
 #include "common/language.h"
+#include "rebar/help/help_windows.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -165,11 +166,12 @@ Frame& frame(Form& form, const char* name, Control* container, int left, int top
     return f;
 }
 
-// A small box that only passes the arrow and page keys to the scrolling of the main window.
-void focusBox(Form& form, const char* name, Control* container, int left, int top) {
-    auto& box = form.add<TextBox>(name, container, left, top, 135, 135);
+// A small box that only passes the arrow and page keys to the scrolling of the main window. It
+// takes no typing, and so shows no caret: nothing in a window of results is to be edited.
+void focusBox(TextBox& box) {
     box.setBorder(false);
     box.setBackColor(windowColour);
+    box.setLocked(true);
 }
 
 } // namespace
@@ -231,7 +233,7 @@ ResultWindow::ResultWindow(Program& program, const char* name, Side side) : Form
         mark.setFont(fontOf("Times New Roman", 9.75, true));
         mark.setVisible(false);
     }
-    focusBox(*this, n.focusBox, frames[2], 2400, rowTop(6) + 60);
+    focusBox(add<TextBox>(n.focusBox, frames[2], 2400, rowTop(6) + 60, 135, 135));
     Load += [this] { setUpOnLoad(); };
 }
 
@@ -350,13 +352,8 @@ DatiCertR::DatiCertR(Program& program) : Form(program, Name) {
     Image12.setPicture("immagini/aiuto.png");
     Image12.setStretch(true);
     Image12.setMousePointer(MousePointer::Hand);
-    Image12.Click += [this] {
-        const int code = common::lingua(this->program());
-        if (code == common::Italian || code == common::English)
-            this->program().form(code == common::Italian ? "Help14R" : "Help14REN").show();
-    };
-    Text2.setBorder(false);
-    Text2.setBackColor(windowColour);
+    Image12.Click += [this] { help::mostra_aiuto(this->program(), 14); };
+    focusBox(Text2);
     Load += [this] { setUpOnLoad(); };
 }
 

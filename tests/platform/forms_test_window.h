@@ -42,7 +42,8 @@ public:
     TextBox& Text2 = add<TextBox>("Text2");
     ComboBox& Combo1 = add<ComboBox>("Combo1");
     CheckBox& Check1 = add<CheckBox>("Check1");
-    Frame& Frame1 = add<Frame>("Frame1");
+    // Apart from the controls above, which a frame over them would hide.
+    Frame& Frame1 = add<Frame>("Frame1", nullptr, 0, 2000, 3000, 1200);
     OptionButton& Option1 = add<OptionButton>("Option1", &Frame1);
     OptionButton& Option2 = add<OptionButton>("Option2", &Frame1);
     OptionButton& Option3 = add<OptionButton>("Option3");

@@ -8,8 +8,7 @@
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/program_view.h"
-#include "tools/formscript/known_programs.h"
-#include "tools/formscript/script_runner.h"
+#include "scripted_program.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -19,8 +18,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <unistd.h>
 
 namespace tenacor::qt {
 namespace {
@@ -90,51 +87,33 @@ struct Screen {
 };
 
 void settle() {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::settleEvents();
 }
 
 class DocumentScrolling : public ::testing::TestWithParam<std::tuple<ProgramCase, Screen>> {
 protected:
     void SetUp() override {
         const auto& [program, screen] = GetParam();
-        std::string pattern = (fs::temp_directory_path() / "document-scrolling-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        formscript::RunOptions options;
-        options.programFolder = folder;
-        options.scriptFolder = fs::path(TENACOR_SOURCE_FOLDER) / program.scriptFolder;
-        options.view.attach = [this](forms::Program& p) {
-            view = std::make_unique<ProgramView>(p, folder, TwipsScale());
-        };
-        options.view.settle = settle;
-        runner =
-            std::make_unique<formscript::ScriptRunner>(*formscript::findProgram(program.program), options);
-        std::istringstream setup("screen " + std::to_string(screen.width) + "x" +
-                                 std::to_string(screen.height) + "\n" + program.setup);
-        std::ostringstream out;
-        ASSERT_EQ(runner->run(setup, out), 0) << out.str();
-        area = view->viewOf(runner->program().form("MDIForm1"))->documentArea();
+        const std::string failed = scripted.start(program.program,
+                                                  "screen " + std::to_string(screen.width) + "x" +
+                                                      std::to_string(screen.height) + "\n" + program.setup,
+                                                  fs::path(TENACOR_SOURCE_FOLDER) / program.scriptFolder);
+        ASSERT_EQ(failed, "");
+        area = scripted.view->viewOf(scripted.program().form("MDIForm1"))->documentArea();
         ASSERT_NE(area, nullptr);
         for (const char* opener : program.openers) {
             const std::string target = opener;
             const std::size_t dot = target.find('.');
-            forms::Form& window = runner->program().form(target.substr(0, dot));
+            forms::Form& window = scripted.program().form(target.substr(0, dot));
             const forms::Control& button = window.control(target.substr(dot + 1));
-            QTest::mouseClick(view->viewOf(window)->viewOf(button)->widget(), Qt::LeftButton);
+            QTest::mouseClick(scripted.view->viewOf(window)->viewOf(button)->widget(), Qt::LeftButton);
             settle();
         }
     }
 
-    void TearDown() override {
-        view.reset();
-        settle();
-        runner.reset();
-        std::error_code error;
-        fs::remove_all(folder, error);
+    FormView* viewOf(const char* window) const {
+        return scripted.view->viewOf(scripted.program().form(window));
     }
-
-    FormView* viewOf(const char* window) const { return view->viewOf(runner->program().form(window)); }
     // The windows of the document area from the one behind all others to the one in front.
     std::vector<QMdiSubWindow*> stacking() const {
         const QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::StackingOrder);
@@ -143,9 +122,7 @@ protected:
     // Where the keys go: the focus of the main window.
     QWidget* keyTarget() const { return area->window()->focusWidget(); }
 
-    fs::path folder;
-    std::unique_ptr<ProgramView> view;
-    std::unique_ptr<formscript::ScriptRunner> runner;
+    testing::ScriptedProgram scripted;
     QMdiArea* area = nullptr;
 };
 
@@ -193,7 +170,7 @@ TEST_P(DocumentScrolling, PageKeysMoveTheAreaAndLeaveTheWindowInFront) {
 
         // Then from the window itself and from the first box of it that can hold the focus.
         std::vector<QWidget*> targets = {keyTarget()};
-        for (forms::Control* c : runner->program().form(name).controls())
+        for (forms::Control* c : scripted.program().form(name).controls())
             if (c->kind() == forms::ControlKind::TextBox && c->shown() && c->usable()) {
                 targets.push_back(window->viewOf(*c)->focusWidget());
                 break;
@@ -218,7 +195,7 @@ TEST_P(DocumentScrolling, PageKeysMoveTheAreaAndLeaveTheWindowInFront) {
             }
             EXPECT_EQ(stacking(), order);
             EXPECT_EQ(area->activeSubWindow(), window->window());
-            EXPECT_EQ(runner->program().focusedForm(), &runner->program().form(name));
+            EXPECT_EQ(scripted.program().focusedForm(), &scripted.program().form(name));
         }
     }
 }

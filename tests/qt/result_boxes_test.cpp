@@ -108,6 +108,8 @@ struct ResultBoxes : ::testing::TestWithParam<ProgramWindows> {
             for (forms::Control* c : window.controls()) {
                 auto* box = dynamic_cast<forms::TextBox*>(c);
                 if (box == nullptr || !box->locked() || shown->viewOf(*box) == nullptr) continue;
+                // A box narrower than a digit only passes the scrolling keys and shows no value.
+                if (box->width() < 200) continue;
                 if (!frame.empty() && !inside(*box, frame)) continue;
                 auto* edit = qobject_cast<QLineEdit*>(shown->viewOf(*box)->widget());
                 if (edit == nullptr) continue;

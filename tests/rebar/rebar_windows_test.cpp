@@ -335,30 +335,32 @@ namespace {
 
 // The joint of the serviceability example, complete; each case empties or changes one input and
 // names the box that must take the focus when "Calcola" finds the input incomplete.
-TEST_F(RebarProgram, CalcolaPutsTheFocusOnTheFirstMissingInput) {
+TEST_F(RebarProgram, CalcolaPutsTheFocusOnTheFirstMissingInputAndNamesIt) {
     struct Case {
         const char* control;
         const char* value; // a text, or for a list the position as text
         const char* focus;
+        const char* place; // as the caution text names it
     };
     const Case cases[] = {
-        {"Text5", "", "Text3"},      // no action at all
-        {"Text4", "-", "Text4"},     // an action that is not a number
-        {"Combo6", "0", "Combo6"},   // drilling method at its heading
-        {"Combo3", "0", "Combo3"},   // concrete class at its heading
-        {"Text8", "", "Text8"},      // existing height
-        {"Text26", "", "Text26"},    // existing bars
-        {"Text38", "", "Text38"},    //
-        {"Text1", "", "Text1"},      // transverse pressure: empty is missing, its panel opens
-        {"Text13", "", "Text13"},    // new height
-        {"Combo15", "0", "Combo15"}, // alignment
-        {"Combo1", "0", "Combo1"},   // bond of the top bars
-        {"Combo4", "0", "Combo4"},   // diameter
-        {"Text11", "", "Text11"},    // spacing
-        {"Text24", "", "Text24"},    // cover
-        {"Combo8", "0", "Combo8"},   //
-        {"Text32", "", "Text32"},    //
-        {"Text25", "", "Text25"},    // the last check
+        {"Text5", "", "Text3", "Sollecitazioni: sforzo normale"}, // no action at all
+        {"Text4", "-", "Text4", "Sollecitazioni: taglio"},        // an action that is not a number
+        {"Combo6", "0", "Combo6", "Prodotto e condizioni di installazione: perforazione"}, // at its heading
+        {"Combo3", "0", "Combo3", "Struttura esistente: classe calcestruzzo"},
+        {"Text8", "", "Text8", "Struttura esistente: altezza"},
+        {"Text26", "", "Text26", "Struttura esistente, armatura superiore: diametro"},
+        {"Text38", "", "Text38", "Struttura esistente, armatura inferiore: copriferro"},
+        // transverse pressure: empty is missing, its panel opens
+        {"Text1", "", "Text1", "Struttura esistente: pressione trasversale"},
+        {"Text13", "", "Text13", "Struttura nuova: altezza"},
+        {"Combo15", "0", "Combo15", "Struttura nuova: allineamento sezione"},
+        {"Combo1", "0", "Combo1", "Barre post-installate, armatura superiore: aderenza"},
+        {"Combo4", "0", "Combo4", "Barre post-installate, armatura superiore: diametro"},
+        {"Text11", "", "Text11", "Barre post-installate, armatura superiore: interasse"},
+        {"Text24", "", "Text24", "Barre post-installate, armatura superiore: copriferro"},
+        {"Combo8", "0", "Combo8", "Barre post-installate, armatura inferiore: diametro"},
+        {"Text32", "", "Text32", "Barre post-installate, armatura inferiore: copriferro"},
+        {"Text25", "", "Text25", "Barre post-installate: pressione trasversale"}, // the last check
     };
     for (const Case& c : cases) {
         auto& w = start(common::Italian, RegionalFormat::italian());
@@ -373,9 +375,10 @@ TEST_F(RebarProgram, CalcolaPutsTheFocusOnTheFirstMissingInput) {
         w.Command1.userClick();
         ASSERT_NE(w.activeControl(), nullptr) << c.control;
         EXPECT_EQ(w.activeControl()->name(), c.focus) << c.control;
-        EXPECT_NE(w.messaggio_riprese.caption().find("E' necessario completare tutti i campi richiesti."),
-                  std::string::npos);
-        EXPECT_TRUE(w.control(c.focus).shown()) << c.control;
+        EXPECT_EQ(w.messaggio_riprese.caption(), std::string(45, ' ') + "Attenzione!" + std::string(55, ' ') +
+                                                     "E' necessario completare tutti i campi richiesti (" +
+                                                     c.place + ").");
+        EXPECT_TRUE(w.control(c.focus).reachable()) << c.control;
         EXPECT_EQ(services->beeps(), 1);
     }
 }

@@ -74,6 +74,9 @@ Control& ScriptRunner::usableControl(const Target& t, const char* action) {
     if (!t.ctl->shown())
         throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": not visible");
     if (!t.ctl->usable()) throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": disabled");
+    if (t.ctl->canTakeFocus())
+        if (const Control* panel = t.ctl->coveredBy())
+            throw CommandFailed("cannot " + std::string(action) + " " + t.spec + ": under " + panel->name());
     return *t.ctl;
 }
 

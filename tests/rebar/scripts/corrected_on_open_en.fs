@@ -9,7 +9,7 @@ answer msgbox ok
 answer msgbox ok
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox α3 is greater than the maximum value (α3,max = 1: the box now holds 1)
+expect-msgbox Post-installed rebar, top reinforcement: α3 is greater than the maximum value (α3,max = 1: the box now holds 1)
 expect-msgbox-title Caution
 expect Riprese1.Text6 45
 expect Riprese1.Text24 20

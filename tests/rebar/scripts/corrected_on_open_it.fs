@@ -10,7 +10,7 @@ answer msgbox ok
 answer msgbox ok
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Valore di α3 maggiore del valore massimo (α3,max = 1: la casella ora contiene 1)
+expect-msgbox Barre post-installate, armatura superiore: α3 maggiore del valore massimo (α3,max = 1: la casella ora contiene 1)
 expect-msgbox-title Attenzione
 expect Riprese1.Text6 45
 expect Riprese1.Text24 20

@@ -16,7 +16,7 @@ expect Riprese1.Text24 4.5
 # Leaving the cover of 4.5 mm: 20 takes its place, the warning says so and the focus comes back.
 answer msgbox ok
 key Riprese1.Text26 1
-expect-msgbox Copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
+expect-msgbox Barre post-installate, armatura superiore: copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
 expect-msgbox-title Attenzione
 expect Riprese1.Text24 20
 key Riprese1.Text26 .
@@ -40,13 +40,13 @@ expect Riprese1.Text31 1.5
 set Riprese1.Text32 1.5
 answer msgbox ok
 leave Riprese1.Text32
-expect-msgbox Copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
+expect-msgbox Barre post-installate, armatura inferiore: copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
 expect Riprese1.Text32 20
 expect Riprese1.ActiveControl Text32
 set Riprese1.Text24 
 answer msgbox ok
 leave Riprese1.Text24
-expect-msgbox Copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
+expect-msgbox Barre post-installate, armatura superiore: copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
 expect Riprese1.Text24 20
 # In range: nothing is said and the focus moves on.
 set Riprese1.Text24 20
@@ -56,23 +56,23 @@ click Riprese1.Command5
 set Riprese1.Text2 1000001
 answer msgbox ok
 leave Riprese1.Text2
-expect-msgbox Valore di α3 maggiore del valore massimo (α3,max = 1: la casella ora contiene 1)
+expect-msgbox Barre post-installate, armatura inferiore: α3 maggiore del valore massimo (α3,max = 1: la casella ora contiene 1)
 expect Riprese1.Text2 1
 set Riprese1.Text40 0.65
 answer msgbox ok
 leave Riprese1.Text40
-expect-msgbox Valore di α3 minore del valore minimo (α3,min = 0.7: la casella ora contiene 0.7)
+expect-msgbox Barre post-installate, armatura superiore: α3 minore del valore minimo (α3,min = 0,7: la casella ora contiene 0.7)
 expect Riprese1.Text40 0.7
 set Riprese1.Text6 99999999999
 answer msgbox ok
 leave Riprese1.Text6
-expect-msgbox Angolo del modello tirante-puntone maggiore del valore massimo (θ_max = 45 °: la casella ora contiene 45)
+expect-msgbox Sollecitazioni: angolo del modello tirante-puntone maggiore del valore massimo (θ_max = 45 °: la casella ora contiene 45)
 expect Riprese1.Text6 45
 expect Riprese1.ActiveControl Text6
 set Riprese1.Text6 
 answer msgbox ok
 leave Riprese1.Text6
-expect-msgbox Angolo del modello tirante-puntone minore del valore minimo (θ_min = 22 °: la casella ora contiene 22)
+expect-msgbox Sollecitazioni: angolo del modello tirante-puntone minore del valore minimo (θ_min = 22 °: la casella ora contiene 22)
 expect Riprese1.Text6 22
 # Spacings: 5 d and 50 mm for the RX 720, the focus comes back.
 choose Riprese1.Combo4 12
@@ -82,12 +82,14 @@ expect Riprese1.Text11 60
 answer msgbox ok
 set Riprese1.Text11 55
 leave Riprese1.Text11
-expect-msgbox Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata
+expect-msgbox Barre post-installate, armatura superiore: interasse minore del valore minimo (s_min = 60 mm: 5 volte il diametro di 12 mm e almeno 50 mm)
 expect-msgbox-title Attenzione
 expect Riprese1.ActiveControl Text11
 set Riprese1.Text11 60
 leave Riprese1.Text11
-# The seismic product: 4 d and 40 mm.
+# The seismic product: 4 d and 40 mm, in the bottom bars, which the advanced options cover while
+# they are open.
+click Riprese1.Command6
 choose Riprese1.Combo17 Tenacor RX 910 Quake
 choose Riprese1.Combo8 12
 set Riprese1.Text31 48
@@ -95,7 +97,7 @@ leave Riprese1.Text31
 answer msgbox ok
 set Riprese1.Text31 45
 leave Riprese1.Text31
-expect-msgbox Inserire valore interasse superiore a 40 mm e a 4 volte il diametro della barra post-installata
+expect-msgbox Barre post-installate, armatura inferiore: interasse minore del valore minimo (s_min = 48 mm: 4 volte il diametro di 12 mm e almeno 40 mm)
 expect Riprese1.ActiveControl Text31
 set Riprese1.Text31 48
 leave Riprese1.Text31

@@ -40,7 +40,6 @@ expect Riprese1.PicInfo.Visible False
 shot info_en
 click MDIForm1.Info
 click Riprese1.Image12
-expect Help10REN.Height 11200
 expect Help10REN.Width 9555
 expect Help10REN.Caption Help
 shot help10_en

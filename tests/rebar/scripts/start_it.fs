@@ -52,18 +52,18 @@ expect Riprese1.Picture2.Visible False
 shot info_it
 click MDIForm1.Info
 expect Riprese1.PicInfo.Visible False
-# Help: the cover icons share one window at the top left corner, with its fixed size.
+# Help: the cover icons share one window at the top left corner, as wide as the topic's window;
+# its height follows its text (the desktop view's test measures it).
 click Riprese1.Image15
 expect Help4R.Visible True
 expect Help4R.Left 0
-expect Help4R.Height 2175
+expect Help4R.Top 0
 expect Help4R.Width 6495
 expect Help4R.Caption Aiuto
 shot help4_it
 click Riprese1.Image13
 expect Help4R.Visible True
 click Riprese1.Image1
-expect Help1R.Height 7575
 expect Help1R.Width 10740
 shot help1_it
 # Documents open from the program folder.

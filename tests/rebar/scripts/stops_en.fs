@@ -8,7 +8,7 @@ set Riprese1.Text3 10
 answer msgbox ok
 click Riprese1.Command1
 expect-msgbox Enter a value for bending moment
-expect Riprese1.Label35                                                 Caution!                                                             It is necessary to complete all required boxes.
+expect Riprese1.Label35                                                 Caution!                                                             It is necessary to complete all required boxes (Loads: bending moment).
 expect Riprese1.ActiveControl Text5
 answer msgbox no
 answer open wider.RebarENTernu

@@ -4,7 +4,7 @@ lang 3
 put joint.RebarITATernu fixtures/joint_it.RebarITATernu
 start
 click Riprese1.Command1
-expect Riprese1.Label35                                              Attenzione!                                                       E' necessario completare tutti i campi richiesti.
+expect Riprese1.Label35                                              Attenzione!                                                       E' necessario completare tutti i campi richiesti (Sollecitazioni: sforzo normale).
 expect Riprese1.Label35.BackColor &H0000FFFF&
 expect Riprese1.ActiveControl Text3
 expect-beeps 1
@@ -38,6 +38,28 @@ expect Riprese1.Command2.Visible True
 set Riprese1.Text31 50
 answer msgbox ok
 click Riprese1.Command1
-expect-msgbox Inserire valore interasse superiore a 50 mm e a 5 volte il diametro della barra post-installata
+expect-msgbox Barre post-installate, armatura inferiore: interasse minore del valore minimo (s_min = 60 mm: 5 volte il diametro di 12 mm e almeno 50 mm)
 expect Riprese1.ActiveControl Text31
 expect Riprese1.Command2.Visible False
+# Said once when the box is left: a second click leaves the box for "Calcola", which refuses the
+# spacing by the same words and brings the focus back.
+answer msgbox ok
+click Riprese1.Command1
+expect-msgbox Barre post-installate, armatura inferiore: interasse minore del valore minimo (s_min = 60 mm: 5 volte il diametro di 12 mm e almeno 50 mm)
+expect Riprese1.ActiveControl Text31
+expect Riprese1.Command2.Visible False
+# A changed diameter is a new limit, told once more when the box is left.
+choose Riprese1.Combo8 16
+answer msgbox ok
+leave Riprese1.Text31
+expect-msgbox Barre post-installate, armatura inferiore: interasse minore del valore minimo (s_min = 80 mm: 5 volte il diametro di 16 mm e almeno 50 mm)
+expect Riprese1.ActiveControl Text31
+leave Riprese1.Text31
+expect Riprese1.ActiveControl Text32
+# A spacing typed anew is told of anew, even as the one told before.
+set Riprese1.Text31 55
+set Riprese1.Text31 50
+answer msgbox ok
+leave Riprese1.Text31
+expect-msgbox Barre post-installate, armatura inferiore: interasse minore del valore minimo (s_min = 80 mm: 5 volte il diametro di 16 mm e almeno 50 mm)
+expect Riprese1.ActiveControl Text31
