@@ -1,5 +1,6 @@
 #include "project_save.h"
 
+#include "common/file_replace.h"
 #include "common/path_text.h"
 #include "common/warning_box.h"
 
@@ -80,23 +81,55 @@ bool chooseProjectToOpen(forms::Program& program, CommonDialog& dialog, const Pr
     return dialog.ShowOpen();
 }
 
-bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
-                 const char* extension, const std::function<bool(const fs::path&)>& write) {
-    return saveProjectTellingWhy(program, dialog, texts, extension,
-                                 [&write](const fs::path& file) -> std::optional<SaveRefusal> {
-                                     if (write(file)) return std::nullopt;
-                                     return SaveRefusal{};
-                                 });
-}
-
 SaveRefusal systemRefusal(const std::error_code& error) {
     const std::string detail = std::to_string(error.value()) + ": " + error.message();
     return {"Errore n. " + detail, "Error no. " + detail};
 }
 
-bool saveProjectTellingWhy(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
-                           const char* extension,
-                           const std::function<std::optional<SaveRefusal>(const fs::path&)>& write) {
+SaveRefusal noProjectFilesRefusal(int code) {
+    const std::string number = std::to_string(code);
+    return {"La lingua scelta in lang.ini (" + number + ") non ha file di progetto.",
+            "The language chosen in lang.ini (" + number + ") has no project files."};
+}
+
+SaveRefusal unreopenableRefusal(const std::string& italianDetail, const std::string& englishDetail) {
+    const auto withDetail = [](std::string text, const std::string& detail) {
+        return detail.empty() ? text : text + " " + detail;
+    };
+    return {
+        withDetail("Il progetto contiene dati che non potrebbero essere riaperti; un file esistente resta "
+                   "com'era.",
+                   italianDetail),
+        withDetail("The design holds data that could not be opened again; an existing file stays as it "
+                   "was.",
+                   englishDetail)};
+}
+
+std::optional<SaveRefusal> replaceProjectFile(const fs::path& file, std::string_view bytes) {
+    std::error_code error;
+    if (sostituisci_file(file, bytes, error)) return std::nullopt;
+    return systemRefusal(error);
+}
+
+std::string saveFailedText(int code, const fs::path& file, const SaveRefusal& refusal) {
+    const std::string name = pathText(file);
+    std::string text = warningText(code, "Impossibile salvare il file \"" + name + "\"",
+                                   "The file \"" + name + "\" could not be saved");
+    const std::string why = warningText(code, refusal.italian, refusal.english);
+    if (!why.empty()) text += "\n" + why;
+    return text;
+}
+
+std::string unreadFileText(int code, const fs::path& file, ReadRefusal refusal) {
+    const std::string name = pathText(file);
+    return warningText(code, "Impossibile leggere il file \"" + name + "\"",
+                       "The file \"" + name + "\" could not be read") +
+           "\n" + refusalText(refusal, warnsInItalian(code));
+}
+
+bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
+                 const char* extension,
+                 const std::function<std::optional<SaveRefusal>(const fs::path&)>& write) {
     const int code = lingua(program);
     if (texts.reminder.italian != nullptr && (code == Italian || code == English))
         showWarning(program, texts.reminder.italian, texts.reminder.english);
@@ -106,18 +139,10 @@ bool saveProjectTellingWhy(forms::Program& program, CommonDialog& dialog, const 
     if (!dialog.ShowSave()) return false;
     const fs::path chosen = dialog.FileName;
     const auto refused = [&](const fs::path& file, const SaveRefusal& refusal) {
-        std::string message =
-            fileText(warningText(code, texts.saveFailed.italian, texts.saveFailed.english), file);
-        const std::string why = warningText(code, refusal.italian, refusal.english);
-        if (!why.empty()) message += "\n" + why;
-        showWarning(program, message);
+        showWarning(program, saveFailedText(code, file, refusal));
         return false;
     };
-    if (extension == nullptr) {
-        const std::string number = std::to_string(code);
-        return refused(chosen, {"La lingua scelta in lang.ini (" + number + ") non ha file di progetto.",
-                                "The language chosen in lang.ini (" + number + ") has no project files."});
-    }
+    if (extension == nullptr) return refused(chosen, noProjectFilesRefusal(code));
     const fs::path target = withExtension(chosen, extension);
     // The dialog asked about the name it returned; the name with the extension is another file.
     std::error_code error;

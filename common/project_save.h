@@ -1,11 +1,13 @@
 // The open and save dialogs of the project files and the Save command, one routine for the three
 // window programs. Save appends the extension of the language only where the name lacks it, asks
 // before it replaces a file that the dialog did not ask about, writes through the program's writer
-// (which replaces the file safely) and says when the file could not be written. What each program
-// says and names comes in as data.
+// (which replaces the file safely) and says when the file could not be written, and why. An Open
+// that cannot read its file is told in the same words by every program, with the reason. What
+// each program says and names otherwise comes in as data.
 #pragma once
 
 #include "common/common_dialog.h"
+#include "common/file_read.h"
 #include "common/language.h"
 #include "platform/forms/program.h"
 #include "platform/services/services.h"
@@ -19,15 +21,14 @@
 
 namespace tenacor::common {
 
-// What a program's File commands say about its project files. In `replaceQuestion` and
-// `saveFailed`, "{path}" stands for the file's full path and "{name}" for its name alone.
+// What a program's File commands say about its project files. In `replaceQuestion`, "{path}"
+// stands for the file's full path and "{name}" for its name alone.
 struct ProjectFileTexts {
     TwoLanguages openFileType; // the description of the files in the Open dialog's filter
     TwoLanguages saveFileType;
     // Said before the Save dialog opens, only to an Italian or English user; none when null.
     TwoLanguages reminder;
     TwoLanguages replaceQuestion;
-    TwoLanguages saveFailed;
     // The name both dialogs propose in the program folder; null: the dialog keeps what the last
     // command left in it.
     const char* proposedName = nullptr;
@@ -49,13 +50,7 @@ void prepareProjectDialog(forms::Program& program, CommonDialog& dialog, const T
 bool chooseProjectToOpen(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
                          const char* extension, bool fileMustExist);
 
-// The Save command. `extension` is that of the language in force, null when the language has
-// none: then nothing can be written and the user is told. `write` gets the final name and answers
-// whether the file was written. True when the project was saved.
-bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
-                 const char* extension, const std::function<bool(const std::filesystem::path&)>& write);
-
-// Why a project file was not written, in the two languages; said after `saveFailed`.
+// Why a project file was not written, in the two languages; said after the file's name.
 struct SaveRefusal {
     std::string italian;
     std::string english;
@@ -64,10 +59,31 @@ struct SaveRefusal {
 // The system's reason of a failed write ("Errore n. 13: Permission denied").
 SaveRefusal systemRefusal(const std::error_code& error);
 
-// The Save command with a writer that says why it could not write: nothing when the file was
-// written, else the reason, which the message gives after the program's text and the file.
-bool saveProjectTellingWhy(
-    forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts, const char* extension,
-    const std::function<std::optional<SaveRefusal>(const std::filesystem::path&)>& write);
+// The language code in force has no project files, so nothing is written.
+SaveRefusal noProjectFilesRefusal(int code);
+
+// The bytes that a program was to write would not read back as its project, so nothing is written
+// and an existing file stays as it was; `detail` says which value, when one is known.
+SaveRefusal unreopenableRefusal(const std::string& italianDetail, const std::string& englishDetail);
+
+// Writes a project file's bytes through the replacement that never leaves a half-written file:
+// nothing when the file holds them, else the system's reason.
+std::optional<SaveRefusal> replaceProjectFile(const std::filesystem::path& file, std::string_view bytes);
+
+// The Save command. `extension` is that of the language in force, null when the language has
+// none: then nothing can be written and the user is told. `write` gets the final name and answers
+// nothing when the file was written, else why not, which the message gives after the file. True
+// when the project was saved.
+bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
+                 const char* extension,
+                 const std::function<std::optional<SaveRefusal>(const std::filesystem::path&)>& write);
+
+// What every program says when Save could not write a file, with the reason on a line of its
+// own, in the warning's language for the code.
+std::string saveFailedText(int code, const std::filesystem::path& file, const SaveRefusal& refusal);
+
+// What every program says when Open could not read the chosen file, with the reason on a line of
+// its own, in the warning's language for the code.
+std::string unreadFileText(int code, const std::filesystem::path& file, ReadRefusal refusal);
 
 } // namespace tenacor::common

@@ -57,7 +57,7 @@ void apri(Program& program, common::CommonDialog& dialogo, InputWindow& finestra
 }
 
 bool salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
-    return common::saveProjectTellingWhy(
+    return common::saveProject(
         program, dialogo, projectFileTexts, estensione(program, finestra.family()),
         [&finestra](const fs::path& nomefile) { return writeProjectFile(finestra, nomefile); });
 }

@@ -12,7 +12,6 @@ inline constexpr common::ProjectFileTexts projectFileTexts{
     .saveFileType = {"file TERNU", "file TERNU"},
     .reminder = {"Salvare il file nella directory del programma", "Save the file in the program folder"},
     .replaceQuestion = {"Il file esiste già. Sostituirlo?", "The file already exists. Replace it?"},
-    .saveFailed = {"Impossibile salvare il file \"{path}\".", "The file could not be saved: \"{path}\"."},
     .proposedName = "Tenacor Software Design 3.0",
 };
 

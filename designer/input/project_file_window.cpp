@@ -4,7 +4,6 @@
 #include "box_values.h"
 #include "common/box_number.h"
 #include "common/file_read.h"
-#include "common/file_replace.h"
 #include "common/language.h"
 #include "common/number_line.h"
 #include "common/number_text.h"
@@ -142,23 +141,16 @@ bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
 std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
                                                     const std::filesystem::path& nomefile) {
     const auto target = projectPath(finestra.family(), common::lingua(finestra.program()), nomefile);
-    if (!target)
-        return common::SaveRefusal{"La lingua in uso non ha un'estensione dei file di progetto.",
-                                   "The language in use has no project file extension."};
+    if (!target) return common::noProjectFilesRefusal(common::lingua(finestra.program()));
     const std::string bytes = projectText(windowValues(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
     std::optional<RejectedValue> rifiutato;
     if (!parseProject(finestra.family(), bytes, &rifiutato)) {
         const std::string dettaglio =
-            rifiutato ? " " + rejectedValueText(finestra.program(), *rifiutato) : std::string();
-        return common::SaveRefusal{
-            "Il progetto contiene dati che non potrebbero essere riaperti; un file esistente resta com'era." +
-                dettaglio,
-            "The design holds data that could not be opened again; an existing file stays as it was." +
-                dettaglio};
+            rifiutato ? rejectedValueText(finestra.program(), *rifiutato) : std::string();
+        return common::unreopenableRefusal(dettaglio, dettaglio);
     }
-    std::error_code errore;
-    if (!common::sostituisci_file(*target, bytes, errore)) return common::systemRefusal(errore);
+    if (auto rifiuto = common::replaceProjectFile(*target, bytes)) return rifiuto;
     markProjectSaved(finestra);
     return std::nullopt;
 }
@@ -193,12 +185,7 @@ void reportUnreadProject(Program& program, const ProjectReading& lettura,
     const int code = common::lingua(program);
     std::string testo;
     if (lettura.outcome == ProjectReading::Outcome::unreadable) {
-        // The name as the system spells it, whatever its characters.
-        const std::string nome = common::pathText(nomefile);
-        testo = common::warningText(code, "Impossibile leggere il file \"" + nome + "\"",
-                                    "The file \"" + nome + "\" could not be read");
-        if (lettura.perche)
-            testo += "\n" + common::refusalText(*lettura.perche, common::warnsInItalian(code));
+        testo = common::unreadFileText(code, nomefile, lettura.perche.value());
     } else {
         testo = common::warningText(code, "Il file selezionato non è un file di progetto valido",
                                     "The selected file is not a valid project file");

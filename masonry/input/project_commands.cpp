@@ -1,6 +1,5 @@
 #include "project_commands.h"
 
-#include "common/file_replace.h"
 #include "common/language.h"
 #include "common/warning_box.h"
 #include "masonry/help/help_windows.h"
@@ -62,7 +61,11 @@ void resetToNewProject(Program& program) {
 }
 
 bool Salvafile(Program& program, const fs::path& nomefile) {
-    return common::sostituisci_file(nomefile, projectText(projectValues(program)));
+    return !writeProjectFile(program, nomefile);
+}
+
+std::optional<common::SaveRefusal> writeProjectFile(Program& program, const fs::path& nomefile) {
+    return common::replaceProjectFile(nomefile, projectText(projectValues(program)));
 }
 
 bool Aprifile(Program& program, const std::vector<std::string>& v) {
@@ -155,8 +158,9 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
 }
 
 bool salva_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!common::saveProject(program, dialogo, projectFileTexts, projectExtension(common::lingua(program)),
-                             [&program](const fs::path& nomefile) { return Salvafile(program, nomefile); }))
+    if (!common::saveProject(
+            program, dialogo, projectFileTexts, projectExtension(common::lingua(program)),
+            [&program](const fs::path& nomefile) { return writeProjectFile(program, nomefile); }))
         return false;
     markProjectSaved(program);
     return true;

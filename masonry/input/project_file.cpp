@@ -155,6 +155,7 @@ ProjectReading parseProject(std::string_view bytes) {
 }
 
 std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file) {
+    if (lettura.unread) return common::unreadFileText(lingua, file, *lettura.unread);
     std::string testo = common::warningText(lingua, lettura.errorIt, lettura.errorEn);
     if (const auto& riga = lettura.rejected)
         testo +=
@@ -165,10 +166,12 @@ std::string refusalText(int lingua, const ProjectReading& lettura, const std::fi
 
 ProjectReading readProject(const std::filesystem::path& file) {
     const common::FileBytes bytes = common::readWholeFile(file);
-    if (!bytes)
-        return rifiuto("Impossibile leggere il file selezionato. " +
-                           common::refusalText(bytes.refusal(), true),
-                       "The selected file cannot be read. " + common::refusalText(bytes.refusal(), false));
+    if (!bytes) {
+        ProjectReading lettura = rifiuto(common::unreadFileText(common::Italian, file, bytes.refusal()),
+                                         common::unreadFileText(common::English, file, bytes.refusal()));
+        lettura.unread = bytes.refusal();
+        return lettura;
+    }
     return parseProject(*bytes);
 }
 

@@ -3,6 +3,7 @@
 // is not a masonry project never touches the design on screen.
 #pragma once
 
+#include "common/file_read.h"
 #include "common/number_line.h"
 
 #include <array>
@@ -54,11 +55,14 @@ struct ProjectReading {
     std::string errorIt;             // empty when the file was read
     std::string errorEn;
     std::optional<RejectedNumber> rejected; // the line that made the file invalid, when one did
+    // Why the bytes could not be had, when they could not: the error then names the file itself.
+    std::optional<common::ReadRefusal> unread;
     bool wasRead() const { return errorIt.empty(); }
 };
 
 // Why a file was refused, in the language in force: the reason, what is wrong with a number
-// box's line (its box and its value), and the file on a line of its own.
+// box's line (its box and its value), and the file on a line of its own; for a file that could not
+// be read, the words that every program says, with the reason.
 std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file);
 
 // Checks the bytes of a file line by line.

@@ -1,7 +1,8 @@
 #include "project_io.h"
 
+#include "box_names.h"
+#include "common/box_number.h"
 #include "common/file_read.h"
-#include "common/file_replace.h"
 #include "common/language.h"
 #include "common/looks.h"
 #include "project_file.h"
@@ -62,12 +63,26 @@ std::vector<std::string> projectValues(const Riprese1& w) {
 }
 
 bool Salvafile(Riprese1& w, const std::filesystem::path& nomefile) {
-    const auto target = projectFileName(nomefile, common::lingua(w.program()));
-    if (!target) return false;
+    return !writeProjectFile(w, nomefile);
+}
+
+std::optional<common::SaveRefusal> writeProjectFile(Riprese1& w, const std::filesystem::path& nomefile) {
+    const int code = common::lingua(w.program());
+    const auto target = projectFileName(nomefile, code);
+    if (!target) return common::noProjectFilesRefusal(code);
     const std::string bytes = projectBytes(projectValues(w));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    if (!parseProject(bytes)) return false;
-    return common::sostituisci_file(*target, bytes);
+    std::optional<RefusedValue> belowLeast;
+    if (!parseProject(bytes, &belowLeast)) {
+        const auto detail = [&](int language) {
+            if (!belowLeast) return std::string();
+            return common::boxNumberMessage(common::BoxNumberFault::belowLeast, *boxName(belowLeast->control),
+                                            belowLeast->text, largestBoxValue, language,
+                                            w.program().services().numberFormat());
+        };
+        return common::unreopenableRefusal(detail(common::Italian), detail(common::English));
+    }
+    return common::replaceProjectFile(*target, bytes);
 }
 
 ProjectRead readProject(const std::filesystem::path& nomefile) {

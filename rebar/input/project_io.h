@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/file_read.h"
+#include "common/project_save.h"
 #include "project_file.h"
 #include "riprese1.h"
 
@@ -24,6 +25,9 @@ std::vector<std::string> projectValues(const Riprese1& window);
 // written (a language without an extension, bytes that would not read back, a write that failed);
 // an existing file then keeps its bytes.
 bool Salvafile(Riprese1& window, const std::filesystem::path& nomefile);
+
+// The same write, saying why nothing was written; nothing when the file was written.
+std::optional<common::SaveRefusal> writeProjectFile(Riprese1& window, const std::filesystem::path& nomefile);
 
 enum class ReadOutcome { Read, Unreadable, NotAProject };
 struct ProjectRead {

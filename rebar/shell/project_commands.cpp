@@ -73,10 +73,8 @@ void apri_progetto(Program& program) {
     const fs::path chosen = dialog.FileName;
     const input::ProjectRead read = input::readProject(chosen);
     if (read.outcome == input::ReadOutcome::Unreadable) {
-        const std::string name = common::pathText(chosen);
-        tell(program,
-             "Impossibile leggere il file \"" + name + "\"\n" + common::refusalText(*read.refusal, true),
-             "The file \"" + name + "\" could not be read\n" + common::refusalText(*read.refusal, false));
+        common::showWarning(program,
+                            common::unreadFileText(common::lingua(program), chosen, read.refusal.value()));
         return;
     }
     if (read.outcome == input::ReadOutcome::NotAProject) {
@@ -104,9 +102,10 @@ void apri_progetto(Program& program) {
 bool salva_progetto(Program& program) {
     Riprese1* window = visibleInput(program);
     if (window == nullptr) return false;
-    if (!common::saveProject(program, program.form<MDIForm1>().dialogo_file(), projectFileTexts,
-                             input::projectExtension(common::lingua(program)),
-                             [window](const fs::path& name) { return input::Salvafile(*window, name); }))
+    if (!common::saveProject(
+            program, program.form<MDIForm1>().dialogo_file(), projectFileTexts,
+            input::projectExtension(common::lingua(program)),
+            [window](const fs::path& name) { return input::writeProjectFile(*window, name); }))
         return false;
     markProjectSaved(program);
     return true;

@@ -13,7 +13,6 @@ inline constexpr common::ProjectFileTexts projectFileTexts{
     .reminder = {},
     .replaceQuestion = {"Il file \"{path}\" esiste già. Sostituirlo?",
                         "The file \"{path}\" already exists. Replace it?"},
-    .saveFailed = {"Impossibile salvare il file \"{path}\"", "The file \"{path}\" could not be saved"},
 };
 
 inline constexpr common::UnsavedChangesQuestion unsavedChangesQuestion{

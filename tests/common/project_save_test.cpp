@@ -9,6 +9,8 @@
 #include "rebar/shell/project_file_texts.h"
 #include "tests/temporary_folder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -44,13 +46,14 @@ struct ProjectSave : ::testing::Test {
     }
 };
 
-// A writer that puts one line into the file it is given, or fails without writing.
-std::function<bool(const fs::path&)> writer(bool works, std::vector<fs::path>& written) {
-    return [works, &written](const fs::path& file) {
+// A writer that puts one line into the file it is given, or fails without writing and says why.
+std::function<std::optional<common::SaveRefusal>(const fs::path&)> writer(bool works,
+                                                                          std::vector<fs::path>& written) {
+    return [works, &written](const fs::path& file) -> std::optional<common::SaveRefusal> {
         written.push_back(file);
-        if (!works) return false;
+        if (!works) return common::SaveRefusal{"Perché no.", "Why not."};
         std::ofstream(file, std::ios::binary) << "nuovo";
-        return true;
+        return std::nullopt;
     };
 }
 
@@ -82,8 +85,9 @@ TEST(ProjectFileName, MessagesNameTheFileByPathOrName) {
 }
 
 // Each program's texts through the shared routine, in both languages: the dialog, the question
-// before a file that the dialog did not ask about is replaced (No keeps it), and the failure.
-TEST_F(ProjectSave, EachProgramSaysItsOwnWords) {
+// before a file that the dialog did not ask about is replaced (No keeps it), and the failure, which
+// every program tells in the same words with the writer's reason.
+TEST_F(ProjectSave, EachProgramSaysItsOwnWordsAndOneFailure) {
     const struct {
         const char* program;
         const common::ProjectFileTexts& texts;
@@ -93,30 +97,23 @@ TEST_F(ProjectSave, EachProgramSaysItsOwnWords) {
         const char* filter;
         const char* proposed; // the name the dialog proposes; null: none
         std::string replace;  // for folder/p + extension
-        std::string failed;   // for folder/q + extension
     } cases[] = {
         {"designer", designer::input::projectFileTexts, common::Italian, ".ternuBF",
          "Salvare il file nella directory del programma", "file TERNU|*.ternuBF;*.ternuBF",
-         "Tenacor Software Design 3.0", "Il file esiste già. Sostituirlo?",
-         "Impossibile salvare il file \"{f}/q.ternuBF\"."},
+         "Tenacor Software Design 3.0", "Il file esiste già. Sostituirlo?"},
         {"designer", designer::input::projectFileTexts, common::English, ".ternuTR",
          "Save the file in the program folder", "file TERNU|*.ternuTR;*.ternuTR",
-         "Tenacor Software Design 3.0", "The file already exists. Replace it?",
-         "The file could not be saved: \"{f}/q.ternuTR\"."},
+         "Tenacor Software Design 3.0", "The file already exists. Replace it?"},
         {"rebar", rebar::shell::projectFileTexts, common::Italian, ".RebarITATernu", nullptr,
          "file RebarITTERNU|*.RebarITATernu;*.RebarITATernu", nullptr,
-         "Il file \"{f}/p.RebarITATernu\" esiste già. Sostituirlo?",
-         "Impossibile salvare il file \"{f}/q.RebarITATernu\""},
+         "Il file \"{f}/p.RebarITATernu\" esiste già. Sostituirlo?"},
         {"rebar", rebar::shell::projectFileTexts, common::English, ".RebarENTernu", nullptr,
          "file RebarENTERNU|*.RebarENTernu;*.RebarENTernu", nullptr,
-         "The file \"{f}/p.RebarENTernu\" already exists. Replace it?",
-         "The file \"{f}/q.RebarENTernu\" could not be saved"},
+         "The file \"{f}/p.RebarENTernu\" already exists. Replace it?"},
         {"masonry", masonry::input::projectFileTexts, common::Italian, ".MurTernu", nullptr,
-         "file MurTERNU|*.MurTernu;*.MurTernu", nullptr, "Il file p.MurTernu esiste già. Sostituirlo?",
-         "Impossibile salvare il file {f}/q.MurTernu"},
+         "file MurTERNU|*.MurTernu;*.MurTernu", nullptr, "Il file p.MurTernu esiste già. Sostituirlo?"},
         {"masonry", masonry::input::projectFileTexts, common::English, ".BTernu", nullptr,
-         "file BTERNU|*.BTernu;*.BTernu", nullptr, "The file p.BTernu already exists. Replace it?",
-         "The file could not be saved: {f}/q.BTernu"},
+         "file BTERNU|*.BTernu;*.BTernu", nullptr, "The file p.BTernu already exists. Replace it?"},
     };
     const auto withFolder = [this](std::string text) {
         if (const auto at = text.find("{f}"); at != std::string::npos) text.replace(at, 3, folder.string());
@@ -163,16 +160,33 @@ TEST_F(ProjectSave, EachProgramSaysItsOwnWords) {
         EXPECT_EQ(written, std::vector<fs::path>{existing});
         EXPECT_EQ(read(existing), "nuovo");
 
-        // A failed write is told with the file's name.
+        // A failed write is told with the file's name and the writer's reason.
         if (c.reminder != nullptr) services.queueAnswer(Answer::Ok);
         services.queueFile(FileDialogKind::Save, folder / "q");
         services.queueAnswer(Answer::Ok);
         EXPECT_FALSE(common::saveProject(program, dialog, c.texts, c.extension, writer(false, written)));
-        EXPECT_EQ(services.messages().back().text, withFolder(c.failed));
+        const std::string failed = folder.string() + "/q" + c.extension;
+        EXPECT_EQ(services.messages().back().text,
+                  c.lingua == common::Italian ? "Impossibile salvare il file \"" + failed + "\"\nPerché no."
+                                              : "The file \"" + failed + "\" could not be saved\nWhy not.");
         EXPECT_EQ(services.messages().back().title, caution);
         EXPECT_FALSE(services.answersLeft());
         fs::remove(existing);
     }
+}
+
+// The programs' writer: the file holds the bytes, or the system says why not; a folder that
+// refuses new files (a file stands where a folder should) leaves nothing behind.
+TEST_F(ProjectSave, TheWriterGivesTheSystemsReason) {
+    EXPECT_FALSE(common::replaceProjectFile(folder / "p.BTernu", "34 righe").has_value());
+    EXPECT_EQ(read(folder / "p.BTernu"), "34 righe");
+    const auto refusal = common::replaceProjectFile(folder / "p.BTernu" / "q.BTernu", "34 righe");
+    ASSERT_TRUE(refusal);
+    const std::string reason = std::to_string(ENOTDIR) + ": " + std::strerror(ENOTDIR);
+    EXPECT_EQ(refusal->italian, "Errore n. " + reason);
+    EXPECT_EQ(refusal->english, "Error no. " + reason);
+    EXPECT_EQ(read(folder / "p.BTernu"), "34 righe");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
 // A name the dialog confirmed is written without a second question; a cancelled dialog writes
@@ -205,8 +219,8 @@ TEST_F(ProjectSave, ALanguageWithoutExtensionSavesNothingAndSaysSo) {
     EXPECT_TRUE(written.empty());
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages().back().text,
-              "The file could not be saved: \"" + (folder / "p").string() +
-                  "\".\nThe language chosen in lang.ini (2) has no project files.");
+              "The file \"" + (folder / "p").string() +
+                  "\" could not be saved\nThe language chosen in lang.ini (2) has no project files.");
     EXPECT_EQ(services.messages().back().title, "Caution");
     EXPECT_EQ(services.dialogs().back().request.filter, "");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);

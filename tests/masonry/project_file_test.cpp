@@ -204,24 +204,31 @@ TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
 }
 
 TEST(ProjectFile, AMissingOrUnreadableFileIsRefusedWithItsReason) {
+    // Beyond the 16 MB a file may hold; sparse, so no disk is filled.
+    tenacor::testing::TemporaryFolder folder("masonry-unreadable");
+    const fs::path large = folder.path() / "grande.MurTernu";
+    std::ofstream(large).put('5');
+    fs::resize_file(large, 16 * 1024 * 1024 + 1);
     const struct {
         fs::path file;
         const char* italian;
         const char* english;
     } cases[] = {
-        {"/nonexistent/muro.MurTernu", "Impossibile leggere il file selezionato. Il file non esiste.",
-         "The selected file cannot be read. The file does not exist."},
-        {fs::temp_directory_path(), "Impossibile leggere il file selezionato. È una cartella, non un file.",
-         "The selected file cannot be read. It is a folder, not a file."},
-        {"/dev/zero",
-         "Impossibile leggere il file selezionato. Non è un file ordinario (è un dispositivo o una pipe).",
-         "The selected file cannot be read. It is not an ordinary file (it is a device or a pipe)."},
+        {"/nonexistent/muro.MurTernu", "Il file non esiste.", "The file does not exist."},
+        {folder.path(), "È una cartella, non un file.", "It is a folder, not a file."},
+        {"/dev/zero", "Non è un file ordinario (è un dispositivo o una pipe).",
+         "It is not an ordinary file (it is a device or a pipe)."},
+        {large, "Supera i 16 MB che un file può avere.", "It is larger than the 16 MB a file may hold."},
     };
     for (const auto& c : cases) {
         const ProjectReading reading = readProject(c.file);
         EXPECT_FALSE(reading.wasRead()) << c.file;
-        EXPECT_EQ(reading.errorIt, c.italian);
-        EXPECT_EQ(reading.errorEn, c.english);
+        // The words every program says, the file named as the system spells it.
+        const std::string name = c.file.string();
+        EXPECT_EQ(masonry::input::refusalText(common::Italian, reading, c.file),
+                  "Impossibile leggere il file \"" + name + "\"\n" + c.italian);
+        EXPECT_EQ(masonry::input::refusalText(common::English, reading, c.file),
+                  "The file \"" + name + "\" could not be read\n" + c.english);
     }
 }
 

@@ -126,6 +126,7 @@ std::span<const ScriptRunner::CommandRow> ScriptRunner::commands() {
         {"expect-lines", CommandKind::Check, &ScriptRunner::commandExpectLines},
         {"expect-nofile", CommandKind::Check, &ScriptRunner::commandExpectNofile},
         {"put", CommandKind::Setting, &ScriptRunner::commandPut},
+        {"put-sized", CommandKind::Setting, &ScriptRunner::commandPutSized},
         {"screen", CommandKind::Setting, &ScriptRunner::commandScreen},
         {"shot", CommandKind::Setting, &ScriptRunner::commandShot},
     };

@@ -75,6 +75,7 @@ private:
     void commandExpectLines(const std::string& rest);
     void commandExpectNofile(const std::string& rest);
     void commandPut(const std::string& rest);
+    void commandPutSized(const std::string& rest);
     void commandScreen(const std::string& rest);
     void commandShot(const std::string& rest);
     void expectLastMessage(const std::string& rest, bool title);

@@ -77,6 +77,19 @@ void ScriptRunner::commandPut(const std::string& rest) {
     std::filesystem::copy_file(source, programPath(name), std::filesystem::copy_options::overwrite_existing);
 }
 
+// "put-sized NAME BYTES": a file of that many zero bytes in the program folder, as large as a
+// bound needs without filling the disk (the system keeps the zeros as a hole).
+void ScriptRunner::commandPutSized(const std::string& rest) {
+    const auto [name, size] = firstWord(rest);
+    std::size_t used = 0;
+    const unsigned long long bytes = std::stoull(size, &used);
+    if (used != size.size()) throw CommandFailed("put-sized wants a number of bytes, got " + quoted(size));
+    const auto target = programPath(name);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+    std::ofstream(target, std::ios::binary | std::ios::trunc).close();
+    std::filesystem::resize_file(target, bytes);
+}
+
 // The screen the windows are shown on, in pixels of 15 twips: "screen 1366x768".
 void ScriptRunner::commandScreen(const std::string& rest) {
     const auto cross = rest.find('x');

@@ -592,11 +592,11 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
         int lingua;
         const char *prima, *dopo;
     } lingue[] = {{common::Italian, "Impossibile salvare il file \"",
-                   "\".\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente "
+                   "\"\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente "
                    "resta com'era."},
-                  {common::English, "The file could not be saved: \"",
-                   "\".\nThe design holds data that could not be opened again; an existing file stays as "
-                   "it was."}};
+                  {common::English, "The file \"",
+                   "\" could not be saved\nThe design holds data that could not be opened again; an "
+                   "existing file stays as it was."}};
     for (const auto& lingua : lingue) {
         for (const auto& stato : stati) {
             InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
@@ -696,14 +696,14 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
     // The message names the file and gives the system's reason.
     EXPECT_EQ(services.messages().back().text,
               "Impossibile salvare il file \"" + common::pathText(folder / "cartella.ternuBA") +
-                  "\".\nErrore n. " + std::to_string(EISDIR) + ": " + std::strerror(EISDIR));
+                  "\"\nErrore n. " + std::to_string(EISDIR) + ": " + std::strerror(EISDIR));
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "manca/progetto");
     services.queueAnswer(Answer::Ok);
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(services.messages().back().text,
               "Impossibile salvare il file \"" + common::pathText(folder / "manca" / "progetto.ternuBA") +
-                  "\".\nErrore n. " + std::to_string(ENOENT) + ": " + std::strerror(ENOENT));
+                  "\"\nErrore n. " + std::to_string(ENOENT) + ": " + std::strerror(ENOENT));
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 
@@ -725,8 +725,8 @@ TEST_F(InputWindows, SaveWithAnUnknownLanguageSaysNothingWasSaved) {
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages().back().text,
-              "The file could not be saved: \"" + common::pathText(folder / "progetto") +
-                  "\".\nThe language chosen in lang.ini (2) has no project files.");
+              "The file \"" + common::pathText(folder / "progetto") +
+                  "\" could not be saved\nThe language chosen in lang.ini (2) has no project files.");
     EXPECT_EQ(services.messages().back().title, "Caution");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
 }

@@ -44,7 +44,7 @@ answer msgbox ok
 answer save piastra
 answer msgbox ok
 click MDIForm1.Salva
-expect-msgbox The file could not be saved: "{folder}/piastra.ternuTR".\nThe design holds data that could not be opened again; an existing file stays as it was. The value of tfix (-5) cannot be used in the calculation: it must be greater than 0 mm.
+expect-msgbox The file "{folder}/piastra.ternuTR" could not be saved\nThe design holds data that could not be opened again; an existing file stays as it was. The value of tfix (-5) cannot be used in the calculation: it must be greater than 0 mm.
 expect-nofile piastra.ternuTR
 set Ancoraggi1.Text11 10
 # Here a comma separates thousands: typed into N_Sd it is not taken, and the message says why.

@@ -37,7 +37,7 @@ answer msgbox ok
 answer save lastra
 answer msgbox ok
 click MDIForm1.Salva
-expect-msgbox Impossibile salvare il file "{folder}/lastra.ternuBF".\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente resta com'era. Il valore di tfix (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
+expect-msgbox Impossibile salvare il file "{folder}/lastra.ternuBF"\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente resta com'era. Il valore di tfix (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
 expect-nofile lastra.ternuBF
 set Ancoraggi1.Text11 10
 # N_Sd typed "1,000": the comma is the decimal point here, and the box holds 1.000, a thousand or
