@@ -106,12 +106,13 @@ LoadsOutcome sollecitazioni(Program& p) {
     std::optional<std::vector<double>> stresses;
     SolverResult solver;
     if (tensionMethod(input.casoBraccio, input.axial) == TensionMethod::Solver) {
-        stresses = section::readResultStresses(p, input.n);
+        const section::ResultStresses lettura = section::readResultStresses(p, input.n);
+        stresses = lettura.stresses;
         const auto area = section::stressedArea(in.d.text());
         if (!stresses) {
             // The hand-off refuses a run without a readable result; zero tensions would pass for a
             // design that holds.
-            section::reportUnreadableResult(p);
+            section::reportUnreadableResult(p, lettura);
             outcome.end = LoadsOutcome::End::NoSolverResult;
             return outcome;
         }

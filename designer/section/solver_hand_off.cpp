@@ -99,8 +99,8 @@ bool controllo_applicazione(Program& program, const std::optional<SolverRun>& co
             return false;
         }
         // "cur.out" stays with the other exchange files, but nothing is verified on it.
-        if (!readResultStresses(program, corsa->ancoranti)) {
-            reportUnreadableResult(program);
+        if (const ResultStresses lettura = readResultStresses(program, corsa->ancoranti); !lettura.stresses) {
+            reportUnreadableResult(program, lettura);
             return false;
         }
         if (!resultCarriesAppliedMoments(program, *corsa)) return false;
@@ -164,32 +164,49 @@ void reportAbnormalEnd(Program& program, std::optional<int> stato) {
                                 "support."));
 }
 
-void reportUnreadableResult(Program& program) {
+void reportUnreadableResult(Program& program, const ResultStresses& lettura) {
     const int code = common::lingua(program);
+    const std::string file(solverResultFile);
+    if (lettura.unread) {
+        // The file itself could not be had: its reason, not a guess at its contents.
+        common::showWarning(
+            program,
+            common::warningText(code,
+                                "Il risultato dell'elaboratore della sezione della piastra non si può "
+                                "leggere dal file " +
+                                    file + ". ",
+                                "The output of the base-plate section solver could not be read from "
+                                "the file " +
+                                    file + ". ") +
+                common::refusalText(*lettura.unread, common::warnsInItalian(code)) +
+                common::warningText(code, " Nessun risultato: ripetere il calcolo.",
+                                    " No results: calculate again."));
+        return;
+    }
     common::showWarning(
-        program,
-        common::warningText(code,
-                            "Il risultato dell'elaboratore della sezione della piastra non si può leggere: "
-                            "il file " +
-                                std::string(solverResultFile) +
-                                " deve contenere un numero per ogni ancorante e poi la parola sigmas. "
-                                "Nessun risultato: ripetere il calcolo.",
-                            "The output of the base-plate section solver could not be read: the file " +
-                                std::string(solverResultFile) +
-                                " must hold one number per anchor followed by the word sigmas. No "
-                                "results: calculate again."));
+        program, common::warningText(
+                     code,
+                     "Il risultato dell'elaboratore della sezione della piastra non si può leggere: "
+                     "il file " +
+                         file +
+                         " deve contenere un numero per ogni ancorante e poi la parola sigmas. "
+                         "Nessun risultato: ripetere il calcolo.",
+                     "The output of the base-plate section solver could not be read: the file " + file +
+                         " must hold one number per anchor followed by the word sigmas. No "
+                         "results: calculate again."));
 }
 
-std::optional<std::vector<double>> readResultStresses(Program& program, int ancoranti) {
+ResultStresses readResultStresses(Program& program, int ancoranti) {
     const common::FileBytes testo = common::readWholeFile(cartella_lavoro(program) / solverResultFile);
-    if (!testo) return std::nullopt;
-    return steelStresses(*testo, ancoranti);
+    if (!testo) return {std::nullopt, testo.refusal()};
+    return {steelStresses(*testo, ancoranti), std::nullopt};
 }
 
 bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
     std::optional<SolverMoments> finali;
-    if (const auto testo = common::readWholeFile(cartella_lavoro(program) / solverMomentsFile))
-        finali = finalMoments(*testo);
+    const common::FileBytes testo_momenti =
+        common::readWholeFile(cartella_lavoro(program) / solverMomentsFile);
+    if (testo_momenti) finali = finalMoments(*testo_momenti);
     const DesignMoments& applicati = corsa.momenti;
     std::optional<DesignMoments> trovati;
     if (finali) {
@@ -217,16 +234,24 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
                                 "applied " +
                                     coppia(applicati, "and") + ", found " + coppia(*trovati, "and") + ".");
     } else {
-        testo = common::warningText(
-            code,
-            "I momenti raggiunti dall'analisi della sezione della piastra non si possono leggere (file " +
-                std::string(solverMomentsFile) +
-                " mancante o illeggibile): non è accertato che abbia raggiunto i momenti applicati " +
-                coppia(applicati, "e") + ".",
-            "The moments reached by the base-plate section analysis cannot be read (file " +
-                std::string(solverMomentsFile) +
-                " missing or unreadable): it is not known whether it reached the applied moments " +
-                coppia(applicati, "and") + ".");
+        // Why the moments are not there: the file's own reason, or a file without them.
+        const std::string file(solverMomentsFile);
+        const std::string perche =
+            testo_momenti ? common::warningText(code, ", che non li contiene.", ", which does not hold them.")
+                          : ". " + common::refusalText(testo_momenti.refusal(), common::warnsInItalian(code));
+        testo =
+            common::warningText(code,
+                                "I momenti raggiunti dall'analisi della sezione della piastra non si possono "
+                                "leggere dal file " +
+                                    file,
+                                "The moments reached by the base-plate section analysis cannot be read from "
+                                "the file " +
+                                    file) +
+            perche +
+            common::warningText(
+                code,
+                " Non è accertato che abbia raggiunto i momenti applicati " + coppia(applicati, "e") + ".",
+                " It is not known whether it reached the applied moments " + coppia(applicati, "and") + ".");
     }
     common::showWarning(program, testo + conclusione);
     return false;

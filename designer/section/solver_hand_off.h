@@ -5,6 +5,7 @@
 // told why in the interface language and the project stays as it is.
 #pragma once
 
+#include "common/file_read.h"
 #include "platform/forms/program.h"
 #include "platform/services/services.h"
 #include "solver_input_file.h"
@@ -68,12 +69,18 @@ void reportMissingResult(forms::Program& program, const SolverRun& corsa);
 // `stato` is its exit status (-1 stopped or crashed; nothing unknown).
 void reportAbnormalEnd(forms::Program& program, std::optional<int> stato);
 
-// The solver ended with its result, but "cur.out" does not hold one finite number per anchor and
-// then "sigmas".
-void reportUnreadableResult(forms::Program& program);
+// The stresses of "cur.out" in the working folder, read strictly, or why there are none: the file
+// could not be read (`unread` says why), or it does not hold one finite number per anchor and then
+// "sigmas" (no `unread`).
+struct ResultStresses {
+    std::optional<std::vector<double>> stresses;
+    std::optional<common::ReadRefusal> unread;
+};
+ResultStresses readResultStresses(forms::Program& program, int ancoranti);
 
-// The stresses of "cur.out" in the working folder, read strictly; nothing when unreadable.
-std::optional<std::vector<double>> readResultStresses(forms::Program& program, int ancoranti);
+// The solver ended with its result, but "cur.out" could not be read, or does not hold one finite
+// number per anchor and then "sigmas": the message says which.
+void reportUnreadableResult(forms::Program& program, const ResultStresses& lettura);
 
 // Whether the state the solver handed on carries the run's design moments, read from "mom.out" in
 // the working folder; when not, or when the file cannot tell, the user is told that the design

@@ -313,34 +313,48 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
 TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
     std::string asterischi = riga_mom(-3005060.940576, -5011588.854160);
     asterischi.replace(26, 26, std::string(26, '*'));
-    const std::optional<std::string> file[] = {std::nullopt, "", asterischi,
-                                               riga_mom(-3005060.940576, -5011588.854160).substr(0, 60)};
-    for (const auto& contenuto : file) {
-        SCOPED_TRACE(contenuto ? *contenuto : "missing");
+    // What the message says of the file: the system's reason when it could not be read, else that it
+    // does not hold the moments.
+    const struct {
+        const char* caso;
+        std::optional<std::string> contenuto; // nothing: no file at all
+        bool cartella;                        // a folder in the file's place
+        const char* italiano;
+        const char* inglese;
+    } casi[] = {
+        {"missing", std::nullopt, false, ". Il file non esiste.", ". The file does not exist."},
+        {"folder", std::nullopt, true, ". È una cartella, non un file.", ". It is a folder, not a file."},
+        {"empty", "", false, ", che non li contiene.", ", which does not hold them."},
+        {"asterisks", asterischi, false, ", che non li contiene.", ", which does not hold them."},
+        {"cut", riga_mom(-3005060.940576, -5011588.854160).substr(0, 60), false, ", che non li contiene.",
+         ", which does not hold them."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
         fs::remove(folder / "mom.out");
-        if (contenuto) std::ofstream(folder / "mom.out", std::ios::binary) << *contenuto;
+        if (c.contenuto) std::ofstream(folder / "mom.out", std::ios::binary) << *c.contenuto;
+        if (c.cartella) fs::create_directory(folder / "mom.out");
         services.queueAnswer(services::Answer::Ok);
         EXPECT_FALSE(prova(common::Italian, 12, {-3, 5}));
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text,
-                  regionale("I momenti raggiunti dall'analisi della sezione della piastra non si possono "
-                            "leggere (file mom.out mancante o illeggibile): non è accertato che abbia "
-                            "raggiunto i momenti applicati M1 = -3,00 kNm e M2 = 5,00 kNm. Il progetto non "
-                            "può essere verificato con questo risultato: nessuna verifica eseguita."));
+                  "I momenti raggiunti dall'analisi della sezione della piastra non si possono leggere dal "
+                  "file mom.out" +
+                      std::string(c.italiano) +
+                      regionale(" Non è accertato che abbia raggiunto i momenti applicati M1 = -3,00 kNm e "
+                                "M2 = 5,00 kNm. Il progetto non può essere verificato con questo risultato: "
+                                "nessuna verifica eseguita."));
         services.queueAnswer(services::Answer::Ok);
         EXPECT_FALSE(prova(common::English, 12, {-3, 5}));
         EXPECT_EQ(services.messages().back().text,
-                  regionale("The moments reached by the base-plate section analysis cannot be read (file "
-                            "mom.out missing or unreadable): it is not known whether it reached the applied "
-                            "moments M1 = -3,00 kNm and M2 = 5,00 kNm. The design cannot be verified with "
-                            "this result: no verification was run."));
+                  "The moments reached by the base-plate section analysis cannot be read from the file "
+                  "mom.out" +
+                      std::string(c.inglese) +
+                      regionale(" It is not known whether it reached the applied moments M1 = -3,00 kNm and "
+                                "M2 = 5,00 kNm. The design cannot be verified with this result: no "
+                                "verification was run."));
         EXPECT_EQ(services.messages().back().title, "Caution");
     }
-    // A folder in the place of the file reads as nothing.
-    fs::remove(folder / "mom.out");
-    fs::create_directory(folder / "mom.out");
-    services.queueAnswer(services::Answer::Ok);
-    EXPECT_FALSE(prova(common::English, 12, {-3, 5}));
 }
 
 // "Calcola" with a stand-in solver that leaves "cur.out" and a "mom.out" of its choosing.

@@ -186,7 +186,20 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
          "l'assistenza.",
          "exit status 1). No results: calculate again; if the problem persists, contact support."},
         {"empty", ": > cur.out\ncp righe_mom mom.out", kUnreadableIt, kUnreadableEn},
-        {"missing", "cp righe_mom mom.out", kUnreadableIt, kUnreadableEn},
+        // No file at all is said as such, not as a file of the wrong form.
+        {"missing", "cp righe_mom mom.out",
+         "Il risultato dell'elaboratore della sezione della piastra non si può leggere dal file cur.out. Il "
+         "file "
+         "non esiste. Nessun risultato: ripetere il calcolo.",
+         "The output of the base-plate section solver could not be read from the file cur.out. The file does "
+         "not exist. No results: calculate again."},
+        {"a folder", "mkdir cur.out\ncp righe_mom mom.out",
+         "Il risultato dell'elaboratore della sezione della piastra non si può leggere dal file cur.out. È "
+         "una "
+         "cartella, non un file. Nessun risultato: ripetere il calcolo.",
+         "The output of the base-plate section solver could not be read from the file cur.out. It is a "
+         "folder, "
+         "not a file. No results: calculate again."},
         {"truncated", "printf '  -1.0\\n  -1.0\\n' > cur.out\ncp righe_mom mom.out", kUnreadableIt,
          kUnreadableEn},
         {"nan", "printf '  -1.0\\n  nan\\n  -1.0\\n  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out",
@@ -206,12 +219,12 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
             services.queueAnswer(services::Answer::Ok);
             calcola();
             ASSERT_EQ(services.messages().size(), before + 1);
-            const std::string expected =
-                lingua == common::Italian
-                    ? (c.italian == kUnreadableIt ? std::string(c.italian)
-                                                  : std::string(kAbnormalIt) + c.italian)
-                    : (c.english == kUnreadableEn ? std::string(c.english)
-                                                  : std::string(kAbnormalEn) + c.english);
+            // The abnormal ends share their opening; a result that cannot be read is said whole.
+            const bool abnormal = std::string_view(c.english).find("). ") != std::string_view::npos &&
+                                  std::string_view(c.english).find("cur.out") == std::string_view::npos;
+            const std::string expected = lingua == common::Italian
+                                             ? (abnormal ? std::string(kAbnormalIt) + c.italian : c.italian)
+                                             : (abnormal ? std::string(kAbnormalEn) + c.english : c.english);
             EXPECT_EQ(services.messages().back().text, expected);
             EXPECT_EQ(verifiche, 0);
             EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
