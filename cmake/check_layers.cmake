@@ -1,6 +1,6 @@
 # Checks that the designer's includes point down its declared order of subsystems, that no function
-# is kept in the program's globals (through which a lower subsystem could call a higher one), and
-# that the other programs and the base layers include nothing of the designer. Run with
+# is kept in the globals of any window program (through which a lower part could call a higher one),
+# and that the other programs and the base layers include nothing of the designer. Run with
 #   cmake -DSOURCE_DIR=<repository> -P cmake/check_layers.cmake
 # It prints every offending include with its file and fails when there is one.
 #
@@ -84,11 +84,15 @@ foreach(layer ${layers})
   endforeach()
 endforeach()
 
-# What a subsystem keeps in the program's globals (program.globals<T>()) is data and events, never
-# a function: a lower subsystem that called a higher one through a function kept there would reach
-# up unseen by the includes, and would do nothing while it was not filled.
+# What a part of a program keeps in the program's globals (program.globals<T>()) is data and events,
+# never a function: a lower part that called a higher one through a function kept there would reach
+# up unseen by the includes, and would do nothing while it was not filled. The same holds in the
+# rebar and masonry programs and in what the programs share.
+file(GLOB_RECURSE program_sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/designer/*.h ${SOURCE_DIR}/designer/*.cpp
+     ${SOURCE_DIR}/rebar/*.h ${SOURCE_DIR}/rebar/*.cpp ${SOURCE_DIR}/masonry/*.h ${SOURCE_DIR}/masonry/*.cpp
+     ${SOURCE_DIR}/common/*.h ${SOURCE_DIR}/common/*.cpp)
 set(kept_types)
-foreach(source ${designer_sources})
+foreach(source ${program_sources})
   file(READ ${SOURCE_DIR}/${source} text)
   string(REGEX MATCHALL "globals<[A-Za-z_0-9:]+>" uses "${text}")
   foreach(use ${uses})
@@ -97,7 +101,7 @@ foreach(source ${designer_sources})
   endforeach()
 endforeach()
 list(REMOVE_DUPLICATES kept_types)
-foreach(source ${designer_sources})
+foreach(source ${program_sources})
   file(READ ${SOURCE_DIR}/${source} text)
   foreach(type ${kept_types})
     string(REGEX MATCH "(struct|class)[ \t]+${type}([ \t\n]+[^;{]*)?{" opening "${text}")

@@ -395,13 +395,14 @@ void mostra_dettagli(Program& program) {
 }
 
 void defineWindows(Program& program) {
-    program.define(Muratura::Name, [](Program& p) {
-        auto window = std::make_unique<Muratura>(p);
-        window->calcola = [&p] { calcola_muratura(p); };
-        window->dettagli = [&p] { mostra_dettagli(p); };
-        window->esporta = [&p] { esporta_excel_muratura(p); };
-        return window;
-    });
+    // "Calcola", "Dettagli" and "Esporta in excel" of the input window call the calculation directly.
+    program.FormLoaded += [&program](Form& window) {
+        auto* muratura = dynamic_cast<Muratura*>(&window);
+        if (muratura == nullptr) return;
+        muratura->Command10.Click += [&program] { calcola_muratura(program); };
+        muratura->Command4.Click += [&program] { mostra_dettagli(program); };
+        muratura->Command2.Click += [&program] { esporta_excel_muratura(program); };
+    };
 }
 
 } // namespace tenacor::masonry::calculation

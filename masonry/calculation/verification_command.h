@@ -18,7 +18,8 @@ RunOutcome calcola_muratura(forms::Program& program);
 std::string firstBoxToComplete(forms::Program& program);
 void mostra_dettagli(forms::Program& program);
 
-// Replaces the input window's definition with one whose buttons run the two commands.
+// Connects "Calcola", "Dettagli" and "Esporta in excel" of the input window to their commands
+// whenever the window comes into being.
 void defineWindows(forms::Program& program);
 
 } // namespace tenacor::masonry::calculation

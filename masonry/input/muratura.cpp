@@ -142,9 +142,6 @@ Muratura::Muratura(Program& program) : Form(program, Name) {
     disponi();
     collega();
     Load += [this] { carica_muratura(); };
-    auto& resultsSource = results::resultsSource(program);
-    resultsSource.planInputs = [](Program& p) { return std::optional(p.form<Muratura>().planInputs()); };
-    resultsSource.numero_ancoranti = [](Program& p) { return p.form<Muratura>().numero(); };
 }
 
 results::PlanInputs Muratura::planInputs() const {
@@ -459,15 +456,6 @@ void Muratura::collega() {
     for (TextBox* box : {&MSd1, &MSd2, &MSd3, &VSd1, &VSd2})
         onLeaving(*box, [this, box] { svuota_se_nullo(*box); });
 
-    Command10.Click += [this] {
-        if (calcola) calcola();
-    };
-    Command4.Click += [this] {
-        if (dettagli) dettagli();
-    };
-    Command2.Click += [this] {
-        if (esporta) esporta();
-    };
     Label59.Click += [this] { common::openWebAddress(program(), settings().indirizzo_sito_italiano); };
     Label65.Click += [this] { common::openWebAddress(program(), settings().indirizzo_sito_internazionale); };
 

@@ -174,12 +174,6 @@ public:
     void ridisegna_muratura();
     void disegna_ancoraggi_muratura();
 
-    // The verification, the details and the report, provided by the calculation; empty until it
-    // is there.
-    std::function<void()> calcola;
-    std::function<void()> dettagli;
-    std::function<void()> esporta;
-
     // The lists' items and the labels' captions in the language of the program.
     void setTexts(int lingua);
 

@@ -49,7 +49,7 @@ void azzera_risultati_muratura(Program& program) {
 
 void Muratura::disegna_ancoraggi_muratura() {
     // The same drawing and captions as every result window's redraw; the corners stay here.
-    results::redrawFrom(program(), &angoli);
+    results::redrawFrom(program(), planInputs(), &angoli);
 }
 
 void Muratura::ridisegna_muratura() {
@@ -57,7 +57,7 @@ void Muratura::ridisegna_muratura() {
     if (finestra == nullptr) return;
     auto& risultati = static_cast<results::Ancoraggi33&>(*finestra);
     if (risultati.betaV_acciaio.text().empty() && risultati.betaN_acciaio.text().empty()) return;
-    results::redrawOnPointerMove(program(), &angoli);
+    results::redrawOnPointerMove(program(), planInputs(), &angoli);
 }
 
 } // namespace tenacor::masonry::input

@@ -257,7 +257,7 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
         Soll& soll = this->program().form<Soll>();
         soll.show();
         soll.move(0, 0);
-        soll.chooseScheme();
+        resultEvents(this->program()).loadsWindowShown(soll);
     };
     ridisegno_su_movimento(*this, {&Frame3}, false);
 }

@@ -25,16 +25,13 @@ struct PointerDrawnPlan {
 
 } // namespace
 
-void redrawOnPointerMove(forms::Program& program, DrawingCorners* angoli) {
-    const auto& sorgente = resultsSource(program);
-    if (!sorgente.planInputs) return;
+void redrawOnPointerMove(forms::Program& program, const PlanInputs& dati, DrawingCorners* angoli) {
     const forms::PictureBox& picture = program.form<Ancoraggi33>().Picture1;
-    PointerDrawnPlan now{sorgente.planInputs(program),          static_cast<double>(picture.width()),
-                         static_cast<double>(picture.height()), angoli,
-                         program.services().numberFormat(),     {}};
+    PointerDrawnPlan now{dati,   static_cast<double>(picture.width()), static_cast<double>(picture.height()),
+                         angoli, program.services().numberFormat(),    {}};
     auto& last = program.globals<PointerDrawnPlan>();
     if (now.dati && now.sameSource(last) && picture.canvas().items() == last.items) return;
-    redrawFrom(program, angoli);
+    redrawFrom(program, dati, angoli);
     now.items = picture.canvas().items();
     last = std::move(now);
 }

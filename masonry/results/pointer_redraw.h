@@ -9,7 +9,7 @@
 
 namespace tenacor::masonry::results {
 
-// The redraw of a pointer move, with the corners as `redrawFrom` takes them.
-void redrawOnPointerMove(forms::Program& program, DrawingCorners* angoli);
+// The redraw of a pointer move of the plan of `dati`, with the corners as `redrawFrom` takes them.
+void redrawOnPointerMove(forms::Program& program, const PlanInputs& dati, DrawingCorners* angoli);
 
 } // namespace tenacor::masonry::results

@@ -1,9 +1,8 @@
-// The plan redraw from the masonry result windows, their source of plan inputs, and the
-// definition of the windows.
+// The plan redraw from the masonry result windows, what they announce to the input window, and
+// the definition of the windows.
 #include "results_windows.h"
 
 #include "common/number_text.h"
-#include "pointer_redraw.h"
 
 namespace tenacor::masonry::results {
 
@@ -25,25 +24,22 @@ void ridisegno_su_movimento(Form& form, std::initializer_list<Control*> controls
     auto ridisegna = [&form, finestra_risultati](int, int, double, double) {
         Program& program = form.program();
         if (!ha_risultati(program)) return;
-        redrawOnPointerMove(program, finestra_risultati ? &program.form<Ancoraggi33>().angoli : nullptr);
+        resultEvents(program).pointerMovedOverResults(finestra_risultati ? &program.form<Ancoraggi33>().angoli
+                                                                         : nullptr);
     };
     form.MouseMove += ridisegna;
     for (Control* c : controls)
         c->MouseMove += ridisegna;
 }
 
-ResultsSource& resultsSource(Program& program) {
-    return program.globals<ResultsSource>();
+ResultEvents& resultEvents(Program& program) {
+    return program.globals<ResultEvents>();
 }
 
-void redrawFrom(Program& program, DrawingCorners* angoli) {
-    const auto& sorgente = resultsSource(program);
-    if (!sorgente.planInputs) return;
-    const auto dati = sorgente.planInputs(program);
-    if (!dati) return;
+void redrawFrom(Program& program, const PlanInputs& dati, DrawingCorners* angoli) {
     auto& risultati = program.form<Ancoraggi33>();
     PictureBox& picture = risultati.Picture1;
-    const AnchorPlan piano = computePlan(*dati, picture.width(), picture.height(), angoli != nullptr);
+    const AnchorPlan piano = computePlan(dati, picture.width(), picture.height(), angoli != nullptr);
     if (angoli != nullptr) *angoli = piano.angoli;
     drawPlan(picture, piano);
     // The report takes the drawn coordinates from the hidden labels.

@@ -58,7 +58,7 @@ Soll::Soll(Program& program) : Form(program, Name) {
     pulsante(Command1);
     Load += [this] {
         testi_per_lingua(*this, {{"Frame3", "Sollecitazioni", "Loads"}, {"Command1", "Esci", "Exit"}});
-        chooseScheme();
+        resultEvents(this->program()).loadsWindowShown(*this);
     };
     Command1.Click += [this] { hide(); };
     ridisegno_su_movimento(*this, {&Frame3}, false);
@@ -74,10 +74,7 @@ TextBox& Soll::VSdanc(int anchor) const {
     return control<TextBox>(nomi[anchor - 1]);
 }
 
-void Soll::chooseScheme() {
-    const auto& sorgente = resultsSource(program());
-    if (!sorgente.numero_ancoranti) return;
-    const int n = sorgente.numero_ancoranti(program());
+void Soll::chooseScheme(int n) {
     const char* mostrato = n == 1 ? "OLE1" : n == 2 ? "OLE2" : n == 4 ? "OLE3" : nullptr;
     if (mostrato == nullptr) return;
     for (const char* name : {"OLE1", "OLE2", "OLE3"})

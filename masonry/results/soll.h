@@ -21,7 +21,8 @@ public:
     forms::CommandButton& Command1 = add<forms::CommandButton>("Command1", nullptr, 7295, 0, 1335, 375);
     forms::TextBox& NSdanc(int anchor) const;
     forms::TextBox& VSdanc(int anchor) const;
-    void chooseScheme();
+    // Shows the scheme of one, two or four anchors; any other number leaves the schemes as they are.
+    void chooseScheme(int numero_ancoranti);
 };
 
 } // namespace tenacor::masonry::results
