@@ -64,10 +64,11 @@ answer save muro
 answer msgbox yes
 click MDIForm1.Salva
 expect-file muro.MurTernu 22 30
-# A folder that does not exist: the failure is told.
+# A folder that does not exist: the failure is told with the system's reason.
 answer save cartella/assente/muro
 answer msgbox ok
 click MDIForm1.Salva
+expect-msgbox Impossibile salvare il file "{folder}/cartella/assente/muro.MurTernu".\nErrore n. 2: No such file or directory
 expect-msgbox-title Attenzione
 # A short file, a negative lever arm, a cancelled dialog: the design stays.
 put corto.MurTernu ../fixtures/short.MurTernu
