@@ -42,6 +42,25 @@ TEST(NumberText, PointReadingTakesTheLeadingNumber) {
         EXPECT_DOUBLE_EQ(pointValue(c.text), c.value) << '"' << c.text << '"';
 }
 
+// Beyond the range of a double a number reads as large as a double gets, with its sign, and a
+// number too small for one reads 0: written with an exponent or as plain decimals.
+TEST(NumberText, ReadingsBeyondTheRangeOfADouble) {
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    const std::string huge = "1" + std::string(400, '0');
+    EXPECT_EQ(pointValue(tiny), 0);
+    EXPECT_EQ(pointValue("-" + tiny), 0);
+    EXPECT_EQ(pointValue("1e-400"), 0);
+    EXPECT_EQ(pointValue("-0.5e-400"), 0);
+    EXPECT_EQ(pointValue("123" + std::string(330, '0') + "e-700"), 0); // 1.23e-368
+    EXPECT_EQ(pointValue(huge), HUGE_VAL);
+    EXPECT_EQ(pointValue("-" + huge), -HUGE_VAL);
+    EXPECT_EQ(pointValue("1e400"), HUGE_VAL);
+    EXPECT_EQ(pointValue(tiny + "e800"), HUGE_VAL); // 1e399
+    EXPECT_EQ(regionalValue(tiny, english), 0.0);
+    EXPECT_EQ(regionalValue("0," + std::string(400, '0') + "1", italian), 0.0);
+    EXPECT_EQ(regionalValue(huge, english), std::nullopt);
+}
+
 TEST(NumberText, SystemReadingTakesTheWholeTextInTheRegionalFormat) {
     const struct {
         const char* text;
