@@ -51,5 +51,32 @@ TEST_F(MasonryProgram, ATinyLoadShowsWithoutExponent) {
     }
 }
 
+// The loads window shows the scheme of the input window's number of anchors: when a run brings it
+// into being, and again when "Sollecitazioni" of the certification window shows it.
+TEST_F(MasonryProgram, TheLoadsWindowShowsTheSchemeOfTheAnchorsInTheInput) {
+    auto& m = avvia(common::English, RegionalFormat::english());
+    quattro_barre(m);
+    ASSERT_EQ(masonry::calculation::calcola_muratura(program), masonry::calculation::RunOutcome::completed);
+    auto& carichi = program.form<masonry::results::Soll>();
+    const auto shown = [&carichi](const char* scheme) {
+        for (const char* name : {"OLE1", "OLE2", "OLE3"})
+            EXPECT_EQ(carichi.control(name).visible(), std::string(name) == scheme) << name;
+    };
+    shown("OLE3");
+    auto& certificazione = program.form<masonry::results::Ancoraggi88>();
+    certificazione.show();
+    const struct {
+        const char* n;
+        const char* scheme;
+    } cases[] = {{"1", "OLE1"}, {"2", "OLE2"}, {"4", "OLE3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        numero_ancoranti(m, c.n);
+        certificazione.Command10.userClick();
+        EXPECT_TRUE(carichi.visible());
+        shown(c.scheme);
+    }
+}
+
 } // namespace
 } // namespace tenacor::testing

@@ -194,6 +194,25 @@ TEST_F(PlanDrawing, MovingOverTheWindowRedrawsOnlyWhileResultsShow) {
     EXPECT_TRUE(risultati().Picture1.canvas().items().empty());
 }
 
+// The result windows ask the input window for the plan: a move over the results window or a detail
+// window brings back the plan of the input's boxes while results show, as a move over the input does.
+TEST_F(PlanDrawing, MovingOverAResultWindowDrawsThePlanOfTheInput) {
+    picture(7500, 5500);
+    forms::Canvas& canvas = risultati().Picture1.canvas();
+    risultati().Frame5.MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(canvas.items().empty());
+    risultati().betaV_acciaio.setText("0,50");
+    risultati().Frame5.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(circles(canvas).size(), 4u);
+    canvas.cls();
+    program.form<results::Ancoraggi44>().Frame1.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(circles(canvas).size(), 4u);
+    // Two anchors in the input's list: the next move draws two.
+    m.numero_ancoranti.selectQuietly(m.numero_ancoranti.find("2"));
+    program.form<results::Soll>().Frame3.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(circles(canvas).size(), 2u);
+}
+
 // A pointer move fires many times a second: the plan is drawn again only when what it shows would
 // change (a picture wiped, another size), never for the move alone.
 TEST_F(PlanDrawing, APointerMoveWithoutChangeDrawsNothingNew) {
