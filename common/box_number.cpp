@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tenacor::common {
 
@@ -80,6 +81,12 @@ std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit
                    : BoxNumberFault::notANumber;
     }
     if (std::fabs(*value) > limit) return BoxNumberFault::beyondLimit;
+    // A digit other than 0 before any exponent, and a value that no double holds but as 0 or with
+    // less than its full precision.
+    const std::string_view mantissa = text.substr(0, text.find_first_of("eEdD"));
+    if (std::fabs(*value) < std::numeric_limits<double>::min() &&
+        mantissa.find_first_of("123456789") != std::string_view::npos)
+        return BoxNumberFault::belowRange;
     if (sign != BoxSign::any && *value < 0) return BoxNumberFault::belowLeast;
     return std::nullopt;
 }
@@ -117,6 +124,14 @@ std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::stri
                 "separate thousands. Type the number without a thousands separator (" +
                 whole + "), or with a fourth decimal (" + decimal + ") if it has three decimals.");
     }
+    case BoxNumberFault::belowRange:
+        return warningText(code,
+                           "Il valore di " + name +
+                               " non può essere usato nel calcolo: in valore assoluto è troppo piccolo per i "
+                               "numeri del calcolo. Scrivere 0 oppure un valore più grande.",
+                           "The value of " + name +
+                               " cannot be used in the calculation: its magnitude is too small for the "
+                               "numbers of the calculation. Type 0 or a larger value.");
     case BoxNumberFault::beyondLimit: break;
     }
     const std::string largest = fixedText(limit, 0, format, true) + unit;

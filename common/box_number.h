@@ -21,6 +21,7 @@ namespace tenacor::common {
 enum class BoxNumberFault {
     notANumber,         // the text is not one number as a whole
     beyondLimit,        // a number whose magnitude exceeds the limit, or beyond every finite value
+    belowRange,         // a number other than 0 too small in magnitude for the calculation's numbers
     belowLeast,         // a negative number where the box's formulas take none
     thousandsSeparator, // one separator followed by three digits: see readsLikeThousands
 };
@@ -64,9 +65,10 @@ const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view contro
 bool readsLikeThousands(std::string_view text);
 
 // The fault of a box's text by the rules that hold wherever the text comes from: not a number,
-// beyond `limit`, below the least value of `sign`; none when it is a number within them, or holds
-// no digit at all (empty, "-": a number not yet typed, which the completeness checks ask for). A
-// text that reads like thousands is not a fault here: see typedNumberFault.
+// beyond `limit`, a number other than 0 below the range of the calculation's numbers ("0." and 400
+// zeros and "1", which would be calculated as 0), below the least value of `sign`; none when it is a number
+// within them, or holds no digit at all (empty, "-": a number not yet typed, which the completeness checks
+// ask for). A text that reads like thousands is not a fault here: see typedNumberFault.
 std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit,
                                              BoxSign sign = BoxSign::any);
 // The fault of a text that the user typed or pasted: the rules above, and a text that reads like

@@ -160,6 +160,34 @@ std::string exponentPart(std::string_view text, std::size_t& i, Skip skip) {
     return exponent;
 }
 
+// Whether a number in point form ("-0.000123", "45e-7") lies below 1 in magnitude, by its digits:
+// the power of ten of its first significant digit, with the exponent, is negative. Only for a
+// number beyond the double range, so its exponent and its leading zeros are what decide, wherever
+// they stand: "0." followed by 400 zeros and a 1 is as tiny as "1e-401".
+bool belowOne(std::string_view number) {
+    const auto e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return true;
+    // The power of ten of the first significant digit, before the exponent; digits and exponent are
+    // at most a few hundred characters, so a long long holds them.
+    long long power =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    if (e != std::string_view::npos) {
+        std::string_view exponent = number.substr(e + 1);
+        const bool down = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+'))
+            exponent.remove_prefix(1);
+        long long magnitude = 0;
+        for (const char c : exponent) {
+            magnitude = std::min(magnitude * 10 + (c - '0'), 1000000000LL);
+        }
+        power += down ? -magnitude : magnitude;
+    }
+    return power < 0;
+}
+
 // The C library's readings follow the process locale, which a desktop toolkit sets from the
 // user's settings (an Italian desktop would read "1.5" as 1); this one reads a point always.
 double decimalValue(std::string number) {
@@ -169,9 +197,7 @@ double decimalValue(std::string number) {
     if (error == std::errc::result_out_of_range) {
         // Beyond the double range: as large as a double gets, with its sign; a tiny value is 0.
         const bool negative = !number.empty() && number[0] == '-';
-        const auto e = number.find_first_of("eE");
-        const bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
-        if (tiny) return 0;
+        if (belowOne(number)) return 0;
         return negative ? -HUGE_VAL : HUGE_VAL;
     }
     return value;

@@ -34,6 +34,17 @@ TEST(BoxNumber, TextsAndTheirFaults) {
         {".", std::nullopt},        //
         {"abc", std::nullopt},      //
         {"12,5", F::notANumber},    // the boxes hold a point
+        // Other than 0 and below the doubles' range, with or without an exponent: too small, never
+        // too large, and never calculated as 0.
+        {"0." + std::string(400, '0') + "1", F::belowRange},
+        {"-0." + std::string(400, '0') + "1", F::belowRange},
+        {"1e-400", F::belowRange},
+        // A double, but without its full precision.
+        {"1e-310", F::belowRange},
+        {"0." + std::string(400, '0'), std::nullopt},
+        {"0e-400", std::nullopt},
+        // 1e-301 is a double like any other.
+        {"0." + std::string(300, '0') + "1", std::nullopt},
     };
     for (const Row& row : rows)
         EXPECT_EQ(boxNumberFault(row.text, 1e6), row.fault) << "\"" << row.text << "\"";
@@ -118,6 +129,15 @@ TEST(BoxNumber, MessagesNameTheBoxAndTheLimit) {
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::belowLeast, {"alfaM", "alfaM", "", BoxSign::positive}, "-2",
                                1e6, 3, services::RegionalFormat::italian()),
               "Il valore di alfaM (-2) non può essere usato nel calcolo: deve essere maggiore di 0.");
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(
+        boxNumberMessage(BoxNumberFault::belowRange, box, tiny, 1e6, 1, services::RegionalFormat::english()),
+        "The value of distance (0.0000000000000000000000...) cannot be used in the calculation: its "
+        "magnitude is too small for the numbers of the calculation. Type 0 or a larger value.");
+    EXPECT_EQ(
+        boxNumberMessage(BoxNumberFault::belowRange, box, tiny, 1e6, 3, services::RegionalFormat::italian()),
+        "Il valore di distanza (0.0000000000000000000000...) non può essere usato nel calcolo: in valore "
+        "assoluto è troppo piccolo per i numeri del calcolo. Scrivere 0 oppure un valore più grande.");
     // A long text is quoted by its first 24 characters.
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::beyondLimit, {"s", "s", ""}, std::string(400, '9'), 1e6, 1,
                                services::RegionalFormat::english()),
