@@ -55,6 +55,15 @@ const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view contro
     return nullptr;
 }
 
+bool belowNumberRange(std::string_view text) {
+    // A digit other than 0 before any exponent, and a value that no double holds but as 0 or with
+    // less than its full precision.
+    const std::optional<double> value = boxValue(text);
+    const std::string_view mantissa = text.substr(0, text.find_first_of("eEdD"));
+    return value && std::fabs(*value) < std::numeric_limits<double>::min() &&
+           mantissa.find_first_of("123456789") != std::string_view::npos;
+}
+
 bool readsLikeThousands(std::string_view text) {
     text = withoutBlanks(text);
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
@@ -81,12 +90,7 @@ std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit
                    : BoxNumberFault::notANumber;
     }
     if (std::fabs(*value) > limit) return BoxNumberFault::beyondLimit;
-    // A digit other than 0 before any exponent, and a value that no double holds but as 0 or with
-    // less than its full precision.
-    const std::string_view mantissa = text.substr(0, text.find_first_of("eEdD"));
-    if (std::fabs(*value) < std::numeric_limits<double>::min() &&
-        mantissa.find_first_of("123456789") != std::string_view::npos)
-        return BoxNumberFault::belowRange;
+    if (belowNumberRange(text)) return BoxNumberFault::belowRange;
     if (sign != BoxSign::any && *value < 0) return BoxNumberFault::belowLeast;
     return std::nullopt;
 }

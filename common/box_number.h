@@ -64,6 +64,11 @@ const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view contro
 // "0,125", ".125", "1.5" and "1234.5" are decimals.
 bool readsLikeThousands(std::string_view text);
 
+// Whether a text is one number in point form other than 0 but too small in magnitude for the
+// calculation's numbers ("0." with 400 zeros and a 1): it reads as 0, and is no 0 to act on (a
+// box emptied at 0 keeps it, for the calculation to name).
+bool belowNumberRange(std::string_view text);
+
 // The fault of a box's text by the rules that hold wherever the text comes from: not a number,
 // beyond `limit`, a number other than 0 below the range of the calculation's numbers ("0." and 400
 // zeros and "1", which would be calculated as 0), below the least value of `sign`; none when it is a number
