@@ -60,6 +60,11 @@ const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view contro
     return nullptr;
 }
 
+bool belowNumberRange(std::string_view text) {
+    const std::optional<double> value = boxValue(text);
+    return value && std::fabs(*value) < smallestMagnitude && hasSignificantDigit(text);
+}
+
 bool readsLikeThousands(std::string_view text) {
     text = withoutBlanks(text);
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
@@ -86,7 +91,7 @@ std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit
                    : BoxNumberFault::notANumber;
     }
     if (std::fabs(*value) > limit) return BoxNumberFault::beyondLimit;
-    if (std::fabs(*value) < smallestMagnitude && hasSignificantDigit(text)) return BoxNumberFault::tooSmall;
+    if (belowNumberRange(text)) return BoxNumberFault::tooSmall;
     if (sign != BoxSign::any && *value < 0) return BoxNumberFault::belowLeast;
     return std::nullopt;
 }

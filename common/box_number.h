@@ -68,6 +68,11 @@ const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view contro
 // "0,125", ".125", "1.5" and "1234.5" are decimals.
 bool readsLikeThousands(std::string_view text);
 
+// Whether a text is one number in point form other than 0 but below smallestMagnitude ("0." with
+// 400 zeros and a 1): it reads as 0, and is no 0 to act on (a box emptied at 0 keeps it, for the
+// calculation to name).
+bool belowNumberRange(std::string_view text);
+
 // The fault of a box's text by the rules that hold wherever the text comes from: not a number,
 // beyond `limit`, too small to be told from 0, below the least value of `sign`; none when it is a number
 // within them, or holds no digit at all (empty, "-": a number not yet typed, which the completeness checks

@@ -40,6 +40,12 @@ TEST(BoxNumber, TextsAndTheirFaults) {
         {".", std::nullopt},                               //
         {"abc", std::nullopt},                             //
         {"12,5", F::notANumber},                           // the boxes hold a point
+        // Other than 0 and below the doubles' range, with or without an exponent: too small, never
+        // too large, and never calculated as 0.
+        {"-0." + std::string(400, '0') + "1", F::tooSmall},
+        {"1e-310", F::tooSmall}, // a double, but without its full precision
+        {"0." + std::string(400, '0'), std::nullopt},
+        {"0." + std::string(300, '0') + "1", std::nullopt}, // 1e-301 is a double like any other
     };
     for (const Row& row : rows)
         EXPECT_EQ(boxNumberFault(row.text, 1e6), row.fault) << "\"" << row.text << "\"";

@@ -42,23 +42,35 @@ TEST(NumberText, PointReadingTakesTheLeadingNumber) {
         EXPECT_DOUBLE_EQ(pointValue(c.text), c.value) << '"' << c.text << '"';
 }
 
-// Beyond the range of a double a number reads as large as a double gets, with its sign, and a
-// number too small for one reads 0: written with an exponent or as plain decimals.
-TEST(NumberText, ReadingsBeyondTheRangeOfADouble) {
-    const std::string tiny = "0." + std::string(400, '0') + "1";
-    const std::string huge = "1" + std::string(400, '0');
-    EXPECT_EQ(pointValue(tiny), 0);
-    EXPECT_EQ(pointValue("-" + tiny), 0);
-    EXPECT_EQ(pointValue("1e-400"), 0);
-    EXPECT_EQ(pointValue("-0.5e-400"), 0);
-    EXPECT_EQ(pointValue("123" + std::string(330, '0') + "e-700"), 0); // 1.23e-368
-    EXPECT_EQ(pointValue(huge), HUGE_VAL);
-    EXPECT_EQ(pointValue("-" + huge), -HUGE_VAL);
-    EXPECT_EQ(pointValue("1e400"), HUGE_VAL);
-    EXPECT_EQ(pointValue(tiny + "e800"), HUGE_VAL); // 1e399
-    EXPECT_EQ(regionalValue(tiny, english), 0.0);
-    EXPECT_EQ(regionalValue("0," + std::string(400, '0') + "1", italian), 0.0);
-    EXPECT_EQ(regionalValue(huge, english), std::nullopt);
+// A number beyond the doubles' range is read by its size, with or without an exponent: a tiny one
+// as 0, a huge one as infinite with its sign.
+TEST(NumberText, ReadingsBeyondTheRangeOfTheDoubles) {
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0." + zeros + "1", 0},    {"-0." + zeros + "1", 0},
+        {"." + zeros + "5", 0},     {"1e-400", 0},
+        {"1" + zeros + "e-800", 0}, {"0." + zeros + "1e+800", HUGE_VAL},
+        {"1" + zeros, HUGE_VAL},    {"-1" + zeros, -HUGE_VAL},
+        {"1e400", HUGE_VAL},        {"0." + zeros + "1e+390", 1e-11}, // within the range: read as it is
+        {"-0.5e-400", 0},           {"123" + std::string(330, '0') + "e-700", 0}, // 1.23e-368
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pointValue(c.text), c.value) << '"' << c.text.substr(0, 30) << '"';
+        const std::optional<double> box = boxValue(c.text);
+        if (std::isfinite(c.value)) {
+            ASSERT_TRUE(box.has_value()) << '"' << c.text.substr(0, 30) << '"';
+            EXPECT_EQ(*box, c.value);
+        } else {
+            EXPECT_FALSE(box.has_value());
+        }
+    }
+    // The regional reading of a box takes them alike.
+    EXPECT_EQ(regionalValue("0." + zeros + "1", english), 0.0);
+    EXPECT_EQ(regionalValue("0," + zeros + "1", italian), 0.0);
+    EXPECT_EQ(regionalValue("1" + zeros, english), std::nullopt);
 }
 
 TEST(NumberText, SystemReadingTakesTheWholeTextInTheRegionalFormat) {
