@@ -20,11 +20,11 @@ namespace {
 
 using bench::BasePlate;
 
-// Six M12 rods of class 4.6 (84 mm2 each) on a 473 x 473 plate of C20/25, the rods 40 mm from the
-// edges (s1 = 393, s2 = 196.5), N = 1.19 kN of compression and M2 = -0.14 kNm; M1 near the
-// resisting moment.
-BasePlate sixM12(double m1) {
-    return bench::basePlate(6, 12, 473, 473, 393, 196.5, "classe 4.6", 20, -1.19, m1, -0.14);
+// Six M12 rods of class 4.6 (84 mm2 each) on a 473 x 473 plate of C20/25 (or of `fck`), the rods
+// 40 mm from the edges (s1 = 393, s2 = 196.5), N = 1.19 kN of compression and M2 = -0.14 kNm; M1
+// near the resisting moment.
+BasePlate sixM12(double m1, double fck = 20) {
+    return bench::basePlate(6, 12, 473, 473, 393, 196.5, "classe 4.6", fck, -1.19, m1, -0.14);
 }
 
 std::string inMode(std::string text, const char* mode) {
@@ -86,6 +86,30 @@ TEST(ExtremeFibre, TheUltimateStatePutsTheCornerOnTheLimit) {
     EXPECT_NEAR(ultimate.result.forceTolerance, 120.96, 1e-9);
     EXPECT_LE(ultimate.result.search->m1, -32.9869e6);
     EXPECT_GE(ultimate.result.search->m1, -33.0318e6);
+}
+
+// The same plate in C25/30 (fcd = 0.85 x 25 / 1.5 = 14.167), worked out apart by halving on the
+// plane: about axis 1 alone (mode 1), eps = 0.0035 - g y over the cells' centres carries N = 1 190 N
+// with g = 1.328588e-4 /mm and M1 = -34.5597 kNm; at the ends of the tolerance, 1 069.04 and
+// 1 310.96 N, -34.5381 and -34.5812 kNm. With M2 = -0.14 kNm kept (mode 2), the largest M1 that a
+// plane carries with the corner within 0.0035 is 34.5018 kNm with the concrete at the cells'
+// centres and 34.5300 kNm with it over the cells' areas: 34.51 kNm is carried over the cells'
+// areas, 34.54 kNm by no state.
+TEST(ExtremeFibre, ThePlateInC25ResistsWithTheLoadsAxialForce) {
+    const Outcome ultimate = run(inMode(bench::solverInputText(sixM12(35.0, 25)), "1"));
+    ASSERT_EQ(ultimate.result.status, RunStatus::success) << ultimate.console;
+    EXPECT_NEAR(cornerStrain(ultimate.result.search->last, 473.0), 0.0035, 1e-9);
+    EXPECT_NEAR(ultimate.result.search->last.axial, 1190.0, 120.96);
+    EXPECT_LE(ultimate.result.search->m1, -34.5381e6);
+    EXPECT_GE(ultimate.result.search->m1, -34.5812e6);
+
+    const Outcome over_areas = run(bench::solverInputText(sixM12(34.51, 25)));
+    ASSERT_EQ(over_areas.result.status, RunStatus::success) << over_areas.console;
+    EXPECT_TRUE(over_areas.result.search->overCellAreas);
+    EXPECT_LE(cornerStrain(over_areas.result.search->last, 473.0), 0.0035 * (1.0 + 1e-9));
+
+    const Outcome beyond = run(bench::solverInputText(sixM12(34.54, 25)));
+    EXPECT_EQ(beyond.result.status, RunStatus::noEquilibrium) << beyond.console;
 }
 
 // A plane whose farthest cell centre sits on 0.0035 and whose corner lies half a cell beyond is past
