@@ -79,6 +79,17 @@ class DesignReport(unittest.TestCase):
         height = (ws["C103"].value - ws["C101"].value) * sy
         self.assertAlmostEqual(height / width, 7, delta=1e-3)
 
+    def test_certified_depth_of_the_polyester_in_italian(self):
+        data, tension, shear, inter = ITALIAN
+        # The polyester's h_ef of 110 mm stands in its locked box as "110,00", the regional form the
+        # window wrote: a number of two decimals, as every typed value beside it is a number.
+        wb = self.check("rod_polyester_it", "RapportoBF.xlsx", ITALIAN, {
+            (data, "I2"): 1, (data, "I3"): 110, (data, "I5"): 60, (data, "I6"): 1380, (data, "I7"): 60,
+            (data, "I13"): 305, (data, "I15"): 0.7, (data, "I18"): 2.3,
+            (data, "D29"): "-", (data, "D30"): "-"})
+        self.assertEqual(wb[data]["I3"].number_format, "0.00")
+        self.assertEqual(wb[data]["I15"].number_format, "0.0")
+
     def test_used_up_lever_arm_of_a_bar_in_italian(self):
         data, tension, shear, inter = ITALIAN
         # N_Rd,s = 28,00 / 1,40 = 20,00 < 25: V_Rk,s = 0 and the steel row without bound.
