@@ -10,7 +10,7 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import check_plan_chart, numbers_stored_as_text  # noqa: E402
+from report_checks import check_plan_chart, decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
 
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Trazione", "Taglio", "N+T"]
@@ -28,6 +28,7 @@ class DesignReport(unittest.TestCase):
             self.assertEqual(wb[sheet][cell].value, value, f"{flow} {sheet}!{cell}")
         self.chart = check_plan_chart(self, wb[sheets[0]], "B116", "C116")
         self.assertEqual(numbers_stored_as_text(wb), [])
+        self.assertEqual(decimals_of_the_other_notation(wb, sheets == ITALIAN), [])
         return wb
 
     def test_pryout_of_the_governing_anchor_in_italian(self):

@@ -9,7 +9,7 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import numbers_stored_as_text  # noqa: E402
+from report_checks import decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
 
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Risultati armatura superiore", "Risultati armatura inferiore"]
@@ -30,6 +30,7 @@ class RebarReport(unittest.TestCase):
         for (sheet, cell), value in cells.items():
             self.assertEqual(wb[sheet][cell].value, value, f"{sheet}!{cell}")
         self.assertEqual(numbers_stored_as_text(wb), [])
+        self.assertEqual(decimals_of_the_other_notation(wb, sheets == ITALIAN), [])
 
     def test_serviceability_per_metre_in_italian(self):
         wb = book("joint_per_metre_it", "RapportoRebar.xlsx")
