@@ -85,11 +85,11 @@ class DesignReport(unittest.TestCase):
         # The polyester's h_ef of 110 mm stands in its locked box as "110,00", the regional form the
         # window wrote: a number of two decimals, as every typed value beside it is a number.
         wb = self.check("rod_polyester_it", "RapportoBF.xlsx", ITALIAN, {
-            (data, "I2"): 1, (data, "I3"): 110, (data, "I5"): 60, (data, "I6"): 1380, (data, "I7"): 60,
-            (data, "I13"): 305, (data, "I15"): 0.7, (data, "I18"): 2.3,
-            (data, "D29"): "-", (data, "D30"): "-"})
+            (data, "I2"): 4, (data, "I3"): 110, (data, "I8"): 100, (data, "I9"): 100, (data, "I13"): 200,
+            (data, "I15"): 24, (data, "I18"): 4, (data, "D22"): 20, (data, "D23"): 2,
+            (data, "D29"): "-", (data, "D30"): "-", (tension, "D7"): 6})
         self.assertEqual(wb[data]["I3"].number_format, "0.00")
-        self.assertEqual(wb[data]["I15"].number_format, "0.0")
+        self.assertEqual(wb[data]["I15"].number_format, "0")
 
     def test_used_up_lever_arm_of_a_bar_in_italian(self):
         data, tension, shear, inter = ITALIAN

@@ -1,11 +1,13 @@
 # An export of the rod report in Italian that could not write the report whole stops, names the
-# file at fault and writes nothing: report settings missing, empty or with an empty sheet password,
-# a template whose sheet name a spreadsheet refuses, one whose fields cover more cells than a
-# template may have, one with a text longer than a cell holds. With the files mended, the report
-# is written. The design is the pair of rods under torsion of the pry-out flow.
+# file at fault and writes nothing: report settings without the sheet password line, then a
+# template whose fields cover more cells than a template may have. With the files mended, the
+# report is written. The design is the pair of rods under torsion of the pry-out flow; every
+# refusal of the settings and the template is told in the masonry program's flows, through the
+# same export.
 include ../../verification/scripts/parts/rods_rx720_c30_it.fsi
-put RapportoBF.json ../../../../designer/reports/templates/RapportoBF.json
+put RapportoBF.json ../../../common/report/refusals/field_copies.json
 put rod_cells.json ../../../../designer/reports/rod_cells.json
+put reports.ini ../../../common/report/refusals/reports_empty.ini
 choose Ancoraggi1.Combo12 classe 8.8
 choose Ancoraggi1.Combo1 20
 choose Ancoraggi1.Combo11 2
@@ -15,34 +17,13 @@ click Ancoraggi3.Command1
 expect Ancoraggi3.Text3 1,25
 answer msgbox ok
 click Ancoraggi3.Command2
-expect-msgbox Impossibile leggere le impostazioni dei rapporti:\n{folder}/reports.ini\nIl file non c'è: dà la password con cui si proteggono i fogli dei rapporti.
+expect-msgbox Le impostazioni dei rapporti non danno la password dei fogli:\n{folder}/reports.ini\nManca la riga password_fogli=<password>.
 expect-msgbox-title Attenzione
 expect-nofile rapporti/RapportoBF.xlsx
-put reports.ini ../../../common/report/refusals/reports_empty.ini
-answer msgbox ok
-click Ancoraggi3.Command2
-expect-msgbox Le impostazioni dei rapporti non danno la password dei fogli:\n{folder}/reports.ini\nManca la riga password_fogli=<password>.
-expect-nofile rapporti/RapportoBF.xlsx
-put reports.ini ../../../common/report/refusals/reports_no_password.ini
-answer msgbox ok
-click Ancoraggi3.Command2
-expect-msgbox Le impostazioni dei rapporti non danno la password dei fogli:\n{folder}/reports.ini\nLa riga password_fogli= non dà una password.
-expect-nofile rapporti/RapportoBF.xlsx
 put reports.ini ../../../../common/report/reports.ini
-put RapportoBF.json ../../../common/report/refusals/sheet_name_refused.json
-answer msgbox ok
-click Ancoraggi3.Command2
-expect-msgbox Il modello del rapporto non è utilizzabile:\n{folder}/RapportoBF.json\nil nome del foglio "Dati/1" contiene "/", che un foglio elettronico non accetta nel nome di un foglio ([ ] : * ? / \)
-expect-nofile rapporti/RapportoBF.xlsx
-put RapportoBF.json ../../../common/report/refusals/field_copies.json
 answer msgbox ok
 click Ancoraggi3.Command2
 expect-msgbox Il modello del rapporto non è utilizzabile:\n{folder}/RapportoBF.json\ni campi coprono 100001 celle, contate una volta per ogni intervallo che le copre, più delle 100000 che un modello può avere
-expect-nofile rapporti/RapportoBF.xlsx
-put RapportoBF.json ../../../common/report/refusals/text_too_long.json
-answer msgbox ok
-click Ancoraggi3.Command2
-expect-msgbox Il modello del rapporto non è utilizzabile:\n{folder}/RapportoBF.json\nfoglio "Dati": il testo della cella B3 ha 32768 caratteri, più dei 32767 che una cella contiene
 expect-nofile rapporti/RapportoBF.xlsx
 put RapportoBF.json ../../../../designer/reports/templates/RapportoBF.json
 click Ancoraggi3.Command2
