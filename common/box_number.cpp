@@ -32,6 +32,12 @@ std::pair<std::string, std::string> readingsOfThousands(std::string_view text) {
     return {whole, decimal + "0"};
 }
 
+// Whether the digits of a number's text before its exponent hold one other than 0.
+bool hasSignificantDigit(std::string_view text) {
+    const std::string_view mantissa = text.substr(0, text.find_first_of("eEdD"));
+    return mantissa.find_first_of("123456789") != std::string_view::npos;
+}
+
 std::string belowLeastText(const std::string& name, BoxSign sign, const std::string& least, int code) {
     if (sign == BoxSign::positive)
         return warningText(code,
@@ -52,6 +58,11 @@ const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view contro
     for (const NamedBox& box : boxes)
         if (control == box.control) return &box.name;
     return nullptr;
+}
+
+bool belowNumberRange(std::string_view text) {
+    const std::optional<double> value = boxValue(text);
+    return value && std::fabs(*value) < smallestMagnitude && hasSignificantDigit(text);
 }
 
 bool readsLikeThousands(std::string_view text) {
@@ -80,6 +91,7 @@ std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit
                    : BoxNumberFault::notANumber;
     }
     if (std::fabs(*value) > limit) return BoxNumberFault::beyondLimit;
+    if (belowNumberRange(text)) return BoxNumberFault::tooSmall;
     if (sign != BoxSign::any && *value < 0) return BoxNumberFault::belowLeast;
     return std::nullopt;
 }
@@ -116,6 +128,18 @@ std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::stri
                 " cannot be used in the calculation: a separator followed by three digits may "
                 "separate thousands. Type the number without a thousands separator (" +
                 whole + "), or with a fourth decimal (" + decimal + ") if it has three decimals.");
+    }
+    case BoxNumberFault::tooSmall: {
+        const std::string least = generalText(smallestMagnitude, format) + unit;
+        return warningText(code,
+                           "Il valore di " + name +
+                               " non può essere usato nel calcolo: è troppo piccolo; un numero diverso da 0 "
+                               "non può essere minore di " +
+                               least + " in valore assoluto.",
+                           "The value of " + name +
+                               " cannot be used in the calculation: it is too small; a number other than 0 "
+                               "may not be less than " +
+                               least + " in magnitude.");
     }
     case BoxNumberFault::beyondLimit: break;
     }

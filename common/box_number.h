@@ -21,9 +21,14 @@ namespace tenacor::common {
 enum class BoxNumberFault {
     notANumber,         // the text is not one number as a whole
     beyondLimit,        // a number whose magnitude exceeds the limit, or beyond every finite value
+    tooSmall,           // a number other than 0 whose magnitude is below smallestMagnitude
     belowLeast,         // a negative number where the box's formulas take none
     thousandsSeparator, // one separator followed by three digits: see readsLikeThousands
 };
+
+// The least magnitude of a number other than 0 that a box takes: a smaller one ("0." and 400
+// zeros and a 1) is read as 0 or with few digits left, and is told as too small rather than taken.
+inline constexpr double smallestMagnitude = 1e-307;
 
 // The least value that the formulas reading a box admit.
 enum class BoxSign {
@@ -63,10 +68,15 @@ const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view contro
 // "0,125", ".125", "1.5" and "1234.5" are decimals.
 bool readsLikeThousands(std::string_view text);
 
+// Whether a text is one number in point form other than 0 but below smallestMagnitude ("0." with
+// 400 zeros and a 1): it reads as 0, and is no 0 to act on (a box emptied at 0 keeps it, for the
+// calculation to name).
+bool belowNumberRange(std::string_view text);
+
 // The fault of a box's text by the rules that hold wherever the text comes from: not a number,
-// beyond `limit`, below the least value of `sign`; none when it is a number within them, or holds
-// no digit at all (empty, "-": a number not yet typed, which the completeness checks ask for). A
-// text that reads like thousands is not a fault here: see typedNumberFault.
+// beyond `limit`, too small to be told from 0, below the least value of `sign`; none when it is a number
+// within them, or holds no digit at all (empty, "-": a number not yet typed, which the completeness checks
+// ask for). A text that reads like thousands is not a fault here: see typedNumberFault.
 std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit,
                                              BoxSign sign = BoxSign::any);
 // The fault of a text that the user typed or pasted: the rules above, and a text that reads like

@@ -160,6 +160,34 @@ std::string exponentPart(std::string_view text, std::size_t& i, Skip skip) {
     return exponent;
 }
 
+// Whether a number in point form ("-0.00012e-5": sign, digits, point, exponent) is below 1 in
+// magnitude: the power of ten of its first significant digit, with the exponent, is negative.
+bool belowOne(std::string_view number) {
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return true;
+    const long long wholeDigits =
+        static_cast<long long>(point == std::string_view::npos ? mantissa.size() : point);
+    long long power = first < static_cast<std::size_t>(wholeDigits)
+                          ? wholeDigits - static_cast<long long>(first) - 1
+                          : wholeDigits - static_cast<long long>(first);
+    if (e != std::string_view::npos) {
+        std::string_view exponent = number.substr(e + 1);
+        const bool negative = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+'))
+            exponent.remove_prefix(1);
+        // Far beyond the range of a double either way; the bound keeps the sum from overflowing.
+        constexpr long long bound = 1'000'000'000;
+        long long value = 0;
+        for (const char c : exponent)
+            value = std::min(bound, value * 10 + (c - '0'));
+        power += negative ? -value : value;
+    }
+    return power < 0;
+}
+
 // The C library's readings follow the process locale, which a desktop toolkit sets from the
 // user's settings (an Italian desktop would read "1.5" as 1); this one reads a point always.
 double decimalValue(std::string number) {
@@ -167,11 +195,10 @@ double decimalValue(std::string number) {
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
-        // Beyond the double range: as large as a double gets, with its sign; a tiny value is 0.
+        // Beyond the double range: as large as a double gets, with its sign; a tiny value is 0,
+        // written with an exponent (1e-400) or without one ("0." and 400 zeros and a 1).
         const bool negative = !number.empty() && number[0] == '-';
-        const auto e = number.find_first_of("eE");
-        const bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
-        if (tiny) return 0;
+        if (belowOne(number)) return 0;
         return negative ? -HUGE_VAL : HUGE_VAL;
     }
     return value;

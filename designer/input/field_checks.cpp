@@ -73,8 +73,9 @@ bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* s
 }
 
 void InputWindow::checkFieldRange(TextBox& box) {
-    outOfRange_ = beyondLargestValue(box, program().services().numberFormat()) ||
-                  (!box.locked() && common::readsLikeThousands(box.text()));
+    outOfRange_ =
+        beyondLargestValue(box, program().services().numberFormat()) ||
+        (!box.locked() && (common::readsLikeThousands(box.text()) || common::belowNumberRange(box.text())));
 }
 
 void InputWindow::controlla_hef() {

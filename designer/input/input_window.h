@@ -204,9 +204,10 @@ protected:
     void runCheck(Check check) {
         if (!checkInProgress_ && !outOfRange_) check();
     }
-    // A typed number whose magnitude the calculation cannot carry, or a text that reads like
-    // thousands ("1.000"), stays as typed, for the calculation to name; the box's own checks do not
-    // run on it, so that no correction of theirs turns it into a value the user did not type.
+    // A typed number whose magnitude the calculation cannot carry (too large, or too small to be
+    // told from 0), or a text that reads like thousands ("1.000"), stays as typed, for the calculation to
+    // name; the box's own checks do not run on it, so that no correction of theirs turns it into a value the
+    // user did not type.
     void checkFieldRange(forms::TextBox& box);
     bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* simbolo,
                            const char* italiano, const char* inglese);

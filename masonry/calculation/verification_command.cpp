@@ -33,6 +33,18 @@ constexpr const char* attenzione_en =
 #ifdef TENACOR_MASONRY_KERNEL
 namespace v = verification;
 
+// The symbol of the edge distance that the brick-edge check used: "c1" or "c2", or what came nearer
+// than that edge in the solid brick ("dmin", "2h/3", "hb/3").
+const char* edgeDistanceSymbol(const v::BrickEdgeCheck& check) {
+    switch (check.cFrom) {
+    case v::EdgeDistanceFrom::sideEdge: break;
+    case v::EdgeDistanceFrom::verticalJoint: return "dmin";
+    case v::EdgeDistanceFrom::wallThickness: return "2h/3";
+    case v::EdgeDistanceFrom::unitHeight: return "hb/3";
+    }
+    return check.governing == v::EdgeSide::edge1 ? "c1" : "c2";
+}
+
 // The inputs as the boxes hold them, read once.
 v::MasonryInput readInput(const Muratura& m) {
     using common::pointValue;
@@ -232,9 +244,9 @@ private:
         riga(6, l.VgSd, l.VRdb, l.betaVb, taglio_, "Text19");
 
         if (const auto* e = std::get_if<v::BrickEdgeCheck>(&t.brickEdge)) {
-            // The row of the edge distance names the edge that governs, whose distance it holds.
-            if (Control* bordo = taglio_.find("symbolText77"))
-                bordo->setCaption(e->governing == v::EdgeSide::edge1 ? "c1" : "c2");
+            // The row of the edge distance names what its distance is: the edge that governs, or the
+            // vertical joint or the wall that comes nearer than that edge.
+            if (Control* bordo = taglio_.find("symbolText77")) bordo->setCaption(edgeDistanceSymbol(*e));
             if (e->solidBrickFormula) {
                 valore(taglio_, "Text73", e->k);
                 valore(taglio_, "Text74", e->d_nom);
@@ -252,6 +264,7 @@ private:
             valore(taglio_, "Text3", e->VgSd);
             riga(7, e->VgSd, e->VRdc, e->betaVc, taglio_, "Text12");
         } else {
+            if (Control* bordo = taglio_.find("symbolText77")) bordo->setCaption("c1");
             trattino(taglio_, {"Text73", "Text74", "Text75", "Text76", "Text77", "Text82", "Text1", "Text18",
                                "Text83", "Text84", "Text3", "Text12"});
             non_necessaria(risultati_.VSd_bordo, risultati_.VRd_bordo, risultati_.betaV_bordo,

@@ -11,7 +11,7 @@ namespace tenacor::masonry::input {
 using common::pointValue;
 
 void Muratura::svuota_se_nullo(Box& box) {
-    if (pointValue(box.text()) == 0) box.setText("");
+    if (pointValue(box.text()) == 0 && !common::belowNumberRange(box.text())) box.setText("");
 }
 
 void Muratura::controlla_e1() {
@@ -61,7 +61,7 @@ void Muratura::controlla_c(Box& c) {
         c.setFocus();
     }
     // No edge on that side: the box stays empty.
-    if (pointValue(c.text()) == 0 && !c.text().empty()) c.setText("");
+    if (pointValue(c.text()) == 0 && !c.text().empty() && !common::belowNumberRange(c.text())) c.setText("");
 }
 
 void Muratura::controlla_s(Box& s) {

@@ -61,8 +61,15 @@ void resetToNewProject(Program& program) {
     help::chiudi_aiuti(program);
 }
 
+std::optional<common::SaveRefusal> writeProject(Program& program, const fs::path& nomefile) {
+    std::error_code errore;
+    if (!common::sostituisci_file(nomefile, projectText(projectValues(program)), errore))
+        return common::systemRefusal(errore);
+    return std::nullopt;
+}
+
 bool Salvafile(Program& program, const fs::path& nomefile) {
-    return common::sostituisci_file(nomefile, projectText(projectValues(program)));
+    return !writeProject(program, nomefile);
 }
 
 bool Aprifile(Program& program, const std::vector<std::string>& v) {
@@ -155,8 +162,10 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
 }
 
 bool salva_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!common::saveProject(program, dialogo, projectFileTexts, projectExtension(common::lingua(program)),
-                             [&program](const fs::path& nomefile) { return Salvafile(program, nomefile); }))
+    // A file that could not be written is told with the system's reason.
+    if (!common::saveProjectTellingWhy(
+            program, dialogo, projectFileTexts, projectExtension(common::lingua(program)),
+            [&program](const fs::path& nomefile) { return writeProject(program, nomefile); }))
         return false;
     markProjectSaved(program);
     return true;

@@ -7,9 +7,13 @@
 #pragma once
 
 #include "common/common_dialog.h"
+#include "common/project_save.h"
 #include "platform/forms/program.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tenacor::masonry::input {
 
@@ -25,8 +29,11 @@ bool mayDiscardProject(forms::Program& program, common::CommonDialog& dialogo);
 // The input window in the new-design state, the help windows closed; no question.
 void resetToNewProject(forms::Program& program);
 
-// The writer and the reader of the input window. The reader answers whether a field check corrected
-// a value of the file.
+// The writer and the reader of the input window. The writer answers why it could not write the
+// file (the system's reason), nothing when it did; Salvafile whether it did. The reader answers
+// whether a field check corrected a value of the file.
+std::optional<common::SaveRefusal> writeProject(forms::Program& program,
+                                                const std::filesystem::path& nomefile);
 bool Salvafile(forms::Program& program, const std::filesystem::path& nomefile);
 bool Aprifile(forms::Program& program, const std::vector<std::string>& valori);
 

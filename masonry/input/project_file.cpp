@@ -156,6 +156,8 @@ ProjectReading parseProject(std::string_view bytes) {
 
 std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file) {
     std::string testo = common::warningText(lingua, lettura.errorIt, lettura.errorEn);
+    // A file that could not be read is named in its reason already.
+    if (lettura.unread) return testo;
     if (const auto& riga = lettura.rejected)
         testo +=
             " " + common::numberLineMessage(riga->fault, *masonryBoxName(riga->control), riga->text, lingua);
@@ -165,10 +167,16 @@ std::string refusalText(int lingua, const ProjectReading& lettura, const std::fi
 
 ProjectReading readProject(const std::filesystem::path& file) {
     const common::FileBytes bytes = common::readWholeFile(file);
-    if (!bytes)
-        return rifiuto("Impossibile leggere il file selezionato. " +
-                           common::refusalText(bytes.refusal(), true),
-                       "The selected file cannot be read. " + common::refusalText(bytes.refusal(), false));
+    if (!bytes) {
+        // The file named first, as the system spells it, then the reason on a line of its own (the
+        // size limit for a file too large), in the words of the other programs.
+        const std::string nome = common::pathText(file);
+        ProjectReading lettura = rifiuto(
+            "Impossibile leggere il file \"" + nome + "\"\n" + common::refusalText(bytes.refusal(), true),
+            "The file \"" + nome + "\" could not be read\n" + common::refusalText(bytes.refusal(), false));
+        lettura.unread = bytes.refusal();
+        return lettura;
+    }
     return parseProject(*bytes);
 }
 

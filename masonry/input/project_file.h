@@ -3,6 +3,7 @@
 // is not a masonry project never touches the design on screen.
 #pragma once
 
+#include "common/file_read.h"
 #include "common/number_line.h"
 
 #include <array>
@@ -53,12 +54,14 @@ struct ProjectReading {
     std::vector<std::string> values; // the 34 values, ready to apply (box texts with a point)
     std::string errorIt;             // empty when the file was read
     std::string errorEn;
-    std::optional<RejectedNumber> rejected; // the line that made the file invalid, when one did
+    std::optional<RejectedNumber> rejected;    // the line that made the file invalid, when one did
+    std::optional<common::ReadRefusal> unread; // why the file could not be read, when it could not
     bool wasRead() const { return errorIt.empty(); }
 };
 
 // Why a file was refused, in the language in force: the reason, what is wrong with a number
-// box's line (its box and its value), and the file on a line of its own.
+// box's line (its box and its value), and the file on a line of its own; a file that could not be
+// read is named first, its reason on the next line.
 std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file);
 
 // Checks the bytes of a file line by line.

@@ -13,7 +13,7 @@ inline constexpr common::ProjectFileTexts projectFileTexts{
     .reminder = {},
     .replaceQuestion = {"Il file {name} esiste già. Sostituirlo?",
                         "The file {name} already exists. Replace it?"},
-    .saveFailed = {"Impossibile salvare il file {path}", "The file could not be saved: {path}"},
+    .saveFailed = {"Impossibile salvare il file \"{path}\".", "The file could not be saved: \"{path}\"."},
 };
 
 inline constexpr common::UnsavedChangesQuestion unsavedChangesQuestion{

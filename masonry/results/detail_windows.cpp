@@ -170,7 +170,7 @@ Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
              {"Text12", "βV,c", ""}},
             aggiungi);
     colonna(*this, Frame4, 360,
-            {{"Text27", "Ao", "cm²"},
+            {{"Text27", "Ao/2", "cm²"},
              {"Text16", "fvk0", "MPa"},
              {"Text35", "VRk,pb", "kN"},
              {"Text36", "γMm,V", ""},

@@ -45,11 +45,19 @@ double k_edge(bool shearTowardsEdge) {
     return shearTowardsEdge ? k_towardsEdge : k_alongEdge;
 }
 
-double c_edge(double c, const Joints& joints, bool shearTowardsEdge, double h, double h_b) {
+EdgeDistance c_edge(double c, const Joints& joints, bool shearTowardsEdge, double h, double h_b) {
+    EdgeDistance used{c, EdgeDistanceFrom::sideEdge};
+    const auto nearer = [&used](double distance, EdgeDistanceFrom from) {
+        if (distance < used.c) used = {distance, from};
+    };
     // The nearer of the wall's end and the vertical joint is the free edge.
-    if (joints.thickness > thickJoint || !joints.filled) c = std::min(c, joints.d_min);
-    if (shearTowardsEdge && !joints.filled) c = std::min({c, h / 1.5, h_b / 3});
-    return c;
+    if (joints.thickness > thickJoint || !joints.filled)
+        nearer(joints.d_min, EdgeDistanceFrom::verticalJoint);
+    if (shearTowardsEdge && !joints.filled) {
+        nearer(h / 1.5, EdgeDistanceFrom::wallThickness);
+        nearer(h_b / 3, EdgeDistanceFrom::unitHeight);
+    }
+    return used;
 }
 
 double V_Rk_c_solidBrick(double k, double d, double h_ef, double f_b, double c) {
@@ -132,7 +140,10 @@ std::optional<BrickEdgeCheck> edgeCheckAt(const MasonryInput& input, const EdgeC
         check.d_nom = millimetres(input.rod.d);
         check.h_ef = input.layout.h_ef;
         check.f_b = input.unit.f_b;
-        check.c = c_edge(candidate.edge->c, input.joints, towards, input.layout.h, input.unit.h_b);
+        const EdgeDistance used =
+            c_edge(candidate.edge->c, input.joints, towards, input.layout.h, input.unit.h_b);
+        check.c = used.c;
+        check.cFrom = used.from;
         if (!(check.c > 0)) return std::nullopt;
         // The solid-brick resistance is that of one anchor; the group factor is shown only.
         check.VRkc = V_Rk_c_solidBrick(check.k, check.d_nom, check.h_ef, check.f_b, check.c);

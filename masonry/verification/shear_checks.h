@@ -17,10 +17,15 @@ double alpha_j_edge();
 // Solid brick: factor of the edge resistance, 0.25 with shear towards the edge, 0.45 along it.
 double k_edge(bool shearTowardsEdge);
 
-// Solid brick: the edge distance that the edge resistance uses, mm. With joints thicker than
-// 5 mm or dry, the vertical joint is the free edge when it is nearer than the wall's end; with
-// shear towards a dry-jointed edge also at most h / 1.5 and h_b / 3.
-double c_edge(double c, const Joints& joints, bool shearTowardsEdge, double h, double h_b);
+// Solid brick: the edge distance that the edge resistance uses, mm, and what sets it. With joints
+// thicker than 5 mm or dry, the vertical joint is the free edge when it is nearer than the wall's
+// end; with shear towards a dry-jointed edge also at most h / 1.5 and h_b / 3. On a tie the
+// distance keeps the source it had.
+struct EdgeDistance {
+    double c;
+    EdgeDistanceFrom from;
+};
+EdgeDistance c_edge(double c, const Joints& joints, bool shearTowardsEdge, double h, double h_b);
 
 // kN, solid brick: k sqrt(d) (h_ef / d)^0.2 sqrt(f_b) c^1.5 (d, h_ef, c in mm, f_b in N/mm²).
 double V_Rk_c_solidBrick(double k, double d, double h_ef, double f_b, double c);

@@ -135,12 +135,17 @@ enum class EdgeSide { edge1, edge2 };
 
 // Brick edge at the governing side edge. For the solid brick the formula's terms are shown; for
 // the other units only the value per anchor (VRkc), the formula's terms show "-".
+// What sets the edge distance of the solid-brick edge check: the side edge's own distance, the
+// vertical joint nearer than it (d_min), or with shear towards a dry-jointed edge 2 h / 3 or h_b / 3.
+enum class EdgeDistanceFrom { sideEdge, verticalJoint, wallThickness, unitHeight };
+
 struct BrickEdgeCheck {
     EdgeSide governing = EdgeSide::edge2;
     bool solidBrickFormula = false;
-    double k = 0;                                      // 0.25 with shear towards the edge, 0.45 along it
-    double d_nom = 0, h_ef = 0, f_b = 0;               // mm, mm, N/mm²
-    double c = 0;                                      // mm, the edge distance used
+    double k = 0;                        // 0.25 with shear towards the edge, 0.45 along it
+    double d_nom = 0, h_ef = 0, f_b = 0; // mm, mm, N/mm²
+    double c = 0;                        // mm, the edge distance used
+    EdgeDistanceFrom cFrom = EdgeDistanceFrom::sideEdge;
     double VRkc = 0;                                   // kN; other units: per anchor
     double alpha_j = 0, alpha_g_V = 0, gamma_Mm_V = 0; // alpha_g_V shown only
     double VRdc = 0;                                   // kN

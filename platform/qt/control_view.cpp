@@ -131,7 +131,13 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
         }
         return keyPressed(key);
     }
-    case QEvent::FocusIn: focusTaken(static_cast<const QFocusEvent&>(*event).reason()); return false;
+    case QEvent::FocusIn:
+        focusTaken(static_cast<const QFocusEvent&>(*event).reason());
+        if (watched == focusWidget()) focusChanged(true);
+        return false;
+    case QEvent::FocusOut:
+        if (watched == focusWidget()) focusChanged(false);
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -53,6 +53,8 @@ protected:
     virtual bool keyPressed(const QKeyEvent& key);
     // A mouse click on a control that has no click signal of its own (labels, images, pictures).
     virtual bool clicksOnRelease() const { return false; }
+    // The widget took or lost the keyboard focus, after the model heard of a click's focus.
+    virtual void focusChanged(bool taken) { (void)taken; }
 
     void userAction(const std::function<void()>& action);
     bool applying() const { return applying_ > 0; }

@@ -91,11 +91,11 @@ void TextBoxView::selectionToModel() {
     box_.select(bytesBefore(text, edit_->cursorPosition()), 0);
 }
 
-void TextBoxView::caretFromModel() {
+void TextBoxView::caretFromModel(bool userEdit) {
     const Applying applying(*this);
-    if (box_.locked() && !edit_->hasFocus()) {
+    if (!edit_->hasFocus() && !userEdit) {
         // A value too long for its box shows its leading digits, cut at the end, never its tail
-        // ("100,00" read as "00,00").
+        // ("100,00" read as "00,00", "-12.345" as "12.345"), until the box is edited.
         edit_->setCursorPosition(0);
         return;
     }
@@ -107,6 +107,12 @@ void TextBoxView::caretFromModel() {
     } else {
         edit_->setCursorPosition(start);
     }
+}
+
+void TextBoxView::focusChanged(bool taken) {
+    // Leaving, the caret the user moved stays the model's; coming back, the box edits from it.
+    if (!taken && !applying()) selectionToModel();
+    caretFromModel();
 }
 
 bool TextBoxView::keyPressed(const QKeyEvent& key) {
@@ -125,7 +131,7 @@ bool TextBoxView::keyPressed(const QKeyEvent& key) {
         ascii == '\b' || ascii == '\r' || ascii == 27 || static_cast<unsigned char>(ascii) >= 32;
     userAction([&] { box_.userKey(translated.event, ascii); });
     if (typesCharacter) {
-        caretFromModel();
+        caretFromModel(true);
         return true;
     }
     // Moving the caret, Delete and the editing shortcuts are the widget's; their edits come back
@@ -142,7 +148,7 @@ void TextBoxView::edited(const QString& text, int caret) {
         // A routine of the box may have rewritten what was pasted; then its caret stands.
         if (box_.text() == typed) box_.select(static_cast<int>(before.toUtf8().size()), 0);
     });
-    caretFromModel();
+    caretFromModel(true);
 }
 
 MultiLineTextView::MultiLineTextView(forms::TextBox& box, QWidget* parent, const ViewContext& context)

@@ -19,10 +19,12 @@ protected:
     void applyProperty(forms::Property what) override;
     void applyColors() override;
     bool keyPressed(const QKeyEvent& key) override;
+    void focusChanged(bool taken) override;
 
 private:
     void selectionToModel();
-    void caretFromModel();
+    // The widget's caret from the model's; a box that is not being edited shows its text's start.
+    void caretFromModel(bool userEdit = false);
     void edited(const QString& text, int caret);
 
     forms::TextBox& box_;

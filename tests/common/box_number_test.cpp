@@ -27,13 +27,25 @@ TEST(BoxNumber, TextsAndTheirFaults) {
         {"1e308", F::beyondLimit},      // finite, far beyond
         {"-1e400", F::beyondLimit},     // beyond every double
         {std::string(400, '9'), F::beyondLimit},
-        {"20abc", F::notANumber},   // never read as its leading 20
-        {"1,234.5", F::notANumber}, // never read as 1
-        {"1 2", F::notANumber},     //
-        {"-", std::nullopt},        // no digit yet: the completeness check asks for it
-        {".", std::nullopt},        //
-        {"abc", std::nullopt},      //
-        {"12,5", F::notANumber},    // the boxes hold a point
+        {"0." + std::string(400, '0') + "1", F::tooSmall}, // below every double: not 0, not huge
+        {"-1e-400", F::tooSmall},                          //
+        {"1e-308", F::tooSmall},                           // below the least magnitude
+        {"1e-307", std::nullopt},                          // the least magnitude itself
+        {"0.000", std::nullopt},                           // 0 is a number of its own
+        {"0e-400", std::nullopt},                          //
+        {"20abc", F::notANumber},                          // never read as its leading 20
+        {"1,234.5", F::notANumber},                        // never read as 1
+        {"1 2", F::notANumber},                            //
+        {"-", std::nullopt},                               // no digit yet: the completeness check asks for it
+        {".", std::nullopt},                               //
+        {"abc", std::nullopt},                             //
+        {"12,5", F::notANumber},                           // the boxes hold a point
+        // Other than 0 and below the doubles' range, with or without an exponent: too small, never
+        // too large, and never calculated as 0.
+        {"-0." + std::string(400, '0') + "1", F::tooSmall},
+        {"1e-310", F::tooSmall}, // a double, but without its full precision
+        {"0." + std::string(400, '0'), std::nullopt},
+        {"0." + std::string(300, '0') + "1", std::nullopt}, // 1e-301 is a double like any other
     };
     for (const Row& row : rows)
         EXPECT_EQ(boxNumberFault(row.text, 1e6), row.fault) << "\"" << row.text << "\"";
@@ -118,6 +130,16 @@ TEST(BoxNumber, MessagesNameTheBoxAndTheLimit) {
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::belowLeast, {"alfaM", "alfaM", "", BoxSign::positive}, "-2",
                                1e6, 3, services::RegionalFormat::italian()),
               "Il valore di alfaM (-2) non può essere usato nel calcolo: deve essere maggiore di 0.");
+    // A number too small to be told from 0, with the least magnitude in the regional format.
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(
+        boxNumberMessage(BoxNumberFault::tooSmall, box, tiny, 1e6, 1, services::RegionalFormat::english()),
+        "The value of distance (0.0000000000000000000000...) cannot be used in the calculation: it is "
+        "too small; a number other than 0 may not be less than 1E-307 mm in magnitude.");
+    EXPECT_EQ(
+        boxNumberMessage(BoxNumberFault::tooSmall, box, tiny, 1e6, 3, services::RegionalFormat::italian()),
+        "Il valore di distanza (0.0000000000000000000000...) non può essere usato nel calcolo: è troppo "
+        "piccolo; un numero diverso da 0 non può essere minore di 1E-307 mm in valore assoluto.");
     // A long text is quoted by its first 24 characters.
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::beyondLimit, {"s", "s", ""}, std::string(400, '9'), 1e6, 1,
                                services::RegionalFormat::english()),

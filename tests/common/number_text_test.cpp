@@ -42,6 +42,37 @@ TEST(NumberText, PointReadingTakesTheLeadingNumber) {
         EXPECT_DOUBLE_EQ(pointValue(c.text), c.value) << '"' << c.text << '"';
 }
 
+// A number beyond the doubles' range is read by its size, with or without an exponent: a tiny one
+// as 0, a huge one as infinite with its sign.
+TEST(NumberText, ReadingsBeyondTheRangeOfTheDoubles) {
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0." + zeros + "1", 0},    {"-0." + zeros + "1", 0},
+        {"." + zeros + "5", 0},     {"1e-400", 0},
+        {"1" + zeros + "e-800", 0}, {"0." + zeros + "1e+800", HUGE_VAL},
+        {"1" + zeros, HUGE_VAL},    {"-1" + zeros, -HUGE_VAL},
+        {"1e400", HUGE_VAL},        {"0." + zeros + "1e+390", 1e-11}, // within the range: read as it is
+        {"-0.5e-400", 0},           {"123" + std::string(330, '0') + "e-700", 0}, // 1.23e-368
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pointValue(c.text), c.value) << '"' << c.text.substr(0, 30) << '"';
+        const std::optional<double> box = boxValue(c.text);
+        if (std::isfinite(c.value)) {
+            ASSERT_TRUE(box.has_value()) << '"' << c.text.substr(0, 30) << '"';
+            EXPECT_EQ(*box, c.value);
+        } else {
+            EXPECT_FALSE(box.has_value());
+        }
+    }
+    // The regional reading of a box takes them alike.
+    EXPECT_EQ(regionalValue("0." + zeros + "1", english), 0.0);
+    EXPECT_EQ(regionalValue("0," + zeros + "1", italian), 0.0);
+    EXPECT_EQ(regionalValue("1" + zeros, english), std::nullopt);
+}
+
 TEST(NumberText, SystemReadingTakesTheWholeTextInTheRegionalFormat) {
     const struct {
         const char* text;

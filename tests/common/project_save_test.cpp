@@ -113,10 +113,10 @@ TEST_F(ProjectSave, EachProgramSaysItsOwnWords) {
          "The file \"{f}/q.RebarENTernu\" could not be saved"},
         {"masonry", masonry::input::projectFileTexts, common::Italian, ".MurTernu", nullptr,
          "file MurTERNU|*.MurTernu;*.MurTernu", nullptr, "Il file p.MurTernu esiste già. Sostituirlo?",
-         "Impossibile salvare il file {f}/q.MurTernu"},
+         "Impossibile salvare il file \"{f}/q.MurTernu\"."},
         {"masonry", masonry::input::projectFileTexts, common::English, ".BTernu", nullptr,
          "file BTERNU|*.BTernu;*.BTernu", nullptr, "The file p.BTernu already exists. Replace it?",
-         "The file could not be saved: {f}/q.BTernu"},
+         "The file could not be saved: \"{f}/q.BTernu\"."},
     };
     const auto withFolder = [this](std::string text) {
         if (const auto at = text.find("{f}"); at != std::string::npos) text.replace(at, 3, folder.string());

@@ -1,11 +1,15 @@
 // The masonry project file: its 34 lines, written and read back byte for byte, and the files
 // that the reader refuses before anything on screen changes.
+#include "common/file_read.h"
+#include "common/path_text.h"
 #include "masonry/input/project_commands.h"
 #include "masonry/input/project_file.h"
 #include "masonry/input/saved_state.h"
 #include "masonry/shell/main_window.h"
 #include "masonry_fixture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 namespace tenacor::testing {
@@ -203,25 +207,80 @@ TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
     EXPECT_EQ(masonry::input::unitIndex("''Solid''"), -1);
 }
 
-TEST(ProjectFile, AMissingOrUnreadableFileIsRefusedWithItsReason) {
+// Open names a file that it cannot read and says why, in the words of the other programs: the
+// file in quotes, the reason on the next line (for a file too large the 16 MB limit), and the
+// design on screen stays.
+TEST_F(MasonryProgram, AMissingOrUnreadableFileIsRefusedWithItsReason) {
+    const fs::path grande = folder / "grande.MurTernu";
+    std::ofstream(grande, std::ios::binary) << "''Forato''\r\n";
+    fs::resize_file(grande, common::kLargestFileRead + 1);
     const struct {
         fs::path file;
         const char* italian;
         const char* english;
     } cases[] = {
-        {"/nonexistent/muro.MurTernu", "Impossibile leggere il file selezionato. Il file non esiste.",
-         "The selected file cannot be read. The file does not exist."},
-        {fs::temp_directory_path(), "Impossibile leggere il file selezionato. È una cartella, non un file.",
-         "The selected file cannot be read. It is a folder, not a file."},
-        {"/dev/zero",
-         "Impossibile leggere il file selezionato. Non è un file ordinario (è un dispositivo o una pipe).",
-         "The selected file cannot be read. It is not an ordinary file (it is a device or a pipe)."},
+        {folder / "assente.MurTernu", "Il file non esiste.", "The file does not exist."},
+        {folder, "È una cartella, non un file.", "It is a folder, not a file."},
+        {"/dev/zero", "Non è un file ordinario (è un dispositivo o una pipe).",
+         "It is not an ordinary file (it is a device or a pipe)."},
+        {grande, "Supera i 16 MB che un file può avere.", "It is larger than the 16 MB a file may hold."},
     };
-    for (const auto& c : cases) {
-        const ProjectReading reading = readProject(c.file);
-        EXPECT_FALSE(reading.wasRead()) << c.file;
-        EXPECT_EQ(reading.errorIt, c.italian);
-        EXPECT_EQ(reading.errorEn, c.english);
+    for (const int lingua : {common::Italian, common::English}) {
+        Muratura& m = avvia(lingua, RegionalFormat::english());
+        m.NSd.setText("20");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.file.string() + " " + std::to_string(lingua));
+            if (projectChanged(program)) services.queueAnswer(services::Answer::No);
+            services.queueFile(services::FileDialogKind::Open, c.file);
+            services.queueAnswer(services::Answer::Ok);
+            program.form<masonry::shell::MDIForm1>().Apri.userClick();
+            ASSERT_FALSE(services.messages().empty());
+            const std::string nome = common::pathText(c.file);
+            EXPECT_EQ(services.messages().back().text,
+                      lingua == common::Italian
+                          ? "Impossibile leggere il file \"" + nome + "\"\n" + c.italian
+                          : "The file \"" + nome + "\" could not be read\n" + c.english);
+            EXPECT_EQ(m.NSd.text(), "20");
+            EXPECT_FALSE(services.answersLeft());
+        }
+        program.unloadAll();
+    }
+}
+
+// Save tells a file that the system would not write with the system's reason, as the other
+// programs do, and leaves nothing behind: here a name taken by a folder, and a folder that is not
+// there.
+TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
+    for (const int lingua : {common::Italian, common::English}) {
+        avvia(lingua, RegionalFormat::english());
+        const std::string extension = lingua == common::Italian ? ".MurTernu" : ".BTernu";
+        fs::create_directories(folder / ("cartella" + extension));
+        const struct {
+            std::string chosen;
+            fs::path file;
+            int error;
+        } cases[] = {
+            {"cartella" + extension, folder / ("cartella" + extension), EISDIR},
+            {"manca/muro", folder / "manca" / ("muro" + extension), ENOENT},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.file.string());
+            services.queueFile(services::FileDialogKind::Save, c.chosen);
+            services.queueAnswer(services::Answer::Ok);
+            EXPECT_FALSE(
+                salva_progetto(program, program.form<masonry::shell::MDIForm1>().projectFileDialog()));
+            ASSERT_FALSE(services.messages().empty());
+            const std::string nome = common::pathText(c.file);
+            const std::string perche = std::to_string(c.error) + ": " + std::strerror(c.error);
+            EXPECT_EQ(services.messages().back().text,
+                      lingua == common::Italian
+                          ? "Impossibile salvare il file \"" + nome + "\".\nErrore n. " + perche
+                          : "The file could not be saved: \"" + nome + "\".\nError no. " + perche);
+            EXPECT_FALSE(services.answersLeft());
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+        program.unloadAll();
     }
 }
 

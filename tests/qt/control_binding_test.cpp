@@ -156,11 +156,21 @@ TEST_F(ControlBinding, ALockedBoxTooNarrowForItsValueShowsItsLeadingDigits) {
     QApplication::processEvents();
     ASSERT_GT(text1->fontMetrics().horizontalAdvance(text1->text()), text1->width());
     EXPECT_EQ(text1->cursorPosition(), 0);
-    // An open box follows the model's caret, at the end of what was typed.
+    // An open box shows its start too while it is not edited ("-12.345" keeps its sign in view);
+    // once it takes the focus it edits from the model's caret, at the end of what was typed.
+    auto* text2 = widgetOf<QLineEdit>(w.Text2);
     w.Text2.setText("");
     w.Text2.userType("12345678901234567890123456789012345678901234567890");
     QApplication::processEvents();
-    EXPECT_EQ(widgetOf<QLineEdit>(w.Text2)->cursorPosition(), 50);
+    EXPECT_EQ(text2->cursorPosition(), 0);
+    text2->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(text2->hasFocus());
+    EXPECT_EQ(text2->cursorPosition(), 50);
+    // Left again, it shows its start.
+    text1->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(text2->cursorPosition(), 0);
 }
 
 TEST_F(ControlBinding, UserActionsOnTheWidgetsReachTheModel) {

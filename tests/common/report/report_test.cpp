@@ -468,11 +468,18 @@ TEST(CellMap, BarMapTakesTheResultSheetsOfTheRodMapOnTheBarWindows) {
     ASSERT_TRUE(bar.ok()) << bar.error().english;
     const CellMap& map = bar.value();
     const CellMap rod = rodMap();
-    ASSERT_EQ(map.blocks.size(), 4u);
+    // Its data sheet, the rod map's three result sheets, then its own word for whose shear the
+    // pry-out row holds: a bar's, written over the rod map's anchor.
+    ASSERT_EQ(map.blocks.size(), 5u);
     for (std::size_t b = 1; b < 4; ++b) {
         EXPECT_EQ(map.blocks[b].sheet, rod.blocks[b].sheet);
         ASSERT_EQ(map.blocks[b].rows.size(), rod.blocks[b].rows.size());
     }
+    ASSERT_EQ(map.blocks[4].sheet, "shear");
+    ASSERT_EQ(map.blocks[4].rows.size(), 1u);
+    EXPECT_EQ(map.blocks[4].rows[0].cells.front(), *wb::parseCell("A36"));
+    EXPECT_EQ(map.blocks[4].rows[0].text.english, "Shear of the governing bar");
+    EXPECT_EQ(map.blocks[4].rows[0].when->field.italian, (ControlName{"Barre2", "taglio_pryout"}));
     const CellBlock& tension = map.blocks[1];
     EXPECT_EQ(tension.frame->italian, (ControlName{"Barre3", "Frame5"}));
     EXPECT_EQ(tension.rows[0].fields[0].italian, (ControlName{"Barre4", "Text3"}));

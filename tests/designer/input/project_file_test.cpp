@@ -433,6 +433,8 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
 // at all is refused with its box named.
 TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
     const std::string golden = leggi(fixtures / "rods.ternuBF");
+    // Below every number a double holds, without an exponent: too small, never read as 0.
+    const std::string tiny = "0." + std::string(400, '0') + "1";
     const struct {
         int riga;
         const char* testo;
@@ -446,6 +448,7 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
         {39, "12-5", "Text88"},
         {33, "1000000", ""},
         {36, "-1e6", "Text4"},
+        {32, tiny.c_str(), "Text55"},
         {33, "", ""},
         // What the box's keys would not take is refused as from a paste: no exponent, no blank.
         {27, "1E5", "Text11"},

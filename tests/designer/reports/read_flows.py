@@ -45,6 +45,30 @@ class DesignReport(unittest.TestCase):
         # The eccentricity as typed, "12,5" through the key filter: a number of one decimal.
         self.assertEqual(wb[data]["I16"].number_format, "0.0")
 
+    def test_pryout_of_a_group_under_shear_alone_in_italian(self):
+        data, tension, shear, inter = ITALIAN
+        # Nothing pulls, yet the pry-out builds on the group's bond resistance: N_Rk,p = 26,39 x
+        # 961,00 / 441,00 x 1,11 x 1,04 = 66,39 kN, V_Rk,cp = 2 x 66,39 = 132,78, / 1,5 = 88,52;
+        # the cells beside V_Rk,cp hold that N_Rk,p, not the 0,00 of the empty tension sheet.
+        self.check("rod_shear_only_it", "RapportoBF.xlsx", ITALIAN, {
+            (data, "I15"): "-", (data, "I18"): 4,
+            (shear, "D24"): 26.39, (shear, "D25"): 961, (shear, "D26"): 441, (shear, "D30"): 1.11,
+            (shear, "D31"): 66.39, (shear, "D32"): 2, (shear, "F32"): "NRk,c", (shear, "H32"): "NRk,p",
+            (shear, "F33"): "-", (shear, "H33"): 66.39, (shear, "D33"): 132.78, (shear, "D35"): 88.52,
+            (shear, "A36"): "Taglio del gruppo", (shear, "B36"): "VgSd", (shear, "D36"): 4,
+            (shear, "D42"): 0.05, (tension, "D4"): "-"})
+
+    def test_pryout_of_the_governing_bar_in_english(self):
+        data, tension, shear, inter = ENGLISH
+        # 10 kN on each bar, one against the other: each rated alone by its bond set, N_Rk,p =
+        # 20.11 x 263.04 / 341.33 = 15.50 kN, V_Rk,cp = 31.00, V_Rd,cp = 20.67; 10 / 20.67 = 0.48.
+        self.check("bar_pair_torsion_en", "ReportPR.xlsx", ENGLISH, {
+            (data, "I23"): 1,
+            (shear, "D24"): 20.11, (shear, "D25"): 263.04, (shear, "D26"): 341.33, (shear, "D31"): 15.5,
+            (shear, "F33"): "-", (shear, "H33"): 15.5, (shear, "D33"): 31, (shear, "D35"): 20.67,
+            (shear, "A36"): "Shear of the governing bar", (shear, "B36"): "VSd", (shear, "D36"): 10,
+            (shear, "D42"): 0.48, (tension, "D4"): "-"})
+
     def test_used_up_lever_arm_of_a_rod_in_italian(self):
         data, tension, shear, inter = ITALIAN
         # N_Rd,s = 42 / 1,5 = 28,00 < 30: no bending resistance, V_Rk,s = 0, the steel row without

@@ -140,6 +140,18 @@ class MasonryReport(unittest.TestCase):
         self.check(wb, ITALIAN, cells)
         self.assertEqual(wb[data]["I15"].number_format, "0.00")
 
+    def test_edge_distance_of_the_vertical_joint_in_english(self):
+        wb = book("edge_joint_en", "ReportB.xlsx")
+        data, tension, shear, combined = ENGLISH
+        # 10 mm joints: the vertical joint at d_min 50 is nearer than the edge at c2 100, and the row
+        # says so. V_Rk,c = 0.25 x 8^0.5 x 10^0.2 x 73^0.5 x 50^1.5 / 1000 = 3.39, V_Rd,c = 3.39 /
+        # 2.5 = 1.36; 1 kN towards c2: 1.00 / 1.36 = 0.74.
+        cells = {(data, "I9"): 100, (data, "I13"): 50,
+                 (shear, "A27"): "Edge distance", (shear, "B27"): "dmin", (shear, "D27"): 50,
+                 (shear, "D23"): 0.25, (shear, "D28"): 3.39, (shear, "D32"): 1.36, (shear, "D33"): 1,
+                 (shear, "D34"): 0.74}
+        self.check(wb, ENGLISH, cells)
+
     def test_confined_edges_in_the_report_of_another_language_code(self):
         wb = book("other_language", "ReportB.xlsx")
         data, tension, shear, combined = ENGLISH

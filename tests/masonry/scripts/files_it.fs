@@ -64,10 +64,11 @@ answer save muro
 answer msgbox yes
 click MDIForm1.Salva
 expect-file muro.MurTernu 22 30
-# A folder that does not exist: the failure is told.
+# A folder that does not exist: the failure is told with the system's reason.
 answer save cartella/assente/muro
 answer msgbox ok
 click MDIForm1.Salva
+expect-msgbox Impossibile salvare il file "{folder}/cartella/assente/muro.MurTernu".\nErrore n. 2: No such file or directory
 expect-msgbox-title Attenzione
 # A short file, a negative lever arm, a cancelled dialog: the design stays.
 put corto.MurTernu ../fixtures/short.MurTernu
@@ -76,6 +77,13 @@ answer msgbox ok
 click MDIForm1.Apri
 expect Muratura.Text55 30
 expect Muratura.Combo13 ''Mattone Doppio UNI''
+# A file cut at its last line end, which lost sigma_d: refused, naming the file.
+put tagliato.MurTernu ../fixtures/cut.BTernu
+answer open tagliato.MurTernu
+answer msgbox ok
+click MDIForm1.Apri
+expect-msgbox Il file selezionato non è un file di progetto valido: ha 33 righe invece di 34.\n{folder}/tagliato.MurTernu
+expect Muratura.Text55 30
 put leva.MurTernu ../fixtures/negative_e1.MurTernu
 answer open leva.MurTernu
 answer msgbox ok

@@ -13,6 +13,12 @@ click Muratura.Command10
 expect Ancoraggi44.Text3 18.00
 expect Ancoraggi44.Text4 12.00
 expect Ancoraggi22.Text47 9.00
+# The pushing out of one brick takes half the bed joint of the unit (240 x 120 mm), and says so:
+# A_o / 2 = 28800 / 2 mm² = 144 cm², where the pull-out of one brick shows A_o = 288 cm².
+expect Ancoraggi22.symbolText27 Ao/2
+expect Ancoraggi22.Text27 144.00
+expect Ancoraggi44.symbolText27 Ao
+expect Ancoraggi44.Text27 288.00
 expect Ancoraggi88.Text17 160.00
 expect Soll.Text14 7.5
 expect Soll.Text2 2.5

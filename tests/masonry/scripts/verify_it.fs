@@ -18,6 +18,11 @@ expect Muratura.Label166
 expect Ancoraggi44.Text3 18,00
 expect Ancoraggi44.Text4 12,00
 expect Ancoraggi22.Text47 9,00
+# The pull-out of one brick shows the bed joint of the unit, A_o = 240 x 120 mm² = 288 cm²; the
+# pushing out, which takes half of it, names it A_o / 2.
+expect Ancoraggi22.symbolText27 Ao/2
+expect Ancoraggi44.symbolText27 Ao
+expect Ancoraggi44.Text27 288,00
 expect Ancoraggi88.Text14 19,00
 expect Ancoraggi88.Text1 10,00
 expect Ancoraggi88.Text17 160,00

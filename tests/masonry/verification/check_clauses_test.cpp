@@ -86,27 +86,33 @@ TEST(ShearClauses, SolidBrickEdge) {
 }
 
 TEST(ShearClauses, EdgeDistanceUsedForTheSolidBrick) {
+    using enum EdgeDistanceFrom;
     struct Row {
         bool filled;
         double thickness, d_min;
         bool towards;
-        double c0, c;
+        double h_b, c0, c;
+        EdgeDistanceFrom from;
     };
-    // h 120 and h_b 60: h / 1.5 = 80, h_b / 3 = 20
+    // h 120: h / 1.5 = 80; h_b 60: h_b / 3 = 20, h_b 300: 100
     const Row rows[] = {
-        {true, 5, 0, true, 100, 100},    // thin filled joints: the wall's end
-        {true, 10, 60, true, 100, 60},   // thick joints: the vertical joint is nearer
-        {true, 10, 300, true, 100, 100}, // the wall's end is nearer than the joint
-        {false, 5, 60, false, 100, 60},  // dry joints, shear along the edge
-        {false, 5, 60, true, 100, 20},   // dry joints, shear towards the edge: h_b / 3
-        {false, 5, 15, true, 100, 15},
+        {true, 5, 0, true, 60, 100, 100, sideEdge},        // thin filled joints: the wall's end
+        {true, 10, 60, true, 60, 100, 60, verticalJoint},  // thick joints: the vertical joint is nearer
+        {true, 10, 300, true, 60, 100, 100, sideEdge},     // the wall's end is nearer than the joint
+        {true, 10, 100, true, 60, 100, 100, sideEdge},     // as near as the joint: still the wall's end
+        {false, 5, 60, false, 60, 100, 60, verticalJoint}, // dry joints, shear along the edge
+        {false, 5, 60, true, 60, 100, 20, unitHeight},     // dry joints, shear towards the edge: h_b / 3
+        {false, 5, 15, true, 60, 100, 15, verticalJoint},
+        {false, 5, 300, true, 300, 100, 80, wallThickness}, // min(100, 300, 80, 100): h / 1.5
     };
     for (const Row& row : rows) {
         Joints joints;
         joints.filled = row.filled;
         joints.thickness = row.thickness;
         joints.d_min = row.d_min;
-        EXPECT_EQ(c_edge(row.c0, joints, row.towards, 120, 60), row.c) << row.d_min;
+        const EdgeDistance used = c_edge(row.c0, joints, row.towards, 120, row.h_b);
+        EXPECT_EQ(used.c, row.c) << row.d_min;
+        EXPECT_EQ(used.from, row.from) << row.d_min;
     }
 }
 
