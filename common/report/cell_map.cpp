@@ -1,6 +1,7 @@
 #include "cell_map.h"
 
 #include "common/file_read.h"
+#include "platform/workbook/workbook_template.h"
 #include "report_files.h"
 
 #include <QByteArray>
@@ -181,16 +182,26 @@ CellRow row(const QJsonObject& o, const CellMap& map, const std::string& where) 
     return r;
 }
 
+// Counts `more` entries of a map, `entries` so far: each block, and each cell that a row of it
+// writes, its own and those of the blocks it takes; beyond their bound the map is refused.
+void count(std::size_t& entries, std::size_t more) {
+    entries += more;
+    if (entries > kEntriesOfACellMap)
+        throw Fault{"the map has more than the " + std::to_string(kEntriesOfACellMap) +
+                    " blocks and cells a report's map may have, those of the blocks it takes included"};
+}
+
 void rows(const QJsonArray& items, const CellMap& map, const std::optional<FieldName>& notice,
-          CellBlock& block, const std::string& where) {
+          CellBlock& block, const std::string& where, std::size_t& entries) {
     for (const QJsonValue& v : items) {
         const QJsonObject o = v.toObject();
         if (o.contains("notice")) {
-            rows(o.value("rows").toArray(), map, fieldName(o.value("notice"), where), block, where);
+            rows(o.value("rows").toArray(), map, fieldName(o.value("notice"), where), block, where, entries);
             continue;
         }
         CellRow r = row(o, map, where);
         r.notice = notice;
+        count(entries, r.cells.size());
         block.rows.push_back(std::move(r));
     }
 }
@@ -223,16 +234,20 @@ void rename(CellBlock& block, const WindowNames& windows) {
     }
 }
 
-Outcome<CellMap> readMap(const std::filesystem::path& file, int depth);
+Outcome<CellMap> readMap(const std::filesystem::path& file, int depth, int& taken);
 
 // A block entry {"from": "rod_cells.json", "sheets": [...], "windows": {...}}: the blocks of those
 // sheets of another map of the same folder, row for row, on this report's windows. Twin reports
 // thus share one set of rows where their sheets are alike.
-void sharedBlocks(const QJsonObject& o, const std::filesystem::path& source, int depth, CellMap& map) {
+void sharedBlocks(const QJsonObject& o, const std::filesystem::path& source, int depth, int& taken,
+                  CellMap& map, std::size_t& entries) {
     const std::string from = str(o.value("from"));
     const std::string where = "blocks from \"" + from + "\"";
     if (depth >= 4) throw Fault{where + ": maps that take blocks from each other"};
-    const auto other = readMap(source.parent_path() / from, depth + 1);
+    if (++taken > kTakingsOfACellMap)
+        throw Fault{where + ": the maps of a report take blocks from another map more than " +
+                    std::to_string(kTakingsOfACellMap) + " times"};
+    const auto other = readMap(source.parent_path() / from, depth + 1, taken);
     if (!other) throw Fault{where + ": " + other.error().english};
     WindowNames windows;
     const QJsonObject names = o.value("windows").toObject();
@@ -249,6 +264,10 @@ void sharedBlocks(const QJsonObject& o, const std::filesystem::path& source, int
                 if (r.kind == CellRow::Kind::Seismic && !map.seismicSwitch)
                     throw Fault{where + ": a seismic row in a map without \"seismicSwitch\""};
             rename(block, windows);
+            std::size_t cells = 1;
+            for (const CellRow& r : block.rows)
+                cells += r.cells.size();
+            count(entries, cells);
             map.blocks.push_back(std::move(block));
         }
         if (!found) throw Fault{where + ": no block of sheet \"" + key + "\""};
@@ -280,7 +299,8 @@ void checkSheetsOnce(const CellMap& map) {
         }
 }
 
-Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& source, int depth) {
+Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& source, int depth,
+                          int& taken) {
     QJsonParseError parseError;
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray(json.data(), static_cast<qsizetype>(json.size())), &parseError);
@@ -295,6 +315,9 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
             const QJsonObject o = v.toObject();
             map.sheets.emplace_back(str(o.value("key")), localized(o.value("name"), "sheet"));
         }
+        if (map.sheets.size() > workbook::kSheetsOfATemplate)
+            throw Fault{"the map names more than the " + std::to_string(workbook::kSheetsOfATemplate) +
+                        " sheets a template may have"};
         checkSheetsOnce(map);
         const QJsonObject literals = root.value("literals").toObject();
         for (const QString& key : literals.keys())
@@ -302,10 +325,11 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
         if (root.contains("notePrefix")) map.notePrefix = localized(root.value("notePrefix"), "notePrefix");
         if (root.contains("seismicSwitch"))
             map.seismicSwitch = fieldName(root.value("seismicSwitch"), "seismicSwitch");
+        std::size_t entries = 0;
         for (const QJsonValue& v : root.value("blocks").toArray()) {
             const QJsonObject o = v.toObject();
             if (o.contains("from")) {
-                sharedBlocks(o, source, depth, map);
+                sharedBlocks(o, source, depth, taken, map, entries);
                 continue;
             }
             CellBlock block;
@@ -314,7 +338,8 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
             const std::string where = "block of sheet \"" + block.sheet + "\"";
             if (map.sheet(block.sheet) == nullptr) throw Fault{where + ": the map names no such sheet"};
             if (o.contains("frame")) block.frame = fieldName(o.value("frame"), where);
-            rows(o.value("rows").toArray(), map, std::nullopt, block, where);
+            count(entries, 1);
+            rows(o.value("rows").toArray(), map, std::nullopt, block, where, entries);
             map.blocks.push_back(std::move(block));
         }
         if (map.sheets.empty()) throw Fault{"no sheets"};
@@ -324,24 +349,26 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
     }
 }
 
-Outcome<CellMap> readMap(const std::filesystem::path& file, int depth) {
+Outcome<CellMap> readMap(const std::filesystem::path& file, int depth, int& taken) {
     const auto bytes = common::readWholeFile(file);
     if (!bytes) {
         const Localized reason = refusalLine(bytes.refusal());
         return mapError(file, {"il file non si può leggere" + reason.italian,
                                "the file cannot be read" + reason.english});
     }
-    return parseMap(*bytes, file, depth);
+    return parseMap(*bytes, file, depth, taken);
 }
 
 } // namespace
 
 Outcome<CellMap> parseCellMap(const std::string& json, const std::filesystem::path& source) {
-    return parseMap(json, source, 0);
+    int taken = 0;
+    return parseMap(json, source, 0, taken);
 }
 
 Outcome<CellMap> readCellMap(const std::filesystem::path& file) {
-    return readMap(file, 0);
+    int taken = 0;
+    return readMap(file, 0, taken);
 }
 
 } // namespace tenacor::report

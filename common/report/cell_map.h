@@ -107,8 +107,17 @@ struct CellMap {
     const Localized* sheet(const std::string& key) const;
 };
 
+// A report's map has at most kEntriesOfACellMap blocks and cells written by its rows together, those
+// of the blocks it takes from other maps included, and names at most as many sheets as a template
+// may have; the maps of one report take blocks from another map at most kTakingsOfACellMap times in
+// all. An export reads each map it takes from and applies each row to the template's fields: without
+// bounds a map of a few kilobytes that takes from others taking from others would be read a million
+// times. The largest map of the programs writes fewer than 200 cells and takes blocks once.
+inline constexpr std::size_t kEntriesOfACellMap = 10000;
+inline constexpr int kTakingsOfACellMap = 8;
+
 // Reads and checks a cell map file: every row of a known rule, every sheet listed once, every
-// field Window.Control. A refusal names the file.
+// field Window.Control, the bounds above. A refusal names the file.
 workbook::Outcome<CellMap> readCellMap(const std::filesystem::path& file);
 // The same from the text of such a file; `source` names it in the messages.
 workbook::Outcome<CellMap> parseCellMap(const std::string& json, const std::filesystem::path& source);

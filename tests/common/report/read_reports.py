@@ -9,7 +9,7 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parent))
-from report_checks import check_plan_chart, numbers_stored_as_text  # noqa: E402
+from report_checks import check_plan_chart, decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
 
 SAMPLES = Path(sys.argv.pop(1))
 
@@ -79,6 +79,7 @@ class ReportCheck(unittest.TestCase):
         check_plan_chart(self, wb[sheets[0]], "B116", "C116")
         self.assertEqual(wb[sheets[0]]["B116"].value, 7453)
         self.assertEqual(numbers_stored_as_text(wb), [])
+        self.assertEqual(decimals_of_the_other_notation(wb, sheets[0] == "Dati"), [])
         return wb
 
 

@@ -1,10 +1,16 @@
 """What every report must hold, whichever program wrote it, read back with openpyxl: numbers as
-number cells (never a text that reads as a number, in either notation), and a plan chart that
-shows the drawing's plane at one scale in both directions."""
+number cells (never a text that reads as a number, in either notation), no text with a decimal of
+the other language's notation, and a plan chart that shows the drawing's plane at one scale in
+both directions."""
 import re
 
 # A cell text that a reader takes for a number: digits with points or commas, a sign in front.
 NUMBER_TEXT = re.compile(r"^\s*-?\d[\d.,]*\s*$")
+# A decimal inside a text, in the point or the comma notation: "f_b 18.3", "2,5 kN". A clause
+# number ("punto 5.2.3.4") is none, and a steel class ("classe 5.8") is a name in both languages.
+POINT_DECIMAL = re.compile(r"(?<![\d.])\d+\.\d+(?![\d.])")
+COMMA_DECIMAL = re.compile(r"(?<![\d,])\d+,\d+(?![\d,])")
+STEEL_CLASS = re.compile(r"^class[e]? \d\.\d$", re.IGNORECASE)
 PIXEL_EMU = 9525
 
 
@@ -12,6 +18,14 @@ def numbers_stored_as_text(wb):
     """The cells of the workbook whose text is a number: "18.3", "1.000", "2,396"."""
     return [f"{ws.title}!{c.coordinate} {c.value!r}" for ws in wb.worksheets for row in ws.iter_rows()
             for c in row if isinstance(c.value, str) and NUMBER_TEXT.match(c.value)]
+
+
+def decimals_of_the_other_notation(wb, italian):
+    """The cells whose text holds a decimal that the report's language does not write: a point in
+    an Italian report, a comma in an English one."""
+    other = POINT_DECIMAL if italian else COMMA_DECIMAL
+    return [f"{ws.title}!{c.coordinate} {c.value!r}" for ws in wb.worksheets for row in ws.iter_rows()
+            for c in row if isinstance(c.value, str) and other.search(c.value) and not STEEL_CLASS.match(c.value)]
 
 
 def plan_chart(ws):

@@ -6,6 +6,7 @@
 #include "common/report/report_files.h"
 #include "common/report/report_settings.h"
 #include "report_fixtures.h"
+#include "tests/temporary_folder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -517,4 +518,62 @@ TEST(CellMap, RefusesBlocksItCannotTake) {
     ASSERT_TRUE(renamed.ok()) << renamed.error().english;
     EXPECT_EQ(renamed.value().blocks[0].rows[0].fields[0].english, (ControlName{"V", "T"}));
     fs::remove_all(folder);
+}
+
+// The bounds that keep every export short: the blocks and cells of a map, those it takes included,
+// the sheets it names, and how often the maps of one report take blocks from another.
+TEST(CellMap, RefusesAMapBeyondItsBounds) {
+    const tenacor::testing::TemporaryFolder folder("cell_map_bounds");
+    const std::string head = R"({"template": "t", "sheets": [{"key": "a", "name": "A"}], "blocks": [)";
+    const auto list = [](const std::string& entry, std::size_t count) {
+        std::string entries;
+        for (std::size_t i = 0; i < count; ++i)
+            entries += (i == 0 ? "" : ",") + entry;
+        return entries;
+    };
+    // A block of one row of one cell: two entries.
+    const std::string block = R"({"sheet": "a", "rows": [{"cell": "B2", "copy": "W.T"}]})";
+    std::ofstream(folder.path() / "plain.json") << head << block << "]}";
+    // Takes the block of plain.json twice.
+    std::ofstream(folder.path() / "twice.json")
+        << head << list(R"({"from": "plain.json", "sheets": ["a"]})", 2) << "]}";
+    const std::string row = R"({"cell": "B2", "text": "x"})";
+    const auto rows = [&](std::size_t count) {
+        return head + R"({"sheet": "a", "rows": [)" + list(row, count) + "]}]}";
+    };
+    const auto takings = [&](const char* from, std::size_t count) {
+        return head + list(R"({"from": ")" + std::string(from) + R"(", "sheets": ["a"]})", count) + "]}";
+    };
+    const std::string sheets = R"({"template": "t", "sheets": [)" +
+                               list(R"({"key": "k", "name": "N"})", wb::kSheetsOfATemplate + 1) +
+                               R"(], "blocks": []})";
+    const struct {
+        std::string json;
+        const char* refusal; // empty for a map within its bounds
+    } cases[] = {
+        // One block and 9,999 cells: 10,000 entries.
+        {rows(kEntriesOfACellMap - 1), ""},
+        {rows(kEntriesOfACellMap), "more than the 10000 blocks and cells a report's map may have"},
+        // 5,000 blocks of one cell, two entries each, then one more.
+        {head + list(block, kEntriesOfACellMap / 2) + "]}", ""},
+        {head + list(block, kEntriesOfACellMap / 2) + "," + block + "]}", "more than the 10000"},
+        {sheets, "more than the 100 sheets a template may have"},
+        {takings("plain.json", kTakingsOfACellMap), ""},
+        {takings("plain.json", kTakingsOfACellMap + 1), "more than 8 times"},
+        // Two takings of twice.json, each taking plain.json twice, are 2 + 4 = 6 in all; four are 12.
+        {takings("twice.json", 2), ""},
+        {takings("twice.json", 4), "more than 8 times"},
+    };
+    for (const auto& c : cases) {
+        const auto map = parseCellMap(c.json, folder.path() / "map.json");
+        const std::string shown = c.json.substr(0, 200);
+        if (std::string(c.refusal).empty()) {
+            EXPECT_TRUE(map.ok()) << shown << ": " << map.error().english;
+            continue;
+        }
+        ASSERT_FALSE(map.ok()) << shown;
+        EXPECT_EQ(map.error().kind, wb::ErrorKind::BadCellMap);
+        EXPECT_NE(map.error().english.find((folder.path() / "map.json").string()), std::string::npos);
+        EXPECT_NE(map.error().english.find(c.refusal), std::string::npos) << map.error().english;
+    }
 }

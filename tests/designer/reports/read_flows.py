@@ -10,7 +10,7 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import check_plan_chart, numbers_stored_as_text  # noqa: E402
+from report_checks import check_plan_chart, decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
 
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Trazione", "Taglio", "N+T"]
@@ -28,6 +28,7 @@ class DesignReport(unittest.TestCase):
             self.assertEqual(wb[sheet][cell].value, value, f"{flow} {sheet}!{cell}")
         self.chart = check_plan_chart(self, wb[sheets[0]], "B116", "C116")
         self.assertEqual(numbers_stored_as_text(wb), [])
+        self.assertEqual(decimals_of_the_other_notation(wb, sheets == ITALIAN), [])
         return wb
 
     def test_pryout_of_the_governing_anchor_in_italian(self):
@@ -102,6 +103,17 @@ class DesignReport(unittest.TestCase):
         width = (ws["B102"].value - ws["B101"].value) * sx
         height = (ws["C103"].value - ws["C101"].value) * sy
         self.assertAlmostEqual(height / width, 7, delta=1e-3)
+
+    def test_certified_depth_of_the_polyester_in_italian(self):
+        data, tension, shear, inter = ITALIAN
+        # The polyester's h_ef of 110 mm stands in its locked box as "110,00", the regional form the
+        # window wrote: a number of two decimals, as every typed value beside it is a number.
+        wb = self.check("rod_polyester_it", "RapportoBF.xlsx", ITALIAN, {
+            (data, "I2"): 4, (data, "I3"): 110, (data, "I8"): 100, (data, "I9"): 100, (data, "I13"): 200,
+            (data, "I15"): 24, (data, "I18"): 4, (data, "D22"): 20, (data, "D23"): 2,
+            (data, "D29"): "-", (data, "D30"): "-", (tension, "D7"): 6})
+        self.assertEqual(wb[data]["I3"].number_format, "0.00")
+        self.assertEqual(wb[data]["I15"].number_format, "0")
 
     def test_used_up_lever_arm_of_a_bar_in_italian(self):
         data, tension, shear, inter = ITALIAN

@@ -10,7 +10,7 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import check_plan_chart, numbers_stored_as_text  # noqa: E402
+from report_checks import check_plan_chart, decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
 
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Trazione", "Taglio", "N+T"]
@@ -55,6 +55,7 @@ class MasonryReport(unittest.TestCase):
         # The plan at one scale over the results window's picture; every number a number.
         check_plan_chart(self, wb[sheets[0]], "B117", "C117")
         self.assertEqual(numbers_stored_as_text(wb), [])
+        self.assertEqual(decimals_of_the_other_notation(wb, sheets == ITALIAN), [])
 
     def test_tension_only_in_italian(self):
         wb = book("tension_only_it", "RapportoM.xlsx")

@@ -3,12 +3,7 @@
 # on both sides. The workbook is read back by the report tests.
 lang 3
 include report_files.part
-put joint.RebarITATernu ../fixtures/joint_it.RebarITATernu
-start
-answer open joint.RebarITATernu
-click MDIForm1.Apri
-click Riprese1.Command1
-expect Risultatisup.Text59 218,04
+include joint_it.part
 click Riprese1.Command3
 expect Risultatisup.Visible True
 click Riprese1.Command2

@@ -9,7 +9,7 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import numbers_stored_as_text  # noqa: E402
+from report_checks import decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
 
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Risultati armatura superiore", "Risultati armatura inferiore"]
@@ -30,6 +30,7 @@ class RebarReport(unittest.TestCase):
         for (sheet, cell), value in cells.items():
             self.assertEqual(wb[sheet][cell].value, value, f"{sheet}!{cell}")
         self.assertEqual(numbers_stored_as_text(wb), [])
+        self.assertEqual(decimals_of_the_other_notation(wb, sheets == ITALIAN), [])
 
     def test_serviceability_per_metre_in_italian(self):
         wb = book("joint_per_metre_it", "RapportoRebar.xlsx")
@@ -94,6 +95,22 @@ class RebarReport(unittest.TestCase):
                                  (top, "D12"): 32, (top, "I18"): 405, (top, "I21"): 7, (top, "I23"): 1066})
         self.assertEqual(wb[top]["I23"].number_format, "#,##0")
         self.assertEqual(wb[data]["E15"].number_format, "0.0")
+
+    def test_hooked_existing_bars_in_italian(self):
+        # alpha_1 of the existing bars, chosen "0.7" from its list for both layers: a number of one
+        # decimal, which an Italian reader sees as 0,7.
+        wb = book("hooked_existing_bars_it", "RapportoRebar.xlsx")
+        data = ITALIAN[0]
+        self.check(wb, ITALIAN, {(data, "E29"): 0.7, (data, "E35"): 0.7})
+        self.assertEqual(wb[data]["E29"].number_format, "0.0")
+
+    def test_alpha_4_of_bars_in_compression_in_italian(self):
+        # alpha_4 of the new bars, "0.7" from its list for both layers: l_bd = 1.080,20 x 0,70 =
+        # 756,14 on the top results sheet.
+        wb = book("compression_alpha4_it", "RapportoRebar.xlsx")
+        data, top, bottom = ITALIAN
+        self.check(wb, ITALIAN, {(data, "K29"): 0.7, (data, "K35"): 0.7, (top, "D16"): 0.7, (top, "D19"): 756.14})
+        self.assertEqual(wb[data]["K29"].number_format, "0.0")
 
     def test_serviceability_per_section_in_english(self):
         wb = book("joint_per_section_en", "ReportRebar.xlsx")

@@ -2,15 +2,8 @@
 # English regional settings: 5 kN of tension and 4.2 kN of shear. Pry-out of the single bar takes
 # the bond set, the lower: N_Rk,p = 33.78 kN, V_Rk,cp = 2 x 33.78 = 67.56, V_Rd,cp = 45.04; the
 # interaction 0.27^1.5 + 0.45^1.5 = 0.44. Worked in the bar verification's own flow.
-include ../../bar_verification/scripts/parts/bars_rx720_en.fsi
 include report_files.part
-choose Barre1.Combo4 C20/25
-choose Barre1.Combo1 8
-choose Barre1.Combo11 1
-choose Barre1.Combo2 Without lever arm
-include ../../bar_verification/scripts/parts/bar_8mm_boxes.fsi
-click Barre3.Command1
-expect Barre3.Text1 0.44
+include single_bar_en.part
 expect Barre2.Text9 33.78
 click Barre3.Command2
 expect-shell rapporti/ReportPR.xlsx
