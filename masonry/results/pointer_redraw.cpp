@@ -11,7 +11,7 @@ namespace {
 
 // What the last redraw of a pointer move drew from, and the picture it left.
 struct PointerDrawnPlan {
-    std::optional<PlanInputs> dati;
+    std::optional<PlanInputs> dati; // none before the first redraw, which always draws
     double Wp = 0, Hp = 0;
     const DrawingCorners* angoli = nullptr;
     services::RegionalFormat format;
@@ -30,7 +30,7 @@ void redrawOnPointerMove(forms::Program& program, const PlanInputs& dati, Drawin
     PointerDrawnPlan now{dati,   static_cast<double>(picture.width()), static_cast<double>(picture.height()),
                          angoli, program.services().numberFormat(),    {}};
     auto& last = program.globals<PointerDrawnPlan>();
-    if (now.dati && now.sameSource(last) && picture.canvas().items() == last.items) return;
+    if (now.sameSource(last) && picture.canvas().items() == last.items) return;
     redrawFrom(program, dati, angoli);
     now.items = picture.canvas().items();
     last = std::move(now);

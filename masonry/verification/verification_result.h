@@ -133,12 +133,12 @@ struct LocalBrickCheck {
 
 enum class EdgeSide { edge1, edge2 };
 
-// Brick edge at the governing side edge. For the solid brick the formula's terms are shown; for
-// the other units only the value per anchor (VRkc), the formula's terms show "-".
 // What sets the edge distance of the solid-brick edge check: the side edge's own distance, the
 // vertical joint nearer than it (d_min), or with shear towards a dry-jointed edge 2 h / 3 or h_b / 3.
 enum class EdgeDistanceFrom { sideEdge, verticalJoint, wallThickness, unitHeight };
 
+// Brick edge at the governing side edge. For the solid brick the formula's terms are shown; for
+// the other units only the value per anchor (VRkc), the formula's terms show "-".
 struct BrickEdgeCheck {
     EdgeSide governing = EdgeSide::edge2;
     bool solidBrickFormula = false;

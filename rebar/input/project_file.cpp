@@ -190,4 +190,9 @@ std::optional<std::filesystem::path> projectFileName(std::filesystem::path chose
     return common::withExtension(std::move(chosen), extension);
 }
 
+std::string belowLeastText(const RefusedValue& refused, int code, const services::RegionalFormat& format) {
+    return common::boxNumberMessage(common::BoxNumberFault::belowLeast, *boxName(refused.control),
+                                    refused.text, largestBoxValue, code, format);
+}
+
 } // namespace tenacor::rebar::input

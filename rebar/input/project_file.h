@@ -4,6 +4,7 @@
 #pragma once
 
 #include "key_filters.h"
+#include "platform/services/services.h"
 
 #include <filesystem>
 #include <optional>
@@ -45,6 +46,8 @@ struct RefusedValue {
 };
 std::optional<std::vector<std::string>> parseProject(std::string_view bytes,
                                                      std::optional<RefusedValue>* belowLeast = nullptr);
+// The message that names a refused value's box and its least value, in the language of `code`.
+std::string belowLeastText(const RefusedValue& refused, int code, const services::RegionalFormat& format);
 
 // The name of the file: the chosen name with the extension of the language appended when it does
 // not end with it already; nothing for a language code without an extension.

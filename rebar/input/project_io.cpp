@@ -76,9 +76,7 @@ std::optional<common::SaveRefusal> writeProjectFile(Riprese1& w, const std::file
     if (!parseProject(bytes, &belowLeast)) {
         const auto detail = [&](int language) {
             if (!belowLeast) return std::string();
-            return common::boxNumberMessage(common::BoxNumberFault::belowLeast, *boxName(belowLeast->control),
-                                            belowLeast->text, largestBoxValue, language,
-                                            w.program().services().numberFormat());
+            return belowLeastText(*belowLeast, language, w.program().services().numberFormat());
         };
         return common::unreopenableRefusal(detail(common::Italian), detail(common::English));
     }

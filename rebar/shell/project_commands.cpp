@@ -82,10 +82,8 @@ void apri_progetto(Program& program) {
         // A value below its box's least value is named with it.
         std::string why;
         if (read.belowLeast)
-            why = ". " + common::boxNumberMessage(common::BoxNumberFault::belowLeast,
-                                                  *input::boxName(read.belowLeast->control),
-                                                  read.belowLeast->text, input::largestBoxValue,
-                                                  common::lingua(program), program.services().numberFormat());
+            why = ". " + input::belowLeastText(*read.belowLeast, common::lingua(program),
+                                               program.services().numberFormat());
         tell(program, "Il file selezionato non è un file di progetto valido" + why + "\n" + name,
              "The selected file is not a valid project file" + why + "\n" + name);
         return;
