@@ -83,6 +83,8 @@ const std::vector<Elenco>& elenchi() {
         {"Combo12", {"Classe 5.8", "Classe 6.8", "A4-70"}, {"Class 5.8", "Class 6.8", "A4-70"}},
         {"Combo6", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
         {"Combo7", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
+        {"Combo8", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
+        {"Combo14", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
     };
     return lists;
 }
@@ -364,6 +366,8 @@ void Muratura::carica_muratura() {
     spunta_confinamento1.setValue(1);
     confinamento2.setListIndex(0);
     spunta_confinamento2.setValue(1);
+    confinamento3.setListIndex(0);
+    confinamento4.setListIndex(0);
     nota_giunti_verticali.setVisible(false);
 }
 
@@ -408,7 +412,7 @@ void Muratura::collega() {
     spunta_confinamento1.Click += [this] { dato_modificato(); };
     spunta_confinamento2.Click += [this] { dato_modificato(); };
     for (ComboBox* list : {&condizione_foro, &classe_acciaio, &classe_malta, &prodotto, &campo_temperatura,
-                           &confinamento1, &confinamento2})
+                           &confinamento1, &confinamento2, &confinamento3, &confinamento4})
         list->Click += [this] { scelta_modificata(); };
 
     tipo_elemento.Click += [this] { aggiorna_unita_muratura(); };

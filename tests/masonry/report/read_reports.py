@@ -91,8 +91,9 @@ class MasonryReport(unittest.TestCase):
         cells.update({(shear, "D4"): 9, (shear, "D5"): 1.25, (shear, "D6"): 7.2, (shear, "D7"): 0.5,
                       (shear, "D8"): 0.07, (shear, "D15"): 2.5, (shear, "D42"): 2.5, (shear, "D40"): 0,
                       (shear, "D43"): 2.3, (shear, "D44"): 1, (shear, "D45"): 0.43})
-        # No edges: the brick edge needs no check.
+        # No edges: the brick edge needs no check, and its heading names none.
         cells.update({(shear, c): "-" for c in SHEAR_EDGE})
+        cells.update({(shear, "A22"): "Edge failure"})
         # s2 200 is at or beyond s_cr,N = s_cr,V = 160: the two rows act apart (alpha_g 2) and the
         # brick checks take the loads of all four rods. The top row carries 15 of the 20 kN of
         # tension: alpha_g,N = min(2, 20 / 15 = 1.333) = 1.33, N_Rd,b = 1.5 x 1 x 1.33 / 2.5 = 0.798,
@@ -135,6 +136,7 @@ class MasonryReport(unittest.TestCase):
         # against 1,0.
         cells = {(data, "C7"): "''Mattone Doppio UNI''", (data, "D8"): 18.3, (data, "I15"): 1.43,
                  (data, "I18"): 1.5, (data, "I9"): 150, (data, "I7"): "-",
+                 (shear, "A22"): "Rottura bordo c2",
                  (shear, "A27"): "Distanza dal bordo", (shear, "B27"): "c2", (shear, "D27"): "-",
                  (combined, "C5"): 1, (combined, "C6"): "Sì"}
         self.check(wb, ITALIAN, cells)
@@ -146,7 +148,7 @@ class MasonryReport(unittest.TestCase):
         # 10 mm joints: the vertical joint at d_min 50 is nearer than the edge at c2 100, and the row
         # says so. V_Rk,c = 0.25 x 8^0.5 x 10^0.2 x 73^0.5 x 50^1.5 / 1000 = 3.39, V_Rd,c = 3.39 /
         # 2.5 = 1.36; 1 kN towards c2: 1.00 / 1.36 = 0.74.
-        cells = {(data, "I9"): 100, (data, "I13"): 50,
+        cells = {(data, "I9"): 100, (data, "I13"): 50, (shear, "A22"): "Edge failure c2",
                  (shear, "A27"): "Edge distance", (shear, "B27"): "dmin", (shear, "D27"): 50,
                  (shear, "D23"): 0.25, (shear, "D28"): 3.39, (shear, "D32"): 1.36, (shear, "D33"): 1,
                  (shear, "D34"): 0.74}

@@ -152,6 +152,33 @@ TEST(LoadSpreading, ShearTowardsTheSideEdges) {
     EXPECT_NEAR(four.VTOTc3, std::sqrt(52.0), tol);
 }
 
+// Shear towards the upper and lower edges: the direction-2 components pointing at them (V2kP up,
+// V2kN down) with the magnitudes of the direction-1 components of every anchor, hypot(P, sum |V1|).
+TEST(LoadSpreading, ShearTowardsTheUpperAndLowerEdges) {
+    // One anchor, V_Sd,1 3 and V_Sd,2 4: hypot(4, 3) = 5 towards c3, hypot(0, 3) = 3 along c4.
+    LoadSpreading one = spreadLoads(AnchorCount::one, 0, 0, solidBrick, act(8, 0, 0, 3, 4, 0, 0, 0, 0, 0));
+    EXPECT_EQ(one.V2kP, 4);
+    EXPECT_EQ(one.V2kN, 0);
+    EXPECT_EQ(one.V1kAbs, 3);
+    EXPECT_EQ(one.VTOTedge3, 5);
+    EXPECT_EQ(one.VTOTedge4, 3);
+    // Down the wall and to the left: hypot(0, 3) = 3 along c3, hypot(4, 3) = 5 towards c4.
+    LoadSpreading down = spreadLoads(AnchorCount::one, 0, 0, solidBrick, act(0, 0, 0, -3, -4, 0, 0, 0, 0, 0));
+    EXPECT_EQ(down.V2kN, -4);
+    EXPECT_EQ(down.VTOTedge3, 3);
+    EXPECT_EQ(down.VTOTedge4, 5);
+
+    // Four anchors, VSd1 = 4 at eV1 = 250 (k = 20 kN/m): V1 = 3, 3, -1, -1 and V2 = 1, -1, 1, -1
+    // (anchors 1 to 4): V2kP = 2, V2kN = -2, sum |V1| = 8; hypot(2, 8) = sqrt(68) towards each.
+    LoadSpreading four =
+        spreadLoads(AnchorCount::four, 100, 200, solidBrick, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0));
+    EXPECT_NEAR(four.V2kP, 2, tol);
+    EXPECT_NEAR(four.V2kN, -2, tol);
+    EXPECT_NEAR(four.V1kAbs, 8, tol);
+    EXPECT_NEAR(four.VTOTedge3, std::sqrt(68.0), tol);
+    EXPECT_NEAR(four.VTOTedge4, std::sqrt(68.0), tol);
+}
+
 TEST(LoadSpreading, MomentTermsAreDefinedFromTheLayout) {
     EXPECT_NEAR(M1(act(20, 0, 50, 0, 0, 0, 0, 1, 0, 0)), 2, tol);
     EXPECT_NEAR(M2prime(act(10, 30, 0, 0, 0, 0, 0, 0, 1, 0)), -0.7, tol);
