@@ -423,13 +423,13 @@ void Muratura::collega() {
     riempimento_giunti.Click += [this] { aggiorna_giunti(); };
     parete_intonacata.Click += [this] { aggiorna_parete_intonacata(); };
 
-    // Key filter and the checks when a box is left. The eccentricities of N_Sd lie on either side
-    // of the centroid.
+    // Key filter and the checks when a box is left. The eccentricities of N_Sd and of the shears
+    // lie on either side of the centroid.
     for (TextBox* box :
          {&e1,   &MSd1, &MSd2, &MSd3, &NSd, &VSd1, &VSd2, &eN1, &eN2, &eV1, &eV2, &sigmad, &spessore_giunto,
           &dmin, &h,    &c1,   &c2,   &c3,  &c4,   &s1,   &s2}) {
         const bool con_segno = box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 ||
-                               box == &MSd3 || box == &eN1 || box == &eN2;
+                               box == &MSd3 || box == &eN1 || box == &eN2 || box == &eV1 || box == &eV2;
         const common::BoxName& name = *masonryBoxName(box->name());
         box->KeyPress += [this, box, con_segno, &name](int& key) {
             if (key == ',') key = common::typedComma(program(), name);

@@ -82,6 +82,19 @@ TEST(LoadSpreading, AnchorForcesAndActingValues) {
         {"four, torsion from VSd2", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 2, 0, 500, 0, 0, 0),
          {0, 0, 0, 0}, {std::hypot(-2.0, -0.5), std::hypot(-2.0, 1.5), std::hypot(2.0, -0.5), std::hypot(2.0, 1.5)},
          0, 0, v2, 2 * v1 + 2 * v2, 0, v1 + v2},
+        // The shears' eccentricities take their sign: with M_Sd,3 0.1 over Ip = 2 * 100² = 0.02 m²,
+        // V_Sd,2 2 left of the centroid (eV2 -50) adds 0.1, k = 10 kN/m and T2 = +-1 (1 + 1 and 1 - 1
+        // up the wall); right of it (eV2 50) it takes the 0.1 away, 1 and 1.
+        {"two, VSd2 left of the centroid", AnchorCount::two, 200, 0, act(0, 0, 0, 0, 2, 0, -50, 0, 0, 0.1),
+         {0, 0, 0, 0}, {2, 0, 0, 0}, 0, 0, 2, 2, 0, 2},
+        {"two, VSd2 right of the centroid", AnchorCount::two, 200, 0, act(0, 0, 0, 0, 2, 0, 50, 0, 0, 0.1),
+         {0, 0, 0, 0}, {1, 1, 0, 0}, 0, 0, 1, 2, 0, 2},
+        // V_Sd,1 2 above the centroid (eV1 50) adds 0.1: V1 = 1 and T2 = +-1, hypot(1, 1) on each;
+        // below it (eV1 -50), 1 and 1.
+        {"two, VSd1 above the centroid", AnchorCount::two, 200, 0, act(0, 0, 0, 2, 0, 50, 0, 0, 0, 0.1),
+         {0, 0, 0, 0}, {r2, r2, 0, 0}, 0, 0, r2, 2 * r2, 0, 2 * r2},
+        {"two, VSd1 below the centroid", AnchorCount::two, 200, 0, act(0, 0, 0, 2, 0, -50, 0, 0, 0, 0.1),
+         {0, 0, 0, 0}, {1, 1, 0, 0}, 0, 0, 1, 2, 0, 2},
         {"four, compressed", AnchorCount::four, 100, 200, act(-10, 0, 0, 0, 0, 0, 0, 0, 0, 0),
          {-2.5, -2.5, -2.5, -2.5}, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0},
         {"four, pure torsion", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
@@ -183,6 +196,7 @@ TEST(LoadSpreading, MomentTermsAreDefinedFromTheLayout) {
     EXPECT_NEAR(M1(act(20, 0, 50, 0, 0, 0, 0, 1, 0, 0)), 2, tol);
     EXPECT_NEAR(M2prime(act(10, 30, 0, 0, 0, 0, 0, 0, 1, 0)), -0.7, tol);
     EXPECT_NEAR(Mt(act(0, 0, 0, 4, 2, 250, 500, 0, 0, 1)), 1 + 1 - 1, tol);
+    EXPECT_NEAR(Mt(act(0, 0, 0, 4, 2, -250, -500, 0, 0, 1)), 1 - 1 + 1, tol);
     // A couple without a lever arm is never divided by 0: the layout refuses it.
     EXPECT_THROW(spreadLoads(AnchorCount::two, 0, 0, solidBrick, act(10, 0, 0, 0, 0, 0, 0, 0, 1, 0)),
                  std::invalid_argument);
