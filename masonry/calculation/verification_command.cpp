@@ -7,6 +7,7 @@
 #include "common/warning_box.h"
 #include "masonry/input/muratura.h"
 #include "masonry/input/value_limits.h"
+#include "masonry/results/edge_captions.h"
 #include "masonry/results/results_windows.h"
 #include "report_command.h"
 #ifdef TENACOR_MASONRY_KERNEL
@@ -33,8 +34,19 @@ constexpr const char* attenzione_en =
 #ifdef TENACOR_MASONRY_KERNEL
 namespace v = verification;
 
-// The symbol of the edge distance that the brick-edge check used: "c1" or "c2", or what came nearer
-// than that edge in the solid brick ("dmin", "2h/3", "hb/3").
+// The edge that the brick-edge check looked at, by the symbol of its distance box.
+const char* edgeSymbol(v::EdgeSide edge) {
+    switch (edge) {
+    case v::EdgeSide::edge1: return "c1";
+    case v::EdgeSide::edge2: return "c2";
+    case v::EdgeSide::edge3: return "c3";
+    case v::EdgeSide::edge4: return "c4";
+    }
+    return "";
+}
+
+// The symbol of the edge distance that the brick-edge check used: that of its edge, or what came
+// nearer than that edge in the solid brick ("dmin", "2h/3", "hb/3").
 const char* edgeDistanceSymbol(const v::BrickEdgeCheck& check) {
     switch (check.cFrom) {
     case v::EdgeDistanceFrom::sideEdge: break;
@@ -42,7 +54,7 @@ const char* edgeDistanceSymbol(const v::BrickEdgeCheck& check) {
     case v::EdgeDistanceFrom::wallThickness: return "2h/3";
     case v::EdgeDistanceFrom::unitHeight: return "hb/3";
     }
-    return check.governing == v::EdgeSide::edge1 ? "c1" : "c2";
+    return edgeSymbol(check.governing);
 }
 
 // The inputs as the boxes hold them, read once.
@@ -82,6 +94,8 @@ v::MasonryInput readInput(const Muratura& m) {
                        m.spunta_confinamento1.ticked()};
     in.layout.edge2 = {pointValue(m.c2.text()), m.confinamento2.listIndex() == 1,
                        m.spunta_confinamento2.ticked()};
+    in.layout.edge3 = {pointValue(m.c3.text()), m.confinamento3.listIndex() == 1, true};
+    in.layout.edge4 = {pointValue(m.c4.text()), m.confinamento4.listIndex() == 1, true};
 
     in.actions = {pointValue(m.NSd.text()),  pointValue(m.eN1.text()),   pointValue(m.eN2.text()),
                   pointValue(m.VSd1.text()), pointValue(m.VSd2.text()),  pointValue(m.eV1.text()),
@@ -244,8 +258,9 @@ private:
         riga(6, l.VgSd, l.VRdb, l.betaVb, taglio_, "Text19");
 
         if (const auto* e = std::get_if<v::BrickEdgeCheck>(&t.brickEdge)) {
-            // The row of the edge distance names what its distance is: the edge that governs, or the
-            // vertical joint or the wall that comes nearer than that edge.
+            // The row and the frame name the edge that governs; the row of the edge distance names
+            // what its distance is: that edge, or the vertical joint or the wall nearer than it.
+            results::nomina_bordo(program_, edgeSymbol(e->governing));
             if (Control* bordo = taglio_.find("symbolText77")) bordo->setCaption(edgeDistanceSymbol(*e));
             if (e->solidBrickFormula) {
                 valore(taglio_, "Text73", e->k);

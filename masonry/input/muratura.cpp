@@ -83,6 +83,8 @@ const std::vector<Elenco>& elenchi() {
         {"Combo12", {"Classe 5.8", "Classe 6.8", "A4-70"}, {"Class 5.8", "Class 6.8", "A4-70"}},
         {"Combo6", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
         {"Combo7", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
+        {"Combo8", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
+        {"Combo14", {"Non Confinato", "Confinato"}, {"Unconfined", "Confined"}},
     };
     return lists;
 }
@@ -364,6 +366,8 @@ void Muratura::carica_muratura() {
     spunta_confinamento1.setValue(1);
     confinamento2.setListIndex(0);
     spunta_confinamento2.setValue(1);
+    confinamento3.setListIndex(0);
+    confinamento4.setListIndex(0);
     nota_giunti_verticali.setVisible(false);
 }
 
@@ -408,7 +412,7 @@ void Muratura::collega() {
     spunta_confinamento1.Click += [this] { dato_modificato(); };
     spunta_confinamento2.Click += [this] { dato_modificato(); };
     for (ComboBox* list : {&condizione_foro, &classe_acciaio, &classe_malta, &prodotto, &campo_temperatura,
-                           &confinamento1, &confinamento2})
+                           &confinamento1, &confinamento2, &confinamento3, &confinamento4})
         list->Click += [this] { scelta_modificata(); };
 
     tipo_elemento.Click += [this] { aggiorna_unita_muratura(); };
@@ -419,13 +423,13 @@ void Muratura::collega() {
     riempimento_giunti.Click += [this] { aggiorna_giunti(); };
     parete_intonacata.Click += [this] { aggiorna_parete_intonacata(); };
 
-    // Key filter and the checks when a box is left. The eccentricities of N_Sd lie on either side
-    // of the centroid.
+    // Key filter and the checks when a box is left. The eccentricities of N_Sd and of the shears
+    // lie on either side of the centroid.
     for (TextBox* box :
          {&e1,   &MSd1, &MSd2, &MSd3, &NSd, &VSd1, &VSd2, &eN1, &eN2, &eV1, &eV2, &sigmad, &spessore_giunto,
           &dmin, &h,    &c1,   &c2,   &c3,  &c4,   &s1,   &s2}) {
         const bool con_segno = box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 ||
-                               box == &MSd3 || box == &eN1 || box == &eN2;
+                               box == &MSd3 || box == &eN1 || box == &eN2 || box == &eV1 || box == &eV2;
         const common::BoxName& name = *masonryBoxName(box->name());
         box->KeyPress += [this, box, con_segno, &name](int& key) {
             if (key == ',') key = common::typedComma(program(), name);

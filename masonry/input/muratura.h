@@ -80,7 +80,10 @@ public:
     Box& c2 = add<Box>("Text45", &Frame1);
     Combo& confinamento2 = add<Combo>("Combo7", &Frame1, 2000, 1560, 1520, 360);
     Box& c3 = add<Box>("Text87", &Frame1);
+    // The upper and lower edges can be confined as the side edges can (a slab above or below).
+    Combo& confinamento3 = add<Combo>("Combo8", &Frame1, 2000, 2160, 1520, 360);
     Box& c4 = add<Box>("Text46", &Frame1);
+    Combo& confinamento4 = add<Combo>("Combo14", &Frame1, 2000, 2760, 1520, 360);
     forms::CheckBox& spunta_confinamento1 = add<forms::CheckBox>("Check5", &Frame1, 2000, 2160, 255, 255);
     forms::CheckBox& spunta_confinamento2 = add<forms::CheckBox>("Check7", &Frame1, 2000, 2760, 255, 255);
     Frame& Frame18 = add<Frame>("Frame18", &Frame13, 2425, 4200, 3580, 1575);

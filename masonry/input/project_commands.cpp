@@ -120,6 +120,8 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
     scegli(m.confinamento1, std::stoi(v[31]));
     scegli(m.confinamento2, std::stoi(v[32]));
     m.sigmad.setText(v[33]);
+    scegli(m.confinamento3, std::stoi(v[34]));
+    scegli(m.confinamento4, std::stoi(v[35]));
     for (const char* name : {"Ancoraggi88", "Soll"})
         if (Form* f = program.loaded(name)) f->hide();
     return corrected;

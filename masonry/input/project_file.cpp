@@ -28,7 +28,7 @@ constexpr std::array<ProjectLine, kProjectLines> righe = {{
     {"Check2", Tick},         {"Text55", Text},        {"Text19", Text},         {"Text67", Text},
     {"Text58", Text},         {"Text70", Text},        {"Text88", Text},         {"Text5", Text},
     {"Text3", Text},          {"Text4", Text},         {"Text6", Text},          {"Combo6", Position, 2},
-    {"Combo7", Position, 2},  {"Text7", Text},
+    {"Combo7", Position, 2},  {"Text7", Text},         {"Combo8", Position, 2},  {"Combo14", Position, 2},
 }};
 
 bool intero_in(std::string_view text, int primo, int ultimo) {
@@ -104,12 +104,16 @@ std::string projectText(const std::vector<std::string>& valori) {
 
 ProjectReading parseProject(std::string_view bytes) {
     const std::string text = common::fromWesternEightBit(bytes);
-    const std::vector<std::string_view> lines = common::splitLines(text);
-    if (lines.size() != kProjectLines)
+    std::vector<std::string_view> lines = common::splitLines(text);
+    if (lines.size() != kProjectLines && lines.size() != kOlderProjectLines)
         return rifiuto("Il file selezionato non è un file di progetto valido: ha " +
-                           std::to_string(lines.size()) + " righe invece di 34.",
+                           std::to_string(lines.size()) + " righe invece di 36.",
                        "The selected file is not a valid project file: it has " +
-                           std::to_string(lines.size()) + " lines instead of 34.");
+                           std::to_string(lines.size()) + " lines instead of 36.");
+    // Earlier versions looked at the side edges alone: their files say nothing of the upper and
+    // lower edges, which open unconfined, as a new project has them.
+    while (lines.size() < kProjectLines)
+        lines.emplace_back(" 0");
     ProjectReading lettura;
     const std::string numero(common::trimmedValue(lines[9]));
     for (std::size_t i = 0; i < kProjectLines; ++i) {

@@ -1,6 +1,7 @@
-// The masonry project file: 34 lines, one value a line, CR LF, in the 8-bit Western code page,
+// The masonry project file: 36 lines, one value a line, CR LF, in the 8-bit Western code page,
 // without header. The reader checks every line before anything is applied, so that a file that
-// is not a masonry project never touches the design on screen.
+// is not a masonry project never touches the design on screen. Files of earlier versions have 34
+// lines, without the confinement of the upper and lower edges, and open with both unconfined.
 #pragma once
 
 #include "common/file_read.h"
@@ -15,7 +16,9 @@
 
 namespace tenacor::masonry::input {
 
-constexpr std::size_t kProjectLines = 34;
+constexpr std::size_t kProjectLines = 36;
+// The lines of the files that earlier versions wrote: the first 34 of today's.
+constexpr std::size_t kOlderProjectLines = 34;
 
 // How a line holds its value.
 enum class LineForm {
@@ -39,7 +42,7 @@ const char* projectExtension(int lingua);
 // The path to write: the chosen one, with the extension of the language added when it lacks it.
 std::filesystem::path projectPath(std::filesystem::path scelto, int lingua);
 
-// The bytes of a project from the 34 values in file order.
+// The bytes of a project from the 36 values in file order.
 std::string projectText(const std::vector<std::string>& valori);
 
 // A number box's line that the box would not take, as the file holds it.
@@ -51,7 +54,7 @@ struct RejectedNumber {
 
 // Why a file was refused; nothing when it holds a masonry project.
 struct ProjectReading {
-    std::vector<std::string> values; // the 34 values, ready to apply (box texts with a point)
+    std::vector<std::string> values; // the 36 values, ready to apply (box texts with a point)
     std::string errorIt;             // empty when the file was read
     std::string errorEn;
     std::optional<RejectedNumber> rejected; // the line that made the file invalid, when one did
@@ -65,7 +68,8 @@ struct ProjectReading {
 // be read, the words that every program says, with the reason.
 std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file);
 
-// Checks the bytes of a file line by line.
+// Checks the bytes of a file line by line. A file of 34 lines gets the two lines it lacks as
+// unconfined upper and lower edges.
 ProjectReading parseProject(std::string_view bytes);
 // Reads and checks a file.
 ProjectReading readProject(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 // The clearing of the results, and the plan drawn from the input window while results show.
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "masonry/results/edge_captions.h"
 #include "masonry/results/pointer_redraw.h"
 #include "masonry/results/results_windows.h"
 #include "muratura.h"
@@ -30,6 +31,7 @@ void azzera_risultati_muratura(Program& program) {
         risultati.control(name).setVisible(true);
     for (Label* nota : {&risultati.Label47, &risultati.Label48, &risultati.Label41, &risultati.Label49})
         nota->setVisible(false);
+    results::nomina_bordo(program, "");
     muratura.messaggio_verifica.setBackColor(common::colore_sola_lettura);
     muratura.messaggio_verifica.setCaption("");
     risultati.Frame5.setVisible(true);

@@ -27,7 +27,7 @@ constexpr common::NamedBox boxes[] = {
     {"Text39", symbolBox("cmin", "mm", positive)},
     {"Text85", symbolBox("c1", "mm", notNegative)},
     {"Text45", symbolBox("c2", "mm", notNegative)},
-    {"Text87", symbolBox("c3", "mm", notNegative)}, // drawn in the plan
+    {"Text87", symbolBox("c3", "mm", notNegative)},
     {"Text46", symbolBox("c4", "mm", notNegative)},
     {"Text20", symbolBox("dmin", "mm", positive)},
     {"Text1", symbolBox("e1", "mm", positive)},

@@ -118,6 +118,9 @@ LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const MasonryUnit
         result.anyShear = result.anyShear || V[a] > 0;
         if (V1[a] < 0) result.V1kN += V1[a];
         if (V1[a] > 0) result.V1kP += V1[a];
+        if (V2[a] > 0) result.V2kP += V2[a];
+        if (V2[a] < 0) result.V2kN += V2[a];
+        result.V1kAbs += std::fabs(V1[a]);
         if (nodes[i].x == 0) {
             result.V2kc1 += V2[a];
         } else {
@@ -129,12 +132,15 @@ LoadSpreading spreadLoads(AnchorCount n, double s1, double s2, const MasonryUnit
     result.VgSd_locale = groupActingValue(V, n);
     result.NgSd_pullout_mattone = oneUnitActingValue(N, n, s1, s2, unit.l_b, unit.h_b);
     result.VgSd_estrazione = oneUnitActingValue(V, n, s1, s2, unit.l_b, unit.h_b);
-    // Shear towards each side edge: the components pointing at it with the components along it of
+    // Shear towards each edge: the components pointing at it with the components along it of
     // every anchor, whatever their sign. The column nearest to the edge alone would let torsion,
     // which shifts the shear along the edge between the columns as the group closes, lower the
-    // load on the edge as the anchors move closer.
+    // load on the edge as the anchors move closer. The upper and lower edges take the same rule
+    // with the two directions exchanged.
     result.VTOTc1 = std::hypot(result.V1kN, result.V2kAbs);
     result.VTOTc3 = std::hypot(result.V1kP, result.V2kAbs);
+    result.VTOTedge3 = std::hypot(result.V2kP, result.V1kAbs);
+    result.VTOTedge4 = std::hypot(result.V2kN, result.V1kAbs);
     return result;
 }
 

@@ -67,7 +67,7 @@ std::optional<StopReason> inputFault(const MasonryInput& input) {
 
     const double c_lowest =
         unit.type == UnitType::solidBrick ? layout.c_min : std::max(layout.c_min, c_lowestEdgeValue);
-    for (const SideEdge* edge : {&layout.edge1, &layout.edge2}) {
+    for (const SideEdge* edge : {&layout.edge1, &layout.edge2, &layout.edge3, &layout.edge4}) {
         if (!(edge->c >= 0)) return StopReason::negativeEdgeDistance;
         if (edge->c > 0 && edge->c < c_lowest) return StopReason::edgeBelowMinimum;
     }
@@ -130,7 +130,9 @@ std::optional<const char*> firstNonFinite(const Verification& v) {
                                  {"N_Sd,pb", v.loads.NgSd_pullout_mattone},
                                  {"V_Sd,pb", v.loads.VgSd_estrazione},
                                  {"V_Sd (c1)", v.loads.VTOTc1},
-                                 {"V_Sd (c2)", v.loads.VTOTc3}});
+                                 {"V_Sd (c2)", v.loads.VTOTc3},
+                                 {"V_Sd (c3)", v.loads.VTOTedge3},
+                                 {"V_Sd (c4)", v.loads.VTOTedge4}});
     if (const TensionChecks* t = v.tension ? &*v.tension : nullptr) {
         values.insert(values.end(), {{"N_Rd,p", t->pullOut.NRdp},
                                      {"N_Rd,b", t->brickBreakout.NRdb},

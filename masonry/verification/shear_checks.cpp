@@ -168,28 +168,30 @@ std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Cer
 
     checks.localBrick = localBrickCheck(input, cert, loads);
 
-    const bool confined = bothEdgesConfined(layout);
-    if (!confined) {
-        // An edge is examined when it is not confined and the wall ends on that side.
-        const EdgeCandidate candidates[] = {
-            {EdgeSide::edge1, &layout.edge1, loads.V1kN, loads.VTOTc1},
-            {EdgeSide::edge2, &layout.edge2, loads.V1kP, loads.VTOTc3},
-        };
-        std::optional<BrickEdgeCheck> governing;
-        for (const EdgeCandidate& candidate : candidates) {
-            if (candidate.edge->confined || candidate.edge->c == 0) continue;
-            // Without shear towards it the edge has the ratio 0 and needs no distance.
-            if (candidate.VgSd == 0) continue;
-            const std::optional<BrickEdgeCheck> check = edgeCheckAt(input, candidate);
-            if (!check) return Stop{StopReason::missingJointDistance};
-            // Edge 2 governs on equal ratios.
-            if (!governing || check->betaVc.value >= governing->betaVc.value) governing = check;
-        }
-        // No examined edge, or no shear towards either: nothing to check at the edges.
-        if (governing) checks.brickEdge = *governing;
+    // An edge is examined when it is not confined and the wall ends on that side: the upper and
+    // lower edges as the side edges, whatever the confinement of the others. The side edges come
+    // last so that they keep the check on equal ratios, edge 2 before edge 1 as before; of the
+    // upper and lower edges, edge 4.
+    const EdgeCandidate candidates[] = {
+        {EdgeSide::edge3, &layout.edge3, loads.V2kP, loads.VTOTedge3},
+        {EdgeSide::edge4, &layout.edge4, loads.V2kN, loads.VTOTedge4},
+        {EdgeSide::edge1, &layout.edge1, loads.V1kN, loads.VTOTc1},
+        {EdgeSide::edge2, &layout.edge2, loads.V1kP, loads.VTOTc3},
+    };
+    std::optional<BrickEdgeCheck> governing;
+    for (const EdgeCandidate& candidate : candidates) {
+        if (candidate.edge->confined || candidate.edge->c == 0) continue;
+        // Without shear towards it the edge has the ratio 0 and needs no distance.
+        if (candidate.VgSd == 0) continue;
+        const std::optional<BrickEdgeCheck> check = edgeCheckAt(input, candidate);
+        if (!check) return Stop{StopReason::missingJointDistance};
+        if (!governing || check->betaVc.value >= governing->betaVc.value) governing = check;
     }
+    // No examined edge, or no shear towards any: nothing to check at the edges.
+    if (governing) checks.brickEdge = *governing;
 
-    if (!confined) {
+    // The pushing out of one brick keeps to the side edges.
+    if (!bothEdgesConfined(layout)) {
         BrickPushOutCheck push;
         push.A_o = masonry.A_o;
         push.f_vk0 = masonry.f_vk0;

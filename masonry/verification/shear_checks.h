@@ -39,7 +39,7 @@ double V_Rk_pb(double A_o, double f_vk0, double sigma_d);
 // kN
 double V_Rd_pb(double VRkpb, double gamma_Mm);
 
-// Both side edges confined: no edge or pushing-out failure.
+// Both side edges confined: no pushing out of one brick, and no edge failure at either side edge.
 bool bothEdgesConfined(const Layout& layout);
 
 // Nm: the bending resistance that the tension of the most loaded rod leaves for a shear with lever

@@ -62,8 +62,9 @@ struct LeverArm {
     double alpha_M = 1; // degree of restraint of the fixture
 };
 
-// One side edge of the wall in direction 1. `c` 0 means no edge on that side. The edge counts as
-// confined only with its confinement choice and its confinement tick both set.
+// One edge of the wall: a side edge in direction 1 (c1, c2) or the upper or lower edge in
+// direction 2 (c3, c4). `c` 0 means no edge on that side. The edge counts as confined only with
+// its confinement choice and its confinement tick both set; the upper and lower edges have no tick.
 struct SideEdge {
     double c = 0; // mm
     bool confined = false;
@@ -72,7 +73,7 @@ struct SideEdge {
 
 // Group geometry. Anchor 1 is top left, 2 top right, 3 bottom left, 4 bottom right; two anchors
 // are 1 and 2, at s1 in direction 1. Edge 1 lies left of the group (distance c1), edge 2 right
-// of it (distance c2, the input window's box of c2).
+// of it (distance c2, the input window's box of c2), edge 3 above it (c3), edge 4 below it (c4).
 struct Layout {
     AnchorCount n = AnchorCount::four;
     double s1 = 0;    // mm, spacing in direction 1 (two and four anchors)
@@ -83,6 +84,8 @@ struct Layout {
     double h = 0;     // mm, wall thickness
     SideEdge edge1;   // left, c1
     SideEdge edge2;   // right, c2
+    SideEdge edge3;   // top, c3
+    SideEdge edge4;   // bottom, c4
 };
 
 // Design actions on the group as entered. Boxes that the layout does not use are 0.

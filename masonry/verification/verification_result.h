@@ -64,6 +64,11 @@ struct LoadSpreading {
     double V2kAbs = 0;                   // kN, sum of the direction-2 shears' magnitudes, all anchors
     double VTOTc1 = 0;                   // kN, shear towards edge 1: hypot(V1kN, V2kAbs)
     double VTOTc3 = 0;                   // kN, shear towards edge 2: hypot(V1kP, V2kAbs)
+    double V2kP = 0;                     // kN, sum of the direction-2 shears pointing to edge 3 (positive)
+    double V2kN = 0;                     // kN, sum of the direction-2 shears pointing to edge 4 (negative)
+    double V1kAbs = 0;                   // kN, sum of the direction-1 shears' magnitudes, all anchors
+    double VTOTedge3 = 0;                // kN, shear towards edge 3: hypot(V2kP, V1kAbs)
+    double VTOTedge4 = 0;                // kN, shear towards edge 4: hypot(V2kN, V1kAbs)
     bool anyTension = false;             // some anchor with N > 0
     bool anyShear = false;               // some anchor with V > 0
 };
@@ -131,13 +136,13 @@ struct LocalBrickCheck {
     Ratio betaVb;
 };
 
-enum class EdgeSide { edge1, edge2 };
+enum class EdgeSide { edge1, edge2, edge3, edge4 };
 
 // What sets the edge distance of the solid-brick edge check: the side edge's own distance, the
 // vertical joint nearer than it (d_min), or with shear towards a dry-jointed edge 2 h / 3 or h_b / 3.
 enum class EdgeDistanceFrom { sideEdge, verticalJoint, wallThickness, unitHeight };
 
-// Brick edge at the governing side edge. For the solid brick the formula's terms are shown; for
+// Brick edge at the governing edge. For the solid brick the formula's terms are shown; for
 // the other units only the value per anchor (VRkc), the formula's terms show "-".
 struct BrickEdgeCheck {
     EdgeSide governing = EdgeSide::edge2;
@@ -198,8 +203,8 @@ enum class StopReason {
     nonPositiveRestraint,     // alpha_M not above 0 with a lever arm
     missingSpacing,           // a spacing the layout uses is 0 or negative
     spacingBelowMinimum,      // a spacing below s_min
-    negativeEdgeDistance,     // c1 or c2 below 0
-    edgeBelowMinimum,         // c1 or c2 above 0 but below c_min
+    negativeEdgeDistance,     // c1, c2, c3 or c4 below 0
+    edgeBelowMinimum,         // c1, c2, c3 or c4 above 0 but below c_min
     negativeWallCompression,  // sigma_d below 0
     negativeJointDistance,    // d_min below 0
     missingJointDistance,     // the brick edge needs d_min and it is 0

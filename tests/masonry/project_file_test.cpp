@@ -1,5 +1,5 @@
-// The masonry project file: its 34 lines, written and read back byte for byte, and the files
-// that the reader refuses before anything on screen changes.
+// The masonry project file: its 36 lines, written and read back byte for byte, the 34 lines of
+// earlier versions' files, and the files that the reader refuses before anything on screen changes.
 #include "common/file_read.h"
 #include "common/path_text.h"
 #include "masonry/input/project_commands.h"
@@ -50,6 +50,7 @@ void progetto(Muratura& m) {
     m.MSd2.setText("0.5");
     m.confinamento2.setListIndex(1);
     m.sigmad.setText("0.2");
+    m.confinamento3.setListIndex(1);
 }
 
 TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
@@ -58,9 +59,10 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
     const fs::path first = folder / "first.BTernu";
     ASSERT_TRUE(Salvafile(program, first));
     const std::string bytes = leggi(first);
-    // 34 lines, each ending in CR LF.
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 34);
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 34);
+    // 36 lines, each ending in CR LF; the confinement of the upper and lower edges last.
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 36);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 36);
+    EXPECT_TRUE(bytes.ends_with("\r\n 0\r\n 1\r\n0.2\r\n 1\r\n 0\r\n"));
     EXPECT_EQ(bytes.substr(0, 47), "''HIz B - 1.0 1NF 12-1''\r\n 1\r\n 1\r\n 1\r\n4.5\r\n 0\r\n");
     EXPECT_NE(bytes.find("\r\nWith non-bearing layer\r\n12\r\n 0\r\n-2.5\r\n10\r\n\r\n3\r\n"),
               std::string::npos);
@@ -76,6 +78,8 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
     EXPECT_TRUE(m.s2.locked());
     EXPECT_TRUE(m.e1.visible());
     EXPECT_EQ(m.s1.text(), "150.5");
+    EXPECT_EQ(m.confinamento3.listIndex(), 1);
+    EXPECT_EQ(m.confinamento4.listIndex(), 0);
     const fs::path second = folder / "second.BTernu";
     ASSERT_TRUE(Salvafile(program, second));
     EXPECT_EQ(leggi(second), bytes);
@@ -87,8 +91,8 @@ TEST_F(MasonryProgram, ARefusedFileIsNamed) {
         int lingua;
         const char* reason;
     } casi[] = {
-        {common::Italian, "Il file selezionato non è un file di progetto valido: ha 2 righe invece di 34."},
-        {common::English, "The selected file is not a valid project file: it has 2 lines instead of 34."},
+        {common::Italian, "Il file selezionato non è un file di progetto valido: ha 2 righe invece di 36."},
+        {common::English, "The selected file is not a valid project file: it has 2 lines instead of 36."},
     };
     for (const auto& c : casi) {
         Muratura& m = avvia(c.lingua, RegionalFormat::english());
@@ -114,7 +118,7 @@ TEST(ProjectFile, ExtensionAddedOnlyWhenMissing) {
     EXPECT_EQ(projectPath("/d/muro.MurTernu", common::English), fs::path("/d/muro.MurTernu.BTernu"));
 }
 
-// The lines of a plain four-anchor project, to spoil one at a time.
+// The lines of a plain four-anchor project as earlier versions wrote it, to spoil one at a time.
 std::vector<std::string> righe_valide() {
     return {"''Mattone pieno''",
             " 0",
@@ -186,6 +190,14 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     corto.pop_back();
     EXPECT_FALSE(parseProject(unisci(corto)).wasRead());
     EXPECT_FALSE(parseProject("").wasRead());
+    // Today's 36 lines; one short of them is refused, and so is a confinement beyond its list.
+    auto completo = righe_valide();
+    completo.insert(completo.end(), {" 1", " 0"});
+    ASSERT_TRUE(parseProject(unisci(completo)).wasRead());
+    completo.pop_back();
+    EXPECT_FALSE(parseProject(unisci(completo)).wasRead());
+    completo.push_back(" 2");
+    EXPECT_FALSE(parseProject(unisci(completo)).wasRead());
     // A spacing that one anchor keeps empty contradicts the count.
     auto uno = righe_valide();
     uno[9] = "1";
@@ -193,6 +205,32 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     uno[11] = uno[12] = "";
     uno[21] = "10";
     EXPECT_TRUE(parseProject(unisci(uno)).wasRead());
+}
+
+// A file of an earlier version has no lines for the upper and lower edges: it opens with both
+// unconfined, whatever the design on screen had, and every other value as it was written. Today's
+// file opens with its own.
+TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
+    Muratura& m = avvia(common::Italian, RegionalFormat::italian());
+    m.confinamento3.setListIndex(1);
+    m.confinamento4.setListIndex(1);
+    const ProjectReading precedente = parseProject(unisci(righe_valide()));
+    ASSERT_TRUE(precedente.wasRead());
+    Aprifile(program, precedente.values);
+    EXPECT_EQ(m.confinamento3.listIndex(), 0);
+    EXPECT_EQ(m.confinamento4.listIndex(), 0);
+    // Saved again, it has today's 36 lines: the earlier 34 as they were and the two unconfined edges.
+    std::vector<std::string> attese = righe_valide();
+    attese.insert(attese.end(), {" 0", " 0"});
+    EXPECT_EQ(projectText(projectValues(program)), unisci(attese));
+
+    auto oggi = righe_valide();
+    oggi.insert(oggi.end(), {" 0", " 1"});
+    const ProjectReading attuale = parseProject(unisci(oggi));
+    ASSERT_TRUE(attuale.wasRead());
+    Aprifile(program, attuale.values);
+    EXPECT_EQ(m.confinamento3.listIndex(), 0);
+    EXPECT_EQ(m.confinamento4.listIndex(), 1);
 }
 
 // A unit by its English text opens as the one the Italian text names.
@@ -291,7 +329,7 @@ TEST(ProjectFile, ACommaBelongsToItsValue) {
     ASSERT_TRUE(lettura.wasRead());
     EXPECT_EQ(lettura.values[21], "12.5");
     EXPECT_EQ(lettura.values[22], "");
-    EXPECT_EQ(lettura.values.size(), 34u);
+    EXPECT_EQ(lettura.values.size(), 36u);
 }
 
 // The number boxes' lines through File > Open: a line is taken only as its box would take it from
@@ -386,6 +424,11 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldTakeOpens) {
         EXPECT_EQ(m.NSd.text(), "7");
         apri(22, "-");
         EXPECT_EQ(m.NSd.text(), "-");
+        // The shears' eccentricities take either sign.
+        apri(27, "-30");
+        EXPECT_EQ(m.eV1.text(), "-30");
+        apri(28, "-12,5");
+        EXPECT_EQ(m.eV2.text(), "-12.5");
         // "1,000" opens as the point text its box held, which "Calcola" reads with the box's rule.
         apri(22, "1,000");
         EXPECT_EQ(m.NSd.text(), "1.000");

@@ -141,7 +141,7 @@ TEST(MasonryCellMap, UnitsLeverArmsAndTheirEmptyChoices) {
         EXPECT_EQ(cells(data, "H12"), italian ? "Sì" : "Yes");
         EXPECT_EQ(cells(data, "I7"), " ");
         EXPECT_EQ(cells(data, "I8"), "-");
-        EXPECT_EQ(cells(data, "I25"), "");
+        EXPECT_EQ(cells(data, "I27"), "");
         EXPECT_EQ(cells(data, "D31"), "");
     }
 }

@@ -54,8 +54,10 @@ def in_area(cell, area):
 
 
 def blocks(sheet):
-    """The blocks of a sheet: (heading, text of its last row), in row order, and whether printed."""
+    """The blocks of a sheet: (heading, text of its last row), in row order, whether printed, and
+    whether the program fills the heading, which then begins with the template's text."""
     column_a = {cell_row(c["cell"]): c for c in sheet.get("cells", []) if re.match(r"A\d+$", c["cell"])}
+    fields = {f["range"] for f in sheet.get("fields", [])}
     area = sheet.get("page", {}).get("printArea")
     for row in sorted(column_a):
         cell = column_a[row]
@@ -65,7 +67,7 @@ def blocks(sheet):
         while column_a.get(last + 1, {}).get("text"):
             last += 1
         printed = area is None or in_area(cell["cell"], area)
-        yield cell["text"], column_a[last]["text"], printed
+        yield cell["text"], column_a[last]["text"], printed, cell["cell"] in fields
 
 
 def check_pages(pages):
@@ -74,8 +76,10 @@ def check_pages(pages):
     lines = [[line.strip() for line in text.splitlines()] for text in pages]
     page = 0
     for sheet in template["sheets"]:
-        for heading, last, printed in blocks(sheet):
-            found = [i for i, shown in enumerate(lines) if heading in shown]
+        for heading, last, printed, filled in blocks(sheet):
+            def heads(line):
+                return line == heading or (filled and line.startswith(heading + " "))
+            found = [i for i, shown in enumerate(lines) if any(heads(line) for line in shown)]
             if not printed:
                 if found:
                     failures.append(f"\"{heading}\" lies outside the print area but is printed")
@@ -86,7 +90,8 @@ def check_pages(pages):
                 continue
             page = after[0]
             shown = lines[page]
-            if last not in shown[shown.index(heading):]:
+            start = next(i for i, line in enumerate(shown) if heads(line))
+            if last not in shown[start:]:
                 failures.append(f"the block \"{heading}\" ({sheet['name']}) goes on past page {page + 1}")
     return failures
 

@@ -31,8 +31,8 @@ TENSION = {"D4": 18, "D5": 1.5, "D6": 12, "D7": 7.5, "D8": 0.63, "D16": 7.5, "D3
 DATA = {"D8": 73, "D9": 1700, "D11": 120, "D12": 240, "D13": 60, "C14": "No",
         "D17": 5, "C18": "Tenacor GM Brick", "D19": "24/40 °C", "D20": 8, "D23": "-", "I2": 4, "I3": 80,
         "I4": 120, "I5": 100, "I6": 200, "I7": "-", "I8": "-", "I9": "-", "I10": "-", "H11": "No",
-        "H12": "No", "I13": 50, "I15": 20, "I16": "-", "I17": "-", "I22": 1, "I23": "-", "I24": "-",
-        "I25": 0, "D29": 50, "D30": 50, "D31": 19, "D32": 10, "D33": 160, "D34": 80, "D35": 160, "D36": 160,
+        "H12": "No", "H13": "No", "H14": "No", "I15": 50, "I17": 20, "I18": "-", "I19": "-", "I24": 1,
+        "I25": "-", "I26": "-", "I27": 0, "D29": 50, "D30": 50, "D31": 19, "D32": 10, "D33": 160, "D34": 80, "D35": 160, "D36": 160,
         # Plan: k = (5715 - 500) / 400 twips per mm, rod 1 at (7453 - 100 k) / 2, rod 2 100 mm on.
         "B108": 3074.625, "B109": 4378.375, "B110": 3074.625, "B111": 4378.375,
         # No anchors 5 to 8 in masonry: nothing to plot.
@@ -73,7 +73,7 @@ class MasonryReport(unittest.TestCase):
         self.assertEqual(wb[tension]["D4"].number_format, "0.00")
         # Cells that no report writes keep the template's content.
         self.assertEqual(wb[data]["B101"].value, "x")
-        self.assertIsNone(wb[data]["I14"].value)
+        self.assertIsNone(wb[data]["I16"].value)
         self.assertIsNone(wb[tension]["D9"].value)
 
     def test_tension_and_shear_in_english(self):
@@ -83,7 +83,7 @@ class MasonryReport(unittest.TestCase):
         cells.update({(data, "C7"): "''Solid brick''", (data, "C10"): "Stretcher Position",
                       (data, "C15"): "Filled with mortar",
                       (data, "C16"): "From M5 to M9", (data, "C21"): "Class 5.8",
-                      (data, "B22"): "Without lever arm", (data, "I18"): 2})
+                      (data, "B22"): "Without lever arm", (data, "I20"): 2})
         cells.update({(tension, c): v for c, v in TENSION.items()})
         # V_Rk,s 9 kN / 1.25 = 7.2 kN; 2 kN over four rods, 0.5 / 7.2 = 0.069 shown as 0.07. The two
         # rods of a row push one unit out: 0.5 + 0.5 = 1 kN against 2 x 28800 x 0.1 / 1000 / 2.5 =
@@ -91,8 +91,9 @@ class MasonryReport(unittest.TestCase):
         cells.update({(shear, "D4"): 9, (shear, "D5"): 1.25, (shear, "D6"): 7.2, (shear, "D7"): 0.5,
                       (shear, "D8"): 0.07, (shear, "D15"): 2.5, (shear, "D42"): 2.5, (shear, "D40"): 0,
                       (shear, "D43"): 2.3, (shear, "D44"): 1, (shear, "D45"): 0.43})
-        # No edges: the brick edge needs no check.
+        # No edges: the brick edge needs no check, and its heading names none.
         cells.update({(shear, c): "-" for c in SHEAR_EDGE})
+        cells.update({(shear, "A22"): "Edge failure"})
         # s2 200 is at or beyond s_cr,N = s_cr,V = 160: the two rows act apart (alpha_g 2) and the
         # brick checks take the loads of all four rods. The top row carries 15 of the 20 kN of
         # tension: alpha_g,N = min(2, 20 / 15 = 1.333) = 1.33, N_Rd,b = 1.5 x 1 x 1.33 / 2.5 = 0.798,
@@ -133,12 +134,13 @@ class MasonryReport(unittest.TestCase):
         # The unit's f_b and the typed forces are numbers, not the point texts the boxes hold; the
         # edge row is that of c2, the only edge; units other than the solid brick are checked
         # against 1,0.
-        cells = {(data, "C7"): "''Mattone Doppio UNI''", (data, "D8"): 18.3, (data, "I15"): 1.43,
-                 (data, "I18"): 1.5, (data, "I9"): 150, (data, "I7"): "-",
+        cells = {(data, "C7"): "''Mattone Doppio UNI''", (data, "D8"): 18.3, (data, "I17"): 1.43,
+                 (data, "I20"): 1.5, (data, "I9"): 150, (data, "I7"): "-",
+                 (shear, "A22"): "Rottura bordo c2",
                  (shear, "A27"): "Distanza dal bordo", (shear, "B27"): "c2", (shear, "D27"): "-",
                  (combined, "C5"): 1, (combined, "C6"): "Sì"}
         self.check(wb, ITALIAN, cells)
-        self.assertEqual(wb[data]["I15"].number_format, "0.00")
+        self.assertEqual(wb[data]["I17"].number_format, "0.00")
 
     def test_edge_distance_of_the_vertical_joint_in_english(self):
         wb = book("edge_joint_en", "ReportB.xlsx")
@@ -146,10 +148,24 @@ class MasonryReport(unittest.TestCase):
         # 10 mm joints: the vertical joint at d_min 50 is nearer than the edge at c2 100, and the row
         # says so. V_Rk,c = 0.25 x 8^0.5 x 10^0.2 x 73^0.5 x 50^1.5 / 1000 = 3.39, V_Rd,c = 3.39 /
         # 2.5 = 1.36; 1 kN towards c2: 1.00 / 1.36 = 0.74.
-        cells = {(data, "I9"): 100, (data, "I13"): 50,
+        cells = {(data, "I9"): 100, (data, "I15"): 50, (shear, "A22"): "Edge failure c2",
                  (shear, "A27"): "Edge distance", (shear, "B27"): "dmin", (shear, "D27"): 50,
                  (shear, "D23"): 0.25, (shear, "D28"): 3.39, (shear, "D32"): 1.36, (shear, "D33"): 1,
                  (shear, "D34"): 0.74}
+        self.check(wb, ENGLISH, cells)
+
+    def test_upper_edge_in_english(self):
+        wb = book("edge_top_en", "ReportB.xlsx")
+        data, tension, shear, combined = ENGLISH
+        # One rod d12 class 5.8, 0.8 kN towards c3 at 120: v = 1.25 + 1.25 x 20 / 150 = 1.42,
+        # V_Rd,c = 1.42 / 2.5 = 0.57; 0.80 / 0.57 = 1.40. Pull-out 0.1 / 1.00 = 0.10: combined 1.50
+        # against 1.0. c4 is confined and has no distance.
+        cells = {(data, "I8"): 120, (data, "I10"): "-", (data, "H11"): "No", (data, "H12"): "No",
+                 (data, "H13"): "No", (data, "H14"): "Yes",
+                 (shear, "A22"): "Edge failure c3", (shear, "B27"): "c3", (shear, "D27"): "-",
+                 (shear, "D28"): 1.42, (shear, "D30"): 1, (shear, "D32"): 0.57, (shear, "D33"): 0.8,
+                 (shear, "D34"): 1.4, (combined, "C2"): 0.1, (combined, "C3"): 1.4, (combined, "C4"): 1.5,
+                 (combined, "C5"): 1}
         self.check(wb, ENGLISH, cells)
 
     def test_confined_edges_in_the_report_of_another_language_code(self):
@@ -158,7 +174,8 @@ class MasonryReport(unittest.TestCase):
         # Two rods: s2 is empty, and the drawing has no rods 3 and 4 to plot.
         cells = {(data, "C10"): "Stretcher Position", (data, "I2"): 2, (data, "I5"): 100, (data, "I6"): "-",
                  (data, "I7"): 150, (data, "I8"): "-", (data, "I9"): 150, (data, "H11"): "Yes",
-                 (data, "H12"): "Yes", (data, "I15"): "-", (data, "I18"): 2,
+                 (data, "H12"): "Yes", (data, "H13"): "No", (data, "H14"): "No", (data, "I17"): "-",
+                 (data, "I20"): 2,
                  (data, "B110"): None, (data, "C110"): None, (data, "B111"): None, (data, "C111"): None,
                  # 2 kN over two rods against V_Rk,s 9 kN / 1.25.
                  (shear, "D4"): 9, (shear, "D6"): 7.2, (shear, "D7"): 1}

@@ -9,7 +9,7 @@ set Muratura.Text55 20
 set Muratura.Text3 1
 answer save wall
 click MDIForm1.Salva
-expect-lines wall.BTernu 34
+expect-lines wall.BTernu 36
 # The unit's Italian text, as every project file holds it, so that the file opens in Italian too.
 expect-file wall.BTernu 1 ''Mattone pieno''
 expect-file wall.BTernu 19 Without lever arm
@@ -35,7 +35,7 @@ put cut.BTernu ../fixtures/cut.BTernu
 answer open cut.BTernu
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox The selected file is not a valid project file: it has 33 lines instead of 34.\n{folder}/cut.BTernu
+expect-msgbox The selected file is not a valid project file: it has 33 lines instead of 36.\n{folder}/cut.BTernu
 expect Muratura.Text7 0
 expect Muratura.Text55 20
 expect Ancoraggi33.Text13 7.50

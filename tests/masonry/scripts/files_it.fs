@@ -1,4 +1,4 @@
-# Project files in Italian under Italian regional settings: "muro" becomes muro.MurTernu with 34
+# Project files in Italian under Italian regional settings: "muro" becomes muro.MurTernu with 36
 # lines, New and Open bring the design back, an English file opens too, and files that are not
 # masonry projects, a cancelled dialog and a refused replacement leave the design as it was.
 lang 3
@@ -13,9 +13,10 @@ set Muratura.Text1 15
 set Muratura.Text55 12.5
 set Muratura.Text4 2.5
 choose Muratura.Combo7 Confinato
+choose Muratura.Combo14 Confinato
 answer save muro
 click MDIForm1.Salva
-expect-lines muro.MurTernu 34
+expect-lines muro.MurTernu 36
 expect-file muro.MurTernu 1 ''Mattone Doppio UNI''
 expect-file muro.MurTernu 2  0
 expect-file muro.MurTernu 4  1
@@ -28,6 +29,8 @@ expect-file muro.MurTernu 22 12.5
 expect-file muro.MurTernu 30 2.5
 expect-file muro.MurTernu 33  1
 expect-file muro.MurTernu 34 0
+expect-file muro.MurTernu 35  0
+expect-file muro.MurTernu 36  1
 # New: the new-design state.
 click MDIForm1.Nuovo
 expect Muratura.Combo13 ''Mattone pieno''
@@ -48,11 +51,12 @@ expect Muratura.Text1.Visible True
 expect Muratura.Text1 15
 expect Muratura.Text4 2.5
 expect Muratura.Combo7 Confinato
+expect Muratura.Combo14 Confinato
 # Saving under the name with its extension writes that file, not muro.MurTernu.MurTernu.
 answer save muro.MurTernu
 click MDIForm1.Salva
 expect-nofile muro.MurTernu.MurTernu
-expect-lines muro.MurTernu 34
+expect-lines muro.MurTernu 36
 # A name without extension whose project exists: asked, and No keeps the file.
 set Muratura.Text55 30
 answer save muro
@@ -82,7 +86,7 @@ put tagliato.MurTernu ../fixtures/cut.BTernu
 answer open tagliato.MurTernu
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Il file selezionato non è un file di progetto valido: ha 33 righe invece di 34.\n{folder}/tagliato.MurTernu
+expect-msgbox Il file selezionato non è un file di progetto valido: ha 33 righe invece di 36.\n{folder}/tagliato.MurTernu
 expect Muratura.Text55 30
 put leva.MurTernu ../fixtures/negative_e1.MurTernu
 answer open leva.MurTernu

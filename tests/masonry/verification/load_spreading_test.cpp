@@ -82,6 +82,19 @@ TEST(LoadSpreading, AnchorForcesAndActingValues) {
         {"four, torsion from VSd2", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 2, 0, 500, 0, 0, 0),
          {0, 0, 0, 0}, {std::hypot(-2.0, -0.5), std::hypot(-2.0, 1.5), std::hypot(2.0, -0.5), std::hypot(2.0, 1.5)},
          0, 0, v2, 2 * v1 + 2 * v2, 0, v1 + v2},
+        // The shears' eccentricities take their sign: with M_Sd,3 0.1 over Ip = 2 * 100² = 0.02 m²,
+        // V_Sd,2 2 left of the centroid (eV2 -50) adds 0.1, k = 10 kN/m and T2 = +-1 (1 + 1 and 1 - 1
+        // up the wall); right of it (eV2 50) it takes the 0.1 away, 1 and 1.
+        {"two, VSd2 left of the centroid", AnchorCount::two, 200, 0, act(0, 0, 0, 0, 2, 0, -50, 0, 0, 0.1),
+         {0, 0, 0, 0}, {2, 0, 0, 0}, 0, 0, 2, 2, 0, 2},
+        {"two, VSd2 right of the centroid", AnchorCount::two, 200, 0, act(0, 0, 0, 0, 2, 0, 50, 0, 0, 0.1),
+         {0, 0, 0, 0}, {1, 1, 0, 0}, 0, 0, 1, 2, 0, 2},
+        // V_Sd,1 2 above the centroid (eV1 50) adds 0.1: V1 = 1 and T2 = +-1, hypot(1, 1) on each;
+        // below it (eV1 -50), 1 and 1.
+        {"two, VSd1 above the centroid", AnchorCount::two, 200, 0, act(0, 0, 0, 2, 0, 50, 0, 0, 0, 0.1),
+         {0, 0, 0, 0}, {r2, r2, 0, 0}, 0, 0, r2, 2 * r2, 0, 2 * r2},
+        {"two, VSd1 below the centroid", AnchorCount::two, 200, 0, act(0, 0, 0, 2, 0, -50, 0, 0, 0, 0.1),
+         {0, 0, 0, 0}, {1, 1, 0, 0}, 0, 0, 1, 2, 0, 2},
         {"four, compressed", AnchorCount::four, 100, 200, act(-10, 0, 0, 0, 0, 0, 0, 0, 0, 0),
          {-2.5, -2.5, -2.5, -2.5}, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0},
         {"four, pure torsion", AnchorCount::four, 100, 200, act(0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
@@ -152,10 +165,38 @@ TEST(LoadSpreading, ShearTowardsTheSideEdges) {
     EXPECT_NEAR(four.VTOTc3, std::sqrt(52.0), tol);
 }
 
+// Shear towards the upper and lower edges: the direction-2 components pointing at them (V2kP up,
+// V2kN down) with the magnitudes of the direction-1 components of every anchor, hypot(P, sum |V1|).
+TEST(LoadSpreading, ShearTowardsTheUpperAndLowerEdges) {
+    // One anchor, V_Sd,1 3 and V_Sd,2 4: hypot(4, 3) = 5 towards c3, hypot(0, 3) = 3 along c4.
+    LoadSpreading one = spreadLoads(AnchorCount::one, 0, 0, solidBrick, act(8, 0, 0, 3, 4, 0, 0, 0, 0, 0));
+    EXPECT_EQ(one.V2kP, 4);
+    EXPECT_EQ(one.V2kN, 0);
+    EXPECT_EQ(one.V1kAbs, 3);
+    EXPECT_EQ(one.VTOTedge3, 5);
+    EXPECT_EQ(one.VTOTedge4, 3);
+    // Down the wall and to the left: hypot(0, 3) = 3 along c3, hypot(4, 3) = 5 towards c4.
+    LoadSpreading down = spreadLoads(AnchorCount::one, 0, 0, solidBrick, act(0, 0, 0, -3, -4, 0, 0, 0, 0, 0));
+    EXPECT_EQ(down.V2kN, -4);
+    EXPECT_EQ(down.VTOTedge3, 3);
+    EXPECT_EQ(down.VTOTedge4, 5);
+
+    // Four anchors, VSd1 = 4 at eV1 = 250 (k = 20 kN/m): V1 = 3, 3, -1, -1 and V2 = 1, -1, 1, -1
+    // (anchors 1 to 4): V2kP = 2, V2kN = -2, sum |V1| = 8; hypot(2, 8) = sqrt(68) towards each.
+    LoadSpreading four =
+        spreadLoads(AnchorCount::four, 100, 200, solidBrick, act(0, 0, 0, 4, 0, 250, 0, 0, 0, 0));
+    EXPECT_NEAR(four.V2kP, 2, tol);
+    EXPECT_NEAR(four.V2kN, -2, tol);
+    EXPECT_NEAR(four.V1kAbs, 8, tol);
+    EXPECT_NEAR(four.VTOTedge3, std::sqrt(68.0), tol);
+    EXPECT_NEAR(four.VTOTedge4, std::sqrt(68.0), tol);
+}
+
 TEST(LoadSpreading, MomentTermsAreDefinedFromTheLayout) {
     EXPECT_NEAR(M1(act(20, 0, 50, 0, 0, 0, 0, 1, 0, 0)), 2, tol);
     EXPECT_NEAR(M2prime(act(10, 30, 0, 0, 0, 0, 0, 0, 1, 0)), -0.7, tol);
     EXPECT_NEAR(Mt(act(0, 0, 0, 4, 2, 250, 500, 0, 0, 1)), 1 + 1 - 1, tol);
+    EXPECT_NEAR(Mt(act(0, 0, 0, 4, 2, -250, -500, 0, 0, 1)), 1 - 1 + 1, tol);
     // A couple without a lever arm is never divided by 0: the layout refuses it.
     EXPECT_THROW(spreadLoads(AnchorCount::two, 0, 0, solidBrick, act(10, 0, 0, 0, 0, 0, 0, 0, 1, 0)),
                  std::invalid_argument);

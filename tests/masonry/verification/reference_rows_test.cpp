@@ -103,8 +103,8 @@ Expected reference(const Case& c, MasonryInput& input) {
     input.rod = {c.d, c.steel};
     input.leverArm = {c.lever, c.e1, 1};
     const double h = c.h > 0 ? c.h : b_b;
-    input.layout = {c.n, c.s1,    c.s2,   solid ? 50.0 : (d == 12 ? 120.0 : 100.0), c_min, h_ef,
-                    h,   c.edge1, c.edge2};
+    input.layout = {c.n,     c.s1, c.s2, solid ? 50.0 : (d == 12 ? 120.0 : 100.0), c_min, h_ef, h, c.edge1,
+                    c.edge2, {},   {}};
     input.actions.NSd = c.NSd;
     input.actions.VSd1 = c.VSd1;
     input.actions.VSd2 = c.VSd2;

@@ -254,12 +254,12 @@ TEST(MasonryVerification, UsedUpBendingResistanceFailsTheSteelShearRow) {
 
 // The numbers of an input, to spoil one at a time.
 std::vector<double*> numbersOf(MasonryInput& i) {
-    return {&i.unit.f_b,       &i.unit.b_b,       &i.unit.l_b,         &i.unit.h_b,     &i.joints.thickness,
-            &i.joints.d_min,   &i.leverArm.e1,    &i.leverArm.alpha_M, &i.layout.s1,    &i.layout.s2,
-            &i.layout.s_min,   &i.layout.c_min,   &i.layout.h_ef,      &i.layout.h,     &i.layout.edge1.c,
-            &i.layout.edge2.c, &i.actions.NSd,    &i.actions.eN1,      &i.actions.eN2,  &i.actions.VSd1,
-            &i.actions.VSd2,   &i.actions.eV1,    &i.actions.eV2,      &i.actions.MSd1, &i.actions.MSd2,
-            &i.actions.MSd3,   &i.actions.sigma_d};
+    return {&i.unit.f_b,       &i.unit.b_b,       &i.unit.l_b,         &i.unit.h_b,       &i.joints.thickness,
+            &i.joints.d_min,   &i.leverArm.e1,    &i.leverArm.alpha_M, &i.layout.s1,      &i.layout.s2,
+            &i.layout.s_min,   &i.layout.c_min,   &i.layout.h_ef,      &i.layout.h,       &i.layout.edge1.c,
+            &i.layout.edge2.c, &i.layout.edge3.c, &i.layout.edge4.c,   &i.actions.NSd,    &i.actions.eN1,
+            &i.actions.eN2,    &i.actions.VSd1,   &i.actions.VSd2,     &i.actions.eV1,    &i.actions.eV2,
+            &i.actions.MSd1,   &i.actions.MSd2,   &i.actions.MSd3,     &i.actions.sigma_d};
 }
 
 // A choice of an input, written as a whole number whatever its list holds.
@@ -305,6 +305,8 @@ TEST(MasonryVerification, Stops) {
         {"s1 below s_min", [](MasonryInput& i) { i.layout.s1 = 40; }, StopReason::spacingBelowMinimum},
         {"negative c1", [](MasonryInput& i) { i.layout.edge1.c = -10; }, StopReason::negativeEdgeDistance},
         {"c2 below c_min", [](MasonryInput& i) { i.layout.edge2.c = 40; }, StopReason::edgeBelowMinimum},
+        {"negative c4", [](MasonryInput& i) { i.layout.edge4.c = -10; }, StopReason::negativeEdgeDistance},
+        {"c3 below c_min", [](MasonryInput& i) { i.layout.edge3.c = 40; }, StopReason::edgeBelowMinimum},
         {"other unit, c below its edge values",
          [](MasonryInput& i) {
              i.unit = {UnitType::hollowBrick, UnitPosition::stretcher, 5.3, 120, 250, 250};
@@ -320,6 +322,13 @@ TEST(MasonryVerification, Stops) {
              i.joints.filled = false;
              i.layout.edge1.c = 100;
              i.actions.VSd1 = -2;
+         },
+         StopReason::missingJointDistance},
+        {"dry joints without d_min at a loaded lower edge",
+         [](MasonryInput& i) {
+             i.joints.filled = false;
+             i.layout.edge4.c = 100;
+             i.actions.VSd2 = -2;
          },
          StopReason::missingJointDistance},
         {"wall thickness 0", [](MasonryInput& i) { i.layout.h = 0; }, StopReason::nonPositiveWallThickness},
@@ -559,6 +568,140 @@ TEST(MasonryVerification, OtherUnitEdgeAndPlasteredWall) {
     EXPECT_EQ(v.tension->brickBreakout.alpha_j, 0.75);
     EXPECT_EQ(v.certification.d0, 12); // d8 in a unit with holes
     EXPECT_EQ(v.masonry.f_vk0, 0.15);
+}
+
+// The brick edge at every edge the shear points at or runs along: the upper edge (c3) takes the
+// shear up the wall as the right-hand edge (c2) takes the shear to the right, the lower edge (c4)
+// the shear down the wall, each with the magnitudes of the other direction's components along it.
+// The same unit rules at every edge. One rod unless said otherwise; resistances and ratios worked
+// by hand from ETAG 029 Annex C:
+//   solid brick d8, h_ef 80, f_b 73: V_Rk,c = k 8^0,5 10^0,2 73^0,5 c^1,5 / 1000, with
+//   8^0,5 10^0,2 73^0,5 = 38,30067, so 9,57517 at k 0,25 and c 100, 17,23530 at k 0,45;
+//   other units: v = 1,25 + 1,25 (c - 100) / 150 kN a rod towards the edge, 2,5 along it.
+TEST(MasonryVerification, EveryEdgeTheShearPointsAt) {
+    struct Row {
+        const char* name;
+        bool porotherm; // Porotherm 25 P+W with d12 class 5.8, else the solid brick with d8
+        bool filled;
+        AnchorCount n;
+        double s1;
+        SideEdge edges[4]; // c1 to c4
+        double VSd1, VSd2, MSd3;
+        bool checked; // the brick edge is checked
+        EdgeSide governing;
+        double c;    // mm, the distance used
+        double VRkc; // kN, the shown value (per rod for the other units)
+        double VRdc; // kN
+        double VgSd; // kN
+        double beta; // acting over the shown V_Rd,c
+        bool pushOut;
+    };
+    const SideEdge none{0, false, true};
+    const auto at = [](double c) { return SideEdge{c, false, true}; };
+    const auto confinedAt = [](double c) { return SideEdge{c, true, true}; };
+    const double r2 = std::sqrt(2.0);
+    // clang-format off
+    const Row rows[] = {
+        // 0,8 kN up the wall towards c3 at 120: v = 1,25 + 1,25 x 20 / 150 = 1,41667, shown 1,42;
+        // V_Rd,c = 1 x 1,42 / 2,5 = 0,568, shown 0,57; 0,80 / 0,57 = 1,40351, red
+        {"porotherm, towards c3", true, true, AnchorCount::one, 0, {none, none, at(120), none},
+         0, 0.8, 0, true, EdgeSide::edge3, 120, 1.41667, 0.568, 0.8, 0.8 / 0.57, true},
+        {"porotherm, towards c4", true, true, AnchorCount::one, 0, {none, none, none, at(120)},
+         0, -0.8, 0, true, EdgeSide::edge4, 120, 1.41667, 0.568, 0.8, 0.8 / 0.57, true},
+        // Away from c4 with nothing along it: no load on that edge
+        {"porotherm, away from c4", true, true, AnchorCount::one, 0, {none, none, none, at(120)},
+         0, 0.8, 0, false, EdgeSide::edge1, 0, 0, 0, 0, 0, true},
+        {"porotherm, c3 confined", true, true, AnchorCount::one, 0, {none, none, confinedAt(120), none},
+         0, 0.8, 0, false, EdgeSide::edge1, 0, 0, 0, 0, 0, true},
+        // Along c3: k 0,45, V_Rk,c 17,24, V_Rd,c = 17,24 / 2,5 = 6,896, shown 6,90; 3 / 6,90 = 0,43478
+        {"solid, along c3", false, true, AnchorCount::one, 0, {none, none, at(100), none},
+         3, 0, 0, true, EdgeSide::edge3, 100, 17.23530, 6.896, 3, 3 / 6.90, true},
+        // Dry joints, d_min 300, h 120, h_b 60, towards c4 at 100: c = min(100, 300, 80, 20) = 20;
+        // V_Rk,c = 0,25 x 38,30067 x 20^1,5 / 1000 = 0,85643, shown 0,86; 0,86 / 2,5 = 0,344, 0,34;
+        // 1 / 0,34 = 2,94118, red
+        {"solid dry, towards c4", false, false, AnchorCount::one, 0, {none, none, none, at(100)},
+         0, -1, 0, true, EdgeSide::edge4, 20, 0.85643, 0.344, 1, 1 / 0.34, true},
+        // 1 kN towards c2 and 1 kN towards c3, each edge hypot(1, 1) = 1,41421 (k 0,25). c2 at 100:
+        // 9,58 / 2,5 = 3,832, 3,83, ratio 0,36925; c3 at 200: 9,57517 x 2,82843 = 27,08267, shown
+        // 27,08, 10,832, 10,83, ratio 0,13058. The nearer edge governs, whichever it is.
+        {"solid, c2 nearer than c3", false, true, AnchorCount::one, 0, {none, at(100), at(200), none},
+         1, 1, 0, true, EdgeSide::edge2, 100, 9.57517, 3.832, r2, r2 / 3.83, true},
+        {"solid, c3 nearer than c2", false, true, AnchorCount::one, 0, {none, at(200), at(100), none},
+         1, 1, 0, true, EdgeSide::edge3, 100, 9.57517, 3.832, r2, r2 / 3.83, true},
+        // Both side edges confined: no pushing out, and the upper edge is checked all the same:
+        // 1 / 3,83 = 0,26110
+        {"solid, side edges confined, towards c3", false, true, AnchorCount::one, 0,
+         {confinedAt(100), confinedAt(100), at(100), none},
+         0, 1, 0, true, EdgeSide::edge3, 100, 9.57517, 3.832, 1, 1 / 3.83, false},
+        // Two rods 200 apart, V_Sd,1 2 and M_Sd,3 0,2: k = 0,2 / 0,02 = 10 kN/m, T2 = +1 at the
+        // left rod and -1 at the right one, V1 = 1 each. Towards c3: P = +1 (left rod), Q = |1| +
+        // |1| = 2: hypot(1, 2) = 2,23607. Porotherm at c3 150: v = 1,25 + 1,25 x 50 / 150 =
+        // 1,66667, shown 1,67; V_Rd,c = 2 x 1,67 / 2,5 = 1,336, 1,34; 2,23607 / 1,34 = 1,66871, red
+        {"porotherm, two rods twisted, towards c3", true, true, AnchorCount::two, 200,
+         {none, none, at(150), none},
+         2, 0, 0.2, true, EdgeSide::edge3, 150, 1.66667, 1.336, std::sqrt(5.0), std::sqrt(5.0) / 1.34, true},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MasonryInput input = solidBrickGroup();
+        if (row.porotherm) {
+            input.unit = {UnitType::porotherm25, UnitPosition::stretcher, 15, 238, 373, 250};
+            input.rod = {RodDiameter::d12, SteelClass::class58};
+            input.layout.s_min = 120;
+            input.layout.c_min = 120;
+            input.layout.h_ef = 85;
+            input.layout.h = 238;
+            input.joints.d_min = 200;
+        }
+        input.joints.filled = row.filled;
+        if (!row.filled) input.joints.d_min = 300;
+        input.layout.n = row.n;
+        input.layout.s1 = row.s1;
+        input.layout.edge1 = row.edges[0];
+        input.layout.edge2 = row.edges[1];
+        input.layout.edge3 = row.edges[2];
+        input.layout.edge4 = row.edges[3];
+        input.actions.NSd = 0.1;
+        input.actions.VSd1 = row.VSd1;
+        input.actions.VSd2 = row.VSd2;
+        input.actions.MSd3 = row.MSd3;
+        const Verification v = completed(verifyMasonryAnchorage(input));
+        ASSERT_TRUE(v.shear);
+        EXPECT_EQ(std::holds_alternative<BrickPushOutCheck>(v.shear->brickPushOut), row.pushOut);
+        const auto* edge = std::get_if<BrickEdgeCheck>(&v.shear->brickEdge);
+        ASSERT_EQ(edge != nullptr, row.checked);
+        if (!edge) continue;
+        EXPECT_EQ(edge->governing, row.governing);
+        EXPECT_EQ(edge->solidBrickFormula, !row.porotherm);
+        EXPECT_NEAR(edge->c, row.c, tol);
+        EXPECT_NEAR(edge->VRkc, row.VRkc, 5e-6);
+        EXPECT_NEAR(edge->VRdc, row.VRdc, 1e-12);
+        EXPECT_NEAR(edge->VgSd, row.VgSd, 1e-12);
+        EXPECT_NEAR(edge->betaVc.value, row.beta, 1e-12);
+        EXPECT_EQ(edge->betaVc.colour, row.beta > 1 ? RatioColour::red : RatioColour::green);
+    }
+}
+
+// The example of an engineer's everyday design: one d12 class 5.8 in Porotherm 25 P+W, N 0,1 kN,
+// 0,8 kN up the wall towards an upper edge at 120 mm. Pull-out and brick breakout 0,1 / (2,5 /
+// 2,5) = 0,10 govern the tension; the edge row 0,80 / 0,57 = 1,40351 the shear: combined 0,10 +
+// 1,40351 = 1,50351, red against 1,0 (the local brick failure alone gave 0,10 + 0,80 = 0,90, green).
+TEST(MasonryVerification, ShearTowardsTheUpperEdgeFailsTheCombinedCheck) {
+    MasonryInput input = solidBrickGroup();
+    input.unit = {UnitType::porotherm25, UnitPosition::stretcher, 15, 238, 373, 250};
+    input.rod = {RodDiameter::d12, SteelClass::class58};
+    input.layout = {AnchorCount::one, 0, 0, 120, 120, 85, 238, {}, {}, {120, false, true}, {}};
+    input.joints.d_min = 200;
+    input.actions.NSd = 0.1;
+    input.actions.VSd2 = 0.8;
+    const Verification v = completed(verifyMasonryAnchorage(input));
+    ASSERT_TRUE(v.combined);
+    EXPECT_NEAR(v.combined->betaNmax, 0.1, 1e-12);
+    EXPECT_NEAR(v.combined->betaVmax, 0.8 / 0.57, 1e-12);
+    EXPECT_NEAR(v.combined->betaNV.value, 0.1 + 0.8 / 0.57, 1e-12);
+    EXPECT_EQ(v.combined->betaNV.colour, RatioColour::red);
+    EXPECT_NEAR(v.shear->localBrick.betaVb.value, 0.8, 1e-12);
 }
 
 TEST(MasonryVerification, CompressedGroupAndShearOnly) {

@@ -1,0 +1,20 @@
+#include "edge_captions.h"
+
+#include "common/language.h"
+#include "results_windows.h"
+
+#include <string>
+
+namespace tenacor::masonry::results {
+
+void nomina_bordo(forms::Program& program, std::string_view bordo) {
+    const int code = common::lingua(program);
+    if (code != common::Italian && code != common::English) return;
+    const std::string suffisso = bordo.empty() ? std::string() : " " + std::string(bordo);
+    program.form<Ancoraggi33>().control("Label46").setCaption(common::byLanguage(code, "Bordo", "Edge") +
+                                                              suffisso);
+    program.form<Ancoraggi22>().Frame8.setCaption(common::byLanguage(code, "Rottura bordo", "Edge failure") +
+                                                  suffisso);
+}
+
+} // namespace tenacor::masonry::results

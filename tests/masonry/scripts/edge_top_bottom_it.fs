@@ -1,0 +1,47 @@
+# A shear up or down the wall is checked at the upper or lower edge it points at, as a shear along
+# the wall at a side edge, and the row names its edge; the upper and lower edges can be confined.
+# Worked by hand; Italian settings.
+lang 3
+start
+choose Muratura.Combo13 ''Porotherm 25 P+W''
+include edge_top_bottom.part
+expect Muratura.Label166 
+expect Ancoraggi33.Label46 Bordo c3
+expect Ancoraggi22.Frame8 Rottura bordo c3
+expect Ancoraggi22.symbolText77 c3
+expect Ancoraggi22.Text77 -
+expect Ancoraggi22.Text82 1,42
+expect Ancoraggi33.Text11 0,80
+expect Ancoraggi33.Text12 0,57
+expect Ancoraggi33.Text4 1,40
+expect Ancoraggi33.Text4.BackColor &H000000FF&
+expect Ancoraggi33.Text15 1,40
+expect Ancoraggi33.Text1 1,50
+expect Ancoraggi33.Text1.BackColor &H000000FF&
+# The upper edge confined: no edge check; the local brick failure 0.80 / (2.5 / 2.5) = 0.80 governs
+# the shear, combined 0.10 + 0.80 = 0.90, green.
+choose Muratura.Combo8 Confinato
+click Muratura.Command10
+expect Ancoraggi33.Label41.Visible True
+expect Ancoraggi33.Text4.Visible False
+expect Ancoraggi33.Label46 Bordo
+expect Ancoraggi22.Frame8 Rottura bordo
+expect Ancoraggi33.Text1 0,90
+expect Ancoraggi33.Text1.BackColor &H0080FF80&
+# The same edge below the rod and the shear down the wall: the lower edge, with the same numbers.
+choose Muratura.Combo8 Non Confinato
+set Muratura.Text87 
+set Muratura.Text46 120
+set Muratura.Text70 -0.8
+click Muratura.Command10
+expect Ancoraggi33.Label46 Bordo c4
+expect Ancoraggi22.Frame8 Rottura bordo c4
+expect Ancoraggi33.Text11 0,80
+expect Ancoraggi33.Text12 0,57
+expect Ancoraggi33.Text4 1,40
+expect Ancoraggi33.Text1 1,50
+# The shear up the wall points away from the lower edge and runs along none: nothing to check.
+set Muratura.Text70 0.8
+click Muratura.Command10
+expect Ancoraggi33.Label41.Visible True
+expect Ancoraggi33.Label46 Bordo
