@@ -1,6 +1,7 @@
 #include "desktop_program.h"
 
 #include "desktop_look.h"
+#include "program_application.h"
 #include "program_view.h"
 #include "qt_services.h"
 #include "qt_text_metrics.h"
@@ -13,12 +14,12 @@
 namespace tenacor::qt {
 
 int runDesktopProgram(int argc, char** argv, const DesktopProgram& desktopProgram) {
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = makeProgramApplication(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(desktopProgram.applicationName));
     if (!desktopProgram.displayName.empty())
         QApplication::setApplicationDisplayName(QString::fromStdString(desktopProgram.displayName));
     QApplication::setQuitOnLastWindowClosed(false); // the program decides when it ends
-    applyDesktopLook(application);
+    applyDesktopLook(*application);
     forms::setTextMetrics(std::make_shared<QtTextMetrics>());
 
     const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();

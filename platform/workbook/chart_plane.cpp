@@ -1,7 +1,7 @@
 #include "chart_plane.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace tenacor::workbook {
 
@@ -11,10 +11,11 @@ namespace {
 // the bottom tenth, and a narrow margin stays at either side.
 constexpr double kLeft = 0.04, kRight = 0.96, kTop = 0.10, kBottom = 0.90;
 
+// Six decimals with a point, whatever the process locale.
 std::string fraction(double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return std::string(text, written.ptr);
 }
 
 } // namespace

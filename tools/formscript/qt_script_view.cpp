@@ -1,6 +1,7 @@
 #include "qt_script_view.h"
 
 #include "platform/qt/desktop_look.h"
+#include "platform/qt/program_application.h"
 #include "platform/qt/program_view.h"
 #include "platform/qt/qt_text_metrics.h"
 #include "platform/qt/window_picture.h"
@@ -24,7 +25,7 @@ void chooseOffscreenWithoutDisplay() {
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     chooseOffscreenWithoutDisplay();
-    return std::make_unique<QApplication>(argc, argv);
+    return qt::makeProgramApplication(argc, argv);
 }
 
 } // namespace
