@@ -310,6 +310,34 @@ TEST(AxialRange, TheCompressionBoundIsNotReached) {
     }
 }
 
+// The same plate with the rods' own law, tension only: no steel in compression, so the compression
+// bound is the concrete's alone, 17 x 90 000 = 1 530 kN, reached at a uniform strain on the plateau
+// (from 0.002 to 0.0035). The tension bound stays 628 x 400 = 251.2 kN. A load of 1 500 kN beside
+// 0.1 kNm is 98 % of 1 530 kN: a plane that left a strip of the plate uncompressed would carry at
+// most 17 x 300 x (300 - t), so the whole plate is compressed and every rod, inside it, carries
+// nothing.
+TEST(AxialRange, WithTensionOnlyRodsTheCompressionBoundIsTheConcretes) {
+    struct Case {
+        double axial; // [N] compression positive
+        RunStatus status;
+    };
+    for (const Case& c : {Case{1500e3, RunStatus::success}, Case{1531e3, RunStatus::axialForceOutOfRange},
+                          Case{1675e3, RunStatus::axialForceOutOfRange}}) {
+        test::SectionCase plate = four_bars(c.axial, 0.0, -0.1e6 / c.axial / 1000.0, -0.1e6);
+        plate.steel_law = {"7", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
+        const test::TestFolder folder;
+        folder.write("1.in", test::section_text(plate));
+        std::ostringstream console;
+        const RunResult result = programma_principale(folder.path(), console);
+        EXPECT_EQ(result.status, c.status) << c.axial << console.str();
+        EXPECT_NEAR(result.nuPlus, 1530000.0, 0.01);
+        EXPECT_NEAR(result.nuMinus, -251200.0, 1e-6);
+        if (c.status != RunStatus::success) continue;
+        const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
+        EXPECT_EQ(stresses, std::vector<double>(4, 0.0));
+    }
+}
+
 // One M10 rod of class 4.6 in the middle of a 300 x 225 plate, 0.252 kNm about each axis: the
 // moment of the states the search reaches turns away from the diagonal (M2 a third larger than
 // M1) while the moment about axis 1 sits in its band and the ratio within 0.5 of the load's. Such
