@@ -313,9 +313,9 @@ TEST(AxialRange, TheCompressionBoundIsNotReached) {
 // The same plate with the rods' own law, tension only: no steel in compression, so the compression
 // bound is the concrete's alone, 17 x 90 000 = 1 530 kN, reached at a uniform strain on the plateau
 // (from 0.002 to 0.0035). The tension bound stays 628 x 400 = 251.2 kN. A load of 1 500 kN beside
-// 0.1 kNm is 98 % of 1 530 kN: a plane that left a strip of the plate uncompressed would carry at
-// most 17 x 300 x (300 - t), so the whole plate is compressed and every rod, inside it, carries
-// nothing.
+// 0.1 kNm leaves at most (1 530 000 - 1 500 000) / 17 = 1 765 mm2 of the plate uncompressed, less
+// than the 5 000 mm2 of the smallest corner that a line through a rod 50 mm in from both edges cuts
+// off: every rod is compressed and carries nothing.
 TEST(AxialRange, WithTensionOnlyRodsTheCompressionBoundIsTheConcretes) {
     struct Case {
         double axial; // [N] compression positive
