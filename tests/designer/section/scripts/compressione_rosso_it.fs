@@ -8,28 +8,10 @@
 # rods 26.64 kN, the near rod (+0.0016169) nothing. The steel check: N_Rd,s = 196 / 1.5 = 130.67,
 # 132.52 / 130.67 = 1.01 (132.51 / 130.67 = 1.01 as well) and red; a rod that propped the plate left
 # 117.12 kN, 0.90 green.
-lang 3
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-choose Ancoraggi1.Combo3 CLS Non Fessurato
+include parts/rods_4xM24_it.fsi
 choose Ancoraggi1.Combo4 C30/37
-choose Ancoraggi1.Combo6 Normale
-choose Ancoraggi1.Combo7 Rotopercussione
-choose Ancoraggi1.Combo5 Tenacor RX 720
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
-choose Ancoraggi1.Combo12 classe 8.8
 choose Ancoraggi1.Combo1 20
 set Ancoraggi1.Text10 240
-set Ancoraggi1.Text33 500
-set Ancoraggi1.Text50 200
-set Ancoraggi1.Text54 200
-set Ancoraggi1.Text14 300
-set Ancoraggi1.Text13 300
-set Ancoraggi1.Text11 20
 set Ancoraggi1.Text55 -130.7
 set Ancoraggi1.Text3 39
 set Ancoraggi1.Text4 39
