@@ -60,9 +60,9 @@ struct UltimatePoint {
 // Whether a law's stress never falls as the strain grows, up to the curvature limit below (where
 // the direct solve of the equilibrium continues it with a rising branch): concrete laws 3 to 7 and
 // steel laws 1 to 5 and 7 with non-negative moduli and ordered strains (law 7: nothing in
-// compression, rising in tension). Concrete laws 1 and 2 drop their
-// little tension to nothing and law 8 falls past its peak; for such a law two planes may carry the
-// same load, so a converged plane past a limit proves nothing about the others.
+// compression, rising in tension). Concrete laws 1 and 2 drop their little tension to nothing and
+// law 8 falls past its peak; for such a law two planes may carry the same load, so a converged plane
+// past a limit proves nothing about the others.
 [[nodiscard]] bool neverFalls(const MaterialRow& law, bool isConcrete);
 
 // One branch of a concrete law, a polynomial of the strain: c0 + c1 eps + c2 eps^2 for

@@ -37,8 +37,9 @@ SearchSettings search_settings(const InputModel& model, const SectionGeometry& g
 }
 
 // The tolerance of the state handed on: the file's share of the load, |tol N|, but never below the
-// same share of the force the rods carry at the end of their elastic branch in tension (As f_y), so that a
-// nearly nil N (the designer writes 1 N for none) is still met to a force that matters to a rod.
+// same share of the force the rods carry at the end of their elastic branch in tension (As f_y), so
+// that a nearly nil N (the designer writes 1 N for none) is still met to a force that matters to a
+// rod.
 // The section's crushing force, on which the search steers, is no measure of the load: on a large
 // plate under a small load it is larger than the load itself.
 double load_tolerance(const InputModel& model, const SectionGeometry& geometry, double searchTolerance) {
