@@ -79,11 +79,18 @@ double legame_cls_solutore(const MaterialRow& law, double strain) {
     return 0.0;
 }
 
+bool steelCarriesCompression(const MaterialRow& law) {
+    return !is_law(law, kTensionOnlySteelLaw);
+}
+
 double legame_acciaio_solutore(const MaterialRow& law, double strain) {
     const double ey = law.entry(2);
     const double es = law.entry(3);
     const double fy = es * ey;
     const double a = std::abs(strain);
+    // The tension-only law is law 3 in tension.
+    const bool tension_only = is_law(law, kTensionOnlySteelLaw);
+    if (tension_only && !(strain < 0.0)) return 0.0;
     double magnitude = 0.0;
     if (is_law(law, 1.0)) {
         if (a <= reachOfLimit(ey)) magnitude = es * a;
@@ -93,7 +100,7 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
         } else if (a <= reachOfLimit(law.entry(4))) {
             magnitude = fy;
         }
-    } else if (is_law(law, 3.0)) {
+    } else if (is_law(law, 3.0) || tension_only) {
         if (a <= ey) {
             magnitude = es * a;
         } else if (a <= reachOfLimit(law.entry(4))) {
@@ -149,7 +156,9 @@ UltimatePoint ultimatePoint(const MaterialRow& law, bool isConcrete) {
     const double modulus = law.entry(3);
     if (is_law(law, 1.0)) return {e1, modulus * e1};
     if (is_law(law, 2.0)) return {law.entry(4), modulus * e1};
-    if (is_law(law, 3.0)) return {law.entry(4), modulus * e1 + (law.entry(4) - e1) * law.entry(5)};
+    // Law 7 (steel) reaches its ultimate point in tension, as law 3 does.
+    if (is_law(law, 3.0) || (!isConcrete && is_law(law, kTensionOnlySteelLaw)))
+        return {law.entry(4), modulus * e1 + (law.entry(4) - e1) * law.entry(5)};
     if (is_law(law, 4.0)) {
         // Ultimate strain where the stress law itself ends (entry 6), and the stress the law
         // gives there: the plateau plus the last branch.
@@ -198,7 +207,8 @@ bool neverFalls(const MaterialRow& law, bool isConcrete) {
     }
     if (is_law(law, 1.0)) return rising && e4 <= e2 && e6 <= e2;
     if (is_law(law, 2.0)) return rising && e2 <= e4 && e6 <= e4;
-    if (is_law(law, 3.0)) return rising && law.entry(5) >= 0.0 && e2 <= e4 && e6 <= e4;
+    if (is_law(law, 3.0) || is_law(law, kTensionOnlySteelLaw))
+        return rising && law.entry(5) >= 0.0 && e2 <= e4 && e6 <= e4;
     if (is_law(law, 4.0)) return rising && law.entry(5) >= 0.0 && e2 <= e4 && e4 <= e6;
     if (is_law(law, 5.0)) return rising && law.entry(5) >= 0.0 && law.entry(7) >= 0.0 && e2 <= e4 && e4 <= e6;
     return false;

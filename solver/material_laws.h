@@ -12,8 +12,15 @@ namespace elaboratore {
 // Stress of a concrete fibre inside the section; a strain outside every branch of the law
 // (or an unknown law type) carries nothing.
 [[nodiscard]] double legame_cls_solutore(const MaterialRow& law, double strain);
-// Stress of a steel point: the law acts on |strain| and the stress takes the sign of the strain.
+// Stress of a steel point. Laws 1 to 5 act on |strain| and the stress takes the sign of the strain;
+// law 7 is law 3 in tension and carries nothing in compression: an anchor rod under a base plate,
+// which the plate lifts in tension but which the concrete under the plate relieves of every
+// compression (ETAG 001 Annex C 4.2.1 c).
 [[nodiscard]] double legame_acciaio_solutore(const MaterialRow& law, double strain);
+// Steel law type of the tension-only rod.
+inline constexpr double kTensionOnlySteelLaw = 7.0;
+// Whether a steel law carries compression (every law but the tension-only one).
+[[nodiscard]] bool steelCarriesCompression(const MaterialRow& law);
 // Stress of a strip segment: law 1 carries tension only, law 3 both signs.
 [[nodiscard]] double legame_fibra(const MaterialRow& law, double strain);
 
@@ -52,9 +59,10 @@ struct UltimatePoint {
 
 // Whether a law's stress never falls as the strain grows, up to the curvature limit below (where
 // the direct solve of the equilibrium continues it with a rising branch): concrete laws 3 to 7 and
-// steel laws 1 to 5 with non-negative moduli and ordered strains. Concrete laws 1 and 2 drop their
-// little tension to nothing and law 8 falls past its peak; for such a law two planes may carry the
-// same load, so a converged plane past a limit proves nothing about the others.
+// steel laws 1 to 5 and 7 with non-negative moduli and ordered strains (law 7: nothing in
+// compression, rising in tension). Concrete laws 1 and 2 drop their little tension to nothing and
+// law 8 falls past its peak; for such a law two planes may carry the same load, so a converged plane
+// past a limit proves nothing about the others.
 [[nodiscard]] bool neverFalls(const MaterialRow& law, bool isConcrete);
 
 // One branch of a concrete law, a polynomial of the strain: c0 + c1 eps + c2 eps^2 for

@@ -149,9 +149,11 @@ SectionGeometry buildGeometry(const InputModel& model, const UltimateValues& ult
     g.xg = g.homogenised.sx / g.homogenised.area;
     g.yg = g.homogenised.sy / g.homogenised.area;
 
-    // The exact outline area and the plain steel area, not the grid area and not n As.
+    // The exact outline area and the plain steel area, not the grid area and not n As. Steel that
+    // carries no compression adds nothing to the compression bound.
     g.concreteCapacity = ultimate.concreteStress * g.bare.area;
-    g.nuPlus = g.concreteCapacity + g.steel.plainArea * ultimate.steelStress;
+    const double compressed_steel = steelCarriesCompression(model.tabella_materiali.steel()) ? 1.0 : 0.0;
+    g.nuPlus = g.concreteCapacity + compressed_steel * g.steel.plainArea * ultimate.steelStress;
     g.nuMinus = -g.steel.plainArea * ultimate.steelStress;
     return g;
 }

@@ -92,7 +92,7 @@ struct SectionGeometry {
     FibreGrid grid;
     StripSegments segments;
     double concreteCapacity = 0.0; // Nc,max = fu,c Ac [N]
-    double nuPlus = 0.0;           // Nu+ = fu,c Ac + As fu,s [N]
+    double nuPlus = 0.0;           // Nu+ = fu,c Ac + As fu,s [N]; fu,c Ac for tension-only steel
     double nuMinus = 0.0;          // Nu- = -As fu,s [N]
 };
 

@@ -37,14 +37,15 @@ SearchSettings search_settings(const InputModel& model, const SectionGeometry& g
 }
 
 // The tolerance of the state handed on: the file's share of the load, |tol N|, but never below the
-// same share of the force the rods carry at the end of their elastic branch (As f_y), so that a
-// nearly nil N (the designer writes 1 N for none) is still met to a force that matters to a rod.
+// same share of the force the rods carry at the end of their elastic branch in tension (As f_y), so
+// that a nearly nil N (the designer writes 1 N for none) is still met to a force that matters to a
+// rod.
 // The section's crushing force, on which the search steers, is no measure of the load: on a large
 // plate under a small load it is larger than the load itself.
 double load_tolerance(const InputModel& model, const SectionGeometry& geometry, double searchTolerance) {
     const MaterialRow& steel = model.tabella_materiali.steel();
     const double rods_elastic =
-        geometry.steel.plainArea * std::abs(legame_acciaio_solutore(steel, steel.entry(2)));
+        geometry.steel.plainArea * std::abs(legame_acciaio_solutore(steel, -steel.entry(2)));
     const double tolerance = std::abs(model.tolerance) * std::max(std::abs(model.axialForce), rods_elastic);
     if (!(tolerance > 0.0) || !std::isfinite(tolerance)) return searchTolerance;
     return std::min(tolerance, searchTolerance);

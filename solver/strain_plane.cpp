@@ -306,11 +306,13 @@ double FibreSection::extendedConcreteStress(double strain, const BeyondLimit& be
     return beyond.stress + beyond.slope * (strain - beyond.limit);
 }
 
+// Steel that carries no compression has no limit to reach there: it stays at nothing.
 double FibreSection::extendedSteelStress(double strain) const {
     const double limit = steel_limit_;
     const double size = std::abs(strain);
-    if (!(size > limit) || !(limit > 0.0)) return legame_acciaio_solutore(steel_, strain);
-    const double limit_stress = std::abs(legame_acciaio_solutore(steel_, limit));
+    if (!(size > limit) || !(limit > 0.0) || (strain >= 0.0 && !steelCarriesCompression(steel_)))
+        return legame_acciaio_solutore(steel_, strain);
+    const double limit_stress = std::abs(legame_acciaio_solutore(steel_, -limit));
     const double stress = limit_stress + kBeyondLimitStiffness * limit_stress / limit * (size - limit);
     return strain < 0.0 ? -stress : stress;
 }

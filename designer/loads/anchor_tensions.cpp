@@ -1,5 +1,7 @@
 #include "anchor_tensions.h"
 
+#include <algorithm>
+
 namespace tenacor::designer::loads {
 
 namespace {
@@ -12,7 +14,8 @@ double sgn(double v) {
 
 NodeValues uniformTensions(const GroupFrame& f, double NSd) {
     NodeValues N{};
-    forEachAnchor(f, [&](int, int, int k) { N[k] = NSd / f.n; });
+    const double tension = std::max(NSd, 0.0);
+    forEachAnchor(f, [&](int, int, int k) { N[k] = tension / f.n; });
     return N;
 }
 

@@ -17,7 +17,8 @@ struct AxialActions {
     double MSd2 = 0; // kNm
 };
 
-// Every anchor takes N_Sd / n: a plate without stand-off that carries no moment.
+// A plate without stand-off that carries no moment: every anchor takes N_Sd / n of a tension, and
+// nothing of a compression, which the plate bears on the concrete (ETAG 001 Annex C 4.2.1 c).
 NodeValues uniformTensions(const GroupFrame& f, double NSd);
 
 // The tensions of the section solver: the stress sigma_k of steel point k [N/mm², compression
@@ -26,7 +27,8 @@ NodeValues uniformTensions(const GroupFrame& f, double NSd);
 NodeValues solverTensions(const GroupFrame& f, std::span<const double> stresses, double area, bool groupA);
 
 // The linear distribution of a stand-off plate: N_Sd / n plus the share of each moment, equal on
-// every anchor of one side of the centre line and none on the line itself. A single row takes no
+// every anchor of one side of the centre line and none on the line itself. The plate stands on its
+// rods, not on the concrete, so a rod takes compression as well as tension. A single row takes no
 // moment about axis 1, a single column none about axis 2.
 NodeValues linearTensions(const GroupFrame& f, const AxialActions& a);
 

@@ -16,9 +16,10 @@ struct LawBox {
     const char* iniziale;
 };
 
-// In the order the window shows them, top to bottom.
+// In the order the window shows them, top to bottom. The steel law type is the rods' own, the
+// bilinear law in tension that carries nothing in compression (`rodLawType`).
 constexpr LawBox caselle_acciaio[] = {
-    {0, "Tipo di Legame", "3"}, {1, "εsy", "0.00168"}, {2, "εsu", "0.006"},
+    {0, "Tipo di Legame", "7"}, {1, "εsy", "0.00168"}, {2, "εsu", "0.006"},
     {5, "E1", "200000"},        {4, "E2", "0"},
 };
 

@@ -14,7 +14,7 @@ public:
     static constexpr const char* Name = "MatAcc";
     explicit MatAcc(forms::Program& program);
 
-    // `legame_acciaio`: 0 law type, 1 eps_sy, 2 eps_su, 4 E2 [N/mm²], 5 E1 [N/mm²].
+    // `legame_acciaio`: 0 law type (7, tension only), 1 eps_sy, 2 eps_su, 4 E2 [N/mm²], 5 E1 [N/mm²].
     forms::TextBox& legame_acciaio(int elemento) const { return *lawBoxes_.at(elemento); }
 
     forms::CommandButton& conferma = add<forms::CommandButton>("Command1", nullptr, 600, 2640, 1200, 375);

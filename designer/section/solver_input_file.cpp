@@ -136,8 +136,11 @@ bool allFinite(const SectionData& dati) {
 
 std::optional<AxialRange> axialRange(const SectionData& dati) {
     const auto& acciaio = dati.tabella_acciaio;
-    if (acciaio[1] != 3 || common::pointValue(dati.legame_cls[0]) != 6) return std::nullopt;
-    // Bilinear steel at its ultimate strain; the concrete at fcd over the whole outline.
+    const bool solo_trazione = acciaio[1] == rodLawType;
+    if ((acciaio[1] != 3 && !solo_trazione) || common::pointValue(dati.legame_cls[0]) != 6)
+        return std::nullopt;
+    // Bilinear steel at its ultimate strain; the concrete at fcd over the whole outline, with the
+    // steel only where it carries compression.
     const double f_su = sigma_su(acciaio); // N/mm²
     double As = 0;                         // mm²
     for (const AnchorPoint& p : dati.barre)
@@ -150,7 +153,8 @@ std::optional<AxialRange> axialRange(const SectionData& dati) {
         doppia_area += a.X * b.Y - b.X * a.Y;
     }
     const double Ac = std::fabs(doppia_area) / 2;
-    return AxialRange{As * f_su / 1000, (Ac * dati.fcd + As * f_su) / 1000};
+    const double As_compresso = solo_trazione ? 0 : As; // mm²
+    return AxialRange{As * f_su / 1000, (Ac * dati.fcd + As_compresso * f_su) / 1000};
 }
 
 } // namespace tenacor::designer::section

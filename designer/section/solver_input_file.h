@@ -56,8 +56,9 @@ bool allFinite(const SectionData& dati);
 std::string solverInputText(const SectionData& dati);
 
 // The range of axial force the section can carry, in kN (tension positive): what the solver
-// checks before it searches. Known only for the laws the designer gives it (bilinear steel,
-// parabola-rectangle concrete).
+// checks before it searches. Known only for bilinear steel (the rods' law in tension only, or in
+// both signs) with parabola-rectangle concrete: A_s f_su in tension, f_cd A_c in compression (plus
+// A_s f_su for steel that carries compression).
 struct AxialRange {
     double trazione;     // kN, the largest tension
     double compressione; // kN, the largest compression, as a positive number

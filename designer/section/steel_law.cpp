@@ -61,7 +61,7 @@ std::optional<SteelLawTable> lawTable(const ClassLaw& classe, double d, double h
     const LawValues* valori = std::get_if<LawValues>(&risultato);
     if (valori == nullptr) return std::nullopt;
     SteelLawTable legge{};
-    legge[1] = bilinearLawType;
+    legge[1] = rodLawType;
     legge[2] = common::pointValue(valori->eps_sy);
     legge[3] = valori->eps_su_solver;
     legge[4] = E1_acciaio;

@@ -1,10 +1,10 @@
-// The steel law of the anchor rods by steel class, as the section solver is given it: elastic with
-// the window's modulus up to the class's nominal yield strength f_yk, then a hardening branch that
-// reaches the nominal tensile strength f_uk at the ultimate strain. A rod of a design that passes
-// the steel check (N_Rd,s = A_s f_uk / gamma_Ms, gamma_Ms >= 1.2 f_uk / f_yk) never leaves the
-// elastic branch, so the anchor forces are elastic (TR 029 4.2, ETAG 001 Annex C 4.2.1). Carbon
-// steels have a fixed ultimate strain; for the stainless classes it depends on the rod's diameter
-// and embedment.
+// The steel law of the anchor rods by steel class, as the section solver is given it: in tension,
+// elastic with the window's modulus up to the class's nominal yield strength f_yk, then a hardening
+// branch that reaches the nominal tensile strength f_uk at the ultimate strain; in compression
+// nothing. A rod of a design that passes the steel check (N_Rd,s = A_s f_uk / gamma_Ms, gamma_Ms >=
+// 1.2 f_uk / f_yk) never leaves the elastic branch, so the anchor forces are elastic (TR 029 4.2,
+// ETAG 001 Annex C 4.2.1). Carbon steels have a fixed ultimate strain; for the stainless classes it
+// depends on the rod's diameter and embedment.
 #pragma once
 
 #include <array>
@@ -33,8 +33,12 @@ std::span<const ClassLaw> classLaws();
 // The row of a class by its exact list text, Italian or English.
 const ClassLaw* classLaw(std::string_view testo);
 
-// The bilinear law of the steel window: its law type and initial elastic modulus [N/mm²].
-inline constexpr double bilinearLawType = 3;
+// The law type of the rods in the steel window: the solver's bilinear law in tension that carries
+// nothing in compression (law 7). Under a plate that bears on the concrete, the concrete takes all
+// the compression and the rods in the compressed zone carry no normal force (ETAG 001 Annex C 4.2.1
+// c, TR 029 4.2); a rod that took compression would prop the plate and relieve the tensioned ones.
+inline constexpr double rodLawType = 7;
+// The initial elastic modulus of the steel window [N/mm²].
 inline constexpr double E1_acciaio = 200000;
 
 // What a class writes into the steel law window: elements 1, 2 (carbon steels only) and 4, and

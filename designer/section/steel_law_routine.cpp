@@ -86,6 +86,9 @@ bool Ancoraggi3::MatAcciaio() {
             return false;
         }
         const LawValues& valori = std::get<LawValues>(legge);
+        // The rods carry no compression whatever law type the window was given before (a section
+        // file may bring one that does).
+        finestra.legame_acciaio(0).setText(common::pointText(rodLawType));
         finestra.legame_acciaio(1).setText(valori.eps_sy);
         if (valori.eps_su) finestra.legame_acciaio(2).setText(*valori.eps_su);
         finestra.legame_acciaio(4).setText(valori.E2);

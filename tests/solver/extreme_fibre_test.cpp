@@ -74,9 +74,11 @@ TEST(ExtremeFibre, NoStateIsWrittenWithACornerPastTheCrushingStrain) {
 
 // The resisting moment (mode 1) is that of the ultimate state with the extreme fibre on the limit,
 // carrying the load's N within the load's tolerance, 0.001 x max(1 190, 6 x 84 x 240) = 120.96 N,
-// not within the search's 0.001 x the crushing force (2 737.2 N). The clean-up drops the small M2,
-// so the state bends about axis 1: eps = 0.0035 - g y, the cells' centres at 4.73 mm, fcd 11.333,
-// the rods on their bilinear law. At N = 1 190 N, g = 1.133607e-4 /mm and M1 = -33.0093 kNm; the
+// not within the search's 0.001 x the crushing force (0.001 x 11.333 x 473² = 2 535.6 N; the rods
+// carry no compression and add nothing to it). The clean-up drops the small M2, so the state bends
+// about axis 1: eps = 0.0035 - g y, the cells' centres at 4.73 mm, fcd 11.333, the rods on their
+// law in tension, all of them: the neutral axis lies 0.0035 / g = 30.9 mm inside the compressed
+// edge, the nearest rods 40 mm. At N = 1 190 N, g = 1.133607e-4 /mm and M1 = -33.0093 kNm; the
 // ends of the tolerance, 1 069.04 and 1 310.96 N, give -32.9869 and -33.0318 kNm.
 TEST(ExtremeFibre, TheUltimateStatePutsTheCornerOnTheLimit) {
     const Outcome ultimate = run(inMode(bench::solverInputText(sixM12(35.0)), "1"));

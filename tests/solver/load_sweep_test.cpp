@@ -1,9 +1,8 @@
 // Loads as the designer hands them to the solver, each result checked by an integration of the
-// section written out here from the stresses of "cur.out" alone: the steel law turned back gives
-// each rod's strain, three rods give the strain plane (the fourth must lie on it), and the
-// parabola-rectangle over the 100 x 100 cells gives the concrete. The resultants must carry the
-// load of the file: N to 0.001 of the larger of |N| and the rods' elastic force, the moment vector
-// to 1 %.
+// section written out here: on the strain plane of the state handed on, every stress of "cur.out"
+// must be the rods' law at its rod's strain (nothing in compression), and the parabola-rectangle
+// over the 100 x 100 cells with those stresses must carry the load of the file: N to 0.001 of the
+// larger of |N| and the rods' elastic force, the moment vector to 1 %.
 #include "base_plate_input.h"
 #include "solver_run.h"
 #include "test_folder.h"
@@ -34,13 +33,12 @@ double concreteStress(double strain) {
     return strain <= 0.0035 ? kFcd : 0.0;
 }
 
-// Class 4.6: Es = 200000 up to f_yk = 240 (e_y = 0.0012), then a straight line to f_uk = 400 at
-// e_u = 0.11.
-double strainOfStress(double stress) {
-    const double a = std::abs(stress);
-    const double strain =
-        a <= 240.0 ? a / 200000.0 : 0.0012 + (a - 240.0) * (0.11 - 0.0012) / (400.0 - 240.0);
-    return stress < 0.0 ? -strain : strain;
+// Class 4.6 in tension: Es = 200000 up to f_yk = 240 (e_y = 0.0012), then a straight line to f_uk =
+// 400 at e_u = 0.11; nothing in compression, which the concrete under the plate takes.
+double rodStress(double strain) {
+    if (strain >= 0.0) return 0.0;
+    const double a = -strain;
+    return -(a <= 0.0012 ? 200000.0 * a : 240.0 + (a - 0.0012) * (400.0 - 240.0) / (0.11 - 0.0012));
 }
 
 // N [N], and the moment vector of the file's load about the plate's centre [Nmm]: the target on
@@ -65,7 +63,7 @@ FileLoad loadOf(const std::string& text) {
 struct Check {
     bool solved = false;
     std::vector<double> stresses;
-    double planeMiss = 0.0; // strain of rod 4 off the plane of rods 1-3
+    double stressMiss = 0.0; // largest |stress of cur.out - the law at the rod's strain| [N/mm2]
     double axial = 0.0;
     double m1 = 0.0;
     double m2 = 0.0;
@@ -82,15 +80,14 @@ Check solveAndIntegrate(const std::string& text) {
     c.solved = result.status == RunStatus::success;
     if (!c.solved) return c;
     c.stresses = test::stressesOf(folder.read("cur.out"));
-    if (c.stresses.size() != 4) return c;
+    if (c.stresses.size() != 4 || !result.search) return c;
+    const TrialResult& plane = result.search->last;
+    auto at = [&](double x, double y) { return plane.eps0 + plane.kx * x + plane.ky * y; };
     std::array<double, 4> strain{};
-    for (std::size_t k = 0; k < 4; ++k)
-        strain[k] = strainOfStress(c.stresses[k]);
-    const double kx = (strain[1] - strain[0]) / 150.0;
-    const double ky = (strain[2] - strain[0]) / 150.0;
-    const double e0 = strain[0] - 75.0 * kx - 75.0 * ky;
-    auto at = [&](double x, double y) { return e0 + kx * x + ky * y; };
-    c.planeMiss = std::abs(at(225, 225) - strain[3]);
+    for (std::size_t k = 0; k < 4; ++k) {
+        strain[k] = at(kRods[k][0], kRods[k][1]);
+        c.stressMiss = std::max(c.stressMiss, std::abs(c.stresses[k] - rodStress(strain[k])));
+    }
     c.largestConcreteStrain = -1.0;
     for (int i = 0; i < 100; ++i) {
         for (int j = 0; j < 100; ++j) {
@@ -131,7 +128,7 @@ TEST(LoadSweep, EveryLoadOfTheTableHasItsState) {
                 const Check c = solveAndIntegrate(text);
                 ASSERT_TRUE(c.solved);
                 ASSERT_EQ(c.stresses.size(), 4U);
-                EXPECT_LT(c.planeMiss, 1e-8);
+                EXPECT_LT(c.stressMiss, 1e-6);
                 EXPECT_NEAR(c.axial, load.axial, 0.001 * std::max(std::abs(load.axial), rods_elastic));
                 EXPECT_LE(std::hypot(c.m1 - load.m1, c.m2 - load.m2), 0.01 * std::hypot(load.m1, load.m2))
                     << "M1 " << c.m1 << " M2 " << c.m2 << " against " << load.m1 << " " << load.m2;
@@ -205,12 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MirrorCase>& c) { return std::string(c.param.name); });
 
 // Six M16 rods of class 4.6 in three rows on a 300 x 400 plate of C30/37 (fcd = 17), N = 0 and
-// M1 = 24 kNm. The rods stay below f_yk = 240, so their forces are those of the elastic section.
-// Worked out on its own (Newton on the two unknowns of the plane eps = eps0 + k (y - 200) with the
-// parabola-rectangle over the same 100 x 100 cells; integrated exactly over the plate instead, the
-// forces differ by 0.004 kN at most): eps0 = -0.00041391, k = -3.8344e-6 1/mm, so the top rods
-// (y = 350) at -0.00098907, 197.81 N/mm2, 31.06 kN; the middle rods 13.00 kN; the far rods (y = 50)
-// compressed, 5.06 kN.
+// M1 = 24 kNm. The rods stay below f_yk = 240, so their forces are those of the elastic section, and
+// the far row, in the compressed zone, carries nothing. Worked out on its own (Newton on the three
+// unknowns of the plane with the parabola-rectangle over the same 100 x 100 cells and the rods
+// elastic in tension only): eps = eps0 + k (y - 200) with eps0 = -0.00040427, k = -3.91724e-6 1/mm,
+// so the top rods (y = 350) at -0.00099185, 198.37 N/mm2, 31.14 kN; the middle rods 80.85 N/mm2,
+// 12.69 kN; the far rods (y = 50) at +0.00018332, compressed, nothing. Integrated exactly over the
+// plate instead: 31.1416 and 12.6931 kN, the same to two decimals.
 TEST(SixRods, ForcesOfTheElasticSection) {
     const test::TestFolder folder;
     folder.write("1.in", bench::solverInputText(
@@ -221,11 +219,13 @@ TEST(SixRods, ForcesOfTheElasticSection) {
     const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
     ASSERT_EQ(stresses.size(), 6U);
     // Steel points from the bottom row up, left to right; forces in kN, tension negative.
-    const double expected[6] = {5.06, 5.06, -13.00, -13.00, -31.06, -31.06};
+    const double expected[6] = {0.0, 0.0, -12.6939, -12.6939, -31.1441, -31.1441};
     for (std::size_t k = 0; k < 6; ++k) {
-        EXPECT_NEAR(stresses[k] * kArea / 1000.0, expected[k], 0.01) << "rod " << k + 1;
+        EXPECT_NEAR(stresses[k] * kArea / 1000.0, expected[k], 0.0005) << "rod " << k + 1;
         EXPECT_LT(std::abs(stresses[k]), 240.0) << "rod " << k + 1 << " past f_yk";
     }
+    EXPECT_EQ(stresses[0], 0.0);
+    EXPECT_EQ(stresses[1], 0.0);
 }
 
 // Two M24 rods of class 8.8 at 799 mm on a slender plate 1754 x 156 (C25/30, fcd = 14.1667),

@@ -38,6 +38,9 @@ const MaterialRow kParabolaLinear = test::materialRow({7, 0.002, 20, 0.0035, -20
 const MaterialRow kCurved =
     test::materialRow({8, 0.002, 30, 0.0035, 30000}); // k = 30000 / (30000 - 15000) = 2
 const MaterialRow kBilinearSteel = test::materialRow({3, 0.00168, 200000, 0.006, 1000});
+// Class 4.6 as the designer gives its rods: in tension 200000 to f_yk = 240, then 160 / 0.1088 to
+// f_uk = 400 at 0.11; nothing in compression.
+const MaterialRow kTensionOnlyRod = test::materialRow({7, 0.0012, 200000, 0.11, 1470.58823529412});
 
 INSTANTIATE_TEST_SUITE_P(
     Concrete, MaterialLaw,
@@ -115,7 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                  test::materialRow({5, 0.002, 200000, 0.01, 1000, 0.05, 500}), 0.006, 404.0},
         LawPoint{"TrilinearThird", Material::steel,
                  test::materialRow({5, 0.002, 200000, 0.01, 1000, 0.05, 500}), -0.02, -413.0},
-        LawPoint{"NoStressLaw", Material::steel, test::materialRow({6, 0.002, 400, 0.01}), 0.001, 0.0}),
+        LawPoint{"NoStressLaw", Material::steel, test::materialRow({6, 0.002, 400, 0.01}), 0.001, 0.0},
+        LawPoint{"TensionOnlyElastic", Material::steel, kTensionOnlyRod, -0.001, -200.0},
+        // 240 + (0.05 - 0.0012) x 160 / 0.1088 = 240 + 71.7647...
+        LawPoint{"TensionOnlyHardening", Material::steel, kTensionOnlyRod, -0.05,
+                 -(240.0 + 0.0488 * 160.0 / 0.1088)},
+        LawPoint{"TensionOnlyUltimate", Material::steel, kTensionOnlyRod, -0.11, -400.0},
+        LawPoint{"TensionOnlyRupture", Material::steel, kTensionOnlyRod, -0.111, 0.0},
+        LawPoint{"TensionOnlyCompressed", Material::steel, kTensionOnlyRod, 0.001, 0.0},
+        LawPoint{"TensionOnlyCompressedBeyondYield", Material::steel, kTensionOnlyRod, 0.05, 0.0},
+        LawPoint{"TensionOnlyUnstrained", Material::steel, kTensionOnlyRod, 0.0, 0.0}),
     [](const ::testing::TestParamInfo<LawPoint>& case_info) { return std::string(case_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,13 +173,26 @@ TEST(UltimateValues, OfEveryLawType) {
         {test::materialRow({7, 0.002, 20, 0.0035, -2000}), true, 0.0035, 20.0},
         {test::materialRow({8, 0.002, 30, 0.0035, 30000}), true, 0.0035, 30.0},
         {test::materialRow({6, 0.002, 400, 0.01}), false, 0.01, 400.0},
-        {test::materialRow({7, 0.002, 400, 0.01}), false, 0.0, 0.0},
+        // The tension-only steel law ends where law 3 does, in tension.
+        {test::materialRow({7, 0.00168, 200000, 0.006, 1000}), false, 0.006, 336.0 + 4.32},
+        {test::materialRow({8, 0.002, 400, 0.01}), false, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         const UltimatePoint u = ultimatePoint(c.law, c.concrete);
         EXPECT_NEAR(u.strain, c.strain, 1e-12) << "law " << c.law.type();
         EXPECT_NEAR(u.stress, c.stress, 1e-9) << "law " << c.law.type();
     }
+}
+
+// Only the tension-only steel law carries no compression, and, like law 3, its stress never falls as
+// the strain grows (nothing in compression, rising in tension): the direct solve's proof holds.
+TEST(TensionOnlySteel, CarriesNoCompressionAndNeverFalls) {
+    EXPECT_FALSE(steelCarriesCompression(kTensionOnlyRod));
+    for (double type : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0})
+        EXPECT_TRUE(steelCarriesCompression(test::materialRow({type, 0.0012, 200000, 0.11, 1000}))) << type;
+    EXPECT_TRUE(neverFalls(kTensionOnlyRod, false));
+    EXPECT_FALSE(neverFalls(test::materialRow({7, 0.0012, 200000, 0.11, -1.0}), false));
+    EXPECT_DOUBLE_EQ(curvatureStrainLimit(kTensionOnlyRod), 0.11);
 }
 
 // A fibre that the pivot rule puts on its ultimate strain lands there only to the last bit; within

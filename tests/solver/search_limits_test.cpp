@@ -286,11 +286,30 @@ INSTANTIATE_TEST_SUITE_P(
                    " EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"}),
     [](const ::testing::TestParamInfo<RefusedRun>& run) { return std::string(run.param.name); });
 
-// Four M16 of class 4.6 on a 300 x 300 plate of C30/37. The range check takes 17 x 90 000 + 628 x
-// 400 = 1 781.2 kN of compression, but no concrete may pass 0.0035 and so no rod inside the plate
-// either: at 0.0035 a rod stands at 240 + 1 470.59 x 0.0023 = 243.38 N/mm2, and the plate carries at
-// most 17 x 90 000 + 628 x 243.38 = 1 682.8 kN. Between the two the run passes the range check and
-// ends without a state; a small M1 of 0.1 kNm beside it.
+// The four-bar plate of class 4.6 under an axial force N [N, compression positive] with a small M1
+// of 0.1 kNm beside it, the steel of the given law type.
+struct PlateRun {
+    RunResult result;
+    std::string console;
+    std::vector<double> stresses; // of "cur.out", none when it was not written
+};
+PlateRun compressedPlate(double axial, const char* lawType) {
+    test::SectionCase plate = four_bars(axial, 0.0, -0.1e6 / axial / 1000.0, -0.1e6);
+    plate.steel_law = {lawType, "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
+    const test::TestFolder folder;
+    folder.write("1.in", test::section_text(plate));
+    std::ostringstream console;
+    PlateRun run{programma_principale(folder.path(), console), "", {}};
+    run.console = console.str();
+    run.stresses = test::stressesOf(folder.read("cur.out"));
+    return run;
+}
+
+// Four M16 of class 4.6 on a 300 x 300 plate of C30/37, the steel law 3 in both signs. The range
+// check takes 17 x 90 000 + 628 x 400 = 1 781.2 kN of compression, but no concrete may pass 0.0035
+// and so no rod inside the plate either: at 0.0035 a rod stands at 240 + 1 470.59 x 0.0023 = 243.38
+// N/mm2, and the plate carries at most 17 x 90 000 + 628 x 243.38 = 1 682.8 kN. Between the two the
+// run passes the range check and ends without a state.
 TEST(AxialRange, TheCompressionBoundIsNotReached) {
     struct Case {
         double axial; // [N] compression positive
@@ -299,14 +318,32 @@ TEST(AxialRange, TheCompressionBoundIsNotReached) {
     for (const Case& c :
          {Case{1675e3, RunStatus::success}, Case{1690e3, RunStatus::noEquilibrium},
           Case{1780e3, RunStatus::noEquilibrium}, Case{1790e3, RunStatus::axialForceOutOfRange}}) {
-        test::SectionCase plate = four_bars(c.axial, 0.0, -0.1e6 / c.axial / 1000.0, -0.1e6);
-        plate.steel_law = {"3", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
-        const test::TestFolder folder;
-        folder.write("1.in", test::section_text(plate));
-        std::ostringstream console;
-        const RunResult result = programma_principale(folder.path(), console);
-        EXPECT_EQ(result.status, c.status) << c.axial << console.str();
-        EXPECT_NEAR(result.nuPlus, 1781200.0, 0.01);
+        const PlateRun run = compressedPlate(c.axial, "3");
+        EXPECT_EQ(run.result.status, c.status) << c.axial << run.console;
+        EXPECT_NEAR(run.result.nuPlus, 1781200.0, 0.01);
+    }
+}
+
+// The same plate with the rods' own law, tension only: no steel in compression, so the compression
+// bound is the concrete's alone, 17 x 90 000 = 1 530 kN, reached at a uniform strain on the plateau
+// (from 0.002 to 0.0035). The tension bound stays 628 x 400 = 251.2 kN. A load of 1 500 kN beside
+// 0.1 kNm leaves at most (1 530 000 - 1 500 000) / 17 = 1 765 mm2 of the plate uncompressed, less
+// than the 5 000 mm2 of the smallest corner that a line through a rod 50 mm in from both edges cuts
+// off: every rod is compressed and carries nothing.
+TEST(AxialRange, WithTensionOnlyRodsTheCompressionBoundIsTheConcretes) {
+    struct Case {
+        double axial; // [N] compression positive
+        RunStatus status;
+    };
+    for (const Case& c : {Case{1500e3, RunStatus::success}, Case{1531e3, RunStatus::axialForceOutOfRange},
+                          Case{1675e3, RunStatus::axialForceOutOfRange}}) {
+        const PlateRun run = compressedPlate(c.axial, "7");
+        EXPECT_EQ(run.result.status, c.status) << c.axial << run.console;
+        EXPECT_NEAR(run.result.nuPlus, 1530000.0, 0.01);
+        EXPECT_NEAR(run.result.nuMinus, -251200.0, 1e-6);
+        if (c.status == RunStatus::success) {
+            EXPECT_EQ(run.stresses, std::vector<double>(4, 0.0));
+        }
     }
 }
 

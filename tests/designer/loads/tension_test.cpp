@@ -55,8 +55,10 @@ TEST(UniformTensions, EveryAnchorItsShareAndNoneOnTheEmptyCentre) {
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
             EXPECT_DOUBLE_EQ(N(t, i, j), i == 2 && j == 2 ? 0 : 10);
+    // A compression is borne by the concrete under the plate: no rod takes any of it.
     const auto compressed = loads::uniformTensions(loads::groupFrame(3, 100, 100), -30);
-    EXPECT_DOUBLE_EQ(N(compressed, 2, 1), -10);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(N(compressed, i, 1), 0) << i;
 }
 
 TEST(LinearTensions, MomentSharesOnEachSideOfTheCentreLines) {

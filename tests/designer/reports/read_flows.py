@@ -82,6 +82,16 @@ class DesignReport(unittest.TestCase):
             (inter, "C2"): 2.55, (inter, "C4"): "> 99", (inter, "D4"): 1.5})
         self.assertEqual(wb[data]["I19"].number_format, "0.00")
 
+    def test_rods_in_the_compressed_zone_carry_nothing_in_italian(self):
+        data, tension, shear, inter = ITALIAN
+        # Four M24 rods of class 8.8, M1 = M2 = 35,71 kNm: the far rod 175,64 kN with the near one
+        # carrying nothing (worked in compressione_senza_tirafondi_it.fs), against N_Rd,s = 282 / 1,5
+        # = 188,00: 0,93.
+        self.check("rod_compressed_zone_it", "RapportoBF.xlsx", ITALIAN, {
+            (data, "I22"): 35.71, (data, "I23"): 35.71,
+            (tension, "D4"): 282, (tension, "D5"): 1.5, (tension, "D6"): 188, (tension, "D7"): 175.64,
+            (tension, "D13"): 0.93})
+
     def test_interaction_and_pryout_of_the_group_in_english(self):
         data, tension, shear, inter = ENGLISH
         # The pry-out of the group by its combined resistance N_Rk,p = 21.20: 2 x 21.20 = 42.40,

@@ -104,18 +104,18 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
     } lingue[] = {
         {common::Italian,
          "Lo sforzo normale NSd = 260,00 kN è oltre il campo della sezione della piastra, che porta al "
-         "massimo 251,20 kN di trazione e 1.781,20 kN di compressione. Nessun risultato: modificare i dati e "
+         "massimo 251,20 kN di trazione e 1.530,00 kN di compressione. Nessun risultato: modificare i dati e "
          "ripetere il calcolo.",
          "Lo sforzo normale NSd = 260.00 kN è oltre il campo della sezione della piastra, che porta al "
-         "massimo 251.20 kN di trazione e 1,781.20 kN di compressione. Nessun risultato: modificare i dati e "
+         "massimo 251.20 kN di trazione e 1,530.00 kN di compressione. Nessun risultato: modificare i dati e "
          "ripetere il calcolo.",
          "Attenzione"},
         {common::English,
          "The axial force NSd = 260,00 kN is beyond the range of the base-plate section, which carries at "
-         "most 251,20 kN in tension and 1.781,20 kN in compression. No results: change the input and "
+         "most 251,20 kN in tension and 1.530,00 kN in compression. No results: change the input and "
          "calculate again.",
          "The axial force NSd = 260.00 kN is beyond the range of the base-plate section, which carries at "
-         "most 251.20 kN in tension and 1,781.20 kN in compression. No results: change the input and "
+         "most 251.20 kN in tension and 1,530.00 kN in compression. No results: change the input and "
          "calculate again.",
          "Caution"},
     };

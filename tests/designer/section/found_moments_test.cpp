@@ -160,7 +160,7 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
 // the floor is 0.001 x 251.2 kN over 1 mm, 0.0002512 kNm: the smallest miss that counts as reached.
 // Under 500 kN of compression it is 0.0005 kNm; without a known range, 0.001 |NSd|.
 TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
-    const designer::section::AxialRange campo{251.2, 1781.2};
+    const designer::section::AxialRange campo{251.2, 1530};
     const double minimo = designer::section::smallestOffset(campo, 10);
     EXPECT_NEAR(minimo, 0.0002512, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(campo, -500), 0.0005, 1e-12);

@@ -127,7 +127,7 @@ TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
 TEST_F(RodDesign, LawWindowsStartWithTheDesignedLawsAndEnableByType) {
     auto& acciaio = program.form<MatAcc>();
     const std::pair<int, const char*> acciaio_iniziale[] = {
-        {0, "3"}, {1, "0.00168"}, {2, "0.006"}, {5, "200000"}, {4, "0"}};
+        {0, "7"}, {1, "0.00168"}, {2, "0.006"}, {5, "200000"}, {4, "0"}};
     for (const auto& [e, testo] : acciaio_iniziale)
         EXPECT_EQ(acciaio.legame_acciaio(e).text(), testo) << e;
     EXPECT_TRUE(acciaio.legame_acciaio(0).locked());

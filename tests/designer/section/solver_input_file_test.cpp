@@ -45,7 +45,7 @@ SectionData quattro_barre() {
     d.contorno = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
     d.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
     d.fcd = fcd(30);
-    d.tabella_acciaio = {0, 3, 0.0012, 0.11, 200000, 1470.58823529412};
+    d.tabella_acciaio = {0, 7, 0.0012, 0.11, 200000, 1470.58823529412};
     d.n_barre = 4;
     d.barre = {{75, 75, 157.0f}, {225, 75, 157.0f}, {75, 225, 157.0f}, {225, 225, 157.0f}};
     return d;
@@ -145,21 +145,32 @@ TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
 TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros) {
     SectionData d = quattro_barre();
     // A4-70, d 12, hef 100: eps_sy 450 / 200000, eps_su 0.0258, E2 = 250 / 0.02355.
-    d.tabella_acciaio = {0, 3, 0.00225, 0.0258, 200000, 250 / 0.02355};
+    d.tabella_acciaio = {0, 7, 0.00225, 0.0258, 200000, 250 / 0.02355};
     const auto lines = righe(solverInputText(d));
-    const std::vector<std::string> attese = {"ACCIAIO",          "3",   "0.00225", "200000", "0.0258",
+    const std::vector<std::string> attese = {"ACCIAIO",          "7",   "0.00225", "200000", "0.0258",
                                              "10615.7112526539", " 0 ", " 0 "};
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.begin() + 33), attese);
 }
 
-TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndConcretePlusSteelInCompression) {
+// The rods' area times f_uk in tension, 4 x 157 mm² at 400 N/mm² = 251.2 kN; in compression the
+// concrete alone, 300 x 300 mm² at 17 N/mm² = 1530 kN, the rods carrying none. Steel of the bilinear
+// law in both signs adds its 251.2 kN to the compression.
+TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndTheConcreteInCompression) {
     const auto campo = axialRange(quattro_barre());
     ASSERT_TRUE(campo);
-    // The rods' area times f_uk, 4 x 157 mm² at 400 N/mm²; 300 x 300 mm² at 17 N/mm² besides.
     EXPECT_NEAR(campo->trazione, 251.2, 1e-9);
-    EXPECT_NEAR(campo->compressione, 1781.2, 1e-9);
+    EXPECT_NEAR(campo->compressione, 1530, 1e-9);
+    SectionData entrambi = quattro_barre();
+    entrambi.tabella_acciaio[1] = 3;
+    const auto con_acciaio = axialRange(entrambi);
+    ASSERT_TRUE(con_acciaio);
+    EXPECT_NEAR(con_acciaio->trazione, 251.2, 1e-9);
+    EXPECT_NEAR(con_acciaio->compressione, 1781.2, 1e-9);
     SectionData altra = quattro_barre();
     altra.legame_cls[0] = "1";
+    EXPECT_FALSE(axialRange(altra));
+    altra = quattro_barre();
+    altra.tabella_acciaio[1] = 2;
     EXPECT_FALSE(axialRange(altra));
 }
 

@@ -61,3 +61,17 @@ choose Ancoraggi1.Combo2 Stand-off fixing with clamping
 click Ancoraggi3.Command1
 expect Ancoraggi2.Text47 0.95
 expect Soll.Text14 6.00
+# A compression without moment on the plate laid on the concrete: the plate bears on the concrete,
+# which takes it all, and the rods carry none of it (ETAG 001 Annex C 4.2.1 c): 0 on every anchor,
+# and the group, pressed without shear, is told to be in compression.
+choose Ancoraggi1.Combo2 Without lever arm
+set Ancoraggi1.Text55 -24
+set Ancoraggi1.Text58 0
+click Ancoraggi3.Command1
+expect-nofile 1.in
+expect Ancoraggi1.Label35 Caution! Compressed anchorages
+expect Soll.Text14 0.00
+expect Soll.Text1 0.00
+expect Soll.Text4 0.00
+expect Soll.Text2 0.00
+expect Ancoraggi4.Text13 0.00

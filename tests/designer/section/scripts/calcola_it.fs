@@ -37,7 +37,7 @@ expect-file 1.in 23 0.0
 expect-file 1.in 24 0.0
 expect-file 1.in 25 0.0
 expect-file 1.in 26 ACCIAIO
-expect-file 1.in 27 3
+expect-file 1.in 27 7
 expect-file 1.in 28 0.0012
 expect-file 1.in 29 200000
 expect-file 1.in 30 0.11

@@ -1,11 +1,13 @@
 # Six M16 rods of class 4.6 in three rows, RX 720, non-cracked C30/37, h_ef 160 in a member 400
 # thick, s1 = s2 = 150, a 300 x 400 x 20 plate, N 0, M1 24 kNm, in Italian under Italian regional
-# settings. The rods stay elastic, so the section's own elastic state gives their forces. Worked out
-# on its own (Newton on the two unknowns of the plane eps = eps0 + k (y - 200), the parabola-
-# rectangle of fcd = 30 / 1.5 x 0.85 = 17 over the same 100 x 100 cells, E_s 200000 up to f_yk 240):
-# the neutral axis 92 mm from the compressed edge, the edge at 0.00035; the top rods at eps =
-# -0.000989, 197.8 N/mm2 x 157 = 31.06 kN, the middle row 13.00 kN, the far row compressed with 5.06
-# kN (integrated over the plate exactly: 31.054, 12.996, 5.063). The steel check: 31.06 against
+# settings. The rods stay elastic, so the section's own elastic state gives their forces, and the far
+# row, in the compressed zone, carries nothing: the concrete under the plate takes the compression.
+# Worked out on its own (Newton on the three unknowns of the plane, the parabola-rectangle of fcd =
+# 30 / 1.5 x 0.85 = 17 over the same 100 x 100 cells, E_s 200000 up to f_yk 240 in tension and
+# nothing in compression): eps = 0.00037918 - 3.91724e-6 y with y from the compressed edge, the
+# neutral axis at y = 96.80 mm; the top rods at eps = -0.00099185, 198.37 N/mm2 x 157 = 31.14 kN, the middle row
+# at -0.00040427, 80.85 N/mm2, 12.69 kN, the far row compressed (+0.00018332) with nothing
+# (integrated over the plate exactly: 31.1416, 12.6931, 0). The steel check: 31.14 against
 # N_Rd,s = 63 / 2.0 = 31.50 (gamma_Ms = 1.2 x 400 / 240), 0.99 and green.
 include parts/rods_4xM16_it.fsi
 choose Ancoraggi1.Combo11 6
@@ -17,14 +19,14 @@ set Ancoraggi1.Text3 24
 click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
 expect-started elaboratore
-# The loads window: the top row, the middle row, the far row (compression negative).
-expect Soll.Text14 31,06
-expect Soll.Text1 31,06
-expect Soll.Text4 13,00
-expect Soll.Text2 13,00
-expect Soll.Text11 -5,06
-expect Soll.Text10 -5,06
-expect Ancoraggi3.Text13 31,06
+# The loads window: the top row, the middle row, the far row.
+expect Soll.Text14 31,14
+expect Soll.Text1 31,14
+expect Soll.Text4 12,69
+expect Soll.Text2 12,69
+expect Soll.Text11 0,00
+expect Soll.Text10 0,00
+expect Ancoraggi3.Text13 31,14
 expect Ancoraggi3.Text5 31,50
 expect Ancoraggi3.Text42 0,99
 expect Ancoraggi3.Text42.BackColor &H0080FF80&

@@ -6,7 +6,7 @@ set Ancoraggi1.Text4 -2
 answer msgbox ok
 click Ancoraggi3.Command1
 expect-nofile cur.out
-expect-msgbox The axial force NSd = 252.00 kN is beyond the range of the base-plate section, which carries at most 251.20 kN in tension and 1,781.20 kN in compression. No results: change the input and calculate again.
+expect-msgbox The axial force NSd = 252.00 kN is beyond the range of the base-plate section, which carries at most 251.20 kN in tension and 1,530.00 kN in compression. No results: change the input and calculate again.
 expect-msgbox-title Caution
 expect-ended False
 expect Ancoraggi1.Text55 252

@@ -1,0 +1,91 @@
+// The rods under the compressed part of the plate carry nothing: the concrete takes all the
+// compression (ETAG 001 Annex C 4.2.1 c), so the tensioned rods carry what the concrete's lever
+// leaves them. Designs as the designer hands them to the solver, each rod's force worked out on its
+// own: Newton on the three unknowns of the strain plane, the parabola-rectangle integrated exactly
+// over the plate, the rods elastic to f_yk in tension and nothing in compression, N, M1 and M2 in
+// equilibrium (N 0 is the designer's token of 1 N of compression). The solver sums the concrete at
+// the centres of its 100 x 100 cells, which moves a force by up to 0.008 kN (132.5168 against
+// 132.5094 for the M20 rods): the forces are tested to 0.01 kN.
+#include "base_plate_input.h"
+#include "solver_run.h"
+#include "test_folder.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
+
+namespace elaboratore {
+namespace {
+
+struct CompressedZoneCase {
+    const char* name;
+    bench::BasePlate plate;
+    double area;                 // of one rod [mm2]
+    std::vector<double> tension; // of each steel point [kN], bottom row first, left to right
+};
+
+void PrintTo(const CompressedZoneCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CompressedZone : public ::testing::TestWithParam<CompressedZoneCase> {};
+
+TEST_P(CompressedZone, RodsInTheCompressedZoneCarryNothing) {
+    const CompressedZoneCase& c = GetParam();
+    const test::TestFolder folder;
+    folder.write("1.in", bench::solverInputText(c.plate));
+    std::ostringstream console;
+    const RunResult result = programma_principale(folder.path(), console);
+    ASSERT_EQ(result.status, RunStatus::success) << console.str();
+    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
+    ASSERT_EQ(stresses.size(), c.tension.size());
+    for (std::size_t k = 0; k < stresses.size(); ++k) {
+        EXPECT_NEAR(-stresses[k] * c.area / 1000.0, c.tension[k], 0.01) << "rod " << k + 1;
+        if (c.tension[k] == 0.0) {
+            EXPECT_EQ(stresses[k], 0.0) << "rod " << k + 1;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, CompressedZone,
+    ::testing::Values(
+        // Four M24 of class 8.8 at 200 on a 300 x 300 plate of C20/25, N 0, M1 = M2 = 35.71 kNm:
+        // the compressed corner at 0.0027252, the far rod at -0.0024878, 497.56 N/mm2; the side rods
+        // at -0.00040261; the near rod at +0.0016826. A rod that propped the plate left 150.38 kN.
+        CompressedZoneCase{"FourM24",
+                           bench::basePlate(4, 24, 300, 300, 200, 200, "classe 8.8", 20, 0, 35.71, 35.71),
+                           353,
+                           {28.4241, 0.0, 175.6381, 28.4241}},
+        // Four M20 of class 8.8 in C30/37, N = -130.7 kN, M1 = M2 = 39 kNm: the far rod at
+        // -0.0027043, 540.85 N/mm2 (117.12 kN with a propping rod), the near rod at +0.0016169.
+        CompressedZoneCase{"FourM20",
+                           bench::basePlate(4, 20, 300, 300, 200, 200, "classe 8.8", 30, -130.7, 39, 39),
+                           245,
+                           {26.6400, 0.0, 132.5094, 26.6400}}),
+    [](const ::testing::TestParamInfo<CompressedZoneCase>& c) { return std::string(c.param.name); });
+
+// A compression that the concrete cannot carry with its moment has no state: the same M24 plate
+// under N = -900 kN. Its resisting moment along the diagonal, worked out on its own with the
+// compressed corner at 0.0035 and every rod still compressed, is M1 = M2 = 9.68 kNm. A rod that
+// propped the plate gave 40 kNm a state, with the near rod pushed with 161.97 kN.
+TEST(CompressedZone, ACompressionTheConcreteCannotCarryHasNoState) {
+    struct Case {
+        double moment; // M1 = M2 [kNm]
+        RunStatus status;
+    };
+    for (const Case& c : {Case{9.5, RunStatus::success}, Case{40, RunStatus::noEquilibrium}}) {
+        const test::TestFolder folder;
+        folder.write("1.in", bench::solverInputText(bench::basePlate(4, 24, 300, 300, 200, 200, "classe 8.8",
+                                                                     20, -900, c.moment, c.moment)));
+        std::ostringstream console;
+        const RunResult result = programma_principale(folder.path(), console);
+        EXPECT_EQ(result.status, c.status) << c.moment << console.str();
+        if (c.status == RunStatus::success) {
+            EXPECT_EQ(test::stressesOf(folder.read("cur.out")), std::vector<double>(4, 0.0));
+        }
+    }
+}
+
+} // namespace
+} // namespace elaboratore
