@@ -251,11 +251,29 @@ private:
         return counts;
     }
 
-    // Share of the shear force V that a tie carries in the strut-and-tie model, V / (2 tan theta).
-    std::optional<double> shearShare(double V) {
+    // The force that the shear adds to a chord in tension in the strut-and-tie model (EN 1992-1-1
+    // 6.2.3 (7)): |V| cot theta / 2, whatever the sign of V.
+    std::optional<double> shearTie() {
         const std::optional<double> t = tanTheta();
         if (!t) return std::nullopt;
-        return V / (2 * *t);
+        return std::fabs(in.VEd) / (2 * *t);
+    }
+
+    // Tie force of a bar layer from the force that N and M put on it: every layer in tension takes
+    // the shear's tie force, since the diagonal struts pull on both chords; a compressed layer keeps
+    // all of its compression (the struts would relieve it, which the design does not count on).
+    std::optional<double> tieForce(double sectionForce) {
+        if (sectionForce < 0 || in.VEd == 0) return sectionForce;
+        const std::optional<double> share = shearTie();
+        if (!share) return std::nullopt;
+        return sectionForce + *share;
+    }
+
+    // End anchorage at a support (type 3): the tie of the face that the sign of V names (positive to
+    // the top) carries |V| cot theta / 2 (EN 1992-1-1 9.2.1.4 (2)); the other face nothing.
+    std::optional<double> endSupportTie(bool top) {
+        if (top ? !(in.VEd > 0) : !(in.VEd < 0)) return 0.0;
+        return shearTie();
     }
 
     bool checkInput() {
@@ -349,14 +367,10 @@ private:
                 postState = state;
             }
             const double sigma = layer.top ? postState->sigma_s : sigma_i_post;
-            const bool carriesShear = layer.top ? in.VEd > 0 : in.VEd < 0;
-            double V_share = 0;
-            if (carriesShear) {
-                const std::optional<double> share = shearShare(in.VEd);
-                if (!share) return false;
-                V_share = *share;
-            }
-            F = in.tipo_applicazione == 3 ? V_share : sigma * A + V_share;
+            const std::optional<double> tie =
+                in.tipo_applicazione == 3 ? endSupportTie(layer.top) : tieForce(sigma * A);
+            if (!tie) return false;
+            F = *tie;
         } else if (layer.top) {
             braccio = section.d_s() - section.c_i;
         }
@@ -411,13 +425,9 @@ private:
         double F = 0;
         double sigma_sd = f_yd;
         if (!uls()) {
-            double V_share = 0;
-            if (top ? in.VEd > 0 : in.VEd < 0) {
-                const std::optional<double> share = shearShare(in.VEd);
-                if (!share) return false;
-                V_share = *share;
-            }
-            F = V_share + A * sigma;
+            const std::optional<double> tie = tieForce(A * sigma);
+            if (!tie) return false;
+            F = *tie;
             r.ESEd = shown2(F);
             r.EAseff = shown2(A);
             sigma_sd = kNToN * std::fabs(*r.ESEd) / *r.EAseff;

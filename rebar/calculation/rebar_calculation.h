@@ -38,14 +38,14 @@
 //
 // Guards: every value the calculation would divide by zero or that would come out infinite stops
 // the run with a message; the neutral axis is sought within the section (Newton's method first,
-// then every root of the section) and its absence stops the run; an axial force at mid-height of
-// the section is balanced with its line inside the section; a section wholly in tension goes to the
-// bars alone, with the moment taken about the centroid of the homogenised section; alpha2 alpha3
-// alpha5 is kept at 0.7 or more (EN 1992-1-1 (8.5)); bars in compression take the compression column
-// of Table 8.2; the area, the anchorage depth and the cover are checked on their values before their
-// boxes round them; existing bars that do not fit stop the run;
-// bars following the moment diagram under a state without a lever arm of its own take the distance
-// of the bar layers.
+// then every root of the section) and its absence stops the run; N acts at mid-height of the
+// section and M is taken about it; a section wholly in tension goes to the bars alone, which share
+// N and M by statics; every layer in tension takes the shear's tie force |V| cot theta / 2, a
+// compressed layer keeps its compression; alpha2 alpha3 alpha5 is kept at 0.7 or more (EN 1992-1-1
+// (8.5)); bars in compression take the compression column of Table 8.2; the area, the anchorage depth
+// and the cover are checked on their values before their boxes round them; existing bars that do not
+// fit stop the run; bars following the moment diagram under a state without a lever arm of its own
+// take the distance of the bar layers.
 #pragma once
 
 #include <array>

@@ -10,13 +10,6 @@
 namespace tenacor::rebar::calculation {
 namespace {
 
-// A value that a box shows with two decimals.
-#define EXPECT_SHOWS(value, expected)                                                                        \
-    do {                                                                                                     \
-        ASSERT_TRUE((value).has_value());                                                                    \
-        EXPECT_NEAR(*(value), expected, 0.0051);                                                             \
-    } while (0)
-
 TEST(JointRun, ServiceabilityBeamSlabJointPerMetre) {
     const JointCalculation run = calculateJoint(beamSlabJoint());
     ASSERT_FALSE(run.stop);
@@ -70,8 +63,10 @@ TEST(JointRun, SectionCasesOfTheNewSlab) {
         {100, 0, 0, 50.00, 50.00, 115.00, 88.42},      // tension on the bars
         {-100, 0, 0, -2.68, -2.68, 6.16, 4.74},        // y_G at mid-height: 2.68 x 1000 / 565.49
         {-1000, 0, 5, -24.95, -28.57, 57.39, 44.12},   // uncracked
-        {0, 50, 0, 25.00, 0, 57.50, 44.21},            // shear to the top tie
-        {0, -50, 0, 0, -25.00, 0, 0},                  // and to the bottom tie
+        // Shear alone: at a section without moment the struts pull both chords by 50 / (2 tan 45°),
+        // whatever the sign of V.
+        {0, 50, 0, 25.00, 25.00, 57.50, 44.21},
+        {0, -50, 0, 25.00, 25.00, 57.50, 44.21},
     };
     for (const Row& row : rows) {
         JointInput in = beamSlabJoint();
@@ -178,12 +173,17 @@ TEST(JointRun, ExistingBarsOfTheSlab) {
     ASSERT_FALSE(run.stop);
     EXPECT_SHOWS(run.sup.ESEd, 50.00);
     EXPECT_SHOWS(run.sup.Esigmasd, 88.42);
-    in.VEd = 20; // 20 / (2 tan 22°) to the top tie
+    in.VEd = 20; // 20 / (2 tan 22°) = 24.75 to both ties, both in tension
     run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
     EXPECT_SHOWS(run.sup.ESEd, 74.75);
     EXPECT_SHOWS(run.sup.Esigmasd, 132.19);
-    EXPECT_SHOWS(run.inf.ESEd, 50.00);
+    EXPECT_SHOWS(run.inf.ESEd, 74.75);
+    in.VEd = -20;
+    run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.ESEd, 74.75);
+    EXPECT_SHOWS(run.inf.ESEd, 74.75);
 }
 
 TEST(JointRun, UltimateStateTakesTheDesignYieldStrength) {
