@@ -341,6 +341,16 @@ private:
         return s;
     }
 
+    // A layer's area against its tie force before the rounding of S_Ed: the stop quotes the area the
+    // tie needs and the area there, as their boxes would show them.
+    static std::optional<Stop> areaShort(double F, double A_shown, StopReason reason) {
+        const double A_needed = std::fabs(F) / f_yd * kNToN;
+        if (!(A_shown < A_needed)) return std::nullopt;
+        Stop s = labelStop(reason, nullptr, shown2(A_needed));
+        s.secondValue = A_shown;
+        return s;
+    }
+
     // Section design of one post-installed layer: bond strengths of its bars and of the existing
     // bars, tie force, required area and l_b,rqd. The top layer runs the section analysis for both.
     bool designLayer(const Layer& layer, SideResults& r) {
@@ -385,9 +395,10 @@ private:
             // tie of 437,0930 kN needs stops the run, although S_Ed shows 437,09.
             r.SEd = shown2(F);
             r.Aseff = shown2(A);
-            if (*r.Aseff < std::fabs(F) / f_yd * kNToN)
-                return fail(labelStop(layer.top ? StopReason::topReinforcementTooSmall
-                                                : StopReason::bottomReinforcementTooSmall));
+            if (const std::optional<Stop> s = areaShort(F, *r.Aseff,
+                                                        layer.top ? StopReason::topReinforcementTooSmall
+                                                                  : StopReason::bottomReinforcementTooSmall))
+                return fail(*s);
             const double A_nec = std::fabs(*r.SEd) / f_yd * kNToN;
             r.Asnec = shown2(A_nec);
             sigma_sd = std::fabs(*r.SEd) * kNToN / *r.Aseff;
@@ -430,6 +441,13 @@ private:
             F = *tie;
             r.ESEd = shown2(F);
             r.EAseff = shown2(A);
+            // A lap transmits only what the existing bars carry (EN 1992-1-1 8.7): bars beyond f_yd
+            // stop the run as the post-installed bars do.
+            if (const std::optional<Stop> s =
+                    areaShort(F, *r.EAseff,
+                              top ? StopReason::existingTopReinforcementTooSmall
+                                  : StopReason::existingBottomReinforcementTooSmall))
+                return fail(*s);
             sigma_sd = kNToN * std::fabs(*r.ESEd) / *r.EAseff;
         } else {
             r.ESEd = r.EAseff = std::nullopt;

@@ -107,23 +107,31 @@ TEST(JointRun, AxialTensionAloneTakesTheDistanceOfTheBarLayersAsLeverArm) {
 }
 
 TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
+    // N 100 at mid-height with M 50 (bar axes at 46 and 254): F_s = 266.21 kN needs 266.21 / 434.78 x
+    // 1000 = 612.28 mm², five 12 mm bars give 565.49; the message quotes both areas.
     JointInput in = beamSlabJoint();
-    in.NEd = 100; // F_s = 266.21 kN needs 612.28 mm², five 12 mm bars give 565.49
+    in.NEd = 100;
     in.angolo_tirante_puntone = 45;
     JointCalculation run = calculateJoint(in);
     ASSERT_TRUE(run.stop);
     EXPECT_EQ(run.stop->reason, StopReason::topReinforcementTooSmall);
     EXPECT_EQ(run.stop->place, StopPlace::statusLabel);
-    EXPECT_EQ(messageText(*run.stop, Language::italian),
-              "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata");
-    EXPECT_EQ(messageText(*run.stop, Language::english),
-              "Reinforcement is not enough: enter higher post-installed top reinforcement");
+    EXPECT_NEAR(run.stop->value, 612.28, 1e-9);
+    EXPECT_NEAR(run.stop->secondValue, 565.49, 1e-9);
+    EXPECT_EQ(messageText(*run.stop, Language::italian, "612,28", "565,49"),
+              "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata "
+              "(area necessaria 612,28 mm², presente 565,49 mm²)");
+    EXPECT_EQ(messageText(*run.stop, Language::english, "612.28", "565.49"),
+              "Reinforcement is not enough: enter higher post-installed top reinforcement (area required "
+              "612.28 mm², provided 565.49 mm²)");
     in.MEd = -50;
     run = calculateJoint(in);
     ASSERT_TRUE(run.stop);
     EXPECT_EQ(run.stop->reason, StopReason::bottomReinforcementTooSmall);
-    EXPECT_EQ(messageText(*run.stop, Language::italian),
-              "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata");
+    EXPECT_NEAR(run.stop->value, 612.28, 1e-9);
+    EXPECT_EQ(messageText(*run.stop, Language::italian, "612,28", "565,49"),
+              "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata "
+              "(area necessaria 612,28 mm², presente 565,49 mm²)");
 }
 
 TEST(JointRun, AMetreOfBarsAt452IsTooLittleForTheCoverExample) {
@@ -553,14 +561,32 @@ TEST(MessageTexts, InBothLanguages) {
          "Enter existing top reinforcement"},
         {StopReason::noRoomExistingBottomBars, "Inserire armatura esistente inferiore",
          "Enter existing bottom reinforcement"},
+        // Too little steel quotes the area needed and the area there.
+        {StopReason::topReinforcementTooSmall,
+         "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata (area "
+         "necessaria 479,90 mm², presente 261,80 mm²)",
+         "Reinforcement is not enough: enter higher post-installed top reinforcement (area required 479.90 "
+         "mm², provided 261.80 mm²)"},
         {StopReason::bottomReinforcementTooSmall,
-         "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata",
-         "Reinforcement is not enough: enter higher post-installed bottom reinforcement"},
+         "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata (area "
+         "necessaria 479,90 mm², presente 261,80 mm²)",
+         "Reinforcement is not enough: enter higher post-installed bottom reinforcement (area required "
+         "479.90 mm², provided 261.80 mm²)"},
+        {StopReason::existingTopReinforcementTooSmall,
+         "Armatura esistente superiore non sufficiente: la sovrapposizione trasmette solo la forza che "
+         "l'armatura esistente porta (area necessaria 479,90 mm², presente 261,80 mm²)",
+         "Existing top reinforcement is not enough: a lap transmits only the force that the existing "
+         "reinforcement carries (area required 479.90 mm², provided 261.80 mm²)"},
+        {StopReason::existingBottomReinforcementTooSmall,
+         "Armatura esistente inferiore non sufficiente: la sovrapposizione trasmette solo la forza che "
+         "l'armatura esistente porta (area necessaria 479,90 mm², presente 261,80 mm²)",
+         "Existing bottom reinforcement is not enough: a lap transmits only the force that the existing "
+         "reinforcement carries (area required 479.90 mm², provided 261.80 mm²)"},
     };
     for (const Row& row : rows) {
-        const Stop stop{row.reason, StopPlace::messageBox, nullptr, 0, {}};
-        EXPECT_EQ(messageText(stop, Language::italian), row.italian);
-        EXPECT_EQ(messageText(stop, Language::english), row.english);
+        const Stop stop{row.reason, StopPlace::messageBox, nullptr, 479.90, {}, 261.80};
+        EXPECT_EQ(messageText(stop, Language::italian, "479,90", "261,80"), row.italian);
+        EXPECT_EQ(messageText(stop, Language::english, "479.90", "261.80"), row.english);
     }
     // The messages of the mended failures exist in both languages.
     for (StopReason reason :

@@ -1,5 +1,6 @@
 // Tie forces of whole runs worked by hand: the shear's tie force on every chord in tension (EN
-// 1992-1-1 6.2.3 (7)) and axial tension shared by statics about mid-height.
+// 1992-1-1 6.2.3 (7)), axial tension shared by statics about mid-height, and the existing bars that a
+// lap loads beyond f_yd.
 #include "rebar/calculation/rebar_calculation.h"
 #include "rebar_joint_fixture.h"
 
@@ -100,6 +101,31 @@ TEST(TieForces, AxialTensionIsSharedByStaticsAboutMidHeight) {
         EXPECT_SHOWS(run.inf.Asnec, row.A_nec);
         EXPECT_SHOWS(run.sup.ESEd, row.Etop);
         EXPECT_SHOWS(run.inf.ESEd, row.Ebottom);
+    }
+}
+
+TEST(TieForces, ExistingBarsBeyondTheDesignYieldStrengthStopTheRun) {
+    // Type 1 per metre, C25/30, slabs 300 high, N -100, M 65; existing 10 mm bars at 300 with cover 30
+    // (axes 35): 1000 / 300 x 78.54 = 261.80 mm² a layer. The existing section cracks with the force
+    // 650 - 150 = 500 beyond the compressed edge: the tie of the existing bars in tension is 208.65 kN,
+    // sigma_sd = 208.65 x 1000 / 261.80 = 796.98 N/mm², 1.83 f_yd; it needs 208.65 / 434.78 x 1000 =
+    // 479.90 mm². The new 16 mm bars at 200 (cover 60) would carry theirs.
+    struct Row {
+        double M;
+        StopReason reason;
+    };
+    for (const Row row : {Row{65, StopReason::existingTopReinforcementTooSmall},
+                          Row{-65, StopReason::existingBottomReinforcementTooSmall}}) {
+        JointInput in = beamSlabJoint();
+        in.NEd = -100, in.MEd = row.M;
+        in.Ephisup = in.Ephiinf = 10, in.Essup = in.Esinf = 300;
+        in.phisup = in.phiinf = 16, in.csup = in.cinf = 60;
+        const JointCalculation run = calculateJoint(in);
+        ASSERT_TRUE(run.stop) << row.M;
+        EXPECT_EQ(run.stop->reason, row.reason);
+        EXPECT_EQ(run.stop->place, StopPlace::statusLabel);
+        EXPECT_NEAR(run.stop->value, 479.90, 1e-9);
+        EXPECT_NEAR(run.stop->secondValue, 261.80, 1e-9);
     }
 }
 
