@@ -549,17 +549,18 @@ private:
             const double lbd = l_bd(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa4, *r.alfa5);
             r.lbd = shown2(lbd);
             if (in.tipo_applicazione == 5 && F > 0) {
-                // Bars following the moment diagram: the tension line shifted by a_l, or the extent of
-                // the load plus l_b,min, whichever reaches further.
-                const double A = in.estensione_sollecitazione + *r.lbmin;
+                // Bars following the moment diagram (EN 1992-1-1 9.2.1.3): the envelope of the tensile
+                // force shifted by a_l, the full force at the joint and the end of the extent of the
+                // load alike, then anchored by l_bd beyond the first and by l_b,min beyond the second.
                 if (!tanTheta()) return false;
                 r.dstar = shown2(braccio);
                 const double al = a_l(*r.dstar, theta());
                 r.al = shown2(al);
+                const double A = in.estensione_sollecitazione + *r.al + *r.lbmin;
                 const double B = *r.lbd + *r.al;
                 l_v = shown2(A >= B ? A : B);
                 if (*r.lbmin > l_v) l_v = *r.lbmin;
-                required = std::max({in.estensione_sollecitazione + lbmin[side], lbd + al, lbmin[side]});
+                required = std::max({in.estensione_sollecitazione + al + lbmin[side], lbd + al, lbmin[side]});
             } else {
                 l_v = *r.lbmin > *r.lbd ? *r.lbmin : *r.lbd;
                 required = std::max(lbmin[side], lbd);

@@ -45,7 +45,8 @@
 // (8.5)); bars in compression take the compression column of Table 8.2; the area, the anchorage depth
 // and the cover are checked on their values before their boxes round them; existing bars that do not
 // fit, or that a lap would take beyond f_yd, stop the run; bars following the moment diagram under a
-// state without a lever arm of its own take the distance of the bar layers.
+// state without a lever arm of its own take the distance of the bar layers, and shift the extent of
+// the load by a_l as they shift the force at the joint.
 #pragma once
 
 #include <array>

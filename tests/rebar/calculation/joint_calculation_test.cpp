@@ -463,25 +463,28 @@ TEST(JointRun, AnchorageLongerThanCertifiedStops) {
 }
 
 TEST(JointRun, AnchorageEqualToTheCertifiedMaximumPasses) {
-    // Bars following the moment diagram: l_v = extent + l_b,min (100 mm for 10 mm bars), against
-    // the l_max of 1000 mm of 10 mm "Tenacor RX 720" bars.
+    // Bars following the moment diagram: l_v = extent + a_l + l_b,min against the l_max of 1000 mm of
+    // 10 mm "Tenacor RX 720" bars. Top 10 mm bars (axis 45) over 12 mm bars (axis 46), M 5 alone:
+    // T_s = 20.995 kN, d* = 5000 / T_s = 238.15, a_l = 238.15 / (2 tan 22°) = 294.72097, l_b,min = 100
+    // (l_b,rqd 49.52). An extent of 605.279 reaches 999.99997 mm, shown 1000.00, and passes; 605.28
+    // reaches 1000.001 mm, still shown 1000.00 with the shown a_l, beyond the certified 1000.
     JointInput in = beamSlabJoint();
     in.tipo_applicazione = 5;
     in.MEd = 5;
     in.phisup = 10;
-    in.estensione_sollecitazione = 900;
+    in.estensione_sollecitazione = 605.279;
     JointCalculation run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.dstar, 238.15);
+    EXPECT_SHOWS(run.sup.al, 294.72);
+    EXPECT_SHOWS(run.sup.lbmin, 100.00);
     EXPECT_SHOWS(run.sup.lv, 1000.00);
-    in.estensione_sollecitazione = 900.01;
-    run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
-    // 1000.004 mm shows as 1000.00 but reaches beyond the certified 1000.
-    in.estensione_sollecitazione = 900.004;
-    run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
+    for (const double extent : {605.28, 605.29}) {
+        in.estensione_sollecitazione = extent;
+        run = calculateJoint(in);
+        ASSERT_TRUE(run.stop) << extent;
+        EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax) << extent;
+    }
 }
 
 TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
