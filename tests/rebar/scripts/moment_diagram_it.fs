@@ -7,7 +7,8 @@
 # 428,42 = 128,53, alpha2 = 1 - 0,15 x 33 / 12 = 0,59 clipped to 0,70, l_bd = 299,89. With an
 # extent of 300: l_v = 300 + 283,78 + 128,53 = 712,31 (the unshifted 300 + 128,53 = 428,53 fell
 # short of l_bd + a_l = 583,67); c_min = 30 + 0,02 x 712,31 = 44,25. N_Rd = pi 12 x 712,31 x 2,70 /
-# 1000 = 72,50 and N_tot,Rd = 5 x 72,50 = 362,50 kN.
+# 1000 = 72,50 and the total bond resistance 5 x 72,50 = 362,50 kN, more than the 565,49 x 434,78 /
+# 1000 = 245,87 kN that the bars carry: the box says what it is.
 lang 3
 put joint.RebarITATernu fixtures/joint_it.RebarITATernu
 start
@@ -27,6 +28,8 @@ expect Risultatisup.Text17 44,25
 expect Risultatisup.Text19 72,50
 expect Riprese1.Text18 712,31
 expect Riprese1.Text21 362,50
+expect Riprese1.Label73 Resistenza aderenza totale
+expect Riprese1.Label95 Resistenza aderenza totale
 shot risultati_tipo5_it
 click Riprese1.Image32
 expect Help15R.Visible True
