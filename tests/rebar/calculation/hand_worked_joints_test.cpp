@@ -192,8 +192,8 @@ std::vector<HandWorkedJoint> joints() {
         // Bending alone: x = 129.12, z = 394.77; F_s = 0.32253 x 628.32 + 30/(2 tan 30) = 202.65 +
         // 25.98 = 228.63; sigma_sd = 228.63 x 1000 / 628.32 = 363.88; l_b,rqd = 5 x 363.88/3.0 = 606.47;
         // half the clear spacing (100 - 20)/2 = 40 below the cover: alpha2 = 1 - 0.15 x (40 - 20)/20 =
-        // 0.85, l_bd = 606.47 x 0.85 = 515.50; a_l = 394.77/(2 tan 30) = 341.88; l_v = max(300 + 200,
-        // 515.50 + 341.88) = 857.38; min c = 50 + 0.08 l_v = 118.59; N_Rd = pi 20 x 857.38 x 3.0 / 1000
+        // 0.85, l_bd = 606.47 x 0.85 = 515.50; a_l = 394.77/(2 tan 30) = 341.88; l_v = max(300 + 341.88 +
+        // 200, 515.50 + 341.88) = 857.38; min c = 50 + 0.08 l_v = 118.59; N_Rd = pi 20 x 857.38 x 3.0 / 1000
         // = 161.61. Bottom compressed: F_i = -0.073789 x 402.12 = -29.67, sigma_sd = 29.67 x 1000 / 402.12
         // = 73.78, l_b,rqd = 4 x 73.78/3.0 = 98.37; the compression column (alpha2 = alpha3 = alpha5 = 1)
         // leaves l_bd = 98.37, and l_b,min = max(0.6 x 98.37, 160, 100) = 160 wins.
