@@ -42,6 +42,16 @@ Texts fixedTexts(StopReason reason) {
     case StopReason::bottomReinforcementTooSmall:
         return {"Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata",
                 "Reinforcement is not enough: enter higher post-installed bottom reinforcement"};
+    case StopReason::existingTopReinforcementTooSmall:
+        return {"Armatura esistente superiore non sufficiente: la sovrapposizione trasmette solo la forza "
+                "che l'armatura esistente porta",
+                "Existing top reinforcement is not enough: a lap transmits only the force that the existing "
+                "reinforcement carries"};
+    case StopReason::existingBottomReinforcementTooSmall:
+        return {"Armatura esistente inferiore non sufficiente: la sovrapposizione trasmette solo la forza "
+                "che l'armatura esistente porta",
+                "Existing bottom reinforcement is not enough: a lap transmits only the force that the "
+                "existing reinforcement carries"};
     case StopReason::topAnchorageAboveLmax:
     case StopReason::bottomAnchorageAboveLmax:
         return {
@@ -104,11 +114,18 @@ std::optional<Product> productFromText(const std::string& text) {
     return std::nullopt;
 }
 
-std::string messageText(const Stop& stop, Language language, const std::string& numberText) {
+std::string messageText(const Stop& stop, Language language, const std::string& numberText,
+                        const std::string& secondNumberText) {
     const bool italian = language == Language::italian;
     const Texts texts = fixedTexts(stop.reason);
     std::string text = italian ? texts.italian : texts.english;
     switch (stop.reason) {
+    case StopReason::topReinforcementTooSmall:
+    case StopReason::bottomReinforcementTooSmall:
+    case StopReason::existingTopReinforcementTooSmall:
+    case StopReason::existingBottomReinforcementTooSmall:
+        return text + (italian ? " (area necessaria " : " (area required ") + numberText +
+               (italian ? " mm², presente " : " mm², provided ") + secondNumberText + " mm²)";
     case StopReason::topAnchorageAboveLmax:
         // No blank between the number and "mm.", as the product sheet writes it.
         return text + " " + numberText +

@@ -251,11 +251,29 @@ private:
         return counts;
     }
 
-    // Share of the shear force V that a tie carries in the strut-and-tie model, V / (2 tan theta).
-    std::optional<double> shearShare(double V) {
+    // The force that the shear adds to a chord in tension in the strut-and-tie model (EN 1992-1-1
+    // 6.2.3 (7)): |V| cot theta / 2, whatever the sign of V.
+    std::optional<double> shearTie() {
         const std::optional<double> t = tanTheta();
         if (!t) return std::nullopt;
-        return V / (2 * *t);
+        return std::fabs(in.VEd) / (2 * *t);
+    }
+
+    // Tie force of a bar layer from the force that N and M put on it: every layer in tension takes
+    // the shear's tie force, since the diagonal struts pull on both chords; a compressed layer keeps
+    // all of its compression (the struts would relieve it, which the design does not count on).
+    std::optional<double> tieForce(double sectionForce) {
+        if (sectionForce < 0 || in.VEd == 0) return sectionForce;
+        const std::optional<double> share = shearTie();
+        if (!share) return std::nullopt;
+        return sectionForce + *share;
+    }
+
+    // End anchorage at a support (type 3): the tie of the face that the sign of V names (positive to
+    // the top) carries |V| cot theta / 2 (EN 1992-1-1 9.2.1.4 (2)); the other face nothing.
+    std::optional<double> endSupportTie(bool top) {
+        if (top ? !(in.VEd > 0) : !(in.VEd < 0)) return 0.0;
+        return shearTie();
     }
 
     bool checkInput() {
@@ -323,6 +341,16 @@ private:
         return s;
     }
 
+    // A layer's area against its tie force before the rounding of S_Ed: the stop quotes the area the
+    // tie needs and the area there, as their boxes would show them.
+    static std::optional<Stop> areaShort(double F, double A_shown, StopReason reason) {
+        const double A_needed = std::fabs(F) / f_yd * kNToN;
+        if (!(A_shown < A_needed)) return std::nullopt;
+        Stop s = labelStop(reason, nullptr, shown2(A_needed));
+        s.secondValue = A_shown;
+        return s;
+    }
+
     // Section design of one post-installed layer: bond strengths of its bars and of the existing
     // bars, tie force, required area and l_b,rqd. The top layer runs the section analysis for both.
     bool designLayer(const Layer& layer, SideResults& r) {
@@ -349,14 +377,10 @@ private:
                 postState = state;
             }
             const double sigma = layer.top ? postState->sigma_s : sigma_i_post;
-            const bool carriesShear = layer.top ? in.VEd > 0 : in.VEd < 0;
-            double V_share = 0;
-            if (carriesShear) {
-                const std::optional<double> share = shearShare(in.VEd);
-                if (!share) return false;
-                V_share = *share;
-            }
-            F = in.tipo_applicazione == 3 ? V_share : sigma * A + V_share;
+            const std::optional<double> tie =
+                in.tipo_applicazione == 3 ? endSupportTie(layer.top) : tieForce(sigma * A);
+            if (!tie) return false;
+            F = *tie;
         } else if (layer.top) {
             braccio = section.d_s() - section.c_i;
         }
@@ -371,9 +395,10 @@ private:
             // tie of 437,0930 kN needs stops the run, although S_Ed shows 437,09.
             r.SEd = shown2(F);
             r.Aseff = shown2(A);
-            if (*r.Aseff < std::fabs(F) / f_yd * kNToN)
-                return fail(labelStop(layer.top ? StopReason::topReinforcementTooSmall
-                                                : StopReason::bottomReinforcementTooSmall));
+            if (const std::optional<Stop> s = areaShort(F, *r.Aseff,
+                                                        layer.top ? StopReason::topReinforcementTooSmall
+                                                                  : StopReason::bottomReinforcementTooSmall))
+                return fail(*s);
             const double A_nec = std::fabs(*r.SEd) / f_yd * kNToN;
             r.Asnec = shown2(A_nec);
             sigma_sd = std::fabs(*r.SEd) * kNToN / *r.Aseff;
@@ -411,15 +436,18 @@ private:
         double F = 0;
         double sigma_sd = f_yd;
         if (!uls()) {
-            double V_share = 0;
-            if (top ? in.VEd > 0 : in.VEd < 0) {
-                const std::optional<double> share = shearShare(in.VEd);
-                if (!share) return false;
-                V_share = *share;
-            }
-            F = V_share + A * sigma;
+            const std::optional<double> tie = tieForce(A * sigma);
+            if (!tie) return false;
+            F = *tie;
             r.ESEd = shown2(F);
             r.EAseff = shown2(A);
+            // A lap transmits only what the existing bars carry (EN 1992-1-1 8.7): bars beyond f_yd
+            // stop the run as the post-installed bars do.
+            if (const std::optional<Stop> s =
+                    areaShort(F, *r.EAseff,
+                              top ? StopReason::existingTopReinforcementTooSmall
+                                  : StopReason::existingBottomReinforcementTooSmall))
+                return fail(*s);
             sigma_sd = kNToN * std::fabs(*r.ESEd) / *r.EAseff;
         } else {
             r.ESEd = r.EAseff = std::nullopt;
@@ -521,17 +549,18 @@ private:
             const double lbd = l_bd(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa4, *r.alfa5);
             r.lbd = shown2(lbd);
             if (in.tipo_applicazione == 5 && F > 0) {
-                // Bars following the moment diagram: the tension line shifted by a_l, or the extent of
-                // the load plus l_b,min, whichever reaches further.
-                const double A = in.estensione_sollecitazione + *r.lbmin;
+                // Bars following the moment diagram (EN 1992-1-1 9.2.1.3): the envelope of the tensile
+                // force shifted by a_l, the full force at the joint and the end of the extent of the
+                // load alike, then anchored by l_bd beyond the first and by l_b,min beyond the second.
                 if (!tanTheta()) return false;
                 r.dstar = shown2(braccio);
                 const double al = a_l(*r.dstar, theta());
                 r.al = shown2(al);
+                const double A = in.estensione_sollecitazione + *r.al + *r.lbmin;
                 const double B = *r.lbd + *r.al;
                 l_v = shown2(A >= B ? A : B);
                 if (*r.lbmin > l_v) l_v = *r.lbmin;
-                required = std::max({in.estensione_sollecitazione + lbmin[side], lbd + al, lbmin[side]});
+                required = std::max({in.estensione_sollecitazione + al + lbmin[side], lbd + al, lbmin[side]});
             } else {
                 l_v = *r.lbmin > *r.lbd ? *r.lbmin : *r.lbd;
                 required = std::max(lbmin[side], lbd);

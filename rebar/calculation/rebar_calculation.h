@@ -38,14 +38,15 @@
 //
 // Guards: every value the calculation would divide by zero or that would come out infinite stops
 // the run with a message; the neutral axis is sought within the section (Newton's method first,
-// then every root of the section) and its absence stops the run; an axial force at mid-height of
-// the section is balanced with its line inside the section; a section wholly in tension goes to the
-// bars alone, with the moment taken about the centroid of the homogenised section; alpha2 alpha3
-// alpha5 is kept at 0.7 or more (EN 1992-1-1 (8.5)); bars in compression take the compression column
-// of Table 8.2; the area, the anchorage depth and the cover are checked on their values before their
-// boxes round them; existing bars that do not fit stop the run;
-// bars following the moment diagram under a state without a lever arm of its own take the distance
-// of the bar layers.
+// then every root of the section) and its absence stops the run; N acts at mid-height of the
+// section and M is taken about it; a section wholly in tension goes to the bars alone, which share
+// N and M by statics; every layer in tension takes the shear's tie force |V| cot theta / 2, a
+// compressed layer keeps its compression; alpha2 alpha3 alpha5 is kept at 0.7 or more (EN 1992-1-1
+// (8.5)); bars in compression take the compression column of Table 8.2; the area, the anchorage depth
+// and the cover are checked on their values before their boxes round them; existing bars that do not
+// fit, or that a lap would take beyond f_yd, stop the run; bars following the moment diagram under a
+// state without a lever arm of its own take the distance of the bar layers, and shift the extent of
+// the load by a_l as they shift the force at the joint.
 #pragma once
 
 #include <array>
@@ -157,8 +158,10 @@ enum class StopReason {
     noRoomExistingBottomBars,
     noLimitState, // no message at all
     // Conditions of the calculation proper, told in the status label.
-    topReinforcementTooSmall,
+    topReinforcementTooSmall, // quotes the area needed and the area there (mm², two decimals)
     bottomReinforcementTooSmall,
+    existingTopReinforcementTooSmall, // the existing bars beyond f_yd; quotes the two areas
+    existingBottomReinforcementTooSmall,
     topAnchorageAboveLmax, // quotes l_max (plain whole number)
     bottomAnchorageAboveLmax,
     topCoverTooSmall, // quotes the minimum cover (two decimals); see coverFailures
@@ -190,11 +193,14 @@ struct Stop {
     const char* focus = nullptr; // control that takes the focus, or nullptr
     double value = 0;            // the number the message quotes, where it quotes one
     Quantity quantity;           // with `notComputable`: the value that is not finite
+    double secondValue = 0;      // a second number it quotes: the area there beside the area needed
 };
 
-// The message of a stop in one language. `numberText` is the quoted number as the glue writes it
-// (l_max as a plain whole number, the minimum cover with two regional decimals).
-std::string messageText(const Stop& stop, Language language, const std::string& numberText = {});
+// The message of a stop in one language. `numberText` and `secondNumberText` are the quoted numbers
+// as the glue writes them (l_max as a plain whole number, the minimum cover and the areas with two
+// regional decimals).
+std::string messageText(const Stop& stop, Language language, const std::string& numberText = {},
+                        const std::string& secondNumberText = {});
 
 struct JointCalculation {
     std::optional<Stop> stop;

@@ -23,14 +23,6 @@ SectionStresses failed(StopReason reason) {
     return state;
 }
 
-SectionStresses TA(const BarSection& s, double N) {
-    SectionStresses r;
-    r.rule = StressRule::TA;
-    r.sigma_s = N / (2 * s.A_s);
-    r.sigma_i = N / (2 * s.A_i);
-    return r;
-}
-
 SectionStresses U0(const HomogenisedSection& g, double N) {
     SectionStresses r;
     r.rule = StressRule::U0;
@@ -38,16 +30,7 @@ SectionStresses U0(const HomogenisedSection& g, double N) {
     return r;
 }
 
-// N at mid-height of the section, e = y_G - h/2 below the centroid.
-SectionStresses U1(const BarSection& s, const HomogenisedSection& g, double N, double e) {
-    SectionStresses r;
-    r.rule = StressRule::U1;
-    r.e = e;
-    r.sigma_s = n * (N / g.A_id - N * e * (s.d_s() - g.y_G) / g.J);
-    r.sigma_i = n * (N / g.A_id + N * e * (g.y_G - s.c_i) / g.J);
-    return r;
-}
-
+// Uncracked homogenised section under N at its centroid and M_G about it.
 SectionStresses U2(const BarSection& s, const HomogenisedSection& g, double N, double M) {
     SectionStresses r;
     r.rule = StressRule::U2;
@@ -56,15 +39,20 @@ SectionStresses U2(const BarSection& s, const HomogenisedSection& g, double N, d
     return r;
 }
 
-// The bars alone carry N and M. M acts about the centroid y_G of the homogenised section, so about
-// the centroid of the bars it grows by N (y_G - y_st).
+// The bars alone carry N at mid-height and M: statics about the centroid of the bars, where N at
+// mid-height adds N (h/2 - y_st).
 SectionStresses U3(const BarSection& s, const HomogenisedSection& g, double N, double M) {
     SectionStresses r;
     r.rule = StressRule::U3;
-    const double M_st = kNmToKNmm * M + N * (g.y_G - g.y_st);
+    const double M_st = kNmToKNmm * M + N * (s.h / 2 - g.y_st);
     r.sigma_s = N / g.A_st + M_st * (s.d_s() - g.y_st) / g.J_st;
     r.sigma_i = N / g.A_st - M_st * (g.y_st - s.c_i) / g.J_st;
     return r;
+}
+
+// Stress of the plane through the two bar stresses at height y from the bottom edge.
+double barPlaneStress(const BarSection& s, const SectionStresses& r, double y) {
+    return r.sigma_i + (r.sigma_s - r.sigma_i) * (y - s.c_i) / (s.d_s() - s.c_i);
 }
 
 // Cracked section: the neutral axis of the force at `c` beyond the compressed edge, then the
@@ -226,49 +214,41 @@ SectionStresses sectionStresses(const BarSection& s, double N, double M, bool ax
     if (!finite(g.k_i) || !finite(g.k_s) || !finite(g.y_st) || !(g.J > 0))
         return failed(StopReason::sectionNotComputable);
     if (axialForceAtMidHeight) M = 0;
-    const double half = s.h / 2;
     SectionStresses r;
-    if (axialForceAtMidHeight && N > 0) {
-        // Tension at mid-height of a member meant for compression: the concrete takes no tension, so
-        // the bars alone carry it.
-        r = U3(s, g, N, N * (half - g.y_G) / kNmToKNmm);
-    } else if (M == 0 && N != 0 && (N < 0 || axialForceAtMidHeight)) {
-        // N at mid-height of the section. Its line lies h/2 inside the section from either edge,
-        // so the cracked state takes the offset -h/2 from the compressed edge.
-        if (g.y_G == half) return U0(g, N);
-        const double e = g.y_G - half;
-        if (g.y_G > half) {
-            r = e < g.k_s ? U1(s, g, N, e) : cracked(s, N, true, -half);
+    if (N == 0) {
+        if (M != 0) r = withLeverArm(s, bending(s, M));
+    } else if (N > 0) {
+        if (!(s.d_s() > s.c_i)) return failed(StopReason::sectionNotComputable); // one height: no statics
+        // The concrete takes no tension. While the plane through the bar stresses that hold N and M by
+        // statics stays in tension over the whole depth, the bars alone carry the actions; once it
+        // would compress an edge, the section cracks with that edge compressed. The two states meet
+        // where the plane reaches zero at the edge, the neutral axis at the edge.
+        const double y_L = s.h / 2 + kNmToKNmm * M / N; // line of action of N
+        const SectionStresses barsAlone = U3(s, g, N, M);
+        if (barPlaneStress(s, barsAlone, 0) >= 0 && barPlaneStress(s, barsAlone, s.h) >= 0) {
+            r = barsAlone;
+            r.z = s.d_s() - s.c_i;
+        } else if (barPlaneStress(s, barsAlone, 0) < 0) {
+            r = withLeverArm(s, cracked(s, N, true, -y_L));
         } else {
-            r = std::fabs(e) < g.k_i ? U1(s, g, N, e) : cracked(s, N, false, -half);
+            r = withLeverArm(s, cracked(s, N, false, -(s.h - y_L)));
         }
-        r.e = e;
-    } else if (axialForceAtMidHeight) {
-        r = SectionStresses{}; // no axial force: no stress
-    } else if (N > 0 && M == 0) {
-        r = TA(s, N);
-    } else if (N == 0 && M != 0) {
-        r = withLeverArm(s, bending(s, M));
-    } else if (N != 0 && M != 0) {
-        const double e = std::fabs(M / N) * kNmToKNmm;
-        if (N < 0 && M > 0) {
-            r = e < g.k_s ? U2(s, g, N, M) : withLeverArm(s, cracked(s, N, true, e - g.y_G));
-        } else if (N < 0) {
-            r = e < g.k_i ? U2(s, g, N, M) : withLeverArm(s, cracked(s, N, false, e - (s.h - g.y_G)));
+        if (M != 0) r.e = std::fabs(M / N) * kNmToKNmm;
+    } else {
+        // N at mid-height: about the centroid of the homogenised section its moment is M_G.
+        const double M_G = M + N * (s.h / 2 - g.y_G) / kNmToKNmm;
+        if (M_G == 0) return U0(g, N);
+        const double e = std::fabs(M_G / N) * kNmToKNmm; // of the line from the centroid
+        if (M_G > 0) {
+            r = e < g.k_s ? U2(s, g, N, M_G) : withLeverArm(s, cracked(s, N, true, e - g.y_G));
         } else {
-            // Tension with a moment: outside the kern of the homogenised section the concrete may still
-            // keep a compressed zone; when no neutral axis lies within the section the whole section
-            // is in tension and the bars alone carry the actions.
-            const double kern = M > 0 ? g.k_i : g.k_s;
-            r = e < kern ? U3(s, g, N, M)
-                         : withLeverArm(s, M > 0 ? cracked(s, N, true, -(g.y_G + e))
-                                                 : cracked(s, N, false, -((s.h - g.y_G) + e)));
-            if (r.failure == StopReason::neutralAxisNotFound) {
-                const SectionStresses barsAlone = U3(s, g, N, M);
-                if (barsAlone.sigma_s >= 0 && barsAlone.sigma_i >= 0) r = barsAlone;
-            }
+            r = e < g.k_i ? U2(s, g, N, M_G) : withLeverArm(s, cracked(s, N, false, e - (s.h - g.y_G)));
         }
-        if (!r.failure && (r.rule == StressRule::U2 || r.rule == StressRule::U3)) r.z = s.d_s() - s.c_i;
+        if (!r.failure && r.rule == StressRule::U2) {
+            // Uncracked: without a moment of its own the force at mid-height is rule U1.
+            if (M == 0) r.rule = StressRule::U1;
+            r.z = s.d_s() - s.c_i;
+        }
         r.e = e;
     }
     if (r.failure) return r;

@@ -2,8 +2,8 @@
 // under an axial force and a bending moment (serviceability state): homogenised with n = 15 while
 // uncracked, cracked with no concrete tension otherwise.
 //
-// Signs: N positive in tension (kN); M positive with the top face in tension (kNm); stresses
-// positive in tension, in kN/mm² (a stress times an area gives kN).
+// Signs: N positive in tension (kN), acting at mid-height; M positive with the top face in tension
+// (kNm), about mid-height; stresses positive in tension, in kN/mm² (a stress times an area gives kN).
 #pragma once
 
 #include "rebar/calculation/rebar_calculation.h"
@@ -30,10 +30,10 @@ struct HomogenisedSection {
 
 HomogenisedSection homogenisedSection(const BarSection& section);
 
-// The state rules: axial tension on the bars (TA), uncracked under N at mid-height (U0, U1),
-// uncracked under N and M (U2), the bars alone (U3), cracked with the bottom or the top edge
-// compressed (CB, CT), pure bending (PB, PT).
-enum class StressRule { none, TA, U0, U1, U2, U3, CB, CT, PB, PT };
+// The state rules: uncracked under N alone (U0 with the centroid at mid-height, U1 otherwise),
+// uncracked under N and M (U2), a tension on the bars alone by statics (U3), cracked with the bottom
+// or the top edge compressed (CB, CT), pure bending (PB, PT).
+enum class StressRule { none, U0, U1, U2, U3, CB, CT, PB, PT };
 
 struct SectionStresses {
     StressRule rule = StressRule::none;
@@ -45,8 +45,7 @@ struct SectionStresses {
     std::optional<StopReason> failure;
 };
 
-// `axialForceAtMidHeight`: members mainly in compression take N at mid-height of the section and
-// ignore M; a tension N there is carried by the bars alone.
+// `axialForceAtMidHeight`: members mainly in compression ignore M.
 SectionStresses sectionStresses(const BarSection& section, double N, double M, bool axialForceAtMidHeight);
 
 // Moment about the line of action of N (at `c` beyond the compressed edge) of the internal forces of

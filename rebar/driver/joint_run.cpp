@@ -223,9 +223,18 @@ std::string quotedNumber(const calc::Stop& stop, const Writer& out) {
     case calc::StopReason::topAnchorageAboveLmax:
     case calc::StopReason::bottomAnchorageAboveLmax: return out.text(stop.value, 0, false);
     case calc::StopReason::topCoverTooSmall:
-    case calc::StopReason::bottomCoverTooSmall: return out.text(stop.value);
+    case calc::StopReason::bottomCoverTooSmall:
+    case calc::StopReason::topReinforcementTooSmall:
+    case calc::StopReason::bottomReinforcementTooSmall:
+    case calc::StopReason::existingTopReinforcementTooSmall:
+    case calc::StopReason::existingBottomReinforcementTooSmall: return out.text(stop.value);
     default: return {};
     }
+}
+
+// The message of a stop with the numbers it quotes as their boxes would show them.
+std::string stopMessage(const calc::Stop& stop, calc::Language language, const Writer& out) {
+    return calc::messageText(stop, language, quotedNumber(stop, out), out.text(stop.secondValue));
 }
 
 } // namespace
@@ -246,7 +255,7 @@ void runJoint(input::Riprese1& w) {
         return;
     }
     if (result.stop) {
-        std::string message = calc::messageText(*result.stop, language, quotedNumber(*result.stop, out));
+        std::string message = stopMessage(*result.stop, language, out);
         if (const auto spacing = spacingStopText(w, *result.stop, language)) message = *spacing;
         // A run never ends without a word.
         if (message.empty())
@@ -285,7 +294,7 @@ void runJoint(input::Riprese1& w) {
         coverFailed = true;
         covers[side]->setBackColor(colors::red);
         w.focusInView(*covers[side]);
-        alarmMessage(w, calc::messageText(*failure, language, quotedNumber(*failure, out)));
+        alarmMessage(w, stopMessage(*failure, language, out));
     }
     if (coverFailed) {
         w.Command2.setVisible(false);

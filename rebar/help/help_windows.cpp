@@ -106,16 +106,26 @@ constexpr std::array<Topic, topicCount> topics = {{
      "maximum certified anchorage length.</p>"},
     {7500, 7500,
      "<h3>Estensione della sollecitazione</h3><p>Lunghezza, in mm, lungo la quale le barre aggiunte devono "
-     "coprire la linea della forza di trazione (applicazione 5).</p>",
+     "coprire la linea della forza di trazione (applicazione 5), misurata dal giunto sull'inviluppo "
+     "M<sub>Ed</sub>/z + N<sub>Ed</sub> prima della traslazione a<sub>l</sub>. Il programma trasla di "
+     "a<sub>l</sub> la forza al giunto e la fine dell'estensione (EN 1992-1-1, 9.2.1.3): l<sub>v</sub> = "
+     "a<sub>l</sub> + max(estensione + l<sub>b,min</sub>, l<sub>bd</sub>).</p>",
      "<h3>Extent of the load</h3><p>Length, in mm, over which the added bars must cover the line of the "
-     "tensile force (application 5).</p>"},
+     "tensile force (application 5), measured from the joint on the envelope M<sub>Ed</sub>/z + "
+     "N<sub>Ed</sub> before its shift a<sub>l</sub>. The program shifts both the force at the joint and the "
+     "end of the extent by a<sub>l</sub> (EN 1992-1-1, 9.2.1.3): l<sub>v</sub> = a<sub>l</sub> + max(extent "
+     "+ l<sub>b,min</sub>, l<sub>bd</sub>).</p>"},
     {9100, 9100,
-     "<h3>Sollecitazioni</h3><p>Sforzo normale positivo di trazione, momento positivo che tende le fibre "
-     "superiori. Carico per metro: valori per metro di giunzione su una striscia larga 1000 mm; carico per "
+     "<h3>Sollecitazioni</h3><p>Sforzo normale positivo di trazione, applicato a metà altezza della "
+     "sezione; momento positivo che tende le fibre superiori, rispetto a metà altezza. Il taglio aggiunge "
+     "|V<sub>Ed</sub>| cot θ / 2 a ogni strato di barre teso, qualunque sia il suo segno (EN 1992-1-1, "
+     "6.2.3). Carico per metro: valori per metro di giunzione su una striscia larga 1000 mm; carico per "
      "sezione: valori della sezione di larghezza data.</p>",
-     "<h3>Loads</h3><p>Normal force positive in tension, moment positive when it puts the top face in "
-     "tension. Load per metre: values per metre of joint on a strip 1000 mm wide; load per section: values "
-     "of the section of the given width.</p>"},
+     "<h3>Loads</h3><p>Normal force positive in tension, acting at mid-height of the section; moment "
+     "positive when it puts the top face in tension, about mid-height. The shear adds |V<sub>Ed</sub>| cot "
+     "θ / 2 to every layer of bars in tension, whatever its sign (EN 1992-1-1, 6.2.3). Load per metre: "
+     "values per metre of joint on a strip 1000 mm wide; load per section: values of the section of the "
+     "given width.</p>"},
     {7000, 7000,
      "<h3>Modello tirante-puntone</h3><p>Inclinazione dei puntoni compressi nel modello del taglio, tra 22° "
      "e 45°.</p>",

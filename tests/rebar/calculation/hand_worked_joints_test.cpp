@@ -192,8 +192,8 @@ std::vector<HandWorkedJoint> joints() {
         // Bending alone: x = 129.12, z = 394.77; F_s = 0.32253 x 628.32 + 30/(2 tan 30) = 202.65 +
         // 25.98 = 228.63; sigma_sd = 228.63 x 1000 / 628.32 = 363.88; l_b,rqd = 5 x 363.88/3.0 = 606.47;
         // half the clear spacing (100 - 20)/2 = 40 below the cover: alpha2 = 1 - 0.15 x (40 - 20)/20 =
-        // 0.85, l_bd = 606.47 x 0.85 = 515.50; a_l = 394.77/(2 tan 30) = 341.88; l_v = max(300 + 200,
-        // 515.50 + 341.88) = 857.38; min c = 50 + 0.08 l_v = 118.59; N_Rd = pi 20 x 857.38 x 3.0 / 1000
+        // 0.85, l_bd = 606.47 x 0.85 = 515.50; a_l = 394.77/(2 tan 30) = 341.88; l_v = max(300 + 341.88 +
+        // 200, 515.50 + 341.88) = 857.38; min c = 50 + 0.08 l_v = 118.59; N_Rd = pi 20 x 857.38 x 3.0 / 1000
         // = 161.61. Bottom compressed: F_i = -0.073789 x 402.12 = -29.67, sigma_sd = 29.67 x 1000 / 402.12
         // = 73.78, l_b,rqd = 4 x 73.78/3.0 = 98.37; the compression column (alpha2 = alpha3 = alpha5 = 1)
         // leaves l_bd = 98.37, and l_b,min = max(0.6 x 98.37, 160, 100) = 160 wins.
@@ -224,25 +224,28 @@ std::vector<HandWorkedJoint> joints() {
           {"bottom lv", &SideResults::lv, false, 160.00}},
          2,
          2},
-        // Type 2, serviceability, 400 wide per section, N 200, M 60, V -40, strut angle 22, RX 720
-        // hammer drilling with aid, C35/45; existing 600 high (20 mm at 150 top, poor bond, alpha1 0.7,
-        // axis 50; 16 mm at 150 bottom, axis 48; covers 40), new 400 high, bottom alignment, 16 mm at
-        // 90, covers 50 (axes 58): trunc((400 - 100 - 16) / 90) + 1 = 4 bars a layer.
-        // New section cracked with the bottom edge compressed (e = 300 beyond k_i = 71.14): x = 69.37,
-        // F_s = 0.37360 x 804.25 = 300.47, sigma_sd = 373.60, l_b,rqd = 4 x 373.60/3.40 = 439.53;
-        // F_i = -0.015585 x 804.25 - 40/(2 tan 22) = -12.53 - 49.50 = -62.04.
-        // Existing section: x = 54.63, F_s = 0.23417 x 942.48 = 220.70, f_bd = 0.7 x 3.4 = 2.38,
-        // sigma_sd = 220.70 x 1000 / 942.48 = 234.17, l_b,rqd = 5 x 234.17/2.38 = 491.95.
+        // Type 2, serviceability, 400 wide per section, N 200 at mid-height, M 60, V -30, strut angle
+        // 22, RX 720 hammer drilling with aid, C35/45; existing 600 high (20 mm at 150 top, poor bond,
+        // alpha1 0.7, axis 50; 16 mm at 150 bottom, axis 48; covers 40), new 400 high, bottom
+        // alignment, 16 mm at 90, covers 50 (axes 58): trunc((400 - 100 - 16) / 90) + 1 = 4 bars a layer.
+        // New section cracked with the bottom edge compressed (the force 300 above mid-height, beyond
+        // the top edge): x = 69.37, top 0.37360 x 804.25 = 300.47, which the shear pulls by 30 / (2 tan
+        // 22) = 37.13 whatever its sign: F_s = 337.60, A_s,nec = 337.60 / 434.78 x 1000 = 776.48,
+        // sigma_sd = 337.60 x 1000 / 804.25 = 419.77, l_b,rqd = 4 x 419.77/3.40 = 493.85; the compressed
+        // bottom bars keep F_i = -0.015585 x 804.25 = -12.53.
+        // Existing section, N at its mid-height 300, so the force lies at its top edge: x = 52.95, top
+        // 218.86 + 37.13 = 255.99 kN on 942.48 mm² (588.78 needed), f_bd = 0.7 x 3.4 = 2.38, sigma_sd =
+        // 255.99 x 1000 / 942.48 = 271.61, l_b,rqd = 5 x 271.61/2.38 = 570.61; bottom compressed, -1.40.
         // Top lap: half the clear spacing (90 - 16)/2 = 37 below the cover 50, alpha2 = 1 - 0.15 x
-        // 21/16 = 0.803, shown 0.80; l_0 = 439.53 x 0.80 x 1.5 = 527.44 above the existing 491.95 x 0.7
-        // x 0.85 x 1.5 = 439.07 (20 at 150: (150 - 20)/2 = 65 above the cover 40, c_d 40); offset
-        // between the axes |(600 - 50) - (400 - 58)| = 208 > 64, so l_v = 40 + 527.44 + 144 = 711.44;
-        // min c = 30 + 0.02 l_v = 44.23.
+        // 21/16 = 0.803, shown 0.80; l_0 = 493.85 x 0.80 x 1.5 = 592.62 above the existing 570.61 x 0.7
+        // x 0.85 x 1.5 = 509.27 (20 at 150: (150 - 20)/2 = 65 above the cover 40, c_d 40); offset
+        // between the axes |(600 - 50) - (400 - 58)| = 208 > 64, so l_v = 40 + 592.62 + 144 = 776.62;
+        // min c = 30 + 0.02 l_v = 45.53.
         {"type 2, tension and bending, bottom alignment",
          [](JointInput& in) {
              in = perSection(400, 400);
              in.tipo_applicazione = 2;
-             in.NEd = 200, in.MEd = 60, in.VEd = -40;
+             in.NEd = 200, in.MEd = 60, in.VEd = -30;
              in.guida_perforazione = true;
              in.classe_cls = ConcreteClass::C35_45;
              in.altezza_esistente = 600;
@@ -252,20 +255,23 @@ std::vector<HandWorkedJoint> joints() {
              in.phisup = 16, in.ssup = 90, in.csup = 50;
              in.phiinf = 16, in.sinf = 90, in.cinf = 50;
          },
-         {{"top SEd", &SideResults::SEd, true, 300.47},
-          {"top lbrqd", &SideResults::lbrqd, true, 439.53},
-          {"top ESEd", &SideResults::ESEd, true, 220.70},
+         {{"top SEd", &SideResults::SEd, true, 337.60},
+          {"top Asnec", &SideResults::Asnec, true, 776.48},
+          {"top sigmasd", &SideResults::sigmasd, true, 419.77},
+          {"top lbrqd", &SideResults::lbrqd, true, 493.85},
+          {"top ESEd", &SideResults::ESEd, true, 255.99},
           {"top Efbd", &SideResults::Efbd, true, 2.38},
-          {"top Elbrqd", &SideResults::Elbrqd, true, 491.95},
-          {"top El0", &SideResults::El0, true, 439.07},
+          {"top Esigmasd", &SideResults::Esigmasd, true, 271.61},
+          {"top Elbrqd", &SideResults::Elbrqd, true, 570.61},
+          {"top El0", &SideResults::El0, true, 509.27},
           {"top alfa2", &SideResults::alfa2, true, 0.80},
           {"top Ealfa2", &SideResults::Ealfa2, true, 0.85},
-          {"top l0", &SideResults::l0, true, 527.44},
+          {"top l0", &SideResults::l0, true, 592.62},
           {"top sbarre", &SideResults::sbarre, true, 208.00},
-          {"top lv", &SideResults::lv, true, 711.44},
-          {"top min c", &SideResults::copriferro_min, true, 44.23},
-          {"bottom SEd", &SideResults::SEd, false, -62.04},
-          {"bottom ESEd", &SideResults::ESEd, false, -51.39},
+          {"top lv", &SideResults::lv, true, 776.62},
+          {"top min c", &SideResults::copriferro_min, true, 45.53},
+          {"bottom SEd", &SideResults::SEd, false, -12.53},
+          {"bottom ESEd", &SideResults::ESEd, false, -1.40},
           {"bottom sbarre", &SideResults::sbarre, false, 10.00},
           {"bottom lv", &SideResults::lv, false, 280.00}},
          4,

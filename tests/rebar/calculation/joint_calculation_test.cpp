@@ -10,13 +10,6 @@
 namespace tenacor::rebar::calculation {
 namespace {
 
-// A value that a box shows with two decimals.
-#define EXPECT_SHOWS(value, expected)                                                                        \
-    do {                                                                                                     \
-        ASSERT_TRUE((value).has_value());                                                                    \
-        EXPECT_NEAR(*(value), expected, 0.0051);                                                             \
-    } while (0)
-
 TEST(JointRun, ServiceabilityBeamSlabJointPerMetre) {
     const JointCalculation run = calculateJoint(beamSlabJoint());
     ASSERT_FALSE(run.stop);
@@ -70,8 +63,10 @@ TEST(JointRun, SectionCasesOfTheNewSlab) {
         {100, 0, 0, 50.00, 50.00, 115.00, 88.42},      // tension on the bars
         {-100, 0, 0, -2.68, -2.68, 6.16, 4.74},        // y_G at mid-height: 2.68 x 1000 / 565.49
         {-1000, 0, 5, -24.95, -28.57, 57.39, 44.12},   // uncracked
-        {0, 50, 0, 25.00, 0, 57.50, 44.21},            // shear to the top tie
-        {0, -50, 0, 0, -25.00, 0, 0},                  // and to the bottom tie
+        // Shear alone: at a section without moment the struts pull both chords by 50 / (2 tan 45°),
+        // whatever the sign of V.
+        {0, 50, 0, 25.00, 25.00, 57.50, 44.21},
+        {0, -50, 0, 25.00, 25.00, 57.50, 44.21},
     };
     for (const Row& row : rows) {
         JointInput in = beamSlabJoint();
@@ -112,23 +107,31 @@ TEST(JointRun, AxialTensionAloneTakesTheDistanceOfTheBarLayersAsLeverArm) {
 }
 
 TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
+    // N 100 at mid-height with M 50 (bar axes at 46 and 254): F_s = 266.21 kN needs 266.21 / 434.78 x
+    // 1000 = 612.28 mm², five 12 mm bars give 565.49; the message quotes both areas.
     JointInput in = beamSlabJoint();
-    in.NEd = 100; // F_s = 266.21 kN needs 612.28 mm², five 12 mm bars give 565.49
+    in.NEd = 100;
     in.angolo_tirante_puntone = 45;
     JointCalculation run = calculateJoint(in);
     ASSERT_TRUE(run.stop);
     EXPECT_EQ(run.stop->reason, StopReason::topReinforcementTooSmall);
     EXPECT_EQ(run.stop->place, StopPlace::statusLabel);
-    EXPECT_EQ(messageText(*run.stop, Language::italian),
-              "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata");
-    EXPECT_EQ(messageText(*run.stop, Language::english),
-              "Reinforcement is not enough: enter higher post-installed top reinforcement");
+    EXPECT_NEAR(run.stop->value, 612.28, 1e-9);
+    EXPECT_NEAR(run.stop->secondValue, 565.49, 1e-9);
+    EXPECT_EQ(messageText(*run.stop, Language::italian, "612,28", "565,49"),
+              "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata "
+              "(area necessaria 612,28 mm², presente 565,49 mm²)");
+    EXPECT_EQ(messageText(*run.stop, Language::english, "612.28", "565.49"),
+              "Reinforcement is not enough: enter higher post-installed top reinforcement (area required "
+              "612.28 mm², provided 565.49 mm²)");
     in.MEd = -50;
     run = calculateJoint(in);
     ASSERT_TRUE(run.stop);
     EXPECT_EQ(run.stop->reason, StopReason::bottomReinforcementTooSmall);
-    EXPECT_EQ(messageText(*run.stop, Language::italian),
-              "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata");
+    EXPECT_NEAR(run.stop->value, 612.28, 1e-9);
+    EXPECT_EQ(messageText(*run.stop, Language::italian, "612,28", "565,49"),
+              "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata "
+              "(area necessaria 612,28 mm², presente 565,49 mm²)");
 }
 
 TEST(JointRun, AMetreOfBarsAt452IsTooLittleForTheCoverExample) {
@@ -178,12 +181,17 @@ TEST(JointRun, ExistingBarsOfTheSlab) {
     ASSERT_FALSE(run.stop);
     EXPECT_SHOWS(run.sup.ESEd, 50.00);
     EXPECT_SHOWS(run.sup.Esigmasd, 88.42);
-    in.VEd = 20; // 20 / (2 tan 22°) to the top tie
+    in.VEd = 20; // 20 / (2 tan 22°) = 24.75 to both ties, both in tension
     run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
     EXPECT_SHOWS(run.sup.ESEd, 74.75);
     EXPECT_SHOWS(run.sup.Esigmasd, 132.19);
-    EXPECT_SHOWS(run.inf.ESEd, 50.00);
+    EXPECT_SHOWS(run.inf.ESEd, 74.75);
+    in.VEd = -20;
+    run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.ESEd, 74.75);
+    EXPECT_SHOWS(run.inf.ESEd, 74.75);
 }
 
 TEST(JointRun, UltimateStateTakesTheDesignYieldStrength) {
@@ -455,25 +463,28 @@ TEST(JointRun, AnchorageLongerThanCertifiedStops) {
 }
 
 TEST(JointRun, AnchorageEqualToTheCertifiedMaximumPasses) {
-    // Bars following the moment diagram: l_v = extent + l_b,min (100 mm for 10 mm bars), against
-    // the l_max of 1000 mm of 10 mm "Tenacor RX 720" bars.
+    // Bars following the moment diagram: l_v = extent + a_l + l_b,min against the l_max of 1000 mm of
+    // 10 mm "Tenacor RX 720" bars. Top 10 mm bars (axis 45) over 12 mm bars (axis 46), M 5 alone:
+    // T_s = 20.995 kN, d* = 5000 / T_s = 238.15, a_l = 238.15 / (2 tan 22°) = 294.72097, l_b,min = 100
+    // (l_b,rqd 49.52). An extent of 605.279 reaches 999.99997 mm, shown 1000.00, and passes; 605.28
+    // reaches 1000.001 mm, still shown 1000.00 with the shown a_l, beyond the certified 1000.
     JointInput in = beamSlabJoint();
     in.tipo_applicazione = 5;
     in.MEd = 5;
     in.phisup = 10;
-    in.estensione_sollecitazione = 900;
+    in.estensione_sollecitazione = 605.279;
     JointCalculation run = calculateJoint(in);
     ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.dstar, 238.15);
+    EXPECT_SHOWS(run.sup.al, 294.72);
+    EXPECT_SHOWS(run.sup.lbmin, 100.00);
     EXPECT_SHOWS(run.sup.lv, 1000.00);
-    in.estensione_sollecitazione = 900.01;
-    run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
-    // 1000.004 mm shows as 1000.00 but reaches beyond the certified 1000.
-    in.estensione_sollecitazione = 900.004;
-    run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
+    for (const double extent : {605.28, 605.29}) {
+        in.estensione_sollecitazione = extent;
+        run = calculateJoint(in);
+        ASSERT_TRUE(run.stop) << extent;
+        EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax) << extent;
+    }
 }
 
 TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
@@ -553,14 +564,32 @@ TEST(MessageTexts, InBothLanguages) {
          "Enter existing top reinforcement"},
         {StopReason::noRoomExistingBottomBars, "Inserire armatura esistente inferiore",
          "Enter existing bottom reinforcement"},
+        // Too little steel quotes the area needed and the area there.
+        {StopReason::topReinforcementTooSmall,
+         "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata (area "
+         "necessaria 479,90 mm², presente 261,80 mm²)",
+         "Reinforcement is not enough: enter higher post-installed top reinforcement (area required 479.90 "
+         "mm², provided 261.80 mm²)"},
         {StopReason::bottomReinforcementTooSmall,
-         "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata",
-         "Reinforcement is not enough: enter higher post-installed bottom reinforcement"},
+         "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata (area "
+         "necessaria 479,90 mm², presente 261,80 mm²)",
+         "Reinforcement is not enough: enter higher post-installed bottom reinforcement (area required "
+         "479.90 mm², provided 261.80 mm²)"},
+        {StopReason::existingTopReinforcementTooSmall,
+         "Armatura esistente superiore non sufficiente: la sovrapposizione trasmette solo la forza che "
+         "l'armatura esistente porta (area necessaria 479,90 mm², presente 261,80 mm²)",
+         "Existing top reinforcement is not enough: a lap transmits only the force that the existing "
+         "reinforcement carries (area required 479.90 mm², provided 261.80 mm²)"},
+        {StopReason::existingBottomReinforcementTooSmall,
+         "Armatura esistente inferiore non sufficiente: la sovrapposizione trasmette solo la forza che "
+         "l'armatura esistente porta (area necessaria 479,90 mm², presente 261,80 mm²)",
+         "Existing bottom reinforcement is not enough: a lap transmits only the force that the existing "
+         "reinforcement carries (area required 479.90 mm², provided 261.80 mm²)"},
     };
     for (const Row& row : rows) {
-        const Stop stop{row.reason, StopPlace::messageBox, nullptr, 0, {}};
-        EXPECT_EQ(messageText(stop, Language::italian), row.italian);
-        EXPECT_EQ(messageText(stop, Language::english), row.english);
+        const Stop stop{row.reason, StopPlace::messageBox, nullptr, 479.90, {}, 261.80};
+        EXPECT_EQ(messageText(stop, Language::italian, "479,90", "261,80"), row.italian);
+        EXPECT_EQ(messageText(stop, Language::english, "479.90", "261.80"), row.english);
     }
     // The messages of the mended failures exist in both languages.
     for (StopReason reason :

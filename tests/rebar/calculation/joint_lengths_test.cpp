@@ -118,7 +118,8 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
             const double a_l = round2(k.z / (2 * std::tan(in.angolo_tirante_puntone * pi / 180)));
             EXPECT_NEAR(*r.dstar, k.z, tol);
             EXPECT_NEAR(*r.al, a_l, tol);
-            l_v = std::max({in.estensione_sollecitazione + l_b_min, l_bd + a_l, l_b_min});
+            // The extent shifted by a_l as the force at the joint is.
+            l_v = std::max({in.estensione_sollecitazione + a_l + l_b_min, l_bd + a_l, l_b_min});
         } else {
             EXPECT_FALSE(r.dstar);
             l_v = std::max(l_bd, l_b_min);
@@ -208,7 +209,7 @@ std::vector<Case> cases() {
         },
         233.78);
     add(
-        "moment diagram, long extent: extent + l_b,min",
+        "moment diagram, long extent: extent + a_l + l_b,min",
         [](JointInput& in) {
             in.tipo_applicazione = 5;
             in.estensione_sollecitazione = 700;

@@ -3,6 +3,15 @@
 
 #include "rebar/calculation/rebar_calculation.h"
 
+#include <gtest/gtest.h>
+
+// A value that a box shows with two decimals.
+#define EXPECT_SHOWS(value, expected)                                                                        \
+    do {                                                                                                     \
+        ASSERT_TRUE((value).has_value());                                                                    \
+        EXPECT_NEAR(*(value), expected, 0.0051);                                                             \
+    } while (0)
+
 namespace tenacor::rebar::calculation {
 
 // Beam-slab joint at the serviceability state, per metre: existing slab 300 mm with 12 mm bars at

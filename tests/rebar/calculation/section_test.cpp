@@ -28,16 +28,16 @@ BarSection slab(double A_s = bars(5, 12), double A_i = bars(5, 12), double b = 1
 }
 
 // Resultant of the internal forces of a cracked or bending state, worked out here from the stresses
-// alone: axial force (kN) and moment about the centroid y_G (kN·mm, positive with the top in tension).
+// alone: axial force (kN) and moment about the height y_ref (kN·mm, positive with the top in tension).
 struct Resultant {
     double N, M;
 };
-Resultant internalResultant(const BarSection& s, const SectionStresses& state, double y_G) {
+Resultant internalResultant(const BarSection& s, const SectionStresses& state, double y_ref) {
     const bool bottomCompressed = state.rule == StressRule::CB || state.rule == StressRule::PB;
     const double C = state.sigma_c * s.b * state.x / 2;
     const double y_C = bottomCompressed ? state.x / 3 : s.h - state.x / 3;
     const double T_s = state.sigma_s * s.A_s, T_i = state.sigma_i * s.A_i;
-    return {C + T_s + T_i, C * (y_C - y_G) + T_s * (s.h - s.c_s - y_G) + T_i * (s.c_i - y_G)};
+    return {C + T_s + T_i, C * (y_C - y_ref) + T_s * (s.h - s.c_s - y_ref) + T_i * (s.c_i - y_ref)};
 }
 
 TEST(HomogenisedSection, SymmetricSlab) {
@@ -60,7 +60,7 @@ TEST(SectionStresses, RulesByTheSignsOfTheActions) {
     const Row rows[] = {
         {A, A, 0, 50, StressRule::PB, 208.76, -16.78, 239.51},
         {A, A, 0, -50, StressRule::PT, -16.78, 208.76, 239.51},
-        {A, A, 100, 0, StressRule::TA, 50.00, 50.00, 0},
+        {A, A, 100, 0, StressRule::U3, 50.00, 50.00, 220},
         {A, A, -100, 0, StressRule::U0, -2.68, -2.68, 0},
         {bars(5, 20), bars(2, 8), -100, 0, StressRule::U1, -6.54, 0, 0},
         {A, A, -100, 50, StressRule::CB, 159.17, -24.29, 235.37},
@@ -112,31 +112,57 @@ TEST(SectionStresses, EveryCrackedStateHoldsTheActions) {
             << static_cast<int>(state.rule);
         EXPECT_GT(state.x, 0);
         EXPECT_LT(state.x, s.h);
-        const double y_G = homogenisedSection(s).y_G;
-        const double moment =
-            row.N == 0 || !(row.M == 0 || row.midHeight) ? 1000 * row.M : row.N * (s.h / 2 - y_G);
-        const Resultant r = internalResultant(s, state, y_G);
+        // N acts at mid-height and M about it; members in compression drop M.
+        const double moment = row.midHeight ? 0 : 1000 * row.M;
+        const Resultant r = internalResultant(s, state, s.h / 2);
         EXPECT_NEAR(r.N, row.N, 0.01 * std::max(1.0, std::fabs(row.N)));
         EXPECT_NEAR(r.M, moment, 0.005 * std::fabs(moment) + 1) << row.b << " " << row.N << " " << row.M;
     }
 }
 
-TEST(SectionStresses, TensionJustOutsideTheKernWithNoCompressedZoneGoesToTheBars) {
-    // Ten 20 mm bars on top and nine 12 mm bars 60 mm above the bottom: N 100 kN with M 5 kNm lies
-    // 50 mm above the centroid, beyond the kern of the homogenised section but between the bars, so
-    // no neutral axis lies within the section.
+TEST(SectionStresses, TensionBetweenTheBarsGoesToTheBarsByStatics) {
+    // Ten 20 mm bars on top (axis 260) and nine 12 mm bars 60 mm above the bottom: N 100 kN at
+    // mid-height with M 5 kNm about it acts 50 mm above mid-height, at 200, between the bars. By
+    // statics T_s = 100 x (200 - 60) / 200 = 70 and T_i = 30; the plane through the bar stresses
+    // 70 / 3141.59 and 30 / 1017.88 kN/mm² stays in tension at both edges, so no concrete is
+    // compressed.
     BarSection s = slab(bars(10, 20), bars(9, 12));
     s.c_i = 60;
-    const HomogenisedSection g = homogenisedSection(s);
-    ASSERT_GE(50, g.k_i);
     const SectionStresses state = sectionStresses(s, 100, 5, false);
     ASSERT_FALSE(state.failure);
     EXPECT_EQ(state.rule, StressRule::U3);
-    const double T_s = state.sigma_s * s.A_s, T_i = state.sigma_i * s.A_i;
-    EXPECT_GE(T_i, 0);
-    EXPECT_NEAR(T_s + T_i, 100, 1e-9);
-    // The moment acts about the centroid of the homogenised section.
-    EXPECT_NEAR(T_s * (s.h - s.c_s - g.y_G) + T_i * (s.c_i - g.y_G), 5000, 1e-6);
+    EXPECT_NEAR(state.sigma_s * s.A_s, 70, 1e-9);
+    EXPECT_NEAR(state.sigma_i * s.A_i, 30, 1e-9);
+}
+
+TEST(SectionStresses, TensionSharedByStaticsIsContinuousAsTheMomentVanishesAndAsTheEdgeCompresses) {
+    // h 300, ten 16 mm bars a metre at 252 and 108 above the bottom (covers 40 and 100), N 500 kN at
+    // mid-height: by statics the bottom layer takes 500 x (252 - 150) / 144 = 354.17 and the top
+    // 500 x 42 / 144 = 145.83, where half of N each would leave the bottom 29 % short; with M the
+    // top takes (500 x 42 + 1000 M) / 144: at M 0.01 145.90 and 354.10, at M 20 284.72 and 215.28.
+    // The plane through the bar stresses reaches zero at the bottom edge when T_i / T_s = 108 / 252,
+    // T_s = 350 and T_i = 150, at M = (350 x 144 - 21000) / 1000 = 29.4: the cracked state with its
+    // neutral axis at that edge. Beyond it the bottom edge is compressed, worked from the equilibrium
+    // of the strain plane (concrete without tension, n = 15): at M 29.41 350.07 and 149.93 with
+    // 0.0004 kN on the concrete, at M 30 353.64 and 147.07 with 0.71 kN.
+    BarSection s = slab(bars(10, 16), bars(10, 16));
+    s.c_s = 48, s.c_i = 108;
+    struct Row {
+        double M, T_s, T_i;
+        StressRule rule;
+    };
+    const Row rows[] = {
+        {0, 145.83, 354.17, StressRule::U3},     {0.01, 145.90, 354.10, StressRule::U3},
+        {20, 284.72, 215.28, StressRule::U3},    {29.39, 349.93, 150.07, StressRule::U3},
+        {29.41, 350.07, 149.93, StressRule::CB}, {30, 353.64, 147.07, StressRule::CB},
+    };
+    for (const Row& row : rows) {
+        const SectionStresses state = sectionStresses(s, 500, row.M, false);
+        ASSERT_FALSE(state.failure) << row.M;
+        EXPECT_EQ(state.rule, row.rule) << row.M;
+        EXPECT_NEAR(state.sigma_s * s.A_s, row.T_s, 0.006) << row.M;
+        EXPECT_NEAR(state.sigma_i * s.A_i, row.T_i, 0.006) << row.M;
+    }
 }
 
 TEST(SectionStresses, NewtonRunningOutOfTheSectionStillFindsTheAxis) {
@@ -172,17 +198,18 @@ TEST(NeutralAxis, NewtonFromTheFarBarsSettlesOnTheRootOfTheEquation) {
 }
 
 TEST(SectionStresses, AForceFarOutsideTheSectionGetsTheTieForceOfItsNeutralAxis) {
-    // Slab 150 mm, eight 24 mm bars on top and eight 25 mm at the bottom, covers 50, N -10, M 60:
-    // e = 6000 mm. The root x = 58.899 gives F_s = 811.80 kN; the midpoint of the last two Newton
-    // iterates (58.921) would give 711.25 kN, a tenth too little for the anchorage lengths.
+    // Slab 150 mm, eight 24 mm bars on top and eight 25 mm at the bottom, covers 50, N -10 at
+    // mid-height, M 60: y_G = 74.561, so about the centroid M_G = 60 - 10 x 0.439 / 1000 = 59.9956 and
+    // e = 5999.56 mm. The root x = 58.899 gives F_s = 811.74 kN; the midpoint of the last two Newton
+    // iterates (58.921) would give 711.21 kN, a tenth too little for the anchorage lengths.
     BarSection s;
     s.b = 1000, s.h = 150, s.A_s = bars(8, 24), s.c_s = 50, s.A_i = bars(8, 25), s.c_i = 50;
     const SectionStresses state = sectionStresses(s, -10, 60, false);
     ASSERT_FALSE(state.failure);
     EXPECT_EQ(state.rule, StressRule::CB);
     EXPECT_NEAR(state.x, 58.899, 0.001);
-    EXPECT_NEAR(state.sigma_s * s.A_s, 811.80, 0.01);
-    EXPECT_NEAR(state.sigma_i * s.A_i, -190.72, 0.01);
+    EXPECT_NEAR(state.sigma_s * s.A_s, 811.74, 0.01);
+    EXPECT_NEAR(state.sigma_i * s.A_i, -190.70, 0.01);
 }
 
 TEST(NeutralAxis, AxialForceAtMidHeightBalancesOnlyWithTheLineInsideTheSection) {
@@ -230,15 +257,19 @@ TEST(SectionStresses, MembersInCompressionTakeTheAxialForceAtMidHeight) {
     EXPECT_EQ(state.rule, StressRule::U0);
     EXPECT_NEAR(state.sigma_s, -0.004733, 1e-6);
     EXPECT_EQ(sectionStresses(s, 0, 40, true).rule, StressRule::none);
-    // A tension there is carried by the bars alone: their forces sum to N and have no moment about
-    // mid-height.
+    // A tension there, on a narrow section with heavy top bars: by statics each layer would take 50,
+    // but the plane through 50 / 5000 and 50 / 50 kN/mm² compresses the top edge, so the section
+    // cracks with the top edge compressed: T_s = 71.48, T_i = 47.59 and 19.08 kN on the concrete
+    // (from the equilibrium of the strain plane, concrete without tension, n = 15).
     const BarSection narrow = slab(5000, 50, 100);
     const SectionStresses tension = sectionStresses(narrow, 100, 0, true);
     ASSERT_FALSE(tension.failure);
-    EXPECT_EQ(tension.rule, StressRule::U3);
-    const double T_s = tension.sigma_s * narrow.A_s, T_i = tension.sigma_i * narrow.A_i;
-    EXPECT_NEAR(T_s + T_i, 100, 1e-9);
-    EXPECT_NEAR(T_s * (narrow.h - narrow.c_s - 150) + T_i * (narrow.c_i - 150), 0, 1e-6);
+    EXPECT_EQ(tension.rule, StressRule::CT);
+    EXPECT_NEAR(tension.sigma_s * narrow.A_s, 71.48, 0.006);
+    EXPECT_NEAR(tension.sigma_i * narrow.A_i, 47.59, 0.006);
+    const Resultant r = internalResultant(narrow, tension, 150);
+    EXPECT_NEAR(r.N, 100, 1e-6);
+    EXPECT_NEAR(r.M, 0, 0.01);
 }
 
 TEST(SectionStresses, DegenerateSectionsStopInsteadOfGivingInfinities) {

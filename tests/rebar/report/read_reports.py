@@ -63,6 +63,9 @@ class RebarReport(unittest.TestCase):
         # The template's own captions stay.
         self.assertEqual(wb[data]["G7"].value, "Tipo di applicazione")
         self.assertEqual(wb[top]["F16"].value, "Risultati")
+        # N_tot,Rd is the bond resistance of the bars, and says so on both sheets.
+        for sheet in (top, bottom):
+            self.assertEqual(wb[sheet]["F22"].value, "Resistenza di aderenza totale")
 
     def test_bars_of_a_metre_as_the_window_shows_them(self):
         wb = book("joint_per_metre_it", "RapportoRebar (3).xlsx")
@@ -124,7 +127,8 @@ class RebarReport(unittest.TestCase):
             # l_0,min = max(15 x 12, 200) on top and max(15 x 10, 200) below.
             (data, "K14"): 200, (data, "K18"): 200,
             (data, "K20"): 800, (data, "K22"): "Bottom", (data, "K24"): "Good", (data, "K30"): "Poor",
-            (data, "K27"): 60, (data, "K31"): 10, (data, "K33"): 60, (top, "C7"): "Good", (bottom, "C7"): "Poor"})
+            (data, "K27"): 60, (data, "K31"): 10, (data, "K33"): 60, (top, "C7"): "Good", (bottom, "C7"): "Poor",
+            (top, "F22"): "Total bond resistance", (bottom, "F22"): "Total bond resistance"})
 
     def test_end_anchorage_at_the_ultimate_limit_state_in_english(self):
         wb = book("anchorage_uls_en", "ReportRebar.xlsx")

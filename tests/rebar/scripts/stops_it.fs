@@ -11,10 +11,11 @@ expect-beeps 1
 answer open joint.RebarITATernu
 click MDIForm1.Apri
 expect Riprese1.Label35 
-# N 100 and M 50 need more steel than the top bars have: the run stops with nothing shown.
+# N 100 and M 50 need more steel than the top bars have: the run stops with nothing shown and quotes
+# the area that the tie of 271,12 kN needs, 271,12 / 434,78 x 1000 = 623,59 mm², and the 565,49 there.
 set Riprese1.Text3 100
 click Riprese1.Command1
-expect Riprese1.Label35 Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata
+expect Riprese1.Label35 Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata (area necessaria 623,59 mm², presente 565,49 mm²)
 expect Riprese1.Command2.Visible False
 expect Risultatisup.Text59 
 expect Riprese1.Text18 
