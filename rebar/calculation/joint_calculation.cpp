@@ -25,6 +25,7 @@ constexpr double gamma_s = 1.15; // partial factor of the bar steel
 constexpr double f_yd = f_yk / gamma_s;
 constexpr double stripWidth = 1000; // mm, the section of the per-metre mode
 constexpr double kNToN = 1000;
+constexpr double kNmToKNmm = 1000; // a moment enters the statics as kN·mm
 
 // Spacing rule of the post-installed bars: at least an absolute value and a multiple of phi.
 struct SpacingRule {
@@ -182,8 +183,6 @@ private:
     const JointInput& in;
     JointCalculation out;
     // Values that pass from one step to the next.
-    double sigma_i_post = 0; // kN/mm², bottom post-installed bars, from the top design
-    double sigma_i_existing = 0;
     double fesup = 0, feinf = 0;   // kN, tie forces of the post-installed layers
     double Efesup = 0, Efeinf = 0; // kN, of the existing layers
     double braccio = 0;            // mm, lever arm of the new section
@@ -193,6 +192,7 @@ private:
     std::array<double, 2> lbmin{}, l_v_required{}, c_min_required{};
     std::optional<SectionStresses> postState;
     SectionStresses existingState;
+    BarSection existingSection; // the existing member's, from the top design
 
     bool uls() const { return in.stato_limite == LimitState::ultimate; }
     bool perMetre() const { return in.modalita_carico == LoadMode::perMetre; }
@@ -259,21 +259,43 @@ private:
         return std::fabs(in.VEd) / (2 * *t);
     }
 
-    // Tie force of a bar layer from the force that N and M put on it: every layer in tension takes
-    // the shear's tie force, since the diagonal struts pull on both chords; a compressed layer keeps
-    // all of its compression (the struts would relieve it, which the design does not count on).
-    std::optional<double> tieForce(double sectionForce) {
-        if (sectionForce < 0 || in.VEd == 0) return sectionForce;
+    // The force of the chord of a bar layer when the two layers are the chords: N at mid-height and
+    // M about it (none in members mainly in compression, as their section analysis), shared by
+    // statics over the lever arm between the layers' axes (kN).
+    double chordForce(const BarSection& s, bool top) const {
+        const double M = in.tipo_applicazione == 4 ? 0 : in.MEd;
+        const double y_top = s.d_s(), y_bottom = s.c_i, middle = s.h / 2;
+        const double F_top = (M * kNmToKNmm - in.NEd * (y_bottom - middle)) / (y_top - y_bottom);
+        return top ? F_top : in.NEd - F_top;
+    }
+
+    // Tie force of a bar layer from the forces that N and M put on the two layers of its section:
+    // every layer in tension takes the shear's tie force, since the diagonal struts pull on both
+    // chords (EN 1992-1-1 6.2.3 (7)). A compressed layer keeps all of its compression, which the
+    // struts would relieve and the design does not count on; but where the struts pull its chord
+    // harder than the chord is compressed (a small moment beside a large shear), the layer is in
+    // tension by the difference. The chord's compression is the other layer's tension less N where
+    // the other layer is pulled, and its share of N and M by statics where both are compressed.
+    std::optional<double> tieForce(const BarSection& s, const SectionStresses& state, bool top) {
+        const double force = top ? state.sigma_s * s.A_s : state.sigma_i * s.A_i;
+        if (in.VEd == 0) return force;
         const std::optional<double> share = shearTie();
         if (!share) return std::nullopt;
-        return sectionForce + *share;
+        if (force >= 0) return force + *share;
+        const double other = top ? state.sigma_i * s.A_i : state.sigma_s * s.A_s;
+        const double chordCompression = other > 0 ? other - in.NEd : -chordForce(s, top);
+        const double truss = *share - chordCompression;
+        return truss > 0 ? truss : force;
     }
 
     // End anchorage at a support (type 3): the tie of the face that the sign of V names (positive to
-    // the top) carries |V| cot theta / 2 (EN 1992-1-1 9.2.1.4 (2)); the other face nothing.
+    // the top) carries F_E = |V| a_l / z + N_Ed = |V| cot theta / 2 + N_Ed (EN 1992-1-1 9.2.1.4 (2)),
+    // an axial tension added whole and a compression not subtracted; the other face nothing.
     std::optional<double> endSupportTie(bool top) {
         if (top ? !(in.VEd > 0) : !(in.VEd < 0)) return 0.0;
-        return shearTie();
+        const std::optional<double> share = shearTie();
+        if (!share) return std::nullopt;
+        return *share + std::max(in.NEd, 0.0);
     }
 
     bool checkInput() {
@@ -370,15 +392,14 @@ private:
                     state = sectionStresses(section, in.NEd, in.MEd, in.tipo_applicazione == 4);
                     if (state.failure) return fail(labelStop(*state.failure));
                 }
-                sigma_i_post = state.sigma_i;
                 // A state without its own lever arm (axial force alone, no action) takes the
                 // distance between the bar layers.
                 braccio = state.z ? *state.z : section.d_s() - section.c_i;
                 postState = state;
             }
-            const double sigma = layer.top ? postState->sigma_s : sigma_i_post;
-            const std::optional<double> tie =
-                in.tipo_applicazione == 3 ? endSupportTie(layer.top) : tieForce(sigma * A);
+            const std::optional<double> tie = in.tipo_applicazione == 3
+                                                  ? endSupportTie(layer.top)
+                                                  : tieForce(section, *postState, layer.top);
             if (!tie) return false;
             F = *tie;
         } else if (layer.top) {
@@ -429,14 +450,13 @@ private:
                 existingState = sectionStresses(section, in.NEd, in.MEd, false);
                 if (existingState.failure) return fail(labelStop(*existingState.failure));
             }
-            sigma_i_existing = existingState.sigma_i;
+            existingSection = section;
         }
         const double A = top ? Eassupeff : Easinfeff;
-        const double sigma = top ? existingState.sigma_s : sigma_i_existing;
         double F = 0;
         double sigma_sd = f_yd;
         if (!uls()) {
-            const std::optional<double> tie = tieForce(A * sigma);
+            const std::optional<double> tie = tieForce(existingSection, existingState, top);
             if (!tie) return false;
             F = *tie;
             r.ESEd = shown2(F);

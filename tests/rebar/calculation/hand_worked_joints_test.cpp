@@ -235,7 +235,9 @@ std::vector<HandWorkedJoint> joints() {
         // bottom bars keep F_i = -0.015585 x 804.25 = -12.53.
         // Existing section, N at its mid-height 300, so the force lies at its top edge: x = 52.95, top
         // 218.86 + 37.13 = 255.99 kN on 942.48 mm² (588.78 needed), f_bd = 0.7 x 3.4 = 2.38, sigma_sd =
-        // 255.99 x 1000 / 942.48 = 271.61, l_b,rqd = 5 x 271.61/2.38 = 570.61; bottom compressed, -1.40.
+        // 255.99 x 1000 / 942.48 = 271.61, l_b,rqd = 5 x 271.61/2.38 = 570.61. Its bottom chord is
+        // compressed by 218.8643 - 200 = 18.8643 only (its bars by 1.40), which the struts' 37.1263
+        // outweigh: the bottom bars are pulled by 37.1263 - 18.8643 = 18.26.
         // Top lap: half the clear spacing (90 - 16)/2 = 37 below the cover 50, alpha2 = 1 - 0.15 x
         // 21/16 = 0.803, shown 0.80; l_0 = 493.85 x 0.80 x 1.5 = 592.62 above the existing 570.61 x 0.7
         // x 0.85 x 1.5 = 509.27 (20 at 150: (150 - 20)/2 = 65 above the cover 40, c_d 40); offset
@@ -271,7 +273,7 @@ std::vector<HandWorkedJoint> joints() {
           {"top lv", &SideResults::lv, true, 776.62},
           {"top min c", &SideResults::copriferro_min, true, 45.53},
           {"bottom SEd", &SideResults::SEd, false, -12.53},
-          {"bottom ESEd", &SideResults::ESEd, false, -1.40},
+          {"bottom ESEd", &SideResults::ESEd, false, 18.26},
           {"bottom sbarre", &SideResults::sbarre, false, 10.00},
           {"bottom lv", &SideResults::lv, false, 280.00}},
          4,

@@ -63,6 +63,46 @@ TEST(TieForces, TheShearPullsTheChordInTensionWhateverItsSign) {
     }
 }
 
+TEST(TieForces, AShearAboveTheChordsCompressionPullsTheCompressedLayer) {
+    // The joint above at M 5: the bending stresses are a tenth of those at 50, tension 22.4479 new
+    // and 20.7419 existing, which is also all the compression of the other chord (N 0). The struts
+    // pull each chord by 74.2526: the chord in tension carries 22.4479 + 74.2526 = 96.70 (existing
+    // 94.99), the other is pulled by 74.2526 - 22.4479 = 51.80 (existing 74.2526 - 20.7419 = 53.51),
+    // a tension whatever the sign of V. At M 20 the compression 89.79 (existing 82.97) outweighs the
+    // struts: the layer keeps its compression, -36.83 x 20 / 50 = -14.73 (existing -11.05). Shear
+    // alone, both chords 74.25.
+    struct Row {
+        double M, V, pulled, pushed, Epulled, Epushed;
+    };
+    for (const Row row :
+         {Row{5, 60, 96.70, 51.80, 94.99, 53.51}, Row{-5, 60, 96.70, 51.80, 94.99, 53.51},
+          Row{5, -60, 96.70, 51.80, 94.99, 53.51}, Row{20, 60, 164.04, -14.73, 157.22, -11.05},
+          Row{0, 60, 74.25, 74.25, 74.25, 74.25}}) {
+        SCOPED_TRACE(testing::Message() << "M " << row.M << " V " << row.V);
+        const JointCalculation run = calculateJoint(slabAt150(1, row.M, row.V));
+        ASSERT_FALSE(run.stop);
+        const SideResults& pulled = row.M >= 0 ? run.sup : run.inf;
+        const SideResults& pushed = row.M >= 0 ? run.inf : run.sup;
+        EXPECT_SHOWS(pulled.SEd, row.pulled);
+        EXPECT_SHOWS(pushed.SEd, row.pushed);
+        EXPECT_SHOWS(pulled.ESEd, row.Epulled);
+        EXPECT_SHOWS(pushed.ESEd, row.Epushed);
+    }
+}
+
+TEST(TieForces, AnEndAnchorageAddsAnAxialTension) {
+    // Type 3 under N 40 and V -60: F_E = 74.25 + 40 = 114.25 on the bottom; a compression N -40
+    // leaves 74.25, the top nothing either way.
+    for (const double N : {40.0, -40.0}) {
+        JointInput in = slabAt150(3, 0, -60);
+        in.NEd = N;
+        const JointCalculation run = calculateJoint(in);
+        ASSERT_FALSE(run.stop) << N;
+        EXPECT_SHOWS(run.inf.SEd, N > 0 ? 114.25 : 74.25);
+        EXPECT_SHOWS(run.sup.SEd, 0);
+    }
+}
+
 TEST(TieForces, AnEndAnchorageTakesTheShearOnTheFaceItsSignNames) {
     // Type 3: no section analysis; 60 / (2 tan 22°) = 74.25 in tension on the top for a positive V and
     // on the bottom for a negative one, never as a compression.
