@@ -119,11 +119,17 @@ constexpr std::array<Topic, topicCount> topics = {{
      "<h3>Sollecitazioni</h3><p>Sforzo normale positivo di trazione, applicato a metà altezza della "
      "sezione; momento positivo che tende le fibre superiori, rispetto a metà altezza. Il taglio aggiunge "
      "|V<sub>Ed</sub>| cot θ / 2 a ogni strato di barre teso, qualunque sia il suo segno (EN 1992-1-1, "
-     "6.2.3). Carico per metro: valori per metro di giunzione su una striscia larga 1000 mm; carico per "
+     "6.2.3), anche a uno strato compresso meno di quanto lo tirino i puntoni; nell'ancoraggio finale "
+     "(applicazione 3) le barre della faccia indicata dal segno del taglio portano "
+     "|V<sub>Ed</sub>| cot θ / 2 + N<sub>Ed</sub> di trazione (9.2.1.4). Carico per metro: valori per "
+     "metro di giunzione su una striscia larga 1000 mm; carico per "
      "sezione: valori della sezione di larghezza data.</p>",
      "<h3>Loads</h3><p>Normal force positive in tension, acting at mid-height of the section; moment "
      "positive when it puts the top face in tension, about mid-height. The shear adds |V<sub>Ed</sub>| cot "
-     "θ / 2 to every layer of bars in tension, whatever its sign (EN 1992-1-1, 6.2.3). Load per metre: "
+     "θ / 2 to every layer of bars in tension, whatever its sign (EN 1992-1-1, 6.2.3), also to a layer "
+     "compressed less than the struts pull it; in an end anchorage (application 3) the bars of the face "
+     "that the sign of the shear names carry |V<sub>Ed</sub>| cot θ / 2 + N<sub>Ed</sub> of tension "
+     "(9.2.1.4). Load per metre: "
      "values per metre of joint on a strip 1000 mm wide; load per section: values of the section of the "
      "given width.</p>"},
     {7000, 7000,
