@@ -8,31 +8,7 @@
 # pry-out: pi x 16 x 125 x 4,42 = 27,77, x 1,96 x 1,10 = 59,87, 2 x 59,87 / 1,5 = 79,83, x 0,50 x
 # 0,75 x 1 = 29,94, and 35 / 29,94 = 1,17 fails (the static bond gave 117,40 x 0,375 = 44,03 and a
 # green 0,79).
-lang 1
-start
-click frmIntro1.Label6
-click Resp1.Command1
-click frmIntro.Check3
-click frmIntro.Label7
-click Ancoraggi1.Check3
-expect Ancoraggi1.Option1.Value True
-choose Ancoraggi1.Combo4 C20/25
-choose Ancoraggi1.Combo6 Normal
-choose Ancoraggi1.Combo8 Without edge reinforcement
-choose Ancoraggi1.Combo5 Tenacor RX 720
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo10 Dry and wet concrete
-choose Ancoraggi1.Combo12 class 5.8
-choose Ancoraggi1.Combo1 16
-choose Ancoraggi1.Combo11 4
-set Ancoraggi1.Text10 125
-set Ancoraggi1.Text33 250
-set Ancoraggi1.Text50 150
-set Ancoraggi1.Text54 150
-set Ancoraggi1.Text14 300
-set Ancoraggi1.Text13 300
-set Ancoraggi1.Text11 15
-set Ancoraggi1.Text58 35
+include parts/rods_4xM16_c1_en.fsi
 click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
 expect Ancoraggi3.Text7 35.00
