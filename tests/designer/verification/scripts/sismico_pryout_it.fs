@@ -43,11 +43,7 @@ expect Ancoraggi3.Text3 0,58
 expect Ancoraggi3.Text3.BackColor &H0080FF80&
 # Without the seismic option the row takes the static pry-out and no seismic value is left.
 click Ancoraggi1.Check3
-choose Ancoraggi1.Combo8 Senza armatura di bordo
-choose Ancoraggi1.Combo5 Tenacor RX 720
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
-choose Ancoraggi1.Combo12 classe 5.8
+include parts/rx720_dry_58_it.fsi
 choose Ancoraggi1.Combo1 16
 choose Ancoraggi1.Combo2 Senza braccio di leva
 click Ancoraggi3.Command1
