@@ -60,8 +60,9 @@ struct PryoutValues {
     double V_Rk_cp = 0, V_Rd_cp = 0;    // kN
 };
 
-// A group rated anchor by anchor: the resistance of its governing anchor, as its box shows it, and
-// the shear of that anchor, not rounded [kN].
+// One case of the pry-out check: the tension resistance N_Rk that it takes, as shown, and the shear
+// it is set against, not rounded (of the group, or of the governing anchor of a group rated anchor
+// by anchor) [kN].
 struct PryoutCase {
     double N_Rk = 0;
     double V_Sd = 0;

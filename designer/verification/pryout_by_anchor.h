@@ -26,8 +26,8 @@ struct PryoutBasicValues {
 // The case the anchor-by-anchor routine verified, and in a seismic verification the case rated
 // with the seismic bond strength: the anchor that governs then may be another one.
 struct PryoutAnchorCase {
-    double N_Rk = 0;
-    double V_Sd = 0;
+    double N_Rk = 0; // resistance of the governing anchor, as its box shows it [kN]
+    double V_Sd = 0; // shear of that anchor, not rounded [kN]
     std::optional<PryoutCase> seismic{};
 };
 
