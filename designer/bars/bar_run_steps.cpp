@@ -90,6 +90,7 @@ void checkDetails(Program& p, const verification::BarTension& tension, const ver
                            shear.A_V_N_p);
     target.value(boxes::VRkcp, shear.V_Rk_cp);
     target.value(boxes::VRdcp, shear.V_Rd_cp);
+    if (shear.seismicBond) writeSeismicPryout(target, *shear.seismicBond, shear.N_Rk_seis);
     result(5, shear.pryoutRow, w.taglio[1]);
     if (shear.edge.governing && shear.edge.waiver == EdgeResult::Waiver::None && !shear.edgeFarFromEdges) {
         writeEdgeDetails(target.value, *shear.edge.governing);

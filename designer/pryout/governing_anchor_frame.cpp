@@ -31,4 +31,15 @@ governingAnchorFrame(const PryoutByAnchor& rating, const loads::NodeValues& V, c
     return f;
 }
 
+verification::Computed<GoverningAnchorFrame> ratedAnchorFrame(PryoutByAnchorInput in, ShownBasics shown,
+                                                              std::optional<double> N0_Rk_p) {
+    if (N0_Rk_p && in.bond) {
+        in.bond->N0_Rk_p = N0_Rk_p;
+        shown.N0_Rk_p = *N0_Rk_p;
+    }
+    const auto rating = pryoutByAnchor(in);
+    if (!rating.ok()) return rating.error();
+    return governingAnchorFrame(rating.value(), in.V, shown);
+}
+
 } // namespace tenacor::designer::pryout

@@ -37,4 +37,10 @@ struct GoverningAnchorFrame {
 verification::Computed<GoverningAnchorFrame>
 governingAnchorFrame(const PryoutByAnchor& rating, const loads::NodeValues& V, const ShownBasics& shown);
 
+// The group rated anchor by anchor and its governing anchor's frame; with `N0_Rk_p` given, the bond
+// term takes it in place of the one of the input and of the shown basics (the seismic bond
+// strength: the anchor that governs may then be another one).
+verification::Computed<GoverningAnchorFrame> ratedAnchorFrame(PryoutByAnchorInput in, ShownBasics shown,
+                                                              std::optional<double> N0_Rk_p = std::nullopt);
+
 } // namespace tenacor::designer::pryout

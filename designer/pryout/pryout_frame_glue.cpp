@@ -62,15 +62,21 @@ Computed<PryoutAnchorCase> runFrame(Program& p, const PryoutBasicValues& basics)
     const AnchorRating& governing = rated->governingAnchor();
     const bool bondSet = rated->bondVariant && !(governing.N_Rk_c < governing.N_Rk_p);
     if (bondSet && !basics.A0_p_N) return failed(p, verification::missing("A0_p,N"));
-    const auto values = governingAnchorFrame(
-        rated.value(), x.V,
-        {basics.N0_Rk_c, basics.A0_c_N, basics.N0_Rk_p.value_or(0), basics.A0_p_N.value_or(0)});
+    const ShownBasics shownBasics{basics.N0_Rk_c, basics.A0_c_N, basics.N0_Rk_p.value_or(0),
+                                  basics.A0_p_N.value_or(0)};
+    const auto values = governingAnchorFrame(rated.value(), x.V, shownBasics);
     if (!values.ok()) return failed(p, values.error());
     const GoverningAnchorFrame& f = values.value();
+    std::optional<verification::PryoutCase> seismic;
+    if (basics.N0_Rk_p_seis) {
+        const auto s = ratedAnchorFrame(x, shownBasics, basics.N0_Rk_p_seis);
+        if (!s.ok()) return failed(p, s.error());
+        seismic = verification::PryoutCase{s->N_Rk, s->V};
+    }
 
     showGoverningAnchor(verification::familyDetails(p, resin::rodWindows), f);
     // The check goes on with the resistance as the frame shows it and the anchor's shear itself.
-    return PryoutAnchorCase{f.N_Rk, f.V};
+    return PryoutAnchorCase{f.N_Rk, f.V, seismic};
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "detail_layout.h"
 #include "plan_redraw.h"
 
+#include <iterator>
+#include <span>
 #include <string>
 
 namespace tenacor::designer::results {
@@ -57,10 +59,10 @@ constexpr const char* gamma_ = "g";
 constexpr const char* psi = "y";
 constexpr const char* alpha = "a";
 
-SymbolTerm greek(const char* letter, const char* sub, const char* mark = "") {
+constexpr SymbolTerm greek(const char* letter, const char* sub, const char* mark = "") {
     return {letter, true, mark, sub};
 }
-SymbolTerm latin(const char* letter, const char* sub, const char* mark = "") {
+constexpr SymbolTerm latin(const char* letter, const char* sub, const char* mark = "") {
     return {letter, false, mark, sub};
 }
 
@@ -253,28 +255,44 @@ void ShearDetails::chiudi_dettagli_taglio() {
 
 namespace {
 
+constexpr int rowPitch = 480;
+
 struct SeismicFrame {
     const char* frame;
     int left, width;
     const char* x; // the failure mode's subscript
     std::array<const char*, 5> boxes;
+    // Rows above the five, from the top of the frame; each makes the frame one row taller.
+    std::span<const ValueRow> above = {};
 };
 
 void seismicFrames(Form& window, char force, std::initializer_list<SeismicFrame> frames) {
     const std::string seis = std::string(1, force) + ",seis";
     for (const SeismicFrame& f : frames) {
-        Frame& frame = detailFrame(window, f.frame, f.left, 480, f.width, 2775, paleBack);
+        const int extra = static_cast<int>(f.above.size()) * rowPitch;
+        Frame& frame = detailFrame(window, f.frame, f.left, 480, f.width, 2775 + extra, paleBack);
         const std::string resistance = std::string("Rd,") + f.x + ",seis";
         const std::string ratio = std::string(1, force) + "," + f.x;
         const std::string letter(1, force);
-        valueRow(window, frame, 1060, {f.boxes[0], 360, greek(alpha, "gap")});
-        valueRow(window, frame, 1060, {f.boxes[1], 840, greek(alpha, "seis")});
-        valueRow(window, frame, 1060, {f.boxes[2], 1320, greek(alpha, seis.c_str())});
+        int top = 360;
+        for (ValueRow row : f.above) {
+            row.top = top;
+            valueRow(window, frame, 1060, row);
+            top += rowPitch;
+        }
+        valueRow(window, frame, 1060, {f.boxes[0], top, greek(alpha, "gap")});
+        valueRow(window, frame, 1060, {f.boxes[1], top + rowPitch, greek(alpha, "seis")});
+        valueRow(window, frame, 1060, {f.boxes[2], top + 2 * rowPitch, greek(alpha, seis.c_str())});
         valueRow(window, frame, 1060,
-                 {f.boxes[3], 1800, latin(letter.c_str(), resistance.c_str()), {}, "kN"});
-        valueRow(window, frame, 1060, {f.boxes[4], 2280, greek(beta, ratio.c_str())});
+                 {f.boxes[3], top + 3 * rowPitch, latin(letter.c_str(), resistance.c_str()), {}, "kN"});
+        valueRow(window, frame, 1060, {f.boxes[4], top + 4 * rowPitch, greek(beta, ratio.c_str())});
     }
 }
+
+// The pry-out of a seismic verification shows the bond strength it took and its N_Rk with it.
+constexpr ValueRow seismicPryoutBond[] = {{"Text16", 0, greek("t", "Rk,seis"), {}, "MPa"},
+                                          {"Text18", 0, latin("N", "Rk,seis"), {}, "kN"}};
+constexpr int seismicPryoutRows = static_cast<int>(std::size(seismicPryoutBond));
 
 } // namespace
 
@@ -303,12 +321,14 @@ SeismicTensionDetails::SeismicTensionDetails(Program& program, const DetailSet& 
 }
 
 SeismicShearDetails::SeismicShearDetails(Program& program, const DetailSet& set)
-    : DetailWindow(program, set, set.seismicShear, 10110, set.seismicTop, 7845, set.seismicHeight) {
+    : DetailWindow(program, set, set.seismicShear, 10110, set.seismicTop, 7845,
+                   set.seismicHeight + seismicPryoutRows * rowPitch) {
     windowTitle(*this, "Label153", 1680, 0, "VERIFICA SISMICA:TAGLIO");
-    seismicFrames(*this, 'V',
-                  {{"Frame1", 120, 2410, "s", {"Text3", "Text1", "Text4", "Text13", "Text17"}},
-                   {"Frame2", 2640, 2410, "cp", {"Text2", "Text6", "Text5", "Text7", "Text12"}},
-                   {"Frame3", 5160, 2410, "c", {"Text8", "Text10", "Text9", "Text11", "Text14"}}});
+    seismicFrames(
+        *this, 'V',
+        {{"Frame1", 120, 2410, "s", {"Text3", "Text1", "Text4", "Text13", "Text17"}},
+         {"Frame2", 2640, 2410, "cp", {"Text2", "Text6", "Text5", "Text7", "Text12"}, seismicPryoutBond},
+         {"Frame3", 5160, 2410, "c", {"Text8", "Text10", "Text9", "Text11", "Text14"}}});
     focusBox(*this, "Text15", nullptr, 1920, 600);
     for (const auto& [frame, caption] : {std::pair{"Frame1", "Rottura acciaio"},
                                          {"Frame2", "Rottura per Pry-Out"},

@@ -121,6 +121,11 @@ Computed<BarTension> barTensionChecks(const BarGroup& g, const BarCertification&
     return t;
 }
 
+std::optional<Computed<SeismicBond>> barSeismicBond(const BarGroup& g, const BarCertification& cert) {
+    if (!g.seismic) return std::nullopt;
+    return seismicBond(cert.tau_Rk_cr, cert.combinedN.alpha_X_seis, g.d, g.h_ef);
+}
+
 Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cert, const BarTension& tension,
                                   const BarShearLoads& loads, const std::optional<PryoutOfBar>& byBar,
                                   bool shearFrameShown) {
@@ -141,7 +146,13 @@ Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cer
     }
 
     s.wholeGroup = loads::shearsActOneWay(loads.V1, loads.V2);
-    double V_Rd_cp = 0, acting = 0;
+    if (const auto bond = barSeismicBond(g, cert)) {
+        if (!bond->ok()) return bond->error();
+        s.seismicBond = bond->value();
+    }
+    // The case the row takes: the static one, or in a seismic verification the one rated with the
+    // seismic bond strength.
+    PryoutCase rowCase;
     if (s.wholeGroup) {
         PryoutInput in;
         in.N0_Rk_c = tension.cone.N0_Rk_c;
@@ -176,18 +187,31 @@ Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cer
         s.A_V_N_c = loads.A_V_N_c;
         s.A_V_N_p = loads.A_V_N_p;
         s.V_Rk_cp = s.group->V_Rk_cp;
-        V_Rd_cp = s.group->V_Rd_cp;
-        acting = loads.V_g_Sd;
+        s.V_Rd_cp = s.group->V_Rd_cp;
+        rowCase = {s.group->N_Rk, loads.V_g_Sd};
+        if (s.seismicBond) {
+            const auto seismic = seismicPryoutOfGroup(in, *s.seismicBond);
+            if (!seismic.ok()) return seismic.error();
+            rowCase.N_Rk = seismic->N_Rk;
+        }
     } else {
         if (!byBar) return missing("N_Rk (pry-out)");
         if (auto error = requirePositive(cert.k, "k")) return *error;
         if (auto error = requirePositive(cert.gamma_Mcp, "gamma_Mcp")) return *error;
         s.V_Rk_cp = carried(V_Rk_cp(*cert.k, byBar->N_Rk));
-        V_Rd_cp = carried(s.V_Rk_cp / *cert.gamma_Mcp);
-        acting = byBar->V;
+        s.V_Rd_cp = V_Rd_cp(*cert.k, *cert.gamma_Mcp, byBar->N_Rk);
+        rowCase = {byBar->N_Rk, byBar->V};
+        if (s.seismicBond) {
+            if (!byBar->seismic) return missing("N_Rk (pry-out, seismic)");
+            rowCase = *byBar->seismic;
+        }
     }
-    s.V_Rd_cp = V_Rd_cp;
-    const auto pryoutRow = modeRow(acting, V_Rd_cp, cert.pryoutV, g.seismic, "V_Rd,cp", g.italian);
+    double V_Rd_row = s.V_Rd_cp;
+    if (s.seismicBond) {
+        s.N_Rk_seis = rowCase.N_Rk;
+        V_Rd_row = V_Rd_cp(*cert.k, *cert.gamma_Mcp, rowCase.N_Rk);
+    }
+    const auto pryoutRow = modeRow(rowCase.V_Sd, V_Rd_row, cert.pryoutV, g.seismic, "V_Rd,cp", g.italian);
     if (!pryoutRow.ok()) return pryoutRow.error();
     s.pryoutRow = pryoutRow.value();
 

@@ -104,10 +104,12 @@ struct BarShearLoads {
 };
 
 // Pry-out rated bar by bar, when the shear components do not all act one way: the resistance and
-// the shear of the governing bar, as its frame shows them.
+// the shear of the governing bar, as its frame shows them, and in a seismic verification the case
+// rated with the seismic bond strength, whose governing bar may be another one.
 struct PryoutOfBar {
     double N_Rk = 0;
     double V = 0;
+    std::optional<PryoutCase> seismic{};
 };
 
 struct BarShear {
@@ -116,12 +118,20 @@ struct BarShear {
     std::optional<PryoutValues> group; // its values
     double A_V_N_c = 0, A_V_N_p = 0;   // the projected areas it was rated with [mm²]
     double V_Rk_cp = 0, V_Rd_cp = 0;   // pry-out resistances, of the group or of the governing bar [kN]
+    // In a seismic verification: the seismic bond strength and the pry-out's N_Rk with it [kN],
+    // from which the row's resistance follows before the seismic factors.
+    std::optional<SeismicBond> seismicBond;
+    double N_Rk_seis = 0;
     ModeRow pryoutRow;
     EdgeResult edge;
     bool edgeFarFromEdges = false; // waived: two or three bars with every edge far away
     ModeRow edgeRow;
     std::optional<NarrowMemberNote> narrowMember;
 };
+
+// The seismic bond strength of the bars' pry-out, from the cracked bond strength and the alpha_N,seis
+// of combined failure; none without the seismic verification.
+std::optional<Computed<SeismicBond>> barSeismicBond(const BarGroup& g, const BarCertification& cert);
 
 // `byBar` is required when the shears of the bars do not all act one way (loads::shearsActOneWay).
 Computed<BarShear> barShearChecks(const BarGroup& g, const BarCertification& cert, const BarTension& tension,

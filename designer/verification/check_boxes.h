@@ -96,6 +96,9 @@ inline constexpr BoxAddress VRdcseis{"Ancoraggi7", "Text11"};
 inline constexpr BoxAddress betaVs_sis{"Ancoraggi7", "Text17"};
 inline constexpr BoxAddress betaVcp_sis{"Ancoraggi7", "Text12"};
 inline constexpr BoxAddress betaVc_sis{"Ancoraggi7", "Text14"};
+// The bond strength that the seismic pry-out took and its tension resistance N_Rk with it.
+inline constexpr BoxAddress tauRkseis_pryout{"Ancoraggi7", "Text16"};
+inline constexpr BoxAddress NRkseis_pryout{"Ancoraggi7", "Text18"};
 
 // Where each row's result goes in the detail windows: its seismic design resistance and the
 // copies of its ratio, ordinary and seismic. Rows 0..3 are tension steel, cone, combined and
@@ -195,6 +198,8 @@ inline constexpr NamedBox all[] = {
     {betaVs_sis, "betaVs_sis"},
     {betaVcp_sis, "betaVcp_sis"},
     {betaVc_sis, "betaVc_sis"},
+    {tauRkseis_pryout, "tauRkseis_pryout"},
+    {NRkseis_pryout, "NRkseis_pryout"},
     {tauRkseis, "tauRkseis"},
     {d0_cert, "d0_cert"},
     {psic, "psic"},

@@ -114,6 +114,11 @@ void writePryoutDetails(const DetailTarget& target, const PryoutValues& v, const
     write(NRkc_pryout, v.N_Rk);
 }
 
+void writeSeismicPryout(const DetailTarget& target, const SeismicBond& bond, double N_Rk_seis) {
+    target.value(tauRkseis_pryout, bond.tau_Rk_seis);
+    target.value(NRkseis_pryout, N_Rk_seis);
+}
+
 void writeEdgeDetails(const DetailWriter& write, const EdgeValues& v) {
     write(psireV, v.psi_re_V);
     write(V0Rkc, v.V0_Rk_c);

@@ -47,6 +47,9 @@ void writeSplittingDetails(const DetailWriter& write, const ConeValues& v);
 void writePryoutDetails(const DetailTarget& target, const PryoutValues& v, const ConeValues& cone,
                         const std::optional<CombinedValues>& bond, double A_V_N_c, double A_V_N_p);
 
+// What the seismic pry-out took: the seismic bond strength and its N_Rk [kN].
+void writeSeismicPryout(const DetailTarget& target, const SeismicBond& bond, double N_Rk_seis);
+
 // The concrete edge values of the governing edge.
 void writeEdgeDetails(const DetailWriter& write, const EdgeValues& v);
 

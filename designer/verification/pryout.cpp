@@ -53,6 +53,10 @@ double V_Rk_cp(double k, double N_Rk) {
     return k * N_Rk;
 }
 
+double V_Rd_cp(double k, double gamma_Mcp, double N_Rk) {
+    return carried(carried(V_Rk_cp(k, N_Rk)) / gamma_Mcp);
+}
+
 Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in) {
     const auto s_crSize = characteristicDistance(in.s_cr_N, "s_cr,N");
     if (!s_crSize.ok()) return s_crSize.error();
@@ -97,8 +101,23 @@ Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in) {
     }
     v.N_Rk = carried(v.bondGoverns ? v.N_Rk_p : v.N_Rk_c);
     v.V_Rk_cp = carried(V_Rk_cp(*in.k, v.N_Rk));
-    v.V_Rd_cp = carried(v.V_Rk_cp / *in.gamma_Mcp);
+    v.V_Rd_cp = V_Rd_cp(*in.k, *in.gamma_Mcp, v.N_Rk);
     return v;
+}
+
+Computed<SeismicBond> seismicBond(std::optional<double> tau_Rk_cr, std::optional<double> alpha_N_seis,
+                                  double d, double h_ef) {
+    if (auto error = requirePositive(tau_Rk_cr, "tau_Rk,cr")) return *error;
+    if (auto error = requirePositive(alpha_N_seis, "alpha_N,seis")) return *error;
+    SeismicBond b;
+    b.tau_Rk_seis = carried(*alpha_N_seis * *tau_Rk_cr);
+    b.N0_Rk_p = carried(N0_Rk_p(d, h_ef, b.tau_Rk_seis));
+    return b;
+}
+
+Computed<PryoutValues> seismicPryoutOfGroup(PryoutInput in, const SeismicBond& bond) {
+    if (in.bond) in.bond->N0_Rk_p = bond.N0_Rk_p;
+    return pryoutOfGroup(in);
 }
 
 } // namespace tenacor::designer::verification

@@ -60,9 +60,36 @@ struct PryoutValues {
     double V_Rk_cp = 0, V_Rd_cp = 0;    // kN
 };
 
+// One case of the pry-out check: the tension resistance N_Rk that it takes, as shown, and the shear
+// it is set against, not rounded (of the group, or of the governing anchor of a group rated anchor
+// by anchor) [kN].
+struct PryoutCase {
+    double N_Rk = 0;
+    double V_Sd = 0;
+};
+
 // V_Rk,cp = k N_Rk [kN].
 double V_Rk_cp(double k, double N_Rk);
+// V_Rd,cp = V_Rk,cp / gamma_Mcp, from V_Rk,cp as shown [kN].
+double V_Rd_cp(double k, double gamma_Mcp, double N_Rk);
 
 Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in);
+
+// The bond term of pry-out in a seismic verification (TR 045) takes the seismic bond strength:
+// tau_Rk,seis = alpha_N,seis tau_Rk,cr, with the alpha_N,seis of combined failure that the
+// certificate gives for category C1; under C2 the run's tau_Rk,cr already is tau_Rk,C2 and its
+// alpha_N,seis is 1. Concrete under seismic actions is cracked.
+struct SeismicBond {
+    double tau_Rk_seis = 0; // N/mm², as shown
+    double N0_Rk_p = 0;     // pi d h_ef tau_Rk,seis [kN], as shown
+};
+// d, h_ef in mm.
+Computed<SeismicBond> seismicBond(std::optional<double> tau_Rk_cr, std::optional<double> alpha_N_seis,
+                                  double d, double h_ef);
+
+// The group's pry-out with that bond term: N0_Rk,p of tau_Rk,seis, every factor of the bond term
+// as in the static pry-out (psi_g,Np from tau_Rk,cr, the lower group factor, as the combined check
+// of category C1 takes it), the cone term unchanged, the lower of the two governing.
+Computed<PryoutValues> seismicPryoutOfGroup(PryoutInput in, const SeismicBond& bond);
 
 } // namespace tenacor::designer::verification

@@ -106,11 +106,32 @@ ResultRow steelShear(RunContext& run) {
     return fillRow(run, row, run.loads.VhSd, V_Rd.value(), "V_Rd,s");
 }
 
+namespace {
+
+// The seismic bond strength of the pry-out; none without the seismic verification or for the
+// product verified by Annex C, which has no bond term.
+std::optional<Computed<SeismicBond>> rodSeismicBond(const RunContext& run) {
+    if (!run.in.seismic || !run.in.bondProduct) return std::nullopt;
+    std::optional<double> alpha_N_seis;
+    // The factors run steel, cone, combined, splitting in tension as the tension rows do.
+    if (run.resin.seismic) alpha_N_seis = run.resin.seismic->alfaseisCategory[combinedN];
+    return seismicBond(run.resin.tauRkcr, alpha_N_seis, run.in.d, run.in.hef);
+}
+
+} // namespace
+
 ResultRow pryoutRow(RunContext& run) {
     const RowPlace row = place(run, pryoutV);
     if (!run.cone) return failedRow(run, row, missing("N0_Rk,c"));
-    double N_Rk = 0;
-    double V_Sd = 0;
+    std::optional<SeismicBond> bond;
+    if (const auto seismic = rodSeismicBond(run)) {
+        if (!seismic->ok()) return failedRow(run, row, seismic->error());
+        bond = seismic->value();
+    }
+    PryoutCase shown;
+    // The case the row takes: the one shown, or in a seismic verification the one rated with the
+    // seismic bond strength.
+    PryoutCase rowCase;
     if (loads::shearsActOneWay(run.loads.shears.V1, run.loads.shears.V2)) {
         PryoutInput in;
         in.N0_Rk_c = run.cone->N0_Rk_c;
@@ -147,8 +168,12 @@ ResultRow pryoutRow(RunContext& run) {
         if (!group.ok()) return failedRow(run, row, group.error());
         writePryoutDetails(detailTarget(run), group.value(), *run.cone, run.combined, run.areas.AVNc,
                            run.areas.AVNp);
-        N_Rk = group->N_Rk;
-        V_Sd = run.loads.group.VgSd_pryout.value_or(0);
+        shown = rowCase = {group->N_Rk, run.loads.group.VgSd_pryout.value_or(0)};
+        if (bond) {
+            const auto seismic = seismicPryoutOfGroup(in, *bond);
+            if (!seismic.ok()) return failedRow(run, row, seismic.error());
+            rowCase.N_Rk = seismic->N_Rk;
+        }
     } else {
         PryoutBasicValues basic;
         basic.N0_Rk_c = run.cone->N0_Rk_c;
@@ -157,18 +182,22 @@ ResultRow pryoutRow(RunContext& run) {
             basic.N0_Rk_p = run.combined->N0_Rk_p;
             basic.A0_p_N = run.combined->A0_p_N;
         }
+        if (bond) basic.N0_Rk_p_seis = bond->N0_Rk_p;
         const auto anchor = run.steps.pryoutByAnchor(run.program, basic);
         if (!anchor.ok()) return failedRow(run, row, anchor.error());
-        N_Rk = anchor->N_Rk;
-        V_Sd = anchor->V_Sd;
+        shown = rowCase = {anchor->N_Rk, anchor->V_Sd};
+        if (bond) {
+            if (!anchor->seismic) return failedRow(run, row, missing("N_Rk (pry-out, seismic)"));
+            rowCase = *anchor->seismic;
+        }
     }
     if (auto error = requirePositive(run.resin.kcp, "k")) return failedRow(run, row, *error);
     if (auto error = requirePositive(run.resin.gammaMcp, "gamma_Mcp")) return failedRow(run, row, *error);
-    const double V_Rk = carried(V_Rk_cp(*run.resin.kcp, N_Rk));
-    const double V_Rd = carried(V_Rk / *run.resin.gammaMcp);
-    run.write(VRkcp, V_Rk);
-    run.write(VRdcp, V_Rd);
-    return fillRow(run, row, V_Sd, V_Rd, "V_Rd,cp");
+    run.write(VRkcp, carried(V_Rk_cp(*run.resin.kcp, shown.N_Rk)));
+    run.write(VRdcp, V_Rd_cp(*run.resin.kcp, *run.resin.gammaMcp, shown.N_Rk));
+    if (bond) writeSeismicPryout(detailTarget(run), *bond, rowCase.N_Rk);
+    return fillRow(run, row, rowCase.V_Sd, V_Rd_cp(*run.resin.kcp, *run.resin.gammaMcp, rowCase.N_Rk),
+                   "V_Rd,cp");
 }
 
 ResultRow concreteEdgeRow(RunContext& run) {

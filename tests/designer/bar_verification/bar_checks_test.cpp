@@ -196,6 +196,54 @@ TEST(BarChecks, PryoutBarByBarWhenTheShearsPullBothWays) {
     EXPECT_NEAR(s->pryoutRow.row.acting, 6.00, tol);
 }
 
+// The seismic pry-out of the bars takes the seismic bond strength in its bond term as the rods do.
+// The two bars with alpha_N,seis 0,68 of combined failure (category C1): tau_Rk,seis = 0,68 x 7 =
+// 4,76, N0_Rk,p = pi x 12 x 100 x 4,76 = 17,94 against 26,39 of the static bond. Factors of the
+// static bond term: 1.200 / 900 cm², psi_s,Np = 0,7 + 0,3 x 100 / 150 = 0,90, psi0 = 1,414214 -
+// 0,414214 x (7 / (2,3 x 50 / 12))^1,5 = 1,16, psi_g = 1,16 - (150 / 300)^0,5 x 0,16 = 1,05. Static:
+// 26,39 x 1,33333 x 0,90 x 1,05 = 33,25 below the cone 36,00 x 1,33333 x 0,90 = 43,20; seismic:
+// 17,94 x 1,33333 x 0,90 x 1,05 = 22,60, 2 x 22,60 = 45,20, / 1,5 = 30,13, x 1 x 0,85 x 1 = 25,61.
+TEST(BarChecks, SeismicPryoutTakesTheSeismicBondStrength) {
+    BarGroup g = twoBars();
+    g.seismic = true;
+    BarCertification cert = certification();
+    cert.combinedN.alpha_X_seis = 0.68;
+    const auto t = barTensionChecks(g, cert, tensionLoads(), true);
+    ASSERT_TRUE(t.ok());
+    const auto s = barShearChecks(g, cert, t.value(), shearLoads(), std::nullopt, true);
+    ASSERT_TRUE(s.ok()) << s.error().quantity;
+    ASSERT_TRUE(s->seismicBond.has_value());
+    EXPECT_NEAR(s->seismicBond->tau_Rk_seis, 4.76, tol);
+    EXPECT_NEAR(s->seismicBond->N0_Rk_p, 17.94, tol);
+    EXPECT_NEAR(s->group->N_Rk, 33.25, tol); // the shear details keep the static pry-out
+    EXPECT_NEAR(s->V_Rd_cp, 44.33, tol);
+    EXPECT_NEAR(s->N_Rk_seis, 22.60, tol);
+    EXPECT_NEAR(s->pryoutRow.R_d, 30.13, tol);
+    EXPECT_NEAR(*s->pryoutRow.R_d_seis, 25.61, tol);
+    EXPECT_NEAR(*s->pryoutRow.ratio, 8.4 / 25.61, tol);
+
+    // Bar by bar the row takes the seismic case, which may be another bar: 2 x 12,00 / 1,5 = 16,00,
+    // x 0,85 = 13,60 against its 5,00 kN.
+    BarShearLoads loads = shearLoads();
+    loads.V1 = {2, 2, 0, -2, -2};
+    loads.V2 = {1.5, -1.5, 0, 1.5, -1.5};
+    const auto byBar =
+        barShearChecks(g, cert, t.value(), loads, PryoutOfBar{17.59, 6.00, PryoutCase{12.00, 5.00}}, true);
+    ASSERT_TRUE(byBar.ok()) << byBar.error().quantity;
+    EXPECT_NEAR(byBar->V_Rd_cp, r2(2 * 17.59 / 1.5), tol);
+    EXPECT_NEAR(byBar->N_Rk_seis, 12.00, tol);
+    EXPECT_NEAR(*byBar->pryoutRow.R_d_seis, 13.60, tol);
+    EXPECT_NEAR(byBar->pryoutRow.row.acting, 5.00, tol);
+    // A seismic run without the seismic case, or without the category's factor, cannot be verified.
+    const auto noCase = barShearChecks(g, cert, t.value(), loads, PryoutOfBar{17.59, 6.00}, true);
+    ASSERT_FALSE(noCase.ok());
+    EXPECT_EQ(noCase.error().quantity, "N_Rk (pry-out, seismic)");
+    cert.combinedN.alpha_X_seis.reset();
+    const auto noFactor = barShearChecks(g, cert, t.value(), shearLoads(), std::nullopt, true);
+    ASSERT_FALSE(noFactor.ok());
+    EXPECT_EQ(noFactor.error().quantity, "alpha_N,seis");
+}
+
 TEST(BarChecks, EdgeCheckWaivedFarFromTheEdges) {
     // Two bars, h_ef 80, d 12, c1 950, c4 900: beyond 10 h_ef and 60 d, not required; its ratio
     // still counts. c4 800 is not beyond 10 h_ef: required.

@@ -1,6 +1,7 @@
 // Each anchor's pry-out resistance against the published formulas worked by hand
 // (N_Rk,c = A_c,N / A0_c,N N0_Rk,c psi_re,N psi_ec,N psi_s,N; N_Rk,p likewise with the bond pair;
 // V_Rk,cp = k min(N_Rk,c, N_Rk,p)), the governing anchor with its ties, and the errors.
+#include "designer/pryout/governing_anchor_frame.h"
 #include "designer/pryout/node_resistance.h"
 #include "designer/verification/pryout.h"
 
@@ -126,6 +127,40 @@ TEST(PryoutByAnchor, AreaRatioOfTheAreasAsTheFrameShowsThem) {
     EXPECT_NEAR(a.N_Rk_p, 39.3991, 1e-4);
     EXPECT_NEAR(a.N_Rk_c, 750.00 / 900.00 * 61.44 * (0.7 + 0.3 * 100 / 150), tol); // 46.08
     EXPECT_TRUE(a.bondGoverns);
+}
+
+// The seismic bond strength lowers the bond term of every anchor, so that another anchor may
+// govern. Two anchors 300 apart, anchor 1 at c1 = 60 from edge 1, h_ef 100 in a member of normal
+// reinforcement; cone pair 150 / 300, N0_Rk,c 36; bond pair 100 / 200, N0_Rk,p 30, with the seismic
+// bond 0,68 x 30 = 20,40. Cone areas 210 x 300 and 300 x 300 over 900 cm², psi_s,N 0,82 and 1
+// (anchor 2 is 360 from the edge): N_Rk,c = 0,70 x 36 x 0,82 = 20,664 and 36. Bond areas 160 x 200
+// and 200 x 200 over 400 cm², psi_s,Np 0,88 and 1: N_Rk,p = 0,80 x 0,88 N0 = 0,704 N0 and N0. Shears
+// 10 and 14,5 kN. Static: 10 / min(20,664, 21,12) = 0,4839 against 14,5 / 30 = 0,4833, anchor 1
+// with its cone, 20,66; seismic: 10 / 14,3616 = 0,6963 against 14,5 / 20,40 = 0,7108, anchor 2
+// with its bond, 20,40.
+TEST(PryoutByAnchor, TheSeismicBondStrengthMayMoveTheGoverningAnchor) {
+    PryoutByAnchorInput in;
+    in.group = {2, {60, 0, 0, 0}, 300, 0};
+    in.h_ef = 100;
+    in.normalReinforcement = true;
+    in.c_cr_N = 150;
+    in.s_cr_N = 300;
+    in.N0_Rk_c = 36;
+    in.bond = PryoutByAnchorInput::Bond{100, 200, 30};
+    in.V = {10, 14.5};
+    const ShownBasics shown{36, 900, 30, 400};
+    const auto ordinary = ratedAnchorFrame(in, shown);
+    const auto seismic = ratedAnchorFrame(in, shown, 20.40);
+    ASSERT_TRUE(ordinary.ok() && seismic.ok());
+    EXPECT_EQ(ordinary->node, 1);
+    EXPECT_EQ(ordinary->set, tenacor::designer::verification::PryoutSet::Cone);
+    EXPECT_NEAR(ordinary->N_Rk, 20.66, tol);
+    EXPECT_NEAR(ordinary->V, 10, tol);
+    EXPECT_EQ(seismic->node, 2);
+    EXPECT_EQ(seismic->set, tenacor::designer::verification::PryoutSet::Bond);
+    EXPECT_NEAR(seismic->N0_Rk, 20.40, tol);
+    EXPECT_NEAR(seismic->N_Rk, 20.40, tol);
+    EXPECT_NEAR(seismic->V, 14.5, tol);
 }
 
 TEST(PryoutGoverningNode, LargestRatioFirstInLayoutOrder) {

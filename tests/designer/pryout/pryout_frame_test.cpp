@@ -122,6 +122,26 @@ TEST_P(PryoutFrame, BondSetOfTheGoverningAnchor) {
     EXPECT_EQ(caption("Label87"), "Rk,p");
 }
 
+// With the seismic N0_Rk,p the group is rated again and that case returned; the frame shows the
+// static one. 0,68 x 6,00 = 4,08: node 5 by its bond 13200 / 14400 x 4,08 x 0,8 = 2,99, r = 4 / 2,99 =
+// 1,34 against 2 / 2,61, 3 / 2,99 and 1 / 2,61 of nodes 1, 2 and 4 (their bond now the lower).
+TEST_P(PryoutFrame, TheSeismicCaseIsRatedAndNotShown) {
+    fourAnchors();
+    verification::PryoutBasicValues basics{30.5, 900, 6, 144};
+    basics.N0_Rk_p_seis = 4.08;
+    const auto outcome = pryout::pryoutFrame(program, basics);
+    ASSERT_TRUE(outcome.ok()) << outcome.error().quantity;
+    EXPECT_NEAR(outcome->N_Rk, 4.40, 1e-9);
+    EXPECT_NEAR(outcome->V_Sd, 4, 1e-9);
+    ASSERT_TRUE(outcome->seismic.has_value());
+    EXPECT_NEAR(outcome->seismic->N_Rk, 2.99, 1e-9);
+    EXPECT_NEAR(outcome->seismic->V_Sd, 4, 1e-9);
+    EXPECT_EQ(shown(pryout::N0Rkc_pryout), number("6,00"));
+    EXPECT_EQ(shown(pryout::NRkc_pryout), number("4,40"));
+    // Without the seismic verification there is no seismic case.
+    EXPECT_FALSE(pryout::pryout_aderenza(program)->seismic.has_value());
+}
+
 TEST_P(PryoutFrame, ConeSetReplacesTheBondSet) {
     fourAnchors();
     ASSERT_TRUE(pryout::pryout_aderenza(program).ok());

@@ -47,7 +47,7 @@ const std::map<std::string, std::vector<const char*>> detailBoxes{
       "Text11", "Text12", "Text15", "Text14", "Text16"}},
     {"Barre7",
      {"Text3", "Text1", "Text4", "Text13", "Text2", "Text6", "Text5", "Text7", "Text8", "Text10", "Text9",
-      "Text11"}}};
+      "Text11", "Text16", "Text18"}}};
 
 // Where each box lands: sheet key, cell, "Window.Control".
 struct Landing {
@@ -101,10 +101,17 @@ const Landing edgeCells[] = {
     {"shear", "D51", "Barre2.Text80"}, {"shear", "D52", "Barre2.Text81"}, {"shear", "D53", "Barre2.Text82"},
     {"shear", "D54", "Barre2.Text83"}, {"shear", "D55", "Barre2.Text84"}, {"shear", "D56", "Barre2.Text3"},
     {"shear", "D62", "Barre3.Text4"}};
-const Landing seismicShearCells[] = {{"shear", "D9", "Barre7.Text3"},  {"shear", "D10", "Barre7.Text1"},
-                                     {"shear", "D11", "Barre7.Text4"}, {"shear", "D12", "Barre7.Text13"},
-                                     {"shear", "D38", "Barre7.Text2"}, {"shear", "D39", "Barre7.Text6"},
-                                     {"shear", "D40", "Barre7.Text5"}, {"shear", "D41", "Barre7.Text7"}};
+const Landing seismicShearCells[] = {{"shear", "D9", "Barre7.Text3"},
+                                     {"shear", "D10", "Barre7.Text1"},
+                                     {"shear", "D11", "Barre7.Text4"},
+                                     {"shear", "D12", "Barre7.Text13"},
+                                     {"shear", "D38", "Barre7.Text2"},
+                                     {"shear", "D39", "Barre7.Text6"},
+                                     {"shear", "D40", "Barre7.Text5"},
+                                     {"shear", "D41", "Barre7.Text7"},
+                                     // the bond strength and the N_Rk that the seismic pry-out took
+                                     {"shear", "F38", "Barre7.Text16"},
+                                     {"shear", "H38", "Barre7.Text18"}};
 const Landing seismicEdgeCells[] = {{"shear", "D58", "Barre7.Text8"},
                                     {"shear", "D59", "Barre7.Text10"},
                                     {"shear", "D60", "Barre7.Text9"},

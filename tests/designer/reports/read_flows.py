@@ -69,6 +69,18 @@ class DesignReport(unittest.TestCase):
             (shear, "A36"): "Shear of the governing bar", (shear, "B36"): "VSd", (shear, "D36"): 10,
             (shear, "D42"): 0.48, (tension, "D4"): "-"})
 
+    def test_seismic_pryout_with_its_bond_strength_in_english(self):
+        data, tension, shear, inter = ENGLISH
+        # The shear details' static pry-out, N_Rk,p = 40.84 x 1.96 x 1.10 = 88.05, V_Rd,cp = 117.40;
+        # beside the seismic one the bond strength it took, 0.68 x 6.5 = 4.42, and its N_Rk, 27.77 x
+        # 1.96 x 1.10 = 59.87: 2 x 59.87 / 1.5 = 79.83, x 0.50 x 0.75 x 1 = 29.94; 35 / 29.94 = 1.17.
+        self.check("rod_seismic_pryout_en", "ReportTR.xlsx", ENGLISH, {
+            (data, "D7"): "Yes", (data, "D8"): "C1", (data, "D9"): "No",
+            (shear, "D31"): 88.05, (shear, "H33"): 88.05, (shear, "D35"): 117.4, (shear, "D36"): 35,
+            (shear, "D38"): 0.5, (shear, "D39"): 0.75, (shear, "D40"): 1, (shear, "D41"): 29.94,
+            (shear, "D42"): 1.17, (shear, "F37"): "τRk,seis", (shear, "F38"): 4.42, (shear, "F39"): "MPa",
+            (shear, "H37"): "NRk,seis", (shear, "H38"): 59.87, (shear, "H39"): "kN"})
+
     def test_used_up_lever_arm_of_a_rod_in_italian(self):
         data, tension, shear, inter = ITALIAN
         # N_Rd,s = 42 / 1,5 = 28,00 < 30: no bending resistance, V_Rk,s = 0, the steel row without

@@ -66,7 +66,7 @@ TEST_P(DetailWindows, EveryBoxInItsFrame) {
         {"Ancoraggi6", "Frame3", {"Text8", "Text10", "Text9", "Text11", "Text19"}},
         {"Ancoraggi6", "Frame4", {"Text12", "Text15", "Text14", "Text16", "Text20"}},
         {"Ancoraggi7", "Frame1", {"Text3", "Text1", "Text4", "Text13", "Text17"}},
-        {"Ancoraggi7", "Frame2", {"Text2", "Text6", "Text5", "Text7", "Text12"}},
+        {"Ancoraggi7", "Frame2", {"Text16", "Text18", "Text2", "Text6", "Text5", "Text7", "Text12"}},
         {"Ancoraggi7", "Frame3", {"Text8", "Text10", "Text9", "Text11", "Text14"}},
         {"Ancoraggi8",
          "Frame3",
@@ -199,7 +199,9 @@ TEST_P(DetailWindows, DetailsLaidOutByTensionShearAndSeismicVerification) {
 
 // Where each window stands before "Dettagli" moves it and the room it takes: the seismic bar windows
 // are taller and stand higher than their rod twins, the bar cone frame is as tall as the splitting one;
-// once placed, the panels meet (tension 0 + 10200 = shear left, 2500 + 7770 = seismic top 10270).
+// once placed, the panels meet (tension 0 + 10200 = shear left, 2500 + 7770 = seismic top 10270). The
+// seismic shear windows are two rows of 480 taller than the tension ones, for the bond strength and
+// the N_Rk that the pry-out takes (3675 + 960 = 4635, 4005 + 960 = 4965; its frame 2775 + 960).
 TEST_P(DetailWindows, DesignPlacesAndSizes) {
     struct Design {
         const char* window;
@@ -209,7 +211,7 @@ TEST_P(DetailWindows, DesignPlacesAndSizes) {
         {"Ancoraggi4", 15, 510, 10200, 7770},    {"Barre4", 15, 510, 10200, 7770},
         {"Ancoraggi2", 10110, 510, 7845, 7770},  {"Barre2", 10110, 510, 7845, 7770},
         {"Ancoraggi6", 15, 8280, 10200, 3675},   {"Barre6", 15, 7800, 10200, 4005},
-        {"Ancoraggi7", 10110, 8280, 7845, 3675}, {"Barre7", 10110, 7800, 7845, 4005},
+        {"Ancoraggi7", 10110, 8280, 7845, 4635}, {"Barre7", 10110, 7800, 7845, 4965},
         {"Ancoraggi8", 15, 345, 7845, 2500},     {"Barre8", 15, 345, 7845, 2500},
     };
     for (const Design& d : designs) {
@@ -222,6 +224,8 @@ TEST_P(DetailWindows, DesignPlacesAndSizes) {
     }
     EXPECT_EQ(program.form("Ancoraggi4").control("Frame3").height(), 6735);
     EXPECT_EQ(program.form("Barre4").control("Frame3").height(), 7215);
+    for (const char* seismicShear : {"Ancoraggi7", "Barre7"})
+        EXPECT_EQ(program.form(seismicShear).control("Frame2").height(), 3735) << seismicShear;
 }
 
 // The tension window's button closes every window of the details, the shear window's only the shear

@@ -369,4 +369,108 @@ TEST(Pryout, CharacteristicDistancesCountByTheirSize) {
     EXPECT_EQ(pryoutOfGroup(zero).error().kind, CheckError::Kind::NotPositive);
 }
 
+// The seismic bond strength of the pry-out, tau_Rk,seis = alpha_N,seis tau_Rk,cr shown with two
+// decimals, and N0_Rk,p = pi d h_ef tau_Rk,seis / 1000 from the shown value. Certified values: RX 720
+// rods M12 and M16 7,5 and 6,5 N/mm² (24/40, dry) with alpha_N,seis 0,68 of category C1, M24 5,5 with
+// 0,69; the 12 mm bar 7,5 with 0,68; the seismic epoxy M16 tau_Rk,C2 2,9 with 1 under C2.
+TEST(Pryout, SeismicBondStrengthOfBothCategories) {
+    const struct {
+        const char* what;
+        double tau_Rk_cr, alpha, d, h_ef, tau_Rk_seis, N0_Rk_p;
+    } cases[] = {
+        {"RX 720 M16, C1", 6.5, 0.68, 16, 125, 4.42, 27.77},    // 4,42: 6.283,19 x 4,42 = 27.771,7
+        {"RX 720 M12, C1", 7.5, 0.68, 12, 100, 5.10, 19.23},    // 3.769,91 x 5,10 = 19.226,5
+        {"RX 720 M24, C1", 5.5, 0.69, 24, 200, 3.80, 57.30},    // 3,795 rounds up; 15.079,6 x 3,80
+        {"RX 720 bar 12, C1", 7.5, 0.68, 12, 120, 5.10, 23.07}, // 4.523,89 x 5,10 = 23.071,8
+        {"Quake M16, C2", 2.9, 1, 16, 125, 2.90, 18.22},        // 6.283,19 x 2,90 = 18.221,2
+    };
+    for (const auto& k : cases) {
+        const auto b = seismicBond(k.tau_Rk_cr, k.alpha, k.d, k.h_ef);
+        ASSERT_TRUE(b.ok()) << k.what;
+        EXPECT_NEAR(b->tau_Rk_seis, k.tau_Rk_seis, tol) << k.what;
+        EXPECT_NEAR(b->N0_Rk_p, k.N0_Rk_p, tol) << k.what;
+    }
+    // Without the bond strength or the category's factor the seismic pry-out cannot be computed.
+    EXPECT_EQ(seismicBond(std::nullopt, 0.68, 16, 125).error().quantity, "tau_Rk,cr");
+    EXPECT_EQ(seismicBond(6.5, std::nullopt, 16, 125).error().quantity, "alpha_N,seis");
+    EXPECT_EQ(seismicBond(6.5, 0, 16, 125).error().kind, CheckError::Kind::NotPositive);
+}
+
+// Four RX 720 M16 rods, s1 = s2 = 150, h_ef 125, cracked C20/25, no edge, 24/40 dry: s_cr,N =
+// s_cr,Np = 3 h_ef = 375 (20 x 16 x (14 / 7,5)^0,5 = 437,20 is larger), A = (375 + 150)² = 2.756,25
+// cm² over 375² = 1.406,25: 1,96; psi_s, psi_re, psi_ec, psi_c 1. N0_Rk,c = 7,2 x 25^0,5 x 125^1,5 =
+// 50,31, N0_Rk,p = pi x 16 x 125 x 6,5 = 40,84. psi0 = 2 - (6,5 / (2,3 x (125 x 25)^0,5 / 16))^1,5
+// = 2 - 0,808873^1,5 = 1,27, psi_g = 1,27 - (150 / 375)^0,5 x 0,27 = 1,10.
+PryoutInput fourM16() {
+    PryoutInput in;
+    in.N0_Rk_c = 50.31;
+    in.A0_c_N = 1406.25;
+    in.s_cr_N = 375;
+    in.A_V_N_c = 275625;
+    PryoutInput::Bond bond;
+    bond.N0_Rk_p = 40.84;
+    bond.A0_p_N = 1406.25;
+    bond.s_cr_Np = 375;
+    bond.A_V_N_p = 275625;
+    bond.state = ConcreteState::Cracked;
+    bond.tau_Rk = 6.5;
+    bond.d = 16;
+    bond.h_ef = 125;
+    bond.f_ck_cube = 25;
+    bond.psi_c = 1;
+    in.bond = bond;
+    in.n = 4;
+    in.s1 = in.s2 = 150;
+    in.k = 2;
+    in.gamma_Mcp = 1.5;
+    return in;
+}
+
+// The seismic pry-out takes N0_Rk,p of tau_Rk,seis with every other factor of the static bond term,
+// psi_g,Np from tau_Rk,cr included, and the lower of its bond and cone terms.
+TEST(Pryout, SeismicBondTermWithTheFactorsOfTheStaticOne) {
+    const SeismicBond c1{4.42, 27.77};
+    const struct {
+        const char* what;
+        double N0_Rk_c;
+        double staticN_Rk, seismicN_Rk, seismicV_Rd;
+        bool staticBond, seismicBond;
+    } cases[] = {
+        // bond 40,84 x 1,96 x 1,10 = 88,05 below the cone 50,31 x 1,96 = 98,61; with the seismic
+        // bond 27,77 x 1,96 x 1,10 = 59,87, 2 x 59,87 = 119,74, / 1,5 = 79,83 (psi_g from 4,42
+        // would be 1,22 and give 66,40)
+        {"bond governs both", 50.31, 88.05, 59.87, 79.83, true, true},
+        // cone 35,71 x 1,96 = 69,99 below the static bond 88,05, above the seismic one 59,87
+        {"the seismic bond takes over from the cone", 35.71, 69.99, 59.87, 79.83, false, true},
+        // cone 25,00 x 1,96 = 49,00 below both: 2 x 49,00 / 1,5 = 65,33
+        {"the cone governs both", 25, 49.00, 49.00, 65.33, false, false},
+    };
+    for (const auto& k : cases) {
+        PryoutInput in = fourM16();
+        in.N0_Rk_c = k.N0_Rk_c;
+        const auto ordinary = pryoutOfGroup(in);
+        const auto seismic = seismicPryoutOfGroup(in, c1);
+        ASSERT_TRUE(ordinary.ok() && seismic.ok()) << k.what;
+        EXPECT_NEAR(ordinary->N_Rk, k.staticN_Rk, tol) << k.what;
+        EXPECT_EQ(ordinary->bondGoverns, k.staticBond) << k.what;
+        EXPECT_NEAR(seismic->N_Rk, k.seismicN_Rk, tol) << k.what;
+        EXPECT_EQ(seismic->bondGoverns, k.seismicBond) << k.what;
+        EXPECT_NEAR(seismic->V_Rd_cp, k.seismicV_Rd, tol) << k.what;
+        EXPECT_NEAR(seismic->psi_g_Np, k.seismicBond ? 1.10 : 1, tol) << k.what;
+    }
+    // Under C2 the run's bond strength is tau_Rk,C2 and alpha_N,seis 1: the seismic pry-out is the
+    // static one. Seismic epoxy M16, tau_Rk,C2 2,9: N0_Rk,p = 18,22, psi0 = 2 - (2,9 / 8,035869)^1,5
+    // = 1,78, psi_g = 1,78 - 0,632456 x 0,78 = 1,29, N_Rk,p = 18,22 x 1,96 x 1,29 = 46,07.
+    PryoutInput in = fourM16();
+    in.bond->N0_Rk_p = 18.22;
+    in.bond->tau_Rk = 2.9;
+    const auto c2 = seismicBond(2.9, 1, 16, 125);
+    ASSERT_TRUE(c2.ok());
+    const auto ordinary = pryoutOfGroup(in);
+    const auto seismic = seismicPryoutOfGroup(in, c2.value());
+    EXPECT_NEAR(ordinary->N_Rk, 46.07, tol);
+    EXPECT_NEAR(seismic->N_Rk, 46.07, tol);
+    EXPECT_NEAR(seismic->psi_g_Np, 1.29, tol);
+}
+
 } // namespace

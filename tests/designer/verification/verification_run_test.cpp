@@ -267,6 +267,54 @@ TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorStep) {
     EXPECT_EQ(row("Text3").text(), number("0,11"));
 }
 
+// In a seismic verification the step is handed the seismic N0_Rk,p and the row takes the seismic
+// case it returns; the shear details keep the static one.
+TEST_P(VerificationRun, SeismicGroupUnderTorsionTakesTheSeismicCaseOfTheStep) {
+    auto& in = design();
+    scegli(in.numero_ancoranti, "4");
+    for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
+             {&in.s1, "100"}, {&in.s2, "100"}, {&in.c1, ""}, {&in.MSd3, "1"}})
+        b->userType(text);
+    in.verifica_sismica.userClick(); // category C1, gap not filled
+    chooseRod(in);
+    struct FixedAnchor : designer::verification::RodRunSteps {
+        mutable designer::verification::PryoutBasicValues handed;
+        designer::verification::Computed<designer::verification::PryoutAnchorCase>
+        pryoutByAnchor(forms::Program&,
+                       const designer::verification::PryoutBasicValues& basic) const override {
+            handed = basic;
+            return designer::verification::PryoutAnchorCase{20, 3,
+                                                            designer::verification::PryoutCase{14, 2.5}};
+        }
+    } fixed;
+    ASSERT_EQ(designer::verification::verifyRodGroup(program, fixed).end, RunEnd::Completed) << why();
+    // M12 in RX 720: tau_Rk,seis = 0,68 x 7,5 = 5,10, N0_Rk,p = pi x 12 x 100 x 5,10 = 19,23.
+    ASSERT_TRUE(fixed.handed.N0_Rk_p_seis);
+    EXPECT_NEAR(*fixed.handed.N0_Rk_p_seis, 19.23, 1e-9);
+    // The shear details: 2 x 20 = 40,00, / 1,5 = 26,67. The row: 2 x 14 = 28, / 1,5 = 18,67, x 0,50 x
+    // 0,75 x 1 = 7,00 against 2,50 kN: 0,36.
+    EXPECT_EQ(box("Ancoraggi2", "Text52"), number("40,00"));
+    EXPECT_EQ(box("Ancoraggi2", "Text53"), number("26,67"));
+    EXPECT_EQ(box("Ancoraggi7", "Text16"), number("5,10"));
+    EXPECT_EQ(box("Ancoraggi7", "Text18"), number("14,00"));
+    EXPECT_EQ(box("Ancoraggi7", "Text7"), number("7,00"));
+    EXPECT_EQ(row("Text7").text(), number("2,50"));
+    EXPECT_EQ(row("Text53").text(), number("7,00"));
+    EXPECT_EQ(row("Text3").text(), number("0,36"));
+
+    // A step that returns no seismic case leaves the check not computable, with its message.
+    struct StaticOnly : designer::verification::RodRunSteps {
+        designer::verification::Computed<designer::verification::PryoutAnchorCase>
+        pryoutByAnchor(forms::Program&, const designer::verification::PryoutBasicValues&) const override {
+            return designer::verification::PryoutAnchorCase{20, 3};
+        }
+    } staticOnly;
+    services.queueAnswer(services::Answer::Ok);
+    const auto outcome = designer::verification::verifyRodGroup(program, staticOnly);
+    EXPECT_EQ(outcome.end, RunEnd::NotComputable);
+    EXPECT_NE(outcome.message.find("N_Rk (pry-out, seismic)"), std::string::npos) << outcome.message;
+}
+
 TEST_P(VerificationRun, ShearAloneIsVerifiedThoughNoConeOfTensionedAnchorsExists) {
     auto& in = design();
     in.NSd.userType("0");

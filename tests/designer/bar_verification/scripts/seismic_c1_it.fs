@@ -3,9 +3,10 @@
 # three seismic factors, worked out from the published formulas:
 # steel N_Rd,s = 62,00 / 1,40 = 44,29 (factors 1); cone N0_Rk,c = 7,2 * 25^0,5 * 120^1,5 = 47,32 kN,
 # 47,32 / 1,80 = 26,29, * 0,85 = 22,35; combined pi * 12 * 120 * 7,5 = 33,93 kN, / 1,80 = 18,85,
-# * 0,68 = 12,82; shear steel 31,00 / 1,50 = 20,67, * 0,50 * 0,70 = 7,23; pry-out 2 * 33,93 / 1,50
-# = 45,24, * 0,50 * 0,85 = 19,23. The interaction is the plain sum 0,39 + 0,58 = 0,97, its exponents
-# hidden.
+# * 0,68 = 12,82; shear steel 31,00 / 1,50 = 20,67, * 0,50 * 0,70 = 7,23; pry-out with the seismic
+# bond strength 0,68 * 7,5 = 5,10: pi * 12 * 120 * 5,10 = 23,07 kN, below the cone's 47,32, 2 * 23,07 =
+# 46,14, / 1,50 = 30,76, * 0,50 * 0,85 * 1 = 13,07 (the static bond would give 19,23). The interaction
+# is the plain sum 0,39 + 0,58 = 0,97, its exponents hidden.
 lang 3
 start
 click frmIntro1.Label6
@@ -38,7 +39,8 @@ expect Barre3.Text59 12,82
 expect Barre3.Text41 0,39
 expect Barre3.Text49 7,23
 expect Barre3.Text2 0,58
-expect Barre3.Text53 19,23
+expect Barre3.Text53 13,07
+expect Barre3.Text3 0,32
 expect Barre3.Text14 0,39
 expect Barre3.Text15 0,58
 expect Barre3.Text1 0,97
@@ -49,9 +51,10 @@ expect Barre7.Text3 0,50
 expect Barre7.Text4 0,70
 # The seismic details: each resistance and its ratio, the ordinary copies "-". Tension: steel 44,29,
 # ratio 5 / 44,29 = 0,11; cone 22,35, 5 / 22,35 = 0,22; combined 12,82 with alpha_N,seis 0,68,
-# 5 / 12,82 = 0,39. Shear: steel 7,23, 4,2 / 7,23 = 0,58; pry-out 19,23, 4,2 / 19,23 = 0,22; no edge
-# is given, so the edge check is waived and shows "-". The shear details keep the ordinary values:
-# V_Rd,s = 31,00 / 1,50 = 20,67, pry-out of the bond set 2 * 33,93 = 67,86, / 1,50 = 45,24.
+# 5 / 12,82 = 0,39. Shear: steel 7,23, 4,2 / 7,23 = 0,58; pry-out 13,07 with tau_Rk,seis 5,10 and
+# N_Rk,seis 23,07, 4,2 / 13,07 = 0,32; no edge is given, so the edge check is waived and shows "-".
+# The shear details keep the ordinary values: V_Rd,s = 31,00 / 1,50 = 20,67, pry-out of the bond set
+# 2 * 33,93 = 67,86, / 1,50 = 45,24.
 expect Barre6.Text13 44,29
 expect Barre6.Text17 0,11
 expect Barre6.Text7 22,35
@@ -62,8 +65,10 @@ expect Barre6.Text19 0,39
 expect Barre4.Text17 -
 expect Barre7.Text13 7,23
 expect Barre7.Text17 0,58
-expect Barre7.Text7 19,23
-expect Barre7.Text12 0,22
+expect Barre7.Text16 5,10
+expect Barre7.Text18 23,07
+expect Barre7.Text7 13,07
+expect Barre7.Text12 0,32
 expect Barre7.Text11 -
 expect Barre7.Text14 -
 expect Barre2.Text17 -

@@ -5,11 +5,7 @@
 # option, no seismic value is left anywhere.
 include parts/anchor_M12_it.fsi
 click Ancoraggi1.Check3
-choose Ancoraggi1.Combo8 Senza armatura di bordo
-choose Ancoraggi1.Combo5 Tenacor RX 720
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
-choose Ancoraggi1.Combo12 classe 5.8
+include parts/rx720_dry_58_it.fsi
 choose Ancoraggi1.Combo1 12
 click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
@@ -25,11 +21,7 @@ expect Ancoraggi6.Text18 0,78
 expect Ancoraggi6.Text19 1,25
 expect Ancoraggi8.Text2 -
 click Ancoraggi1.Check3
-choose Ancoraggi1.Combo8 Senza armatura di bordo
-choose Ancoraggi1.Combo5 Tenacor RX 720
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
-choose Ancoraggi1.Combo12 classe 5.8
+include parts/rx720_dry_58_it.fsi
 choose Ancoraggi1.Combo1 12
 choose Ancoraggi1.Combo2 Senza braccio di leva
 click Ancoraggi3.Command1
