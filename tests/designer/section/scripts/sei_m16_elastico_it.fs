@@ -2,11 +2,11 @@
 # thick, s1 = s2 = 150, a 300 x 400 x 20 plate, N 0, M1 24 kNm, in Italian under Italian regional
 # settings. The rods stay elastic, so the section's own elastic state gives their forces. Worked out
 # on its own (Newton on the two unknowns of the plane eps = eps0 + k (y - 200), the parabola-
-# rectangle of fcd = 30 / 1.5 x 0.85 = 17 over the same 100 x 100 cells, E_s 200000 up to f_yk 240):
-# the neutral axis 92 mm from the compressed edge, the edge at 0.00035; the top rods at eps =
-# -0.000989, 197.8 N/mm2 x 157 = 31.06 kN, the middle row 13.00 kN, the far row compressed with 5.06
-# kN (integrated over the plate exactly: 31.054, 12.996, 5.063). The steel check: 31.06 against
-# N_Rd,s = 63 / 2.0 = 31.50 (gamma_Ms = 1.2 x 400 / 240), 0.99 and green.
+# rectangle of fcd = 30 / 1.5 x 0.85 = 17 integrated over the plate in closed form, E_s 200000 up
+# to f_yk 240): eps0 = -0.00041387, k = -3.83407e-6 /mm, the neutral axis 92.05 mm from the
+# compressed edge, the edge at 0.00035294; the top rods at eps = -0.00098898, 197.80 N/mm2 x 157 =
+# 31.054 kN, the middle row 12.996 kN, the far row compressed with 5.063 kN. The steel check:
+# 31.05 against N_Rd,s = 63 / 2.0 = 31.50 (gamma_Ms = 1.2 x 400 / 240), 0.99 and green.
 include parts/rods_4xM16_it.fsi
 choose Ancoraggi1.Combo11 6
 set Ancoraggi1.Text10 160
@@ -18,13 +18,13 @@ click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
 expect-started elaboratore
 # The loads window: the top row, the middle row, the far row (compression negative).
-expect Soll.Text14 31,06
-expect Soll.Text1 31,06
+expect Soll.Text14 31,05
+expect Soll.Text1 31,05
 expect Soll.Text4 13,00
 expect Soll.Text2 13,00
 expect Soll.Text11 -5,06
 expect Soll.Text10 -5,06
-expect Ancoraggi3.Text13 31,06
+expect Ancoraggi3.Text13 31,05
 expect Ancoraggi3.Text5 31,50
 expect Ancoraggi3.Text42 0,99
 expect Ancoraggi3.Text42.BackColor &H0080FF80&

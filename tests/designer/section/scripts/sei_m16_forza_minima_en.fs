@@ -1,6 +1,6 @@
 # The six M16 rods of the elastic-section flow with an axial force of 1e-10 kN (1e-7 N) typed into
 # N: a force that small is taken as it is, not refused by the section solver, and the rods carry
-# what they carry at N 0 (31.06 kN on the top rods, worked out in sei_m16_elastico_en.fs).
+# what they carry at N 0 (31.05 kN on the top rods, worked out in sei_m16_elastico_en.fs).
 include parts/rods_4xM16_en.fsi
 choose Ancoraggi1.Combo11 6
 set Ancoraggi1.Text10 160
@@ -11,7 +11,7 @@ set Ancoraggi1.Text3 24
 set Ancoraggi1.Text55 0.0000000001
 click Ancoraggi3.Command1
 expect-started elaboratore
-expect Soll.Text14 31.06
+expect Soll.Text14 31.05
 expect Soll.Text4 13.00
 expect Soll.Text11 -5.06
-expect Ancoraggi3.Text13 31.06
+expect Ancoraggi3.Text13 31.05
