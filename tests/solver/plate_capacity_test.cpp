@@ -61,23 +61,28 @@ TEST(PlateCapacity, ALargePlateWithAZoneThinnerThanACell) {
     EXPECT_NEAR(total.sum_x - 1376.0 * total.axial, -74464800.0, 0.01 * 157465000.0);
 }
 
-// Beyond the plate's capacity no state is written, and the run says that none exists. Just below
-// it the load is carried: the 572 x 572 plate at its N carries M1 up to 78.3285 kNm, so 78.25 kNm
-// (99.9 %) has its state, with every corner within 0.0035.
+std::string withTarget(std::string text, const char* target) {
+    const std::string file_target = "\r\n-78437800\r\n";
+    text.replace(text.find(file_target), file_target.size(), std::string("\r\n") + target + "\r\n");
+    return text;
+}
+
+// Beyond the plate's capacity no state is written, and the run says that none exists. At the
+// boundary the plate decides: the 572 x 572 plate at its N carries M1 up to 78.3285 kNm, so 78.32
+// kNm has its state, with every corner within 0.0035, and 78.34 kNm has none.
 TEST(PlateCapacity, NoLoadBeyondTheCapacityIsAnswered) {
-    for (const char* name : {"above_capacity.in", "beyond_capacity_column.in"}) {
-        const Solved run = solve(fixture(name));
-        EXPECT_EQ(run.result.status, RunStatus::noEquilibrium) << name << run.console;
-        EXPECT_FALSE(run.written) << name;
+    const std::string above = fixture("above_capacity.in");
+    for (const std::string& text :
+         {above, fixture("beyond_capacity_column.in"), withTarget(above, "-78340000")}) {
+        const Solved run = solve(text);
+        EXPECT_EQ(run.result.status, RunStatus::noEquilibrium) << run.console;
+        EXPECT_FALSE(run.written);
         EXPECT_NE(
             run.console.find(" NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI\n"),
             std::string::npos)
-            << name << run.console;
+            << run.console;
     }
-    std::string below = fixture("above_capacity.in");
-    const std::string target = "\r\n-78437800\r\n";
-    below.replace(below.find(target), target.size(), "\r\n-78250000\r\n");
-    const Solved run = solve(below);
+    const Solved run = solve(withTarget(above, "-78320000"));
     ASSERT_EQ(run.result.status, RunStatus::success) << run.console;
     const TrialResult& plane = run.result.search->last;
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {572.0, 0.0}, {0.0, 572.0}, {572.0, 572.0}})
