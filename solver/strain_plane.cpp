@@ -21,10 +21,10 @@ struct ConcreteSums {
     double first_y = 0.0; // sum of sigma y
 };
 
-// Sweeps the inside cells row by row (the concrete sampled at the cell centres, for a law that is
-// not polynomial). Along a row the strain is linear in x, so only the cells
-// whose strain can lie within the law's stressed range are visited (one cell of margin each side);
-// every other cell carries zero stress whatever the law, so the sums are those of the full grid.
+// Sweeps the inside cells row by row: the concrete sampled at the cell centres, for a law that is not
+// polynomial. Along a row the strain is linear in x, so only the cells whose strain can lie within
+// the law's stressed range are visited (one cell of margin each side); every other cell carries
+// zero stress whatever the law, so the sums are those of the full grid.
 template <class Law>
 ConcreteSums sweep_cells(const FibreGrid& grid, double eps0, double kx, double ky, StrainSupport support,
                          const Law& law) {
@@ -278,17 +278,17 @@ AdmissibleOffsets FibreSection::admissibleOffsets(const TrialAxis& direction, do
     const double scale = side / std::hypot(direction.a, direction.b);
     auto distance = [&](double x, double y) { return scale * (direction.a * x + direction.b * y); };
     // The concrete's farthest fibre, a vertex of the outline (never nearer than a cell centre).
-    double farthest_cell = -kInfinity;
+    double farthest_concrete = -kInfinity;
     for (const Point& v : model_.polygon)
-        farthest_cell = std::max(farthest_cell, distance(v.x, v.y));
+        farthest_concrete = std::max(farthest_concrete, distance(v.x, v.y));
     double farthest_steel = kInfinity;
     for (const SteelPoint& bar : model_.steelPoints)
         farthest_steel = std::min(farthest_steel, distance(bar.x, bar.y));
 
-    const double crushing_shift = concrete_limit_ / curvature - farthest_cell;
+    const double crushing_shift = concrete_limit_ / curvature - farthest_concrete;
     // Without steel the most tensile useful plane leaves the whole concrete uncompressed.
     const double rupture_shift = model_.steelPoints.empty() || !(steel_limit_ > 0.0)
-                                     ? -farthest_cell
+                                     ? -farthest_concrete
                                      : -steel_limit_ / curvature - farthest_steel;
     if (!(rupture_shift < crushing_shift) || !std::isfinite(crushing_shift) || !std::isfinite(rupture_shift))
         return range;

@@ -10,6 +10,7 @@
 #include "test_folder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -111,31 +112,37 @@ TEST(ExtremeFibre, ThePlateInC25ResistsWithTheLoadsAxialForce) {
 }
 
 // A plane whose corner lies past 0.0035 has the concrete about the corner past it: over the outline
-// the corner is a fibre of the concrete. Where the cells sample the concrete (the curved law 8) a
+// the corner is a fibre of the concrete, one that stiffens past its limit. Not so for a concrete
+// that carries nothing (f_cd 0), nor where the cells sample the concrete (the curved law 8): a
 // 300 x 300 outline of 100 x 100 cells of 3 mm has its top row of centres at y = 298.5, half a cell
-// below the edge: a plane that puts that row on the limit leaves the cells within it and the corner
-// past it.
+// below the edge, so a plane that puts that row on the limit leaves the cells within it.
 TEST(ExtremeFibre, ACornerPastTheLimitIsPastIt) {
-    for (const bool curved : {false, true}) {
+    struct Case {
+        std::array<double, 7> concrete;
+        bool overOutline;
+        bool fibresWithin;
+    };
+    // eps = k (y - 250): 0.0035 at y = 298.5, 0.0036082 at the top edge.
+    const double k = 0.0035 / 48.5;
+    for (const Case& c : {Case{{6.0, 0.002, 17.0, 0.0035, 0.0, 0.0, 0.0}, true, false},
+                          Case{{6.0, 0.002, 0.0, 0.0035, 0.0, 0.0, 0.0}, true, true},
+                          Case{{8.0, 0.002, 30.0, 0.0035, 30000.0, 0.0, 0.0}, false, true}}) {
         InputModel model;
         model.polygon = {{0, 0}, {300, 0}, {300, 300}, {0, 300}, {0, 0}};
-        model.tabella_materiali.concrete().entries = {6.0, 0.002, 17.0, 0.0035, 0.0, 0.0, 0.0};
-        if (curved)
-            model.tabella_materiali.concrete().entries = {8.0, 0.002, 30.0, 0.0035, 30000.0, 0.0, 0.0};
+        model.tabella_materiali.concrete().entries = c.concrete;
         model.tabella_materiali.steel().entries = {3.0, 0.0032, 200000.0, 0.08, 2083.33333333333, 0.0, 0.0};
         model.steelPoints = {{75, 75, 157}, {225, 75, 157}};
         model.gridDivisions = 100;
         const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
         const SectionGeometry geometry = buildGeometry(model, ultimate);
         FibreSection section(model, geometry, ultimate);
-        EXPECT_EQ(section.concreteOverOutline(), !curved);
-        // eps = k (y - 250): 0.0035 at y = 298.5, 0.0036082 at the top edge.
-        const double k = 0.0035 / 48.5;
+        SCOPED_TRACE("law " + std::to_string(c.concrete[0]) + " fcd " + std::to_string(c.concrete[2]));
+        EXPECT_EQ(section.concreteOverOutline(), c.overOutline);
         const TrialResult t = section.evaluatePlane({-250.0 * k, 0.0, k}, false);
-        EXPECT_NEAR(t.maxConcreteStrain(), 50.0 * k, 1e-12) << curved;
-        EXPECT_NEAR(t.maxFibreStrain(), curved ? 0.0035 : 50.0 * k, 1e-12) << curved;
-        EXPECT_EQ(section.fibresWithinStrainLimits(t), curved);
-        EXPECT_FALSE(section.withinStrainLimits(t)) << curved;
+        EXPECT_NEAR(t.maxConcreteStrain(), 50.0 * k, 1e-12);
+        EXPECT_NEAR(t.maxFibreStrain(), c.overOutline ? 50.0 * k : 0.0035, 1e-12);
+        EXPECT_EQ(section.fibresWithinStrainLimits(t), c.fibresWithin);
+        EXPECT_FALSE(section.withinStrainLimits(t));
     }
 }
 
