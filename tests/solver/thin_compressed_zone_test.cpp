@@ -1,8 +1,10 @@
-// Tension-dominated loads near the capacity of the rods: the concrete is compressed over a sliver one
-// or two rows of cells deep, and the plate carries each load although the cells summed at their
-// centres cannot. The state written is checked here on its own: the concrete integrated along the
-// strain gradient in closed form, the rods from their bilinear law, against the load.
+// Tension-dominated loads near the capacity of the rods: the concrete is compressed over a sliver a
+// millimetre or two deep (once one or two rows of the 100 x 100 cells, which summed at their centres
+// could not carry these loads), and the plate carries each load within the limits. The state
+// written is checked here on its own: the concrete integrated along the strain gradient in closed
+// form, the rods from their bilinear law, against the load.
 #include "input_reader.h"
+#include "plate_resultants.h"
 #include "solver_run.h"
 #include "test_folder.h"
 
@@ -13,77 +15,6 @@
 
 namespace elaboratore {
 namespace {
-
-// Parabola-rectangle concrete with its integrals from 0: s1(e) = int sigma, s2(e) = int t sigma(t).
-struct Concrete {
-    double fcd;
-    double ec2;
-    double ecu;
-
-    [[nodiscard]] double s1(double e) const {
-        if (e <= 0.0) return 0.0;
-        const double p = std::min(e, ec2);
-        double value = fcd * 1000.0 * (p * p / 2.0 - 250.0 * p * p * p / 3.0);
-        if (e > ec2) value += fcd * (std::min(e, ecu) - ec2);
-        return value;
-    }
-    [[nodiscard]] double s2(double e) const {
-        if (e <= 0.0) return 0.0;
-        const double p = std::min(e, ec2);
-        double value = fcd * 1000.0 * (p * p * p / 3.0 - 250.0 * p * p * p * p / 4.0);
-        if (e > ec2) {
-            const double q = std::min(e, ecu);
-            value += fcd * (q * q - ec2 * ec2) / 2.0;
-        }
-        return value;
-    }
-};
-
-struct Resultants {
-    double axial = 0.0;
-    double sum_y = 0.0; // integral of sigma y
-    double sum_x = 0.0; // integral of sigma x
-};
-
-// The rectangle 0..w x 0..h under eps = e0 + kx x + ky y, cut into thin strips across the steeper
-// direction of the plane; along each strip the law is integrated in closed form:
-// int sigma(c + k t) dt = (s1(c + k l) - s1(c)) / k, int t sigma dt = [s2 - c s1] / k^2.
-Resultants concreteOver(const Concrete& law, double w, double h, double e0, double kx, double ky) {
-    constexpr int kStrips = 20000;
-    const bool along_y = std::abs(ky) * h >= std::abs(kx) * w;
-    const double across = along_y ? w : h;
-    const double along = along_y ? h : w;
-    const double k = along_y ? ky : kx;
-    const double k_across = along_y ? kx : ky;
-    const double width = across / kStrips;
-    Resultants r;
-    for (int i = 0; i < kStrips; ++i) {
-        const double s = (i + 0.5) * width;
-        const double c = e0 + k_across * s;
-        const double end = c + k * along;
-        const double force = (law.s1(end) - law.s1(c)) / k * width;
-        const double moment =
-            ((law.s2(end) - c * law.s1(end)) - (law.s2(c) - c * law.s1(c))) / (k * k) * width;
-        r.axial += force;
-        if (along_y) {
-            r.sum_y += moment;
-            r.sum_x += s * force;
-        } else {
-            r.sum_x += moment;
-            r.sum_y += s * force;
-        }
-    }
-    return r;
-}
-
-// The bilinear rod law: E up to f_y, then the hardening modulus up to the ultimate strain.
-double rodStress(const MaterialRow& steel, double strain) {
-    const double ey = steel.entry(2);
-    const double modulus = steel.entry(3);
-    const double a = std::abs(strain);
-    const double stress = a <= ey ? modulus * a : modulus * ey + (a - ey) * steel.entry(5);
-    return strain < 0.0 ? -stress : stress;
-}
 
 class ThinCompressedZone : public ::testing::TestWithParam<const char*> {};
 
@@ -99,10 +30,6 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
     ASSERT_EQ(result.status, RunStatus::success) << console.str();
-    EXPECT_TRUE(result.search->overCellAreas);
-    EXPECT_NE(console.str().find(" EQUILIBRIO TROVATO CON IL CALCESTRUZZO INTEGRATO SULL'AREA DELLE CELLE\n"),
-              std::string::npos)
-        << console.str();
 
     // The plane written: eps = e0 + kx x + ky y on the rectangle from the origin.
     const TrialResult& state = result.search->last;
@@ -110,8 +37,8 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
     const double w = model.polygon[2].x;
     const double h = model.polygon[2].y;
     const MaterialRow& cls = model.tabella_materiali.concrete();
-    const Concrete concrete{cls.entry(3), cls.entry(2), cls.entry(4)};
-    Resultants total = concreteOver(concrete, w, h, state.eps0, state.kx, state.ky);
+    const test::Concrete concrete = test::concreteOf(cls);
+    test::Resultants total = test::concreteOver(concrete, w, h, state.eps0, state.kx, state.ky);
 
     const MaterialRow& steel = model.tabella_materiali.steel();
     const double ultimate = steel.entry(4);
@@ -124,7 +51,7 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
         // In tension, in the hardening branch, within 0.97 of the ultimate strain.
         EXPECT_LT(e, -steel.entry(2)) << i;
         EXPECT_GE(e, -0.97 * ultimate) << i;
-        const double stress = rodStress(steel, e);
+        const double stress = test::rodStress(steel, e);
         EXPECT_NEAR(written[i], stress, 1e-6) << i;
         total.axial += stress * rod.area;
         total.sum_y += stress * rod.area * rod.y;
