@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,16 @@ inline std::string read_fixture(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The file with its steel law type replaced (the fixtures are written with law 3): law 7 is law 3
+// in tension, so where every rod is in tension it must give the same state.
+inline std::string with_steel_law(std::string text, const char* law) {
+    const std::string from = "\r\nACCIAIO\r\n3\r\n";
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::invalid_argument("no steel law of type 3 in the fixture");
+    text.replace(at, from.size(), std::string("\r\nACCIAIO\r\n") + law + "\r\n");
+    return text;
 }
 
 inline std::string join_crlf(const std::vector<std::string>& lines) {

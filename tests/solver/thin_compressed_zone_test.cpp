@@ -2,7 +2,8 @@
 // millimetre or two deep (once one or two rows of the 100 x 100 cells, which summed at their centres
 // could not carry these loads), and the plate carries each load within the limits. The state
 // written is checked here on its own: the concrete integrated along the strain gradient in closed
-// form, the rods from their bilinear law, against the load.
+// form, the rods from their bilinear law, against the load. Every rod is in tension, so the rods'
+// law 7 of the designer (nothing in compression) gives the same state as the files' law 3.
 #include "input_reader.h"
 #include "plate_resultants.h"
 #include "solver_run.h"
@@ -12,14 +13,20 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <tuple>
 
 namespace elaboratore {
 namespace {
 
-class ThinCompressedZone : public ::testing::TestWithParam<const char*> {};
+// A fixture and the steel law it is run with.
+using LoadAndLaw = std::tuple<const char*, const char*>;
+
+class ThinCompressedZone : public ::testing::TestWithParam<LoadAndLaw> {};
 
 TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
-    const std::string text = test::read_fixture(std::string("thin_compressed_zone/") + GetParam());
+    const auto [load, law] = GetParam();
+    const std::string text =
+        test::with_steel_law(test::read_fixture(std::string("thin_compressed_zone/") + load), law);
     std::istringstream in(text);
     const ReadResult read = readInput(in);
     ASSERT_TRUE(std::holds_alternative<InputModel>(read));
@@ -85,26 +92,30 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
 // the strain falling by g per mm, C = 929 / g int_0^e sigma, its centre (e int sigma - int eps
 // sigma) / (g int sigma) from the edge, T = 245 sigma(e - 77.5 g): C + T = N and C (77.5 - centre)
 // = -M1, solved by halving apart: e = 0.0030997189, g = 0.0015450157 /mm, the rod at -0.1166390,
-// -477.45928 N/mm2.
+// -477.45928 N/mm2; with the rod's law 7 the same.
 TEST(SliverExample, TheRodStressWorkedOutInClosedForm) {
-    const test::TestFolder folder;
-    folder.write("1.in", test::read_fixture("thin_compressed_zone/load2.in"));
-    std::ostringstream console;
-    const RunResult result = programma_principale(folder.path(), console);
-    ASSERT_EQ(result.status, RunStatus::success) << console.str();
-    const std::vector<double> written = test::stressesOf(folder.read("cur.out"));
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_NEAR(written[0], -477.45928, 1e-4);
-    EXPECT_NEAR(result.search->last.eps0, 0.0030997189, 1e-9);
-    EXPECT_NEAR(result.search->last.ky, -0.0015450157, 1e-10);
+    for (const char* law : {"3", "7"}) {
+        SCOPED_TRACE(std::string("steel law ") + law);
+        const test::TestFolder folder;
+        folder.write("1.in", test::with_steel_law(test::read_fixture("thin_compressed_zone/load2.in"), law));
+        std::ostringstream console;
+        const RunResult result = programma_principale(folder.path(), console);
+        ASSERT_EQ(result.status, RunStatus::success) << console.str();
+        const std::vector<double> written = test::stressesOf(folder.read("cur.out"));
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_NEAR(written[0], -477.45928, 1e-4);
+        EXPECT_NEAR(result.search->last.eps0, 0.0030997189, 1e-9);
+        EXPECT_NEAR(result.search->last.ky, -0.0015450157, 1e-10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, ThinCompressedZone,
-                         ::testing::Values("load1.in", "load2.in", "load3.in", "load4.in", "load5.in",
-                                           "load6.in", "load7.in"),
-                         [](const ::testing::TestParamInfo<const char*>& load) {
-                             std::string name = load.param;
-                             return name.substr(0, name.find('.'));
+                         ::testing::Combine(::testing::Values("load1.in", "load2.in", "load3.in", "load4.in",
+                                                              "load5.in", "load6.in", "load7.in"),
+                                            ::testing::Values("3", "7")),
+                         [](const ::testing::TestParamInfo<LoadAndLaw>& c) {
+                             const std::string load = std::get<0>(c.param);
+                             return load.substr(0, load.find('.')) + "_law" + std::get<1>(c.param);
                          });
 
 } // namespace
