@@ -85,8 +85,10 @@ inline Resultants concreteOver(const Concrete& law, double w, double h, double e
     return r;
 }
 
-// The bilinear rod law: E up to f_y, then the hardening modulus up to the ultimate strain.
+// The bilinear rod law: E up to f_y, then the hardening modulus up to the ultimate strain; in both
+// signs (law 3), or in tension alone (law 7, nothing in compression).
 inline double rodStress(const MaterialRow& steel, double strain) {
+    if (steel.type() == 7.0 && strain >= 0.0) return 0.0;
     const double ey = steel.entry(2);
     const double modulus = steel.entry(3);
     const double a = std::abs(strain);
