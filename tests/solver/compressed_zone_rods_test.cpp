@@ -21,6 +21,8 @@ struct CompressedZoneCase {
     bench::BasePlate plate;
     double area;                 // of one rod [mm2]
     std::vector<double> tension; // of each steel point [kN], bottom row first, left to right
+    // The rods on law 3 in place of the designer's law 7: they prop the plate, as they once did.
+    bool propping = false;
 };
 
 void PrintTo(const CompressedZoneCase& c, std::ostream* out) {
@@ -32,7 +34,8 @@ class CompressedZone : public ::testing::TestWithParam<CompressedZoneCase> {};
 TEST_P(CompressedZone, RodsInTheCompressedZoneCarryNothing) {
     const CompressedZoneCase& c = GetParam();
     const test::TestFolder folder;
-    folder.write("1.in", bench::solverInputText(c.plate));
+    const std::string text = bench::solverInputText(c.plate);
+    folder.write("1.in", c.propping ? test::with_steel_law(text, "3") : text);
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
     ASSERT_EQ(result.status, RunStatus::success) << console.str();
@@ -61,7 +64,26 @@ INSTANTIATE_TEST_SUITE_P(
         CompressedZoneCase{"FourM20",
                            bench::basePlate(4, 20, 300, 300, 200, 200, "classe 8.8", 30, -130.7, 39, 39),
                            245,
-                           {26.6400, 0.0, 132.5094, 26.6400}}),
+                           {26.6400, 0.0, 132.5094, 26.6400}},
+        // The same two plates worked out with rods that prop the plate (law 3 in compression too):
+        // the near rod pushed, the others pulled less.
+        CompressedZoneCase{"FourM24Propping",
+                           bench::basePlate(4, 24, 300, 300, 200, 200, "classe 8.8", 20, 0, 35.71, 35.71),
+                           353,
+                           {37.2167, -75.9398, 150.3731, 37.2167},
+                           true},
+        CompressedZoneCase{"FourM20Propping",
+                           bench::basePlate(4, 20, 300, 300, 200, 200, "classe 8.8", 30, -130.7, 39, 39),
+                           245,
+                           {28.5961, -59.9245, 117.1166, 28.5961},
+                           true},
+        // And the M24 plate under N = -900 kN with M1 = M2 = 40 kNm, which the concrete alone cannot
+        // carry (below): the propping rods gave it a state, the near rod pushed with 161.96 kN.
+        CompressedZoneCase{"FourM24UnderCompressionPropping",
+                           bench::basePlate(4, 24, 300, 300, 200, 200, "classe 8.8", 20, -900, 40, 40),
+                           353,
+                           {-67.4159, -161.9610, 27.1292, -67.4159},
+                           true}),
     [](const ::testing::TestParamInfo<CompressedZoneCase>& c) { return std::string(c.param.name); });
 
 // A compression that the concrete cannot carry with its moment has no state: the same M24 plate

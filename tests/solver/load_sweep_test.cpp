@@ -195,24 +195,34 @@ INSTANTIATE_TEST_SUITE_P(
 // with the parabola-rectangle integrated over the plate in closed form and the rods elastic in
 // tension only): eps = eps0 + k (y - 200) with eps0 = -0.00040424, k = -3.91687e-6 1/mm, so the top
 // rods (y = 350) at -0.00099177, 198.3532 N/mm2, 31.1415 kN; the middle rods 80.8470 N/mm2,
-// 12.6930 kN; the far rods (y = 50) at +0.00018330, compressed, nothing.
+// 12.6930 kN; the far rods (y = 50) at +0.00018330, compressed, nothing. With the rods on law 3, the
+// same in compression, the far row props the plate: eps0 = -0.00041387, k = -3.83407e-6 1/mm, the
+// top rods 31.0541 kN, the middle ones 12.9956 kN, the far ones pushed with 5.0628 kN.
 TEST(SixRods, ForcesOfTheElasticSection) {
-    const test::TestFolder folder;
-    folder.write("1.in", bench::solverInputText(
-                             bench::basePlate(6, 16, 300, 400, 150, 150, "classe 4.6", 30, 0, 24, 0)));
-    std::ostringstream console;
-    const RunResult result = programma_principale(folder.path(), console);
-    ASSERT_EQ(result.status, RunStatus::success) << console.str();
-    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
-    ASSERT_EQ(stresses.size(), 6U);
-    // Steel points from the bottom row up, left to right; forces in kN, tension negative.
-    const double expected[6] = {0.0, 0.0, -12.6930, -12.6930, -31.1415, -31.1415};
-    for (std::size_t k = 0; k < 6; ++k) {
-        EXPECT_NEAR(stresses[k] * kArea / 1000.0, expected[k], 0.0005) << "rod " << k + 1;
-        EXPECT_LT(std::abs(stresses[k]), 240.0) << "rod " << k + 1 << " past f_yk";
+    struct Case {
+        const char* law;
+        std::array<double, 6> expected; // from the bottom row up, left to right [kN], tension negative
+    };
+    for (const Case& c : {Case{"7", {0.0, 0.0, -12.6930, -12.6930, -31.1415, -31.1415}},
+                          Case{"3", {5.0628, 5.0628, -12.9956, -12.9956, -31.0541, -31.0541}}}) {
+        SCOPED_TRACE(std::string("steel law ") + c.law);
+        const std::string text =
+            bench::solverInputText(bench::basePlate(6, 16, 300, 400, 150, 150, "classe 4.6", 30, 0, 24, 0));
+        const test::TestFolder folder;
+        folder.write("1.in", test::with_steel_law(text, c.law));
+        std::ostringstream console;
+        const RunResult result = programma_principale(folder.path(), console);
+        ASSERT_EQ(result.status, RunStatus::success) << console.str();
+        const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
+        ASSERT_EQ(stresses.size(), 6U);
+        for (std::size_t k = 0; k < 6; ++k) {
+            EXPECT_NEAR(stresses[k] * kArea / 1000.0, c.expected[k], 0.0005) << "rod " << k + 1;
+            EXPECT_LT(std::abs(stresses[k]), 240.0) << "rod " << k + 1 << " past f_yk";
+            if (c.expected[k] == 0.0) {
+                EXPECT_EQ(stresses[k], 0.0) << "rod " << k + 1;
+            }
+        }
     }
-    EXPECT_EQ(stresses[0], 0.0);
-    EXPECT_EQ(stresses[1], 0.0);
 }
 
 // Two M24 rods of class 8.8 at 799 mm on a slender plate 1754 x 156 (C25/30, fcd = 14.1667),

@@ -49,13 +49,14 @@ inline std::string read_fixture(const std::string& name) {
     return text.str();
 }
 
-// The file with its steel law type replaced (the fixtures are written with law 3): law 7 is law 3
-// in tension, so where every rod is in tension it must give the same state.
+// The input file with the type of its steel law replaced: law 3 (both signs) and law 7 (tension
+// alone) give the same state where every rod is in tension.
 inline std::string with_steel_law(std::string text, const char* law) {
-    const std::string from = "\r\nACCIAIO\r\n3\r\n";
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) throw std::invalid_argument("no steel law of type 3 in the fixture");
-    text.replace(at, from.size(), std::string("\r\nACCIAIO\r\n") + law + "\r\n");
+    const std::string heading = "\r\nACCIAIO\r\n";
+    const std::size_t at = text.find(heading);
+    const std::size_t end = at == std::string::npos ? at : text.find("\r\n", at + heading.size());
+    if (end == std::string::npos) throw std::invalid_argument("no steel law in the input file");
+    text.replace(at + heading.size(), end - at - heading.size(), law);
     return text;
 }
 
