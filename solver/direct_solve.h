@@ -22,7 +22,8 @@ struct SectionLoad {
 struct DirectSolution {
     bool converged = false;    // the resultants met the load to the fine share of the tolerance
     bool withinLimits = false; // and no fibre nor vertex of that plane is past its ultimate strain
-    // Past a limit at a fibre that carries stress (a cell, a steel point, a strip segment): such a
+    // Past a limit at a fibre that carries stress (the concrete about a vertex of the outline, a
+    // steel point, a strip segment; a cell centre where the cells sample the concrete): such a
     // fibre stiffens past its limit, so it lies past it in every plane that carries the same load.
     bool fibrePastLimit = false;
     // Only a vertex of the outline past its limit, and the stiffening fibres pin the plane (see
@@ -46,9 +47,11 @@ inline constexpr double kDirectShare = 1e-3;
 // start. Past their limits the extended laws only stiffen, so when a state within the limits
 // carries the load, every state that carries it is within them: a converged state with a fibre past
 // its limit proves that none within the limits exists (the planes that carry the load differ only
-// where no fibre stiffens, and the stiffening fibre keeps its strain among them). A vertex of the
-// outline carries no stress of its own: past its limit it proves as much only when the plane is the
-// only one that carries the load. With a law that falls, nothing is proved.
+// where no fibre stiffens, and the stiffening fibre keeps its strain among them). Over the outline
+// the concrete about a vertex past its limit is past it too, a region of the plate on which every
+// plane that carries the load must agree, so it pins the plane. A vertex alone, where the cells only
+// sample the concrete, carries no stress of its own: past its limit it proves as much only when the
+// plane is the only one that carries the load. With a law that falls, nothing is proved.
 [[nodiscard]] DirectSolution solveDirectly(FibreSection& section, const SectionGeometry& geometry,
                                            const SectionLoad& load, double forceTolerance,
                                            const std::vector<StrainPlane>& starts);

@@ -157,9 +157,9 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
     // Tension positive for this step only.
     const double elastic_axial = -n;
 
-    // First pass: the whole outline with the steel, the area taken from the fibre grid.
+    // First pass: the whole outline with the steel, the area that of the concrete alone.
     EffectiveSection section{geometry.homogenised, geometry.xg, geometry.yg};
-    double area = geometry.grid.insideCount * geometry.grid.cellArea;
+    double area = geometry.concreteArea;
     const std::vector<Point>& outline = model.polygon;
     std::vector<Point> clipped;
     clipped.reserve(2 * outline.size() + 1);

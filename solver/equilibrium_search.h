@@ -78,7 +78,6 @@ struct SearchOutcome {
     int refinementPasses = 0;        // mode 2: passes of the curvature refinement after the 200
     bool searchedAgain = false;      // mode 2: the followed directions failed, the twelve ran again
     bool solvedDirectly = false;     // mode 2: the state is that of the direct solve of the equilibrium
-    bool overCellAreas = false;      // and of that solve with the concrete over the cells' areas
     bool noStateWithinLimits =
         false;                   // mode 2: the direct solve proved that no state within the limits exists
     MomentVector applied;        // mode 2: the moment vector of the load (see loadMomentVector)

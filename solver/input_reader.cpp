@@ -241,6 +241,51 @@ double materialEntry(double value, int entry, const std::string& item) {
     return within(value, entry % 2 == 0 ? kStrain : kStress, item);
 }
 
+// Which side of the line a -> b the point c lies on: +1 left, -1 right, 0 on it.
+int sideOf(const Point& a, const Point& b, const Point& c) {
+    const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return cross > 0.0 ? 1 : (cross < 0.0 ? -1 : 0);
+}
+
+// Whether the segments p and q share a point, crossing or touching.
+bool segmentsMeet(const Point& p1, const Point& p2, const Point& q1, const Point& q2) {
+    auto within_box = [](const Point& a, const Point& b, const Point& c) {
+        return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
+               c.y <= std::max(a.y, b.y);
+    };
+    const int d1 = sideOf(q1, q2, p1);
+    const int d2 = sideOf(q1, q2, p2);
+    const int d3 = sideOf(p1, p2, q1);
+    const int d4 = sideOf(p1, p2, q2);
+    if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+    return (d1 == 0 && within_box(q1, q2, p1)) || (d2 == 0 && within_box(q1, q2, p2)) ||
+           (d3 == 0 && within_box(p1, p2, q1)) || (d4 == 0 && within_box(p1, p2, q2));
+}
+
+// The concrete is integrated over the outline with the sign of its turn: an outline that crosses
+// or touches itself would count a lobe against another, so it must be a simple polygon. Two sides
+// that are not neighbours may not meet (a side of no length, a repeated vertex, is left out, and
+// the sides on either side of it are neighbours).
+void checkSimpleOutline(const std::vector<Point>& polygon) {
+    std::vector<std::size_t> sides; // side k runs from vertex k to vertex k + 1 (0-based)
+    for (std::size_t k = 0; k + 1 < polygon.size(); ++k) {
+        if (polygon[k].x != polygon[k + 1].x || polygon[k].y != polygon[k + 1].y) sides.push_back(k);
+    }
+    const std::size_t n = sides.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue; // the last side meets the first at vertex 1
+            const std::size_t a = sides[i];
+            const std::size_t b = sides[j];
+            if (segmentsMeet(polygon[a], polygon[a + 1], polygon[b], polygon[b + 1])) {
+                throw ReadFailure{
+                    "I LATI " + std::to_string(a + 1) + " E " + std::to_string(b + 1) +
+                    " DEL POLIGONO SI INCONTRANO: IL CONTORNO DEVE ESSERE UN POLIGONO SEMPLICE"};
+            }
+        }
+    }
+}
+
 void checkOutline(const std::vector<Point>& polygon) {
     double xmin = polygon.front().x;
     double xmax = xmin;
@@ -266,6 +311,7 @@ void checkOutline(const std::vector<Point>& polygon) {
         throw ReadFailure{"L'AREA DEL POLIGONO = " + shortNumber(std::abs(twice_area) / 2.0) +
                           " mm2 SOTTO IL LIMITE FISICO DI " + shortNumber(kSmallestArea) + " mm2"};
     }
+    checkSimpleOutline(polygon);
 }
 
 ReadFailure out_of_range(const char* what, long value, long low, long high) {

@@ -261,6 +261,10 @@ std::optional<std::vector<LawBranch>> polynomialBranches(const MaterialRow& law)
     return disjoint;
 }
 
+bool integratedOverOutline(const MaterialRow& concrete) {
+    return polynomialBranches(concrete).has_value();
+}
+
 double curvatureStrainLimit(const MaterialRow& law) {
     return std::max({law.entry(2), law.entry(4), law.entry(6)});
 }

@@ -81,6 +81,11 @@ struct LawBranch {
 // are polynomial on every branch; law 8 and an unknown law have no such form (nothing).
 [[nodiscard]] std::optional<std::vector<LawBranch>> polynomialBranches(const MaterialRow& law);
 
+// Whether the concrete is integrated exactly over the outline: a law polynomial on every branch
+// (laws 1 to 7), or an unknown one, which carries nothing. The curved law 8 is sampled at the centres
+// of the cells of the grid.
+[[nodiscard]] bool integratedOverOutline(const MaterialRow& concrete);
+
 // Curvature limit of a material: the largest of its entries 2, 4 and 6.
 [[nodiscard]] double curvatureStrainLimit(const MaterialRow& law);
 

@@ -108,12 +108,6 @@ FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closedPolygon, cons
         const double y = grid.rowY[static_cast<std::size_t>(run.row)];
         grid.runEnds.push_back({grid.columnX[static_cast<std::size_t>(run.first)], y});
         grid.runEnds.push_back({grid.columnX[static_cast<std::size_t>(run.last)], y});
-        const double left = grid.columnX[static_cast<std::size_t>(run.first)] - 0.5 * grid.dx;
-        const double right = grid.columnX[static_cast<std::size_t>(run.last)] + 0.5 * grid.dx;
-        for (const double corner_y : {y - 0.5 * grid.dy, y + 0.5 * grid.dy}) {
-            grid.runCorners.push_back({left, corner_y});
-            grid.runCorners.push_back({right, corner_y});
-        }
     }
     return grid;
 }
@@ -139,9 +133,14 @@ SectionGeometry buildGeometry(const InputModel& model, const UltimateValues& ult
     g.segments = suddividi_fibre(model.strips, model.gridDivisions);
     g.steel = proprieta_barre(model.steelPoints);
     g.box = rettangolo_ingombro(model.polygon);
-    g.grid = seleziona_fibre_poligono(model.polygon, g.box, model.gridDivisions);
-
     g.bare = polygonSums(model.polygon);
+    if (integratedOverOutline(model.tabella_materiali.concrete())) {
+        g.concreteArea = std::abs(g.bare.area);
+    } else {
+        g.grid = seleziona_fibre_poligono(model.polygon, g.box, model.gridDivisions);
+        g.concreteArea = g.grid.insideCount * g.grid.cellArea;
+    }
+
     g.xc = g.bare.sx / g.bare.area;
     g.yc = g.bare.sy / g.bare.area;
     g.homogenised = g.bare;

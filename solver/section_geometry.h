@@ -1,5 +1,6 @@
 // Section properties and the fibre grid: polygon and steel sums, the regular grid of concrete
-// cells whose centre lies inside the outline, the strip segments and the ultimate axial range.
+// cells whose centre lies inside the outline (for a concrete law that is not integrated exactly over
+// the outline), the strip segments and the ultimate axial range.
 // Everything here is built once per run; the search only reads it.
 #pragma once
 
@@ -61,10 +62,9 @@ struct FibreGrid {
     std::vector<double> columnX; // centre x of column i = xmin + (i + 0.5) dx
     std::vector<double> rowY;    // centre y of row j = ymax - (j + 0.5) dy (rows count downward)
     std::vector<CellRun> runs;
-    int insideCount = 0;           // Nc
-    bool hasOutsideCells = false;  // outside cells sit at distance 0 from every trial axis
-    std::vector<Point> runEnds;    // first and last centre of every run: the extremes of any linear field
-    std::vector<Point> runCorners; // the four corners of every run's rectangle of cells
+    int insideCount = 0;          // Nc
+    bool hasOutsideCells = false; // outside cells sit at distance 0 from every trial axis
+    std::vector<Point> runEnds;   // first and last centre of every run: the extremes of any linear field
 };
 
 // Inside test by the sum of the angles that the outline edges subtend at the point.
@@ -89,7 +89,11 @@ struct SectionGeometry {
     double xg = 0.0;      // homogenised centroid [mm]
     double yg = 0.0;
     BoundingBox box;
+    // The cells sample the concrete of a law that is not polynomial on its branches (law 8); for
+    // every other law the concrete is integrated over the outline and the grid stays empty.
     FibreGrid grid;
+    // The concrete's area as its integration sees it [mm2]: |Ac|, or Nc dA of the cells.
+    double concreteArea = 0.0;
     StripSegments segments;
     double concreteCapacity = 0.0; // Nc,max = fu,c Ac [N]
     double nuPlus = 0.0;           // Nu+ = fu,c Ac + As fu,s [N]; fu,c Ac for tension-only steel

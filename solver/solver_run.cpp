@@ -112,7 +112,6 @@ std::optional<SearchOutcome> adopt_direct_state(const SearchOutcome& search, con
     settled.directionConverged = true;
     settled.withinStrainLimits = section.withinStrainLimits(direct.state);
     settled.solvedDirectly = true;
-    settled.overCellAreas = section.concreteIntegration() == ConcreteIntegration::cellAreas;
     if (!checkEquilibrium(settled, start, settings, 2).balanced()) return std::nullopt;
     PassRecord row;
     row.m1 = settled.m1;
@@ -160,14 +159,8 @@ bool proves_no_state(const DirectSolution& direct, const InputModel& model, std:
 // Mode 2: the search's state when it balances the load, refined by the direct solve of the
 // equilibrium from it; the direct solve alone from plain starts when the search ended without a
 // balanced state. The state adopted is checked by the same tests as the search's own, and its
-// steel stresses are left in the section for "cur.out".
-// The cells sample the concrete at their centres, so a plane of the cells past a limit speaks for
-// the cells, not for the plate: where the compressed zone is a row or two of cells deep, the force of
-// the sampled concrete moves in steps of a row and the cells may need a corner past 0.0035 for a
-// load the plate carries within it. So before anything is said past a limit the equilibrium is
-// solved again with the concrete integrated over the whole area of the cells, the plate itself: its
-// state is handed on when it lies within the limits, and only its own plane past a limit proves
-// that none exists.
+// steel stresses are left in the section for "cur.out". The concrete of both is integrated over the
+// plate itself (laws 1 to 7), so a plane of the direct solve past a limit speaks for the plate.
 SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
                                  const SectionGeometry& geometry, const ElasticStart& start,
                                  FibreSection& section, const SearchSettings& searchSettings,
@@ -207,22 +200,7 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
     }
     // A plane within the limits that the tests refuse proves nothing either way.
     if (direct.withinLimits) return search;
-    if (!section.setConcreteIntegration(ConcreteIntegration::cellAreas)) {
-        search.noStateWithinLimits = proves_no_state(direct, model, console);
-        return search;
-    }
-    starts.insert(starts.begin(), direct.plane);
-    const DirectSolution plate = solveDirectly(section, geometry, load, settings.forceTolerance, starts);
-    if (const auto settled =
-            adopt_direct_state(search, plate, model, geometry, start, section, settings, mom, unwritable)) {
-        console << freeFormatLine("EQUILIBRIO TROVATO CON IL CALCESTRUZZO INTEGRATO SULL'AREA DELLE CELLE");
-        return *settled;
-    }
-    if (plate.converged) {
-        search.noStateWithinLimits = proves_no_state(plate, model, console);
-    } else {
-        console << freeFormatLine("SOLUZIONE DIRETTA SULL'AREA DELLE CELLE NON CONVERGENTE");
-    }
+    search.noStateWithinLimits = proves_no_state(direct, model, console);
     return search;
 }
 

@@ -1,7 +1,5 @@
 #include "strain_plane.h"
 
-#include "cell_area_integration.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,19 +9,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLimitShare = 1.0 + 1e-9; // rounding allowed on a strain limit
-
-// Parabola-rectangle law (EN 1992-1-1 shape with the parabola of a 0.002 peak strain), the
-// designer's concrete: the same expressions as legame_cls_solutore, inlined for the cell sweep.
-struct ParabolaRectangle {
-    double fcd;
-    double ec2;
-    double ecu;
-    double operator()(double strain) const {
-        if (strain > 0.0 && strain <= ec2) return fcd * 1000.0 * strain * (1.0 - 250.0 * strain);
-        if (strain > ec2 && strain <= ecu) return fcd;
-        return 0.0;
-    }
-};
 
 struct AnyConcreteLaw {
     const MaterialRow& law;
@@ -36,9 +21,10 @@ struct ConcreteSums {
     double first_y = 0.0; // sum of sigma y
 };
 
-// Sweeps the inside cells row by row. Along a row the strain is linear in x, so only the cells
-// whose strain can lie within the law's stressed range are visited (one cell of margin each side);
-// every other cell carries zero stress whatever the law, so the sums are those of the full grid.
+// Sweeps the inside cells row by row: the concrete sampled at the cell centres, for a law that is not
+// polynomial. Along a row the strain is linear in x, so only the cells whose strain can lie within
+// the law's stressed range are visited (one cell of margin each side); every other cell carries
+// zero stress whatever the law, so the sums are those of the full grid.
 template <class Law>
 ConcreteSums sweep_cells(const FibreGrid& grid, double eps0, double kx, double ky, StrainSupport support,
                          const Law& law) {
@@ -74,81 +60,6 @@ ConcreteSums sweep_cells(const FibreGrid& grid, double eps0, double kx, double k
     return sums;
 }
 
-// The parabola-rectangle law summed row by row in closed form. Along a row the cell strains form
-// an arithmetic sequence, so on the cells of the parabola the stress is a quadratic in the cell
-// index and on the plateau a constant: the sums over each stretch follow from the sums of the
-// powers of the index. The stretches end where the cell-by-cell test of the law changes branch,
-// found with the very strain expression of that test (the strain is monotonic along a row, so the
-// branch of every cell is the one the cell sweep gives it); the sums then differ from the cell
-// sweep by rounding alone.
-ConcreteSums sum_rows_parabola_rectangle(const FibreGrid& grid, double eps0, double kx, double ky,
-                                         const ParabolaRectangle& law) {
-    ConcreteSums sums;
-    const double* columnX = grid.columnX.data();
-    const double dx = grid.dx;
-    const double x0 = columnX[0];
-    const double amplitude = law.fcd * 1000.0;
-    const double top = std::max(law.ec2, law.ecu); // no stress above this strain, none at or below 0
-    const double step = kx * dx;                   // strain change from one cell to the next
-    const bool rising = kx > 0.0;
-    for (const CellRun& run : grid.runs) {
-        const double y = grid.rowY[static_cast<std::size_t>(run.row)];
-        const double row_strain = eps0 + ky * y;
-        const int lo = run.first;
-        const int hi = run.last;
-        auto strain = [&](int i) { return row_strain + kx * columnX[i]; };
-        double row_force = 0.0;
-        double row_first_x = 0.0;
-        // Sums over the cells first..last whose stress is c0 + c1 k + c2 k^2, k = i - first.
-        auto add_stretch = [&](int first, int last, double c0, double c1, double c2) {
-            if (first > last) return;
-            const double n = last - first + 1;
-            const double s1 = n * (n - 1.0) / 2.0;
-            const double s2 = (n - 1.0) * n * (2.0 * n - 1.0) / 6.0;
-            const double s3 = s1 * s1;
-            const double force = c0 * n + c1 * s1 + c2 * s2;
-            row_force += force;
-            row_first_x += columnX[first] * force + dx * (c0 * s1 + c1 * s2 + c2 * s3);
-        };
-        if (kx == 0.0) {
-            add_stretch(lo, hi, law(row_strain), 0.0, 0.0);
-        } else {
-            const double strain_lo = strain(lo);
-            const double strain_hi = strain(hi);
-            if (std::max(strain_lo, strain_hi) <= 0.0 || std::min(strain_lo, strain_hi) > top) continue;
-            // The first cell of lo..hi+1 from which on the strain is above `limit` (rising strain)
-            // or no longer above it (falling strain): the guess of the straight line, then set
-            // right with the strains of the cells themselves.
-            auto split = [&](double limit) {
-                const double guess = ((limit - row_strain) / kx - x0) / dx;
-                int i = !(guess > lo) ? lo : (guess > hi + 1 ? hi + 1 : static_cast<int>(guess));
-                auto past = [&](int k) { return (strain(k) > limit) == rising; };
-                while (i > lo && past(i - 1))
-                    --i;
-                while (i <= hi && !past(i))
-                    ++i;
-                return i;
-            };
-            const int at_zero = split(0.0);
-            const int at_ec2 = split(law.ec2);
-            const int at_ecu = split(law.ecu);
-            // Parabola: strain above 0 and not above ec2; plateau: above ec2 and not above ecu.
-            const int parabola_first = rising ? at_zero : at_ec2;
-            const int parabola_last = (rising ? at_ec2 : at_zero) - 1;
-            if (parabola_first <= parabola_last) {
-                const double e = strain(parabola_first);
-                add_stretch(parabola_first, parabola_last, amplitude * e * (1.0 - 250.0 * e),
-                            amplitude * step * (1.0 - 500.0 * e), -250.0 * amplitude * step * step);
-            }
-            add_stretch(rising ? at_ec2 : at_ecu, (rising ? at_ecu : at_ec2) - 1, law.fcd, 0.0, 0.0);
-        }
-        sums.force += row_force;
-        sums.first_x += row_first_x;
-        sums.first_y += row_force * y;
-    }
-    return sums;
-}
-
 } // namespace
 
 TrialAxis direzione_asse(double slope, double offset) {
@@ -175,19 +86,22 @@ FibreSection::FibreSection(const InputModel& model, const SectionGeometry& geome
       concrete_limit_(curvatureStrainLimit(model.tabella_materiali.concrete())),
       steel_limit_(curvatureStrainLimit(model.tabella_materiali.steel())),
       strain_ratio_(ultimate.strainRatio), steel_distance_(model.steelPoints.size()),
-      steel_stress_(model.steelPoints.size()), segment_distance_(geometry.segments.x.size()) {}
+      steel_stress_(model.steelPoints.size()), segment_distance_(geometry.segments.x.size()),
+      over_outline_(integratedOverOutline(model.tabella_materiali.concrete())), outline_(model.polygon) {
+    if (over_outline_) refreshBranches();
+}
 
 template <class Field>
-FibreSection::ConcreteExtremes FibreSection::concreteExtremes(const Field& field,
-                                                              const std::vector<Point>& cellPoints) const {
-    double cells = geometry_.grid.hasOutsideCells ? 0.0 : -kInfinity;
-    for (const Point& p : cellPoints)
-        cells = std::max(cells, field(p.x, p.y));
+FibreSection::ConcreteExtremes FibreSection::concreteExtremes(const Field& field) const {
     // A linear field is largest over the outline at one of its vertices.
-    double overall = cells;
+    double vertices = -kInfinity;
     for (const Point& v : model_.polygon)
-        overall = std::max(overall, field(v.x, v.y));
-    return {overall, cells};
+        vertices = std::max(vertices, field(v.x, v.y));
+    if (over_outline_) return {vertices, vertices};
+    double cells = geometry_.grid.hasOutsideCells ? 0.0 : -kInfinity;
+    for (const Point& p : geometry_.grid.runEnds)
+        cells = std::max(cells, field(p.x, p.y));
+    return {std::max(vertices, cells), cells};
 }
 
 double FibreSection::pivotCurvature(const TrialResult& t) const {
@@ -215,62 +129,12 @@ double FibreSection::pivotCurvature(const TrialResult& t) const {
     return std::abs(dc / ds) >= strain_ratio_ ? by_concrete : by_steel;
 }
 
-void FibreSection::integrateConcrete(TrialResult& t) const {
-    const FibreGrid& grid = geometry_.grid;
-    const StrainSupport support = concreteSupport(concrete_);
-    ConcreteSums sums;
-    if (concrete_.type() == 6.0) {
-        const ParabolaRectangle law{concrete_.entry(3), concrete_.entry(2), reachOfLimit(concrete_.entry(4))};
-        // The closed form needs the parabola to start at nil strain before its end (ec2 > 0).
-        if (row_closed_form_ && law.ec2 > 0.0) {
-            sums = sum_rows_parabola_rectangle(grid, t.eps0, t.kx, t.ky, law);
-        } else {
-            sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, law);
-        }
-    } else {
-        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, AnyConcreteLaw{concrete_});
-    }
-    t.axial += grid.cellArea * sums.force;
-    t.momentX += grid.cellArea * sums.first_y;
-    t.momentY += grid.cellArea * sums.first_x;
-}
-
-// The concrete past its crushing strain keeps the stress of the limit and gains a little more with
-// the strain. The parabola-rectangle keeps its closed form with the plateau running on, and the
-// small slope beyond the limit is summed over the cells past it alone.
-void FibreSection::integrateConcreteExtended(TrialResult& t) const {
-    const FibreGrid& grid = geometry_.grid;
-    const BeyondLimit beyond_limit = concreteBeyondLimit();
-    const double limit = beyond_limit.limit;
-    const double slope = beyond_limit.slope;
-    ConcreteSums sums;
-    if (concrete_.type() == 6.0 && row_closed_form_ && concrete_.entry(2) > 0.0 &&
-        concrete_.entry(4) >= concrete_.entry(2)) {
-        const ParabolaRectangle law{concrete_.entry(3), concrete_.entry(2), kInfinity};
-        sums = sum_rows_parabola_rectangle(grid, t.eps0, t.kx, t.ky, law);
-        auto beyond = [&](double strain) { return strain > limit ? slope * (strain - limit) : 0.0; };
-        const ConcreteSums extra = sweep_cells(grid, t.eps0, t.kx, t.ky, {limit, kInfinity}, beyond);
-        sums.force += extra.force;
-        sums.first_x += extra.first_x;
-        sums.first_y += extra.first_y;
-    } else {
-        const StrainSupport support = concreteSupport(concrete_);
-        auto law = [&](double strain) { return extendedConcreteStress(strain, beyond_limit); };
-        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, {support.lowest, kInfinity}, law);
-    }
-    t.axial += grid.cellArea * sums.force;
-    t.momentX += grid.cellArea * sums.first_y;
-    t.momentY += grid.cellArea * sums.first_x;
-}
-
-bool FibreSection::setConcreteIntegration(ConcreteIntegration how) {
-    if (how == ConcreteIntegration::cellCentres) {
-        integration_ = how;
-        return true;
-    }
+void FibreSection::refreshBranches() {
+    if (branches_made_ && concrete_.entries == branches_law_.entries) return;
+    branches_made_ = true;
+    branches_law_ = concrete_;
     const std::optional<std::vector<LawBranch>> branches = polynomialBranches(concrete_);
-    if (!branches) return false;
-    branches_ = *branches;
+    branches_ = branches ? *branches : std::vector<LawBranch>{};
     // Continued past the limit as extendedConcreteStress continues it: the law up to the limit, then
     // the stress at the limit rising with the slope beyond.
     const BeyondLimit beyond = concreteBeyondLimit();
@@ -282,16 +146,31 @@ bool FibreSection::setConcreteIntegration(ConcreteIntegration how) {
     }
     extended_branches_.push_back(
         {beyond.limit, kInfinity, beyond.stress - beyond.slope * beyond.limit, beyond.slope, 0.0});
-    integration_ = how;
-    return true;
 }
 
-void FibreSection::integrateConcreteOverAreas(TrialResult& t, bool extended) const {
-    const ConcreteResultants sums =
-        integrateOverCellAreas(geometry_.grid, t.eps0, t.kx, t.ky, extended ? extended_branches_ : branches_);
-    t.axial += sums.force;
-    t.momentX += sums.momentX;
-    t.momentY += sums.momentY;
+void FibreSection::integrateConcrete(TrialResult& t, bool extended) {
+    if (over_outline_) {
+        refreshBranches();
+        const ConcreteResultants sums =
+            outline_.integrate(t.eps0, t.kx, t.ky, extended ? extended_branches_ : branches_);
+        t.axial += sums.force;
+        t.momentX += sums.momentX;
+        t.momentY += sums.momentY;
+        return;
+    }
+    const FibreGrid& grid = geometry_.grid;
+    const StrainSupport support = concreteSupport(concrete_);
+    ConcreteSums sums;
+    if (extended) {
+        const BeyondLimit beyond_limit = concreteBeyondLimit();
+        auto law = [&](double strain) { return extendedConcreteStress(strain, beyond_limit); };
+        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, {support.lowest, kInfinity}, law);
+    } else {
+        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, AnyConcreteLaw{concrete_});
+    }
+    t.axial += grid.cellArea * sums.force;
+    t.momentX += grid.cellArea * sums.first_y;
+    t.momentY += grid.cellArea * sums.first_x;
 }
 
 FibreSection::BeyondLimit FibreSection::concreteBeyondLimit() const {
@@ -352,9 +231,7 @@ TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended)
     t.kx = plane.kx;
     t.ky = plane.ky;
     auto strain = [&](double x, double y) { return plane.eps0 + plane.kx * x + plane.ky * y; };
-    const bool over_areas = integration_ == ConcreteIntegration::cellAreas;
-    const FibreGrid& grid = geometry_.grid;
-    const ConcreteExtremes largest = concreteExtremes(strain, over_areas ? grid.runCorners : grid.runEnds);
+    const ConcreteExtremes largest = concreteExtremes(strain);
     double smallest = model_.steelPoints.empty() ? 0.0 : kInfinity;
     for (const SteelPoint& bar : model_.steelPoints)
         smallest = std::min(smallest, strain(bar.x, bar.y));
@@ -363,20 +240,14 @@ TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended)
     t.curvature = curvature;
     const double per = curvature > 0.0 ? 1.0 / curvature : 1.0;
     t.maxConcreteDistance = largest.overall * per;
-    t.maxCellDistance = largest.cells * per;
+    t.maxFibreDistance = largest.fibres * per;
     t.minSteelDistance = smallest * per;
     if (curvature == 0.0) t.curvature = 1.0;
     if (!std::isfinite(plane.eps0) || !std::isfinite(plane.kx) || !std::isfinite(plane.ky)) {
         t.axial = t.momentX = t.momentY = std::numeric_limits<double>::quiet_NaN();
         return t;
     }
-    if (over_areas) {
-        integrateConcreteOverAreas(t, extended);
-    } else if (extended) {
-        integrateConcreteExtended(t);
-    } else {
-        integrateConcrete(t);
-    }
+    integrateConcrete(t, extended);
     for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
         const SteelPoint& bar = model_.steelPoints[i];
         const double e = strain(bar.x, bar.y);
@@ -403,26 +274,23 @@ TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended)
 AdmissibleOffsets FibreSection::admissibleOffsets(const TrialAxis& direction, double side,
                                                   double curvature) const {
     AdmissibleOffsets range;
-    const FibreGrid& grid = geometry_.grid;
-    if (model_.stripSwitch == 1 || grid.runEnds.empty() || !(curvature > 0.0)) return range;
+    if (model_.stripSwitch == 1 || model_.polygon.empty() || !(curvature > 0.0)) return range;
     if (!std::isfinite(concrete_limit_) || !(concrete_limit_ > 0.0)) return range;
     // Distances at C = 0; a shift u of the distances is the offset C = u / scale.
     const double scale = side / std::hypot(direction.a, direction.b);
     auto distance = [&](double x, double y) { return scale * (direction.a * x + direction.b * y); };
     // The concrete's farthest fibre, a vertex of the outline (never nearer than a cell centre).
-    double farthest_cell = -kInfinity;
-    for (const Point& p : grid.runEnds)
-        farthest_cell = std::max(farthest_cell, distance(p.x, p.y));
+    double farthest_concrete = -kInfinity;
     for (const Point& v : model_.polygon)
-        farthest_cell = std::max(farthest_cell, distance(v.x, v.y));
+        farthest_concrete = std::max(farthest_concrete, distance(v.x, v.y));
     double farthest_steel = kInfinity;
     for (const SteelPoint& bar : model_.steelPoints)
         farthest_steel = std::min(farthest_steel, distance(bar.x, bar.y));
 
-    const double crushing_shift = concrete_limit_ / curvature - farthest_cell;
+    const double crushing_shift = concrete_limit_ / curvature - farthest_concrete;
     // Without steel the most tensile useful plane leaves the whole concrete uncompressed.
     const double rupture_shift = model_.steelPoints.empty() || !(steel_limit_ > 0.0)
-                                     ? -farthest_cell
+                                     ? -farthest_concrete
                                      : -steel_limit_ / curvature - farthest_steel;
     if (!(rupture_shift < crushing_shift) || !std::isfinite(crushing_shift) || !std::isfinite(rupture_shift))
         return range;
@@ -439,7 +307,10 @@ bool FibreSection::withinStrainLimits(const TrialResult& t) const {
 }
 
 bool FibreSection::fibresWithinStrainLimits(const TrialResult& t) const {
-    const bool concrete_ok = t.maxCellStrain() <= concrete_limit_ * kLimitShare;
+    // Over the outline the concrete about a vertex past the limit lies past it too, and stiffens
+    // there unless the law carries nothing at its limit.
+    const bool concrete_stiffens = !over_outline_ || concreteBeyondLimit().slope > 0.0;
+    const bool concrete_ok = !concrete_stiffens || t.maxFibreStrain() <= concrete_limit_ * kLimitShare;
     const bool steel_ok = model_.steelPoints.empty() || t.minSteelStrain() >= -steel_limit_ * kLimitShare;
     return concrete_ok && steel_ok;
 }
@@ -479,6 +350,9 @@ bool FibreSection::planeIsPinned(const StrainPlane& plane) const {
             if (rises(strip, strain(segments.x[k], segments.y[k])) && take(segments.x[k], segments.y[k]))
                 return true;
     }
+    // The concrete at the cell centres where the cells sample it. Over the outline there are no
+    // cells: a vertex past the limit leaves the fibres within their limits only for a concrete that
+    // carries nothing at its limit, and so, never falling, nothing anywhere.
     const BeyondLimit beyond_limit = concreteBeyondLimit();
     auto concrete = [&](double e) { return extendedConcreteStress(e, beyond_limit); };
     const FibreGrid& grid = geometry_.grid;
@@ -498,11 +372,12 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
     const double scale = side / std::hypot(axis.a, axis.b);
     auto distance = [&](double x, double y) { return scale * (axis.a * x + axis.b * y + axis.c); };
 
-    // Extremes. Cells outside the outline count with distance 0; along a run the distance is
-    // linear, so its largest value sits at a run end; the concrete's farthest fibre is a vertex.
-    const ConcreteExtremes dc = concreteExtremes(distance, geometry_.grid.runEnds);
+    // Extremes: the concrete's farthest fibre is a vertex (where the cells sample the concrete, the
+    // cells outside the outline count with distance 0, and along a run the distance is linear, so
+    // its largest value sits at a run end).
+    const ConcreteExtremes dc = concreteExtremes(distance);
     t.maxConcreteDistance = dc.overall;
-    t.maxCellDistance = dc.cells;
+    t.maxFibreDistance = dc.fibres;
     double ds = model_.steelPoints.empty() ? 0.0 : kInfinity;
     for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
         steel_distance_[i] = distance(model_.steelPoints[i].x, model_.steelPoints[i].y);
@@ -532,7 +407,7 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
         return t;
     }
 
-    integrateConcrete(t);
+    integrateConcrete(t, false);
     for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
         const SteelPoint& bar = model_.steelPoints[i];
         steel_stress_[i] = legame_acciaio_solutore(steel_, curvature * steel_distance_[i]);

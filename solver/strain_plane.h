@@ -1,10 +1,13 @@
-// One trial of the search: a straight neutral axis and a curvature give the strain of every
-// concrete cell, steel point and strip segment (plane sections), the laws give the stresses, and
-// the stresses integrate into the axial force and the two moments of the section.
+// One trial of the search: a straight neutral axis and a curvature give the strain of the
+// concrete, every steel point and strip segment (plane sections), the laws give the stresses, and
+// the stresses integrate into the axial force and the two moments of the section. The concrete is
+// integrated exactly over the outline for every law that is polynomial on its branches (laws 1 to
+// 7); the curved law 8 is sampled at the centres of the cells of the grid.
 #pragma once
 
 #include "input_model.h"
 #include "material_laws.h"
+#include "outline_integration.h"
 #include "section_geometry.h"
 
 #include <vector>
@@ -41,11 +44,12 @@ struct TrialResult {
     double momentY = 0.0;   // My = sum sigma A x about the origin [Nmm]
     double curvature = 0.0; // chi [1/mm]
     // Largest distance of the concrete from the axis [mm]: of the outline's vertices, the extreme
-    // fibres, and of the cells (at least 0 where cells lie outside the outline).
+    // fibres (and, where the cells sample the concrete, of the cells: at least 0 where cells lie
+    // outside the outline).
     double maxConcreteDistance = 0.0;
-    // Of the cells alone [mm]: their centres, or the corners of their runs where the concrete is
-    // summed over the cells' areas.
-    double maxCellDistance = 0.0;
+    // Of the concrete that carries stress [mm]: the outline itself, so its vertices, where it is
+    // integrated exactly; the cell centres where the cells sample it.
+    double maxFibreDistance = 0.0;
     double minSteelDistance = 0.0; // smallest steel-point distance [mm]
     double minStripDistance = 0.0; // smallest strip-segment distance [mm]
     // The strain plane itself: eps(x, y) = eps0 + kx x + ky y, compression positive.
@@ -54,23 +58,19 @@ struct TrialResult {
     double ky = 0.0;
 
     [[nodiscard]] double maxConcreteStrain() const { return curvature * maxConcreteDistance; }
-    [[nodiscard]] double maxCellStrain() const { return curvature * maxCellDistance; }
+    [[nodiscard]] double maxFibreStrain() const { return curvature * maxFibreDistance; }
     [[nodiscard]] double minSteelStrain() const { return curvature * minSteelDistance; }
 };
 
 // Offsets C of the trial axis between which no fibre of a fixed-curvature plane passes its
 // ultimate strain: at `tensile` the farthest steel point reaches its rupture strain, at
-// `compressive` the farthest concrete cell reaches its crushing strain. Between the two the axial
-// resultant grows steadily from the first to the second, so an equilibrium there is bracketed.
+// `compressive` the farthest vertex of the outline reaches the concrete's crushing strain. Between the two
+// the axial resultant grows steadily from the first to the second, so an equilibrium there is bracketed.
 struct AdmissibleOffsets {
     bool exists = false;
     double tensile = 0.0;
     double compressive = 0.0;
 };
-
-// How the concrete's stresses are summed: at the centres of the cells (the search, and the state it
-// hands on), or over the whole area of every cell (the plate itself; see cell_area_integration.h).
-enum class ConcreteIntegration { cellCentres, cellAreas };
 
 // The fibre model of the section, with all storage made once per run: a trial allocates nothing.
 class FibreSection {
@@ -89,10 +89,9 @@ public:
     // equilibrium needs, and within the limits the laws are the real ones. The distances of the
     // result are strains over the curvature |grad eps|.
     TrialResult evaluatePlane(const StrainPlane& plane, bool extended);
-    // How evaluatePlane sums the concrete from here on. Over the cells' areas only for a law that is
-    // polynomial on each branch (laws 1 to 7); false, and the centres kept, for any other.
-    bool setConcreteIntegration(ConcreteIntegration how);
-    [[nodiscard]] ConcreteIntegration concreteIntegration() const { return integration_; }
+    // Whether the concrete is integrated exactly over the outline (laws 1 to 7 and an unknown law,
+    // which carries nothing), rather than sampled at the cell centres (law 8).
+    [[nodiscard]] bool concreteOverOutline() const { return over_outline_; }
     // Whether every strip segment of the plane lies within the strips' ultimate strain (always, when
     // the strips take no part).
     [[nodiscard]] bool stripsWithinLimits(const StrainPlane& plane) const;
@@ -102,14 +101,15 @@ public:
     [[nodiscard]] AdmissibleOffsets admissibleOffsets(const TrialAxis& direction, double side,
                                                       double curvature) const;
 
-    // No concrete beyond its crushing strain, at the outline's vertices (its extreme fibres) nor at
-    // a cell centre, and no steel point beyond its rupture strain: past them a fibre drops its
-    // stress, and a balance found there belongs to no real state of the section (the residual
-    // meets zero a second time on the far side of the rupture). The cells are summed at their
-    // centres, so a corner of the outline lies up to half a cell beyond the farthest of them.
+    // No concrete beyond its crushing strain, at the outline's vertices (its extreme fibres), and
+    // no steel point beyond its rupture strain: past them a fibre drops its stress, and a balance
+    // found there belongs to no real state of the section (the residual meets zero a second time on
+    // the far side of the rupture).
     [[nodiscard]] bool withinStrainLimits(const TrialResult& trial) const;
-    // The same for the fibres that carry stress, the cell centres and the steel points, without
-    // the vertices.
+    // The same for the fibres that carry stress and stiffen past their limits as the direct solve
+    // continues them: the steel points, and the concrete about the extreme vertex where it is
+    // integrated over the outline (the cell centres where the cells sample it). A vertex past the
+    // limit is such a fibre unless the concrete carries nothing at its limit.
     [[nodiscard]] bool fibresWithinStrainLimits(const TrialResult& trial) const;
     // Whether the fibres that stiffen at this plane (a law that rises on both sides of the fibre's
     // strain, continued past its limit as the direct solve continues it) include three points not on
@@ -122,14 +122,15 @@ public:
     // The concrete law in force; laws 7 and 8 let its ultimate strain grow from pass to pass.
     MaterialRow& concreteLaw() { return concrete_; }
     [[nodiscard]] long trialCount() const { return trial_count_; }
-    // The parabola-rectangle concrete is summed row by row in closed form; off, cell by cell (the
-    // two agree to rounding, which the tests check on a table of sections).
-    void setRowClosedForm(bool on) { row_closed_form_ = on; }
 
 private:
     double pivotCurvature(const TrialResult& extremes) const;
-    void integrateConcrete(TrialResult& result) const;
-    void integrateConcreteExtended(TrialResult& result) const;
+    // The concrete's resultants of the plane of `result`, added to it: with the law itself, or
+    // continued past its limit as the extended evaluation continues it.
+    void integrateConcrete(TrialResult& result, bool extended);
+    // The branches of the law in force, worked out again when laws 7 and 8 have moved their
+    // ultimate strain since the last trial.
+    void refreshBranches();
     // The concrete at and past its crushing strain in the extended evaluation: the stress of the
     // law at the limit and the slope beyond it. Worked out from the law in force once per sweep,
     // not per cell; laws 7 and 8 may have moved their ultimate strain since the section was made.
@@ -141,20 +142,15 @@ private:
     [[nodiscard]] BeyondLimit concreteBeyondLimit() const;
     [[nodiscard]] double extendedConcreteStress(double strain, const BeyondLimit& beyond) const;
     [[nodiscard]] double extendedSteelStress(double strain) const;
-    // Largest of a linear field over the concrete: over the vertices and the cells (and 0 where
-    // cells lie outside the outline); the cells' largest apart, taken over `cellPoints`: the run
-    // ends' centres when the cells are sampled there, the corners of the runs when their whole area
-    // carries stress.
+    // Largest of a linear field over the concrete: over the vertices, and where the cells sample
+    // the concrete over their centres too (and 0 where cells lie outside the outline); that of the
+    // concrete that carries stress apart (see TrialResult).
     struct ConcreteExtremes {
         double overall = 0.0;
-        double cells = 0.0;
+        double fibres = 0.0;
     };
     template <class Field>
-    [[nodiscard]] ConcreteExtremes concreteExtremes(const Field& field,
-                                                    const std::vector<Point>& cellPoints) const;
-    // The concrete law over the cells' areas, as branches: the law itself, and continued past its
-    // limit as the extended evaluation continues it.
-    void integrateConcreteOverAreas(TrialResult& result, bool extended) const;
+    [[nodiscard]] ConcreteExtremes concreteExtremes(const Field& field) const;
     [[nodiscard]] double extendedStripStress(double strain) const;
     // Whether a strip at this strain has an ultimate strain to reach (its law's sign).
     [[nodiscard]] bool stripLimitApplies(double strain) const;
@@ -171,9 +167,11 @@ private:
     std::vector<double> steel_stress_;
     std::vector<double> segment_distance_;
     long trial_count_ = 0;
-    bool row_closed_form_ = true;
-    ConcreteIntegration integration_ = ConcreteIntegration::cellCentres;
-    std::vector<LawBranch> branches_;          // over the cells' areas: the law
+    bool over_outline_ = false;
+    OutlineIntegration outline_;
+    bool branches_made_ = false;
+    MaterialRow branches_law_;                 // the law the branches below were worked out from
+    std::vector<LawBranch> branches_;          // over the outline: the law
     std::vector<LawBranch> extended_branches_; // and the law continued past its limit
 };
 

@@ -1,6 +1,7 @@
 // Equilibrium of the written result: from the stresses in "cur.out" and the strain plane of the
 // final state, the section's own resultants are summed again here, with the concrete law written
-// out independently, and compared with the load.
+// out independently and integrated over the plate, and compared with the load.
+#include "plate_resultants.h"
 #include "solver_run.h"
 #include "test_folder.h"
 
@@ -11,13 +12,6 @@
 
 namespace elaboratore {
 namespace {
-
-// Parabola-rectangle of the designer's concrete, e_c2 = 0.002, e_cu = 0.0035.
-double concreteStress(double fcd, double strain) {
-    if (strain <= 0.0 || strain > 0.0035) return 0.0;
-    if (strain <= 0.002) return fcd * (2.0 * strain / 0.002 - (strain / 0.002) * (strain / 0.002));
-    return fcd;
-}
 
 // Bilinear steel, Es = 200000 up to f_y = 200000 e_y, then a straight line to f_u at e_u.
 struct BilinearSteel {
@@ -68,25 +62,15 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     const TrialResult& plane = result.search->last;
     auto strain = [&](double x, double y) { return plane.eps0 + plane.kx * x + plane.ky * y; };
 
-    double n = 0.0;
-    double m1 = 0.0; // about the centroid of the outline
-    double m2 = 0.0;
-    double largest_concrete_strain = 0.0;
-    // Concrete: the fibre grid of 100 x 100 cells over the plate, which starts at the origin.
-    constexpr int kCells = 100;
-    const double dx = c.b / kCells;
-    const double dy = c.h / kCells;
-    for (int i = 0; i < kCells; ++i) {
-        for (int j = 0; j < kCells; ++j) {
-            const double x = (i + 0.5) * dx;
-            const double y = (j + 0.5) * dy;
-            largest_concrete_strain = std::max(largest_concrete_strain, strain(x, y));
-            const double force = concreteStress(c.fcd, strain(x, y)) * dx * dy;
-            n += force;
-            m1 += force * (y - c.h / 2);
-            m2 += force * (x - c.b / 2);
-        }
-    }
+    // Concrete: the parabola-rectangle (e_c2 = 0.002, e_cu = 0.0035) over the plate, which starts at
+    // the origin; moments about the centroid of the outline.
+    const test::Resultants concrete =
+        test::concreteOver({c.fcd, 0.002, 0.0035}, c.b, c.h, plane.eps0, plane.kx, plane.ky);
+    double n = concrete.axial;
+    double m1 = concrete.sum_y - c.h / 2 * concrete.axial;
+    double m2 = concrete.sum_x - c.b / 2 * concrete.axial;
+    const double largest_concrete_strain =
+        std::max({strain(0.0, 0.0), strain(c.b, 0.0), strain(0.0, c.h), strain(c.b, c.h)});
     // Steel: the stresses as written, each the stress of its strain on the plane.
     const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
     ASSERT_EQ(stresses.size(), c.bars.size());
@@ -106,7 +90,8 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
         steel_area += bar.area;
     const double nuPlus = c.fcd * c.b * c.h + steel_area * law.f_u;
     EXPECT_NEAR(n, c.axial, 0.001 * nuPlus);
-    // No concrete cell past its crushing strain: a plane beyond it is past the failure of the section.
+    // No corner of the plate past the crushing strain: a plane beyond it is past the failure of the
+    // section.
     EXPECT_LE(largest_concrete_strain, 0.0035 * (1.0 + 1e-9));
     // The stepped moment lies between the target (a shortfall below the force tolerance counts as
     // reached) and 1 % above it. A load within 1/60 of axis x carries its target over to axis 2

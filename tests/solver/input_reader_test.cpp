@@ -164,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"OutlineOfNearlyNoArea", "2   300.000   .000\r\n3   300.000   300.000\r\n4   .000   300.000",
                  "2   300.000   300.000\r\n3   299.999999998   300.000000002\r\n4   .000   .000000002",
                  " mm2 SOTTO IL LIMITE FISICO DI 1E-06 mm2"},
+        // (0, 0), (300, 0), (100, 300), (300, 300): a bow tie whose sides 2 and 4 cross at
+        // (180, 180), its signed area of 15 000 mm2 one lobe less the other.
+        BadInput{"OutlineCrossingItself", "3   300.000   300.000\r\n4   .000   300.000",
+                 "3   100.000   300.000\r\n4   300.000   300.000",
+                 "I LATI 2 E 4 DEL POLIGONO SI INCONTRANO: IL CONTORNO DEVE ESSERE UN POLIGONO SEMPLICE"},
         BadInput{"VertexFarAway", "3   300.000   300.000", "3   300.000   2E7",
                  "Y DEL VERTICE 3 = 2E+07 mm FUORI DAI LIMITI FISICI (DA -1E+07 A 1E+07 mm)"},
         BadInput{"HugeRodArea", "250.000   50.000   157.000000", "250.000   50.000   1e20",
@@ -195,6 +200,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"HugeTarget", "\r\n-10000000\r\n", "\r\n-1e19\r\n",
                  "IL MOMENTO OBIETTIVO = -1E+19 Nmm FUORI DAI LIMITI FISICI (DA -1E+18 A 1E+18 Nmm)"}),
     [](const ::testing::TestParamInfo<BadInput>& case_info) { return std::string(case_info.param.name); });
+
+// The golden file with another outline of `count` vertices, given as its rows with the closing one.
+std::string withOutline(int count, const std::string& rows) {
+    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    const std::string count_line = "Vertici\r\n4\r\n";
+    text.replace(text.find(count_line), count_line.size(), "Vertici\r\n" + std::to_string(count) + "\r\n");
+    const std::string square = "1   .000   .000\r\n2   300.000   .000\r\n3   300.000   300.000\r\n4   .000   "
+                               "300.000\r\n5   .000   .000";
+    text.replace(text.find(square), square.size(), rows);
+    return text;
+}
+
+// An outline need not be convex, and may repeat a vertex; its sides may not meet one another. Two
+// squares joined at a corner, (100, 100) reached twice, meet there at sides 2 and 6.
+TEST(InputReader, TakesOutlinesThatAreNotConvexButNotOnesThatMeetThemselves) {
+    const ReadResult u =
+        read_text(withOutline(9, "1   0   0\r\n2   300   0\r\n3   300   450\r\n4   200   450\r\n"
+                                 "5   200   100\r\n6   200   100\r\n7   100   100\r\n"
+                                 "8   100   450\r\n9   0   450\r\n10   0   0"));
+    ASSERT_TRUE(std::holds_alternative<InputModel>(u)) << error_of(u);
+    EXPECT_EQ(std::get<InputModel>(u).vertexCount(), 9);
+    const ReadResult pinched =
+        read_text(withOutline(8, "1   0   0\r\n2   100   0\r\n3   100   100\r\n4   200   100\r\n"
+                                 "5   200   200\r\n6   100   200\r\n7   100   100\r\n"
+                                 "8   0   100\r\n9   0   0"));
+    ASSERT_TRUE(std::holds_alternative<InputError>(pinched));
+    EXPECT_NE(error_of(pinched).find("I LATI 2 E 6 DEL POLIGONO SI INCONTRANO"), std::string::npos)
+        << error_of(pinched);
+}
 
 // A file announcing many rows reads them into tables of that size and no further.
 TEST(InputReader, TakesTheFullCapacityOfTheTables) {

@@ -1,9 +1,10 @@
 // Loads as the designer hands them to the solver, each result checked by an integration of the
 // section written out here: on the strain plane of the state handed on, every stress of "cur.out"
 // must be the rods' law at its rod's strain (nothing in compression), and the parabola-rectangle
-// over the 100 x 100 cells with those stresses must carry the load of the file: N to 0.001 of the
+// integrated over the plate with those stresses must carry the load of the file: N to 0.001 of the
 // larger of |N| and the rods' elastic force, the moment vector to 1 %.
 #include "base_plate_input.h"
+#include "plate_resultants.h"
 #include "solver_run.h"
 #include "test_folder.h"
 
@@ -23,15 +24,9 @@ BasePlate rods4xM16(double axial, double m1, double m2) {
     return bench::basePlate(4, 16, 300, 300, 150, 150, "classe 4.6", 30, axial, m1, m2);
 }
 
-constexpr double kFcd = 17.0;
 constexpr double kArea = 157.0;
 constexpr std::array<std::array<double, 2>, 4> kRods{{{75, 75}, {225, 75}, {75, 225}, {225, 225}}};
-
-double concreteStress(double strain) {
-    if (strain <= 0.0) return 0.0;
-    if (strain <= 0.002) return kFcd * (2.0 * strain / 0.002 - (strain / 0.002) * (strain / 0.002));
-    return strain <= 0.0035 ? kFcd : 0.0;
-}
+constexpr test::Concrete kC30{17.0, 0.002, 0.0035};
 
 // Class 4.6 in tension: Es = 200000 up to f_yk = 240 (e_y = 0.0012), then a straight line to f_uk =
 // 400 at e_u = 0.11; nothing in compression, which the concrete under the plate takes.
@@ -88,18 +83,11 @@ Check solveAndIntegrate(const std::string& text) {
         strain[k] = at(kRods[k][0], kRods[k][1]);
         c.stressMiss = std::max(c.stressMiss, std::abs(c.stresses[k] - rodStress(strain[k])));
     }
-    c.largestConcreteStrain = -1.0;
-    for (int i = 0; i < 100; ++i) {
-        for (int j = 0; j < 100; ++j) {
-            const double x = 3.0 * i + 1.5;
-            const double y = 3.0 * j + 1.5;
-            c.largestConcreteStrain = std::max(c.largestConcreteStrain, at(x, y));
-            const double force = concreteStress(at(x, y)) * 9.0;
-            c.axial += force;
-            c.m1 += force * (y - 150.0);
-            c.m2 += force * (x - 150.0);
-        }
-    }
+    c.largestConcreteStrain = std::max({at(0, 0), at(300, 0), at(0, 300), at(300, 300)});
+    const test::Resultants concrete = test::concreteOver(kC30, 300.0, 300.0, plane.eps0, plane.kx, plane.ky);
+    c.axial = concrete.axial;
+    c.m1 = concrete.sum_y - 150.0 * concrete.axial;
+    c.m2 = concrete.sum_x - 150.0 * concrete.axial;
     c.smallestSteelStrain = *std::min_element(strain.begin(), strain.end());
     for (std::size_t k = 0; k < 4; ++k) {
         const double force = c.stresses[k] * kArea;
@@ -203,29 +191,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Six M16 rods of class 4.6 in three rows on a 300 x 400 plate of C30/37 (fcd = 17), N = 0 and
 // M1 = 24 kNm. The rods stay below f_yk = 240, so their forces are those of the elastic section, and
-// the far row, in the compressed zone, carries nothing. Worked out on its own (Newton on the three
-// unknowns of the plane with the parabola-rectangle over the same 100 x 100 cells and the rods
-// elastic in tension only): eps = eps0 + k (y - 200) with eps0 = -0.00040427, k = -3.91724e-6 1/mm,
-// so the top rods (y = 350) at -0.00099185, 198.37 N/mm2, 31.14 kN; the middle rods 80.85 N/mm2,
-// 12.69 kN; the far rods (y = 50) at +0.00018332, compressed, nothing. Integrated exactly over the
-// plate instead: 31.1416 and 12.6931 kN, the same to two decimals.
+// the far row, in the compressed zone, carries nothing. Worked out on its own (Newton on the plane
+// with the parabola-rectangle integrated over the plate in closed form and the rods elastic in
+// tension only): eps = eps0 + k (y - 200) with eps0 = -0.00040424, k = -3.91687e-6 1/mm, so the top
+// rods (y = 350) at -0.00099177, 198.3532 N/mm2, 31.1415 kN; the middle rods 80.8470 N/mm2,
+// 12.6930 kN; the far rods (y = 50) at +0.00018330, compressed, nothing. With the rods on law 3, the
+// same in compression, the far row props the plate: eps0 = -0.00041387, k = -3.83407e-6 1/mm, the
+// top rods 31.0541 kN, the middle ones 12.9956 kN, the far ones pushed with 5.0628 kN.
 TEST(SixRods, ForcesOfTheElasticSection) {
-    const test::TestFolder folder;
-    folder.write("1.in", bench::solverInputText(
-                             bench::basePlate(6, 16, 300, 400, 150, 150, "classe 4.6", 30, 0, 24, 0)));
-    std::ostringstream console;
-    const RunResult result = programma_principale(folder.path(), console);
-    ASSERT_EQ(result.status, RunStatus::success) << console.str();
-    const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
-    ASSERT_EQ(stresses.size(), 6U);
-    // Steel points from the bottom row up, left to right; forces in kN, tension negative.
-    const double expected[6] = {0.0, 0.0, -12.6939, -12.6939, -31.1441, -31.1441};
-    for (std::size_t k = 0; k < 6; ++k) {
-        EXPECT_NEAR(stresses[k] * kArea / 1000.0, expected[k], 0.0005) << "rod " << k + 1;
-        EXPECT_LT(std::abs(stresses[k]), 240.0) << "rod " << k + 1 << " past f_yk";
+    struct Case {
+        const char* law;
+        std::array<double, 6> expected; // from the bottom row up, left to right [kN], tension negative
+    };
+    for (const Case& c : {Case{"7", {0.0, 0.0, -12.6930, -12.6930, -31.1415, -31.1415}},
+                          Case{"3", {5.0628, 5.0628, -12.9956, -12.9956, -31.0541, -31.0541}}}) {
+        SCOPED_TRACE(std::string("steel law ") + c.law);
+        const std::string text =
+            bench::solverInputText(bench::basePlate(6, 16, 300, 400, 150, 150, "classe 4.6", 30, 0, 24, 0));
+        const test::TestFolder folder;
+        folder.write("1.in", test::with_steel_law(text, c.law));
+        std::ostringstream console;
+        const RunResult result = programma_principale(folder.path(), console);
+        ASSERT_EQ(result.status, RunStatus::success) << console.str();
+        const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
+        ASSERT_EQ(stresses.size(), 6U);
+        for (std::size_t k = 0; k < 6; ++k) {
+            EXPECT_NEAR(stresses[k] * kArea / 1000.0, c.expected[k], 0.0005) << "rod " << k + 1;
+            EXPECT_LT(std::abs(stresses[k]), 240.0) << "rod " << k + 1 << " past f_yk";
+            if (c.expected[k] == 0.0) {
+                EXPECT_EQ(stresses[k], 0.0) << "rod " << k + 1;
+            }
+        }
     }
-    EXPECT_EQ(stresses[0], 0.0);
-    EXPECT_EQ(stresses[1], 0.0);
 }
 
 // Two M24 rods of class 8.8 at 799 mm on a slender plate 1754 x 156 (C25/30, fcd = 14.1667),
@@ -234,7 +231,7 @@ TEST(SixRods, ForcesOfTheElasticSection) {
 // plane through the two rods' strains still compresses the far end of the plate, which adds a
 // little compression and so a little tension. The check: both rods in tension, and the plane of
 // their two strains (the section is symmetric about the rods' line, so it does not tilt across it)
-// with the concrete integrated over the 100 x 100 cells carries N and M2.
+// with the concrete integrated over the plate carries N and M2.
 TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
     const test::TestFolder folder;
     const std::string text =
@@ -251,22 +248,11 @@ TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
     const double e1 = stresses[0] / 200000.0;
     const double e2 = stresses[1] / 200000.0;
     const double kx = (e2 - e1) / 799.0;
-    auto at = [&](double x) { return e1 + kx * (x - 477.5); };
-    const double fcd = 25.0 / 1.5 * 0.85;
-    double axial = 0.0;
-    double m2 = 0.0;
-    const double dx = 1754.0 / 100.0;
-    const double dy = 156.0 / 100.0;
-    for (int i = 0; i < 100; ++i) {
-        const double x = (i + 0.5) * dx;
-        const double strain = at(x);
-        double stress = 0.0;
-        if (strain > 0.0) stress = strain <= 0.002 ? fcd * 1000.0 * strain * (1.0 - 250.0 * strain) : fcd;
-        ASSERT_LE(strain, 0.0035);
-        const double force = 100.0 * stress * dx * dy; // a column of 100 cells
-        axial += force;
-        m2 += force * (x - 877.0);
-    }
+    const test::Concrete concrete{25.0 / 1.5 * 0.85, 0.002, 0.0035};
+    const test::Resultants plate = test::concreteOver(concrete, 1754.0, 156.0, e1 - 477.5 * kx, kx, 0.0);
+    ASSERT_LE(std::max(e1 - 477.5 * kx, e1 + (1754.0 - 477.5) * kx), 0.0035);
+    double axial = plate.axial;
+    double m2 = plate.sum_x - 877.0 * plate.axial;
     for (const auto& [stress, x] : {std::pair{stresses[0], 477.5}, {stresses[1], 1276.5}}) {
         axial += stress * 353.0;
         m2 += stress * 353.0 * (x - 877.0);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,17 @@ inline std::string read_fixture(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The input file with the type of its steel law replaced: law 3 (both signs) and law 7 (tension
+// alone) give the same state where every rod is in tension.
+inline std::string with_steel_law(std::string text, const char* law) {
+    const std::string heading = "\r\nACCIAIO\r\n";
+    const std::size_t at = text.find(heading);
+    const std::size_t end = at == std::string::npos ? at : text.find("\r\n", at + heading.size());
+    if (end == std::string::npos) throw std::invalid_argument("no steel law in the input file");
+    text.replace(at + heading.size(), end - at - heading.size(), law);
+    return text;
 }
 
 inline std::string join_crlf(const std::vector<std::string>& lines) {

@@ -1,8 +1,11 @@
-// Tension-dominated loads near the capacity of the rods: the concrete is compressed over a sliver one
-// or two rows of cells deep, and the plate carries each load although the cells summed at their
-// centres cannot. The state written is checked here on its own: the concrete integrated along the
-// strain gradient in closed form, the rods from their bilinear law, against the load.
+// Tension-dominated loads near the capacity of the rods: the concrete is compressed over a sliver a
+// millimetre or two deep (once one or two rows of the 100 x 100 cells, which summed at their centres
+// could not carry these loads), and the plate carries each load within the limits. The state
+// written is checked here on its own: the concrete integrated along the strain gradient in closed
+// form, the rods from their bilinear law, against the load. Every rod is in tension, so the rods'
+// law 7 of the designer (nothing in compression) gives the same state as the files' law 3.
 #include "input_reader.h"
+#include "plate_resultants.h"
 #include "solver_run.h"
 #include "test_folder.h"
 
@@ -10,85 +13,20 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <tuple>
 
 namespace elaboratore {
 namespace {
 
-// Parabola-rectangle concrete with its integrals from 0: s1(e) = int sigma, s2(e) = int t sigma(t).
-struct Concrete {
-    double fcd;
-    double ec2;
-    double ecu;
+// A fixture and the steel law it is run with.
+using LoadAndLaw = std::tuple<const char*, const char*>;
 
-    [[nodiscard]] double s1(double e) const {
-        if (e <= 0.0) return 0.0;
-        const double p = std::min(e, ec2);
-        double value = fcd * 1000.0 * (p * p / 2.0 - 250.0 * p * p * p / 3.0);
-        if (e > ec2) value += fcd * (std::min(e, ecu) - ec2);
-        return value;
-    }
-    [[nodiscard]] double s2(double e) const {
-        if (e <= 0.0) return 0.0;
-        const double p = std::min(e, ec2);
-        double value = fcd * 1000.0 * (p * p * p / 3.0 - 250.0 * p * p * p * p / 4.0);
-        if (e > ec2) {
-            const double q = std::min(e, ecu);
-            value += fcd * (q * q - ec2 * ec2) / 2.0;
-        }
-        return value;
-    }
-};
-
-struct Resultants {
-    double axial = 0.0;
-    double sum_y = 0.0; // integral of sigma y
-    double sum_x = 0.0; // integral of sigma x
-};
-
-// The rectangle 0..w x 0..h under eps = e0 + kx x + ky y, cut into thin strips across the steeper
-// direction of the plane; along each strip the law is integrated in closed form:
-// int sigma(c + k t) dt = (s1(c + k l) - s1(c)) / k, int t sigma dt = [s2 - c s1] / k^2.
-Resultants concreteOver(const Concrete& law, double w, double h, double e0, double kx, double ky) {
-    constexpr int kStrips = 20000;
-    const bool along_y = std::abs(ky) * h >= std::abs(kx) * w;
-    const double across = along_y ? w : h;
-    const double along = along_y ? h : w;
-    const double k = along_y ? ky : kx;
-    const double k_across = along_y ? kx : ky;
-    const double width = across / kStrips;
-    Resultants r;
-    for (int i = 0; i < kStrips; ++i) {
-        const double s = (i + 0.5) * width;
-        const double c = e0 + k_across * s;
-        const double end = c + k * along;
-        const double force = (law.s1(end) - law.s1(c)) / k * width;
-        const double moment =
-            ((law.s2(end) - c * law.s1(end)) - (law.s2(c) - c * law.s1(c))) / (k * k) * width;
-        r.axial += force;
-        if (along_y) {
-            r.sum_y += moment;
-            r.sum_x += s * force;
-        } else {
-            r.sum_x += moment;
-            r.sum_y += s * force;
-        }
-    }
-    return r;
-}
-
-// The bilinear rod law: E up to f_y, then the hardening modulus up to the ultimate strain.
-double rodStress(const MaterialRow& steel, double strain) {
-    const double ey = steel.entry(2);
-    const double modulus = steel.entry(3);
-    const double a = std::abs(strain);
-    const double stress = a <= ey ? modulus * a : modulus * ey + (a - ey) * steel.entry(5);
-    return strain < 0.0 ? -stress : stress;
-}
-
-class ThinCompressedZone : public ::testing::TestWithParam<const char*> {};
+class ThinCompressedZone : public ::testing::TestWithParam<LoadAndLaw> {};
 
 TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
-    const std::string text = test::read_fixture(std::string("thin_compressed_zone/") + GetParam());
+    const auto [load, law] = GetParam();
+    const std::string text =
+        test::with_steel_law(test::read_fixture(std::string("thin_compressed_zone/") + load), law);
     std::istringstream in(text);
     const ReadResult read = readInput(in);
     ASSERT_TRUE(std::holds_alternative<InputModel>(read));
@@ -99,10 +37,6 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
     ASSERT_EQ(result.status, RunStatus::success) << console.str();
-    EXPECT_TRUE(result.search->overCellAreas);
-    EXPECT_NE(console.str().find(" EQUILIBRIO TROVATO CON IL CALCESTRUZZO INTEGRATO SULL'AREA DELLE CELLE\n"),
-              std::string::npos)
-        << console.str();
 
     // The plane written: eps = e0 + kx x + ky y on the rectangle from the origin.
     const TrialResult& state = result.search->last;
@@ -110,8 +44,8 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
     const double w = model.polygon[2].x;
     const double h = model.polygon[2].y;
     const MaterialRow& cls = model.tabella_materiali.concrete();
-    const Concrete concrete{cls.entry(3), cls.entry(2), cls.entry(4)};
-    Resultants total = concreteOver(concrete, w, h, state.eps0, state.kx, state.ky);
+    const test::Concrete concrete = test::concreteOf(cls);
+    test::Resultants total = test::concreteOver(concrete, w, h, state.eps0, state.kx, state.ky);
 
     const MaterialRow& steel = model.tabella_materiali.steel();
     const double ultimate = steel.entry(4);
@@ -124,7 +58,7 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
         // In tension, in the hardening branch, within 0.97 of the ultimate strain.
         EXPECT_LT(e, -steel.entry(2)) << i;
         EXPECT_GE(e, -0.97 * ultimate) << i;
-        const double stress = rodStress(steel, e);
+        const double stress = test::rodStress(steel, e);
         EXPECT_NEAR(written[i], stress, 1e-6) << i;
         total.axial += stress * rod.area;
         total.sum_y += stress * rod.area * rod.y;
@@ -158,26 +92,30 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
 // the strain falling by g per mm, C = 929 / g int_0^e sigma, its centre (e int sigma - int eps
 // sigma) / (g int sigma) from the edge, T = 245 sigma(e - 77.5 g): C + T = N and C (77.5 - centre)
 // = -M1, solved by halving apart: e = 0.0030997189, g = 0.0015450157 /mm, the rod at -0.1166390,
-// -477.45928 N/mm2.
+// -477.45928 N/mm2; with the rod's law 7 the same.
 TEST(SliverExample, TheRodStressWorkedOutInClosedForm) {
-    const test::TestFolder folder;
-    folder.write("1.in", test::read_fixture("thin_compressed_zone/load2.in"));
-    std::ostringstream console;
-    const RunResult result = programma_principale(folder.path(), console);
-    ASSERT_EQ(result.status, RunStatus::success) << console.str();
-    const std::vector<double> written = test::stressesOf(folder.read("cur.out"));
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_NEAR(written[0], -477.45928, 1e-4);
-    EXPECT_NEAR(result.search->last.eps0, 0.0030997189, 1e-9);
-    EXPECT_NEAR(result.search->last.ky, -0.0015450157, 1e-10);
+    for (const char* law : {"3", "7"}) {
+        SCOPED_TRACE(std::string("steel law ") + law);
+        const test::TestFolder folder;
+        folder.write("1.in", test::with_steel_law(test::read_fixture("thin_compressed_zone/load2.in"), law));
+        std::ostringstream console;
+        const RunResult result = programma_principale(folder.path(), console);
+        ASSERT_EQ(result.status, RunStatus::success) << console.str();
+        const std::vector<double> written = test::stressesOf(folder.read("cur.out"));
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_NEAR(written[0], -477.45928, 1e-4);
+        EXPECT_NEAR(result.search->last.eps0, 0.0030997189, 1e-9);
+        EXPECT_NEAR(result.search->last.ky, -0.0015450157, 1e-10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, ThinCompressedZone,
-                         ::testing::Values("load1.in", "load2.in", "load3.in", "load4.in", "load5.in",
-                                           "load6.in", "load7.in"),
-                         [](const ::testing::TestParamInfo<const char*>& load) {
-                             std::string name = load.param;
-                             return name.substr(0, name.find('.'));
+                         ::testing::Combine(::testing::Values("load1.in", "load2.in", "load3.in", "load4.in",
+                                                              "load5.in", "load6.in", "load7.in"),
+                                            ::testing::Values("3", "7")),
+                         [](const ::testing::TestParamInfo<LoadAndLaw>& c) {
+                             const std::string load = std::get<0>(c.param);
+                             return load.substr(0, load.find('.')) + "_law" + std::get<1>(c.param);
                          });
 
 } // namespace

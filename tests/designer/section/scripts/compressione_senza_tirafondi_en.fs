@@ -7,10 +7,9 @@
 # falling by 1.04259e-5 per mm along each axis; the far rod at -0.0024878, 497.56 N/mm2 x 353 =
 # 175.64 kN, the two side rods at -0.00040261, 80.52 N/mm2, 28.42 kN, the rod near the compressed
 # corner at +0.0016826 with nothing; the concrete carries 232.49 kN, the rods 175.64 + 2 x 28.42 =
-# 232.48 kN (the designer's token of 1 N of compression for N 0 and the rounding between). Over the
-# solver's 100 x 100 cells the same to two decimals (175.6435, 28.4220). The steel check: 175.64
-# against N_Rd,s = 282 / 1.5 = 188.00, 0.93 and green (a rod that propped the plate left 150.38 kN
-# on the far rod and pushed the near one with 75.95 kN: 0.80).
+# 232.48 kN (the designer's token of 1 N of compression for N 0 and the rounding between). The steel
+# check: 175.64 against N_Rd,s = 282 / 1.5 = 188.00, 0.93 and green (a rod that propped the plate
+# left 150.37 kN on the far rod and pushed the near one with 75.94 kN: 0.80).
 include parts/rods_4xM24_en.fsi
 set Ancoraggi1.Text3 35.71
 set Ancoraggi1.Text4 35.71

@@ -1,7 +1,7 @@
 # A nearly uniaxial column base: N = 10 kN of tension, M1 = 1 kNm and M2 = 0.015 kNm, a moment
 # ratio of 1.5 %. The solver balances it and the designer accepts the state: no message, the four
-# rods' tensions in the loads window. The state worked out on its own (the same 100 x 100 cells,
-# the parabola-rectangle of fcd = 17 and the bilinear law of class 4.6) gives the rods on the side
+# rods' tensions in the loads window. The state worked out on its own (the parabola-rectangle of
+# fcd = 17 integrated over the plate and the bilinear law of class 4.6) gives the rods on the side
 # that M1 pulls 5.27 and 5.24 kN (M2 loads the one farther along axis 1 a little more), the other
 # row 1.13 and 1.09 kN.
 include parts/rods_4xM16_en.fsi

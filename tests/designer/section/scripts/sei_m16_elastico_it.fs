@@ -2,13 +2,8 @@
 # thick, s1 = s2 = 150, a 300 x 400 x 20 plate, N 0, M1 24 kNm, in Italian under Italian regional
 # settings. The rods stay elastic, so the section's own elastic state gives their forces, and the far
 # row, in the compressed zone, carries nothing: the concrete under the plate takes the compression.
-# Worked out on its own (Newton on the three unknowns of the plane, the parabola-rectangle of fcd =
-# 30 / 1.5 x 0.85 = 17 over the same 100 x 100 cells, E_s 200000 up to f_yk 240 in tension and
-# nothing in compression): eps = 0.00037918 - 3.91724e-6 y with y from the compressed edge, the
-# neutral axis at y = 96.80 mm; the top rods at eps = -0.00099185, 198.37 N/mm2 x 157 = 31.14 kN, the middle row
-# at -0.00040427, 80.85 N/mm2, 12.69 kN, the far row compressed (+0.00018332) with nothing
-# (integrated over the plate exactly: 31.1416, 12.6931, 0). The steel check: 31.14 against
-# N_Rd,s = 63 / 2.0 = 31.50 (gamma_Ms = 1.2 x 400 / 240), 0.99 and green.
+# Worked out in sei_m16_elastico_en.fs: the top rods 31,14 kN, the middle row 12,69 kN, the far row
+# nothing; the steel check 31,14 against N_Rd,s = 31,50, 0,99 and green.
 include parts/rods_4xM16_it.fsi
 choose Ancoraggi1.Combo11 6
 set Ancoraggi1.Text10 160
