@@ -58,7 +58,7 @@ click Riprese1.Image15
 expect Help4R.Visible True
 expect Help4R.Left 0
 expect Help4R.Top 0
-expect Help4R.Width 6495
+expect Help4R.Width 10200
 expect Help4R.Caption Aiuto
 shot help4_it
 click Riprese1.Image13
