@@ -6,6 +6,7 @@
 #include "common/box_number.h"
 #include "common/language.h"
 #include "common/path_text.h"
+#include "common/unsaved_changes.h"
 #include "common/warning_box.h"
 #include "main_window.h"
 #include "project_file_texts.h"
@@ -52,8 +53,7 @@ void markProjectSaved(Program& program) {
 
 bool mayDiscardProject(Program& program) {
     if (!projectChanged(program)) return true;
-    return common::mayLeaveChangedWork(program, unsavedChangesQuestion,
-                                       [&program] { return salva_progetto(program); });
+    return common::mayLeaveChangedWork(program, [&program] { return salva_progetto(program); });
 }
 
 void nuovo_progetto(Program& program) {

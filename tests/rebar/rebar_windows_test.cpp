@@ -223,7 +223,7 @@ TEST_F(RebarProgram, NewAndClosingAskBeforeAChangedProjectIsLost) {
     w.MEd.userType("50");
     services->queueAnswer(Answer::Cancel);
     main().Nuovo.userClick();
-    EXPECT_EQ(services->messages().back().text, "The project has been changed. Save it?");
+    EXPECT_EQ(services->messages().back().text, "The project has been changed. Save the changes?");
     EXPECT_EQ(w.MEd.text(), "50");
     services->queueAnswer(Answer::Cancel);
     program->unload(main(), forms::UnloadMode::UserClose);

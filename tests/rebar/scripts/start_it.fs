@@ -75,6 +75,7 @@ expect-shell Guida alla progettazione rebar.pdf
 answer msgbox ok
 click MDIForm1.Esci
 expect-started tenacor-designer
+expect-msgbox Impossibile avviare il programma:\n{folder}/tenacor-designer
 expect-msgbox-title Attenzione
 expect Help1R.Loaded False
 expect-ended

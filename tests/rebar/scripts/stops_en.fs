@@ -17,7 +17,7 @@ expect Riprese1.Label35.BackColor &H00FAF3EE&
 answer msgbox no
 answer open wider.RebarENTernu
 click MDIForm1.Apri
-expect-msgbox The project has been changed. Save it?
+expect-msgbox The project has been changed. Save the changes?
 expect Riprese1.Option9.Value True
 expect Riprese1.Text7 300
 expect Riprese1.Text12 400
