@@ -44,8 +44,9 @@ const char* estensione(Program& program, const base::Family& family) {
 }
 
 void apri(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
+    const base::Family& family = finestra.family();
     if (!common::chooseProjectToOpen(program, dialogo, projectFileTexts,
-                                     estensione(program, finestra.family()), false))
+                                     {family.italianExtension, family.englishExtension}, false))
         return;
     const fs::path nomefile = dialogo.FileName;
     const ProjectReading lettura = readProject(finestra.family(), nomefile);

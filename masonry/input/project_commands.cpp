@@ -142,7 +142,9 @@ void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
 void apri_progetto(Program& program, common::CommonDialog& dialogo) {
     if (!mayDiscardProject(program, dialogo)) return;
     const int code = common::lingua(program);
-    if (!common::chooseProjectToOpen(program, dialogo, projectFileTexts, projectExtension(code), true))
+    if (!common::chooseProjectToOpen(program, dialogo, projectFileTexts,
+                                     {projectExtension(common::Italian), projectExtension(common::English)},
+                                     true))
         return;
     const fs::path nomefile = dialogo.FileName;
     const ProjectReading lettura = readProject(nomefile);

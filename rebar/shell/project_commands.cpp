@@ -67,8 +67,9 @@ void apri_progetto(Program& program) {
     Riprese1* window = visibleInput(program);
     if (window == nullptr || !mayDiscardProject(program)) return;
     auto& dialog = program.form<MDIForm1>().dialogo_file();
-    if (!common::chooseProjectToOpen(program, dialog, projectFileTexts,
-                                     input::projectExtension(common::lingua(program)), true))
+    if (!common::chooseProjectToOpen(
+            program, dialog, projectFileTexts,
+            {input::projectExtension(common::Italian), input::projectExtension(common::English)}, true))
         return;
     const fs::path chosen = dialog.FileName;
     const input::ProjectRead read = input::readProject(chosen);

@@ -136,11 +136,15 @@ TEST_F(RebarProgram, ANewProjectIsSavedAsItsDerivedFile) {
     }
 }
 
+// Files of both languages open in an Italian session, the Open dialog listing both, and are saved
+// with the Italian extension byte for byte.
 TEST_F(RebarProgram, OpenedProjectsAreSavedByteForByte) {
     for (const char* name : {"joint_it.RebarITATernu", "anchorage_en.RebarENTernu", "new_it.RebarITATernu"}) {
         start(common::Italian, RegionalFormat::italian());
         services->queueFile(FileDialogKind::Open, fixture(name));
         main().Apri.userClick();
+        EXPECT_EQ(services->dialogs().back().request.filter,
+                  "file RebarTERNU|*.RebarITATernu;*.RebarENTernu");
         const std::string stem = fs::path(name).stem().string();
         services->queueFile(FileDialogKind::Save, folder / stem);
         main().Salva.userClick();
@@ -152,6 +156,7 @@ TEST_F(RebarProgram, AProjectIsRestoredWithItsListsAndLocks) {
     auto& w = start(common::English, RegionalFormat::english());
     services->queueFile(FileDialogKind::Open, fixture("anchorage_en.RebarENTernu"));
     main().Apri.userClick();
+    EXPECT_EQ(services->dialogs().back().request.filter, "file RebarTERNU|*.RebarENTernu;*.RebarITATernu");
     EXPECT_TRUE(w.Option3.value());
     EXPECT_TRUE(w.Option6.value());
     EXPECT_TRUE(w.NEd.locked());
