@@ -133,13 +133,13 @@ void MainWindow::chiudi_programma(bool& cancel, UnloadMode mode) {
     }
     closing_ = true;
     closeWorkingWindows();
-    if (design_.handsOverToDesigner) handOverToDesigner(program(), design_.tellsMissingDesigner);
+    if (design_.handsOverToDesigner) handOverToDesigner(program());
 }
 
-void handOverToDesigner(Program& program, bool tell) {
+void handOverToDesigner(Program& program) {
     services::Services& services = program.services();
     const auto designer = services.programFolder() / services::executableName("tenacor-designer");
-    if (services.startProgram(designer, services.programFolder()) || !tell) return;
+    if (services.startProgram(designer, services.programFolder())) return;
     showWarning(program, "Impossibile avviare il programma:\n" + pathText(designer),
                 "The program cannot be started:\n" + pathText(designer));
 }

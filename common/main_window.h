@@ -65,11 +65,10 @@ struct MainWindowDesign {
     // pages do it); true where the window reads the language file itself.
     bool establishesLanguage = true;
     // Closing: whether the Exit command (an unload by code) asks about changed work as closing by
-    // the user does; whether the main designer is started on the way out, and whether a designer
-    // that cannot be started is told.
+    // the user does; whether the main designer is started on the way out (a designer that cannot
+    // be started is told).
     bool asksOnCodeClose = true;
     bool handsOverToDesigner = true;
-    bool tellsMissingDesigner = true;
 };
 
 class MainWindow : public forms::Form {
@@ -127,7 +126,7 @@ private:
 };
 
 // The main designer takes over from the rebar or masonry program; where it cannot be started, the
-// user is told when `tell` holds.
-void handOverToDesigner(forms::Program& program, bool tell);
+// user is told, and the program ends all the same.
+void handOverToDesigner(forms::Program& program);
 
 } // namespace tenacor::common

@@ -62,20 +62,24 @@ std::string fileText(std::string_view text, const fs::path& file) {
 }
 
 void prepareProjectDialog(forms::Program& program, CommonDialog& dialog, const TwoLanguages& title,
-                          const TwoLanguages& fileType, const char* extension,
-                          const ProjectFileTexts& texts) {
+                          const TwoLanguages& fileType, const char* extension, const ProjectFileTexts& texts,
+                          const char* otherExtension) {
     const int code = lingua(program);
     dialog.DialogTitle = byLanguage(code, title);
     dialog.Filter = extension == nullptr ? std::string()
-                                         : byLanguage(code, fileType) + "|*" + extension + ";*" + extension;
+                                         : byLanguage(code, fileType) + "|*" + extension + ";*" +
+                                               (otherExtension != nullptr ? otherExtension : extension);
     dialog.InitDir = program.services().programFolder();
     if (texts.proposedName != nullptr)
         dialog.FileName = program.services().programFolder() / texts.proposedName;
 }
 
 bool chooseProjectToOpen(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
-                         const char* extension, bool fileMustExist) {
-    prepareProjectDialog(program, dialog, {"Apri", "Open"}, texts.openFileType, extension, texts);
+                         const TwoLanguages& extensions, bool fileMustExist) {
+    const int code = lingua(program);
+    const char* own = code == Italian ? extensions.italian : code == English ? extensions.english : nullptr;
+    const char* other = code == Italian ? extensions.english : extensions.italian;
+    prepareProjectDialog(program, dialog, {"Apri", "Open"}, texts.openFileType, own, texts, other);
     dialog.overwritePrompt = false;
     dialog.fileMustExist = fileMustExist;
     return dialog.ShowOpen();

@@ -42,13 +42,18 @@ std::filesystem::path withExtension(std::filesystem::path chosen, std::string_vi
 std::string fileText(std::string_view text, const std::filesystem::path& file);
 
 // Sets the dialog for the project files of the language in force: title, a filter of the files
-// with `extension` (no filter when it is null), the program folder, and the proposed name.
+// with `extension` and `otherExtension` (no filter when `extension` is null; the one extension when
+// the other is null), the program folder, and the proposed name.
 void prepareProjectDialog(forms::Program& program, CommonDialog& dialog, const TwoLanguages& title,
-                          const TwoLanguages& fileType, const char* extension, const ProjectFileTexts& texts);
+                          const TwoLanguages& fileType, const char* extension, const ProjectFileTexts& texts,
+                          const char* otherExtension = nullptr);
 
-// The Open dialog for the project files; true when the user chose a file (dialog.FileName).
+// The Open dialog for the project files; true when the user chose a file (dialog.FileName). Its
+// filter lists the files of both languages' extensions, the one of the language in force first:
+// the files are alike, and a colleague's project saved in the other language opens as well. A
+// language code other than the two has no filter.
 bool chooseProjectToOpen(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
-                         const char* extension, bool fileMustExist);
+                         const TwoLanguages& extensions, bool fileMustExist);
 
 // Why a project file was not written, in the two languages; said after the file's name.
 struct SaveRefusal {

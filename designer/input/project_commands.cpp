@@ -7,6 +7,7 @@
 
 #include "common/common_dialog.h"
 #include "common/language.h"
+#include "common/unsaved_changes.h"
 #include "input_window.h"
 #include "new_design.h"
 #include "project_file.h"
@@ -43,8 +44,9 @@ const char* estensione(Program& program, const base::Family& family) {
 }
 
 void apri(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
+    const base::Family& family = finestra.family();
     if (!common::chooseProjectToOpen(program, dialogo, projectFileTexts,
-                                     estensione(program, finestra.family()), false))
+                                     {family.italianExtension, family.englishExtension}, false))
         return;
     const fs::path nomefile = dialogo.FileName;
     const ProjectReading lettura = readProject(finestra.family(), nomefile);
@@ -86,8 +88,7 @@ void salva_progetto(Program& program, common::CommonDialog& dialogo) {
 bool saveChanges(Program& program, common::CommonDialog& dialogo) {
     for (InputWindow* finestra : finestre_visibili(program)) {
         if (!projectModified(*finestra)) continue;
-        if (!common::mayLeaveChangedWork(program, unsavedChangesQuestion,
-                                         [&] { return salva(program, dialogo, *finestra); }))
+        if (!common::mayLeaveChangedWork(program, [&] { return salva(program, dialogo, *finestra); }))
             return false;
     }
     return true;

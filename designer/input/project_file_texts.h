@@ -1,9 +1,7 @@
-// What the designer's File commands say about its project files, and its question before a
-// changed design is left.
+// What the designer's File commands say about its project files.
 #pragma once
 
 #include "common/project_save.h"
-#include "common/unsaved_changes.h"
 
 namespace tenacor::designer::input {
 
@@ -13,13 +11,6 @@ inline constexpr common::ProjectFileTexts projectFileTexts{
     .reminder = {"Salvare il file nella directory del programma", "Save the file in the program folder"},
     .replaceQuestion = {"Il file esiste già. Sostituirlo?", "The file already exists. Replace it?"},
     .proposedName = "Tenacor Software Design 3.0",
-};
-
-inline constexpr common::UnsavedChangesQuestion unsavedChangesQuestion{
-    .text = {"Il progetto è stato modificato. Salvare le modifiche?",
-             "The design has been changed. Save the changes?"},
-    .title = {"Tenacor Software Design 3.0", "Tenacor Software Design 3.0"},
-    .buttons = services::MessageButtons::SaveDiscardCancel,
 };
 
 } // namespace tenacor::designer::input

@@ -34,6 +34,12 @@ bool Ancoraggi3::calcola() {
     const DesignMoments m = designMoments(azioni);
     std::optional<SolverRun> corsa;
     if (needsSolver(in.caso_braccio(), m)) {
+        // A load that the solver would refuse as input is told as a load, before anything is written.
+        const SolverLoad load = solverLoad(azioni.NSd, m);
+        if (const SolverLoadFault fault = solverLoadFault(load); fault != SolverLoadFault::none) {
+            reportLoadBeyondSolverBounds(p, azioni.NSd, m, load, fault);
+            return false;
+        }
         // An old result, or the moments of an old run, must not pass for this run's.
         for (const char* nome : {solverResultFile, solverMomentsFile}) {
             const fs::path vecchio = cartella_lavoro(p) / nome;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <thread>
 
 namespace tenacor::designer::section {
@@ -143,6 +144,47 @@ void reportMissingResult(Program& program, const SolverRun& corsa) {
             "carry. Use a larger plate, more or larger anchors, or a smaller load. No results.");
     }
     common::showWarning(program, testo);
+}
+
+void reportLoadBeyondSolverBounds(Program& program, double NSd, const DesignMoments& momenti,
+                                  const SolverLoad& load, SolverLoadFault fault) {
+    const int code = common::lingua(program);
+    const auto formato = program.services().numberFormat();
+    // The values in full: two decimals would show such a force as 0.
+    auto numero = [&](double valore) { return common::generalText(valore, formato); };
+    const std::string carico = "NSd = " + numero(NSd) + " kN";
+    const std::string momento = "M1 = " + numero(momenti.M1) + " kNm " +
+                                common::warningText(code, "e", "and") + " M2 = " + numero(momenti.M2) +
+                                " kNm";
+    std::string perche;
+    if (fault == SolverLoadFault::forceTooSmall) {
+        const std::string minimo = numero(solverSmallestForce / 1000);
+        perche = common::warningText(code,
+                                     "uno sforzo normale diverso da 0 deve essere di almeno " + minimo +
+                                         " kN per l'elaboratore della sezione della piastra.",
+                                     "an axial force other than 0 must be at least " + minimo +
+                                         " kN for the base-plate section solver.");
+    } else {
+        const std::string eccentricita = numero(std::max(std::fabs(load.ex), std::fabs(load.ey)));
+        const std::string massimo = numero(solverLargestEccentricity);
+        perche = common::warningText(
+            code,
+            "la loro eccentricità M / NSd = " + eccentricita + " m supera il massimo di " + massimo +
+                " m che l'elaboratore della sezione della piastra accetta.",
+            "their eccentricity M / NSd = " + eccentricita + " m is beyond the largest of " + massimo +
+                " m that the base-plate section solver takes.");
+    }
+    common::showWarning(
+        program,
+        common::warningText(
+            code, "Lo sforzo normale " + carico + " è troppo piccolo per i momenti " + momento + ": ",
+            "The axial force " + carico + " is too small for the moments " + momento + ": ") +
+            perche +
+            common::warningText(code,
+                                " Inserire NSd = 0 per la sola flessione, oppure uno sforzo normale "
+                                "maggiore. Nessun calcolo eseguito.",
+                                " Enter NSd = 0 for bending alone, or a larger axial force. Nothing was "
+                                "calculated."));
 }
 
 void reportAbnormalEnd(Program& program, std::optional<int> stato) {

@@ -9,6 +9,7 @@
 #include "platform/forms/program.h"
 #include "platform/services/services.h"
 #include "solver_input_file.h"
+#include "solver_load.h"
 
 #include <chrono>
 #include <filesystem>
@@ -64,6 +65,12 @@ bool controllo_applicazione(forms::Program& program, const std::optional<SolverR
 // The solver found no result for the load: the axial force beyond the section's range, or no state
 // of equilibrium within the strain limits; the message of why, in the interface language.
 void reportMissingResult(forms::Program& program, const SolverRun& corsa);
+
+// The load is beyond what the solver reads (`fault`): an axial force other than 0 too small to be
+// one, or one so small beside the moments that the eccentricity passes the solver's bound. Told
+// with NSd, the design moments M1 and M2 and the bound, before the solver is started.
+void reportLoadBeyondSolverBounds(forms::Program& program, double NSd, const DesignMoments& momenti,
+                                  const SolverLoad& load, SolverLoadFault fault);
 
 // The solver did not end by itself with a known exit code (stopped, crashed, or its input refused):
 // `stato` is its exit status (-1 stopped or crashed; nothing unknown).

@@ -1,6 +1,7 @@
 #include "solver_input_file.h"
 
 #include "common/number_text.h"
+#include "solver_load.h"
 #include "steel_law.h"
 
 #include <algorithm>
@@ -38,34 +39,16 @@ std::string solverInputText(const SectionData& dati) {
     riga("   ********************************    ");
     riga("N ");
 
-    // The solver counts compression positive and in N. A zero force cannot be a divisor of the
-    // eccentricities, so the solver gets a token 1 N of compression and the moments themselves as
-    // offsets.
-    const double N = dati.NSd;
-    riga(N == 0 ? common::printedNumber(1) : common::pointText(N * -1 * 1000));
-
     const DesignMoments& m = dati.momenti;
-    const bool specchiato = isGroupA(N, m);
-    double ex = 0;
-    double ey = 0;
-    if (N == 0) {
-        // The token force is a compression: the plain orientation with it turns M1 round, so
-        // that the bending puts the tension on the same anchors as the target moment does.
-        ex = m.M2;
-        ey = -m.M1;
-    } else if (specchiato) {
-        ex = m.M2 / N;
-        ey = -m.M1 / N;
-    } else {
-        ex = -m.M2 / N;
-        ey = m.M1 / N;
-    }
+    const SolverLoad load = solverLoad(dati.NSd, m);
+    riga(dati.NSd == 0 ? common::printedNumber(1) : common::pointText(load.N));
+    const bool specchiato = isGroupA(dati.NSd, m);
     // kNm over kN: metres, unlike every other length of the file. The solver takes them as an
     // offset, a direction and a ratio, and the stresses are read back with the same convention.
     riga("ex");
-    riga(common::pointText(ex));
+    riga(common::pointText(load.ex));
     riga("ey");
-    riga(common::pointText(ey));
+    riga(common::pointText(load.ey));
 
     riga("Numero di Vertici");
     riga(dati.n_vertici);

@@ -77,7 +77,6 @@ const common::MainWindowDesign design{
     .establishesLanguage = false,
     .asksOnCodeClose = false,
     .handsOverToDesigner = false,
-    .tellsMissingDesigner = false,
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "project_commands.h"
 
 #include "common/language.h"
+#include "common/unsaved_changes.h"
 #include "common/warning_box.h"
 #include "masonry/help/help_windows.h"
 #include "muratura.h"
@@ -129,8 +130,7 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
 
 bool mayDiscardProject(Program& program, common::CommonDialog& dialogo) {
     if (!projectChanged(program)) return true;
-    return common::mayLeaveChangedWork(program, unsavedChangesQuestion,
-                                       [&] { return salva_progetto(program, dialogo); });
+    return common::mayLeaveChangedWork(program, [&] { return salva_progetto(program, dialogo); });
 }
 
 void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
@@ -142,7 +142,9 @@ void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
 void apri_progetto(Program& program, common::CommonDialog& dialogo) {
     if (!mayDiscardProject(program, dialogo)) return;
     const int code = common::lingua(program);
-    if (!common::chooseProjectToOpen(program, dialogo, projectFileTexts, projectExtension(code), true))
+    if (!common::chooseProjectToOpen(program, dialogo, projectFileTexts,
+                                     {projectExtension(common::Italian), projectExtension(common::English)},
+                                     true))
         return;
     const fs::path nomefile = dialogo.FileName;
     const ProjectReading lettura = readProject(nomefile);

@@ -1,9 +1,7 @@
-// What the masonry program's File commands say about its project files, and its question before a
-// changed design is left.
+// What the masonry program's File commands say about its project files.
 #pragma once
 
 #include "common/project_save.h"
-#include "common/unsaved_changes.h"
 
 namespace tenacor::masonry::input {
 
@@ -13,13 +11,6 @@ inline constexpr common::ProjectFileTexts projectFileTexts{
     .reminder = {},
     .replaceQuestion = {"Il file {name} esiste già. Sostituirlo?",
                         "The file {name} already exists. Replace it?"},
-};
-
-inline constexpr common::UnsavedChangesQuestion unsavedChangesQuestion{
-    .text = {"Il progetto è stato modificato. Salvare le modifiche?",
-             "The project has been changed. Save the changes?"},
-    .title = {"Attenzione", "Caution"},
-    .buttons = services::MessageButtons::SaveDiscardCancel,
 };
 
 } // namespace tenacor::masonry::input

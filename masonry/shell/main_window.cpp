@@ -66,8 +66,6 @@ const common::MainWindowDesign design{
     .site = {input::settings().testo_sito_italiano, input::settings().testo_sito_inglese,
              input::settings().indirizzo_sito_italiano, input::settings().indirizzo_sito_internazionale},
     .icon = "immagini/muratura/icona.png",
-    // A missing designer leaves nothing to say on the way out.
-    .tellsMissingDesigner = false,
 };
 
 } // namespace

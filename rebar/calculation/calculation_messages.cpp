@@ -124,8 +124,10 @@ std::string messageText(const Stop& stop, Language language, const std::string& 
     case StopReason::bottomReinforcementTooSmall:
     case StopReason::existingTopReinforcementTooSmall:
     case StopReason::existingBottomReinforcementTooSmall:
-        return text + (italian ? " (area necessaria " : " (area required ") + numberText +
-               (italian ? " mm², presente " : " mm², provided ") + secondNumberText + " mm²)";
+        // The two areas by the names the details give them, so that a stopped run still says how
+        // much steel the layer lacks.
+        return text + " (A_s,nec = " + numberText + (italian ? " mm² necessaria" : " mm² required") +
+               ", A_s,eff = " + secondNumberText + (italian ? " mm² presente)" : " mm² provided)");
     case StopReason::topAnchorageAboveLmax:
         // No blank between the number and "mm.", as the product sheet writes it.
         return text + " " + numberText +

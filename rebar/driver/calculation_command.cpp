@@ -12,15 +12,9 @@ using namespace tenacor::forms;
 
 namespace {
 
-constexpr Color neutral = 0xFAF3EE;
 constexpr Color yellow = 0x00FFFF;
 
 } // namespace
-
-void neutralMessage(input::Riprese1& w) {
-    w.messaggio_riprese.setBackColor(neutral);
-    w.messaggio_riprese.setCaption("");
-}
 
 void alarmMessage(input::Riprese1& w, const std::string& text) {
     w.program().services().beep();
@@ -33,7 +27,6 @@ void calcola_riprese(input::Riprese1& w) {
     // before anything is computed; the results of the last run go, since they no longer belong to
     // the boxes.
     if (!valori_calcolabili(w)) {
-        neutralMessage(w);
         w.azzera_risultati_riprese();
         results::hideResultWindows(w.program());
         return;
@@ -51,7 +44,6 @@ void calcola_riprese(input::Riprese1& w) {
                                                "It is necessary to complete all required boxes" + named));
         return;
     }
-    neutralMessage(w);
     w.azzera_risultati_riprese();
     // The marks of an earlier run never stay on.
     for (const char* side : {results::Risultatisup::Name, results::Risultatiinf::Name}) {

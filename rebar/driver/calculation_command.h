@@ -10,8 +10,7 @@ namespace tenacor::rebar::driver {
 
 void calcola_riprese(input::Riprese1& window);
 
-// The status line's two looks.
-void neutralMessage(input::Riprese1& window);
+// The status line's alarm look, with its message and a beep.
 void alarmMessage(input::Riprese1& window, const std::string& text);
 
 } // namespace tenacor::rebar::driver

@@ -209,13 +209,15 @@ void stopRun(input::Riprese1& w, const calc::Stop& stop, calc::Language language
     Program& program = w.program();
     w.azzera_risultati_riprese();
     results::hideResultWindows(program);
+    Control* target = stop.focus != nullptr ? controlNamed(w, stop.focus) : nullptr;
     if (stop.place == calc::StopPlace::messageBox) {
         common::showWarningIn(program, language == calc::Language::italian, message);
-    } else {
-        alarmMessage(w, message);
+        if (target != nullptr) w.focusInView(*target);
+        return;
     }
-    if (stop.focus != nullptr)
-        if (Control* target = controlNamed(w, stop.focus)) w.focusInView(*target);
+    // The focus moves first: a box that its leaving changes clears the status line.
+    if (target != nullptr) w.focusInView(*target);
+    alarmMessage(w, message);
 }
 
 std::string quotedNumber(const calc::Stop& stop, const Writer& out) {

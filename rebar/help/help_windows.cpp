@@ -39,11 +39,31 @@ constexpr std::array<Topic, topicCount> topics = {{
      "smaller.</p>"},
     {5500, 5500, "<p>Classe di resistenza del calcestruzzo esistente secondo EN 206 (C12/15 ... C50/60).</p>",
      "<p>Strength class of the existing concrete after EN 206 (C12/15 ... C50/60).</p>"},
-    {6495, 6495,
-     "<p>Copriferro: distanza tra la superficie della barra e il bordo del calcestruzzo, in mm (almeno "
-     "20 mm).</p>",
-     "<p>Cover: distance between the surface of the bar and the edge of the concrete, in mm (at least "
-     "20 mm).</p>"},
+    // The certified minimum cover as the calculation applies it (installation.cpp), so that the
+    // help asks for what "Calcola" asks for.
+    {10200, 9600,
+     "<h3>Copriferro</h3><p>Distanza tra la superficie della barra e il bordo del calcestruzzo, in mm; "
+     "la casella accetta almeno 20 mm.</p><p>Per le barre post-installate \"Calcola\" chiede almeno il "
+     "copriferro minimo c<sub>min</sub> della certificazione del prodotto (TR 023), che dipende dal metodo "
+     "di perforazione e cresce con la profondità di ancoraggio l<sub>v</sub> (φ diametro della "
+     "barra):</p><p>rotopercussione: c<sub>min</sub> = 30 mm + 0,06 l<sub>v</sub>, con guida di "
+     "perforazione 30 mm + 0,02 l<sub>v</sub>, almeno 2φ;</p><p>rotopercussione ad aria compressa: "
+     "c<sub>min</sub> = 50 mm + 0,08 l<sub>v</sub>, con guida di perforazione 50 mm + 0,02 "
+     "l<sub>v</sub>;</p><p>foro carotato (Tenacor RX 910 Quake, senza guida): c<sub>min</sub> = 30 mm + "
+     "0,06 l<sub>v</sub>, almeno 2φ.</p><p>Con barre da 25 mm in su la costante è di 10 mm maggiore (40 "
+     "mm e 60 mm). Esempio: rotopercussione senza guida, l<sub>v</sub> = 250 mm: c<sub>min</sub> = 30 + "
+     "0,06 × 250 = 45 mm.</p>",
+     "<h3>Concrete cover</h3><p>Distance between the surface of the bar and the edge of the concrete, in "
+     "mm; the box takes at least 20 mm.</p><p>For the post-installed bars \"Calculate\" asks for at least "
+     "the minimum cover c<sub>min</sub> of the product certification (TR 023), which depends on the "
+     "drilling method and grows with the anchorage depth l<sub>v</sub> (φ the diameter of the "
+     "bar):</p><p>rotopercussion: c<sub>min</sub> = 30 mm + 0.06 l<sub>v</sub>, with a drilling aid "
+     "30 mm + 0.02 l<sub>v</sub>, at least 2φ;</p><p>rotopercussion compressed air: c<sub>min</sub> = 50 "
+     "mm + 0.08 l<sub>v</sub>, with a drilling aid 50 mm + 0.02 l<sub>v</sub>;</p><p>cored hole "
+     "(Tenacor RX 910 Quake, without aid): c<sub>min</sub> = 30 mm + 0.06 l<sub>v</sub>, at least "
+     "2φ.</p><p>Bars of 25 mm and more take a constant 10 mm larger (40 mm and 60 mm). Example: "
+     "rotopercussion without aid, l<sub>v</sub> = 250 mm: c<sub>min</sub> = 30 + 0.06 × 250 = 45 "
+     "mm.</p>"},
     {6500, 6500,
      "<p>Armatura esistente superiore e inferiore: diametro, interasse e copriferro delle barre già presenti "
      "nella struttura.</p>",

@@ -40,8 +40,7 @@ void resetToNewProject(Riprese1& w) {
         alpha->setText("1");
     w.ptrasv.setText("0");
     w.Eptrasv.setText("0");
-    w.messaggio_riprese.setBackColor(0xFAF3EE);
-    w.messaggio_riprese.setCaption("");
+    w.clearStatusLine();
     help::closeHelpWindows(w.program());
 }
 

@@ -274,7 +274,10 @@ public:
     void imposta_carico_per_sezione();
     void elenco_prodotti_riprese();
     void liste_prodotto_riprese();
+    // Clears the results, the status line with them: what it says belongs to the input as it was.
     void azzera_risultati_riprese();
+    // The status line's neutral look: the frame's colour, no text.
+    void clearStatusLine();
     void mostra_dettagli();
     // Whether the result boxes hold a calculation of the input as it stands: set by a calculation
     // that passed every check, withdrawn by every clearing of the results. The report writes only

@@ -7,6 +7,9 @@ namespace tenacor::rebar::input {
 using namespace tenacor::forms;
 
 void Riprese1::azzera_risultati_riprese() {
+    // A caution or a stop of the last "Calcola" no longer speaks of the boxes once one changes, as in
+    // the designer and the masonry program.
+    clearStatusLine();
     results::clearResultWindows(program());
     resultsCurrent = false;
     Command2.setVisible(false);
@@ -15,6 +18,11 @@ void Riprese1::azzera_risultati_riprese() {
         result->setText("");
     nbarresup.setCaption("");
     nbarreinf.setCaption("");
+}
+
+void Riprese1::clearStatusLine() {
+    messaggio_riprese.setBackColor(0xFAF3EE);
+    messaggio_riprese.setCaption("");
 }
 
 void Riprese1::mostra_dettagli() {

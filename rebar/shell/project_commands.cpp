@@ -6,6 +6,7 @@
 #include "common/box_number.h"
 #include "common/language.h"
 #include "common/path_text.h"
+#include "common/unsaved_changes.h"
 #include "common/warning_box.h"
 #include "main_window.h"
 #include "project_file_texts.h"
@@ -52,8 +53,7 @@ void markProjectSaved(Program& program) {
 
 bool mayDiscardProject(Program& program) {
     if (!projectChanged(program)) return true;
-    return common::mayLeaveChangedWork(program, unsavedChangesQuestion,
-                                       [&program] { return salva_progetto(program); });
+    return common::mayLeaveChangedWork(program, [&program] { return salva_progetto(program); });
 }
 
 void nuovo_progetto(Program& program) {
@@ -67,8 +67,9 @@ void apri_progetto(Program& program) {
     Riprese1* window = visibleInput(program);
     if (window == nullptr || !mayDiscardProject(program)) return;
     auto& dialog = program.form<MDIForm1>().dialogo_file();
-    if (!common::chooseProjectToOpen(program, dialog, projectFileTexts,
-                                     input::projectExtension(common::lingua(program)), true))
+    if (!common::chooseProjectToOpen(
+            program, dialog, projectFileTexts,
+            {input::projectExtension(common::Italian), input::projectExtension(common::English)}, true))
         return;
     const fs::path chosen = dialog.FileName;
     const input::ProjectRead read = input::readProject(chosen);

@@ -226,31 +226,16 @@ TEST_F(ProjectSave, ALanguageWithoutExtensionSavesNothingAndSaysSo) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
 }
 
-// The question before changed work is left, with each program's words: Save leaves the work only
-// when the save happened, Discard leaves it, Cancel keeps it.
+// The question before changed work is left, one wording for the three programs: Save leaves the
+// work only when the save happened, Discard leaves it, Cancel keeps it.
 TEST_F(ProjectSave, TheUnsavedChangesQuestionLeavesTheWorkOnlyWhenItMay) {
     const struct {
-        const common::UnsavedChangesQuestion& question;
         int lingua;
         const char* text;
         const char* title;
-        MessageButtons buttons;
-    } programs[] = {
-        {designer::input::unsavedChangesQuestion, common::Italian,
-         "Il progetto è stato modificato. Salvare le modifiche?", "Tenacor Software Design 3.0",
-         MessageButtons::SaveDiscardCancel},
-        {designer::input::unsavedChangesQuestion, common::English,
-         "The design has been changed. Save the changes?", "Tenacor Software Design 3.0",
-         MessageButtons::SaveDiscardCancel},
-        {rebar::shell::unsavedChangesQuestion, common::Italian, "Il progetto è stato modificato. Salvarlo?",
-         "Attenzione", MessageButtons::YesNoCancel},
-        {rebar::shell::unsavedChangesQuestion, common::English, "The project has been changed. Save it?",
-         "Caution", MessageButtons::YesNoCancel},
-        {masonry::input::unsavedChangesQuestion, common::Italian,
-         "Il progetto è stato modificato. Salvare le modifiche?", "Attenzione",
-         MessageButtons::SaveDiscardCancel},
-        {masonry::input::unsavedChangesQuestion, common::English,
-         "The project has been changed. Save the changes?", "Caution", MessageButtons::SaveDiscardCancel},
+    } languages[] = {
+        {common::Italian, "Il progetto è stato modificato. Salvare le modifiche?", "Attenzione"},
+        {common::English, "The project has been changed. Save the changes?", "Caution"},
     };
     const struct {
         Answer answer;
@@ -263,13 +248,13 @@ TEST_F(ProjectSave, TheUnsavedChangesQuestionLeavesTheWorkOnlyWhenItMay) {
         {Answer::No, true, true, 0},
         {Answer::Cancel, true, false, 0},
     };
-    for (const auto& p : programs) {
+    for (const auto& p : languages) {
         common::lingua(program) = p.lingua;
         for (const auto& a : answers) {
             SCOPED_TRACE(std::string(p.text) + " " + std::string(services::answerName(a.answer)));
             int saves = 0;
             services.queueAnswer(a.answer);
-            EXPECT_EQ(common::mayLeaveChangedWork(program, p.question,
+            EXPECT_EQ(common::mayLeaveChangedWork(program,
                                                   [&] {
                                                       ++saves;
                                                       return a.saved;
@@ -278,7 +263,7 @@ TEST_F(ProjectSave, TheUnsavedChangesQuestionLeavesTheWorkOnlyWhenItMay) {
             EXPECT_EQ(saves, a.saves);
             EXPECT_EQ(services.messages().back().text, p.text);
             EXPECT_EQ(services.messages().back().title, p.title);
-            EXPECT_EQ(services.messages().back().buttons, p.buttons);
+            EXPECT_EQ(services.messages().back().buttons, MessageButtons::SaveDiscardCancel);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Question);
         }
     }

@@ -7,6 +7,7 @@
 #include "masonry/masonry_program.h"
 #include "masonry/results/results_windows.h"
 #include "platform/headless/headless_services.h"
+#include "stand_in_designer.h"
 #include "tests/temporary_folder.h"
 
 #include <filesystem>
@@ -26,6 +27,7 @@ struct MasonryProgram : ::testing::Test {
 
     MasonryProgram() {
         fs::create_directories(folder);
+        putStandInDesigner(folder);
         masonry::programEntry().defineWindows(program);
     }
     ~MasonryProgram() override { fs::remove_all(folder); }

@@ -85,6 +85,38 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
     EXPECT_EQ(leggi(second), bytes);
 }
 
+// A colleague's project saved in the other language: the Open dialog lists the files of both
+// languages, those of the language in force first, and the file opens with its values, its lists
+// in the language in force.
+TEST_F(MasonryProgram, AProjectOfTheOtherLanguageIsListedAndOpens) {
+    const struct {
+        int saved, opened;
+        const char* filter;
+        const char* leverArm;
+    } casi[] = {
+        {common::Italian, common::English, "file BTERNU|*.BTernu;*.MurTernu", "With non-bearing layer"},
+        {common::English, common::Italian, "file MurTERNU|*.MurTernu;*.BTernu",
+         "Fissaggio con strato non portante"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.filter);
+        progetto(avvia(c.saved, RegionalFormat::italian()));
+        const fs::path file = projectPath(folder / "collega", c.saved);
+        ASSERT_TRUE(Salvafile(program, file));
+        program.unloadAll();
+        Muratura& m = avvia(c.opened, RegionalFormat::english());
+        services.queueFile(services::FileDialogKind::Open, file);
+        program.form<masonry::shell::MDIForm1>().Apri.userClick();
+        EXPECT_EQ(services.dialogs().back().request.filter, c.filter);
+        EXPECT_EQ(m.s1.text(), "150.5");
+        EXPECT_EQ(m.NSd.text(), "-2.5");
+        EXPECT_EQ(m.braccio_leva.text(), c.leverArm);
+        EXPECT_FALSE(projectChanged(program));
+        program.unloadAll();
+        fs::remove(file);
+    }
+}
+
 // Open names the file it refuses: the reason, a line break and the path, in the language in force.
 TEST_F(MasonryProgram, ARefusedFileIsNamed) {
     const struct {

@@ -6,6 +6,7 @@
 #include "masonry/masonry_program.h"
 #include "masonry/shell/main_window.h"
 #include "platform/headless/headless_services.h"
+#include "stand_in_designer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,7 @@ struct Session {
     explicit Session(fs::path where)
         : folder(std::move(where)), services(folder, RegionalFormat::italian(), services::languageItalian) {
         fs::create_directories(folder);
+        putStandInDesigner(folder);
         std::ofstream(folder / "lang.ini", std::ios::binary) << " 3\r\n";
         masonry::programEntry().defineWindows(program);
         masonry::programEntry().start(program);

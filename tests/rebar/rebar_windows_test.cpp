@@ -1,6 +1,8 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "platform/headless/headless_services.h"
+#include "rebar/calculation/installation.h"
+#include "rebar/help/help_windows.h"
 #include "rebar/input/riprese1.h"
 #include "rebar/rebar_program.h"
 #include "rebar/results/result_windows.h"
@@ -134,11 +136,15 @@ TEST_F(RebarProgram, ANewProjectIsSavedAsItsDerivedFile) {
     }
 }
 
+// Files of both languages open in an Italian session, the Open dialog listing both, and are saved
+// with the Italian extension byte for byte.
 TEST_F(RebarProgram, OpenedProjectsAreSavedByteForByte) {
     for (const char* name : {"joint_it.RebarITATernu", "anchorage_en.RebarENTernu", "new_it.RebarITATernu"}) {
         start(common::Italian, RegionalFormat::italian());
         services->queueFile(FileDialogKind::Open, fixture(name));
         main().Apri.userClick();
+        EXPECT_EQ(services->dialogs().back().request.filter,
+                  "file RebarTERNU|*.RebarITATernu;*.RebarENTernu");
         const std::string stem = fs::path(name).stem().string();
         services->queueFile(FileDialogKind::Save, folder / stem);
         main().Salva.userClick();
@@ -150,6 +156,7 @@ TEST_F(RebarProgram, AProjectIsRestoredWithItsListsAndLocks) {
     auto& w = start(common::English, RegionalFormat::english());
     services->queueFile(FileDialogKind::Open, fixture("anchorage_en.RebarENTernu"));
     main().Apri.userClick();
+    EXPECT_EQ(services->dialogs().back().request.filter, "file RebarTERNU|*.RebarENTernu;*.RebarITATernu");
     EXPECT_TRUE(w.Option3.value());
     EXPECT_TRUE(w.Option6.value());
     EXPECT_TRUE(w.NEd.locked());
@@ -221,7 +228,7 @@ TEST_F(RebarProgram, NewAndClosingAskBeforeAChangedProjectIsLost) {
     w.MEd.userType("50");
     services->queueAnswer(Answer::Cancel);
     main().Nuovo.userClick();
-    EXPECT_EQ(services->messages().back().text, "The project has been changed. Save it?");
+    EXPECT_EQ(services->messages().back().text, "The project has been changed. Save the changes?");
     EXPECT_EQ(w.MEd.text(), "50");
     services->queueAnswer(Answer::Cancel);
     program->unload(main(), forms::UnloadMode::UserClose);
@@ -250,6 +257,8 @@ TEST_F(RebarProgram, EveryInputChangeClearsTheResults) {
         program->form<results::DatiCertR>().lmax_sup.setText("1200");
         w.Command2.setVisible(true);
         w.Command3.setVisible(true);
+        w.messaggio_riprese.setBackColor(0x00FFFF);
+        w.messaggio_riprese.setCaption("Attenzione!");
     };
     w.Option9.setValue(true); // widths open
     const std::function<void()> changes[] = {
@@ -279,6 +288,55 @@ TEST_F(RebarProgram, EveryInputChangeClearsTheResults) {
         EXPECT_EQ(program->form<results::DatiCertR>().lmax_sup.text(), "");
         EXPECT_FALSE(w.Command2.visible());
         EXPECT_FALSE(w.Command3.visible());
+        // The status line speaks of the input before the change: it goes too.
+        EXPECT_EQ(w.messaggio_riprese.caption(), "");
+        EXPECT_EQ(w.messaggio_riprese.backColor(), 0xFAF3EEu);
+    }
+}
+
+// The cover help states the certified minimum cover as "Calcola" applies it: each drilling rule's
+// constant and factor of l_v, taken from the calculation at l_v 0 and 1000 mm, with the format's
+// decimal separator, and the 10 mm more of the large bars.
+TEST_F(RebarProgram, TheCoverHelpStatesTheMinimumCoverThatCalcolaAsksFor) {
+    namespace calc = calculation;
+    const struct {
+        calc::Drilling drilling;
+        bool aid;
+        calc::Product product;
+    } rules[] = {
+        {calc::Drilling::hammer, false, calc::Product::RX_720},
+        {calc::Drilling::hammer, true, calc::Product::RX_720},
+        {calc::Drilling::compressedAirHammer, false, calc::Product::ZR_LS},
+        {calc::Drilling::compressedAirHammer, true, calc::Product::ZR_LS},
+        {calc::Drilling::coredHole, false, calc::Product::RX_910_Quake},
+    };
+    for (const int code : {common::Italian, common::English}) {
+        const RegionalFormat format =
+            code == common::Italian ? RegionalFormat::italian() : RegionalFormat::english();
+        auto& w = start(code, format);
+        w.Image15.userClick();
+        const auto& help =
+            static_cast<help::HelpWindow&>(program->form(help::helpWindowName(4, code == common::English)));
+        const std::string text = help.document().richText();
+        for (const auto& r : rules) {
+            const double constant = calc::copriferro_min(r.drilling, r.aid, r.product, 12, 0);
+            const double factor =
+                (calc::copriferro_min(r.drilling, r.aid, r.product, 12, 1000) - constant) / 1000;
+            // At l_v 1000 mm no floor of 2 phi applies to a 25 mm bar either.
+            EXPECT_NEAR(calc::copriferro_min(r.drilling, r.aid, r.product, 25, 1000) - constant -
+                            1000 * factor,
+                        10, 1e-9);
+            const std::string rule = common::fixedTextTrimmed(constant, 0, format) + " mm + " +
+                                     common::fixedText(factor, 2, format) + " l<sub>v</sub>";
+            EXPECT_NE(text.find(rule), std::string::npos) << rule;
+        }
+        EXPECT_NE(text.find("10 mm"), std::string::npos);
+        // The example: hammer drilling without aid, l_v 250 mm.
+        const double example =
+            calc::copriferro_min(calc::Drilling::hammer, false, calc::Product::RX_720, 12, 250);
+        EXPECT_NE(text.find(common::fixedText(0.06, 2, format) +
+                            " × 250 = " + common::fixedTextTrimmed(example, 0, format) + " mm"),
+                  std::string::npos);
     }
 }
 

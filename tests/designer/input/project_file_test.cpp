@@ -203,7 +203,7 @@ TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
 }
 
 // Positions and item texts do not depend on the language: a project saved in English opens in
-// Italian with the same choices.
+// Italian with the same choices, and the Italian Open dialog lists it beside the Italian files.
 TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
     InputWindow& en = apri(base::rodFamily, common::English, RegionalFormat::english());
     en.condizione_cls.userChoose(2);
@@ -221,6 +221,7 @@ TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
     InputWindow& it = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     services.queueFile(FileDialogKind::Open, "inglese.ternuTR");
     designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
+    EXPECT_EQ(services.dialogs().back().request.filter, "file TERNU|*.ternuBF;*.ternuTR");
     EXPECT_EQ(it.condizione_cls.text(), "CLS Non Fessurato");
     EXPECT_EQ(it.prodotto.text(), prodotto);
     EXPECT_EQ(it.d.listIndex(), d);

@@ -2,6 +2,7 @@
 // numbers in it (the sign of the axial force, a zero force, the mirrored orientation of group A,
 // the concrete strength, the number forms of the outline and the steel points).
 #include "designer/section/solver_input_file.h"
+#include "designer/section/solver_load.h"
 
 #include <cmath>
 #include <filesystem>
@@ -180,6 +181,35 @@ namespace {
 
 // Nothing that is not finite reaches "1.in": neither a box nor the moment that N e makes of two
 // finite boxes (1e200 kN at 1e200 mm).
+// The solver reads an axial force other than 0 of at least 1E-30 N and offsets M / NSd (m) within
+// ±1E18, each as the file writes it: a tiny NSd beside a moment is known as such before the file
+// is written.
+TEST(SolverInputFile, ALoadBeyondTheSolversBoundsIsKnownBeforeItIsWritten) {
+    using enum SolverLoadFault;
+    const struct {
+        double NSd, M1, M2; // kN, kNm
+        SolverLoadFault fault;
+    } casi[] = {
+        {12, -3, 5, none},
+        // No force: the token 1 N, the moments themselves as offsets.
+        {0, 1e6, -1e6, none},
+        // 1 / 1E-18 is 1E18 once written with 15 digits: at the bound, taken.
+        {1e-18, 1, 0, none},
+        {1e-18, 1.001, 0, eccentricityTooLarge},
+        {1e-20, 1, 0, eccentricityTooLarge},
+        // A compression, the offset on the other axis: ex = -M2 / N = 2E20.
+        {-1e-20, 0, 2, eccentricityTooLarge},
+        // 1E-33 kN is the least force, 1E-30 N; below it the force is refused whatever the moments.
+        {1e-33, 1e-20, 0, none},
+        {9e-34, 1e-20, 0, forceTooSmall},
+        {-1e-34, 5, 5, forceTooSmall},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.NSd << " " << c.M1 << " " << c.M2);
+        EXPECT_EQ(solverLoadFault(solverLoad(c.NSd, {c.M1, c.M2})), c.fault);
+    }
+}
+
 TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
     EXPECT_TRUE(tenacor::designer::section::allFinite(quattro_barre()));
     using Modifica = void (*)(SectionData&);

@@ -3,6 +3,7 @@
 # last message is that of the edge), and the corrected design is a changed one, so Exit offers to
 # save it.
 lang 1
+put tenacor-designer ../fixtures/program.sh
 start
 put corrected.BTernu ../fixtures/corrected_on_open.BTernu
 answer open corrected.BTernu

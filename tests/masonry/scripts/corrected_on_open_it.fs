@@ -2,6 +2,7 @@
 # distance c1 (30) are below their minima is corrected on Open (120 and 50, with the field checks'
 # messages), and Exit offers to save the corrected design.
 lang 3
+put tenacor-designer ../fixtures/program.sh
 start
 put corrected.BTernu ../fixtures/corrected_on_open.BTernu
 answer open corrected.BTernu

@@ -2,6 +2,7 @@
 # question in English; a Save that cannot write its file keeps the design; a verified design is
 # not a changed one; Save on the way out writes the design before the main designer starts.
 lang 1
+put tenacor-designer ../fixtures/program.sh
 start
 set Muratura.Text50 100
 set Muratura.Text54 200

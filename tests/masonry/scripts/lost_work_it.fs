@@ -3,6 +3,7 @@
 # design differs from the one last saved, opened or created. Cancel, and a Save whose dialog is
 # cancelled, keep the design and the program.
 lang 3
+put tenacor-designer ../fixtures/program.sh
 start
 set Muratura.Text50 150.5
 set Muratura.Text55 12.5

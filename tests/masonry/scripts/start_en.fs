@@ -34,6 +34,10 @@ answer msgbox ok
 click MDIForm1.RXsA
 expect-msgbox-title Caution
 shot muratura_en
+# Closing starts the main designer; a missing one is told, and the program ends all the same.
+answer msgbox ok
 close MDIForm1
 expect-started tenacor-designer
+expect-msgbox The program cannot be started:\n{folder}/tenacor-designer
+expect-msgbox-title Caution
 expect-ended

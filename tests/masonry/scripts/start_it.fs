@@ -46,7 +46,11 @@ shot muratura_it
 # New closes the help windows.
 click MDIForm1.Nuovo
 expect Help1M.Loaded False
-# Exit starts the main designer and ends.
+# Exit starts the main designer and ends; a designer missing from the program folder is told, in
+# the words of the rebar program.
+answer msgbox ok
 click MDIForm1.Esci
 expect-started tenacor-designer
+expect-msgbox Impossibile avviare il programma:\n{folder}/tenacor-designer
+expect-msgbox-title Attenzione
 expect-ended

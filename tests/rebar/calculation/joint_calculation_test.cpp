@@ -120,10 +120,10 @@ TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
     EXPECT_NEAR(run.stop->secondValue, 565.49, 1e-9);
     EXPECT_EQ(messageText(*run.stop, Language::italian, "612,28", "565,49"),
               "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata "
-              "(area necessaria 612,28 mm², presente 565,49 mm²)");
+              "(A_s,nec = 612,28 mm² necessaria, A_s,eff = 565,49 mm² presente)");
     EXPECT_EQ(messageText(*run.stop, Language::english, "612.28", "565.49"),
-              "Reinforcement is not enough: enter higher post-installed top reinforcement (area required "
-              "612.28 mm², provided 565.49 mm²)");
+              "Reinforcement is not enough: enter higher post-installed top reinforcement (A_s,nec = "
+              "612.28 mm² required, A_s,eff = 565.49 mm² provided)");
     in.MEd = -50;
     run = calculateJoint(in);
     ASSERT_TRUE(run.stop);
@@ -131,7 +131,7 @@ TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
     EXPECT_NEAR(run.stop->value, 612.28, 1e-9);
     EXPECT_EQ(messageText(*run.stop, Language::italian, "612,28", "565,49"),
               "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata "
-              "(area necessaria 612,28 mm², presente 565,49 mm²)");
+              "(A_s,nec = 612,28 mm² necessaria, A_s,eff = 565,49 mm² presente)");
 }
 
 TEST(JointRun, AMetreOfBarsAt452IsTooLittleForTheCoverExample) {
@@ -566,25 +566,25 @@ TEST(MessageTexts, InBothLanguages) {
          "Enter existing bottom reinforcement"},
         // Too little steel quotes the area needed and the area there.
         {StopReason::topReinforcementTooSmall,
-         "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata (area "
-         "necessaria 479,90 mm², presente 261,80 mm²)",
-         "Reinforcement is not enough: enter higher post-installed top reinforcement (area required 479.90 "
-         "mm², provided 261.80 mm²)"},
+         "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata "
+         "(A_s,nec = 479,90 mm² necessaria, A_s,eff = 261,80 mm² presente)",
+         "Reinforcement is not enough: enter higher post-installed top reinforcement (A_s,nec = 479.90 "
+         "mm² required, A_s,eff = 261.80 mm² provided)"},
         {StopReason::bottomReinforcementTooSmall,
-         "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata (area "
-         "necessaria 479,90 mm², presente 261,80 mm²)",
-         "Reinforcement is not enough: enter higher post-installed bottom reinforcement (area required "
-         "479.90 mm², provided 261.80 mm²)"},
+         "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata "
+         "(A_s,nec = 479,90 mm² necessaria, A_s,eff = 261,80 mm² presente)",
+         "Reinforcement is not enough: enter higher post-installed bottom reinforcement (A_s,nec = "
+         "479.90 mm² required, A_s,eff = 261.80 mm² provided)"},
         {StopReason::existingTopReinforcementTooSmall,
          "Armatura esistente superiore non sufficiente: la sovrapposizione trasmette solo la forza che "
-         "l'armatura esistente porta (area necessaria 479,90 mm², presente 261,80 mm²)",
+         "l'armatura esistente porta (A_s,nec = 479,90 mm² necessaria, A_s,eff = 261,80 mm² presente)",
          "Existing top reinforcement is not enough: a lap transmits only the force that the existing "
-         "reinforcement carries (area required 479.90 mm², provided 261.80 mm²)"},
+         "reinforcement carries (A_s,nec = 479.90 mm² required, A_s,eff = 261.80 mm² provided)"},
         {StopReason::existingBottomReinforcementTooSmall,
          "Armatura esistente inferiore non sufficiente: la sovrapposizione trasmette solo la forza che "
-         "l'armatura esistente porta (area necessaria 479,90 mm², presente 261,80 mm²)",
+         "l'armatura esistente porta (A_s,nec = 479,90 mm² necessaria, A_s,eff = 261,80 mm² presente)",
          "Existing bottom reinforcement is not enough: a lap transmits only the force that the existing "
-         "reinforcement carries (area required 479.90 mm², provided 261.80 mm²)"},
+         "reinforcement carries (A_s,nec = 479.90 mm² required, A_s,eff = 261.80 mm² provided)"},
     };
     for (const Row& row : rows) {
         const Stop stop{row.reason, StopPlace::messageBox, nullptr, 479.90, {}, 261.80};

@@ -16,4 +16,4 @@ expect Riprese1.Text24 20
 expect Riprese1.Text40 1
 answer msgbox cancel
 click MDIForm1.Nuovo
-expect-msgbox The project has been changed. Save it?
+expect-msgbox The project has been changed. Save the changes?

@@ -18,7 +18,7 @@ expect Riprese1.Text40 1
 expect Riprese1.Text32 45
 answer msgbox cancel
 click MDIForm1.Nuovo
-expect-msgbox Il progetto è stato modificato. Salvarlo?
+expect-msgbox Il progetto è stato modificato. Salvare le modifiche?
 expect Riprese1.Text24 20
 # Calcola takes the values the boxes hold now (a cover of 20 then falls short of its minimum).
 click Riprese1.Command1

@@ -6,7 +6,7 @@ lang 1
 include serviceability_joint_en.part
 include existing_bars_joint.part
 click Riprese1.Command1
-expect Riprese1.Label35 Existing top reinforcement is not enough: a lap transmits only the force that the existing reinforcement carries (area required 479.90 mm², provided 261.80 mm²)
+expect Riprese1.Label35 Existing top reinforcement is not enough: a lap transmits only the force that the existing reinforcement carries (A_s,nec = 479.90 mm² required, A_s,eff = 261.80 mm² provided)
 expect Riprese1.Command2.Visible False
 expect Riprese1.Text18 
 expect Risultatisup.Text59 
@@ -24,4 +24,4 @@ set Riprese1.Text24 45
 choose Riprese1.Combo8 12
 set Riprese1.Text32 45
 click Riprese1.Command1
-expect Riprese1.Label35 Reinforcement is not enough: enter higher post-installed top reinforcement (area required 623.59 mm², provided 565.49 mm²)
+expect Riprese1.Label35 Reinforcement is not enough: enter higher post-installed top reinforcement (A_s,nec = 623.59 mm² required, A_s,eff = 565.49 mm² provided)

@@ -11,7 +11,7 @@ answer open joint.RebarITATernu
 click MDIForm1.Apri
 include existing_bars_joint.part
 click Riprese1.Command1
-expect Riprese1.Label35 Armatura esistente superiore non sufficiente: la sovrapposizione trasmette solo la forza che l'armatura esistente porta (area necessaria 479,90 mm², presente 261,80 mm²)
+expect Riprese1.Label35 Armatura esistente superiore non sufficiente: la sovrapposizione trasmette solo la forza che l'armatura esistente porta (A_s,nec = 479,90 mm² necessaria, A_s,eff = 261,80 mm² presente)
 expect Riprese1.Label35.BackColor &H0000FFFF&
 expect-beeps 1
 expect Riprese1.Command2.Visible False
@@ -25,5 +25,5 @@ shot esistenti_insufficienti_it
 # The mirror, M -65: the existing bottom bars.
 set Riprese1.Text5 -65
 click Riprese1.Command1
-expect Riprese1.Label35 Armatura esistente inferiore non sufficiente: la sovrapposizione trasmette solo la forza che l'armatura esistente porta (area necessaria 479,90 mm², presente 261,80 mm²)
+expect Riprese1.Label35 Armatura esistente inferiore non sufficiente: la sovrapposizione trasmette solo la forza che l'armatura esistente porta (A_s,nec = 479,90 mm² necessaria, A_s,eff = 261,80 mm² presente)
 expect Riprese1.Command2.Visible False

@@ -6,7 +6,7 @@ start
 set Riprese1.Text5 50
 answer msgbox cancel
 click MDIForm1.Esci
-expect-msgbox The project has been changed. Save it?
+expect-msgbox The project has been changed. Save the changes?
 expect MDIForm1.Visible True
 answer msgbox no
 close MDIForm1

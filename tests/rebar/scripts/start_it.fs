@@ -58,7 +58,7 @@ click Riprese1.Image15
 expect Help4R.Visible True
 expect Help4R.Left 0
 expect Help4R.Top 0
-expect Help4R.Width 6495
+expect Help4R.Width 10200
 expect Help4R.Caption Aiuto
 shot help4_it
 click Riprese1.Image13
@@ -75,6 +75,7 @@ expect-shell Guida alla progettazione rebar.pdf
 answer msgbox ok
 click MDIForm1.Esci
 expect-started tenacor-designer
+expect-msgbox Impossibile avviare il programma:\n{folder}/tenacor-designer
 expect-msgbox-title Attenzione
 expect Help1R.Loaded False
 expect-ended

@@ -10,10 +10,14 @@ click Riprese1.Command1
 expect-msgbox Enter a value for bending moment
 expect Riprese1.Label35                                                 Caution!                                                             It is necessary to complete all required boxes (Loads: bending moment).
 expect Riprese1.ActiveControl Text5
+# The caution goes as soon as the box it names is filled.
+set Riprese1.Text5 20
+expect Riprese1.Label35 
+expect Riprese1.Label35.BackColor &H00FAF3EE&
 answer msgbox no
 answer open wider.RebarENTernu
 click MDIForm1.Apri
-expect-msgbox The project has been changed. Save it?
+expect-msgbox The project has been changed. Save the changes?
 expect Riprese1.Option9.Value True
 expect Riprese1.Text7 300
 expect Riprese1.Text12 400

@@ -8,6 +8,11 @@ expect Riprese1.Label35                                              Attenzione!
 expect Riprese1.Label35.BackColor &H0000FFFF&
 expect Riprese1.ActiveControl Text3
 expect-beeps 1
+# Filling the box makes the caution stale: it goes at the change, before the next "Calcola".
+set Riprese1.Text3 0
+expect Riprese1.Label35 
+expect Riprese1.Label35.BackColor &H00FAF3EE&
+answer msgbox discard
 answer open joint.RebarITATernu
 click MDIForm1.Apri
 expect Riprese1.Label35 
@@ -15,7 +20,7 @@ expect Riprese1.Label35
 # the area that the tie of 271,12 kN needs, 271,12 / 434,78 x 1000 = 623,59 mm², and the 565,49 there.
 set Riprese1.Text3 100
 click Riprese1.Command1
-expect Riprese1.Label35 Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata (area necessaria 623,59 mm², presente 565,49 mm²)
+expect Riprese1.Label35 Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata (A_s,nec = 623,59 mm² necessaria, A_s,eff = 565,49 mm² presente)
 expect Riprese1.Command2.Visible False
 expect Risultatisup.Text59 
 expect Riprese1.Text18 

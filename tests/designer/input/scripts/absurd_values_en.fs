@@ -42,5 +42,5 @@ expect Ancoraggi1.Text14 148.5
 expect Ancoraggi1.ActiveControl Text14
 answer msgbox cancel
 click MDIForm1.Nuovo
-expect-msgbox The design has been changed. Save the changes?
+expect-msgbox The project has been changed. Save the changes?
 expect Ancoraggi1.Text14 148.5

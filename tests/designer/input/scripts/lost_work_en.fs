@@ -30,16 +30,16 @@ expect MDIForm1.Salva.Shortcut Ctrl+S
 # Cancel keeps everything, whichever command asked.
 answer msgbox cancel
 click MDIForm1.Nuovo
-expect-msgbox The design has been changed. Save the changes?
-expect-msgbox-title Tenacor Software Design 3.0
+expect-msgbox The project has been changed. Save the changes?
+expect-msgbox-title Caution
 expect Ancoraggi1.Text55 12
 answer msgbox cancel
 click MDIForm1.Apri
-expect-msgbox The design has been changed. Save the changes?
+expect-msgbox The project has been changed. Save the changes?
 expect Ancoraggi1.Text55 12
 answer msgbox cancel
 click MDIForm1.Esci
-expect-msgbox The design has been changed. Save the changes?
+expect-msgbox The project has been changed. Save the changes?
 expect MDIForm1.Visible True
 expect Ancoraggi1.Text3 -3
 # The inner windows stay when the user closes them.

@@ -31,7 +31,7 @@ expect MDIForm1.Salva.Shortcut Ctrl+S
 answer msgbox cancel
 click MDIForm1.Nuovo
 expect-msgbox Il progetto è stato modificato. Salvare le modifiche?
-expect-msgbox-title Tenacor Software Design 3.0
+expect-msgbox-title Attenzione
 expect Ancoraggi1.Text55 12
 answer msgbox cancel
 click MDIForm1.Apri
