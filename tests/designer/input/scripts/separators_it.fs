@@ -28,6 +28,9 @@ type Ancoraggi1.Text55 1.000,5
 expect-msgbox La casella NSd non accetta il punto dopo una cifra: il separatore decimale è la virgola (12,5) e un numero si scrive senza separatore delle migliaia (1000).
 expect-beeps 0
 expect Ancoraggi1.Text55 1000.5
+# 1000,5 / 4 = 250,125 on each rod, shown 250,13.
+click Ancoraggi3.Command1
+expect Ancoraggi3.Text13 250,13
 set Ancoraggi1.Text55 
 answer msgbox ok
 answer msgbox ok
