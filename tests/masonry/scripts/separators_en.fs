@@ -25,12 +25,7 @@ answer msgbox ok
 set Muratura.Text55 1,125
 expect-msgbox The value pasted into NSd (1,125): a comma followed by three digits may separate thousands. Type the number without a thousands separator (1125), or with the point (1.125) if it has three decimals.
 expect Muratura.Text55 20
-answer msgbox discard
-answer open cut.BTernu
-answer msgbox ok
-click MDIForm1.Apri
-expect-msgbox The selected file is not a valid project file: line 34 (sigmad), the value (0) has no line end: the file was cut short, and the value may be cut with it.\n{folder}/cut.BTernu
-expect Muratura.Text55 20
+include cut_inside_en.part
 # The whole file, with its line end, opens with sigma_d 0.3.
 answer msgbox discard
 answer open whole.BTernu

@@ -33,9 +33,4 @@ type Muratura.Text55 1.000,5
 expect-msgbox The box NSd does not take a point after a digit: the decimal separator is the comma (12,5), and a number is typed without a thousands separator (1000).
 expect Muratura.Text55 1000.5
 set Muratura.Text55 20
-answer msgbox discard
-answer open cut.BTernu
-answer msgbox ok
-click MDIForm1.Apri
-expect-msgbox The selected file is not a valid project file: line 34 (sigmad), the value (0) has no line end: the file was cut short, and the value may be cut with it.\n{folder}/cut.BTernu
-expect Muratura.Text55 20
+include cut_inside_en.part
