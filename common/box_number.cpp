@@ -4,33 +4,11 @@
 #include "number_text.h"
 #include "warning_box.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tenacor::common {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::string_view withoutBlanks(std::string_view text) {
-    const auto begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) return {};
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
-// The two readings a text that reads like thousands may have, as the box would hold them: without
-// the separator ("1000") and as a decimal with a fourth decimal ("1.0000").
-std::pair<std::string, std::string> readingsOfThousands(std::string_view text) {
-    std::string whole(withoutBlanks(text));
-    std::string decimal = whole;
-    std::replace(decimal.begin(), decimal.end(), ',', '.');
-    whole.erase(std::remove_if(whole.begin(), whole.end(), [](char c) { return c == '.' || c == ','; }),
-                whole.end());
-    return {whole, decimal + "0"};
-}
 
 // Whether the digits of a number's text before its exponent hold one other than 0.
 bool hasSignificantDigit(std::string_view text) {
@@ -38,18 +16,54 @@ bool hasSignificantDigit(std::string_view text) {
     return mantissa.find_first_of("123456789") != std::string_view::npos;
 }
 
-std::string belowLeastText(const std::string& name, BoxSign sign, const std::string& least, int code) {
+std::string belowLeastText(const std::string& subjectIt, const std::string& subjectEn, BoxSign sign,
+                           const std::string& least, int code) {
     if (sign == BoxSign::positive)
+        return warningText(
+            code, subjectIt + " non può essere usato nel calcolo: deve essere maggiore di " + least + ".",
+            subjectEn + " cannot be used in the calculation: it must be greater than " + least + ".");
+    return warningText(
+        code, subjectIt + " non può essere usato nel calcolo: non può essere minore di " + least + ".",
+        subjectEn + " cannot be used in the calculation: it may not be less than " + least + ".");
+}
+
+constexpr std::size_t longestQuote = 24;
+
+std::string quoted(const std::string& text) {
+    return text.size() > longestQuote ? text.substr(0, longestQuote) + "..." : text;
+}
+
+// The message of a fault said of a subject: "Il valore di e1 (-5)" in a window, "il valore (-5)" of
+// a file's line.
+std::string faultText(BoxNumberFault fault, const BoxName& box, const std::string& subjectIt,
+                      const std::string& subjectEn, double limit, int code,
+                      const services::RegionalFormat& format) {
+    const std::string unit = *box.unit != '\0' ? std::string(" ") + box.unit : "";
+    switch (fault) {
+    case BoxNumberFault::notANumber:
+        return warningText(code, subjectIt + " non è un numero: correggerlo per eseguire il calcolo.",
+                           subjectEn + " is not a number: correct it to run the calculation.");
+    case BoxNumberFault::belowLeast:
+        return belowLeastText(subjectIt, subjectEn, box.sign, fixedText(0, 0, format) + unit, code);
+    case BoxNumberFault::tooSmall: {
+        const std::string least = generalText(smallestMagnitude, format) + unit;
         return warningText(code,
-                           "Il valore di " + name +
-                               " non può essere usato nel calcolo: deve essere maggiore di " + least + ".",
-                           "The value of " + name +
-                               " cannot be used in the calculation: it must be greater than " + least + ".");
-    return warningText(code,
-                       "Il valore di " + name +
-                           " non può essere usato nel calcolo: non può essere minore di " + least + ".",
-                       "The value of " + name +
-                           " cannot be used in the calculation: it may not be less than " + least + ".");
+                           subjectIt +
+                               " non può essere usato nel calcolo: è troppo piccolo; un numero diverso da 0 "
+                               "non può essere minore di " +
+                               least + " in valore assoluto.",
+                           subjectEn +
+                               " cannot be used in the calculation: it is too small; a number other than 0 "
+                               "may not be less than " +
+                               least + " in magnitude.");
+    }
+    case BoxNumberFault::beyondLimit: break;
+    }
+    const std::string largest = fixedText(limit, 0, format, format.groupSeparator != '\0') + unit;
+    return warningText(
+        code,
+        subjectIt + " non può essere usato nel calcolo: in valore assoluto non può superare " + largest + ".",
+        subjectEn + " cannot be used in the calculation: its magnitude may not exceed " + largest + ".");
 }
 
 } // namespace
@@ -63,17 +77,6 @@ const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view contro
 bool belowNumberRange(std::string_view text) {
     const std::optional<double> value = boxValue(text);
     return value && std::fabs(*value) < smallestMagnitude && hasSignificantDigit(text);
-}
-
-bool readsLikeThousands(std::string_view text) {
-    text = withoutBlanks(text);
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-    const auto separator = text.find_first_of(".,");
-    if (separator == std::string_view::npos || separator == 0 || text.front() == '0') return false;
-    const std::string_view whole = text.substr(0, separator);
-    const std::string_view after = text.substr(separator + 1);
-    return std::all_of(whole.begin(), whole.end(), isDigit) && after.size() == 3 &&
-           std::all_of(after.begin(), after.end(), isDigit);
 }
 
 std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit, BoxSign sign) {
@@ -96,65 +99,21 @@ std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit
     return std::nullopt;
 }
 
-std::optional<BoxNumberFault> typedNumberFault(std::string_view text, double limit, BoxSign sign) {
-    if (const auto fault = boxNumberFault(text, limit, sign)) return fault;
-    if (readsLikeThousands(text)) return BoxNumberFault::thousandsSeparator;
-    return std::nullopt;
-}
-
 std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::string_view text, double limit,
                              int code, const services::RegionalFormat& format) {
-    constexpr std::size_t longestQuote = 24;
-    const std::string quoted =
-        text.size() > longestQuote ? std::string(text.substr(0, longestQuote)) + "..." : std::string(text);
-    const std::string name = warningText(code, box.italian, box.english) + " (" + quoted + ")";
-    const std::string unit = *box.unit != '\0' ? std::string(" ") + box.unit : "";
-    switch (fault) {
-    case BoxNumberFault::notANumber:
-        return warningText(code,
-                           "Il valore di " + name + " non è un numero: correggerlo per eseguire il calcolo.",
-                           "The value of " + name + " is not a number: correct it to run the calculation.");
-    case BoxNumberFault::belowLeast:
-        return belowLeastText(name, box.sign, fixedText(0, 0, format) + unit, code);
-    case BoxNumberFault::thousandsSeparator: {
-        const auto [whole, decimal] = readingsOfThousands(text);
-        return warningText(
-            code,
-            "Il valore di " + name +
-                " non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe "
-                "separare le migliaia. Scrivere il numero senza separatore delle migliaia (" +
-                whole + "), oppure con un quarto decimale (" + decimal + ") se ha tre decimali.",
-            "The value of " + name +
-                " cannot be used in the calculation: a separator followed by three digits may "
-                "separate thousands. Type the number without a thousands separator (" +
-                whole + "), or with a fourth decimal (" + decimal + ") if it has three decimals.");
-    }
-    case BoxNumberFault::tooSmall: {
-        const std::string least = generalText(smallestMagnitude, format) + unit;
-        return warningText(code,
-                           "Il valore di " + name +
-                               " non può essere usato nel calcolo: è troppo piccolo; un numero diverso da 0 "
-                               "non può essere minore di " +
-                               least + " in valore assoluto.",
-                           "The value of " + name +
-                               " cannot be used in the calculation: it is too small; a number other than 0 "
-                               "may not be less than " +
-                               least + " in magnitude.");
-    }
-    case BoxNumberFault::beyondLimit: break;
-    }
-    const std::string largest = fixedText(limit, 0, format, true) + unit;
-    return warningText(
-        code,
-        "Il valore di " + name + " non può essere usato nel calcolo: in valore assoluto non può superare " +
-            largest + ".",
-        "The value of " + name + " cannot be used in the calculation: its magnitude may not exceed " +
-            largest + ".");
+    const std::string name =
+        warningText(code, box.italian, box.english) + " (" + quoted(shownNumber(text, format)) + ")";
+    return faultText(fault, box, "Il valore di " + name, "The value of " + name, limit, code, format);
+}
+
+std::string boxValueFaultText(BoxNumberFault fault, const BoxName& box, std::string_view value, double limit,
+                              int code, const services::RegionalFormat& format) {
+    const std::string shown = "(" + quoted(std::string(value)) + ")";
+    return faultText(fault, box, "il valore " + shown, "the value " + shown, limit, code, format);
 }
 
 std::string boxText(double value) {
-    const std::string text = pointText(value);
-    return readsLikeThousands(text) ? text + "0" : text;
+    return pointText(value);
 }
 
 std::optional<BoxRefusal> refuseFirstBoxAtFault(forms::Program& program, std::span<const BoxToRead> boxes,
@@ -162,7 +121,7 @@ std::optional<BoxRefusal> refuseFirstBoxAtFault(forms::Program& program, std::sp
     for (const BoxToRead& read : boxes) {
         if (!read.box->visible() || read.box->locked()) continue;
         const std::string text = read.box->text();
-        const std::optional<BoxNumberFault> fault = typedNumberFault(text, limit, read.name.sign);
+        const std::optional<BoxNumberFault> fault = boxNumberFault(text, limit, read.name.sign);
         if (!fault) continue;
         std::string message = boxNumberMessage(*fault, read.name, text, limit, lingua(program),
                                                program.services().numberFormat());

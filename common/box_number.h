@@ -19,11 +19,10 @@
 namespace tenacor::common {
 
 enum class BoxNumberFault {
-    notANumber,         // the text is not one number as a whole
-    beyondLimit,        // a number whose magnitude exceeds the limit, or beyond every finite value
-    tooSmall,           // a number other than 0 whose magnitude is below smallestMagnitude
-    belowLeast,         // a negative number where the box's formulas take none
-    thousandsSeparator, // one separator followed by three digits: see readsLikeThousands
+    notANumber,  // the text is not one number as a whole
+    beyondLimit, // a number whose magnitude exceeds the limit, or beyond every finite value
+    tooSmall,    // a number other than 0 whose magnitude is below smallestMagnitude
+    belowLeast,  // a negative number where the box's formulas take none
 };
 
 // The least magnitude of a number other than 0 that a box takes: a smaller one ("0." and 400
@@ -39,12 +38,14 @@ enum class BoxSign {
 };
 
 // A box as its messages name it, in Italian and in English (mostly the same engineering symbol),
-// the unit of its value ("" when none) and the least value it takes.
+// the unit of its value ("" when none), the least value it takes and whether it takes whole numbers
+// only (a bar diameter in mm), so that no separator goes in.
 struct BoxName {
     const char* italian;
     const char* english;
     const char* unit;
     BoxSign sign = BoxSign::any;
+    bool wholeNumber = false;
 };
 
 // A box that the messages name by its engineering symbol, the same in both languages ("e1").
@@ -61,13 +62,6 @@ struct NamedBox {
 // The name of `control` in `boxes`; nothing for a control the table does not hold.
 const BoxName* namedBox(std::span<const NamedBox> boxes, std::string_view control);
 
-// Whether a text reads like a number written with one thousands separator: a sign or none, digits
-// that do not begin with 0, one point or comma, exactly three digits ("1,000", "12.500", "-1.000").
-// Such a text is a thousand times one or the other under the two regional formats, so the program
-// takes it for neither: a paste is refused, and a calculation names the box that holds it.
-// "0,125", ".125", "1.5" and "1234.5" are decimals.
-bool readsLikeThousands(std::string_view text);
-
 // Whether a text is one number in point form other than 0 but below smallestMagnitude ("0." with
 // 400 zeros and a 1): it reads as 0, and is no 0 to act on (a box emptied at 0 keeps it, for the
 // calculation to name).
@@ -76,22 +70,24 @@ bool belowNumberRange(std::string_view text);
 // The fault of a box's text by the rules that hold wherever the text comes from: not a number,
 // beyond `limit`, too small to be told from 0, below the least value of `sign`; none when it is a number
 // within them, or holds no digit at all (empty, "-": a number not yet typed, which the completeness checks
-// ask for). A text that reads like thousands is not a fault here: see typedNumberFault.
+// ask for).
 std::optional<BoxNumberFault> boxNumberFault(std::string_view text, double limit,
                                              BoxSign sign = BoxSign::any);
-// The fault of a text that the user typed or pasted: the rules above, and a text that reads like
-// thousands, which a project file may hold from earlier versions as the point text of its box
-// ("1.000", read as 1) and which opens as before.
-std::optional<BoxNumberFault> typedNumberFault(std::string_view text, double limit, BoxSign sign);
 
 // The message of a refused box, in the warning's language of `code` (3 Italian, otherwise English) with the
-// numbers in the regional format, quoting the box's text (cut after 24 characters).
+// numbers in the regional format, quoting the box's text as a number of that format where it is
+// one ("0,5" for the box's "0.5" under an Italian format; cut after 24 characters).
 std::string boxNumberMessage(BoxNumberFault fault, const BoxName& box, std::string_view text, double limit,
                              int code, const services::RegionalFormat& format);
 
-// The point text that a program puts into a typed box (a least value, a limit): the shortest one,
-// with a fourth decimal where three would read like thousands (1.125 is "1.1250"), so that the
-// box keeps the value and the calculation takes it.
+// The same said of a value without its box's name ("il valore (-5) non può ...", "the value (-5)
+// cannot ..."): the reason of a project file's line, which names its box apart. The value is quoted
+// as the file holds it.
+std::string boxValueFaultText(BoxNumberFault fault, const BoxName& box, std::string_view value, double limit,
+                              int code, const services::RegionalFormat& format);
+
+// The point text that a program puts into a typed box (a least value, a limit): the shortest one
+// (1.125 is "1.125"), which the calculation takes back as the same number.
 std::string boxText(double value);
 
 // A box that a calculation reads, with its name for the messages.
@@ -106,7 +102,7 @@ struct BoxRefusal {
     std::string message;
 };
 
-// The first of `boxes` whose text has a fault (typedNumberFault), in their order, after its
+// The first of `boxes` whose text has a fault (boxNumberFault), in their order, after its
 // message has been shown (exclamation, one OK button, "Attenzione" or "Caution"); nothing when
 // every box is fine. A box that is locked or hidden is skipped: the layout leaves it out of the
 // design, or the program wrote it.

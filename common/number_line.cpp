@@ -1,8 +1,5 @@
 #include "number_line.h"
 
-#include "language.h"
-#include "warning_box.h"
-
 #include <limits>
 
 namespace tenacor::common {
@@ -16,23 +13,6 @@ std::optional<NumberLineFault> numberLineFault(std::string_view value, const Tak
         return NumberLineFault::notANumber;
     if (!takes(value)) return NumberLineFault::notAsTyped;
     return std::nullopt;
-}
-
-std::string numberLineMessage(NumberLineFault fault, const BoxName& box, std::string_view text, int code) {
-    // What is wrong, after the box and its value; by the order of NumberLineFault.
-    static constexpr TwoLanguages reasons[] = {
-        {"non è un numero.", "is not a number."},
-        {"non è scritto come la sua casella lo accetta: solo cifre, un punto o una virgola e il segno "
-         "meno davanti.",
-         "is not written as its box takes it: digits only, one point or comma and a minus sign in front."},
-    };
-    const TwoLanguages& reason = reasons[static_cast<std::size_t>(fault)];
-    // A long value by its first characters: a file's line may hold anything.
-    constexpr std::size_t longest = 24;
-    const std::string value = std::string(text.substr(0, longest)) + (text.size() > longest ? "..." : "");
-    return warningText(code,
-                       "Il valore di " + std::string(box.italian) + " (" + value + ") " + reason.italian,
-                       "The value of " + std::string(box.english) + " (" + value + ") " + reason.english);
 }
 
 } // namespace tenacor::common

@@ -1,7 +1,7 @@
 // The line of a number box in a project file: Open puts into the box only what the box would take
 // from its keys. A value that is no number ("NaN", "inf", "12abc") or that no key could write
 // ("1E5") is never read for its leading digits, never opens as an empty box, and never becomes the
-// box's text: the file is refused, naming the box and the value as the file holds it.
+// box's text: the file is refused, naming its line, the box and the value as the file holds it.
 #pragma once
 
 #include "box_number.h"
@@ -27,8 +27,6 @@ using TakenFromKeys = std::function<bool(std::string_view)>;
 // is taken as the keys take it, for the calculation to name as beyond its limit.
 std::optional<NumberLineFault> numberLineFault(std::string_view value, const TakenFromKeys& takes);
 
-// The message of a refused line in the warning's language of `code`, naming the box and quoting
-// its value as the file holds it (cut after 24 characters).
-std::string numberLineMessage(NumberLineFault fault, const BoxName& box, std::string_view text, int code);
+// The reason that a refused line gives is numberLineReason (project_refusal.h).
 
 } // namespace tenacor::common

@@ -274,6 +274,18 @@ std::optional<double> regionalValue(std::string_view text, const RegionalFormat&
     return value;
 }
 
+std::string shownNumber(std::string_view text, const RegionalFormat& format) {
+    std::string shown(text);
+    const std::size_t start = !shown.empty() && shown[0] == '-' ? 1 : 0;
+    const std::size_t point = shown.find('.');
+    const bool number = std::any_of(shown.begin(), shown.end(), isDigit) &&
+                        std::all_of(shown.begin() + static_cast<std::ptrdiff_t>(start), shown.end(),
+                                    [](char c) { return isDigit(c) || c == '.'; }) &&
+                        (point == std::string::npos || shown.find('.', point + 1) == std::string::npos);
+    if (number && point != std::string::npos) shown[point] = format.decimalSeparator;
+    return shown;
+}
+
 std::string fixedText(double value, int decimals, const RegionalFormat& format, bool grouping) {
     return fixedDecimal(value, decimals, format.decimalSeparator,
                         grouping ? std::optional<char>(format.groupSeparator) : std::nullopt, true);

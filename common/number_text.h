@@ -34,6 +34,10 @@ inline std::optional<double> boxValue(std::string_view text) {
     return regionalValue(text, RegionalFormat{'.', '\0'});
 }
 
+// A box's point text as the messages show it: a number in point form ("-0.5", ".5") with the
+// regional decimal separator ("-0,5" under an Italian format); any other text as it stands.
+std::string shownNumber(std::string_view text, const RegionalFormat& format);
+
 // Fixed decimals in the regional format: "0.00" is fixedText(x, 2, format); with grouping the
 // thousands are separated as well ("1.234,50"). Leading zero kept, a minus sign for negatives,
 // and no minus sign on a value that rounds to zero.

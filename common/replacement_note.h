@@ -3,6 +3,7 @@
 // other than the one they believe they typed.
 #pragma once
 
+#include "number_text.h"
 #include "warning_box.h"
 
 #include <string>
@@ -12,13 +13,16 @@ namespace tenacor::common {
 
 // "(h_ef,min = 80 mm: la casella ora contiene 80)" / "(h_ef,min = 80 mm: the box now holds 80)", in
 // the warning's language.
-// `limit` is the limit as its own box shows it; `unit` may be empty.
+// `limit` is the limit as its own box shows it; `unit` may be empty. The box's point text is said in
+// the regional format, as the limit is ("0,7" under an Italian format).
 inline std::string replacementNote(int code, std::string_view symbol, std::string_view limit,
-                                   std::string_view unit, std::string_view nowHolds) {
+                                   std::string_view unit, std::string_view nowHolds,
+                                   const services::RegionalFormat& format) {
+    const std::string shown = shownNumber(nowHolds, format);
     std::string stated = "(" + std::string(symbol) + " = " + std::string(limit);
     if (!unit.empty()) stated += " " + std::string(unit);
-    return warningText(code, stated + ": la casella ora contiene " + std::string(nowHolds) + ")",
-                       stated + ": the box now holds " + std::string(nowHolds) + ")");
+    return warningText(code, stated + ": la casella ora contiene " + shown + ")",
+                       stated + ": the box now holds " + shown + ")");
 }
 
 // A check's own message with the note after it.

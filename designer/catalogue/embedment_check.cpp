@@ -36,9 +36,9 @@ double h_ef_digitata(const CatalogueInput& input) {
 void sostituisci_con_limite(const CatalogueInput& input, double limite, const char* simbolo,
                             const std::string& limite_mostrato) {
     const std::string sostituto = common::boxText(limite);
-    avvisa(
-        input, fuori_intervallo,
-        common::replacementNote(common::lingua(input.program()), simbolo, limite_mostrato, "mm", sostituto));
+    avvisa(input, fuori_intervallo,
+           common::replacementNote(common::lingua(input.program()), simbolo, limite_mostrato, "mm", sostituto,
+                                   input.program().services().numberFormat()));
     input.hef().setText(sostituto);
     input.hef().setFocus();
 }

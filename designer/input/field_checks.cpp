@@ -28,6 +28,7 @@ void warnLimitBeyondRange(Program& program, const char* italiano, const char* in
     const std::string massimo =
         common::fixedText(largestBoxValue, 0, program.services().numberFormat(), true) + " " +
         std::string(unita);
+    const std::string resta = common::shownNumber(testo, program.services().numberFormat());
     const std::string limiteMostrato =
         std::string(simbolo) + " = " + std::string(limite) + " " + std::string(unita);
     common::showWarning(
@@ -35,9 +36,9 @@ void warnLimitBeyondRange(Program& program, const char* italiano, const char* in
         common::warningText(code, italiano, inglese) + " " +
             common::warningText(code,
                                 "(" + limiteMostrato + ": oltre il valore più grande che una casella " +
-                                    "accetta, " + massimo + "; la casella resta " + std::string(testo) + ")",
+                                    "accetta, " + massimo + "; la casella resta " + resta + ")",
                                 "(" + limiteMostrato + ": beyond the largest value a box takes, " + massimo +
-                                    "; the box keeps " + std::string(testo) + ")"));
+                                    "; the box keeps " + resta + ")"));
 }
 
 void warnReplaced(Program& program, const char* italiano, const char* inglese, std::string_view simbolo,
@@ -45,7 +46,8 @@ void warnReplaced(Program& program, const char* italiano, const char* inglese, s
     const int code = common::lingua(program);
     common::showWarning(
         program, common::withReplacementNote(common::warningText(code, italiano, inglese),
-                                             common::replacementNote(code, simbolo, limite, unita, ora)));
+                                             common::replacementNote(code, simbolo, limite, unita, ora,
+                                                                     program.services().numberFormat())));
 }
 
 bool putLeastValue(Program& program, TextBox& box, double minimo, const char* italiano, const char* inglese,
@@ -73,9 +75,8 @@ bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* s
 }
 
 void InputWindow::checkFieldRange(TextBox& box) {
-    outOfRange_ =
-        beyondLargestValue(box, program().services().numberFormat()) ||
-        (!box.locked() && (common::readsLikeThousands(box.text()) || common::belowNumberRange(box.text())));
+    outOfRange_ = beyondLargestValue(box, program().services().numberFormat()) ||
+                  (!box.locked() && common::belowNumberRange(box.text()));
 }
 
 void InputWindow::controlla_hef() {

@@ -13,15 +13,17 @@ namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
-// Typed boxes: only numbers can be typed, a comma being the decimal point only where the regional
-// format makes it one; a text that arrives at once (a paste, a cut, a drop) is taken only if the
-// filter would have let all of it through; then the results go.
+// Typed boxes: only numbers can be typed, a separator going in as the decimal point where it cannot
+// make another number (number_entry.h); a text that arrives at once (a paste, a cut, a drop) is
+// taken only if the filter would have let all of it through; then the results go.
 void InputWindow::connectTypedBoxes() {
     for (TextBox* box : typedBoxes()) {
         box->Change += [this, box] { textChanged(*box); };
         box->KeyDown += [this](KeyEvent&) { keyFiltered_ = false; };
         box->KeyPress += [this, box](int& key) {
-            if (key == ',') key = common::typedComma(program(), boxName(box->name()));
+            if (key == ',' || key == '.')
+                key = common::typedSeparator(program(), boxName(box->name()), key, box->text(),
+                                             box->selStart(), box->selLength());
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength());
             keyFiltered_ = key != 0;
         };

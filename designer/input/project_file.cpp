@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <variant>
 
 namespace tenacor::designer::input {
 
@@ -76,42 +77,83 @@ bool validLeverArmCase(const base::Family& family, std::string_view text) {
     return false;
 }
 
-// The value of a line in its checked form, or nothing when the line does not fit it.
-std::optional<std::string> valore(const base::Family& family, const FileLine& riga, std::string_view line) {
+// The names of the lines that are no typed box, as the window shows them: a caption, or the
+// heading of a list.
+constexpr Caption nomi_righe[] = {
+    {"Check3", "Necessaria verifica sismica", "Required seismic verification"},
+    {"Option1", "C1", "C1"},
+    {"Option2", "C2", "C2"},
+    {"Check4", "Riempimento fori", "No hole clearance"},
+    {"Combo3", "Condizioni del supporto", "Concrete Conditions"},
+    {"Combo4", "Classe calcestruzzo", "Concrete class"},
+    {"Combo6", "Armatura del supporto", "Member Reinforcement"},
+    {"Combo8", "Tipologia armatura di bordo", "Edge reinforcement type"},
+    {"Check1", "Armatura per controllare la fessurazione", "Reinforcement to control cracking"},
+    {"Combo7", "Tipologia di perforazione", "Drilling method"},
+    {"Combo5", "Scelta del prodotto", "Product"},
+    {"Combo9", "Temperatura di esercizio", "Temperature"},
+    {"Combo10", "Condizioni del foro al momento della posa", "Hole conditions at the installation"},
+    {"Combo12", "Acciaio", "Steel"},
+    {"Combo1", "Diametro", "Diameter"},
+    {"Combo11", "Numero ancoraggi", "Number of anchors"},
+    {"Combo2", "Braccio di leva / Fissaggio distanziato", "Lever arm / Stand-off fixing"},
+    {"Check2", "malta_30MPa", "malta_30MPa"},
+};
+
+common::BothLanguages nomeRiga(std::string_view control) {
+    for (const Caption& c : nomi_righe)
+        if (control == c.control) return {c.italiano, c.inglese};
+    const std::string simbolo = boxCaption(control);
+    return {simbolo, simbolo};
+}
+
+// Why a box's value is refused, or nothing when the box takes it.
+std::optional<common::BothLanguages> motivoCasella(std::string_view control, std::string_view testo) {
+    std::string box(testo);
+    std::replace(box.begin(), box.end(), ',', '.');
+    if (box.empty()) return std::nullopt;
+    // A number within the limits of its box: a negative lever arm or plate thickness is no design.
+    // Three decimals are decimals, as the box holds them ("12.375").
+    const common::BoxName casella = boxName(control);
+    const auto fault = common::boxNumberFault(box, largestBoxValue, casella.sign);
+    if (fault && *fault != common::BoxNumberFault::notANumber)
+        return common::boxFaultReason(*fault, casella, testo, largestBoxValue);
+    if (fault || !common::boxValue(box))
+        return common::numberLineReason(common::NumberLineFault::notANumber, testo);
+    // Open takes what the box takes from the keys, as a paste does: "1E5" cannot be typed.
+    if (!typedInFull(box)) return common::numberLineReason(common::NumberLineFault::notAsTyped, testo);
+    return std::nullopt;
+}
+
+// The value of a line in its checked form, or why the line does not fit it.
+std::variant<std::string, common::BothLanguages> valore(const base::Family& family, const FileLine& riga,
+                                                        std::string_view line) {
     const std::string_view text = common::trimmedValue(line);
     switch (riga.forma) {
     case Spunta:
         if (text == "0" || text == "1") return std::string(text);
-        return std::nullopt;
+        return common::tickReason(text);
     case Opzione:
-        if (common::sameIgnoringCase(text, "True")) return "True";
-        if (common::sameIgnoringCase(text, "False")) return "False";
-        return std::nullopt;
+        if (common::sameIgnoringCase(text, "True")) return std::string("True");
+        if (common::sameIgnoringCase(text, "False")) return std::string("False");
+        return common::optionReason(text);
     case Posizione:
         if (validPosition(text)) return std::string(text);
-        return std::nullopt;
+        return common::positionReason(text, 0);
     case Numero:
         for (const char* n : anchorCounts())
             if (text == n) return std::string(text);
-        return std::nullopt;
+        return common::itemReason(text);
     case Braccio:
         if (validLeverArmCase(family, text)) return std::string(text);
-        return std::nullopt;
-    case Testo: {
+        return common::itemReason(text);
+    case Testo:
+        if (auto motivo = motivoCasella(riga.control, text)) return *motivo;
         std::string box(text);
         std::replace(box.begin(), box.end(), ',', '.');
-        if (box.empty()) return box;
-        // A number within the limits of its box: a negative lever arm or plate thickness is no
-        // design. A text that reads like thousands opens as before, as the point text its box held.
-        if (!common::boxValue(box) ||
-            common::boxNumberFault(box, largestBoxValue, boxName(riga.control).sign))
-            return std::nullopt;
-        // Open takes what the box takes from the keys, as a paste does: "1E5" cannot be typed.
-        if (!typedInFull(box)) return std::nullopt;
         return box;
     }
-    }
-    return std::nullopt;
+    return common::itemReason(text);
 }
 
 // The items of the lists whose items never change after the window loads, heading included.
@@ -129,25 +171,55 @@ const std::string& valore_di(const std::vector<FileLine>& table, const std::vect
     throw std::logic_error("no project-file line for " + std::string(control));
 }
 
-// Whether the window can hold the seismic lines together. The seismic tick selects a category
-// (C1, which the user may change to C2), sets cracked concrete and hammer drilling, locks both,
-// and leaves the lever arm on its first case, disabled; the hole filling is offered only with
-// the tick, and unticking clears it. Two options of one frame are never selected together. The bar
-// window never shows category C2, for which no bar product has values.
-bool seismicStatePossible(const base::Family& family, const std::vector<FileLine>& table,
-                          const std::vector<std::string>& values) {
+// The control whose line the window cannot hold with the others, and why; nothing when the window
+// can hold the seismic lines together. The seismic tick selects a category (C1, which the user may
+// change to C2), sets cracked concrete and hammer drilling, locks both, and leaves the lever arm on
+// its first case, disabled; the hole filling is offered only with the tick, and unticking clears
+// it. Two options of one frame are never selected together. The bar window never shows category
+// C2, for which no bar product has values.
+struct Incompatibile {
+    const char* control;
+    common::BothLanguages why;
+};
+std::optional<Incompatibile> seismicConflict(const base::Family& family, const std::vector<FileLine>& table,
+                                             const std::vector<std::string>& values) {
     auto riga = [&](std::string_view control) -> const std::string& {
         return valore_di(table, values, control);
     };
     const bool C1 = riga("Option1") == "True";
     const bool C2 = riga("Option2") == "True";
-    if (C1 && C2) return false;
-    if (C2 && !family.rods()) return false;
-    if (riga("Check3") == "0") return riga("Check4") == "0";
+    if (C1 && C2)
+        return Incompatibile{"Option2", {"C1 e C2 sono scelte insieme.", "C1 and C2 are chosen together."}};
+    if (C2 && !family.rods())
+        return Incompatibile{"Option2",
+                             {"la categoria C2 non ha valori per le barre di armatura.",
+                              "category C2 has no values for reinforcing bars."}};
+    if (riga("Check3") == "0") {
+        if (riga("Check4") == "0") return std::nullopt;
+        return Incompatibile{"Check4",
+                             {"il riempimento dei fori richiede la verifica sismica.",
+                              "the hole filling needs the seismic verification."}};
+    }
+    if (!C1 && !C2)
+        return Incompatibile{"Check3",
+                             {"la verifica sismica richiede la categoria C1 o C2, che il file non sceglie.",
+                              "the seismic verification needs category C1 or C2, which the file does not "
+                              "choose."}};
+    if (std::stoi(riga("Combo3")) != 1)
+        return Incompatibile{"Combo3",
+                             {"con la verifica sismica il calcestruzzo è fessurato.",
+                              "with the seismic verification the concrete is cracked."}};
+    if (std::stoi(riga("Combo7")) != 1)
+        return Incompatibile{"Combo7",
+                             {"con la verifica sismica la perforazione è a rotopercussione.",
+                              "with the seismic verification the holes are drilled by rotopercussion."}};
     const std::string& braccio = riga("Combo2");
     const Caption& senza_braccio = leverArmCaseTexts().front();
-    return (C1 || C2) && std::stoi(riga("Combo3")) == 1 && std::stoi(riga("Combo7")) == 1 &&
-           (braccio == senza_braccio.italiano || braccio == senza_braccio.inglese);
+    if (braccio != senza_braccio.italiano && braccio != senza_braccio.inglese)
+        return Incompatibile{"Combo2",
+                             {"con verifica sismica è ammesso solo il fissaggio senza braccio di leva.",
+                              "with seismic verification only fixing without lever arm is allowed."}};
+    return std::nullopt;
 }
 
 } // namespace
@@ -164,28 +236,42 @@ std::string projectText(const std::vector<std::string>& valori) {
 }
 
 std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
-                                                     std::optional<RejectedValue>* rifiutato) {
+                                                     common::LineRefusal* rifiuto) {
     const std::vector<FileLine> table = projectLines(family);
     const std::string text = common::fromWesternEightBit(bytes);
     const std::vector<std::string_view> lines = common::splitLines(text);
-    if (lines.size() != table.size()) return std::nullopt;
+    const auto rifiuta = [&](std::size_t riga,
+                             common::BothLanguages why) -> std::optional<std::vector<std::string>> {
+        if (rifiuto != nullptr)
+            *rifiuto = {static_cast<int>(riga + 1),
+                        riga < table.size() ? nomeRiga(table[riga].control) : common::BothLanguages{},
+                        std::move(why)};
+        return std::nullopt;
+    };
+    // A file cut inside its last line may have lost part of the value, and still count its lines.
+    if (!common::lastLineEnded(text))
+        return rifiuta(lines.size() - 1, common::unendedLineReason(common::trimmedValue(lines.back())));
+    if (lines.size() != table.size()) {
+        if (rifiuto != nullptr) *rifiuto = {0, {}, common::lineCountReason(lines.size(), table.size())};
+        return std::nullopt;
+    }
     std::vector<std::string> values;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto v = valore(family, table[i], lines[i]);
-        if (!v) {
-            if (rifiutato != nullptr && table[i].forma == Testo)
-                *rifiutato = RejectedValue{table[i].control, std::string(common::trimmedValue(lines[i]))};
-            return std::nullopt;
-        }
+        if (auto* motivo = std::get_if<common::BothLanguages>(&v)) return rifiuta(i, std::move(*motivo));
+        std::string& letto = std::get<std::string>(v);
         // A list of fixed items has no position beyond them; the lists that the catalogue fills
         // are checked when the file is applied, against the items their rules give.
         if (table[i].forma == Posizione) {
             const auto voci = fixedItems(table[i].control);
-            if (voci && std::stoi(*v) >= *voci) return std::nullopt;
+            if (voci && std::stoi(letto) >= *voci) return rifiuta(i, common::positionReason(letto, *voci));
         }
-        values.push_back(std::move(*v));
+        values.push_back(std::move(letto));
     }
-    if (!seismicStatePossible(family, table, values)) return std::nullopt;
+    if (const auto conflitto = seismicConflict(family, table, values)) {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (std::string_view(table[i].control) == conflitto->control) return rifiuta(i, conflitto->why);
+    }
     return values;
 }
 

@@ -4,6 +4,7 @@
 // to the window is in project_file_window.cpp.
 #pragma once
 
+#include "common/project_refusal.h"
 #include "designer/base/family.h"
 #include "input_texts.h"
 
@@ -40,21 +41,17 @@ std::vector<FileLine> projectLines(const base::Family& family);
 std::string projectText(const std::vector<std::string>& valori);
 
 // The values of the lines of a file of the family, each checked against its form and trimmed
-// (commas turned into points in box texts); nothing when the file is not one: a wrong number of
-// lines (a short or long file, a file of the other family), a malformed value, a position beyond
-// a list of fixed items, or lines that the window could never hold together (a seismic design
-// without its category, in non-cracked concrete, cored or with a lever arm; a hole filling
-// without the seismic option).
+// (commas turned into points in box texts); nothing when the file is not one: a last line without
+// its line end (a file cut inside it), a wrong number of lines (a short or long file, a file of the
+// other family), a malformed value, a position beyond a list of fixed items, or lines that the
+// window could never hold together (a seismic design without its category, in non-cracked
+// concrete, cored or with a lever arm; a hole filling without the seismic option).
 // A box's value is refused unless it is empty or a number, read with a point (comma turned into
 // point), of a magnitude the calculation can carry (an eccentricity of 1e308 would reach the
 // solver as infinity) and not below the least value of its box (a negative lever arm e1 or plate
-// thickness tfix); `rifiutato` then gets the box and the value as the file holds it.
-struct RejectedValue {
-    std::string control;
-    std::string testo;
-};
+// thickness tfix). `rifiuto` then gets the line, its control as the window names it and why.
 std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
-                                                     std::optional<RejectedValue>* rifiutato = nullptr);
+                                                     common::LineRefusal* rifiuto = nullptr);
 
 // The file of a project: the name as the save dialog returned it, with the family's extension of
 // the language appended unless it already ends with it. Nothing for a language code other than

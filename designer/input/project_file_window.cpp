@@ -144,13 +144,11 @@ std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
     if (!target) return common::noProjectFilesRefusal(common::lingua(finestra.program()));
     const std::string bytes = projectText(windowValues(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    std::optional<RejectedValue> rifiutato;
-    if (!parseProject(finestra.family(), bytes, &rifiutato)) {
-        const std::string dettaglio =
-            rifiutato ? rejectedValueText(finestra.program(), *rifiutato) : std::string();
-        return common::unreopenableRefusal(dettaglio, dettaglio);
-    }
-    if (auto rifiuto = common::replaceProjectFile(*target, bytes)) return rifiuto;
+    common::LineRefusal rifiuto;
+    if (!parseProject(finestra.family(), bytes, &rifiuto))
+        return common::unreopenableRefusal(common::lineRefusalSentence(common::Italian, rifiuto),
+                                           common::lineRefusalSentence(common::English, rifiuto));
+    if (auto scrittura = common::replaceProjectFile(*target, bytes)) return scrittura;
     markProjectSaved(finestra);
     return std::nullopt;
 }
@@ -159,9 +157,9 @@ ProjectReading readProject(const base::Family& family, const std::filesystem::pa
     using enum ProjectReading::Outcome;
     const common::FileBytes bytes = common::readWholeFile(nomefile);
     if (!bytes) return {unreadable, {}, {}, bytes.refusal()};
-    std::optional<RejectedValue> rifiutato;
-    auto valori = parseProject(family, *bytes, &rifiutato);
-    if (!valori) return {invalid, {}, rifiutato};
+    common::LineRefusal rifiuto;
+    auto valori = parseProject(family, *bytes, &rifiuto);
+    if (!valori) return {invalid, {}, std::move(rifiuto)};
     return {read, std::move(*valori)};
 }
 
@@ -183,30 +181,9 @@ void applyProject(InputWindow& finestra, const std::vector<std::string>& valori)
 void reportUnreadProject(Program& program, const ProjectReading& lettura,
                          const std::filesystem::path& nomefile) {
     const int code = common::lingua(program);
-    std::string testo;
-    if (lettura.outcome == ProjectReading::Outcome::unreadable) {
-        testo = common::unreadFileText(code, nomefile, lettura.perche.value());
-    } else {
-        testo = common::warningText(code, "Il file selezionato non è un file di progetto valido",
-                                    "The selected file is not a valid project file");
-        if (lettura.rifiutato) testo += ". " + rejectedValueText(program, *lettura.rifiutato);
-        // The file is named on a line of its own, as the system spells it.
-        testo += "\n" + common::pathText(nomefile);
-    }
-    common::showWarning(program, testo);
-}
-
-std::string rejectedValueText(Program& program, const RejectedValue& rifiutato) {
-    std::string testo = rifiutato.testo;
-    std::replace(testo.begin(), testo.end(), ',', '.');
-    const auto numero = common::boxValue(testo);
-    const auto fault = common::boxNumberFault(testo, largestBoxValue, boxName(rifiutato.control).sign);
-    if (numero && fault) return boxFaultText(program, *fault, rifiutato.control, rifiutato.testo);
-    const std::string nome = boxCaption(rifiutato.control);
-    // A number its box's keys would not take ("1E5"): the file is refused as a paste would be.
-    const auto perche = numero ? common::NumberLineFault::notAsTyped : common::NumberLineFault::notANumber;
-    return common::numberLineMessage(perche, {nome.c_str(), nome.c_str(), ""}, rifiutato.testo,
-                                     common::lingua(program));
+    common::showWarning(program, lettura.outcome == ProjectReading::Outcome::unreadable
+                                     ? common::unreadFileText(code, nomefile, lettura.perche.value())
+                                     : common::projectRefusalText(code, nomefile, lettura.rifiuto));
 }
 
 bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile) {

@@ -36,8 +36,8 @@ struct ProjectReading {
     };
     Outcome outcome;
     std::vector<std::string> valori; // when read
-    // A value that made the file invalid, when one did: the message names its box.
-    std::optional<RejectedValue> rifiutato{};
+    // Why the file is invalid: its line, the line's control and why.
+    common::LineRefusal rifiuto{};
     // Why the bytes could not be had, when they could not.
     std::optional<common::ReadRefusal> perche{};
 };
@@ -55,8 +55,5 @@ bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile);
 // The message of a file that was not read (unreadable or not a project), in the language in force.
 void reportUnreadProject(forms::Program& program, const ProjectReading& lettura,
                          const std::filesystem::path& nomefile);
-
-// What is wrong with a value the reader refused: its box, and the range or "not a number".
-std::string rejectedValueText(forms::Program& program, const RejectedValue& rifiutato);
 
 } // namespace tenacor::designer::input

@@ -137,7 +137,8 @@ void avviso_sostituito(Program& program, const char* italiano, const char* ingle
     const int code = lingua(program);
     common::showWarning(
         program, common::withReplacementNote(common::warningText(code, italiano, inglese),
-                                             common::replacementNote(code, simbolo, limite, "mm", ora)));
+                                             common::replacementNote(code, simbolo, limite, "mm", ora,
+                                                                     program.services().numberFormat())));
 }
 
 Muratura::Muratura(Program& program) : Form(program, Name) {
@@ -432,7 +433,9 @@ void Muratura::collega() {
                                box == &MSd3 || box == &eN1 || box == &eN2 || box == &eV1 || box == &eV2;
         const common::BoxName& name = *masonryBoxName(box->name());
         box->KeyPress += [this, box, con_segno, &name](int& key) {
-            if (key == ',') key = common::typedComma(program(), name);
+            if (key == ',' || key == '.')
+                key = common::typedSeparator(program(), name, key, box->text(), box->selStart(),
+                                             box->selLength());
             key = filtro_numerico(key, box->text(), box->selStart(), box->selLength(), con_segno);
         };
         // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
@@ -442,12 +445,8 @@ void Muratura::collega() {
             });
         }));
     }
-    // A text that reads like thousands stays as typed when its box is left, for "Calcola" to name:
-    // no check reads "1.000" as 1 and puts a minimum in its place.
     const auto onLeaving = [](TextBox& box, std::function<void()> check) {
-        box.LostFocus += [&box, check = std::move(check)] {
-            if (!common::readsLikeThousands(box.text())) check();
-        };
+        box.LostFocus += std::move(check);
     };
     onLeaving(e1, [this] { controlla_e1(); });
     onLeaving(NSd, [this] { controlla_NSd(); });

@@ -46,10 +46,41 @@ bool voce_valida(std::string_view control, std::string_view text) {
                        [&](const CasoBraccio& c) { return text == c.italiano || text == c.inglese; });
 }
 
-ProjectReading rifiuto(std::string italiano, std::string inglese) {
+// The names of the lines that are no number box, as the window shows them: a frame and its list.
+struct NomeRiga {
+    const char* control;
+    const char* italiano;
+    const char* inglese;
+};
+constexpr NomeRiga nomi_righe[] = {
+    {"Combo13", "Muratura", "Masonry"},
+    {"Combo3", "Muratura: tessitura", "Masonry: position"},
+    {"Combo15", "Giunti: malta", "Joints: mortar"},
+    {"Combo4", "Giunti: riempimento", "Joints: filling"},
+    {"Check3", "Parete intonacata", "Plastered Wall"},
+    {"Combo9", "Prodotto e posa: temperatura", "Product and installation: temperature"},
+    {"Combo1", "Barre filettate: diametro", "Threaded rod: diameter"},
+    {"Combo12", "Barre filettate: acciaio", "Threaded rod: steel"},
+    {"Combo11", "Numero di ancoraggi", "Number of anchors"},
+    {"Combo2", "Braccio di leva", "Lever arm"},
+    {"Check2", "Resistenza malta > 30MPa", "Resistenza malta > 30MPa"},
+    {"Combo6", "Distanza dai bordi: confinamento di c1", "Edge distance: confinement of c1"},
+    {"Combo7", "Distanza dai bordi: confinamento di c2", "Edge distance: confinement of c2"},
+    {"Combo8", "Distanza dai bordi: confinamento di c3", "Edge distance: confinement of c3"},
+    {"Combo14", "Distanza dai bordi: confinamento di c4", "Edge distance: confinement of c4"},
+};
+
+common::BothLanguages nomeRiga(std::string_view control) {
+    for (const NomeRiga& n : nomi_righe)
+        if (control == n.control) return {n.italiano, n.inglese};
+    if (const common::BoxName* box = masonryBoxName(control)) return {box->italian, box->english};
+    return {std::string(control), std::string(control)};
+}
+
+ProjectReading rifiuto(int riga, std::string_view control, common::BothLanguages perche) {
     ProjectReading lettura;
-    lettura.errorIt = std::move(italiano);
-    lettura.errorEn = std::move(inglese);
+    lettura.refusal = common::LineRefusal{riga, control.empty() ? common::BothLanguages{} : nomeRiga(control),
+                                          std::move(perche)};
     return lettura;
 }
 
@@ -71,13 +102,6 @@ bool vuota_per_numero(std::string_view control, std::string_view numero) {
     if (numero == "1") return std::find(std::begin(con_uno), std::end(con_uno), control) != std::end(con_uno);
     if (numero == "2") return std::find(std::begin(con_due), std::end(con_due), control) != std::end(con_due);
     return false;
-}
-
-// The message of a value below its box's least value. Its numbers are whole, the same in both
-// regional formats.
-std::string valueRefusal(const common::BoxName& box, std::string_view text, int code) {
-    return common::boxNumberMessage(common::BoxNumberFault::belowLeast, box, text, largestBoxValue, code,
-                                    services::RegionalFormat{'.', '\0'});
 }
 
 } // namespace
@@ -105,11 +129,15 @@ std::string projectText(const std::vector<std::string>& valori) {
 ProjectReading parseProject(std::string_view bytes) {
     const std::string text = common::fromWesternEightBit(bytes);
     std::vector<std::string_view> lines = common::splitLines(text);
+    // A file cut inside its last line may have lost part of the value (σ_d), and still count its
+    // lines.
+    if (!common::lastLineEnded(text)) {
+        const std::size_t ultima = lines.size() - 1;
+        return rifiuto(static_cast<int>(lines.size()), ultima < kProjectLines ? righe[ultima].control : "",
+                       common::unendedLineReason(common::trimmedValue(lines.back())));
+    }
     if (lines.size() != kProjectLines && lines.size() != kOlderProjectLines)
-        return rifiuto("Il file selezionato non è un file di progetto valido: ha " +
-                           std::to_string(lines.size()) + " righe invece di 36.",
-                       "The selected file is not a valid project file: it has " +
-                           std::to_string(lines.size()) + " lines instead of 36.");
+        return rifiuto(0, "", common::lineCountReason(lines.size(), kProjectLines));
     // Earlier versions looked at the side edges alone: their files say nothing of the upper and
     // lower edges, which open unconfined, as a new project has them.
     while (lines.size() < kProjectLines)
@@ -118,39 +146,40 @@ ProjectReading parseProject(std::string_view bytes) {
     const std::string numero(common::trimmedValue(lines[9]));
     for (std::size_t i = 0; i < kProjectLines; ++i) {
         const ProjectLine& riga = righe[i];
+        const int n = static_cast<int>(i + 1);
+        const std::string_view scritto = common::trimmedValue(lines[i]);
         // A comma inside a value belongs to the value.
-        std::string valore(common::trimmedValue(lines[i]));
-        bool valido = true;
+        std::string valore(scritto);
         switch (riga.form) {
-        case Position: valido = intero_in(valore, 0, riga.items - 1); break;
-        case Tick: valido = intero_in(valore, 0, 1); break;
-        case Item: valido = voce_valida(riga.control, valore); break;
-        case Text:
-            std::replace(valore.begin(), valore.end(), ',', '.');
-            if (const auto fault = common::numberLineFault(valore, takenFromKeys)) {
-                ProjectReading rifiutato = rifiuto("Il file selezionato non è un file di progetto valido.",
-                                                   "The selected file is not a valid project file.");
-                rifiutato.rejected = {*fault, riga.control, std::string(common::trimmedValue(lines[i]))};
-                return rifiutato;
-            }
-            valido = valore.empty() || !vuota_per_numero(riga.control, numero);
+        case Position:
+            if (!intero_in(valore, 0, riga.items - 1))
+                return rifiuto(n, riga.control, common::positionReason(scritto, riga.items));
             break;
-        }
-        if (!valido)
-            return rifiuto("Il file selezionato non è un file di progetto valido: la riga " +
-                               std::to_string(i + 1) + " non è ammessa.",
-                           "The selected file is not a valid project file: line " + std::to_string(i + 1) +
-                               " is not allowed.");
-        // A value below the least its box takes (a lever arm behind the wall face) cannot be
-        // designed; the box is named with its limit.
-        if (riga.form == Text) {
+        case Tick:
+            if (!intero_in(valore, 0, 1)) return rifiuto(n, riga.control, common::tickReason(scritto));
+            break;
+        case Item:
+            if (!voce_valida(riga.control, valore))
+                return rifiuto(n, riga.control, common::itemReason(scritto));
+            break;
+        case Text: {
+            std::replace(valore.begin(), valore.end(), ',', '.');
+            if (const auto fault = common::numberLineFault(valore, takenFromKeys))
+                return rifiuto(n, riga.control, common::numberLineReason(*fault, scritto));
+            if (!valore.empty() && vuota_per_numero(riga.control, numero))
+                return rifiuto(n, riga.control,
+                               {"il numero di ancoraggi scelto (" + numero + ") lascia vuota questa casella.",
+                                "the chosen number of anchors (" + numero + ") keeps this box empty."});
+            // A value below the least its box takes (a lever arm behind the wall face) cannot be
+            // designed; the box is named with its limit.
             const common::BoxName& box = *masonryBoxName(riga.control);
             if (common::boxNumberFault(valore, largestBoxValue, box.sign) ==
                 common::BoxNumberFault::belowLeast)
-                return rifiuto("Il file selezionato non è un file di progetto valido. " +
-                                   valueRefusal(box, valore, common::Italian),
-                               "The selected file is not a valid project file. " +
-                                   valueRefusal(box, valore, common::English));
+                return rifiuto(n, riga.control,
+                               common::boxFaultReason(common::BoxNumberFault::belowLeast, box, scritto,
+                                                      largestBoxValue));
+            break;
+        }
         }
         if (riga.form == Position || riga.form == Tick) valore = std::to_string(std::stoi(valore));
         lettura.values.push_back(std::move(valore));
@@ -160,19 +189,13 @@ ProjectReading parseProject(std::string_view bytes) {
 
 std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file) {
     if (lettura.unread) return common::unreadFileText(lingua, file, *lettura.unread);
-    std::string testo = common::warningText(lingua, lettura.errorIt, lettura.errorEn);
-    if (const auto& riga = lettura.rejected)
-        testo +=
-            " " + common::numberLineMessage(riga->fault, *masonryBoxName(riga->control), riga->text, lingua);
-    // The file on a line of its own, as the system spells it.
-    return testo + "\n" + common::pathText(file);
+    return common::projectRefusalText(lingua, file, lettura.refusal.value_or(common::LineRefusal{}));
 }
 
 ProjectReading readProject(const std::filesystem::path& file) {
     const common::FileBytes bytes = common::readWholeFile(file);
     if (!bytes) {
-        ProjectReading lettura = rifiuto(common::unreadFileText(common::Italian, file, bytes.refusal()),
-                                         common::unreadFileText(common::English, file, bytes.refusal()));
+        ProjectReading lettura;
         lettura.unread = bytes.refusal();
         return lettura;
     }

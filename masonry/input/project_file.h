@@ -5,7 +5,7 @@
 #pragma once
 
 #include "common/file_read.h"
-#include "common/number_line.h"
+#include "common/project_refusal.h"
 
 #include <array>
 #include <filesystem>
@@ -45,30 +45,24 @@ std::filesystem::path projectPath(std::filesystem::path scelto, int lingua);
 // The bytes of a project from the 36 values in file order.
 std::string projectText(const std::vector<std::string>& valori);
 
-// A number box's line that the box would not take, as the file holds it.
-struct RejectedNumber {
-    common::NumberLineFault fault;
-    std::string control;
-    std::string text;
-};
-
 // Why a file was refused; nothing when it holds a masonry project.
 struct ProjectReading {
     std::vector<std::string> values; // the 36 values, ready to apply (box texts with a point)
-    std::string errorIt;             // empty when the file was read
-    std::string errorEn;
-    std::optional<RejectedNumber> rejected; // the line that made the file invalid, when one did
+    // Why the file is no masonry project: its line, the line's control as the window names it and
+    // why; nothing when it is one.
+    std::optional<common::LineRefusal> refusal;
     // Why the bytes could not be had, when they could not: the error then names the file itself.
     std::optional<common::ReadRefusal> unread;
-    bool wasRead() const { return errorIt.empty(); }
+    bool wasRead() const { return !refusal && !unread; }
 };
 
-// Why a file was refused, in the language in force: the reason, what is wrong with a number
-// box's line (its box and its value), and the file on a line of its own; for a file that could not
-// be read, the words that every program says, with the reason.
+// Why a file was refused, in the language in force: the line, its box or list and why, and the
+// file on a line of its own; for a file that could not be read, the words that every program
+// says, with the reason.
 std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file);
 
-// Checks the bytes of a file line by line. A file of 34 lines gets the two lines it lacks as
+// Checks the bytes of a file line by line: a last line without its line end is a file cut inside
+// it, refused whatever its count of lines. A file of 34 lines gets the two lines it lacks as
 // unconfined upper and lower edges.
 ProjectReading parseProject(std::string_view bytes);
 // Reads and checks a file.

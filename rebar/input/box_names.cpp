@@ -7,7 +7,7 @@ namespace {
 using enum common::BoxSign;
 
 // The actions act either way; sizes, spacings, covers, the strut angle and alpha_3 are positive;
-// a transverse pressure of 0 is none.
+// a transverse pressure of 0 is none. The existing diameters are whole millimetres.
 constexpr common::NamedBox boxes[] = {
     {"Text3", {"NEd", "NEd", "kN", any}},
     {"Text4", {"VEd", "VEd", "kN", any}},
@@ -16,10 +16,10 @@ constexpr common::NamedBox boxes[] = {
     {"Text14", {"estensione della sollecitazione", "extent of the load", "mm", positive}},
     {"Text7", {"larghezza esistente", "existing width", "mm", positive}},
     {"Text8", {"altezza esistente", "existing height", "mm", positive}},
-    {"Text26", {"diametro esistente superiore", "existing top diameter", "mm", positive}},
+    {"Text26", {"diametro esistente superiore", "existing top diameter", "mm", positive, true}},
     {"Text36", {"interasse esistente superiore", "existing top spacing", "mm", positive}},
     {"Text10", {"copriferro esistente superiore", "existing top cover", "mm", positive}},
-    {"Text37", {"diametro esistente inferiore", "existing bottom diameter", "mm", positive}},
+    {"Text37", {"diametro esistente inferiore", "existing bottom diameter", "mm", positive, true}},
     {"Text39", {"interasse esistente inferiore", "existing bottom spacing", "mm", positive}},
     {"Text38", {"copriferro esistente inferiore", "existing bottom cover", "mm", positive}},
     {"Text43", {"alfa3 esistente superiore", "existing top alpha3", "", positive}},

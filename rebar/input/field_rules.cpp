@@ -89,7 +89,7 @@ std::optional<std::string> replacementWarning(ClampRule rule, std::string_view t
         std::string(place) + common::warningText(code, below ? belowItalian : aboveItalian,
                                                  below ? belowEnglish : aboveEnglish),
         common::replacementNote(code, bound->symbol, common::generalText(bound->value, format), range.unit,
-                                bound->text));
+                                bound->text, format));
 }
 
 std::optional<double> minimumSpacing(std::string_view prodotto, double d) {

@@ -1,5 +1,7 @@
 #include "key_filters.h"
 
+#include "platform/forms/text_box.h"
+
 namespace tenacor::rebar::input {
 
 namespace {
@@ -19,10 +21,7 @@ int filteredKey(KeyFilter filter, int key, std::string_view text) {
     const bool sign = filter == KeyFilter::filtro_con_segno && (key == '+' || key == '-');
     if (!digit && !sign && key != '.' && key != ',') return 0;
     if (key == ',') key = '.';
-    if (text.empty()) {
-        if (key == '.') return 0;
-        if (key == '0' && filter == KeyFilter::filtro_positivo) return 0;
-    }
+    if (text.empty() && key == '0' && filter == KeyFilter::filtro_positivo) return 0;
     if (key == '.' && text.find('.') != std::string_view::npos) return 0;
     return key;
 }
@@ -34,6 +33,14 @@ std::string filteredText(KeyFilter filter, std::string_view text) {
         if (key >= ' ') kept += static_cast<char>(key);
     }
     return kept;
+}
+
+std::optional<std::string> takenWhole(KeyFilter filter, std::string_view text) {
+    if (filter == KeyFilter::filtro_positivo)
+        while (!text.empty() && text.front() == '0')
+            text.remove_prefix(1);
+    return forms::typedInFull(
+        text, [filter](int key, std::string_view typed) { return filteredKey(filter, key, typed); });
 }
 
 } // namespace tenacor::rebar::input

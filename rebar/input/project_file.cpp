@@ -1,14 +1,18 @@
 #include "project_file.h"
 
 #include "box_names.h"
+#include "box_places.h"
 #include "common/box_number.h"
 #include "common/language.h"
+#include "common/number_text.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
 
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 namespace tenacor::rebar::input {
 
@@ -70,47 +74,116 @@ constexpr ProjectLine lines[projectLineCount] = {
     {"Combo17", Position, filtro_positivo, 2},
 };
 
-std::optional<std::string> checkedValue(const ProjectLine& line, std::string_view raw) {
+// A line's control as the window names it: the place of a box or list in the window's captions;
+// the options and the lists of the advanced options by their frames.
+common::BothLanguages lineName(std::string_view control) {
+    if (const Caption* place = boxPlace(control)) return {place->italian, place->english};
+    const auto caption = [](std::string_view name) -> const Caption& {
+        for (const Caption& c : captions())
+            if (name == c.control) return c;
+        throw std::out_of_range("no caption " + std::string(name));
+    };
+    // An option: its frame and its label.
+    static constexpr std::pair<const char*, std::pair<const char*, const char*>> options[] = {
+        {"Option1", {"Frame2", "Label67"}},  {"Option2", {"Frame2", "Label68"}},
+        {"Option3", {"Frame2", "Label69"}},  {"Option4", {"Frame2", "Label70"}},
+        {"Option5", {"Frame2", "Label71"}},  {"Option6", {"Frame1", "Label9"}},
+        {"Option7", {"Frame1", "Label10"}},  {"Option8", {"Label33", "Label27"}},
+        {"Option9", {"Label33", "Label28"}},
+    };
+    for (const auto& [option, where] : options)
+        if (control == option) {
+            const Caption& frame = caption(where.first);
+            const Caption& label = caption(where.second);
+            return {std::string(frame.italian) + ": " + label.italian,
+                    std::string(frame.english) + ": " + label.english};
+        }
+    static constexpr Caption advanced[] = {
+        {"Combo10", "Struttura esistente, opzioni avanzate, armatura superiore: aderenza",
+         "Existing structure, advanced options, top reinforcement: bond"},
+        {"Combo11", "Struttura esistente, opzioni avanzate, armatura inferiore: aderenza",
+         "Existing structure, advanced options, bottom reinforcement: bond"},
+        {"Combo13", "Struttura esistente, opzioni avanzate, armatura superiore: α1",
+         "Existing structure, advanced options, top reinforcement: α1"},
+        {"Combo12", "Struttura esistente, opzioni avanzate, armatura inferiore: α1",
+         "Existing structure, advanced options, bottom reinforcement: α1"},
+        {"Combo16", "Barre post-installate, opzioni avanzate, armatura superiore: α4",
+         "Post-installed rebar, advanced options, top reinforcement: α4"},
+        {"Combo14", "Barre post-installate, opzioni avanzate, armatura inferiore: α4",
+         "Post-installed rebar, advanced options, bottom reinforcement: α4"},
+    };
+    for (const Caption& c : advanced)
+        if (control == c.control) return {c.italian, c.english};
+    return {std::string(control), std::string(control)};
+}
+
+// The value of a line in its checked form, or why the line does not fit it.
+std::variant<std::string, common::BothLanguages> checkedValue(const ProjectLine& line, std::string_view raw) {
     const std::string_view text = common::trimmedValue(raw);
     switch (line.kind) {
     case Option:
-        if (common::sameIgnoringCase(text, "True")) return "True";
-        if (common::sameIgnoringCase(text, "False")) return "False";
-        return std::nullopt;
+        if (common::sameIgnoringCase(text, "True")) return std::string("True");
+        if (common::sameIgnoringCase(text, "False")) return std::string("False");
+        return common::optionReason(text);
     case Position: {
-        if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), ::isdigit))
-            return std::nullopt;
-        const int position = std::stoi(std::string(text));
-        if (position >= line.items) return std::nullopt;
-        return " " + std::to_string(position);
+        if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), ::isdigit) ||
+            std::stoi(std::string(text)) >= line.items)
+            return common::positionReason(text, line.items);
+        return " " + std::to_string(std::stoi(std::string(text)));
     }
     case Text: {
         std::string box(text);
         std::replace(box.begin(), box.end(), ',', '.');
-        if (filteredText(line.filter, box) != box) return std::nullopt;
-        return box;
+        // What the keys of the box could not have typed; a value beyond the limit is typed, and
+        // "Calcola" names it.
+        if (filteredText(line.filter, box) == box) return box;
+        const common::BoxName& name = *boxName(line.control);
+        const auto fault = common::boxNumberFault(box, largestBoxValue, name.sign);
+        if (fault == common::BoxNumberFault::belowLeast)
+            return common::boxFaultReason(*fault, name, text, largestBoxValue);
+        const bool number = fault != common::BoxNumberFault::notANumber && common::boxValue(box).has_value();
+        return common::numberLineReason(
+            number ? common::NumberLineFault::notAsTyped : common::NumberLineFault::notANumber, text);
     }
     }
-    return std::nullopt;
+    return common::optionReason(text);
 }
 
-// Whether the window can hold the values together: one option of each group, and the boxes that
-// the application type and the limit state empty and lock left empty.
-bool consistent(const std::vector<std::string>& v) {
+// The line that the window cannot hold with the others, and why; nothing when it can hold them
+// together: one option of each group, and the boxes that the application type and the limit state
+// empty and lock left empty.
+struct Conflict {
+    const char* control;
+    common::BothLanguages why;
+};
+std::optional<Conflict> conflict(const std::vector<std::string>& v) {
     auto value = [&v](std::string_view control) -> const std::string& {
         return v[static_cast<std::size_t>(lineOf(control) - 1)];
     };
     auto selected = [&](std::initializer_list<const char*> group) {
         return std::count_if(group.begin(), group.end(), [&](const char* o) { return value(o) == "True"; });
     };
-    if (selected({"Option1", "Option2", "Option3", "Option4", "Option5"}) != 1) return false;
-    if (selected({"Option6", "Option7"}) != 1 || selected({"Option8", "Option9"}) != 1) return false;
+    const auto oneOf = [](long chosen) -> common::BothLanguages {
+        const std::string n = std::to_string(chosen);
+        return {"il file sceglie " + n + " opzioni di questo gruppo invece di una.",
+                "the file chooses " + n + " options of this group instead of one."};
+    };
+    if (const auto n = selected({"Option1", "Option2", "Option3", "Option4", "Option5"}); n != 1)
+        return Conflict{"Option1", oneOf(n)};
+    if (const auto n = selected({"Option6", "Option7"}); n != 1) return Conflict{"Option6", oneOf(n)};
+    if (const auto n = selected({"Option8", "Option9"}); n != 1) return Conflict{"Option8", oneOf(n)};
     int type = 1;
     for (const char* o : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
         if (value(o) == "True") break;
         ++type;
     }
     const bool uls = value("Option6") == "True";
+    const common::BothLanguages keptEmpty{
+        "la tipologia di applicazione e lo stato limite scelti la lasciano vuota.",
+        "the chosen application type and limit state keep it empty."};
+    const common::BothLanguages keptByType{
+        "la tipologia di applicazione scelta la lascia com'è in un progetto nuovo.",
+        "the chosen application type keeps it as a new design has it."};
     // The action boxes each type opens under the serviceability state: NEd, VEd, MEd, angle, extent.
     constexpr bool open[5][5] = {{true, true, true, true, false},
                                  {true, true, true, true, false},
@@ -120,22 +193,31 @@ bool consistent(const std::vector<std::string>& v) {
     const char* actions[] = {"Text3", "Text4", "Text5", "Text6", "Text14"};
     for (int i = 0; i < 5; ++i) {
         const bool locked = (uls && i < 4) || (!uls && !open[type - 1][i]);
-        if (locked && !value(actions[i]).empty()) return false;
+        if (locked && !value(actions[i]).empty()) return Conflict{actions[i], keptEmpty};
     }
     if (type >= 3) {
         for (const char* bars : {"Text26", "Text36", "Text10", "Text37", "Text39", "Text38"})
-            if (!value(bars).empty()) return false;
+            if (!value(bars).empty()) return Conflict{bars, keptByType};
         for (const char* list : {"Combo10", "Combo13", "Combo11", "Combo12"})
-            if (value(list) != " 0") return false;
-        if (value("Text43") != "1" || value("Text45") != "1" || value("Text1") != "0") return false;
-    } else if (value("Combo16") != " 0" || value("Combo14") != " 0") {
-        return false;
+            if (value(list) != " 0") return Conflict{list, keptByType};
+        for (const auto& [box, fixed] :
+             {std::pair{"Text43", "1"}, std::pair{"Text45", "1"}, std::pair{"Text1", "0"}})
+            if (value(box) != fixed) return Conflict{box, keptByType};
+    } else {
+        for (const char* list : {"Combo16", "Combo14"})
+            if (value(list) != " 0") return Conflict{list, keptByType};
     }
     // The rapid-setting product stands alone; the seismic product has no drilling aid.
     const bool rapid = value("Combo2") == " 1";
-    if (rapid && value("Combo17") != " 0") return false;
-    if (!rapid && value("Combo17") == " 1" && value("Combo7") != " 0") return false;
-    return true;
+    if (rapid && value("Combo17") != " 0")
+        return Conflict{"Combo17",
+                        {"il prodotto a presa rapida è uno solo, alla posizione 0.",
+                         "the rapid-setting product is one only, at position 0."}};
+    if (!rapid && value("Combo17") == " 1" && value("Combo7") != " 0")
+        return Conflict{
+            "Combo7",
+            {"il prodotto scelto non ha guida di perforazione.", "the chosen product has no drilling aid."}};
+    return std::nullopt;
 }
 
 } // namespace
@@ -154,27 +236,33 @@ std::string projectBytes(const std::vector<std::string>& values) {
     return common::projectLinesText(values, common::LineEncoding::utf8);
 }
 
-std::optional<std::vector<std::string>> parseProject(std::string_view bytes,
-                                                     std::optional<RefusedValue>* belowLeast) {
+std::optional<std::vector<std::string>> parseProject(std::string_view bytes, common::LineRefusal* refusal) {
     const std::vector<std::string_view> raw = common::splitLines(bytes);
-    if (raw.size() != projectLineCount) return std::nullopt;
+    const auto refuse = [&](std::size_t index,
+                            common::BothLanguages why) -> std::optional<std::vector<std::string>> {
+        if (refusal != nullptr)
+            *refusal = {static_cast<int>(index + 1),
+                        index < static_cast<std::size_t>(projectLineCount) ? lineName(lines[index].control)
+                                                                           : common::BothLanguages{},
+                        std::move(why)};
+        return std::nullopt;
+    };
+    // A file cut inside its last line may have lost part of the value, and still count its lines.
+    if (!common::lastLineEnded(bytes))
+        return refuse(raw.size() - 1, common::unendedLineReason(common::trimmedValue(raw.back())));
+    if (raw.size() != projectLineCount) {
+        if (refusal != nullptr) *refusal = {0, {}, common::lineCountReason(raw.size(), projectLineCount)};
+        return std::nullopt;
+    }
     std::vector<std::string> values;
     for (int i = 0; i < projectLineCount; ++i) {
-        const std::string_view line = raw[static_cast<std::size_t>(i)];
-        auto value = checkedValue(lines[i], line);
-        if (!value) {
-            if (belowLeast != nullptr && lines[i].kind == Text) {
-                std::string text(common::trimmedValue(line));
-                std::replace(text.begin(), text.end(), ',', '.');
-                if (common::boxNumberFault(text, largestBoxValue, boxName(lines[i].control)->sign) ==
-                    common::BoxNumberFault::belowLeast)
-                    *belowLeast = RefusedValue{lines[i].control, std::string(common::trimmedValue(line))};
-            }
-            return std::nullopt;
-        }
-        values.push_back(std::move(*value));
+        auto value = checkedValue(lines[i], raw[static_cast<std::size_t>(i)]);
+        if (auto* why = std::get_if<common::BothLanguages>(&value))
+            return refuse(static_cast<std::size_t>(i), std::move(*why));
+        values.push_back(std::move(std::get<std::string>(value)));
     }
-    if (!consistent(values)) return std::nullopt;
+    if (const auto found = conflict(values))
+        return refuse(static_cast<std::size_t>(lineOf(found->control) - 1), found->why);
     return values;
 }
 
@@ -188,11 +276,6 @@ std::optional<std::filesystem::path> projectFileName(std::filesystem::path chose
     const char* extension = projectExtension(lingua);
     if (extension == nullptr) return std::nullopt;
     return common::withExtension(std::move(chosen), extension);
-}
-
-std::string belowLeastText(const RefusedValue& refused, int code, const services::RegionalFormat& format) {
-    return common::boxNumberMessage(common::BoxNumberFault::belowLeast, *boxName(refused.control),
-                                    refused.text, largestBoxValue, code, format);
 }
 
 } // namespace tenacor::rebar::input

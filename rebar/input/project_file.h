@@ -3,6 +3,7 @@
 // one place that knows the layout, so that the writer and the reader cannot drift apart.
 #pragma once
 
+#include "common/project_refusal.h"
 #include "key_filters.h"
 #include "platform/services/services.h"
 
@@ -33,21 +34,15 @@ int lineOf(std::string_view control);
 std::string projectBytes(const std::vector<std::string>& values);
 
 // The values of a project file, each trimmed and checked, or nothing when the bytes are not a
-// project the window could hold: not exactly 50 lines, a malformed option or position, a position
-// beyond its list, a text the keys of its box could not have typed, options of one group selected
-// together or none, or boxes filled that the chosen application type or limit state keep empty.
-// Texts come with commas turned into points and otherwise as the file holds them: a cover, alpha_3
-// or angle out of range is brought into range, with its warning, once it is in its box. A box whose
-// value is below the least value of the box (a negative cover, which no key of the box types) is
-// given in `belowLeast`, as the file holds it, so that the refusal can name it.
-struct RefusedValue {
-    std::string control;
-    std::string text;
-};
+// project the window could hold: a last line without its line end (a file cut inside it), not
+// exactly 50 lines, a malformed option or position, a position beyond its list, a text the keys of
+// its box could not have typed or below the least value of its box (a negative cover), options of
+// one group selected together or none, or boxes filled that the chosen application type or limit
+// state keep empty. Texts come with commas turned into points and otherwise as the file holds
+// them: a cover, alpha_3 or angle out of range is brought into range, with its warning, once it is
+// in its box. `refusal` then gets the line, its control as the window names it and why.
 std::optional<std::vector<std::string>> parseProject(std::string_view bytes,
-                                                     std::optional<RefusedValue>* belowLeast = nullptr);
-// The message that names a refused value's box and its least value, in the language of `code`.
-std::string belowLeastText(const RefusedValue& refused, int code, const services::RegionalFormat& format);
+                                                     common::LineRefusal* refusal = nullptr);
 
 // The name of the file: the chosen name with the extension of the language appended when it does
 // not end with it already; nothing for a language code without an extension.

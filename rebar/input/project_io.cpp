@@ -71,23 +71,19 @@ std::optional<common::SaveRefusal> writeProjectFile(Riprese1& w, const std::file
     if (!target) return common::noProjectFilesRefusal(code);
     const std::string bytes = projectBytes(projectValues(w));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    std::optional<RefusedValue> belowLeast;
-    if (!parseProject(bytes, &belowLeast)) {
-        const auto detail = [&](int language) {
-            if (!belowLeast) return std::string();
-            return belowLeastText(*belowLeast, language, w.program().services().numberFormat());
-        };
-        return common::unreopenableRefusal(detail(common::Italian), detail(common::English));
-    }
+    common::LineRefusal refusal;
+    if (!parseProject(bytes, &refusal))
+        return common::unreopenableRefusal(common::lineRefusalSentence(common::Italian, refusal),
+                                           common::lineRefusalSentence(common::English, refusal));
     return common::replaceProjectFile(*target, bytes);
 }
 
 ProjectRead readProject(const std::filesystem::path& nomefile) {
     const common::FileBytes bytes = common::readWholeFile(nomefile);
     if (!bytes) return {ReadOutcome::Unreadable, {}, {}, bytes.refusal()};
-    std::optional<RefusedValue> belowLeast;
-    auto values = parseProject(*bytes, &belowLeast);
-    if (!values) return {ReadOutcome::NotAProject, {}, belowLeast};
+    common::LineRefusal refusal;
+    auto values = parseProject(*bytes, &refusal);
+    if (!values) return {ReadOutcome::NotAProject, {}, std::move(refusal)};
     return {ReadOutcome::Read, std::move(*values)};
 }
 

@@ -33,7 +33,7 @@ enum class ReadOutcome { Read, Unreadable, NotAProject };
 struct ProjectRead {
     ReadOutcome outcome;
     std::vector<std::string> values;
-    std::optional<RefusedValue> belowLeast{};     // a file refused for a box below its least value
+    common::LineRefusal notAProject{};            // why, when not a project: the line, its control
     std::optional<common::ReadRefusal> refusal{}; // why, when unreadable
 };
 ProjectRead readProject(const std::filesystem::path& nomefile);

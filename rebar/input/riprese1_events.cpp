@@ -102,16 +102,16 @@ void Riprese1::connectRoutines() {
         const KeyFilter filter = typed.filter;
         const common::BoxName& name = *boxName(box->name());
         box->KeyPress += [this, box, filter, &name](int& key) {
-            if (key == ',') key = common::typedComma(program(), name);
+            if (key == ',' || key == '.')
+                key = common::typedSeparator(program(), name, key, box->text(), box->selStart(),
+                                             box->selLength());
             key = filteredKey(filter, key, box->text());
             keyFiltered_ = key != 0;
         };
         box->KeyUp += [this](KeyEvent&) { keyFiltered_ = false; };
-        // A pasted text is taken only as the keys would have taken it in full: ".5" is no 5.
-        box->setWholeTextRule(common::wholeNumberRule(program(), name, [filter](std::string_view text) {
-            return typedInFull(
-                text, [filter](int key, std::string_view sofar) { return filteredKey(filter, key, sofar); });
-        }));
+        // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
+        box->setWholeTextRule(common::wholeNumberRule(
+            program(), name, [filter](std::string_view text) { return takenWhole(filter, text); }));
         box->Change += [this, box, filter] { textChanged(*box, filter); };
         // Clamps when the box is left; warnings keep the focus, which also stops a click elsewhere.
         box->LostFocus += [this, box] { clampOnLeaving(*box); };
@@ -185,10 +185,9 @@ std::optional<std::string> Riprese1::spacingWarning(const TextBox& box, int code
 
 // A box that the user leaves with a cover, alpha_3 or angle out of range: the value in range, the
 // warning, and the focus back in the box so that the user sees what it holds now. No other check
-// runs while the focus returns. A text that reads like thousands ("1.000") is no value to bring
-// into range: it stays as typed, and "Calcola" names it.
+// runs while the focus returns.
 void Riprese1::clampOnLeaving(TextBox& box) {
-    if (codeFills_ || checking_ || common::readsLikeThousands(box.text())) return;
+    if (codeFills_ || checking_) return;
     const Running guard(checking_);
     if (bringIntoRange(box)) box.setFocus();
 }
@@ -196,7 +195,7 @@ void Riprese1::clampOnLeaving(TextBox& box) {
 // The checks that warn: the message, and the focus stays in the box (true). Two boxes that fail
 // together cannot hand the focus back and forth, since the focus never leaves the first.
 bool Riprese1::warnOnLeaving(TextBox& box) {
-    if (checking_ || codeFills_ || common::readsLikeThousands(box.text())) return false;
+    if (checking_ || codeFills_) return false;
     const Running guard(checking_);
     auto keepFocus = [this](const char* italian, const char* english) {
         warn(program(), italian, english);

@@ -6,6 +6,7 @@
 #include "common/box_number.h"
 #include "common/language.h"
 #include "common/path_text.h"
+#include "common/project_refusal.h"
 #include "common/unsaved_changes.h"
 #include "common/warning_box.h"
 #include "main_window.h"
@@ -32,10 +33,6 @@ struct SavedProject {
 Riprese1* visibleInput(Program& program) {
     auto* window = static_cast<Riprese1*>(program.loaded(Riprese1::Name));
     return window != nullptr && window->visible() ? window : nullptr;
-}
-
-void tell(Program& program, const std::string& italian, const std::string& english) {
-    common::showWarning(program, italian, english);
 }
 
 } // namespace
@@ -79,14 +76,8 @@ void apri_progetto(Program& program) {
         return;
     }
     if (read.outcome == input::ReadOutcome::NotAProject) {
-        const std::string name = common::pathText(chosen);
-        // A value below its box's least value is named with it.
-        std::string why;
-        if (read.belowLeast)
-            why = ". " + input::belowLeastText(*read.belowLeast, common::lingua(program),
-                                               program.services().numberFormat());
-        tell(program, "Il file selezionato non è un file di progetto valido" + why + "\n" + name,
-             "The selected file is not a valid project file" + why + "\n" + name);
+        common::showWarning(program,
+                            common::projectRefusalText(common::lingua(program), chosen, read.notAProject));
         return;
     }
     input::resetToNewProject(*window);

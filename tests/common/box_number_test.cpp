@@ -51,60 +51,42 @@ TEST(BoxNumber, TextsAndTheirFaults) {
         EXPECT_EQ(boxNumberFault(row.text, 1e6), row.fault) << "\"" << row.text << "\"";
 }
 
-// A separator followed by exactly three digits, after digits that do not begin with 0, is a thousand
-// times one or the other under the two regional formats ("1234.567" too: one separator, three
-// digits after it); every other decimal reads one way. Two separators are no number, refused as such.
-TEST(BoxNumber, TextsThatReadLikeThousands) {
-    const struct {
-        const char* text;
-        bool thousands;
-    } rows[] = {
-        {"1,000", true},    {"1.000", true},  {"12.500", true},  {"-1,000", true},     {" 999.999 ", true},
-        {"1234.567", true}, {"0,125", false}, {"0.125", false},  {"-0.125", false},    {".125", false},
-        {"1.5", false},     {"12.34", false}, {"1234.5", false}, {"1.0000", false},    {"1000", false},
-        {"1,000.5", false}, {"1,00a", false}, {"", false},       {"1.000.000", false},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(readsLikeThousands(row.text), row.thousands) << "\"" << row.text << "\"";
-}
-
 // The least value of a box: a negative length or lever arm is refused wherever it comes from, 0 is
-// left to the completeness checks; a text that reads like thousands is a fault of what is typed.
-TEST(BoxNumber, LeastValuesAndThousandsSeparators) {
+// left to the completeness checks. The point of a box is its decimal point: "1.000" is one, and
+// "1234.567" a decimal, as a project file of earlier versions holds them.
+TEST(BoxNumber, LeastValuesAndPointDecimals) {
     using F = BoxNumberFault;
     using S = BoxSign;
     const struct {
         const char* text;
         S sign;
-        std::optional<F> anyText;   // boxNumberFault: a project file's value
-        std::optional<F> typedText; // typedNumberFault: what the user typed or pasted
+        std::optional<F> fault;
     } rows[] = {
-        {"-5", S::positive, F::belowLeast, F::belowLeast},
-        {"-5", S::notNegative, F::belowLeast, F::belowLeast},
-        {"-5", S::any, std::nullopt, std::nullopt},
-        {"-0.01", S::notNegative, F::belowLeast, F::belowLeast},
-        {"0", S::positive, std::nullopt, std::nullopt},  // not yet given
-        {"-0", S::positive, std::nullopt, std::nullopt}, //
-        {"0", S::notNegative, std::nullopt, std::nullopt},
-        {"20", S::positive, std::nullopt, std::nullopt},
-        {"1.000", S::any, std::nullopt, F::thousandsSeparator},
-        {"-1.000", S::any, std::nullopt, F::thousandsSeparator},
-        {"-1.000", S::positive, F::belowLeast, F::belowLeast}, // negative either way
-        {"0.125", S::positive, std::nullopt, std::nullopt},
-        {"-2000000", S::positive, F::beyondLimit, F::beyondLimit},
-        {"-20abc", S::positive, F::notANumber, F::notANumber},
+        {"-5", S::positive, F::belowLeast},
+        {"-5", S::notNegative, F::belowLeast},
+        {"-5", S::any, std::nullopt},
+        {"-0.01", S::notNegative, F::belowLeast},
+        {"0", S::positive, std::nullopt},  // not yet given
+        {"-0", S::positive, std::nullopt}, //
+        {"0", S::notNegative, std::nullopt},
+        {"20", S::positive, std::nullopt},
+        {"1.000", S::any, std::nullopt},
+        {"12.375", S::positive, std::nullopt},
+        {"1234.567", S::positive, std::nullopt},
+        {"-1.000", S::positive, F::belowLeast},
+        {"0.125", S::positive, std::nullopt},
+        {"-2000000", S::positive, F::beyondLimit},
+        {"-20abc", S::positive, F::notANumber},
     };
-    for (const auto& row : rows) {
-        EXPECT_EQ(boxNumberFault(row.text, 1e6, row.sign), row.anyText) << "\"" << row.text << "\"";
-        EXPECT_EQ(typedNumberFault(row.text, 1e6, row.sign), row.typedText) << "\"" << row.text << "\"";
-    }
+    for (const auto& row : rows)
+        EXPECT_EQ(boxNumberFault(row.text, 1e6, row.sign), row.fault) << "\"" << row.text << "\"";
 }
 
-// What a program writes into a typed box is taken back by it: three decimals get a fourth.
+// What a program writes into a typed box is taken back by it as the same number.
 TEST(BoxNumber, TextsTheProgramWritesReadOneWay) {
     EXPECT_EQ(boxText(110.5), "110.5");
     EXPECT_EQ(boxText(1000), "1000");
-    EXPECT_EQ(boxText(40.125), "40.1250");
+    EXPECT_EQ(boxText(40.125), "40.125");
     EXPECT_EQ(boxText(-1.5), "-1.5");
     EXPECT_EQ(boxText(0.125), "0.125");
 }
@@ -130,7 +112,8 @@ TEST(BoxNumber, MessagesNameTheBoxAndTheLimit) {
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::belowLeast, {"alfaM", "alfaM", "", BoxSign::positive}, "-2",
                                1e6, 3, services::RegionalFormat::italian()),
               "Il valore di alfaM (-2) non può essere usato nel calcolo: deve essere maggiore di 0.");
-    // A number too small to be told from 0, with the least magnitude in the regional format.
+    // A number too small to be told from 0, with the least magnitude in the regional format; the box's
+    // point text is quoted in it too.
     const std::string tiny = "0." + std::string(400, '0') + "1";
     EXPECT_EQ(
         boxNumberMessage(BoxNumberFault::tooSmall, box, tiny, 1e6, 1, services::RegionalFormat::english()),
@@ -138,7 +121,7 @@ TEST(BoxNumber, MessagesNameTheBoxAndTheLimit) {
         "too small; a number other than 0 may not be less than 1E-307 mm in magnitude.");
     EXPECT_EQ(
         boxNumberMessage(BoxNumberFault::tooSmall, box, tiny, 1e6, 3, services::RegionalFormat::italian()),
-        "Il valore di distanza (0.0000000000000000000000...) non può essere usato nel calcolo: è troppo "
+        "Il valore di distanza (0,0000000000000000000000...) non può essere usato nel calcolo: è troppo "
         "piccolo; un numero diverso da 0 non può essere minore di 1E-307 mm in valore assoluto.");
     // A long text is quoted by its first 24 characters.
     EXPECT_EQ(boxNumberMessage(BoxNumberFault::beyondLimit, {"s", "s", ""}, std::string(400, '9'), 1e6, 1,

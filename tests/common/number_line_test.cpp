@@ -1,5 +1,5 @@
 // A number box's line of a project file: taken when its box would take it from the keys, refused
-// otherwise with a message that names the box and quotes the value.
+// otherwise (project_refusal_test says how).
 #include "common/number_line.h"
 
 #include <gtest/gtest.h>
@@ -43,23 +43,6 @@ TEST(NumberLine, ValuesAndTheirFaults) {
     const auto unsigned_keys = [](std::string_view text) { return text.find('-') == std::string_view::npos; };
     EXPECT_EQ(numberLineFault("-3", unsigned_keys), F::notAsTyped);
     EXPECT_EQ(numberLineFault("-", unsigned_keys), F::notANumber);
-}
-
-TEST(NumberLine, MessagesNameTheBoxAndQuoteTheValue) {
-    const BoxName box{"spessore giunti", "joint thickness", "mm"};
-    EXPECT_EQ(numberLineMessage(NumberLineFault::notANumber, box, "NaN", 3),
-              "Il valore di spessore giunti (NaN) non è un numero.");
-    EXPECT_EQ(numberLineMessage(NumberLineFault::notANumber, box, "NaN", 1),
-              "The value of joint thickness (NaN) is not a number.");
-    EXPECT_EQ(numberLineMessage(NumberLineFault::notAsTyped, box, "1e308", 3),
-              "Il valore di spessore giunti (1e308) non è scritto come la sua casella lo accetta: solo "
-              "cifre, un punto o una virgola e il segno meno davanti.");
-    EXPECT_EQ(numberLineMessage(NumberLineFault::notAsTyped, box, "1e308", 1),
-              "The value of joint thickness (1e308) is not written as its box takes it: digits only, one "
-              "point or comma and a minus sign in front.");
-    // A long value is quoted by its first 24 characters.
-    EXPECT_EQ(numberLineMessage(NumberLineFault::notANumber, box, std::string(30, 'x'), 1),
-              "The value of joint thickness (" + std::string(24, 'x') + "...) is not a number.");
 }
 
 } // namespace

@@ -159,18 +159,25 @@ TEST_F(MasonryProgram, ASpanishSystemGetsEnglishAndTheFileNoOtherCode) {
 // names the box.
 TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
     using Esito = tenacor::testing::PasteOutcome;
-    const char* virgola =
-        "La casella MSd1 non accetta la virgola: il separatore decimale è il punto (12.5) e un "
-        "numero si scrive senza separatore delle migliaia (1000).";
+    const std::string dueIt =
+        "Il valore incollato in MSd1 (1,234.5) ha più di un separatore: un numero ha un solo separatore "
+        "decimale, la virgola (12,5), e si scrive senza separatore delle migliaia (1000).";
+    const std::string dueEn =
+        "Il valore incollato in MSd1 (1,234.5) ha più di un separatore: un numero ha un solo separatore "
+        "decimale, il punto (12.5), e si scrive senza separatore delle migliaia (1000).";
     const char* braccio =
         "Il valore di e1 (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.";
     const char* tensione =
         "Il valore di sigmad (-1) non può essere usato nel calcolo: non può essere minore di "
         "0 N/mm².";
-    const char* migliaia =
-        "Il valore di NSd (12.500) non può essere usato nel calcolo: un separatore seguito da "
-        "tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle "
-        "migliaia (12500), oppure con un quarto decimale (12.5000) se ha tre decimali.";
+    const char* migliaiaIt =
+        "Il valore incollato in NSd (12.500): il punto seguito da tre cifre potrebbe separare le migliaia. "
+        "Scrivere il numero senza separatore delle migliaia (12500), oppure con la virgola (12,500) se ha "
+        "tre decimali.";
+    const char* migliaiaEn =
+        "Il valore incollato in NSd (12,500): la virgola seguita da tre cifre potrebbe separare le migliaia. "
+        "Scrivere il numero senza separatore delle migliaia (12500), oppure con il punto (12.500) se ha tre "
+        "decimali.";
     const struct {
         const char* box;
         const char* before;
@@ -180,7 +187,7 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
     } casi[] = {
         {"Text3", "1", "-5", {"-5", nullptr}, {"-5", nullptr}}, // M_Sd,1 may act either way
         {"Text3", "1", ".5", {".5", nullptr}, {".5", nullptr}}, // a value below one
-        {"Text3", "1", "12,5", {"12.5", nullptr}, {nullptr, virgola}},
+        {"Text3", "1", "12,5", {"12.5", nullptr}, {"12.5", nullptr}},
         {"Text3",
          "1",
          "\xe2\x88\x92"
@@ -189,11 +196,13 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
          {nullptr, nullptr}}, // typographic minus
         {"Text3", "1", "1e3", {nullptr, nullptr}, {nullptr, nullptr}},
         {"Text3", "1", "2.5E+3", {nullptr, nullptr}, {nullptr, nullptr}},
-        {"Text3", "1", "1,234.5", {nullptr, nullptr}, {nullptr, virgola}},
+        {"Text3", "1", "1,234.5", {nullptr, dueIt.c_str()}, {nullptr, dueEn.c_str()}},
         {"Text1", "10", "-5", {nullptr, braccio}, {nullptr, braccio}}, // a lever arm has no sign
         {"Text7", "0", "-1", {nullptr, tensione}, {nullptr, tensione}},
         {"Text50", "100", "20abc", {nullptr, nullptr}, {nullptr, nullptr}},
-        {"Text55", "1", "12.500", {nullptr, migliaia}, {nullptr, migliaia}},
+        // Three decimals: a number after the format's decimal separator, maybe a thousand after the other.
+        {"Text55", "1", "12.500", {nullptr, migliaiaIt}, {"12.500", nullptr}},
+        {"Text55", "1", "12,500", {"12.500", nullptr}, {nullptr, migliaiaEn}},
         {"Text55", "1", "0.125", {"0.125", nullptr}, {"0.125", nullptr}},
     };
     for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {

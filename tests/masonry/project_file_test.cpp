@@ -70,7 +70,7 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
     resetToNewProject(program);
     EXPECT_EQ(m.h.text(), "120");
     const ProjectReading lettura = readProject(first);
-    ASSERT_TRUE(lettura.wasRead()) << lettura.errorEn;
+    ASSERT_TRUE(lettura.wasRead()) << refusalText(common::English, lettura, "");
     Aprifile(program, lettura.values);
     EXPECT_EQ(m.tipo_elemento.text(), "''HIz B - 1.0 1NF 12-1''");
     EXPECT_EQ(m.bb.text(), "240"); // header position
@@ -214,8 +214,17 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     for (const Guasto& g : guasti) {
         auto righe = righe_valide();
         righe[g.riga] = g.valore;
-        EXPECT_FALSE(parseProject(unisci(righe)).wasRead()) << "line " << g.riga + 1;
+        const ProjectReading lettura = parseProject(unisci(righe));
+        EXPECT_FALSE(lettura.wasRead()) << "line " << g.riga + 1;
+        ASSERT_TRUE(lettura.refusal);
+        EXPECT_EQ(lettura.refusal->line, static_cast<int>(g.riga + 1));
     }
+    // Cut inside its last line: the wall stress would open cut, so the file is refused by that line.
+    const std::string intero = unisci(righe_valide());
+    const ProjectReading tagliato = parseProject(intero.substr(0, intero.size() - 2));
+    ASSERT_TRUE(tagliato.refusal);
+    EXPECT_EQ(tagliato.refusal->line, 34);
+    EXPECT_EQ(tagliato.refusal->name.english, "sigmad");
     // Two lines short (an empty last line may lack its line end: one line short may be that).
     auto corto = righe_valide();
     corto.pop_back();
@@ -418,7 +427,9 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
         for (const auto& c : casi) {
             SCOPED_TRACE(std::to_string(c.riga) + " " + c.valore);
             apri(c.riga, c.valore, true);
-            const std::string nome = std::string(it ? c.italiano : c.inglese) + " (" + c.valore + ")";
+            const std::string riga = (it ? "riga " : "line ") + std::to_string(c.riga) + " (" +
+                                     (it ? c.italiano : c.inglese) + "), " +
+                                     (it ? "il valore (" : "the value (") + c.valore + ")";
             const std::string motivo =
                 c.fault == notANumber
                     ? (it ? " non è un numero." : " is not a number.")
@@ -428,9 +439,9 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
                             "minus sign in front.");
             ASSERT_FALSE(services.messages().empty());
             EXPECT_EQ(services.messages().back().text,
-                      (it ? "Il file selezionato non è un file di progetto valido. Il valore di "
-                          : "The selected file is not a valid project file. The value of ") +
-                          nome + motivo + "\n" + file.string());
+                      (it ? "Il file selezionato non è un file di progetto valido: "
+                          : "The selected file is not a valid project file: ") +
+                          riga + motivo + "\n" + file.string());
             EXPECT_EQ(services.messages().back().title, it ? "Attenzione" : "Caution");
             EXPECT_EQ(projectValues(program), progetto);
             EXPECT_EQ(risultati().NSd_acciaio.text(), NSd_acciaio);

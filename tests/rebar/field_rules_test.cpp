@@ -70,7 +70,7 @@ TEST(FieldRules, EveryReplacementNamesItsBoxAndLimit) {
         {"Text2", controlla_alfa3, "0.5",
          "Barre post-installate, armatura inferiore: α3 minore del valore minimo (α3,min = 0,7: la casella "
          "ora "
-         "contiene 0.7)",
+         "contiene 0,7)",
          "Post-installed rebar, bottom reinforcement: α3 is less than the minimum value (α3,min = 0.7: the "
          "box "
          "now holds 0.7)"},
@@ -95,7 +95,7 @@ TEST(FieldRules, EveryReplacementNamesItsBoxAndLimit) {
         EXPECT_EQ(warning(c, 1, english), c.english);
         EXPECT_EQ(warning(c, 2, english), c.english);
     }
-    // The limit follows the regional format, not the language.
+    // The limit and what the box holds follow the regional format, not the language.
     EXPECT_EQ(
         warning(cases[3], 3, english),
         "Barre post-installate, armatura inferiore: α3 minore del valore minimo (α3,min = 0.7: la casella "
@@ -103,7 +103,7 @@ TEST(FieldRules, EveryReplacementNamesItsBoxAndLimit) {
     EXPECT_EQ(
         warning(cases[3], 1, italian),
         "Post-installed rebar, bottom reinforcement: α3 is less than the minimum value (α3,min = 0,7: the "
-        "box now holds 0.7)");
+        "box now holds 0,7)");
     EXPECT_FALSE(replacementWarning(controlla_copriferro, "20", 3, italian, "Text24"));
     EXPECT_FALSE(replacementWarning(controlla_angolo, "45", 1, english, "Text6"));
 }

@@ -15,7 +15,7 @@ struct KeyCase {
 TEST(KeyFilters, KeepOnlyWhatTheValueCanHold) {
     using enum KeyFilter;
     const KeyCase cases[] = {
-        {filtro_positivo, "", ',', 0},       // a comma becomes a point, which an empty box refuses
+        {filtro_positivo, "", ',', '.'},     // a comma becomes a point: ".5" is a half
         {filtro_positivo, "", '0', 0},       // no leading zero
         {filtro_positivo, "", '5', '5'},     //
         {filtro_positivo, "12", ',', '.'},   // a comma turns into the point
@@ -29,11 +29,11 @@ TEST(KeyFilters, KeepOnlyWhatTheValueCanHold) {
         {filtro_positivo, "12", '\r', 0},    //
         {filtro_decimale, "", '0', '0'},     // "0.7" can be typed
         {filtro_decimale, "0", ',', '.'},    //
-        {filtro_decimale, "", '.', 0},       //
+        {filtro_decimale, "", '.', '.'},     //
         {filtro_decimale, "0.7", '.', 0},    //
         {filtro_con_segno, "", '-', '-'},    // a lone minus
         {filtro_con_segno, "+", '-', '-'},   // no limit on signs
-        {filtro_con_segno, "", '.', 0},      //
+        {filtro_con_segno, "", '.', '.'},    //
         {filtro_con_segno, "-12", '.', '.'}, //
         {filtro_con_segno, "", '0', '0'},    //
         {filtro_intero, "", '0', 0},         //

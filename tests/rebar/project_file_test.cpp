@@ -102,7 +102,11 @@ TEST(ProjectFile, ShortLongAndEmptyFilesAreRefused) {
     EXPECT_FALSE(parseProject(fixture("short.RebarITATernu")));
     EXPECT_FALSE(parseProject(joint + "extra\r\n"));
     EXPECT_FALSE(parseProject(""));
-    EXPECT_TRUE(parseProject(joint.substr(0, joint.size() - 2))); // the last line without its CR LF
+    // Cut inside its last line: the line end is missing, and the value may be with it.
+    common::LineRefusal refusal;
+    EXPECT_FALSE(parseProject(joint.substr(0, joint.size() - 2), &refusal));
+    EXPECT_EQ(refusal.line, 50);
+    EXPECT_EQ(refusal.name.english, "Product and installation conditions: product");
 }
 
 TEST(ProjectFile, TheExtensionIsAppendedOnlyWhenMissing) {

@@ -182,9 +182,15 @@ TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
         services->queueFile(FileDialogKind::Open, fixture(name));
         services->queueAnswer(Answer::Ok);
         main().Apri.userClick();
-        // The message, then the file as the user picked it on a line of its own.
-        EXPECT_EQ(services->messages().back().text,
-                  "Il file selezionato non è un file di progetto valido\n" + fixture(name).string());
+        // The line, its box and why, then the file as the user picked it on a line of its own.
+        EXPECT_EQ(
+            services->messages().back().text,
+            std::string("Il file selezionato non è un file di progetto valido: ") +
+                (name == std::string("short.RebarITATernu")
+                     ? "ha 30 righe invece di 50."
+                     : "riga 40 (Barre post-installate, armatura superiore: copriferro), il valore (4O) non "
+                       "è un numero.") +
+                "\n" + fixture(name).string());
         EXPECT_EQ(w.MEd.text(), "50") << name;
     }
     services->queueAnswer(Answer::No);
@@ -205,7 +211,8 @@ TEST_F(RebarProgram, AFileThatIsNotAProjectLeavesTheProjectAsItWas) {
     services->queueAnswer(Answer::Ok);
     main().Apri.userClick();
     EXPECT_EQ(services->messages().back().text,
-              "The selected file is not a valid project file\n" + fixture("short.RebarITATernu").string());
+              "The selected file is not a valid project file: it has 30 lines instead of 50.\n" +
+                  fixture("short.RebarITATernu").string());
     EXPECT_EQ(services->messages().back().title, "Caution");
     // A file beyond the size a file may have is not read, and the limit is said.
     const fs::path large = folder / "large.RebarENGTernu";
@@ -508,27 +515,35 @@ TEST_F(RebarProgram, PageKeysScrollTheDocumentAreaFromEveryWindow) {
 }
 
 // A text that reaches a box at once (a paste) is taken as its keys would take it typed in full, or
-// refused whole: the box keeps its text and beeps. The box holds the point reading; a comma is the
-// decimal point under an Italian regional format only, and a text that holds one is refused under
-// an English one, naming the box. A separator followed by three digits may be a thousands separator
-// under either format, and a sign that the box's keys do not take is below its least value: both
-// are refused with a message that names the box.
+// refused whole: the box keeps its text and beeps. The box holds the point reading: one separator
+// is the decimal point, unless it separates thousands under the regional format and three digits
+// follow it; two separators, a separator in a box of whole numbers and a sign that the box's keys
+// do not take are refused too, each with a message that names the box.
 TEST_F(RebarProgram, PastedTextIsTakenWholeOrRefusedWhole) {
     using Outcome = tenacor::testing::PasteOutcome;
-    const char* comma =
-        "La casella MEd non accetta la virgola: il separatore decimale è il punto (12.5) e un "
-        "numero si scrive senza separatore delle migliaia (1000).";
+    const std::string twoIt =
+        "Il valore incollato in MEd (1,234.5) ha più di un separatore: un numero ha un solo separatore "
+        "decimale, la virgola (12,5), e si scrive senza separatore delle migliaia (1000).";
+    const std::string twoEn =
+        "Il valore incollato in MEd (1,234.5) ha più di un separatore: un numero ha un solo separatore "
+        "decimale, il punto (12.5), e si scrive senza separatore delle migliaia (1000).";
     const char* height =
         "Il valore di altezza esistente (-300) non può essere usato nel calcolo: deve essere "
         "maggiore di 0 mm.";
     const char* pressure =
         "Il valore di pressione trasversale (-1) non può essere usato nel calcolo: non può "
         "essere minore di 0 N/mm².";
-    const char* thousand =
-        "Il valore di copriferro superiore (1,000) non può essere usato nel calcolo: un "
-        "separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero "
-        "senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se "
-        "ha tre decimali.";
+    const char* whole =
+        "La casella diametro esistente superiore accetta solo numeri interi, senza separatore decimale.";
+    const char* thousand = "Il valore incollato in copriferro superiore (1,000): la virgola seguita da tre "
+                           "cifre potrebbe separare "
+                           "le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure "
+                           "con il punto (1.000) se "
+                           "ha tre decimali.";
+    const char* threeDecimals =
+        "Il valore incollato in MEd (2.375): il punto seguito da tre cifre potrebbe separare le migliaia. "
+        "Scrivere il numero senza separatore delle migliaia (2375), oppure con la virgola (2,375) se ha tre "
+        "decimali.";
     const struct {
         const char* box;
         const char* before;
@@ -537,11 +552,12 @@ TEST_F(RebarProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         Outcome english; // under an English one
     } cases[] = {
         {"Text5", "20", "-300", {"-300", nullptr}, {"-300", nullptr}}, // M_Ed is signed
-        {"Text5", "20", "12,5", {"12.5", nullptr}, {nullptr, comma}},
-        {"Text5", "20", ".5", {nullptr, nullptr}, {nullptr, nullptr}}, // the keys need a digit first
+        {"Text5", "20", "12,5", {"12.5", nullptr}, {"12.5", nullptr}},
+        {"Text5", "20", ".5", {".5", nullptr}, {".5", nullptr}}, // a half, as in the other programs
         {"Text5", "20", "1e3", {nullptr, nullptr}, {nullptr, nullptr}},
         {"Text5", "20", "2.5E+3", {nullptr, nullptr}, {nullptr, nullptr}},
-        {"Text5", "20", "1,234.5", {nullptr, nullptr}, {nullptr, comma}},
+        {"Text5", "20", "1,234.5", {nullptr, twoIt.c_str()}, {nullptr, twoEn.c_str()}},
+        {"Text5", "20", "2.375", {nullptr, threeDecimals}, {"2.375", nullptr}},
         {"Text5",
          "20",
          "\xe2\x88\x92"
@@ -550,10 +566,10 @@ TEST_F(RebarProgram, PastedTextIsTakenWholeOrRefusedWhole) {
          {nullptr, nullptr}},                                           // typographic minus
         {"Text8", "300", "-300", {nullptr, height}, {nullptr, height}}, // a height has no sign
         {"Text25", "0", "-1", {nullptr, pressure}, {nullptr, pressure}},
-        {"Text8", "300", "0400", {nullptr, nullptr}, {nullptr, nullptr}}, // nor a leading zero
+        {"Text8", "300", "0400", {"400", nullptr}, {"400", nullptr}}, // its keys drop a leading zero
         {"Text8", "300", "450", {"450", nullptr}, {"450", nullptr}},
-        {"Text26", "12", "12.5", {nullptr, nullptr}, {nullptr, nullptr}}, // a diameter is whole
-        {"Text24", "30", "1,000", {nullptr, thousand}, {nullptr, thousand}},
+        {"Text26", "12", "12.5", {nullptr, whole}, {nullptr, whole}}, // a diameter is whole
+        {"Text24", "30", "1,000", {"1.000", nullptr}, {nullptr, thousand}},
         {"Text24", "30", "1.0000", {"1.0000", nullptr}, {"1.0000", nullptr}},
     };
     for (const RegionalFormat& format : {RegionalFormat::italian(), RegionalFormat::english()}) {

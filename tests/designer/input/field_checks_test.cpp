@@ -36,7 +36,8 @@ struct Caso {
 };
 
 const Caso casi[] = {
-    // Member thickness against h_min: the limit goes back as point text in either format.
+    // Member thickness against h_min: the limit goes back as point text in either format, and the
+    // message says it in the format's notation.
     {"Text33",
      "100",
      "Text34",
@@ -45,7 +46,7 @@ const Caso casi[] = {
      {spessore},
      "110.5",
      true,
-     "(h_min = 110,50 mm: la casella ora contiene 110.5)"},
+     "(h_min = 110,50 mm: la casella ora contiene 110,5)"},
     {"Text33",
      "100",
      "Text34",
@@ -74,7 +75,7 @@ const Caso casi[] = {
      {positivo, spessore},
      "110.5",
      true,
-     "(h_min = 110,50 mm: la casella ora contiene 110.5)"},
+     "(h_min = 110,50 mm: la casella ora contiene 110,5)"},
     {"Text33", "0", "Text34", "110,50", true, {}, "0", false},
     {"Text33", "", "Text34", "110,50", true, {}, "", false},
     {"Text33", "100", "Text34", "", true, {}, "100", false},
@@ -256,7 +257,7 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
                                                : (c.bordo ? "Edge distance " + nome +
                                                                 " is less than the minimum value (c_min = "
                                                                 "50,00 mm: the box now holds 50)"
-                                               : "Spacing " + nome +
+                                                          : "Spacing " + nome +
                                                                 " is less than the minimum value (s_min = "
                                                                 "80,00 mm: the box now holds 80)");
                 EXPECT_EQ(services.messages().back().text, atteso);
@@ -314,7 +315,8 @@ TEST_F(InputWindows, PlateChecksLeastSide) {
                 "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro (" +
                     std::string(box == &w.bfix ? "bfix" : "hfix") +
                     ",min = " + common::fixedText(least, 2, RegionalFormat::italian(), true) +
-                    " mm: la casella ora contiene " + common::pointText(least) + ")");
+                    " mm: la casella ora contiene " +
+                    common::shownNumber(common::pointText(least), RegionalFormat::italian()) + ")");
             EXPECT_EQ(box->text(), common::pointText(least));
             EXPECT_TRUE(box->hasFocus());
         }
@@ -371,7 +373,10 @@ std::string minimo_hef(const InputWindow& w) {
 std::string bordo_sostituito(const InputWindow& w, const std::string& nome) {
     return "Valore distanza dal bordo " + nome + " minore del valore minimo (c_min = " + w.cmin.text() +
            " mm: la casella ora contiene " +
-           common::pointText(*common::regionalValue(w.cmin.text(), RegionalFormat::italian())) + ")";
+           common::shownNumber(
+               common::pointText(*common::regionalValue(w.cmin.text(), RegionalFormat::italian())),
+               RegionalFormat::italian()) +
+           ")";
 }
 
 // The edge check still runs when a box is left.
@@ -426,8 +431,9 @@ TEST_F(InputWindows, OpeningAFileRunsTheDepthCheckAsAFieldCheck) {
     const std::size_t before = services.messages().size();
     ASSERT_TRUE(designer::input::Aprifile(w, file));
     ASSERT_EQ(services.messages().size(), before + 1);
-    EXPECT_EQ(services.messages().back().text, std::string(profondita) + " (h_ef,min = " + w.hefmin.text() +
-                                                   " mm: la casella ora contiene " + minimo_hef(w) + ")");
+    EXPECT_EQ(services.messages().back().text,
+              std::string(profondita) + " (h_ef,min = " + w.hefmin.text() + " mm: la casella ora contiene " +
+                  common::shownNumber(minimo_hef(w), RegionalFormat::italian()) + ")");
     EXPECT_EQ(w.hef.text(), minimo_hef(w));
     EXPECT_TRUE(w.hef.hasFocus());
     w.hef.setFocus();

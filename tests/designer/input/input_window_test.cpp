@@ -315,9 +315,15 @@ TEST(KeyFilter, TurnsACommaIntoAPointAndRefusesWhatIsNoNumber) {
 TEST_F(InputWindows, TypedBoxesFilterTheirKeys) {
     InputWindow& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
     w.c1.setFocus();
+    // The second comma is refused with its message; the letters go without one.
+    services.queueAnswer(services::Answer::Ok);
     for (const char key : std::string("1a2,5,x"))
         w.c1.userKey({0, 0}, key);
     EXPECT_EQ(w.c1.text(), "12.5");
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages().back().text,
+              "La casella c1 ha già il separatore decimale: un numero ne ha uno solo e si scrive senza "
+              "separatore delle migliaia (1000).");
 }
 
 TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
@@ -341,29 +347,28 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
 
 // A text that reaches a typed box at once (a paste, a cut, a drop) is taken as the keys would have
 // taken it typed in full, and clears the results as any change does; a text the keys would not take
-// in full is refused whole: the box keeps its text and beeps. A comma is the decimal point under an
-// Italian regional format only: under an English one it separates thousands, and a text that
-// holds one is refused with a message naming the box. A separator followed by three digits may be
-// either: such a text is refused under both, with the message that asks for it without a thousands
-// separator. A lever arm pasted negative is taken here, as typed, and refused by "Calcola".
+// in full is refused whole: the box keeps its text and beeps. One separator is the decimal point,
+// unless it is the one that separates thousands under the regional format and three digits follow
+// it: such a text ("1,000" English, "-12.500" Italian) is refused with the message that names the
+// box and proposes both readings in the format's notation. Two separators are refused the same way.
+// A lever arm pasted negative is taken here, as typed, and refused by "Calcola".
 TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
     using Esito = tenacor::testing::PasteOutcome;
-    const auto virgola = [](const char* box) {
-        return "La casella " + std::string(box) +
-               " non accetta la virgola: il separatore decimale è il punto (12.5) e un numero si scrive "
-               "senza "
-               "separatore delle migliaia (1000).";
+    const auto separatori = [](const char* box, const char* esempio) {
+        return "Il valore incollato in " + std::string(box) +
+               " (1,234.5) ha più di un separatore: un numero ha un solo separatore decimale, " + esempio +
+               ", e si scrive senza separatore delle migliaia (1000).";
     };
-    const std::string NSd = virgola("NSd"), hef = virgola("hef"), alfaM = virgola("alfaM"),
-                      bfix = virgola("bfix"), MSd3 = virgola("MSd3");
+    const std::string dueIt = separatori("MSd3", "la virgola (12,5)"),
+                      dueEn = separatori("MSd3", "il punto (12.5)");
     const std::string mille =
-        "Il valore di NSd (1,000) non può essere usato nel calcolo: un separatore seguito da tre cifre "
-        "potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure "
-        "con un quarto decimale (1.0000) se ha tre decimali.";
+        "Il valore incollato in NSd (1,000): la virgola seguita da tre cifre potrebbe separare le migliaia. "
+        "Scrivere il numero senza separatore delle migliaia (1000), oppure con il punto (1.000) se ha tre "
+        "decimali.";
     const std::string dodicimila =
-        "Il valore di MSd3 (-12.500) non può essere usato nel calcolo: un separatore seguito da tre cifre "
-        "potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (-12500), oppure "
-        "con un quarto decimale (-12.5000) se ha tre decimali.";
+        "Il valore incollato in MSd3 (-12.500): il punto seguito da tre cifre potrebbe separare le migliaia. "
+        "Scrivere il numero senza separatore delle migliaia (-12500), oppure con la virgola (-12,500) se ha "
+        "tre decimali.";
     const struct {
         const char* box;
         const char* before;
@@ -371,12 +376,13 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
         Esito italiano; // under an Italian regional format
         Esito inglese;  // under an English one
     } casi[] = {
-        {"Text55", "7", "12,5", {"12.5", nullptr}, {nullptr, NSd.c_str()}},
-        {"Text10", "7", "80,5", {"80.5", nullptr}, {nullptr, hef.c_str()}},
-        {"Text2", "1", "1,5", {"1.5", nullptr}, {nullptr, alfaM.c_str()}},
-        {"Text14", "7", "300,0", {"300.0", nullptr}, {nullptr, bfix.c_str()}},
+        // The format's decimal separator, or the other one where no thousands can be read.
+        {"Text55", "7", "12,5", {"12.5", nullptr}, {"12.5", nullptr}},
+        {"Text10", "7", "80,5", {"80.5", nullptr}, {"80.5", nullptr}},
+        {"Text2", "1", "1,5", {"1.5", nullptr}, {"1.5", nullptr}},
+        {"Text14", "7", "300,0", {"300.0", nullptr}, {"300.0", nullptr}},
         {"Text50", "7", "150.5", {"150.5", nullptr}, {"150.5", nullptr}},
-        {"Text6", "7", "-12,5", {"-12.5", nullptr}, {nullptr, MSd3.c_str()}},
+        {"Text6", "7", "-12,5", {"-12.5", nullptr}, {"-12.5", nullptr}},
         {"Text6", "7", "", {"", nullptr}, {"", nullptr}},
         // A typographic minus: the load would change sign.
         {"Text6",
@@ -387,18 +393,20 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
          {nullptr, nullptr}},
         {"Text6", "7", "1e3", {nullptr, nullptr}, {nullptr, nullptr}},
         {"Text6", "7", "2.5E+3", {nullptr, nullptr}, {nullptr, nullptr}},
-        {"Text6", "7", "1,234.5", {nullptr, nullptr}, {nullptr, MSd3.c_str()}},
+        {"Text6", "7", "1,234.5", {nullptr, dueIt.c_str()}, {nullptr, dueEn.c_str()}},
         {"Text58", "7", "1-5", {nullptr, nullptr}, {nullptr, nullptr}},
-        {"Text6", "7", "-0,75 kNm", {nullptr, nullptr}, {nullptr, MSd3.c_str()}},
+        {"Text6", "7", "-0,75 kNm", {nullptr, nullptr}, {nullptr, nullptr}},
         {"Text33", "7", " 250 ", {nullptr, nullptr}, {nullptr, nullptr}},
         {"Text85", "7", "abc", {nullptr, nullptr}, {nullptr, nullptr}},
-        // A thousand, or one with three decimals: neither.
-        {"Text55", "7", "1,000", {nullptr, mille.c_str()}, {nullptr, mille.c_str()}},
-        {"Text6", "7", "-12.500", {nullptr, dodicimila.c_str()}, {nullptr, dodicimila.c_str()}},
+        // Three decimals after the format's decimal separator are decimals; after the other one
+        // they may be a thousand.
+        {"Text55", "7", "1,000", {"1.000", nullptr}, {nullptr, mille.c_str()}},
+        {"Text6", "7", "-12.500", {nullptr, dodicimila.c_str()}, {"-12.500", nullptr}},
         // Decimals that no thousands separator could make.
-        {"Text55", "7", "0,125", {"0.125", nullptr}, {nullptr, NSd.c_str()}},
+        {"Text55", "7", "0,125", {"0.125", nullptr}, {"0.125", nullptr}},
         {"Text55", "7", "0.125", {"0.125", nullptr}, {"0.125", nullptr}},
         {"Text55", "7", "1234.5", {"1234.5", nullptr}, {"1234.5", nullptr}},
+        {"Text55", "7", "1234.567", {"1234.567", nullptr}, {"1234.567", nullptr}},
         {"Text55", "7", "1.0000", {"1.0000", nullptr}, {"1.0000", nullptr}},
         {"Text1", "7", "-5", {"-5", nullptr}, {"-5", nullptr}},
     };

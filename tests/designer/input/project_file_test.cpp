@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/path_text.h"
 #include "designer/catalogue/catalogue.h"
+#include "designer/input/box_values.h"
 #include "designer/input/project_commands.h"
 #include "designer/input/project_file.h"
 #include "designer/input/project_file_window.h"
@@ -297,45 +298,80 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         return con_righe(golden, righe);
     };
     ASSERT_TRUE(designer::input::parseProject(base::rodFamily, con_righe(golden, sismico)));
+    // Each file with what its refusal says after "The selected file is not a valid project file: ".
     const struct {
         const char* nome;
         std::string bytes;
+        const char* perche;
     } file[] = {
+        // Cut inside its last line: M_Sd,3 "1.2" would open as 1.
+        {"cut inside its last line", golden.substr(0, golden.size() - 4),
+         "line 41 (MSd3), the value (1) has no line end: the file was cut short, and the value may be cut "
+         "with it."},
         // Cut at its last line end: M_Sd,3 (1.2) is missing, not empty.
-        {"40 lines", golden.substr(0, golden.rfind("1.2\r\n"))},
-        {"39 lines", golden.substr(0, golden.rfind("\r\n", golden.rfind("1.2\r\n") - 3) + 2)},
-        {"42 lines", golden + "7\r\n"},
-        {"a bar file", leggi(fixtures / "bars.ternuPR")},
-        {"a tick 2", sostituisci_riga(1, " 2")},
-        {"an option Yes", sostituisci_riga(2, "Yes")},
-        {"a position -2", sostituisci_riga(11, "-2")},
-        {"six anchors written 5", sostituisci_riga(16, "5")},
-        {"an unknown lever-arm case", sostituisci_riga(28, "Fissaggio con tasselli")},
-        {"an empty file", ""},
-        {"seismic without a category", sismico_con({{2, "False"}})},
-        {"seismic with both categories", sismico_con({{3, "True"}})},
-        {"seismic in non-cracked concrete without a category", sismico_con({{2, "False"}, {5, " 2"}})},
-        {"seismic in non-cracked concrete", sismico_con({{5, " 2"}})},
-        {"seismic without a concrete state", sismico_con({{5, " 0"}})},
-        {"seismic with cored holes", sismico_con({{10, " 2"}})},
-        {"seismic without a drilling method", sismico_con({{10, "-1"}})},
-        {"seismic with a lever arm", sismico_con({{28, "With non-bearing layer"}})},
-        {"both categories without seismic", con_righe(golden, {{2, "True"}, {3, "True"}})},
-        {"hole filling without seismic", sostituisci_riga(4, " 1")},
-        {"concrete state 3", sostituisci_riga(5, " 3")},
-        {"concrete class 9", sostituisci_riga(6, " 9")},
-        {"concrete class 5", sostituisci_riga(6, " 5")},
-        {"member reinforcement 7", sostituisci_riga(7, " 7")},
-        {"edge reinforcement 4", sostituisci_riga(8, " 4")},
-        {"drilling method 3", sostituisci_riga(10, " 3")},
-        {"hole condition 3", sostituisci_riga(13, " 3")},
+        {"40 lines", golden.substr(0, golden.rfind("1.2\r\n")), "it has 40 lines instead of 41."},
+        {"39 lines", golden.substr(0, golden.rfind("\r\n", golden.rfind("1.2\r\n") - 3) + 2),
+         "it has 39 lines instead of 41."},
+        {"42 lines", golden + "7\r\n", "it has 42 lines instead of 41."},
+        {"a bar file", leggi(fixtures / "bars.ternuPR"), "it has 38 lines instead of 41."},
+        {"a tick 2", sostituisci_riga(1, " 2"),
+         "line 1 (Required seismic verification), the value (2) is not 0 or 1."},
+        {"an option Yes", sostituisci_riga(2, "Yes"), "line 2 (C1), the value (Yes) is not True or False."},
+        {"a position -2", sostituisci_riga(11, "-2"),
+         "line 11 (Product), the value (-2) is not a position of the list."},
+        {"six anchors written 5", sostituisci_riga(16, "5"),
+         "line 16 (Number of anchors), the value (5) is not an item of the list."},
+        {"an unknown lever-arm case", sostituisci_riga(28, "Fissaggio con tasselli"),
+         "line 28 (Lever arm / Stand-off fixing), the value (Fissaggio con tasselli) is not an item of the "
+         "list."},
+        {"an empty file", "", "it has 0 lines instead of 41."},
+        {"seismic without a category", sismico_con({{2, "False"}}),
+         "line 1 (Required seismic verification), the seismic verification needs category C1 or C2, which "
+         "the "
+         "file does not choose."},
+        {"seismic with both categories", sismico_con({{3, "True"}}),
+         "line 3 (C2), C1 and C2 are chosen together."},
+        {"seismic in non-cracked concrete without a category", sismico_con({{2, "False"}, {5, " 2"}}),
+         "line 1 (Required seismic verification), the seismic verification needs category C1 or C2, which "
+         "the "
+         "file does not choose."},
+        {"seismic in non-cracked concrete", sismico_con({{5, " 2"}}),
+         "line 5 (Concrete Conditions), with the seismic verification the concrete is cracked."},
+        {"seismic without a concrete state", sismico_con({{5, " 0"}}),
+         "line 5 (Concrete Conditions), with the seismic verification the concrete is cracked."},
+        {"seismic with cored holes", sismico_con({{10, " 2"}}),
+         "line 10 (Drilling method), with the seismic verification the holes are drilled by rotopercussion."},
+        {"seismic without a drilling method", sismico_con({{10, "-1"}}),
+         "line 10 (Drilling method), with the seismic verification the holes are drilled by rotopercussion."},
+        {"seismic with a lever arm", sismico_con({{28, "With non-bearing layer"}}),
+         "line 28 (Lever arm / Stand-off fixing), with seismic verification only fixing without lever arm is "
+         "allowed."},
+        {"both categories without seismic", con_righe(golden, {{2, "True"}, {3, "True"}}),
+         "line 3 (C2), C1 and C2 are chosen together."},
+        {"hole filling without seismic", sostituisci_riga(4, " 1"),
+         "line 4 (No hole clearance), the hole filling needs the seismic verification."},
+        {"concrete state 3", sostituisci_riga(5, " 3"),
+         "line 5 (Concrete Conditions), the value (3) is not a position of the list, 0 to 2."},
+        {"concrete class 9", sostituisci_riga(6, " 9"),
+         "line 6 (Concrete class), the value (9) is not a position of the list, 0 to 4."},
+        {"concrete class 5", sostituisci_riga(6, " 5"),
+         "line 6 (Concrete class), the value (5) is not a position of the list, 0 to 4."},
+        {"member reinforcement 7", sostituisci_riga(7, " 7"),
+         "line 7 (Member Reinforcement), the value (7) is not a position of the list, 0 to 2."},
+        {"edge reinforcement 4", sostituisci_riga(8, " 4"),
+         "line 8 (Edge reinforcement type), the value (4) is not a position of the list, 0 to 3."},
+        {"drilling method 3", sostituisci_riga(10, " 3"),
+         "line 10 (Drilling method), the value (3) is not a position of the list, 0 to 2."},
+        {"hole condition 3", sostituisci_riga(13, " 3"),
+         "line 13 (Hole conditions at the installation), the value (3) is not a position of the list, 0 to "
+         "2."},
     };
     const struct {
         int lingua;
         const char* testo;
         const char* titolo;
-    } lingue[] = {{common::Italian, "Il file selezionato non è un file di progetto valido", "Attenzione"},
-                  {common::English, "The selected file is not a valid project file", "Caution"}};
+    } lingue[] = {{common::Italian, "Il file selezionato non è un file di progetto valido: ", "Attenzione"},
+                  {common::English, "The selected file is not a valid project file: ", "Caution"}};
     for (const auto& lingua : lingue) {
         InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
         w.verifica_sismica.userClick();
@@ -352,9 +388,24 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             services.queueAnswer(Answer::Ok);
             designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
             ASSERT_FALSE(services.messages().empty());
-            // The refused file is named on a line of its own.
-            EXPECT_EQ(services.messages().back().text,
-                      std::string(lingua.testo) + "\n" + common::pathText(folder / "errato.ternuBF"));
+            // The line, its box or list and why; the refused file named on a line of its own.
+            const std::string& testo = services.messages().back().text;
+            const std::string file_da_solo = "\n" + common::pathText(folder / "errato.ternuBF");
+            EXPECT_TRUE(testo.starts_with(lingua.testo)) << testo;
+            EXPECT_TRUE(testo.ends_with(file_da_solo)) << testo;
+            const std::string perche(f.perche);
+            if (lingua.lingua == common::English) {
+                EXPECT_EQ(testo, lingua.testo + perche + file_da_solo);
+            } else if (&f == &file[0]) {
+                EXPECT_EQ(testo,
+                          std::string(lingua.testo) +
+                              "riga 41 (MSd3), il valore (1) non termina con il fine riga: il file è stato "
+                              "troncato e il valore può esserlo con esso." +
+                              file_da_solo);
+            } else if (perche.starts_with("line ")) {
+                const std::string riga = "riga " + perche.substr(5, perche.find(' ', 5) - 5) + " (";
+                EXPECT_EQ(testo.find(riga), std::string(lingua.testo).size()) << testo;
+            }
             EXPECT_EQ(services.messages().back().title, lingua.titolo);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
             confronta(prima, istantanea(w), f.nome);
@@ -401,14 +452,13 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     }
 }
 
-// The reader takes what the writer leaves and what a hand may: a lone LF, a last value without its
-// line end, blanks around values, commas in numbers, options in any letter case.
+// The reader takes what the writer leaves and what a hand may: a lone LF, blanks around values,
+// commas in numbers, options in any letter case.
 TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     const std::string bytes = leggi(fixtures / "rods.ternuBF");
     std::string loose;
     for (const char c : bytes)
         if (c != '\r') loose += c;
-    loose.pop_back();
     auto values = designer::input::parseProject(base::rodFamily, loose);
     ASSERT_TRUE(values);
     EXPECT_EQ(values->size(), 41u);
@@ -466,19 +516,24 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
         {27, "0", ""},
         {21, "0", ""},
         {39, "-5", ""}, // e_V,1 acts either way
-        // A text that reads like thousands: the point text its box held, opened as before.
+        // Three decimals are decimals, as the box held them: a thousand is "1000".
         {32, "1.000", ""},
+        {32, "12.375", ""},
+        {33, "1234.567", ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
-        std::optional<designer::input::RejectedValue> rifiutato;
+        common::LineRefusal rifiuto;
         const auto valori =
-            designer::input::parseProject(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &rifiutato);
+            designer::input::parseProject(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &rifiuto);
         EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
         if (std::string(c.control).empty()) continue;
-        ASSERT_TRUE(rifiutato);
-        EXPECT_EQ(rifiutato->control, c.control);
-        EXPECT_EQ(rifiutato->testo, c.testo);
+        // The line as the file counts it, its box by the window's name, the value as the file holds it.
+        EXPECT_EQ(rifiuto.line, c.riga);
+        EXPECT_EQ(rifiuto.name.english, designer::input::boxCaption(c.control));
+        const std::string testo(c.testo);
+        EXPECT_NE(rifiuto.why.english.find("(" + testo.substr(0, 24)), std::string::npos)
+            << rifiuto.why.english;
     }
 }
 
@@ -500,33 +555,39 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
         const char* nome;
         const base::Family& family;
         std::string bytes;
-        bool letto;
+        int riga; // 0: read; else the line that the refusal names
     } casi[] = {
-        {"rods, seismic C1", base::rodFamily, con_righe(rods, sismico), true},
+        {"rods, seismic C1", base::rodFamily, con_righe(rods, sismico), 0},
         {"rods, seismic C2 with hole filling", base::rodFamily,
-         con_righe(rods, sismico_con({{2, "False"}, {3, "True"}, {4, " 1"}})), true},
-        {"rods, C2 kept without seismic", base::rodFamily, con_righe(rods, {{3, "True"}}), true},
-        {"rods, C1 kept without seismic", base::rodFamily, con_righe(rods, {{2, "True"}}), true},
+         con_righe(rods, sismico_con({{2, "False"}, {3, "True"}, {4, " 1"}})), 0},
+        {"rods, C2 kept without seismic", base::rodFamily, con_righe(rods, {{3, "True"}}), 0},
+        {"rods, C1 kept without seismic", base::rodFamily, con_righe(rods, {{2, "True"}}), 0},
         {"rods, last fixed items", base::rodFamily,
-         con_righe(rods, {{5, " 2"}, {6, " 4"}, {7, " 2"}, {8, " 3"}, {10, " 2"}, {13, " 2"}}), true},
-        {"rods, no selection", base::rodFamily, con_righe(rods, {{6, "-1"}, {8, "-1"}}), true},
+         con_righe(rods, {{5, " 2"}, {6, " 4"}, {7, " 2"}, {8, " 3"}, {10, " 2"}, {13, " 2"}}), 0},
+        {"rods, no selection", base::rodFamily, con_righe(rods, {{6, "-1"}, {8, "-1"}}), 0},
         {"rods, catalogue lists beyond today's items", base::rodFamily,
-         con_righe(rods, {{11, " 9"}, {12, " 9"}, {14, " 9"}, {15, " 12"}}), true},
-        {"bars, seismic C1 with hole filling", base::barFamily, bars, true},
+         con_righe(rods, {{11, " 9"}, {12, " 9"}, {14, " 9"}, {15, " 12"}}), 0},
+        {"bars, seismic C1 with hole filling", base::barFamily, bars, 0},
         // The bar window never shows category C2: no bar product has values for it.
-        {"bars, seismic C2", base::barFamily, con_righe(bars, {{2, "False"}, {3, "True"}}), false},
+        {"bars, seismic C2", base::barFamily, con_righe(bars, {{2, "False"}, {3, "True"}}), 3},
         {"bars, C2 kept without seismic", base::barFamily,
-         con_righe(bars, {{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}), false},
-        {"bars, seismic without a category", base::barFamily, con_righe(bars, {{2, "False"}}), false},
-        {"bars, seismic in non-cracked concrete", base::barFamily, con_righe(bars, {{5, " 2"}}), false},
+         con_righe(bars, {{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}), 3},
+        {"bars, seismic without a category", base::barFamily, con_righe(bars, {{2, "False"}}), 1},
+        {"bars, seismic in non-cracked concrete", base::barFamily, con_righe(bars, {{5, " 2"}}), 5},
         {"bars, seismic with a lever arm", base::barFamily,
-         con_righe(bars, {{25, "With bearing layer (R>30 MPa)"}}), false},
-        {"bars, hole filling without seismic", base::barFamily, con_righe(bars, {{1, " 0"}}), false},
-        {"bars, concrete class 9", base::barFamily, con_righe(bars, {{6, " 9"}}), false},
-        {"bars, member reinforcement 7", base::barFamily, con_righe(bars, {{7, " 7"}}), false},
+         con_righe(bars, {{25, "With bearing layer (R>30 MPa)"}}), 25},
+        {"bars, hole filling without seismic", base::barFamily, con_righe(bars, {{1, " 0"}}), 4},
+        {"bars, concrete class 9", base::barFamily, con_righe(bars, {{6, " 9"}}), 6},
+        {"bars, member reinforcement 7", base::barFamily, con_righe(bars, {{7, " 7"}}), 7},
     };
-    for (const auto& c : casi)
-        EXPECT_EQ(designer::input::parseProject(c.family, c.bytes).has_value(), c.letto) << c.nome;
+    for (const auto& c : casi) {
+        common::LineRefusal rifiuto;
+        EXPECT_EQ(designer::input::parseProject(c.family, c.bytes, &rifiuto).has_value(), c.riga == 0)
+            << c.nome;
+        if (c.riga != 0) {
+            EXPECT_EQ(rifiuto.line, c.riga) << c.nome;
+        }
+    }
 }
 
 // The categories that a file restores are shown only beside the seismic tick, and without it
@@ -570,8 +631,10 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
         services.queueAnswer(Answer::Ok);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         ASSERT_FALSE(services.messages().empty());
-        EXPECT_EQ(services.messages().back().text, "The selected file is not a valid project file\n" +
-                                                       common::pathText(folder / "categoria.ternuPR"));
+        EXPECT_EQ(services.messages().back().text,
+                  "The selected file is not a valid project file: line 3 (C2), category C2 has no values for "
+                  "reinforcing bars.\n" +
+                      common::pathText(folder / "categoria.ternuPR"));
         EXPECT_FALSE(w.categoria_C2.value());
         EXPECT_EQ(w.prodotto.listIndex(), 0);
         program.unloadAll();
@@ -582,15 +645,26 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
 // beside the seismic option, a line break in a box) is not saved, the user is told and the old
 // file stays.
 TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
-    const std::function<void(InputWindow&)> stati[] = {
-        [](InputWindow& w) {
-            w.verifica_sismica.userClick();
-            w.braccio_leva.selectQuietly(1);
-        },
-        [](InputWindow& w) {
-            const InputWindow::TextsFromCode codice(w);
-            w.NSd.setText("12\r\n5");
-        },
+    // Each state with the line that the reader would refuse, in Italian and in English.
+    const struct {
+        std::function<void(InputWindow&)> crea;
+        const char *italiano, *inglese;
+    } stati[] = {
+        {[](InputWindow& w) {
+             w.verifica_sismica.userClick();
+             w.braccio_leva.selectQuietly(1);
+         },
+         " Riga 28 (Braccio di leva / Fissaggio distanziato), con verifica sismica è ammesso solo il "
+         "fissaggio "
+         "senza braccio di leva.",
+         " Line 28 (Lever arm / Stand-off fixing), with seismic verification only fixing without lever arm "
+         "is "
+         "allowed."},
+        {[](InputWindow& w) {
+             const InputWindow::TextsFromCode codice(w);
+             w.NSd.setText("12\r\n5");
+         },
+         " Ha 42 righe invece di 41.", " It has 42 lines instead of 41."},
     };
     const struct {
         int lingua;
@@ -604,7 +678,7 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
     for (const auto& lingua : lingue) {
         for (const auto& stato : stati) {
             InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
-            stato(w);
+            stato.crea(w);
             const std::string nome = lingua.lingua == common::Italian ? "vecchio.ternuBF" : "vecchio.ternuTR";
             scrivi(folder / nome, "vecchio\r\n");
             services.queueAnswer(Answer::Ok);
@@ -614,7 +688,8 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
                                             program.form<designer::shell::MDIForm1>().dialogo_file());
             // The message names the file and says why nothing was written.
             EXPECT_EQ(services.messages().back().text,
-                      lingua.prima + common::pathText(folder / nome) + lingua.dopo);
+                      lingua.prima + common::pathText(folder / nome) + lingua.dopo +
+                          (lingua.lingua == common::Italian ? stato.italiano : stato.inglese));
             EXPECT_EQ(leggi(folder / nome), "vecchio\r\n");
             EXPECT_FALSE(services.answersLeft());
             program.unloadAll();
@@ -764,10 +839,11 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         EXPECT_EQ(
             services.messages().back().text,
             std::string(
-                it ? "Il file selezionato non è un file di progetto valido. Il valore di tfix (1E5) non "
+                it ? "Il file selezionato non è un file di progetto valido: riga 27 (tfix), il valore (1E5) "
+                     "non "
                      "è scritto come la sua casella lo accetta: solo cifre, un punto o una virgola e "
                      "il segno meno davanti."
-                   : "The selected file is not a valid project file. The value of tfix (1E5) is not "
+                   : "The selected file is not a valid project file: line 27 (tfix), the value (1E5) is not "
                      "written as its box takes it: digits only, one point or comma and a minus sign "
                      "in front.") +
                 "\n" + common::pathText(folder / "regole.ternuBF"));
@@ -783,7 +859,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
                             " mm: la casella ora contiene "
                       : "Edge distance c_1 is less than the minimum value (c_min = " + cmin +
                             " mm: the box now holds ") +
-                      c_min + ")");
+                      common::shownNumber(c_min, RegionalFormat::italian()) + ")");
         EXPECT_EQ(w.c1.text(), c_min);
         EXPECT_TRUE(designer::input::projectModified(w));
         EXPECT_FALSE(services.answersLeft());

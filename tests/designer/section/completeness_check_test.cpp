@@ -184,12 +184,8 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
          "Text11", "The value of tfix (-5) cannot be used in the calculation: it must be greater than 0 mm."},
         {"negative edge distance", [](Ancoraggi1& in) -> forms::TextBox& { return in.c3; }, "-40", "Text45",
          "The value of c3 (-40) cannot be used in the calculation: it may not be less than 0 mm."},
-        // A thousand or one: a project file of an earlier version may hold it, typed; the calculation
-        // takes neither.
-        {"a thousands separator", [](Ancoraggi1& in) -> forms::TextBox& { return in.NSd; }, "1.000", "Text55",
-         "The value of NSd (1.000) cannot be used in the calculation: a separator followed by three digits "
-         "may separate thousands. Type the number without a thousands separator (1000), or with a fourth "
-         "decimal (1.0000) if it has three decimals."},
+        // The point of a box is its decimal point: "1.000" of an earlier version's file is one.
+        {"three decimals pass", [](Ancoraggi1& in) -> forms::TextBox& { return in.NSd; }, "1.000", "", ""},
         {"the largest value passes", [](Ancoraggi1& in) -> forms::TextBox& { return in.eV2; }, "1000000", "",
          ""},
         {"three decimals after a zero pass", [](Ancoraggi1& in) -> forms::TextBox& { return in.NSd; },

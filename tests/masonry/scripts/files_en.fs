@@ -53,7 +53,7 @@ put negative_stress.BTernu ../fixtures/negative_stress.BTernu
 answer open negative_stress.BTernu
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox The selected file is not a valid project file. The value of sigmad (-1) cannot be used in the calculation: it may not be less than 0 N/mm².\n{folder}/negative_stress.BTernu
+expect-msgbox The selected file is not a valid project file: line 34 (sigmad), the value (-1) cannot be used in the calculation: it may not be less than 0 N/mm².\n{folder}/negative_stress.BTernu
 expect Muratura.Text7 0
 expect Ancoraggi33.Text13 7.50
 expect Muratura.Command4.Visible True

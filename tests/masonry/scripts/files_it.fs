@@ -92,7 +92,7 @@ put leva.MurTernu ../fixtures/negative_e1.MurTernu
 answer open leva.MurTernu
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di e1 (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.\n{folder}/leva.MurTernu
+expect-msgbox Il file selezionato non è un file di progetto valido: riga 20 (e1), il valore (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.\n{folder}/leva.MurTernu
 expect Muratura.Text1 15
 answer open cancel
 click MDIForm1.Apri

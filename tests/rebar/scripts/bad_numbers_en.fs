@@ -23,29 +23,28 @@ expect Riprese1.Label35
 set Riprese1.Text11 200
 click Riprese1.Command1
 expect Risultatisup.Text59 218.04
-# Here a comma separates thousands: typed into a box it is no decimal point, the box does not take
-# it and the message names the box; the keys after it make the thousand.
+# Here a comma separates thousands: typed into a box after a digit it is no decimal point, the box
+# does not take it and the message names the box; the keys after it make the thousand.
 set Riprese1.Text11 
 answer msgbox ok
 type Riprese1.Text11 1,
-expect-msgbox The box top spacing does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
+expect-msgbox The box top spacing does not take a comma after a digit: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
 type Riprese1.Text11 000
 expect Riprese1.Text11 1000
-# A point and three digits are a thousand or one: "Calcola" names the box, keeps its text and
-# computes nothing.
+# A point and three digits are the decimals they show: 1.000 is one millimetre, below
+# s_min = max(50, 5 x 12) = 60 mm, which leaving the box says.
 set Riprese1.Text11 
 type Riprese1.Text11 1.000
 answer msgbox ok
-click Riprese1.Command1
-expect-msgbox The value of top spacing (1.000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.
+leave Riprese1.Text11
+expect-msgbox Post-installed rebar, top reinforcement: spacing is less than the minimum value (s_min = 60 mm: 5 times the diameter of 12 mm and at least 50 mm)
 expect Riprese1.Text11 1.000
 expect Riprese1.ActiveControl Text11
-expect Risultatisup.Text59 
-# Pasted, "1,000" is refused at once and the box keeps its spacing.
+# Pasted, "1,000" may be a thousand: refused at once, and the box keeps its spacing.
 set Riprese1.Text11 200
 answer msgbox ok
 set Riprese1.Text11 1,000
-expect-msgbox The value of top spacing (1,000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.
+expect-msgbox The value pasted into top spacing (1,000): a comma followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with the point (1.000) if it has three decimals.
 expect Riprese1.Text11 200
 # A negative cover pasted is refused with the box's least value.
 answer msgbox ok

@@ -25,26 +25,21 @@ expect Riprese1.Label35
 set Riprese1.Text24 40
 click Riprese1.Command1
 expect Risultatisup.Text59 213,87
-# A spacing typed "1,000": the comma is the decimal point here, and the box holds 1.000, a thousand
-# or one. Leaving the box brings nothing into range; "Calcola" names the box and asks for the number
-# without a thousands separator, keeps its text and computes nothing.
+# A spacing typed "1,000": the comma is the decimal separator here, so the box holds 1.000, one
+# millimetre, below s_min = max(50, 5 x 12) = 60 mm: leaving the box says so and keeps the focus.
 set Riprese1.Text11 
 type Riprese1.Text11 1,000
 expect Riprese1.Text11 1.000
-leave Riprese1.Text11
-expect Riprese1.Text11 1.000
 answer msgbox ok
-click Riprese1.Command1
-expect-msgbox Il valore di interasse superiore (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+leave Riprese1.Text11
+expect-msgbox Barre post-installate, armatura superiore: interasse minore del valore minimo (s_min = 60 mm: 5 volte il diametro di 12 mm e almeno 50 mm)
 expect Riprese1.Text11 1.000
 expect Riprese1.ActiveControl Text11
-expect Riprese1.Label35 
-expect Risultatisup.Text59 
-# Pasted, it is refused at once and the box keeps its spacing.
+# Pasted with a point, "1.000" may be a thousand: refused at once, and the box keeps its spacing.
 set Riprese1.Text11 200
 answer msgbox ok
-set Riprese1.Text11 1,000
-expect-msgbox Il valore di interasse superiore (1,000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+set Riprese1.Text11 1.000
+expect-msgbox Il valore incollato in interasse superiore (1.000): il punto seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con la virgola (1,000) se ha tre decimali.
 expect Riprese1.Text11 200
 # A negative cover: its sign cannot be typed, and pasted it is refused with the box's least value.
 answer msgbox ok
@@ -60,7 +55,7 @@ answer msgbox no
 answer open copriferro.RebarITATernu
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di copriferro superiore (-45) non può essere usato nel calcolo: deve essere maggiore di 0 mm.\n{folder}/copriferro.RebarITATernu
+expect-msgbox Il file selezionato non è un file di progetto valido: riga 40 (Barre post-installate, armatura superiore: copriferro), il valore (-45) non può essere usato nel calcolo: deve essere maggiore di 0 mm.\n{folder}/copriferro.RebarITATernu
 expect Riprese1.Text24 40
 expect Riprese1.Text11 200
 click Riprese1.Command1
@@ -71,7 +66,7 @@ expect Risultatisup.Text59 213,87
 set Riprese1.Text3 0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001
 answer msgbox ok
 click Riprese1.Command1
-expect-msgbox Il valore di NEd (0.0000000000000000000000...) non può essere usato nel calcolo: è troppo piccolo; un numero diverso da 0 non può essere minore di 1E-307 kN in valore assoluto.
+expect-msgbox Il valore di NEd (0,0000000000000000000000...) non può essere usato nel calcolo: è troppo piccolo; un numero diverso da 0 non può essere minore di 1E-307 kN in valore assoluto.
 expect Riprese1.ActiveControl Text3
 expect Risultatisup.Text59 
 set Riprese1.Text3 
@@ -79,5 +74,5 @@ click Riprese1.Command5
 set Riprese1.Text40 0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001
 answer msgbox ok
 leave Riprese1.Text40
-expect-msgbox Barre post-installate, armatura superiore: α3 minore del valore minimo (α3,min = 0,7: la casella ora contiene 0.7)
+expect-msgbox Barre post-installate, armatura superiore: α3 minore del valore minimo (α3,min = 0,7: la casella ora contiene 0,7)
 expect Riprese1.Text40 0.7

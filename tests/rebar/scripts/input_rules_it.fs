@@ -3,15 +3,19 @@
 # that take the focus back.
 lang 3
 start
-# Key filters: a comma in an empty cover box gives nothing; alpha_3 takes a leading 0; one point.
+# Key filters: a comma in an empty cover box is its decimal point (",5" is a half); a leading 0,
+# which changes nothing, is dropped; a second separator is refused with a message naming the box.
 key Riprese1.Text24 ,
-expect Riprese1.Text24 
+expect Riprese1.Text24 .
+key Riprese1.Text24 Backspace
 key Riprese1.Text24 0
 expect Riprese1.Text24 
 key Riprese1.Text24 4
 key Riprese1.Text24 ,
 key Riprese1.Text24 5
+answer msgbox ok
 key Riprese1.Text24 .
+expect-msgbox La casella copriferro superiore ha già il separatore decimale: un numero ne ha uno solo e si scrive senza separatore delle migliaia (1000).
 expect Riprese1.Text24 4.5
 # Leaving the cover of 4.5 mm: 20 takes its place, the warning says so and the focus comes back.
 answer msgbox ok
@@ -19,7 +23,10 @@ key Riprese1.Text26 1
 expect-msgbox Barre post-installate, armatura superiore: copriferro minore del valore minimo (c_min = 20 mm: la casella ora contiene 20)
 expect-msgbox-title Attenzione
 expect Riprese1.Text24 20
+# An existing diameter is whole: a point is refused, naming the box.
+answer msgbox ok
 key Riprese1.Text26 .
+expect-msgbox La casella diametro esistente superiore accetta solo numeri interi, senza separatore decimale.
 key Riprese1.Text26 2
 expect Riprese1.Text26 12
 key Riprese1.Text3 -
@@ -61,7 +68,7 @@ expect Riprese1.Text2 1
 set Riprese1.Text40 0.65
 answer msgbox ok
 leave Riprese1.Text40
-expect-msgbox Barre post-installate, armatura superiore: α3 minore del valore minimo (α3,min = 0,7: la casella ora contiene 0.7)
+expect-msgbox Barre post-installate, armatura superiore: α3 minore del valore minimo (α3,min = 0,7: la casella ora contiene 0,7)
 expect Riprese1.Text40 0.7
 set Riprese1.Text6 99999999999
 answer msgbox ok

@@ -25,7 +25,7 @@ answer msgbox discard
 answer open assurdo.ternuBF
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox The selected file is not a valid project file. The value of eN1 (1e308) cannot be used in the calculation: its magnitude may not exceed 1,000,000 mm.\n{folder}/assurdo.ternuBF
+expect-msgbox The selected file is not a valid project file: line 33 (eN1), the value (1e308) cannot be used in the calculation: its magnitude may not exceed 1000000 mm.\n{folder}/assurdo.ternuBF
 expect Ancoraggi1.Text19 -25
 expect Ancoraggi1.Text55 12
 expect Ancoraggi1.Combo5 Tenacor RX 720

@@ -25,7 +25,7 @@ answer msgbox discard
 answer open assurdo.ternuBF
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di eN1 (1e308) non può essere usato nel calcolo: in valore assoluto non può superare 1.000.000 mm.\n{folder}/assurdo.ternuBF
+expect-msgbox Il file selezionato non è un file di progetto valido: riga 33 (eN1), il valore (1e308) non può essere usato nel calcolo: in valore assoluto non può superare 1000000 mm.\n{folder}/assurdo.ternuBF
 expect Ancoraggi1.Text19 -25
 expect Ancoraggi1.Text55 12
 expect Ancoraggi1.Combo5 Tenacor RX 720
@@ -37,7 +37,7 @@ answer msgbox discard
 answer open piastra.ternuBF
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro (bfix,min = 148,50 mm: la casella ora contiene 148.5)
+expect-msgbox Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro (bfix,min = 148,50 mm: la casella ora contiene 148,5)
 expect Ancoraggi1.Text14 148.5
 expect Ancoraggi1.ActiveControl Text14
 answer msgbox cancel

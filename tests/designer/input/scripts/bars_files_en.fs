@@ -50,13 +50,15 @@ expect Barre1.Combo10 Flooded bore hole
 expect Barre1.Combo6 Dense
 expect Barre1.Text33 300
 expect Barre1.Text55 40
-# Under English regional settings the comma separates thousands: a number pasted with one is
-# refused, naming the box, and the box keeps its value; with a point it is the same number on
-# screen, in the file and after opening it.
+# Under English regional settings the comma separates thousands: a number pasted with one followed
+# by three digits is refused, naming the box, and the box keeps its value; "12,5" has no thousands
+# reading and is 12.5, the same number as with a point, on screen, in the file and after opening it.
 answer msgbox ok
-set Barre1.Text55 12,5
-expect-msgbox The box NSd does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
+set Barre1.Text55 12,500
+expect-msgbox The value pasted into NSd (12,500): a comma followed by three digits may separate thousands. Type the number without a thousands separator (12500), or with the point (12.500) if it has three decimals.
 expect Barre1.Text55 40
+set Barre1.Text55 12,5
+expect Barre1.Text55 12.5
 set Barre1.Text55 12.5
 expect Barre1.Text55 12.5
 set Barre1.Text3 -1.5
@@ -71,13 +73,13 @@ answer open incollato.ternuPR
 click MDIForm1.Apri
 expect Barre1.Text55 12.5
 expect Barre1.Text3 -1.5
-# A bar file cut at its last line end (M_Sd,3 missing, not empty) is refused, naming the file, and
-# the design on screen stays.
+# A bar file cut at its last line end (M_Sd,3 missing, not empty) is refused, naming the file and
+# its count of lines, and the design on screen stays.
 put tagliato.ternuPR ../fixtures/bars_cut.ternuPR
 answer open tagliato.ternuPR
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox The selected file is not a valid project file\n{folder}/tagliato.ternuPR
+expect-msgbox The selected file is not a valid project file: it has 37 lines instead of 38.\n{folder}/tagliato.ternuPR
 expect Barre1.Text55 12.5
 expect Barre1.Text3 -1.5
 expect Barre1.Text6 

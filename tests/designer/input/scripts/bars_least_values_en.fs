@@ -1,7 +1,8 @@
-# Boxes below their least value and numbers that read like thousands, in the bar window in English
-# under English regional settings: two 8 mm bars in Tenacor ZR LS 100 apart on a non-bearing layer
-# (e1 10, alpha_M 2), h_ef 80, h 160, N 2 kN: 1 kN on each bar. A lever arm of -5 mm or a tension
-# that reads like thousands is named in a message and nothing is computed.
+# Boxes below their least value and separators that may separate thousands, in the bar window in
+# English under English regional settings: two 8 mm bars in Tenacor ZR LS 100 apart on a
+# non-bearing layer (e1 10, alpha_M 2), h_ef 80, h 160, N 2 kN: 1 kN on each bar. A lever arm of
+# -5 mm is named in a message and nothing is computed; a comma that may separate thousands is
+# refused where it arrives, naming the box.
 include ../../bar_verification/scripts/parts/pair_8mm_en.fsi
 choose Barre1.Combo2 With non-bearing layer
 set Barre1.Text1 10
@@ -28,25 +29,23 @@ click Barre3.Command1
 expect-msgbox The value of e1 (-5) cannot be used in the calculation: it must be greater than 0 mm.
 expect Barre3.Text13 
 set Barre1.Text1 10
-# Here a comma separates thousands: typed into N_Sd it is not taken, and the message says why.
+# Here a comma separates thousands: typed into N_Sd after a digit it is not taken, and the message
+# says why.
 set Barre1.Text55 
 answer msgbox ok
 type Barre1.Text55 1,
-expect-msgbox The box NSd does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
+expect-msgbox The box NSd does not take a comma after a digit: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
 expect Barre1.Text55 1
-# "1.000" is a thousand or one: "Calcola" names N_Sd, keeps its text and computes nothing.
+# "1.000" with the format's own decimal point is one: 1 / 2 = 0.50 kN on each bar.
 type Barre1.Text55 .000
-answer msgbox ok
 click Barre3.Command1
-expect-msgbox The value of NSd (1.000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.
 expect Barre1.Text55 1.000
-expect Barre1.ActiveControl Text55
-expect Barre3.Text13 
-# Pasted, "1,000" is refused at once and N_Sd keeps its value.
+expect Barre3.Text13 0.50
+# Pasted, "1,000" may be a thousand: refused at once, and N_Sd keeps its value.
 set Barre1.Text55 2
 answer msgbox ok
 set Barre1.Text55 1,000
-expect-msgbox The value of NSd (1,000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.
+expect-msgbox The value pasted into NSd (1,000): a comma followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with the point (1.000) if it has three decimals.
 expect Barre1.Text55 2
 click Barre3.Command1
 expect Barre3.Text13 1.00

@@ -17,7 +17,7 @@ expect Ancoraggi1.Text34 110,50
 set Ancoraggi1.Text33 100
 answer msgbox ok
 leave Ancoraggi1.Text33
-expect-msgbox Valore spessore elemento strutturale minore del valore minimo (h_min = 110,50 mm: la casella ora contiene 110.5)
+expect-msgbox Valore spessore elemento strutturale minore del valore minimo (h_min = 110,50 mm: la casella ora contiene 110,5)
 expect-msgbox-title Attenzione
 expect Ancoraggi1.Text33 110.5
 expect Ancoraggi1.ActiveControl Text33
@@ -35,12 +35,15 @@ set Ancoraggi1.Text6 -0,75
 expect Ancoraggi1.Text6 -0.75
 set Ancoraggi1.Text6 1e3
 expect Ancoraggi1.Text6 -0.75
-# The key filter: a comma becomes a point, a second point and letters are refused.
+# The key filter: a comma becomes a point, a second separator is refused with a message naming the
+# box, letters without one.
 key Ancoraggi1.Text85 1
 key Ancoraggi1.Text85 2
 key Ancoraggi1.Text85 ,
 key Ancoraggi1.Text85 5
+answer msgbox ok
 key Ancoraggi1.Text85 .
+expect-msgbox La casella c1 ha già il separatore decimale: un numero ne ha uno solo e si scrive senza separatore delle migliaia (1000).
 key Ancoraggi1.Text85 x
 expect Ancoraggi1.Text85 12.5
 # A minus sign after the number is refused: "12.5-" would read 12.5 and hide the sign.

@@ -65,7 +65,7 @@ put errato.ternuBF ../fixtures/bars.ternuPR
 answer open errato.ternuBF
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Il file selezionato non è un file di progetto valido\n{folder}/errato.ternuBF
+expect-msgbox Il file selezionato non è un file di progetto valido: ha 38 righe invece di 41.\n{folder}/errato.ternuBF
 expect-msgbox-title Attenzione
 expect Ancoraggi1.Combo5 Tenacor ZR LS
 expect Ancoraggi1.Text50 150.5

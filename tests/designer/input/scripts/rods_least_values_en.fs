@@ -44,30 +44,27 @@ answer msgbox ok
 answer save piastra
 answer msgbox ok
 click MDIForm1.Salva
-expect-msgbox The file "{folder}/piastra.ternuTR" could not be saved\nThe design holds data that could not be opened again; an existing file stays as it was. The value of tfix (-5) cannot be used in the calculation: it must be greater than 0 mm.
+expect-msgbox The file "{folder}/piastra.ternuTR" could not be saved\nThe design holds data that could not be opened again; an existing file stays as it was. Line 27 (tfix), the value (-5) cannot be used in the calculation: it must be greater than 0 mm.
 expect-nofile piastra.ternuTR
 set Ancoraggi1.Text11 10
-# Here a comma separates thousands: typed into N_Sd it is not taken, and the message says why.
+# Here a comma separates thousands: typed into N_Sd after a digit it is not taken, and the message
+# says why.
 set Ancoraggi1.Text55 
 answer msgbox ok
 type Ancoraggi1.Text55 1,
-expect-msgbox The box NSd does not take a comma: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
+expect-msgbox The box NSd does not take a comma after a digit: the decimal separator is the point (12.5), and a number is typed without a thousands separator (1000).
 expect Ancoraggi1.Text55 1
-# "1.000" is a thousand or one: "Calcola" names N_Sd, keeps its text and computes nothing.
+# "1.000" with the format's own decimal point is one kN: 1 / 4 = 0.25 kN on each rod.
 type Ancoraggi1.Text55 .000
 leave Ancoraggi1.Text55
 expect Ancoraggi1.Text55 1.000
-answer msgbox ok
 click Ancoraggi3.Command1
-expect-msgbox The value of NSd (1.000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.
-expect Ancoraggi1.Text55 1.000
-expect Ancoraggi1.ActiveControl Text55
-expect Ancoraggi3.Text13 
-# Pasted, "1,000" is refused at once and N_Sd keeps its value.
+expect Ancoraggi3.Text13 0.25
+# Pasted, "1,000" may be a thousand: refused at once, and N_Sd keeps its value.
 set Ancoraggi1.Text55 24
 answer msgbox ok
 set Ancoraggi1.Text55 1,000
-expect-msgbox The value of NSd (1,000) cannot be used in the calculation: a separator followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with a fourth decimal (1.0000) if it has three decimals.
+expect-msgbox The value pasted into NSd (1,000): a comma followed by three digits may separate thousands. Type the number without a thousands separator (1000), or with the point (1.000) if it has three decimals.
 expect Ancoraggi1.Text55 24
 click Ancoraggi3.Command1
 expect Ancoraggi3.Text49 3.19

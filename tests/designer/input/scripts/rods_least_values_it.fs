@@ -1,4 +1,4 @@
-# Boxes below their least value and numbers that read like thousands, in the rod window in Italian
+# Boxes below their least value and separators that may separate thousands, in the rod window in Italian
 # under Italian regional settings. Four M12 rods of class 5.8 in the polyester resin on a
 # non-bearing layer (e1 20, alpha_M 2), C30/37, h_ef 110, h 200, spacings 100, a 200 x 200 x 10
 # plate, N 24 kN and V 4 kN: 1 kN of shear on each rod against V_Rd,s = 2 x 66 (1 - 6 / 28) /
@@ -37,26 +37,22 @@ answer msgbox ok
 answer save lastra
 answer msgbox ok
 click MDIForm1.Salva
-expect-msgbox Impossibile salvare il file "{folder}/lastra.ternuBF"\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente resta com'era. Il valore di tfix (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
+expect-msgbox Impossibile salvare il file "{folder}/lastra.ternuBF"\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente resta com'era. Riga 27 (tfix), il valore (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.
 expect-nofile lastra.ternuBF
 set Ancoraggi1.Text11 10
-# N_Sd typed "1,000": the comma is the decimal point here, and the box holds 1.000, a thousand or
-# one. "Calcola" names N_Sd, asks for it without a thousands separator and computes nothing.
+# N_Sd typed "1,000": the comma is the decimal separator here, so the box holds 1.000, one kN:
+# 1 / 4 = 0,25 kN on each rod.
 set Ancoraggi1.Text55 
 type Ancoraggi1.Text55 1,000
 leave Ancoraggi1.Text55
 expect Ancoraggi1.Text55 1.000
-answer msgbox ok
 click Ancoraggi3.Command1
-expect-msgbox Il valore di NSd (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
-expect Ancoraggi1.Text55 1.000
-expect Ancoraggi1.ActiveControl Text55
-expect Ancoraggi3.Text13 
+expect Ancoraggi3.Text13 0,25
 # Pasted, "1.000" as the program's own messages write a thousand is refused at once.
 set Ancoraggi1.Text55 24
 answer msgbox ok
 set Ancoraggi1.Text55 1.000
-expect-msgbox Il valore di NSd (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
+expect-msgbox Il valore incollato in NSd (1.000): il punto seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con la virgola (1,000) se ha tre decimali.
 expect Ancoraggi1.Text55 24
 # "0,125" is a decimal: 0.125 kN.
 set Ancoraggi1.Text55 0,125
@@ -65,16 +61,14 @@ set Ancoraggi1.Text55 24
 click Ancoraggi3.Command1
 expect Ancoraggi3.Text49 3,19
 expect Ancoraggi3.Text2 0,31
-# A member typed "1,000" is not put up to h_min when its box is left, as 1 would be: it stays as
-# typed, for "Calcola" to name.
+# A member typed "1,000" is 1 mm, below h_min = h_ef + 30 = 140 mm: put up to it when its box is
+# left, with the message.
 set Ancoraggi1.Text33 
 type Ancoraggi1.Text33 1,000
-leave Ancoraggi1.Text33
-expect Ancoraggi1.Text33 1.000
 answer msgbox ok
-click Ancoraggi3.Command1
-expect-msgbox Il valore di h (1.000) non può essere usato nel calcolo: un separatore seguito da tre cifre potrebbe separare le migliaia. Scrivere il numero senza separatore delle migliaia (1000), oppure con un quarto decimale (1.0000) se ha tre decimali.
-expect Ancoraggi3.Text49 
+leave Ancoraggi1.Text33
+expect-msgbox Valore spessore elemento strutturale minore del valore minimo (h_min = 140,00 mm: la casella ora contiene 140)
+expect Ancoraggi1.Text33 140
 set Ancoraggi1.Text33 200
 # A project file with a plate of -5 mm is refused, naming the box and the file, and the design on
 # screen stays.
@@ -83,7 +77,7 @@ answer msgbox discard
 answer open piastra.ternuBF
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Il file selezionato non è un file di progetto valido. Il valore di tfix (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.\n{folder}/piastra.ternuBF
+expect-msgbox Il file selezionato non è un file di progetto valido: riga 27 (tfix), il valore (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.\n{folder}/piastra.ternuBF
 expect Ancoraggi1.Text11 10
 expect Ancoraggi1.Text14 200
 expect Ancoraggi1.Combo5 Tenacor GM LS
