@@ -434,7 +434,15 @@ ReadResult readInputFile(const std::filesystem::path& file) {
     const InputBytes bytes = readInputBytes(file);
     if (const InputFileRefusal* refusal = std::get_if<InputFileRefusal>(&bytes))
         return InputError{refusal->message};
-    std::istringstream in(std::get<std::string>(bytes));
+    const std::string& text = std::get<std::string>(bytes);
+    // The designer ends every line, the last one too: a last value without a line end after it is
+    // a file cut while it was written, whose value may have lost digits ("1000" read as "10").
+    // Blanks after the last line end are no value.
+    const std::size_t lastValue = text.find_last_not_of(" \t\r\n");
+    if (lastValue != std::string::npos && text.find('\n', lastValue) == std::string::npos)
+        return InputError{"ERRORE: IL FILE DI INGRESSO 1.in E' TRONCATO: L'ULTIMA RIGA NON TERMINA CON "
+                          "IL FINE RIGA"};
+    std::istringstream in(text);
     return readInput(in);
 }
 

@@ -31,7 +31,7 @@ std::optional<tenacor::testing::ChildEnding> runSolverIn(const fs::path& folder,
         std::chrono::seconds(seconds));
 }
 
-TEST(SolverProgram, RefusesAnInputThatIsNoRegularFileOfAtMost16MB) {
+TEST(SolverProgram, RefusesAnInputThatIsNoRegularFileOfAtMost16MBOrIsCut) {
     const std::string notOrdinary =
         "ERRORE: IL FILE DI INGRESSO 1.in NON E' UN FILE ORDINARIO (E' UN DISPOSITIVO O UNA PIPE)";
     const struct {
@@ -53,6 +53,12 @@ TEST(SolverProgram, RefusesAnInputThatIsNoRegularFileOfAtMost16MB) {
          },
          "ERRORE: IL FILE DI INGRESSO 1.in SUPERA I 16 MB"},
         {"nothing", [](const fs::path&) {}, "ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in"},
+        {"cut inside its last line, \" 0 \\r\\n\" written as \" 0\"",
+         [](const fs::path& in) {
+             const std::string text = test::read_fixture("golden_4xM16_8.8.in");
+             std::ofstream(in, std::ios::binary) << text.substr(0, text.size() - 3);
+         },
+         "ERRORE: IL FILE DI INGRESSO 1.in E' TRONCATO: L'ULTIMA RIGA NON TERMINA CON IL FINE RIGA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
