@@ -214,12 +214,12 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         int lingua;
         const char* atteso;
     } casi[] = {
-        {common::Italian,
-         "Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)"},
+        {common::Italian, "Valore distanza dal bordo c_1 minore del valore minimo (c_min = 50 mm: la casella "
+                          "ora contiene 50)"},
         {common::English,
-         "Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
+         "Edge distance c_1 is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
         // A code the setting file does not know, set while the program runs: English, as every warning.
-        {2, "Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
+        {2, "Edge distance c_1 is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
     };
     for (const auto& c : casi) {
         auto& m =
@@ -233,6 +233,42 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         EXPECT_EQ(services.messages().back().text, c.atteso);
         EXPECT_EQ(services.messages().back().title, c.lingua == common::Italian ? "Attenzione" : "Caution");
         EXPECT_EQ(m.c1.text(), "50");
+        program.unloadAll();
+    }
+}
+
+// The four edge distances share c_min and the two spacings s_min: each warning names the box that
+// now holds the limit, as the designer's do, in both languages.
+TEST_F(MasonryProgram, LimitWarningsNameTheirBox) {
+    for (const int lingua : {common::Italian, common::English}) {
+        auto& m = avvia(lingua, RegionalFormat::english());
+        const bool it = lingua == common::Italian;
+        const struct {
+            forms::TextBox* box;
+            forms::TextBox* limit;
+            const char* name;
+        } casi[] = {{&m.c1, &m.cmin, "c_1"}, {&m.c2, &m.cmin, "c_2"}, {&m.c3, &m.cmin, "c_3"},
+                    {&m.c4, &m.cmin, "c_4"}, {&m.s1, &m.smin, "s_1"}, {&m.s2, &m.smin, "s_2"}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.name);
+            const bool edge = c.limit == &m.cmin;
+            c.limit->setText("120");
+            c.box->setText("20");
+            services.queueAnswer(services::Answer::Ok);
+            if (edge)
+                m.controlla_c(*c.box);
+            else
+                m.controlla_s(*c.box);
+            ASSERT_FALSE(services.messages().empty());
+            const std::string symbol = edge ? "c_min" : "s_min";
+            const std::string expected =
+                it ? std::string(edge ? "Valore distanza dal bordo " : "Valore interasse ") + c.name +
+                         " minore del valore minimo (" + symbol + " = 120 mm: la casella ora contiene 120)"
+                   : std::string(edge ? "Edge distance " : "Spacing ") + c.name +
+                         " is less than the minimum value (" + symbol + " = 120 mm: the box now holds 120)";
+            EXPECT_EQ(services.messages().back().text, expected);
+            EXPECT_EQ(c.box->text(), "120");
+        }
         program.unloadAll();
     }
 }
