@@ -74,24 +74,39 @@ namespace tenacor::testing {
 namespace {
 
 TEST_F(MasonryProgram, LeverArmHelpScrollsOnASmallScreen) {
-    // 768 pixels of 15 twips: the bar is the screen less 1000 twips, the window 300 more.
-    services.setScreen({1024 * 15, 768 * 15, 15, 15});
+    // A screen lower than the page, 150 pixels of 15 twips: the bar is the screen less 1000 twips,
+    // the window 300 more, and the bar runs over what the window does not show.
+    services.setScreen({1024 * 15, 150 * 15, 15, 15});
     avvia(common::Italian, RegionalFormat::italian());
     program.form<masonry::input::Muratura>().aiuto6.userClick();
     forms::Form& help = program.form("Help8M");
     auto& bar = help.control<forms::ScrollBar>("VScroll1");
+    forms::Control& page = help.control("OLE1");
+    const int content = page.height() + (help.height() - help.clientHeight());
     EXPECT_TRUE(bar.visible());
-    EXPECT_EQ(bar.height(), 10520);
-    EXPECT_EQ(help.height(), 10820);
-    EXPECT_EQ(bar.max(), 2980);
+    EXPECT_EQ(bar.height(), 1250);
+    EXPECT_EQ(help.height(), 1550);
+    EXPECT_GT(content, 1250);
+    EXPECT_EQ(bar.max(), content - 1250);
     EXPECT_EQ(bar.smallChange, 150);
     // The page follows the bar and comes back to its place.
-    forms::Control& page = help.control("OLE1");
     const int top = page.top();
     bar.userScroll(150);
     EXPECT_EQ(page.top(), top - 150);
     bar.userScroll(0);
     EXPECT_EQ(page.top(), top);
+}
+
+// On an ordinary screen the lever-arm page shows whole, as high as its text, without a bar.
+TEST_F(MasonryProgram, LeverArmHelpShowsWholeOnAnOrdinaryScreen) {
+    services.setScreen({1366 * 15, 768 * 15, 15, 15});
+    avvia(common::Italian, RegionalFormat::italian());
+    program.form<masonry::input::Muratura>().aiuto6.userClick();
+    forms::Form& help = program.form("Help8M");
+    EXPECT_FALSE(help.control("VScroll1").visible());
+    EXPECT_FALSE(help.control("HScroll1").visible());
+    EXPECT_EQ(help.control("OLE1").height(), help.clientHeight());
+    EXPECT_LT(help.height(), 768 * 15 / 2);
 }
 
 TEST_F(MasonryProgram, LeverArmHelpSaysWhatTheVerificationDoes) {
