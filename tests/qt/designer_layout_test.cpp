@@ -4,6 +4,7 @@
 // of the pictogram, the captions' indices stand below their letters, and the notice of a solver
 // stopped at its time limit holds its text.
 #include "common/language.h"
+#include "designer/catalogue/waiting_lists.h"
 #include "designer/designer_program.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/barre1.h"
@@ -189,6 +190,24 @@ TEST_F(DesignerLayout, InputWindowTextsStayInsideTheirFrames) {
             }
             program.unload(window);
         }
+    }
+}
+
+// An empty diameter or steel list says what it waits for; the words show whole beside the list's
+// button, in both languages, on both input windows.
+TEST_F(DesignerLayout, WaitingListHeadingsShowWhole) {
+    constexpr int arrow = 300; // twips that the list's button takes at its right
+    for (const char* name : {"Ancoraggi1", "Barre1"}) {
+        auto& window = static_cast<designer::input::InputWindow&>(program.form(name));
+        for (const forms::ComboBox* list : {&window.d, &window.classe_acciaio})
+            for (const designer::catalogue::BilingualText* text :
+                 {&designer::catalogue::attesa_prodotto, &designer::catalogue::attesa_foro,
+                  &designer::catalogue::attesa_acciaio, &designer::catalogue::intestazione_elenco})
+                for (const std::string_view words : {text->italiano, text->inglese}) {
+                    SCOPED_TRACE(std::string(name) + "." + list->name() + ": " + std::string(words));
+                    EXPECT_LE(forms::textMetrics().widthTwips(std::string(words), list->font()) + arrow,
+                              list->width());
+                }
     }
 }
 

@@ -29,15 +29,16 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
         int lingua;
         const char *condizione, *prodotto, *d, *braccio, *frame4, *caption;
     } casi[] = {
+        // The diameter and steel lists, empty, say that they wait for the product.
         {base::rodFamily, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
-         "Scegliere dall'elenco", "Senza braccio di leva", "Barra filettata",
+         "Scegliere il prodotto", "Senza braccio di leva", "Barra filettata",
          "Ancoraggi con barre filettate"},
-        {base::rodFamily, common::English, "Concrete Conditions", "Product", "Choose from the list",
+        {base::rodFamily, common::English, "Concrete Conditions", "Product", "Choose product first",
          "Without lever arm", "Threaded rod", "Anchorages with threaded rod"},
         {base::barFamily, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
-         "Scegliere dall'elenco", "Senza braccio di leva", "Barra di armatura",
+         "Scegliere il prodotto", "Senza braccio di leva", "Barra di armatura",
          "Ancoraggi con barre di armatura"},
-        {base::barFamily, common::English, "Concrete Conditions", "Product", "Choose from the list",
+        {base::barFamily, common::English, "Concrete Conditions", "Product", "Choose product first",
          "Without lever arm", "Reinforcing bar", "Anchorages with rebars"},
     };
     for (const auto& c : casi) {
@@ -531,7 +532,7 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     EXPECT_EQ(w.hefmin.text(), "");
     EXPECT_EQ(w.hefmax.text(), "");
     EXPECT_EQ(w.prodotto.text(), "Product");
-    EXPECT_EQ(w.d.text(), "Choose from the list");
+    EXPECT_EQ(w.d.text(), "Choose product first");
     EXPECT_EQ(barre.h.text(), "123");
 }
 
