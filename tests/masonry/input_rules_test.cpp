@@ -288,5 +288,26 @@ TEST_F(MasonryProgram, LimitWarningsNameTheirBox) {
     }
 }
 
+// Beside each edge distance a mark draws the side of the wall it means thick, as the masonry plan
+// draws it: c1 (Text85) at the left, c2 (Text45) at the right, c3 (Text87) at the top, c4 (Text46) at
+// the bottom.
+TEST_F(MasonryProgram, EdgeBoxesShowTheSideTheyMean) {
+    auto& m = avvia(common::Italian, RegionalFormat::italian());
+    const struct {
+        const char* box;
+        int side; // 1 left, 2 top, 3 right, 4 bottom
+    } edges[] = {{"Text85", 1}, {"Text45", 3}, {"Text87", 2}, {"Text46", 4}};
+    for (const auto& e : edges)
+        for (int side = 1; side <= 4; ++side) {
+            SCOPED_TRACE(std::string(e.box) + " side " + std::to_string(side));
+            const auto& line = m.control<forms::LineControl>("lato" + std::to_string(side) + "_" + e.box);
+            EXPECT_EQ(line.container(), &m.Frame1);
+            EXPECT_EQ(line.borderWidth, side == e.side ? 3 : 1);
+            EXPECT_LT(line.left() + line.width(), m.control(e.box).left());
+            EXPECT_GT(line.left(), m.control("symbol" + std::string(e.box)).left() +
+                                       m.control("symbol" + std::string(e.box)).width());
+        }
+}
+
 } // namespace
 } // namespace tenacor::testing
