@@ -4,6 +4,7 @@
 #include "common/looks.h"
 #include "designer/catalogue/catalogue.h"
 #include "designer/catalogue/list_headings.h"
+#include "designer/catalogue/waiting_lists.h"
 #include "input_texts.h"
 #include "input_window.h"
 
@@ -84,6 +85,7 @@ void InputWindow::aggiorna_verifica_sismica() {
     catalogue::elenco_prodotti(catalogueControls());
     flessione();
     catalogue::elenco_temperature_acciaio(catalogueControls());
+    catalogue::mostra_attese(catalogueControls());
     azzera_risultati();
     nascondi_dettagli();
 }
@@ -93,6 +95,7 @@ void InputWindow::chooseCategoryC1() {
     prodotto.setListIndex(0);
     prodotto.setEnabled(true);
     if (family_.rods()) catalogue::elenco_temperature_acciaio(catalogueControls());
+    catalogue::mostra_attese(catalogueControls());
     azzera_risultati();
 }
 
@@ -103,6 +106,7 @@ void InputWindow::chooseCategoryC2() {
         prodotto.setEnabled(false);
         catalogue::elenco_temperature_acciaio(catalogueControls());
     }
+    catalogue::mostra_attese(catalogueControls());
     azzera_risultati();
 }
 

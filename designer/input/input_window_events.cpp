@@ -5,6 +5,7 @@
 #include "common/language.h"
 #include "common/number_entry.h"
 #include "designer/catalogue/catalogue.h"
+#include "designer/catalogue/waiting_lists.h"
 #include "field_checks.h"
 #include "input_window.h"
 #include "key_filter.h"
@@ -138,6 +139,7 @@ void InputWindow::connectList(ComboBox& list, void (*routine)(const catalogue::I
             const TextsFromCode catalogo(*this);
             routine(catalogueControls());
         }
+        catalogue::mostra_attese(catalogueControls());
         azzera_risultati();
         nascondi_dettagli();
     };

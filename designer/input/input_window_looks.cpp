@@ -1,5 +1,6 @@
 // The looks of the input windows: the symbols and units beside the numeric boxes, colours, faces,
 // help icons and the tab order.
+#include "common/edge_side_mark.h"
 #include "common/looks.h"
 #include "input_texts.h"
 #include "input_window.h"
@@ -49,6 +50,14 @@ void InputWindow::addUnitLabels() {
         if (Control* pedice = find(std::string("pedice_") + campo.box))
             static_cast<Label*>(pedice)->setTransparent(true);
     }
+    // Beside each edge distance, the side it means, as the plan draws it: c1 at the left, c2 at the
+    // top, c3 at the right, c4 at the bottom.
+    const std::pair<TextBox*, common::EdgeSide> lati[] = {{&c1, common::EdgeSide::left},
+                                                          {&c2, common::EdgeSide::top},
+                                                          {&c3, common::EdgeSide::right},
+                                                          {&c4, common::EdgeSide::bottom}};
+    for (const auto& [box, lato] : lati)
+        common::addEdgeSideMark(*this, *box, lato, box->left() - common::edgeSideMarkSize - 60);
 }
 
 void InputWindow::applyLooks() {

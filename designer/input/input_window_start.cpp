@@ -4,6 +4,7 @@
 #include "common/looks.h"
 #include "designer/catalogue/catalogue.h"
 #include "designer/catalogue/list_headings.h"
+#include "designer/catalogue/waiting_lists.h"
 #include "input_texts.h"
 #include "input_window.h"
 #include "saved_state.h"
@@ -79,6 +80,7 @@ void InputWindow::loadInputWindow() {
     if (rod_.fck != nullptr) readOnlyLook(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
+    catalogue::mostra_attese(catalogueControls());
     // A window that loads holds a new design: nothing to save yet.
     markProjectSaved(*this);
 }

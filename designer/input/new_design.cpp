@@ -4,6 +4,7 @@
 #include "common/looks.h"
 #include "designer/base/design_events.h"
 #include "designer/catalogue/list_headings.h"
+#include "designer/catalogue/waiting_lists.h"
 #include "input_texts.h"
 #include "input_window.h"
 
@@ -178,6 +179,7 @@ void reimposta_finestre(Program& program, const base::Family& family, bool azzer
         finestra.messaggio_verifica.setBackColor(common::colore_sola_lettura);
         finestra.messaggio_verifica.setCaption("");
     }
+    catalogue::mostra_attese(finestra.catalogueControls());
     for (const std::string& name : windowsToClose(family))
         if (program.isLoaded(name)) program.unload(name);
 }

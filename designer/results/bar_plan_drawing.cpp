@@ -1,5 +1,6 @@
 #include "designer/results/bar_plan_drawing.h"
 
+#include "common/language.h"
 #include "common/number_text.h"
 #include "designer/results/bar_plan_geometry.h"
 #include "designer/results/plan_drawing.h"
@@ -45,6 +46,7 @@ void bar::disegna_ancoraggi_risultati(Program& program) {
     Canvas& canvas = window->Picture1.canvas();
     canvas.cls();
     drawPlanGeometry(canvas, *plan);
+    drawPlanWords(canvas, *plan, in, common::lingua(program), format);
     const std::array<std::string, 24> captions = barPlanCaptions(*plan, format);
     const std::array<Label*, 24> labels = window->coordinate_captions();
     for (size_t i = 0; i < labels.size(); ++i)

@@ -79,7 +79,7 @@ void reloadCertification(Program& p, const DetailSet& set) {
 
 DetailWindow::DetailWindow(Program& program, const DetailSet& set, const char* name, int left, int top,
                            int width, int height)
-    : Form(program, name), set(set) {
+    : Form(program, name), set(set), designedWidth_(width), designedHeight_(height) {
     move(left, top, width, height);
     detailPanel(*this, width, height, inactiveCaption);
 }

@@ -64,6 +64,9 @@ inline constexpr DetailSet barDetails{.family = &base::barFamily,
 class DetailWindow : public forms::Form {
 public:
     const DetailSet& details() const { return set; }
+    // The size the window is laid out for; "Dettagli" may stretch it over the rest of its row.
+    int designedWidth() const { return designedWidth_; }
+    int designedHeight() const { return designedHeight_; }
 
 protected:
     DetailWindow(forms::Program& program, const DetailSet& set, const char* name, int left, int top,
@@ -74,6 +77,8 @@ protected:
 
 private:
     const DetailSet& set;
+    int designedWidth_;
+    int designedHeight_;
 };
 
 class TensionDetails : public DetailWindow {

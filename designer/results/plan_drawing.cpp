@@ -1,6 +1,8 @@
 #include "plan_drawing.h"
 
+#include "common/language.h"
 #include "common/number_text.h"
+#include "common/plan_words.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/section/verification_window.h"
 #include "plan_geometry.h"
@@ -39,10 +41,12 @@ void drawPlan(Program& p, bool ownDrawing) {
     canvas.resetScale();
     canvas.drawWidth = 1;
     canvas.cls();
-    const std::optional<PlanGeometry> plan = planGeometry(readPlanInput(p, picture, ownDrawing));
+    const PlanInput in = readPlanInput(p, picture, ownDrawing);
+    const std::optional<PlanGeometry> plan = planGeometry(in);
     std::array<std::optional<double>, 24> values{};
     if (plan) {
         drawPlanGeometry(canvas, *plan);
+        drawPlanWords(canvas, *plan, in, common::lingua(p), p.services().numberFormat());
         values = planCaptionValues(*plan);
     } else {
         // No layout to draw: the anchors read as anchors beyond the group.
@@ -71,6 +75,26 @@ void drawPlanGeometry(Canvas& canvas, const PlanGeometry& plan) {
         canvas.drawStyle = edge.dashed ? LineStyle::Dash : LineStyle::Solid;
         canvas.line(edge.from.x, edge.from.y, edge.to.x, edge.to.y, edgeBlue);
     }
+}
+
+void drawPlanWords(Canvas& canvas, const PlanGeometry& plan, const PlanInput& in, int lingua,
+                   const services::RegionalFormat& format) {
+    common::PlanWordsInput words;
+    words.width = in.Wp;
+    words.height = in.Hp;
+    words.left = plan.X1;
+    words.top = plan.Y1;
+    words.right = plan.X2;
+    words.bottom = plan.Y3;
+    for (const PlanPoint& a : plan.anchors)
+        words.anchors.push_back({a.x, a.y});
+    words.radius = plan.radius.value_or(0);
+    words.edges = in.c;
+    words.edgeNames = {"c1", "c2", "c3", "c4"};
+    // Two columns or more have s1 between them, two rows or more s2.
+    if (in.n == 2 || in.n == 4 || in.n == 6 || in.n == 8) words.s1 = in.s1;
+    if (in.n == 3 || in.n == 4 || in.n == 6 || in.n == 8) words.s2 = in.s2;
+    common::printPlanWords(canvas, common::planWords(words, lingua, format));
 }
 
 void disegna_ancoraggi_risultati(Program& program) {

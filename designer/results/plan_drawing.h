@@ -8,6 +8,7 @@
 #include "designer/results/plan_geometry.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/program.h"
+#include "platform/services/services.h"
 
 namespace tenacor::designer::results {
 
@@ -21,5 +22,11 @@ void disegna_ancoraggi(forms::Program& program);
 // Draws the anchors as circles and the member edges of the plan on the canvas, over what it holds;
 // the bar plan draws the same way.
 void drawPlanGeometry(forms::Canvas& canvas, const PlanGeometry& plan);
+
+// Writes on the plan what it draws: each side with its edge distance, c1 at the left, c2 at the top,
+// c3 at the right and c4 at the bottom as the input window names them, the spacings, and that the
+// edges stand at half their distance.
+void drawPlanWords(forms::Canvas& canvas, const PlanGeometry& plan, const PlanInput& in, int lingua,
+                   const services::RegionalFormat& format);
 
 } // namespace tenacor::designer::results

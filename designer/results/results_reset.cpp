@@ -56,6 +56,7 @@ void azzera_verifica(Program& program, const base::Family& family) {
         frame->setVisible(true);
     verifica.Command2.setVisible(false);
     verifica.Command4.setVisible(false);
+    verifica.clearVerdict();
     // A certification window that is not open holds no values.
     if (auto* certificazione = dynamic_cast<CertificationWindow*>(program.loaded(family.certificationWindow)))
         for (TextBox* box : certificazione->certificationBoxes())

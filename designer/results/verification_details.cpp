@@ -6,6 +6,8 @@
 #include "designer/section/verification_window.h"
 #include "detail_windows.h"
 
+#include <algorithm>
+
 namespace tenacor::designer::results {
 
 using namespace tenacor::forms;
@@ -22,21 +24,51 @@ void place(Form& window, int top, int left) {
     window.move(left, window.top());
 }
 
+// The panels have no frame: their client area is all there is of them.
+void resize(Form& window, int width, int height) {
+    window.setClientSize(width, height);
+}
+
+// The panels of one row, left to right: the last reaches the right side of the input window and all
+// take the height of the tallest, so that no cut text of the windows underneath shows between them.
+void spanRow(std::initializer_list<DetailWindow*> row, int right) {
+    int height = 0;
+    for (DetailWindow* panel : row)
+        if (panel != nullptr) height = std::max(height, panel->designedHeight());
+    DetailWindow* last = nullptr;
+    for (DetailWindow* panel : row)
+        if (panel != nullptr) {
+            resize(*panel, panel->designedWidth(), height);
+            last = panel;
+        }
+    if (last != nullptr) resize(*last, std::max(last->designedWidth(), right - last->left()), height);
+}
+
 } // namespace
 
 void showDetails(Program& p, const DetailSet& set, bool tension, bool shear) {
     Form& certification = p.form(set.certification);
     place(certification, 0, 0);
-    const bool seismic = p.form(set.family->inputWindow).control<CheckBox>("Check3").value() == 1;
+    const Form& input = p.form(set.family->inputWindow);
+    const int right = input.left() + input.width();
+    resize(certification, std::max(right, certification.clientWidth()), certification.clientHeight());
+    const bool seismic = input.control<CheckBox>("Check3").value() == 1;
+    const auto panel = [&p](const char* name) { return &static_cast<DetailWindow&>(p.form(name)); };
+    DetailWindow* tensionPanel = nullptr;
+    DetailWindow* shearPanel = nullptr;
+    DetailWindow* seismicTensionPanel = nullptr;
+    DetailWindow* seismicShearPanel = nullptr;
     if (tension) {
-        place(p.form(set.tension), detailsTop, 0);
-        if (seismic) place(p.form(set.seismicTension), seismicTop, 0);
+        place(*(tensionPanel = panel(set.tension)), detailsTop, 0);
+        if (seismic) place(*(seismicTensionPanel = panel(set.seismicTension)), seismicTop, 0);
     }
     if (shear) {
         const int left = tension ? shearLeft : 0;
-        place(p.form(set.shear), detailsTop, left);
-        if (seismic) place(p.form(set.seismicShear), seismicTop, left);
+        place(*(shearPanel = panel(set.shear)), detailsTop, left);
+        if (seismic) place(*(seismicShearPanel = panel(set.seismicShear)), seismicTop, left);
     }
+    spanRow({tensionPanel, shearPanel}, right);
+    spanRow({seismicTensionPanel, seismicShearPanel}, right);
     // One close button closes every detail window on screen: the tension window's when it is
     // there, else the shear window's. Both are set every time, so that a window shown again never
     // keeps the state of an earlier layout.

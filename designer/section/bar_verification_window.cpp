@@ -51,13 +51,18 @@ constexpr Text texts[] = {
 // frames stand closer than on a window without one for the whole layout to show in its height.
 constexpr int actingLeft = 2400, resistanceLeft = 4920, ratioLeft = 6960;
 // Wide enough for a grouped value with its sign or its ten-thousands ("-1.234,56", "12.345,67") in
-// the bold 12-point face; the ratio ends at the frame's inner edge.
+// the bold 12-point face; the ratio ends clear of the frame's border, as the acting value and the
+// resistance do.
 constexpr int boxWidth = 1050, boxHeight = 375;
-constexpr int ratioBoxLeft = 7950 - boxWidth;
+constexpr int frameLeft = 70, frameWidth = 7995;
+constexpr int ratioBoxLeft = frameWidth - 120 - boxWidth;
 constexpr int firstRowTop = 840, rowStep = 420;
 constexpr int symbolTop = 510;
-constexpr int frameLeft = 70, frameWidth = 7995;
-constexpr forms::Color calculateColour = 0xFFC0C0;
+// The frames stand under the verdict line, which the base keeps at the window's top.
+constexpr int tensionTop = 465, shearTop = 3120, interactionTop = 5370;
+// The interaction's symbols, exponents and boxes stand low enough in their frame for its help icon
+// at the top right to leave "< 1" in view.
+constexpr int interactionShift = 240;
 
 const Font boxFont = fontOf("Times New Roman", 12, true);
 const Font symbolFont = fontOf("Times New Roman", 11);
@@ -83,22 +88,23 @@ void placeRow(const ResultRow& row, int top) {
 
 Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     setClientSize(18975, 7230 - 405);
-    Frame5.move(frameLeft, 45, frameWidth, 2580);
-    Frame2.move(frameLeft, 2700, frameWidth, 2160);
-    Frame1.move(frameLeft, 4950, frameWidth, 1095);
+    verdict.move(frameLeft, 45, frameWidth, 330);
+    Frame5.move(frameLeft, tensionTop, frameWidth, 2580);
+    Frame2.move(frameLeft, shearTop, frameWidth, 2160);
+    Frame1.move(frameLeft, interactionTop, frameWidth, 1095 + interactionShift);
     for (int i = 0; i < 4; ++i)
         placeRow(trazione[i], firstRowTop + i * rowStep);
     for (int i = 0; i < 3; ++i)
         placeRow(taglio[i], firstRowTop + i * rowStep);
     // The interaction: beta_N,max ^ alpha + beta_V,max ^ alpha = beta_NV.
-    interazione.agente->move(1080, 480, boxWidth, boxHeight);
-    interazione.resistenza->move(3720, 480, boxWidth, boxHeight);
-    interazione.rapporto->move(ratioBoxLeft, 480, boxWidth, boxHeight);
+    interazione.agente->move(1080, 480 + interactionShift, boxWidth, boxHeight);
+    interazione.resistenza->move(3720, 480 + interactionShift, boxWidth, boxHeight);
+    interazione.rapporto->move(ratioBoxLeft, 480 + interactionShift, boxWidth, boxHeight);
     for (TextBox* box : {interazione.agente, interazione.resistenza, interazione.rapporto})
         resultBoxLook(*box);
     // Each exponent raised just after the subscript of its beta, where it reads as a power.
-    esponente_N.move(1800, 135, 360, 255);
-    esponente_V.move(4440, 135, 360, 255);
+    esponente_N.move(1800, 135 + interactionShift, 360, 255);
+    esponente_V.move(4440, 135 + interactionShift, 360, 255);
 
     // The base names its rows, column heads and interaction for the rods; the bar window carries
     // its own.
@@ -142,18 +148,18 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
         symbol(*frame, std::string(id) + "Resistance", resistanceLeft, symbolTop, letter, "Rd", "[kN]");
         symbol(*frame, std::string(id) + "Ratio", ratioLeft, symbolTop, "\u03b2", letter, "< 1");
     }
-    symbol(Frame1, "interactionN", 1080, 180, "\u03b2", "N,max", "");
-    symbol(Frame1, "interactionV", 3720, 180, "\u03b2", "V,max", "");
-    symbol(Frame1, "interactionNV", 6960, 180, "\u03b2", "N,V", "< 1");
-    Label& plus = add<Label>("interactionPlus", &Frame1, 2880, 520, 300, 300);
+    symbol(Frame1, "interactionN", 1080, 180 + interactionShift, "\u03b2", "N,max", "");
+    symbol(Frame1, "interactionV", 3720, 180 + interactionShift, "\u03b2", "V,max", "");
+    symbol(Frame1, "interactionNV", 6960, 180 + interactionShift, "\u03b2", "N,V", "< 1");
+    Label& plus = add<Label>("interactionPlus", &Frame1, 2880, 520 + interactionShift, 300, 300);
     plus.setCaption("+");
-    Label& equals = add<Label>("interactionEquals", &Frame1, 5880, 520, 300, 300);
+    Label& equals = add<Label>("interactionEquals", &Frame1, 5880, 520 + interactionShift, 300, 300);
     equals.setCaption("=");
     for (Label* l : {&plus, &equals})
         l->setFont(symbolFont);
 
     // Notes beside the frames, the plan and the buttons.
-    nota_tre_bordi.move(8160, 120, 3135, 1215);
+    nota_tre_bordi.move(8160, Frame5.top(), 3135, 1215);
     // Each clause note on the line of the row it qualifies: cone, combined and splitting in tension,
     // the edge in shear.
     const auto rowLine = [](const Frame& frame, int row) {
@@ -162,14 +168,12 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     nota_5224f.move(8160, rowLine(Frame5, 1), 3135, 255);
     nota_5223g.move(8160, rowLine(Frame5, 2), 3135, 255);
     nota_5226.move(8160, rowLine(Frame5, 3), 3135, 255);
-    nota_elemento_sottile.move(8160, 2700, 3090, 1335);
+    nota_elemento_sottile.move(8160, Frame2.top(), 3090, 1335);
     nota_5234i.move(8160, rowLine(Frame2, 2), 3135, 255);
     for (Label* note : {&nota_tre_bordi, &nota_elemento_sottile})
         note->setWordWrap(true);
     Picture1.move(11328, 960, 7453, 5715);
-    Command4.move(14280, 120, 1789, 700);
-    Command2.move(16800, 120, 1789, 700);
-    Command1.setBackColor(calculateColour);
+    layCommands(Command1);
 
     for (Image* aiuto : {&aiuto15, &aiuto16, &aiuto17}) {
         aiuto->setPicture("immagini/aiuto.png");
@@ -196,6 +200,8 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     pryOutRow.setCaption("Pry-Out");
     for (const Text& t : texts)
         control(t.control).setCaption(t.italian);
+
+    rowLabels = {&Label35, &Label36, &etichetta_rottura_combinata, &Label38, &Label44, &pryOutRow, &Label46};
 
     // Labels lie on the window's colour, as the base gives its own.
     for (Control* c : controls())

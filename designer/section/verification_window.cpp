@@ -94,6 +94,14 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int a
     Picture1.setBackColor(colors::white);
     Command2.setVisible(false);
     Command4.setVisible(false);
+    verdict.setFont(fontOf("MS Sans Serif", 10, true));
+    verdict.setBorder(true);
+    verdict.setAlignment(Alignment::Center);
+    clearVerdict();
+    rowLabels = {&control<Label>("riga_Text42"), &control<Label>("riga_Text43"),
+                 &etichetta_rottura_combinata,   &control<Label>("riga_Text44"),
+                 &control<Label>("riga_Text2"),  &control<Label>("riga_Text3"),
+                 &control<Label>("riga_Text4")};
     Load += [this] {
         const int code = common::lingua(this->program());
         setCaption(common::byLanguage(code, "Verifica", "Verification"));
@@ -125,6 +133,20 @@ ResultRow VerificationWindow::rigaInterazione() {
     return {&betaNmax, &betaVmax, &betaNV};
 }
 
+void VerificationWindow::clearVerdict() {
+    verdict.setCaption("");
+    verdict.setBackColor(backColor());
+    verdict.setVisible(false);
+}
+
+void VerificationWindow::layCommands(CommandButton& calcola) {
+    for (auto [button, left] : {std::pair{&calcola, 11640}, {&Command4, 14280}, {&Command2, 16800}}) {
+        button->move(left, 120, 1789, 700);
+        button->setFont(fontOf("Times New Roman", 12, true));
+        button->setBackColor(0xFFC0C0);
+    }
+}
+
 std::array<TextBox*, 8> VerificationWindow::ratioBoxes() const {
     return {trazione[2].rapporto, trazione[0].rapporto, trazione[1].rapporto, trazione[3].rapporto,
             interazione.rapporto, taglio[0].rapporto,   taglio[1].rapporto,   taglio[2].rapporto};
@@ -134,12 +156,7 @@ Ancoraggi3::Ancoraggi3(Program& program) : VerificationWindow(program, Name, 723
     Load += [this] {
         Command1.setCaption(common::byLanguage(common::lingua(this->program()), "Calcola", "Calculate"));
     };
-    // The commands in a row above the plan: "Calcola", "Dettagli", "Esporta in excel".
-    for (auto [button, left] : {std::pair{&Command1, 11640}, {&Command4, 14280}, {&Command2, 16800}}) {
-        button->move(left, 120, 1789, 700);
-        button->setFont(fontOf("Times New Roman", 12, true));
-        button->setBackColor(0xFFC0C0);
-    }
+    layCommands(Command1);
     for (Image* aiuto : {&aiuto15, &aiuto16, &aiuto17}) {
         aiuto->setPicture("immagini/aiuto.png");
         aiuto->setStretch(true);

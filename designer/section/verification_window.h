@@ -21,12 +21,16 @@ struct ResultRow {
 
 class VerificationWindow : public forms::Form {
 public:
+    // The verdict of the last completed run, at the top beside "Calcola", where it is in view
+    // whatever part of the window the screen shows: whether the design passes and which check
+    // governs. Hidden while there is none.
+    forms::Label& verdict = add<forms::Label>("verdictLine", nullptr, 70, 120, 7995, 330);
     // Tension checks.
-    forms::Frame& Frame5 = add<forms::Frame>("Frame5", nullptr, 70, 120, 7995, 2340);
+    forms::Frame& Frame5 = add<forms::Frame>("Frame5", nullptr, 70, 540, 7995, 2340);
     // Shear checks.
-    forms::Frame& Frame2 = add<forms::Frame>("Frame2", nullptr, 70, 2580, 7995, 1980);
+    forms::Frame& Frame2 = add<forms::Frame>("Frame2", nullptr, 70, 3000, 7995, 1980);
     // Tension and shear interaction.
-    forms::Frame& Frame1 = add<forms::Frame>("Frame1", nullptr, 70, 4680, 7995, 780);
+    forms::Frame& Frame1 = add<forms::Frame>("Frame1", nullptr, 70, 5100, 7995, 780);
 
     std::array<ResultRow, 4> trazione{riga(Frame5, 0, "riga_Text42", "Text13", "Text5", "Text42"),
                                       riga(Frame5, 1, "riga_Text43", "Text9", "Text23", "Text43"),
@@ -59,12 +63,12 @@ public:
     // Clause notes, in the column between the frames and the plan: the long note above the
     // clauses of the cone, combined and splitting rows, each clause level with its row, and the
     // note on narrow, thin members beside the shear rows with its clause below it.
-    forms::Label& nota_tre_bordi = add<forms::Label>("Label96", nullptr, 8160, 120, 3075, 1110);
-    forms::Label& nota_5224f = add<forms::Label>("Label126", nullptr, 8160, 1290, 3075, 255);
-    forms::Label& nota_5223g = add<forms::Label>("Label125", nullptr, 8160, 1650, 3075, 255);
-    forms::Label& nota_5226 = add<forms::Label>("Label127", nullptr, 8160, 2010, 3075, 255);
-    forms::Label& nota_elemento_sottile = add<forms::Label>("Label129", nullptr, 8160, 2700, 3090, 1335);
-    forms::Label& nota_5234i = add<forms::Label>("Label128", nullptr, 8160, 4110, 3075, 255);
+    forms::Label& nota_tre_bordi = add<forms::Label>("Label96", nullptr, 8160, 540, 3075, 1110);
+    forms::Label& nota_5224f = add<forms::Label>("Label126", nullptr, 8160, 1710, 3075, 255);
+    forms::Label& nota_5223g = add<forms::Label>("Label125", nullptr, 8160, 2070, 3075, 255);
+    forms::Label& nota_5226 = add<forms::Label>("Label127", nullptr, 8160, 2430, 3075, 255);
+    forms::Label& nota_elemento_sottile = add<forms::Label>("Label129", nullptr, 8160, 3120, 3090, 1335);
+    forms::Label& nota_5234i = add<forms::Label>("Label128", nullptr, 8160, 4530, 3075, 255);
 
     // The plan of the group, drawn to scale by the results; it keeps no drawing of its own.
     forms::PictureBox& Picture1 = add<forms::PictureBox>("Picture1", nullptr, 11328, 960, 7453, 5715);
@@ -76,9 +80,16 @@ public:
     forms::CommandButton& Command4 = add<forms::CommandButton>("Command4", nullptr, 11520, 5040, 2000, 375);
 
     std::array<forms::TextBox*, 8> ratioBoxes() const;
+    // The names of the rows as the window shows them: the four tension rows, then the three shear
+    // rows, in the order of `trazione` and `taglio`.
+    std::array<forms::Label*, 7> rowLabels{};
+    // Empties and hides the verdict line.
+    void clearVerdict();
 
 protected:
     VerificationWindow(forms::Program& program, const char* name, int altezza);
+    // "Calcola", "Dettagli" and "Esporta in excel" in a row above the plan, alike on both windows.
+    void layCommands(forms::CommandButton& calcola);
 
 private:
     // Hidden labels from LabelN on, passing over the numbers that the window never had.

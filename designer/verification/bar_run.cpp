@@ -13,6 +13,7 @@
 #include "designer/verification/group_layout.h"
 #include "designer/verification/range_checks.h"
 #include "designer/verification/result_row_display.h"
+#include "designer/verification/verdict_line.h"
 
 #include <cmath>
 
@@ -114,6 +115,7 @@ void clearRows(section::Barre3& w) {
         exponent->setCaption("a");
     w.Command2.setVisible(false);
     w.Command4.setVisible(false);
+    w.clearVerdict();
     w.Picture1.canvas().cls();
 }
 
@@ -272,14 +274,27 @@ RunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
     showBarShear(r.window, shear.value(), r.lingua, r.format);
     if (frames.shear) showUsedUpResistance(r.in.messaggio_verifica, {&shear->steel.row});
 
-    if (frames.interaction)
-        showInteraction(r.window, barInteraction(tension.value(), shear.value(), g.seismic), r.format);
+    std::optional<double> beta_NV;
+    if (frames.interaction) {
+        const InteractionValues values = barInteraction(tension.value(), shear.value(), g.seismic);
+        showInteraction(r.window, values, r.format);
+        beta_NV = values.beta_NV;
+    }
     steps.showDetails(program, tension.value(), shear.value());
 
     if (frames.tension || frames.shear) r.window.Command4.setVisible(true);
     for (const char* details : {"Barre2", "Barre4", "Barre6", "Barre7", "Barre8"})
         if (Form* open = program.loaded(details)) open->hide();
     r.window.Command2.setVisible(true);
+    const BarTension& t = tension.value();
+    const BarShear& v = shear.value();
+    showVerdict(r.window,
+                {{&t.steel.row, &t.coneRow.row, &t.combinedRow.row, &t.splittingRow.row},
+                 {&v.steel.row, &v.pryoutRow.row, &v.edgeRow.row},
+                 frames.tension,
+                 frames.shear,
+                 beta_NV},
+                r.lingua);
     return completedRun();
 }
 

@@ -19,6 +19,7 @@
 #include "designer/verification/rod_checks.h"
 #include "designer/verification/rod_distribution_run.h"
 #include "designer/verification/simplified_notes.h"
+#include "designer/verification/verdict_line.h"
 
 #include <string>
 
@@ -57,6 +58,7 @@ void clearRows(section::Ancoraggi3& w) {
     }
     w.Command2.setVisible(false);
     w.Command4.setVisible(false);
+    w.clearVerdict();
     w.Picture1.canvas().cls();
 }
 
@@ -127,14 +129,17 @@ std::optional<double> ratioOf(const ResultRow& row) {
     return row.ratio;
 }
 
-void interactionStep(RunContext& run) {
-    if (!run.window.Frame1.visible()) return;
+// The interaction, where its frame is shown; its sum, not rounded, for the verdict.
+std::optional<double> interactionStep(RunContext& run) {
+    if (!run.window.Frame1.visible()) return std::nullopt;
     InteractionInput in;
     in.tension = {ratioOf(run.tension[steelN]), ratioOf(run.tension[combinedN]), ratioOf(run.tension[coneN]),
                   ratioOf(run.tension[splittingN])};
     in.shear = {ratioOf(run.shear[steelV]), ratioOf(run.shear[pryoutV]), ratioOf(run.shear[edgeV])};
     in.seismic = run.in.seismic;
-    showInteraction(run.window, interaction(in), run.in.format);
+    const InteractionValues values = interaction(in);
+    showInteraction(run.window, values, run.in.format);
+    return values.beta_NV;
 }
 
 void certificationAdditions(RunContext& run) {
@@ -224,7 +229,7 @@ RunOutcome verifyRodGroup(Program& p, const RodRunSteps& steps) {
     if (const auto again = splittingNeedStep(run); again && stops(*again, run.frames.tension))
         return checkFailed(run, *again);
 
-    interactionStep(run);
+    const std::optional<double> beta_NV = interactionStep(run);
     certificationAdditions(run);
     if (run.frames.shear) showUsedUpResistance(input.messaggio_verifica, {&run.shear[steelV]});
 
@@ -232,6 +237,14 @@ RunOutcome verifyRodGroup(Program& p, const RodRunSteps& steps) {
     for (const char* name : detailWindows)
         if (Form* detail = p.loaded(name)) detail->hide();
     window.Command2.setVisible(true);
+    VerdictRows verdict;
+    verdict.tension = {&run.tension[steelN], &run.tension[coneN], &run.tension[combinedN],
+                       &run.tension[splittingN]};
+    verdict.shear = {&run.shear[steelV], &run.shear[pryoutV], &run.shear[edgeV]};
+    verdict.tensionShown = run.frames.tension;
+    verdict.shearShown = run.frames.shear;
+    verdict.beta_NV = beta_NV;
+    showVerdict(window, verdict, common::lingua(p));
     return completedRun();
 }
 

@@ -1,5 +1,6 @@
 #include "verification_command.h"
 
+#include "common/governing_check.h"
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_text.h"
@@ -15,7 +16,9 @@
 #endif
 
 #include <cmath>
+#include <optional>
 #include <variant>
+#include <vector>
 
 namespace tenacor::masonry::calculation {
 
@@ -132,6 +135,21 @@ public:
         if (r.shear && r.shear->steel.bendingUsedUp) resistenza_esaurita();
     }
 
+    // The verdict beside "Calcola": whether the wall passes and which check governs. A message that
+    // the run has put on the line already (a resistance used up, a compressed group) says more,
+    // and stays.
+    void scrivi_esito() const {
+        auto& m = program_.form<Muratura>();
+        const std::optional<common::Verdict> verdetto = common::verdictOf(verifiche_);
+        if (!verdetto || !m.messaggio_verifica.caption().empty()) return;
+        const double limite = verdetto->governing.limit;
+        const std::string testo_limite = limite == 1 ? std::string() : common::fixedText(limite, 1, format_);
+        m.messaggio_verifica.setCaption(
+            common::verdictText(*verdetto, common::lingua(program_), testo_limite));
+        m.messaggio_verifica.setBackColor(
+            colore(verdetto->verified ? v::RatioColour::green : v::RatioColour::red));
+    }
+
 private:
     std::string testo(double value) const { return common::twoDecimals(value, format_); }
     // A ratio as its box shows it: "> 99" when it has no bound.
@@ -154,6 +172,10 @@ private:
         r.ratio->setText(rapporto);
         r.ratio->setBackColor(colore(beta.colour));
         dettaglio.control(box_beta).setText(rapporto);
+        const std::string gruppo = numero <= 4
+                                       ? common::byLanguage(common::lingua(program_), "trazione", "tension")
+                                       : common::byLanguage(common::lingua(program_), "taglio", "shear");
+        verifiche_.push_back({r.name->caption() + " (" + gruppo + ")", beta.value, 1, rapporto});
     }
 
     // The steel shear values come from the shear check when it runs (its lever arm included).
@@ -306,6 +328,8 @@ private:
         risultati_.betaVmax.setText(testo_rapporto(c.betaVmax));
         risultati_.betaNV.setText(testo_rapporto(v::shownRatio(c.betaNV.value)));
         risultati_.betaNV.setBackColor(colore(c.betaNV.colour));
+        verifiche_.push_back(
+            {risultati_.Frame1.caption(), c.betaNV.value, c.limit, risultati_.betaNV.text()});
     }
 
     // The steel shear row fails because the tension leaves the rod no bending resistance: the
@@ -323,6 +347,8 @@ private:
     results::Ancoraggi22& taglio_;
     results::Ancoraggi88& certificazione_;
     results::Soll& carichi_;
+    // The checks of the run with their ratios, for the verdict.
+    mutable std::vector<common::CheckRatio> verifiche_;
 };
 
 #endif
@@ -380,7 +406,9 @@ RunOutcome calcola_muratura(Program& program) {
         common::showWarning(program, v::stopMessage(*stop, lingua));
         return RunOutcome::stopped;
     }
-    Scrittura(program).scrivi(std::get<v::Verification>(esito));
+    Scrittura scrittura(program);
+    scrittura.scrivi(std::get<v::Verification>(esito));
+    scrittura.scrivi_esito();
     // A corrected box cleared the plan drawn before the checks; it comes back now.
     m.disegna_ancoraggi_muratura();
     m.Command4.setVisible(true);

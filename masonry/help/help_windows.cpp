@@ -2,6 +2,10 @@
 
 #include "common/language.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace tenacor::masonry::help {
 
 using namespace tenacor::forms;
@@ -12,48 +16,46 @@ struct Argomento {
     const char* icona;
     const char* finestra_it;
     const char* finestra_en;
-    int altezza_it, larghezza_it; // twips
-    int altezza_en, larghezza_en;
     const char* testo_it;
     const char* testo_en;
 };
 
 constexpr Argomento argomenti[] = {
-    {"Image12", "Help1M", "Help1MEN", 2505, 5475, 2505, 5475,
+    {"Image12", "Help1M", "Help1MEN",
      "<h3>Elemento di muratura</h3><p>Scegliere il tipo di elemento: resistenza a compressione "
      "<i>f</i><sub>b</sub>, "
      "densità e dimensioni seguono dalla scelta.</p>",
      "<h3>Masonry unit</h3><p>Choose the unit: compressive strength <i>f</i><sub>b</sub>, density and "
      "dimensions "
      "follow from the choice.</p>"},
-    {"Image35", "Help2M", "Help2MEN", 5325, 6615, 5325, 6615,
+    {"Image35", "Help2M", "Help2MEN",
      "<h3>Giunti</h3><p>Indicare se i giunti sono riempiti di malta, la classe della malta e lo spessore dei "
      "giunti. Con giunti non riempiti la distanza dai giunti verticali riduce la resistenza (α<sub>j</sub> = "
      "0,75 per <i>d</i><sub>min</sub> ≤ <i>c</i><sub>min</sub>).</p>",
      "<h3>Joints</h3><p>State whether the joints are filled with mortar, the mortar class and the joint "
      "thickness. With joints not filled the distance to the vertical joints reduces the resistance "
      "(α<sub>j</sub> = 0.75 for <i>d</i><sub>min</sub> ≤ <i>c</i><sub>min</sub>).</p>"},
-    {"aiuto9", "Help3M", "Help3MEN", 2500, 6400, 1920, 6300,
+    {"aiuto9", "Help3M", "Help3MEN",
      "<h3>Barra filettata</h3><p>Diametro della barra (8, 10 o 12 mm) e classe dell'acciaio (5.8, 6.8 o "
      "inossidabile A4-70).</p>",
      "<h3>Threaded rod</h3><p>Rod diameter (8, 10 or 12 mm) and steel class (5.8, 6.8 or stainless "
      "A4-70).</p>"},
-    {"aiuto12", "Help4M", "Help4MEN", 3000, 10875, 3000, 10875,
+    {"aiuto12", "Help4M", "Help4MEN",
      "<h3>Prodotto</h3><p>Tenacor GM Brick, resina poliestere per ancoraggi in muratura piena, semipiena e "
      "forata secondo ETAG 029.</p>",
      "<h3>Product</h3><p>Tenacor GM Brick, polyester resin for anchors in solid, perforated and hollow "
      "masonry "
      "after ETAG 029.</p>"},
-    {"aiuto13", "Help5M", "Help5MEN", 3630, 7395, 3630, 7395,
+    {"aiuto13", "Help5M", "Help5MEN",
      "<h3>Campo di temperatura</h3><p>Temperatura di esercizio del supporto: a lungo termine / a breve "
      "termine.</p>",
      "<h3>Service temperature</h3><p>Service temperature of the base material: long term / short term.</p>"},
-    {"aiuto10", "Help6M", "Help6MEN", 2415, 6450, 2415, 6450,
+    {"aiuto10", "Help6M", "Help6MEN",
      "<h3>Numero di ancoraggi</h3><p>Uno, due (in fila lungo la parete, interasse <i>s</i><sub>1</sub>) o "
      "quattro ancoraggi (interassi <i>s</i><sub>1</sub> e <i>s</i><sub>2</sub>).</p>",
      "<h3>Number of anchors</h3><p>One, two (in a row along the wall, spacing <i>s</i><sub>1</sub>) or four "
      "anchors (spacings <i>s</i><sub>1</sub> and <i>s</i><sub>2</sub>).</p>"},
-    {"aiuto14", "Help7M", "Help7MEN", 4000, 9105, 4000, 9105,
+    {"aiuto14", "Help7M", "Help7MEN",
      "<h3>Geometria di fissaggio</h3><p><i>c</i><sub>1</sub> e <i>c</i><sub>2</sub> sono le distanze dalle "
      "estremità sinistra e destra della parete, <i>c</i><sub>3</sub> e <i>c</i><sub>4</sub> dai bordi "
      "superiore "
@@ -63,7 +65,7 @@ constexpr Argomento argomenti[] = {
      "and right end of the wall, <i>c</i><sub>3</sub> and <i>c</i><sub>4</sub> to the upper and lower edge; "
      "an "
      "empty box means no edge on that side.</p>"},
-    {"aiuto6", "Help8M", "Help8MEN", 0, 0, 0, 0,
+    {"aiuto6", "Help8M", "Help8MEN",
      "<h3>Braccio di leva</h3><p>Il taglio agisce <b>senza braccio di leva</b> quando l'elemento fissato è "
      "metallico, appoggiato direttamente alla muratura o su uno strato di malta di resistenza almeno 30 "
      "N/mm², "
@@ -85,30 +87,30 @@ constexpr Argomento argomenti[] = {
      "rod, reduced by the tension the rod carries, divided by <i>l</i>. With a bearing layer (R &gt; 30 MPa) "
      "a distance <i>e</i><sub>1</sub> of at most half the rod diameter counts as shear without lever "
      "arm.</p>"},
-    {"aiuto15", "Help9M", "Help9MEN", 5370, 9075, 5265, 9300,
+    {"aiuto15", "Help9M", "Help9MEN",
      "<h3>Verifiche a trazione</h3><p>Rottura dell'acciaio, pull-out, rottura del mattone e pull-out di un "
      "mattone; β<sub>N</sub> = N<sub>Sd</sub> / N<sub>Rd</sub> ≤ 1.</p>",
      "<h3>Tension checks</h3><p>Steel failure, pull-out, brick breakout and pull-out of one brick; "
      "β<sub>N</sub> = N<sub>Sd</sub> / N<sub>Rd</sub> ≤ 1.</p>"},
-    {"aiuto16", "Help10M", "Help10MEN", 6240, 7290, 5850, 7290,
+    {"aiuto16", "Help10M", "Help10MEN",
      "<h3>Verifiche a taglio</h3><p>Rottura dell'acciaio, rottura locale del mattone, rottura del bordo ed "
      "estrazione di un mattone; β<sub>V</sub> = V<sub>Sd</sub> / V<sub>Rd</sub> ≤ 1.</p>",
      "<h3>Shear checks</h3><p>Steel failure, local brick failure, brick edge failure and pushing out of one "
      "brick; β<sub>V</sub> = V<sub>Sd</sub> / V<sub>Rd</sub> ≤ 1.</p>"},
-    {"aiuto17", "Help11M", "Help11MEN", 4200, 8200, 4080, 8300,
+    {"aiuto17", "Help11M", "Help11MEN",
      "<h3>Azione combinata</h3><p>β<sub>N,max</sub> + β<sub>V,max</sub> ≤ 1,2 per il mattone pieno e ≤ 1,0 "
      "per "
      "gli altri elementi.</p>",
      "<h3>Combined load</h3><p>β<sub>N,max</sub> + β<sub>V,max</sub> ≤ 1.2 for the solid brick and ≤ 1.0 for "
      "the other units.</p>"},
-    {"Image1", "Help12M", "Help12MEN", 6870, 10110, 6870, 10110,
+    {"Image1", "Help12M", "Help12MEN",
      "<h3>Distanza dai bordi</h3><p>La distanza dal bordo non può essere minore di <i>c</i><sub>min</sub>. "
      "Un "
      "bordo confinato è un bordo trattenuto da un elemento strutturale (solaio, pilastro).</p>",
      "<h3>Edge distance</h3><p>The edge distance cannot be below <i>c</i><sub>min</sub>. A confined edge is "
      "held "
      "by a structural member (slab, column).</p>"},
-    {"Image2", "Help13M", "Help13Men", 6200, 5780, 6200, 5780,
+    {"Image2", "Help13M", "Help13Men",
      "<h3>Distanza dai giunti verticali</h3><p><i>d</i><sub>min</sub> è la distanza minima dell'ancorante "
      "dai "
      "giunti verticali della muratura.</p>",
@@ -117,6 +119,14 @@ constexpr Argomento argomenti[] = {
      "from the vertical joints of the masonry.</p>"},
 };
 
+// Every page is as wide as this and as high as its text; the lever-arm page, the longest, is wider.
+constexpr int larghezza_pagina = 7200;
+constexpr int larghezza_leva = 9000;
+// The blank border around the text, and the room kept free for the desktop's task bar [twips].
+constexpr int margine_testo = 180;
+constexpr int barra_applicazioni = 600;
+
+// A help page: its text on white fills the window below the title, whatever size it is given.
 class FinestraAiuto : public Form {
 public:
     FinestraAiuto(Program& program, std::string name, const char* testo, bool italiano)
@@ -127,24 +137,43 @@ public:
         setMaxButton(false);
         setBackColor(colors::white);
         setIcon("immagini/muratura/aiuto.png");
+        OLE1.setBackColor(colors::white);
+        OLE1.setFont(fontOf("Arial", 11));
+        OLE1.setMargin(margine_testo);
+        OLE1.setBorder(false);
         OLE1.setRichText(testo);
+        riempi();
+        Changed += [this](Property what) {
+            if (what == Property::Geometry) riempi();
+        };
     }
-    Document& OLE1 = add<Document>("OLE1", nullptr, 120, 120, 10800, 13300);
+    Document& OLE1 = add<Document>("OLE1", nullptr, 0, 0, 10800, 13300);
+
+    // The outer height that shows the whole text in a window `larghezza` twips wide, in whole
+    // pixels as the screen lays it out.
+    int altezza_pagina(int larghezza) const {
+        const int cornice_x = width() - clientWidth();
+        const int cornice_y = height() - clientHeight();
+        const double testo = textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(),
+                                                               larghezza - cornice_x, margine_testo);
+        const int pixel = program().services().screen().twipsPerPixelY;
+        return static_cast<int>(std::ceil(testo / pixel)) * pixel + cornice_y;
+    }
+
+protected:
+    // The page moves with the scroll bars of the lever-arm window; elsewhere it stays at the corner.
+    virtual void riempi() { OLE1.move(0, 0, clientWidth(), clientHeight()); }
 };
 
-// The lever-arm pair: sized to the screen, with scroll bars when it does not fit.
+// The lever-arm pair: as high as its text, with a scroll bar where the screen is lower than that.
 class AiutoScorrevole : public FinestraAiuto {
 public:
-    AiutoScorrevole(Program& program, std::string name, const char* testo, bool italiano, int altezza,
-                    int cima_barra)
-        : FinestraAiuto(program, std::move(name), testo, italiano), altezza_(altezza) {
+    AiutoScorrevole(Program& program, std::string name, const char* testo, bool italiano)
+        : FinestraAiuto(program, std::move(name), testo, italiano) {
         VScroll1.orientation = ScrollBar::Orientation::Vertical;
         HScroll1.orientation = ScrollBar::Orientation::Horizontal;
-        HScroll1.move(0, cima_barra, 10695, 255);
         VScroll1.setVisible(false);
         HScroll1.setVisible(false);
-        OLE1.move(120, 120, 10700, altezza - 400);
-        setClientSize(10910, altezza - 400);
         Load += [this] { carica_aiuto_scorrevole(); };
         for (Event<>* e : {&VScroll1.Change, &VScroll1.Scroll})
             *e += [this] { scorri(true); };
@@ -154,10 +183,22 @@ public:
     ScrollBar& VScroll1 = add<ScrollBar>("VScroll1", nullptr, 10680, 0, 255, 12990);
     ScrollBar& HScroll1 = add<ScrollBar>("HScroll1", nullptr, 0, 12960, 10695, 255);
 
+    // The height of the whole page, which the vertical bar scrolls through [twips].
+    int altezza_contenuto() const { return altezza_; }
+
+protected:
+    // The page keeps the size of its text; the bars move it.
+    void riempi() override {}
+
 private:
     void carica_aiuto_scorrevole() {
-        constexpr int larghezza = 11000;
+        const int larghezza = larghezza_leva;
+        move(0, 0, larghezza, height());
+        altezza_ = altezza_pagina(larghezza);
         move(0, 0, larghezza, altezza_);
+        OLE1.move(0, 0, clientWidth(), clientHeight());
+        VScroll1.move(clientWidth() - VScroll1.width(), 0, VScroll1.width(), VScroll1.height());
+        HScroll1.move(0, clientHeight() - HScroll1.height(), HScroll1.width(), HScroll1.height());
         const services::ScreenMetrics screen = program().services().screen();
         if (screen.heightTwips - 500 < height()) {
             VScroll1.setVisible(true);
@@ -196,7 +237,7 @@ private:
         posizione = valore;
     }
 
-    int altezza_;
+    int altezza_ = 0;
     int posizione_verticale_ = 0;
     int posizione_orizzontale_ = 0;
 };
@@ -230,8 +271,11 @@ void apri_aiuto(Program& program, const std::string& icona) {
     finestra.show();
     // The lever-arm windows place and size themselves when they load.
     if (std::string(a->icona) == "aiuto6") return;
-    const int altezza = it ? a->altezza_it : a->altezza_en;
-    const int larghezza = it ? a->larghezza_it : a->larghezza_en;
+    // As high as the text, within the screen.
+    const services::ScreenMetrics screen = program.services().screen();
+    const int larghezza = std::min(larghezza_pagina, screen.widthTwips);
+    const int altezza = std::min(static_cast<FinestraAiuto&>(finestra).altezza_pagina(larghezza),
+                                 screen.heightTwips - barra_applicazioni);
     finestra.move(0, 0, larghezza, altezza);
 }
 
@@ -246,22 +290,10 @@ void defineWindows(Program& program) {
         for (const bool it : {true, false}) {
             const std::string name = it ? a.finestra_it : a.finestra_en;
             const char* testo = it ? a.testo_it : a.testo_en;
-            const int larghezza = it ? a.larghezza_it : a.larghezza_en;
-            const int altezza = it ? a.altezza_it : a.altezza_en;
-            if (leva) {
-                const int contenuto = it ? 13500 : 12000;
-                const int cima_barra = it ? 12960 : 11760;
-                program.define(name, [name, testo, it, contenuto, cima_barra](Program& p) {
-                    return std::make_unique<AiutoScorrevole>(p, name, testo, it, contenuto, cima_barra);
-                });
-            } else {
-                program.define(name, [name, testo, it, larghezza, altezza](Program& p) {
-                    auto window = std::make_unique<FinestraAiuto>(p, name, testo, it);
-                    window->setClientSize(larghezza - 90, altezza - 400);
-                    window->OLE1.move(120, 60, larghezza - 330, altezza - 520);
-                    return window;
-                });
-            }
+            program.define(name, [name, testo, it, leva](Program& p) -> std::unique_ptr<Form> {
+                if (leva) return std::make_unique<AiutoScorrevole>(p, name, testo, it);
+                return std::make_unique<FinestraAiuto>(p, name, testo, it);
+            });
         }
     }
 }

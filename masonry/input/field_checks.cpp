@@ -51,12 +51,23 @@ void Muratura::controlla_h() {
     }
 }
 
+// The four edge distances share c_min and the two spacings s_min: the warning names the box as the
+// designer's do ("c_2"), so that the user knows which one now holds the limit.
+std::string Muratura::indexedName(const Box& box) const {
+    const std::string name = boxName(box);
+    const auto digit = name.find_first_of("0123456789");
+    return digit == std::string::npos || digit == 0 ? name : name.substr(0, digit) + "_" + name.substr(digit);
+}
+
 void Muratura::controlla_c(Box& c) {
     const double valore = pointValue(c.text());
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > valore && valore != 0) {
-        avviso_sostituito(program(), "Valore distanza dal bordo minore del valore minimo",
-                          "Edge distance is less than the minimum value", "c_min", cmin.text(), cmin.text());
+        const std::string nome = indexedName(c);
+        avviso_sostituito(program(),
+                          ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
+                          ("Edge distance " + nome + " is less than the minimum value").c_str(), "c_min",
+                          cmin.text(), cmin.text());
         c.setText(cmin.text());
         c.setFocus();
     }
@@ -69,8 +80,10 @@ void Muratura::controlla_s(Box& s) {
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (smin.text().empty()) return;
     if (std::abs(pointValue(smin.text())) > valore && valore != 0) {
-        avviso_sostituito(program(), "Valore interasse minore del valore minimo",
-                          "Spacing is less than the minimum value", "s_min", smin.text(), smin.text());
+        const std::string nome = indexedName(s);
+        avviso_sostituito(program(), ("Valore interasse " + nome + " minore del valore minimo").c_str(),
+                          ("Spacing " + nome + " is less than the minimum value").c_str(), "s_min",
+                          smin.text(), smin.text());
         s.setText(smin.text());
         s.setFocus();
     }

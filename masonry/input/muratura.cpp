@@ -1,5 +1,6 @@
 #include "muratura.h"
 
+#include "common/edge_side_mark.h"
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_entry.h"
@@ -212,6 +213,18 @@ void Muratura::disponi() {
             u.setFont(fontOf("Times New Roman", 9.75));
             u.setBackColor(common::colore_sola_lettura);
         }
+    }
+    // Beside each edge distance, the side of the wall it means, as the plan draws it: c1 at the left,
+    // c2 at the right, c3 at the top, c4 at the bottom. The symbol gives the mark its room.
+    const std::pair<Box*, common::EdgeSide> lati[] = {{&c1, common::EdgeSide::left},
+                                                      {&c2, common::EdgeSide::right},
+                                                      {&c3, common::EdgeSide::top},
+                                                      {&c4, common::EdgeSide::bottom}};
+    for (const auto& [box, lato] : lati) {
+        const int sinistra = box->left() - common::edgeSideMarkSize - 60;
+        Control& simbolo = control("symbol" + box->name());
+        simbolo.move(simbolo.left(), simbolo.top(), sinistra - simbolo.left() - 20, simbolo.height());
+        common::addEdgeSideMark(*this, *box, lato, sinistra);
     }
     Label& unita_giunto = add<Label>("unitText12", &Frame6, 2690, 1380, 320, 300);
     unita_giunto.setCaption("mm");

@@ -166,6 +166,8 @@ public:
     const Box* missingBox = nullptr;
     // A box as the window labels it: its symbol ("s1", "eN,1"), or the caption beside it.
     std::string boxName(const Box& box) const;
+    // The same name with its index set off, as the messages write it: "c_2", "s_1".
+    std::string indexedName(const Box& box) const;
 
     // The number of anchors and the diameter as their lists show them.
     int numero() const;

@@ -64,6 +64,9 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         Frame* frame = i < 4 ? &Frame5 : &Frame2;
         const int top = 960 + 480 * (i % 4);
         etichetta(*this, righe[i], frame, 120, top + 40, 2200, 300, "", times12);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const int top = 960 + 480 * (i % 4);
         const ResultRow r = riga(i + 1);
         r.acting->move(2400, top, 1100, 375);
         r.resistance->move(4920, top, 1100, 375);
@@ -131,8 +134,11 @@ ResultRow Ancoraggi33::riga(int numero) const {
                                                {"Text8", "Text59", "Text41"}, {"Text10", "Text37", "Text44"},
                                                {"Text6", "Text49", "Text2"},  {"Text7", "Text53", "Text3"},
                                                {"Text11", "Text12", "Text4"}, {"Text18", "Text20", "Text19"}};
+    static constexpr const char* etichette[8] = {"Label35", "Label36", "Label37", "Label38",
+                                                 "Label44", "Label45", "Label46", "Label50"};
     const auto& n = nomi[numero - 1];
-    return {&control<TextBox>(n[0]), &control<TextBox>(n[1]), &control<TextBox>(n[2])};
+    return {&control<TextBox>(n[0]), &control<TextBox>(n[1]), &control<TextBox>(n[2]),
+            &control<Label>(etichette[numero - 1])};
 }
 
 void Ancoraggi33::writeTexts() {

@@ -9,11 +9,12 @@
 
 namespace tenacor::masonry::results {
 
-// One result row: acting value, resistance and ratio.
+// One result row: acting value, resistance and ratio, and the label that names it.
 struct ResultRow {
     forms::TextBox* acting;
     forms::TextBox* resistance;
     forms::TextBox* ratio;
+    forms::Label* name = nullptr;
 };
 
 class Ancoraggi33 : public forms::Form {

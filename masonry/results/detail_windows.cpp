@@ -57,7 +57,7 @@ void colonna(DetailWindow& finestra, Frame& frame, int primo, std::initializer_l
 
 Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
     // Down to the shear details, which "Dettagli" puts at 1920 + 4500 = 6420.
-    finestra_dettaglio_base(*this, 10455, 4500);
+    finestra_dettaglio_base(*this, larghezza_dettagli, 4500);
     auto aggiungi = &DetailWindow::riga;
     colonna(*this, Frame1, 360,
             {{"Text3", "NRk,s", "kN"},
@@ -137,7 +137,7 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
 }
 
 Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
-    finestra_dettaglio_base(*this, 10455, 6420);
+    finestra_dettaglio_base(*this, larghezza_dettagli, 6420);
     auto aggiungi = &DetailWindow::riga;
     colonna(*this, Frame6, 360,
             {{"Text47", "VRk,s", "kN"},
@@ -218,7 +218,7 @@ Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
 
 Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
     // Down to the details, which "Dettagli" puts at 1920.
-    finestra_dettaglio_base(*this, 10455, 1920);
+    finestra_dettaglio_base(*this, larghezza_dettagli, 1920);
     DetailWindow& self = *this;
     const RigaDettaglio prima[] = {
         {"Text14", "MRk,s", "Nm"}, {"Text17", "scr,N", "mm"}, {"Text16", "ccr,N", "mm"}};

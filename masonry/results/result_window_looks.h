@@ -13,6 +13,10 @@ namespace tenacor::masonry::results {
 inline constexpr forms::Color neutro = common::colore_sola_lettura;
 inline const forms::Font times12 = forms::fontOf("Times New Roman", 12, true);
 inline const forms::Font times10 = forms::fontOf("Times New Roman", 9.75, true);
+// The detail windows, stacked at the left of the main window, cover the unit, joint, product, rod,
+// geometry and lever-arm frames of the input window whole and end where its loads frame begins
+// (11585), so that no cut text of the frames under them shows beside them.
+inline constexpr int larghezza_dettagli = 11565;
 
 forms::Label& etichetta(forms::Form& form, const std::string& name, forms::Control* container, int left,
                         int top, int width, int height, std::string caption,

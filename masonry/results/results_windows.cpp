@@ -2,7 +2,9 @@
 // the definition of the windows.
 #include "results_windows.h"
 
+#include "common/language.h"
 #include "common/number_text.h"
+#include "common/plan_words.h"
 
 namespace tenacor::masonry::results {
 
@@ -36,14 +38,41 @@ ResultEvents& resultEvents(Program& program) {
     return program.globals<ResultEvents>();
 }
 
+namespace {
+
+// What the plan writes: the left edge c1, the top one c3, the right one c2 and the bottom one c4,
+// as the input window names them, and the spacings the layout has.
+common::PlanWordsInput planWords(const PlanInputs& dati, const AnchorPlan& piano, const PictureBox& picture) {
+    common::PlanWordsInput words;
+    words.width = picture.width();
+    words.height = picture.height();
+    const DrawingCorners& a = piano.angoli;
+    words.left = a.X1;
+    words.top = a.Y1;
+    words.right = a.x2;
+    words.bottom = a.Y3;
+    for (std::size_t i = 1; i <= 4; ++i)
+        if (piano.Xa[i]) words.anchors.push_back({*piano.Xa[i], piano.Ya[i]});
+    words.radius = piano.raggio;
+    words.edges = {dati.c1, dati.c3, dati.c2, dati.c4};
+    words.edgeNames = {"c1", "c3", "c2", "c4"};
+    if (dati.n == 2 || dati.n == 4) words.s1 = dati.s1;
+    if (dati.n == 4) words.s2 = dati.s2;
+    return words;
+}
+
+} // namespace
+
 void redrawFrom(Program& program, const PlanInputs& dati, DrawingCorners* angoli) {
     auto& risultati = program.form<Ancoraggi33>();
     PictureBox& picture = risultati.Picture1;
     const AnchorPlan piano = computePlan(dati, picture.width(), picture.height(), angoli != nullptr);
     if (angoli != nullptr) *angoli = piano.angoli;
     drawPlan(picture, piano);
-    // The report takes the drawn coordinates from the hidden labels.
     const auto format = program.services().numberFormat();
+    common::printPlanWords(picture.canvas(), common::planWords(planWords(dati, piano, picture),
+                                                               common::lingua(program), format));
+    // The report takes the drawn coordinates from the hidden labels.
     const DrawingCorners& a = piano.angoli;
     const double corners[] = {a.X1, a.Y1, a.x2, a.y2, a.X3, a.Y3, a.X4, a.Y4};
     for (std::size_t i = 0; i < 8; ++i)

@@ -43,37 +43,43 @@ std::optional<StopReason> choiceFault(const MasonryInput& input) {
     return std::nullopt;
 }
 
-std::optional<StopReason> inputFault(const MasonryInput& input) {
-    if (const std::optional<StopReason> choice = choiceFault(input)) return choice;
+std::optional<Stop> inputFault(const MasonryInput& input) {
+    if (const std::optional<StopReason> choice = choiceFault(input)) return Stop{*choice};
     const MasonryUnit& unit = input.unit;
     const Layout& layout = input.layout;
     const LeverArm& lever = input.leverArm;
 
     if (!(unit.f_b > 0 && unit.b_b > 0 && unit.l_b > 0 && unit.h_b > 0 && layout.h_ef > 0))
-        return StopReason::invalidUnit;
-    if (!(layout.h > 0)) return StopReason::nonPositiveWallThickness;
-    if (!(input.joints.thickness >= 0)) return StopReason::negativeJointThickness;
+        return Stop{StopReason::invalidUnit};
+    if (!(layout.h > 0)) return Stop{StopReason::nonPositiveWallThickness};
+    if (!(input.joints.thickness >= 0)) return Stop{StopReason::negativeJointThickness};
 
     if (lever.leverCase != LeverArmCase::withoutLeverArm && !(lever.e1 >= 0))
-        return StopReason::negativeLeverArm;
+        return Stop{StopReason::negativeLeverArm};
     if (shearWithLeverArm(lever.leverCase, millimetres(input.rod.d), lever.e1) && !(lever.alpha_M > 0))
-        return StopReason::nonPositiveRestraint;
+        return Stop{StopReason::nonPositiveRestraint};
 
     const bool usesS1 = layout.n != AnchorCount::one;
     const bool usesS2 = layout.n == AnchorCount::four;
-    if ((usesS1 && !(layout.s1 > 0)) || (usesS2 && !(layout.s2 > 0))) return StopReason::missingSpacing;
-    if ((usesS1 && layout.s1 < layout.s_min) || (usesS2 && layout.s2 < layout.s_min))
-        return StopReason::spacingBelowMinimum;
+    if ((usesS1 && !(layout.s1 > 0)) || (usesS2 && !(layout.s2 > 0))) return Stop{StopReason::missingSpacing};
+    // The stops of a spacing or an edge distance name its box, as the field checks do.
+    if (usesS1 && layout.s1 < layout.s_min) return Stop{StopReason::spacingBelowMinimum, "s_1"};
+    if (usesS2 && layout.s2 < layout.s_min) return Stop{StopReason::spacingBelowMinimum, "s_2"};
 
     const double c_lowest =
         unit.type == UnitType::solidBrick ? layout.c_min : std::max(layout.c_min, c_lowestEdgeValue);
-    for (const SideEdge* edge : {&layout.edge1, &layout.edge2, &layout.edge3, &layout.edge4}) {
-        if (!(edge->c >= 0)) return StopReason::negativeEdgeDistance;
-        if (edge->c > 0 && edge->c < c_lowest) return StopReason::edgeBelowMinimum;
+    const struct {
+        const SideEdge* edge;
+        const char* box;
+    } edges[] = {
+        {&layout.edge1, "c_1"}, {&layout.edge2, "c_2"}, {&layout.edge3, "c_3"}, {&layout.edge4, "c_4"}};
+    for (const auto& [edge, box] : edges) {
+        if (!(edge->c >= 0)) return Stop{StopReason::negativeEdgeDistance, box};
+        if (edge->c > 0 && edge->c < c_lowest) return Stop{StopReason::edgeBelowMinimum, box};
     }
 
-    if (!(input.actions.sigma_d >= 0)) return StopReason::negativeWallCompression;
-    if (!(input.joints.d_min >= 0)) return StopReason::negativeJointDistance;
+    if (!(input.actions.sigma_d >= 0)) return Stop{StopReason::negativeWallCompression};
+    if (!(input.joints.d_min >= 0)) return Stop{StopReason::negativeJointDistance};
     return std::nullopt;
 }
 
@@ -175,7 +181,7 @@ VerificationOutcome verifyMasonryAnchorage(const MasonryInput& input) {
 namespace {
 
 VerificationOutcome verifyInFull(const MasonryInput& input) {
-    if (const std::optional<StopReason> fault = inputFault(input)) return Stop{*fault};
+    if (const std::optional<Stop> fault = inputFault(input)) return *fault;
 
     Verification result;
     result.certification = certificationOf(input);

@@ -82,6 +82,25 @@ StopText stopText(StopReason reason) {
     return {reason, "", ""};
 }
 
+// The words after which a stop names its box.
+std::string_view namedHeadItalian(StopReason reason) {
+    switch (reason) {
+    case StopReason::spacingBelowMinimum: return "Valore interasse";
+    case StopReason::edgeBelowMinimum: return "Valore distanza dal bordo";
+    case StopReason::negativeEdgeDistance: return "La distanza dal bordo";
+    default: return {};
+    }
+}
+
+std::string_view namedHeadEnglish(StopReason reason) {
+    switch (reason) {
+    case StopReason::spacingBelowMinimum: return "Spacing";
+    case StopReason::edgeBelowMinimum: return "Edge distance";
+    case StopReason::negativeEdgeDistance: return "The edge distance";
+    default: return {};
+    }
+}
+
 } // namespace
 
 std::string_view stopMessage(StopReason reason, MessageLanguage language) {
@@ -92,6 +111,13 @@ std::string_view stopMessage(StopReason reason, MessageLanguage language) {
 std::string stopMessage(const Stop& stop, MessageLanguage language) {
     std::string text(stopMessage(stop.reason, language));
     if (stop.reason == StopReason::nonFiniteValue) text += std::string(" ") + stop.quantity;
+    // A spacing or an edge distance is named after its own words: "Edge distance c_2 is less ...".
+    if (*stop.quantity != '\0' && stop.reason != StopReason::nonFiniteValue) {
+        const std::string_view head = language == MessageLanguage::italian ? namedHeadItalian(stop.reason)
+                                                                           : namedHeadEnglish(stop.reason);
+        if (!head.empty() && text.starts_with(head))
+            text = std::string(head) + " " + stop.quantity + text.substr(head.size());
+    }
     return text;
 }
 

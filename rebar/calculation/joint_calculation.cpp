@@ -422,6 +422,7 @@ private:
                 return fail(*s);
             const double A_nec = std::fabs(*r.SEd) / f_yd * kNToN;
             r.Asnec = shown2(A_nec);
+            r.areaUse = std::fabs(F) / f_yd * kNToN / *r.Aseff;
             sigma_sd = std::fabs(*r.SEd) * kNToN / *r.Aseff;
         }
         r.sigmasd = shown2(sigma_sd);
@@ -469,6 +470,7 @@ private:
                                   : StopReason::existingBottomReinforcementTooSmall))
                 return fail(*s);
             sigma_sd = kNToN * std::fabs(*r.ESEd) / *r.EAseff;
+            r.existingAreaUse = std::fabs(F) / f_yd * kNToN / *r.EAseff;
         } else {
             r.ESEd = r.EAseff = std::nullopt;
         }
@@ -587,6 +589,7 @@ private:
             }
         }
         r.lv = l_v;
+        if (std::isfinite(required) && *lmax > 0) r.depthUse = required / *lmax;
         // A depth that is not a number is named by the check of every value at the end of the run.
         if (std::isfinite(required) && !(*lmax >= required))
             return fail(labelStop(layer.top ? StopReason::topAnchorageAboveLmax

@@ -135,6 +135,10 @@ struct SideResults {
     Value NRd, NtotRd;    // kN
     Value Vm;             // ml, no decimals
     bool asterisco_lbmin = false, asterisco_l0min = false;
+    // How much of each limit the run used, not rounded, for the verdict of a completed run: the
+    // tie force over what the bars' area carries at f_yd (post-installed and existing bars, at the
+    // serviceability state), and the anchorage depth the layer needs over l_max.
+    std::optional<double> areaUse, existingAreaUse, depthUse;
 };
 
 // `DatiCertR`: certification data of the product.

@@ -1,6 +1,7 @@
 #include "joint_run.h"
 
 #include "calculation_command.h"
+#include "common/governing_check.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/warning_box.h"
@@ -8,6 +9,8 @@
 #include "rebar/results/result_windows.h"
 
 #include <exception>
+#include <optional>
+#include <vector>
 
 namespace tenacor::rebar::driver {
 
@@ -239,6 +242,25 @@ std::string stopMessage(const calc::Stop& stop, calc::Language language, const W
     return calc::messageText(stop, language, quotedNumber(stop, out), out.text(stop.secondValue));
 }
 
+// The verdict of a completed run: the check the joint uses most, of the area of the bars (at the
+// serviceability state) and of the certified depth, top and bottom.
+void showVerdict(input::Riprese1& w, const calc::JointCalculation& result, int code, const Writer& out) {
+    std::vector<common::CheckRatio> checks;
+    const auto add = [&](const std::optional<double>& use, const char* italian, const char* english) {
+        if (use) checks.push_back({common::byLanguage(code, italian, english), *use, 1, out.text(*use)});
+    };
+    add(result.sup.areaUse, "area armatura superiore", "area of the top bars");
+    add(result.sup.existingAreaUse, "area armatura esistente superiore", "area of the existing top bars");
+    add(result.sup.depthUse, "profondità superiore l_v / l_max", "top depth l_v / l_max");
+    add(result.inf.areaUse, "area armatura inferiore", "area of the bottom bars");
+    add(result.inf.existingAreaUse, "area armatura esistente inferiore", "area of the existing bottom bars");
+    add(result.inf.depthUse, "profondità inferiore l_v / l_max", "bottom depth l_v / l_max");
+    const std::optional<common::Verdict> verdict = common::verdictOf(checks);
+    if (!verdict) return;
+    w.verdict.setCaption(common::verdictText(*verdict, code));
+    w.verdict.setBackColor(verdict->verified ? colors::lightGreen : colors::red);
+}
+
 } // namespace
 
 void runJoint(input::Riprese1& w) {
@@ -302,6 +324,8 @@ void runJoint(input::Riprese1& w) {
         w.Command2.setVisible(false);
         w.Command3.setVisible(false);
         emptyMainResults(w);
+    } else {
+        showVerdict(w, result, code, out);
     }
     w.resultsCurrent = !coverFailed;
 }

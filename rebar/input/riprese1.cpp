@@ -42,6 +42,13 @@ void Riprese1::focusInView(Control& control) {
     control.setFocus();
 }
 
+namespace {
+
+// The room the verdict line takes at the top of the results frame [twips].
+constexpr int verdictRoom = 600;
+
+} // namespace
+
 Riprese1::Riprese1(Program& program) : Form(program, Name) {
     setMdiChild(true);
     setCaption("Dati");
@@ -51,8 +58,14 @@ Riprese1::Riprese1(Program& program) : Form(program, Name) {
     setMaxButton(false);
     setBackColor(frameColour);
     setFont(fontOf("Times New Roman", 8.25, true));
-    // Without a border the window is all client area.
-    setClientSize(18795, 12825);
+    // Without a border the window is all client area; the results frame below the commands holds
+    // the verdict line above its rows.
+    setClientSize(18795, 12825 + verdictRoom);
+    for (Control* c : controls())
+        if (c->container() == &Frame3 && c != &verdict) c->move(c->left(), c->top() + verdictRoom);
+    Frame3.move(Frame3.left(), Frame3.top(), Frame3.width(), Frame3.height() + verdictRoom);
+    verdict.setWordWrap(true);
+    verdict.setFont(fontOf("MS Sans Serif", 8.25, true));
 
     typedBoxes_ = {
         {&NEd, KeyFilter::filtro_con_segno},

@@ -254,6 +254,9 @@ public:
     Label& Label39 = add<Label>("Label39", &Frame3, 120, 4590, 2400, 285);
     Label& nbarreinf = add<Label>("Label44", &Frame3, 2520, 4590, 900, 285);
     Label& Label34 = add<Label>("Label34", &Frame3, 120, 5040, 4200, 600);
+    // The verdict of the last completed run at the top of the results, where it is in view with
+    // "Calcola": whether the joint passes and which check governs. Empty while there is none.
+    Label& verdict = add<Label>("verdictLine", &Frame3, 120, 330, 4200, 540);
 
     // The explanatory sketch of each application type, Italian (OLE1, OLE3 to OLE6) and English
     // (OLE7 to OLE11).

@@ -18,6 +18,8 @@ void Riprese1::azzera_risultati_riprese() {
         result->setText("");
     nbarresup.setCaption("");
     nbarreinf.setCaption("");
+    verdict.setCaption("");
+    verdict.setBackColor(Frame3.backColor());
 }
 
 void Riprese1::clearStatusLine() {

@@ -74,24 +74,39 @@ namespace tenacor::testing {
 namespace {
 
 TEST_F(MasonryProgram, LeverArmHelpScrollsOnASmallScreen) {
-    // 768 pixels of 15 twips: the bar is the screen less 1000 twips, the window 300 more.
-    services.setScreen({1024 * 15, 768 * 15, 15, 15});
+    // A screen lower than the page, 150 pixels of 15 twips: the bar is the screen less 1000 twips,
+    // the window 300 more, and the bar runs over what the window does not show.
+    services.setScreen({1024 * 15, 150 * 15, 15, 15});
     avvia(common::Italian, RegionalFormat::italian());
     program.form<masonry::input::Muratura>().aiuto6.userClick();
     forms::Form& help = program.form("Help8M");
     auto& bar = help.control<forms::ScrollBar>("VScroll1");
+    forms::Control& page = help.control("OLE1");
+    const int content = page.height() + (help.height() - help.clientHeight());
     EXPECT_TRUE(bar.visible());
-    EXPECT_EQ(bar.height(), 10520);
-    EXPECT_EQ(help.height(), 10820);
-    EXPECT_EQ(bar.max(), 2980);
+    EXPECT_EQ(bar.height(), 1250);
+    EXPECT_EQ(help.height(), 1550);
+    EXPECT_GT(content, 1250);
+    EXPECT_EQ(bar.max(), content - 1250);
     EXPECT_EQ(bar.smallChange, 150);
     // The page follows the bar and comes back to its place.
-    forms::Control& page = help.control("OLE1");
     const int top = page.top();
     bar.userScroll(150);
     EXPECT_EQ(page.top(), top - 150);
     bar.userScroll(0);
     EXPECT_EQ(page.top(), top);
+}
+
+// On an ordinary screen the lever-arm page shows whole, as high as its text, without a bar.
+TEST_F(MasonryProgram, LeverArmHelpShowsWholeOnAnOrdinaryScreen) {
+    services.setScreen({1366 * 15, 768 * 15, 15, 15});
+    avvia(common::Italian, RegionalFormat::italian());
+    program.form<masonry::input::Muratura>().aiuto6.userClick();
+    forms::Form& help = program.form("Help8M");
+    EXPECT_FALSE(help.control("VScroll1").visible());
+    EXPECT_FALSE(help.control("HScroll1").visible());
+    EXPECT_EQ(help.control("OLE1").height(), help.clientHeight());
+    EXPECT_LT(help.height(), 768 * 15 / 2);
 }
 
 TEST_F(MasonryProgram, LeverArmHelpSaysWhatTheVerificationDoes) {
@@ -223,12 +238,12 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         int lingua;
         const char* atteso;
     } casi[] = {
-        {common::Italian,
-         "Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)"},
+        {common::Italian, "Valore distanza dal bordo c_1 minore del valore minimo (c_min = 50 mm: la casella "
+                          "ora contiene 50)"},
         {common::English,
-         "Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
+         "Edge distance c_1 is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
         // A code the setting file does not know, set while the program runs: English, as every warning.
-        {2, "Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
+        {2, "Edge distance c_1 is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
     };
     for (const auto& c : casi) {
         auto& m =
@@ -244,6 +259,63 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         EXPECT_EQ(m.c1.text(), "50");
         program.unloadAll();
     }
+}
+
+// The four edge distances share c_min and the two spacings s_min: each warning names the box that
+// now holds the limit, as the designer's do, in both languages.
+TEST_F(MasonryProgram, LimitWarningsNameTheirBox) {
+    for (const int lingua : {common::Italian, common::English}) {
+        auto& m = avvia(lingua, RegionalFormat::english());
+        const bool it = lingua == common::Italian;
+        const struct {
+            forms::TextBox* box;
+            forms::TextBox* limit;
+            const char* name;
+        } casi[] = {{&m.c1, &m.cmin, "c_1"}, {&m.c2, &m.cmin, "c_2"}, {&m.c3, &m.cmin, "c_3"},
+                    {&m.c4, &m.cmin, "c_4"}, {&m.s1, &m.smin, "s_1"}, {&m.s2, &m.smin, "s_2"}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.name);
+            const bool edge = c.limit == &m.cmin;
+            c.limit->setText("120");
+            c.box->setText("20");
+            services.queueAnswer(services::Answer::Ok);
+            if (edge)
+                m.controlla_c(*c.box);
+            else
+                m.controlla_s(*c.box);
+            ASSERT_FALSE(services.messages().empty());
+            const std::string symbol = edge ? "c_min" : "s_min";
+            const std::string expected =
+                it ? std::string(edge ? "Valore distanza dal bordo " : "Valore interasse ") + c.name +
+                         " minore del valore minimo (" + symbol + " = 120 mm: la casella ora contiene 120)"
+                   : std::string(edge ? "Edge distance " : "Spacing ") + c.name +
+                         " is less than the minimum value (" + symbol + " = 120 mm: the box now holds 120)";
+            EXPECT_EQ(services.messages().back().text, expected);
+            EXPECT_EQ(c.box->text(), "120");
+        }
+        program.unloadAll();
+    }
+}
+
+// Beside each edge distance a mark draws the side of the wall it means thick, as the masonry plan
+// draws it: c1 (Text85) at the left, c2 (Text45) at the right, c3 (Text87) at the top, c4 (Text46) at
+// the bottom.
+TEST_F(MasonryProgram, EdgeBoxesShowTheSideTheyMean) {
+    auto& m = avvia(common::Italian, RegionalFormat::italian());
+    const struct {
+        const char* box;
+        int side; // 1 left, 2 top, 3 right, 4 bottom
+    } edges[] = {{"Text85", 1}, {"Text45", 3}, {"Text87", 2}, {"Text46", 4}};
+    for (const auto& e : edges)
+        for (int side = 1; side <= 4; ++side) {
+            SCOPED_TRACE(std::string(e.box) + " side " + std::to_string(side));
+            const auto& line = m.control<forms::LineControl>("lato" + std::to_string(side) + "_" + e.box);
+            EXPECT_EQ(line.container(), &m.Frame1);
+            EXPECT_EQ(line.borderWidth, side == e.side ? 3 : 1);
+            EXPECT_LT(line.left() + line.width(), m.control(e.box).left());
+            EXPECT_GT(line.left(), m.control("symbol" + std::string(e.box)).left() +
+                                       m.control("symbol" + std::string(e.box)).width());
+        }
 }
 
 } // namespace

@@ -14,10 +14,11 @@ TEST_F(WindowSizes, EveryResultWindowIsAllClientAreaAndHoldsItsControls) {
         const char* name;
         int width, height; // twips
     };
+    // The detail windows reach the loads frame of the input window at 11585.
     const Designed windows[] = {{"Ancoraggi33", 19000, 7230}, // as the main window places it
-                                {"Ancoraggi44", 10455, 4500}, // down to the shear details at 6420
-                                {"Ancoraggi22", 10455, 6420},
-                                {"Ancoraggi88", 10455, 1920}, // down to the details at 1920
+                                {"Ancoraggi44", 11565, 4500}, // down to the shear details at 6420
+                                {"Ancoraggi22", 11565, 6420},
+                                {"Ancoraggi88", 11565, 1920}, // down to the details at 1920
                                 {"Soll", 8700, 3210}};        // boxes for "-1234567,125"
     for (const Designed& w : windows) {
         forms::Form& form = program.form(w.name);

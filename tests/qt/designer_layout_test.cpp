@@ -3,11 +3,14 @@
 // panels hold their texts clear of the title, the intro paragraph keeps its links inline and clear
 // of the pictogram, the captions' indices stand below their letters, and the notice of a solver
 // stopped at its time limit holds its text.
+#include "common/governing_check.h"
 #include "common/language.h"
+#include "designer/catalogue/waiting_lists.h"
 #include "designer/designer_program.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/barre1.h"
 #include "designer/section/notice_windows.h"
+#include "designer/section/verification_window.h"
 #include "designer/shell/intro_pages.h"
 #include "designer/shell/start_page.h"
 #include "platform/headless/headless_services.h"
@@ -186,6 +189,50 @@ TEST_F(DesignerLayout, InputWindowTextsStayInsideTheirFrames) {
                 // A frame's caption starts about 120 twips in and must end before its right border.
                 EXPECT_LE(textWidth(*c) + 240, c->width())
                     << name << "." << c->name() << ": " << c->caption();
+            }
+            program.unload(window);
+        }
+    }
+}
+
+// An empty diameter or steel list says what it waits for; the words show whole beside the list's
+// button, in both languages, on both input windows.
+TEST_F(DesignerLayout, WaitingListHeadingsShowWhole) {
+    constexpr int arrow = 300; // twips that the list's button takes at its right
+    for (const char* name : {"Ancoraggi1", "Barre1"}) {
+        auto& window = static_cast<designer::input::InputWindow&>(program.form(name));
+        for (const forms::ComboBox* list : {&window.d, &window.classe_acciaio})
+            for (const designer::catalogue::BilingualText* text :
+                 {&designer::catalogue::attesa_prodotto, &designer::catalogue::attesa_foro,
+                  &designer::catalogue::attesa_acciaio, &designer::catalogue::intestazione_elenco})
+                for (const std::string_view words : {text->italiano, text->inglese}) {
+                    SCOPED_TRACE(std::string(name) + "." + list->name() + ": " + std::string(words));
+                    EXPECT_LE(forms::textMetrics().widthTwips(std::string(words), list->font()) + arrow,
+                              list->width());
+                }
+    }
+}
+
+// The verdict line holds the longest verdict it can give on one line: a failing design governed by
+// any row of either verification window, in either language, with a ratio as wide as "1.234,56".
+TEST_F(DesignerLayout, VerdictLineHoldsEveryVerdict) {
+    for (const int lingua : {common::Italian, common::English}) {
+        common::lingua(program) = lingua;
+        for (const char* name : {"Ancoraggi3", "Barre3"}) {
+            auto& window = static_cast<designer::section::VerificationWindow&>(program.form(name));
+            std::vector<std::string> names{window.Frame1.caption()};
+            for (std::size_t i = 0; i < window.rowLabels.size(); ++i)
+                names.push_back(window.rowLabels[i]->caption() +
+                                (i < 4 ? common::byLanguage(lingua, " (trazione)", " (tension)")
+                                       : common::byLanguage(lingua, " (taglio)", " (shear)")));
+            for (const std::string& check : names) {
+                const auto verdict =
+                    *common::verdictOf(std::vector<common::CheckRatio>{{check, 2, 1, "1.234,56"}});
+                const std::string text = common::verdictText(verdict, lingua);
+                SCOPED_TRACE(std::string(name) + ": " + text);
+                EXPECT_LE(forms::textMetrics().widthTwips(text, window.verdict.font()) + 120,
+                          window.verdict.width());
+                EXPECT_LE(lineHeight(window.verdict), window.verdict.height());
             }
             program.unload(window);
         }

@@ -1,6 +1,9 @@
 // The masonry input window as the desktop shows it: every number box shows a number of eight
 // characters whole, and its symbol, box and unit stand apart and inside their frame, every caption
 // inside its label, in both languages.
+#include "common/governing_check.h"
+#include "common/language.h"
+#include "masonry/results/ancoraggi33.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/program_view.h"
 #include "platform/qt/qt_text_metrics.h"
@@ -114,6 +117,34 @@ TEST_F(MasonryInputLayout, SymbolsBoxesAndUnitsStandApartInsideTheirFrames) {
             if (unit != nullptr) {
                 EXPECT_GE(unit->left(), box->left() + box->width());
             }
+        }
+        program.unloadAll();
+    }
+}
+
+// The message line beside "Calcola" holds the longest verdict a run can give, word-wrapped: a
+// failing wall governed by any row or by the combined check with its limit, in either language.
+TEST_F(MasonryInputLayout, MessageLineHoldsEveryVerdict) {
+    for (const int lingua : {common::Italian, common::English}) {
+        auto& m = apri(lingua);
+        auto& results = program.form<masonry::results::Ancoraggi33>();
+        std::vector<std::pair<std::string, std::string>> checks{{results.Frame1.caption(), "1,2"}};
+        for (int row = 1; row <= 8; ++row)
+            checks.push_back({results.riga(row).name->caption() +
+                                  (row <= 4 ? common::byLanguage(lingua, " (trazione)", " (tension)")
+                                            : common::byLanguage(lingua, " (taglio)", " (shear)")),
+                              ""});
+        const forms::Label& line = m.messaggio_verifica;
+        const int lineHeight = static_cast<int>(std::ceil(forms::textMetrics().heightTwips(line.font())));
+        for (const auto& [name, limit] : checks) {
+            const auto verdict =
+                *common::verdictOf(std::vector<common::CheckRatio>{{name, 2, 1, "1.234,56"}});
+            const std::string text = common::verdictText(verdict, lingua, limit);
+            SCOPED_TRACE(text);
+            EXPECT_TRUE(line.wordWrap());
+            EXPECT_LE(static_cast<int>(forms::wrappedLines(text, line.font(), line.width()).size()) *
+                          lineHeight,
+                      line.height());
         }
         program.unloadAll();
     }

@@ -29,15 +29,16 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
         int lingua;
         const char *condizione, *prodotto, *d, *braccio, *frame4, *caption;
     } casi[] = {
+        // The diameter and steel lists, empty, say that they wait for the product.
         {base::rodFamily, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
-         "Scegliere dall'elenco", "Senza braccio di leva", "Barra filettata",
+         "Scegliere il prodotto", "Senza braccio di leva", "Barra filettata",
          "Ancoraggi con barre filettate"},
-        {base::rodFamily, common::English, "Concrete Conditions", "Product", "Choose from the list",
+        {base::rodFamily, common::English, "Concrete Conditions", "Product", "Choose product first",
          "Without lever arm", "Threaded rod", "Anchorages with threaded rod"},
         {base::barFamily, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
-         "Scegliere dall'elenco", "Senza braccio di leva", "Barra di armatura",
+         "Scegliere il prodotto", "Senza braccio di leva", "Barra di armatura",
          "Ancoraggi con barre di armatura"},
-        {base::barFamily, common::English, "Concrete Conditions", "Product", "Choose from the list",
+        {base::barFamily, common::English, "Concrete Conditions", "Product", "Choose product first",
          "Without lever arm", "Reinforcing bar", "Anchorages with rebars"},
     };
     for (const auto& c : casi) {
@@ -514,6 +515,29 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
     EXPECT_EQ(w.alfaM.text(), "2");
 }
 
+// Beside each edge distance of both input windows a mark draws the side it means thick, as the plan
+// draws it: c1 (Text85) at the left, c2 (Text87) at the top, c3 (Text45) at the right, c4 (Text46) at
+// the bottom.
+TEST_F(InputWindows, EdgeBoxesShowTheSideTheyMean) {
+    const struct {
+        const char* box;
+        int side; // 1 left, 2 top, 3 right, 4 bottom
+    } edges[] = {{"Text85", 1}, {"Text87", 2}, {"Text45", 3}, {"Text46", 4}};
+    for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
+        InputWindow& w = apri(*family, common::English, RegionalFormat::english());
+        for (const auto& e : edges)
+            for (int side = 1; side <= 4; ++side) {
+                SCOPED_TRACE(std::string(family->inputWindow) + " " + e.box + " side " +
+                             std::to_string(side));
+                const auto& line = w.control<forms::LineControl>("lato" + std::to_string(side) + "_" + e.box);
+                EXPECT_EQ(line.container(), w.control(e.box).container());
+                EXPECT_EQ(line.borderWidth, side == e.side ? 3 : 1);
+                EXPECT_LT(line.left() + line.width(), w.control(e.box).left());
+            }
+        program.unloadAll();
+    }
+}
+
 TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone) {
     program.form("Barre1").hide();
     auto& barre = static_cast<InputWindow&>(program.form("Barre1"));
@@ -539,7 +563,7 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     EXPECT_EQ(w.hefmin.text(), "");
     EXPECT_EQ(w.hefmax.text(), "");
     EXPECT_EQ(w.prodotto.text(), "Product");
-    EXPECT_EQ(w.d.text(), "Choose from the list");
+    EXPECT_EQ(w.d.text(), "Choose product first");
     EXPECT_EQ(barre.h.text(), "123");
 }
 

@@ -197,6 +197,52 @@ TEST_P(DetailWindows, DetailsLaidOutByTensionShearAndSeismicVerification) {
     }
 }
 
+// The panels of "Dettagli" leave no strip of the windows underneath between them or beside them:
+// the certification data and the last panel of each row reach the right side of the input window
+// (19000), and the panels of a row take the height of the tallest (the seismic shear window is 960
+// taller than the seismic tension one). Shown again in another layout, each panel starts from its
+// own size.
+TEST_P(DetailWindows, DetailRowsCoverTheInputWindowWhole) {
+    const struct {
+        bool tension, shear;
+    } layouts[] = {{true, true}, {true, false}, {false, true}, {true, true}};
+    for (const DetailSet* set : {&rodDetails, &barDetails}) {
+        SCOPED_TRACE(set->tension);
+        const forms::Form& input = program.form(set->family->inputWindow);
+        const int right = input.left() + input.width();
+        ASSERT_EQ(right, 19000);
+        program.form(set->family->inputWindow).control<forms::CheckBox>("Check3").setValue(1);
+        for (const auto& layout : layouts) {
+            SCOPED_TRACE(std::to_string(layout.tension) + std::to_string(layout.shear));
+            showDetailsOf(program, *set, layout.tension, layout.shear);
+            EXPECT_EQ(program.form(set->certification).clientWidth(), right);
+            const auto& tension = static_cast<const DetailWindow&>(program.form(set->tension));
+            const auto& shear = static_cast<const DetailWindow&>(program.form(set->shear));
+            const auto& seismicTension = static_cast<const DetailWindow&>(program.form(set->seismicTension));
+            const auto& seismicShear = static_cast<const DetailWindow&>(program.form(set->seismicShear));
+            const auto reachesRight = [](const forms::Form& w) { return w.left() + w.clientWidth(); };
+            if (layout.tension && layout.shear) {
+                EXPECT_EQ(tension.clientWidth(), shear.left());
+                EXPECT_EQ(reachesRight(shear), right);
+                EXPECT_EQ(seismicTension.clientWidth(), seismicShear.left());
+                EXPECT_EQ(reachesRight(seismicShear), right);
+                EXPECT_EQ(tension.clientHeight(), shear.clientHeight());
+                EXPECT_EQ(seismicTension.clientHeight(), seismicShear.designedHeight());
+                EXPECT_EQ(seismicShear.clientHeight(), seismicShear.designedHeight());
+                EXPECT_EQ(seismicShear.designedHeight(), seismicTension.designedHeight() + 960);
+            } else {
+                const forms::Form& alone = layout.tension ? tension : shear;
+                const DetailWindow& seismicAlone = layout.tension ? seismicTension : seismicShear;
+                EXPECT_EQ(alone.left(), 0);
+                EXPECT_EQ(reachesRight(alone), right);
+                EXPECT_EQ(reachesRight(seismicAlone), right);
+                EXPECT_EQ(seismicAlone.clientHeight(), seismicAlone.designedHeight());
+            }
+        }
+        unloadDetails(*set);
+    }
+}
+
 // Where each window stands before "Dettagli" moves it and the room it takes: the seismic bar windows
 // are taller and stand higher than their rod twins, the bar cone frame is as tall as the splitting one;
 // once placed, the panels meet (tension 0 + 10200 = shear left, 2500 + 7770 = seismic top 10270). The

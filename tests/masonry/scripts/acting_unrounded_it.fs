@@ -6,7 +6,8 @@ start
 choose Muratura.Combo4 Posa con malta
 choose Muratura.Combo13 ''Forato''
 include acting_unrounded.part
-expect Muratura.Label166 
+# The verdict beside "Calcola" is red: a row above 1 fails.
+expect Muratura.Label166.BackColor &H000000FF&
 expect Ancoraggi33.Text9 0,24
 expect Ancoraggi33.Text23 0,24
 expect Ancoraggi33.Text43 1,02

@@ -6,7 +6,8 @@ start
 choose Muratura.Combo4 Posa con malta
 choose Muratura.Combo13 ''Forato''
 include bodies_apart_shear.part
-expect Muratura.Label166 
+# The verdict beside "Calcola" is red: the local brick at 1.69 fails.
+expect Muratura.Label166.BackColor &H000000FF&
 expect Ancoraggi22.Text6 2,24
 expect Ancoraggi22.Text59 1,34
 expect Ancoraggi22.Text8 2,27

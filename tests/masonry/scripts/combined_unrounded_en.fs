@@ -7,7 +7,9 @@ choose Muratura.Combo4 Filled with mortar
 choose Muratura.Combo6 Confined
 choose Muratura.Combo7 Confined
 include combined_unrounded.part
-expect Muratura.Label166 
+# The verdict beside "Calcola": the combined check, 1.21 of its 1.2, is the most used, and fails.
+expect Muratura.Label166 Design NOT verified – governing check: Combined load, β = 1.21 (limit 1.2)
+expect Muratura.Label166.BackColor &H000000FF&
 expect Ancoraggi33.Label49.Visible True
 expect Ancoraggi33.Text43 0.60
 expect Ancoraggi33.Text3 0.60

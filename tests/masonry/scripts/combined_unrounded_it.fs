@@ -7,7 +7,9 @@ choose Muratura.Combo4 Posa con malta
 choose Muratura.Combo6 Confinato
 choose Muratura.Combo7 Confinato
 include combined_unrounded.part
-expect Muratura.Label166 
+# The verdict beside "Calcola": the combined check, 1.21 of its 1.2, is the most used, and fails.
+expect Muratura.Label166 Verifica NON soddisfatta – governa: Azione combinata, β = 1,21 (limite 1,2)
+expect Muratura.Label166.BackColor &H000000FF&
 expect Ancoraggi33.Label41.Visible True
 expect Ancoraggi33.Text43 0,60
 expect Ancoraggi33.Text3 0,60

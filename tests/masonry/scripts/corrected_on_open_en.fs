@@ -10,7 +10,7 @@ answer open corrected.BTernu
 answer msgbox ok
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Edge distance is less than the minimum value (c_min = 50 mm: the box now holds 50)
+expect-msgbox Edge distance c_1 is less than the minimum value (c_min = 50 mm: the box now holds 50)
 expect Muratura.Text33 120
 expect Muratura.Text85 50
 expect Muratura.Text55 20

@@ -9,7 +9,7 @@ answer open corrected.BTernu
 answer msgbox ok
 answer msgbox ok
 click MDIForm1.Apri
-expect-msgbox Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)
+expect-msgbox Valore distanza dal bordo c_1 minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)
 expect Muratura.Text33 120
 expect Muratura.Text85 50
 expect Muratura.Text55 20

@@ -4,7 +4,10 @@ lang 3
 start
 choose Muratura.Combo4 Posa con malta
 include edge_distance_named.part
-expect Muratura.Label166 
+# The verdict beside "Calcola": the local brick, V_Rd,b = 1.50 x 1.00 x 2 / 2.5 = 1.20 against the
+# group's 1.00 kN, 0.83, is used more than the edge (0.74), the steel (0.25 / 7.20) and the pushing
+# out of one brick (0.50 / 2.30); every check passes.
+expect Muratura.Label166 Verifica soddisfatta – governa: Locale mattone (taglio), β = 0,83
 expect Ancoraggi22.symbolText77 dmin
 expect Ancoraggi22.Text77 50,00
 expect Ancoraggi22.Text82 3,39

@@ -15,7 +15,8 @@ set Muratura.Text20 80
 set Muratura.Text70 2
 set Muratura.Text6 0.2
 click Muratura.Command10
-expect Muratura.Label166 
+# The verdict beside "Calcola" is red: a row at 2.00 fails.
+expect Muratura.Label166.BackColor &H000000FF&
 expect Ancoraggi22.Text82 2,50
 expect Ancoraggi33.Text11 4,00
 expect Ancoraggi33.Text12 2,00

@@ -6,7 +6,8 @@ start
 choose Muratura.Combo4 Posa con malta
 choose Muratura.Combo13 ''Mattone Doppio UNI''
 include edge_switch.part
-expect Muratura.Label166 
+# The run completes: its report may be exported.
+expect Muratura.Command2.Visible True
 expect Ancoraggi22.Text82 1,50
 expect Ancoraggi33.Text11 1,16
 expect Ancoraggi33.Text12 2,40

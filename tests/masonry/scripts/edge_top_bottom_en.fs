@@ -5,7 +5,9 @@ lang 1
 start
 choose Muratura.Combo13 ''Porotherm 25 P+W''
 include edge_top_bottom.part
-expect Muratura.Label166 
+# The verdict beside "Calcola": the combined check, 1.50 against 1.0 in this unit, governs over the edge.
+expect Muratura.Label166 Design NOT verified – governing check: Combined load, β = 1.50
+expect Muratura.Label166.BackColor &H000000FF&
 expect Ancoraggi33.Label46 Edge c3
 expect Ancoraggi22.Frame8 Edge failure c3
 expect Ancoraggi22.symbolText77 c3

@@ -5,7 +5,9 @@ lang 3
 start
 choose Muratura.Combo13 ''Porotherm 25 P+W''
 include edge_top_bottom.part
-expect Muratura.Label166 
+# The verdict beside "Calcola": the combined check, 1.50 against 1.0 in this unit, governs over the edge.
+expect Muratura.Label166 Verifica NON soddisfatta – governa: Azione combinata, β = 1,50
+expect Muratura.Label166.BackColor &H000000FF&
 expect Ancoraggi33.Label46 Bordo c3
 expect Ancoraggi22.Frame8 Rottura bordo c3
 expect Ancoraggi22.symbolText77 c3

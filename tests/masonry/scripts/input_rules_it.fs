@@ -77,15 +77,21 @@ expect Muratura.Check3.Value 0
 set Muratura.Text85 40
 answer msgbox ok
 leave Muratura.Text85
-expect-msgbox Valore distanza dal bordo minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)
+expect-msgbox Valore distanza dal bordo c_1 minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)
 expect Muratura.Text85 50
+# The right-hand edge c2 is named as its own box.
+set Muratura.Text45 20
+answer msgbox ok
+leave Muratura.Text45
+expect-msgbox Valore distanza dal bordo c_2 minore del valore minimo (c_min = 50 mm: la casella ora contiene 50)
+expect Muratura.Text45 50
 set Muratura.Text87 0
 leave Muratura.Text87
 expect Muratura.Text87 
 set Muratura.Text50 40
 answer msgbox ok
 leave Muratura.Text50
-expect-msgbox Valore interasse minore del valore minimo (s_min = 50 mm: la casella ora contiene 50)
+expect-msgbox Valore interasse s_1 minore del valore minimo (s_min = 50 mm: la casella ora contiene 50)
 expect Muratura.Text50 50
 set Muratura.Text33 100
 answer msgbox ok

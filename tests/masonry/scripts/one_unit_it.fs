@@ -10,7 +10,8 @@ set Muratura.Text20 50
 set Muratura.Text55 2.4
 set Muratura.Text58 2
 click Muratura.Command10
-expect Muratura.Label166 
+# The verdict beside "Calcola" is red: the combined check, at least 1.00 + 0.87 against 1.2 fails.
+expect Muratura.Label166.BackColor &H000000FF&
 # Pull-out of one brick: N_Rk,pb = (2 x 28800 x 0.5 x 0.20 + 7200 x 0.20) / 1000 = 7.20,
 # N_Rd,pb = 7.20 / 2.5 = 2.88; the unit carries 4 x 0.60 = 2.40; 2.40 / 2.88 = 0.833.
 expect Ancoraggi44.Text35 7,20

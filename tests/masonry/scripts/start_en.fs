@@ -27,7 +27,7 @@ click MDIForm1.Info
 click Muratura.aiuto6
 expect Help8MEN.Visible True
 expect Help8MEN.Caption Help
-expect Help8MEN.Height 12000
+expect Help8MEN.Width 9000
 expect Help8MEN.VScroll1.Visible False
 # The documents are not shipped: the English data sheet is named.
 answer msgbox ok

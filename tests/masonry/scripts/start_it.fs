@@ -40,7 +40,7 @@ expect Muratura.PicInfo.Visible False
 click Muratura.Image12
 expect Help1M.Visible True
 expect Help1M.Caption Aiuto
-expect Help1M.Width 5475
+expect Help1M.Width 7200
 expect Help1M.Left 0
 shot muratura_it
 # New closes the help windows.

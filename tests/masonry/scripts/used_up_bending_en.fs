@@ -29,7 +29,8 @@ expect Ancoraggi33.Text2
 # 10 kN on each rod leaves M_Rk,s = 19 (1 - 10 / 12) = 3.167 Nm; V_Rk,s = 3.167 / (4 + 10) =
 # 0.226, shown 0.23; V_Rd,s = 0.23 / 1.25 = 0.184, shown 0.18; 0.25 / 0.18 = 1.39.
 click Muratura.Command10
-expect Muratura.Label166 
+# The verdict beside "Calcola" is red: a row at 1.39 fails.
+expect Muratura.Label166.BackColor &H000000FF&
 expect Ancoraggi22.Text47 0.23
 expect Ancoraggi33.Text49 0.18
 expect Ancoraggi33.Text2 1.39

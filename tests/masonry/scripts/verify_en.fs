@@ -30,6 +30,8 @@ expect Ancoraggi33.Text10 15.00
 expect Ancoraggi33.Text37 2.88
 expect Ancoraggi33.Text44 5.21
 expect Ancoraggi33.Text44.BackColor &H000000FF&
+# The verdict beside "Calcola" is red with it.
+expect Muratura.Label166.BackColor &H000000FF&
 expect Ancoraggi33.Frame1.Visible True
 # Without edges the brick edge needs no check: its row gives way to the notice.
 expect Ancoraggi33.Label49.Visible True
@@ -53,6 +55,7 @@ shot loads_en
 # the last run either.
 key Muratura.Text55 Tab
 set Muratura.Text55 25
+expect Muratura.Label166 
 expect Soll.Visible True
 expect Soll.Text14 
 expect Soll.Text17 

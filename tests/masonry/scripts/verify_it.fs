@@ -13,7 +13,8 @@ set Muratura.Text20 50
 set Muratura.Text55 20
 set Muratura.Text3 1
 click Muratura.Command10
-expect Muratura.Label166 
+# The verdict beside "Calcola" is red: the pull-out of one brick at 5.21 fails.
+expect Muratura.Label166.BackColor &H000000FF&
 # Certification values of the rod.
 expect Ancoraggi44.Text3 18,00
 expect Ancoraggi44.Text4 12,00

@@ -380,6 +380,41 @@ TEST(MasonryVerification, Stops) {
               "Choose the rod diameter in its list: 8, 10 or 12 mm");
 }
 
+// A stop on a spacing or an edge distance names its box, as the field checks do.
+TEST(MasonryVerification, StopsNameTheirBox) {
+    const struct {
+        void (*change)(MasonryInput&);
+        const char* italian;
+        const char* english;
+    } rows[] = {
+        {[](MasonryInput& i) { i.layout.s1 = 40; }, "Valore interasse s_1 minore del valore minimo",
+         "Spacing s_1 is less than the minimum value"},
+        {[](MasonryInput& i) { i.layout.s2 = 40; }, "Valore interasse s_2 minore del valore minimo",
+         "Spacing s_2 is less than the minimum value"},
+        {[](MasonryInput& i) { i.layout.edge1.c = 40; },
+         "Valore distanza dal bordo c_1 minore del valore minimo",
+         "Edge distance c_1 is less than the minimum value"},
+        {[](MasonryInput& i) { i.layout.edge2.c = 40; },
+         "Valore distanza dal bordo c_2 minore del valore minimo",
+         "Edge distance c_2 is less than the minimum value"},
+        {[](MasonryInput& i) { i.layout.edge3.c = 40; },
+         "Valore distanza dal bordo c_3 minore del valore minimo",
+         "Edge distance c_3 is less than the minimum value"},
+        {[](MasonryInput& i) { i.layout.edge4.c = -10; }, "La distanza dal bordo c_4 non può essere negativa",
+         "The edge distance c_4 cannot be negative"},
+    };
+    for (const auto& row : rows) {
+        MasonryInput input = solidBrickGroup();
+        input.actions.NSd = 4;
+        row.change(input);
+        const VerificationOutcome outcome = verifyMasonryAnchorage(input);
+        const Stop* stop = std::get_if<Stop>(&outcome);
+        ASSERT_NE(stop, nullptr) << row.english;
+        EXPECT_EQ(stopMessage(*stop, MessageLanguage::italian), row.italian);
+        EXPECT_EQ(stopMessage(*stop, MessageLanguage::english), row.english);
+    }
+}
+
 // Whatever the input, the verification ends with its result or a stop and never throws: every
 // number of the input NaN, infinite, negative, zero or beyond range, every choice out of its list
 // (-1, a list without its item; one past it; far beyond), alone and all at once.

@@ -12,6 +12,8 @@ expect DatiCertR.Text13 1200
 expect DatiCertR.Text57 1.15
 expect Risultatisup.Label152 Good
 expect Riprese1.Label40 5.00
+# The verdict beside "Calculate": the top bars' area governs, 501.49 / 565.49 = 0.89.
+expect Riprese1.verdictLine Design verified – governing check: area of the top bars, β = 0.89
 click Riprese1.Command3
 shot details_en
 answer save joint
@@ -21,6 +23,7 @@ expect-file joint.RebarENTernu 12 50
 expect-file joint.RebarENTernu 19 1,000
 expect-file joint.RebarENTernu 38  3
 click MDIForm1.Nuovo
+expect Riprese1.verdictLine 
 expect Riprese1.Text5 
 answer open joint.RebarENTernu
 click MDIForm1.Apri

@@ -43,6 +43,10 @@ expect DatiCertR.Text59 2,70
 expect DatiCertR.Text61 500
 expect DatiCertR.Text57 1,15
 expect Riprese1.Text18 502,00
+# The verdict beside "Calcola": the top bars' area is the most used, 501,49 / 565,49 = 0,8868, above the
+# existing top bars' 205,32 / 434,78 x 1000 / 565,49 = 0,84, the top depth 502,00 / 1200 = 0,42 and
+# the bottom bars' 13,96 / 565,49 = 0,02: the joint passes.
+expect Riprese1.verdictLine Verifica soddisfatta – governa: area armatura superiore, β = 0,89
 expect Riprese1.Command2.Visible True
 expect Riprese1.Command3.Visible True
 expect Risultatisup.Visible False

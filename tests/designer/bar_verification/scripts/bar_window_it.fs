@@ -9,11 +9,11 @@ click frmIntro.Label6
 expect Barre3.Visible True
 expect Barre3.Frame5 Verifiche Trazione
 expect Barre3.Frame5.Left 70
-expect Barre3.Frame5.Top 45
+expect Barre3.Frame5.Top 465
 expect Barre3.Frame2 Verifiche Taglio
-expect Barre3.Frame2.Top 2700
+expect Barre3.Frame2.Top 3120
 expect Barre3.Frame1 Azione combinata
-expect Barre3.Frame1.Top 4950
+expect Barre3.Frame1.Top 5370
 expect Barre3.Label18 Tipo di rottura
 expect Barre3.Label20 Carico sollecitante
 expect Barre3.Label22 Carico resistente
@@ -28,13 +28,13 @@ expect Barre3.Label16 Carico resistente
 expect Barre3.Text13.Left 2400
 expect Barre3.Text13.Top 840
 expect Barre3.Text5.Left 4920
-expect Barre3.Text42.Left 6900
+expect Barre3.Text42.Left 6825
 expect Barre3.Text9.Top 1260
 expect Barre3.Text8.Top 1680
 expect Barre3.Text10.Top 2100
 expect Barre3.Text7.Top 1260
 expect Barre3.Text11.Top 1680
-expect Barre3.Text1.Left 6900
+expect Barre3.Text1.Left 6825
 expect Barre3.Label47.Visible False
 expect Barre3.Label41.Visible False
 expect Barre3.Command1 Calcola

@@ -28,3 +28,7 @@ expect Barre3.Text15 0,70
 expect Barre3.Label2 2
 expect Barre3.Text1 1,01
 expect Barre3.Text1.BackColor &H000000FF&
+# The verdict beside "Calcola" names the interaction, the most used check at 1.006379: red.
+expect Barre3.verdictLine Verifica NON soddisfatta – governa: Azione combinata, β = 1,01
+expect Barre3.verdictLine.BackColor &H000000FF&
+expect Barre3.verdictLine.Visible True

@@ -34,3 +34,7 @@ expect Barre3.Text59 61,93
 expect Barre3.Text41 0,97
 expect Barre3.Text41.BackColor &H0080FF80&
 expect Barre3.Text44.Visible False
+# The verdict beside "Calcola" fails on the steel row's 1.0002, shown 1,00.
+expect Barre3.verdictLine Verifica NON soddisfatta – governa: Acciaio (trazione), β = 1,00
+expect Barre3.verdictLine.BackColor &H000000FF&
+expect Barre3.verdictLine.Visible True

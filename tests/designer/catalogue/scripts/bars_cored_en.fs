@@ -17,7 +17,7 @@ expect Barre1.Combo12.ListIndex 1
 expect Barre1.Combo12.Enabled False
 expect Barre1.Combo9.List Temperature | 24°C/40°C | 43°C/60°C | 43°C/72°C
 expect Barre1.Combo10.ListIndex 0
-expect Barre1.Combo1.List Choose from the list
+expect Barre1.Combo1.List Choose hole first
 choose Barre1.Combo10 Flooded bore hole
 expect Barre1.Combo1.List Choose from the list | 10 | 12 | 14 | 16 | 20 | 25
 choose Barre1.Combo4 C50/60

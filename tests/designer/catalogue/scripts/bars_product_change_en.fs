@@ -17,8 +17,8 @@ leave Barre1.Text10
 expect Barre1.Text34 570.00
 # The epoxy in a hammer-drilled hole goes up to 336 mm for a 28 mm bar, not 540.
 choose Barre1.Combo5 Tenacor RX 720
-expect Barre1.Combo1 Choose from the list
-expect Barre1.Combo1.List Choose from the list
+expect Barre1.Combo1 Choose hole first
+expect Barre1.Combo1.List Choose hole first
 expect Barre1.Combo10.ListIndex 0
 expect Barre1.Text7
 expect Barre1.Text8

@@ -13,7 +13,7 @@ expect Ancoraggi1.Combo5.Enabled False
 expect Ancoraggi1.Combo12.List Scegliere dall'elenco | classe 5.8 | classe 8.8 | A4/HCR-70
 expect Ancoraggi1.Combo12.ListIndex 0
 expect Ancoraggi1.Combo9.List Temperatura di esercizio | 24°C/40°C | 43°C/60°C | 43°C/72°C
-expect Ancoraggi1.Combo1.List Scegliere dall'elenco
+expect Ancoraggi1.Combo1.List Scegliere cond. foro
 choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
 expect Ancoraggi1.Combo12.ListIndex 0
 expect Ancoraggi1.Combo1.List Scegliere dall'elenco | 10 | 12 | 16 | 20 | 24

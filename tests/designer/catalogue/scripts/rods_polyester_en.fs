@@ -25,8 +25,8 @@ expect Ancoraggi1.Text71 1.19
 choose Ancoraggi1.Combo3 Cracked Concrete
 expect Ancoraggi1.Combo5.List Product | Tenacor RX 910 Quake | Tenacor RX 720 | Tenacor ZR LS
 expect Ancoraggi1.Combo5.ListIndex 0
-expect Ancoraggi1.Combo1.List Choose from the list
-expect Ancoraggi1.Combo12.List Choose from the list
+expect Ancoraggi1.Combo1.List Choose product first
+expect Ancoraggi1.Combo12.List Choose product first
 expect Ancoraggi1.Text7
 expect Ancoraggi1.Text34
 expect Ancoraggi1.Label91.Visible False

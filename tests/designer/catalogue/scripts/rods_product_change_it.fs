@@ -18,9 +18,10 @@ leave Ancoraggi1.Text10
 expect Ancoraggi1.Text34 564,00
 # The epoxy in a hammer-drilled hole goes up to 324 mm at M27, not 540.
 choose Ancoraggi1.Combo5 Tenacor RX 720
-expect Ancoraggi1.Combo1 Scegliere dall'elenco
+# The emptied diameter list says what it waits for: the hole condition, then the steel.
+expect Ancoraggi1.Combo1 Scegliere cond. foro
 expect Ancoraggi1.Combo1.ListIndex 0
-expect Ancoraggi1.Combo1.List Scegliere dall'elenco
+expect Ancoraggi1.Combo1.List Scegliere cond. foro
 expect Ancoraggi1.Combo10.ListIndex 0
 expect Ancoraggi1.Combo12.ListIndex 0
 expect Ancoraggi1.Text7
@@ -35,7 +36,7 @@ leave Ancoraggi1.Text10
 expect Ancoraggi1.Text10 500
 expect Ancoraggi1.Text34
 choose Ancoraggi1.Combo10 Foro secco, umido o bagnato
-expect Ancoraggi1.Combo1.List Scegliere dall'elenco
+expect Ancoraggi1.Combo1.List Scegliere l'acciaio
 choose Ancoraggi1.Combo12 classe 8.8
 expect Ancoraggi1.Combo1.List Scegliere dall'elenco | 8 | 10 | 12 | 16 | 20 | 24 | 27 | 30
 choose Ancoraggi1.Combo1 27
@@ -55,7 +56,7 @@ expect Ancoraggi1.Text10 80,00
 expect Ancoraggi1.Text10.Locked True
 expect Ancoraggi1.Text34 110,00
 choose Ancoraggi1.Combo5 Tenacor RX 720
-expect Ancoraggi1.Combo1.List Scegliere dall'elenco
+expect Ancoraggi1.Combo1.List Scegliere cond. foro
 expect Ancoraggi1.Text7
 expect Ancoraggi1.Text8
 expect Ancoraggi1.Text10

@@ -12,7 +12,7 @@ choose Ancoraggi1.Combo7 Rotopercussione
 choose Ancoraggi1.Combo5 Tenacor RX 910 Quake
 expect Ancoraggi1.Combo12.List Scegliere dall'elenco | classe 5.8 | classe 8.8 | A4/HCR-70 | A4-80
 choose Ancoraggi1.Combo10 Foro immerso
-expect Ancoraggi1.Combo1.List Scegliere dall'elenco
+expect Ancoraggi1.Combo1.List Scegliere l'acciaio
 choose Ancoraggi1.Combo12 A4-80
 expect Ancoraggi1.Combo1.List Scegliere dall'elenco | 8 | 10 | 12 | 16 | 20 | 24
 choose Ancoraggi1.Combo12 A4/HCR-70

@@ -9,7 +9,7 @@ set Ancoraggi1.Text3 -3
 set Ancoraggi1.Text85 200
 click Ancoraggi1.Check3
 expect Ancoraggi1.Combo5 Product
-expect Ancoraggi1.Combo1 Choose from the list
+expect Ancoraggi1.Combo1 Choose product first
 expect Ancoraggi1.Text10 125
 expect Ancoraggi1.Text33 250
 expect Ancoraggi1.Text50 150

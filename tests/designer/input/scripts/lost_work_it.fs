@@ -9,7 +9,7 @@ set Ancoraggi1.Text3 -3
 set Ancoraggi1.Text85 200
 click Ancoraggi1.Check3
 expect Ancoraggi1.Combo5 Scelta del prodotto
-expect Ancoraggi1.Combo1 Scegliere dall'elenco
+expect Ancoraggi1.Combo1 Scegliere il prodotto
 expect Ancoraggi1.Text10 125
 expect Ancoraggi1.Text33 250
 expect Ancoraggi1.Text50 150

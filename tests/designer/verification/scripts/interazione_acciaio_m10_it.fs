@@ -33,3 +33,12 @@ expect Ancoraggi3.Label2 2
 expect Ancoraggi3.Label5 2
 expect Ancoraggi3.Text1 0,99
 expect Ancoraggi3.Text1.BackColor &H0080FF80&
+# The verdict beside "Calcola": the interaction 0.99 is used more than the shear steel 0.93; every check
+# passes. A changed input takes it away with the results.
+expect Ancoraggi3.verdictLine Verifica soddisfatta – governa: Azione combinata, β = 0,99
+expect Ancoraggi3.verdictLine.BackColor &H0080FF80&
+expect Ancoraggi3.verdictLine.Visible True
+set Ancoraggi1.Text55 8
+expect Ancoraggi3.Text1 
+expect Ancoraggi3.verdictLine 
+expect Ancoraggi3.verdictLine.Visible False

@@ -27,3 +27,7 @@ expect Ancoraggi3.Text15 0.70
 expect Ancoraggi3.Text1 1.01
 expect Ancoraggi3.Text1.BackColor &H000000FF&
 expect Ancoraggi3.testata_resistenza_Frame2 Resistance [kN]
+# The verdict beside "Calcola" names the interaction, the most used check at 1.005885: red.
+expect Ancoraggi3.verdictLine Design NOT verified – governing check: Combined load, β = 1.01
+expect Ancoraggi3.verdictLine.BackColor &H000000FF&
+expect Ancoraggi3.verdictLine.Visible True

@@ -27,3 +27,7 @@ expect Ancoraggi3.Text15 0,70
 expect Ancoraggi3.Text1 1,01
 expect Ancoraggi3.Text1.BackColor &H000000FF&
 expect Ancoraggi3.testata_resistenza_Frame2 Carico resistente [kN]
+# The verdict beside "Calcola" names the interaction, the most used check at 1.005885: red.
+expect Ancoraggi3.verdictLine Verifica NON soddisfatta – governa: Azione combinata, β = 1,01
+expect Ancoraggi3.verdictLine.BackColor &H000000FF&
+expect Ancoraggi3.verdictLine.Visible True

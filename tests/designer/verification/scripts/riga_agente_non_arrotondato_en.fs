@@ -40,3 +40,7 @@ expect Ancoraggi3.Text59 95.72
 expect Ancoraggi3.Text41 0.88
 expect Ancoraggi3.Text41.BackColor &H0080FF80&
 expect Ancoraggi3.Text44.Visible False
+# The verdict beside "Calcola" fails on the steel row's 1.0001, shown 1.00.
+expect Ancoraggi3.verdictLine Design NOT verified – governing check: Steel (tension), β = 1.00
+expect Ancoraggi3.verdictLine.BackColor &H000000FF&
+expect Ancoraggi3.verdictLine.Visible True
