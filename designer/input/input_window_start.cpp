@@ -2,6 +2,7 @@
 // values and looks of a new design.
 #include "common/language.h"
 #include "common/looks.h"
+#include "common/project_files.h"
 #include "designer/catalogue/catalogue.h"
 #include "designer/catalogue/list_headings.h"
 #include "input_texts.h"
@@ -79,8 +80,9 @@ void InputWindow::loadInputWindow() {
     if (rod_.fck != nullptr) readOnlyLook(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
-    // A window that loads holds a new design: nothing to save yet.
+    // A window that loads holds a new design: nothing to save yet, from no file.
     markProjectSaved(*this);
+    common::forgetProjectFile(program(), name());
 }
 
 } // namespace tenacor::designer::input

@@ -7,6 +7,7 @@
 
 #include "common/common_dialog.h"
 #include "common/language.h"
+#include "common/project_files.h"
 #include "input_window.h"
 #include "new_design.h"
 #include "project_file.h"
@@ -54,6 +55,7 @@ void apri(Program& program, common::CommonDialog& dialogo, InputWindow& finestra
     }
     reimposta_finestre(program, finestra.family(), false);
     applyProject(finestra, lettura.valori);
+    common::rememberProjectFile(program, finestra.name(), nomefile);
 }
 
 bool salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
@@ -69,6 +71,7 @@ void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
     for (InputWindow* finestra : finestre_visibili(program)) {
         reimposta_finestre(program, finestra->family(), true);
         markProjectSaved(*finestra);
+        common::forgetProjectFile(program, finestra->name());
     }
 }
 
