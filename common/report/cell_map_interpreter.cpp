@@ -197,9 +197,7 @@ private:
 
     Status fact(const CellRow& r, const workbook::CellRef& cell) {
         if (r.fact == Fact::Date) return workbook_.writeText(sheet_, cell, dateText(facts_.date, language_));
-        std::string program = map_.program.in(language_);
-        if (!facts_.version.empty()) program += " " + facts_.version;
-        return workbook_.writeText(sheet_, cell, program);
+        return workbook_.writeText(sheet_, cell, programText(map_, language_, facts_));
     }
 
     Status copy(const CellRow& r, const workbook::CellRef& cell) {
@@ -362,6 +360,12 @@ Status applyCellMap(const CellMap& map, ReportLanguage language, BoxSource& sour
     for (const CellBlock& b : map.blocks)
         if (const Status s = run.block(b); !s) return s;
     return run.summaries();
+}
+
+std::string programText(const CellMap& map, ReportLanguage language, const ReportFacts& facts) {
+    const std::string& program = map.program.in(language);
+    if (program.empty() || facts.version.empty()) return program;
+    return program + " " + facts.version;
 }
 
 std::string dateText(const services::CalendarDate& date, ReportLanguage language) {

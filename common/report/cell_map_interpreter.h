@@ -26,6 +26,9 @@ workbook::Status applyCellMap(const CellMap& map, ReportLanguage language, BoxSo
 workbook::Status checkCellMap(const CellMap& map, ReportLanguage language,
                               const workbook::WorkbookTemplate& layout);
 
+// The program that writes the report with the version of the build: "Tenacor Design Software 3.0".
+std::string programText(const CellMap& map, ReportLanguage language, const ReportFacts& facts);
+
 // A date as the report of the language writes it: "5 marzo 2024", "5 March 2024"; empty for a
 // date the clock did not give.
 std::string dateText(const services::CalendarDate& date, ReportLanguage language);

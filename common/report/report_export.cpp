@@ -21,8 +21,7 @@ std::string footerText(const std::string& text) {
 
 workbook::DocumentInfo documentInfo(const ReportJob& job) {
     const bool italian = job.language == ReportLanguage::Italian;
-    std::string program = job.map.program.in(job.language);
-    if (!program.empty() && !job.facts.version.empty()) program += " " + job.facts.version;
+    const std::string program = programText(job.map, job.language, job.facts);
     workbook::DocumentInfo info;
     info.title = job.map.title.in(job.language);
     info.application = program;
