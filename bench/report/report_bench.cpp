@@ -25,6 +25,11 @@ public:
     std::optional<std::pair<double, double>> size(const ControlName&) override {
         return std::pair<double, double>(7453, 5715);
     }
+    // Every ratio failing: each verdict marks its cells.
+    std::optional<std::string> backColour(const ControlName&) override { return std::string("#FF0000"); }
+    std::optional<fs::path> projectFile(const std::string&) override {
+        return fs::path("/progetti/pila 3.ternuBF");
+    }
     tenacor::services::RegionalFormat numberFormat() const override {
         return tenacor::services::RegionalFormat::italian();
     }

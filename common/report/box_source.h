@@ -6,6 +6,7 @@
 
 #include "platform/services/services.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +37,11 @@ public:
     virtual std::optional<double> planNumber(const ControlName& name) = 0;
     // The width and the height of a control, in twips.
     virtual std::optional<std::pair<double, double>> size(const ControlName& name) = 0;
+    // The colour a box is filled with, "#RRGGBB": a ratio box's tells the check's outcome.
+    virtual std::optional<std::string> backColour(const ControlName& name) = 0;
+    // The project file that the design of an input window was last opened from or saved to;
+    // nothing when there is none (a new design, never saved).
+    virtual std::optional<std::filesystem::path> projectFile(const std::string& inputWindow) = 0;
     // The regional format in which the program wrote its numbers into the boxes.
     virtual services::RegionalFormat numberFormat() const = 0;
 };

@@ -1,12 +1,11 @@
 #include "cell_map.h"
 
 #include "common/file_read.h"
+#include "platform/workbook/json_object.h"
 #include "platform/workbook/workbook_template.h"
 #include "report_files.h"
 
-#include <QByteArray>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <map>
 
@@ -15,6 +14,7 @@ namespace tenacor::report {
 using workbook::CellRef;
 using workbook::Error;
 using workbook::ErrorKind;
+using workbook::Message;
 using workbook::Outcome;
 
 const Localized* CellMap::sheet(const std::string& key) const {
@@ -25,41 +25,56 @@ const Localized* CellMap::sheet(const std::string& key) const {
 
 namespace {
 
+// The first fault found in a map, with where it lies, in both languages: the report says it in
+// the user's.
 struct Fault {
-    std::string what;
+    Message what;
 };
 
 std::string str(const QJsonValue& v) {
     return v.toString().toStdString();
 }
 
+std::string inQuotes(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
 // "text" or {"it": "...", "en": "..."}.
-Localized localized(const QJsonValue& v, const std::string& where) {
+Localized localized(const QJsonValue& v, const Message& where) {
     if (v.isString()) return Localized::both(str(v));
     if (v.isObject() && v.toObject().contains("it") && v.toObject().contains("en"))
         return {str(v.toObject().value("it")), str(v.toObject().value("en"))};
-    throw Fault{where + ": a text, or one text for \"it\" and one for \"en\""};
+    throw Fault{where + Message{": un testo, o un testo per \"it\" e uno per \"en\"",
+                                ": a text, or one text for \"it\" and one for \"en\""}};
 }
 
-ControlName controlName(const std::string& text, const std::string& where) {
+ControlName controlName(const std::string& text, const Message& where) {
     const std::size_t dot = text.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == text.size())
-        throw Fault{where + ": \"" + text + "\" is not Window.Control"};
+        throw Fault{where + ": " + inQuotes(text) +
+                    Message{" non è Finestra.Controllo", " is not Window.Control"}};
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-FieldName fieldName(const QJsonValue& v, const std::string& where) {
+FieldName fieldName(const QJsonValue& v, const Message& where) {
     const Localized names = localized(v, where);
     return {controlName(names.italian, where), controlName(names.english, where)};
 }
 
-CellRef cell(const QJsonValue& v, const std::string& where) {
+CellRef cell(const QJsonValue& v, const Message& where) {
     const auto c = workbook::parseCell(str(v));
-    if (!c) throw Fault{where + ": \"" + str(v) + "\" is not a cell"};
+    if (!c) throw Fault{where + ": " + inQuotes(str(v)) + Message{" non è una cella", " is not a cell"}};
     return *c;
 }
 
-Condition condition(const QJsonObject& o, const std::string& where) {
+std::vector<CellRef> cells(const QJsonValue& v, const Message& where) {
+    std::vector<CellRef> list;
+    for (const QJsonValue& c : v.toArray())
+        list.push_back(cell(c, where));
+    return list;
+}
+
+Condition condition(const QJsonObject& o, const Message& where) {
     Condition c;
     using K = Condition::Kind;
     auto numbers = [&](const QJsonObject& obj) {
@@ -72,7 +87,8 @@ Condition condition(const QJsonObject& o, const std::string& where) {
             for (const QJsonValue& n : obj.value("in").toArray())
                 c.numbers.push_back(n.toInt());
         if (c.numbers.empty())
-            throw Fault{where + ": a condition on a number needs \"is\", \"isNot\" or \"in\""};
+            throw Fault{where + Message{": una condizione su un numero vuole \"is\", \"isNot\" o \"in\"",
+                                        ": a condition on a number needs \"is\", \"isNot\" or \"in\""}};
     };
     static const std::pair<const char*, K> flags[] = {{"enabled", K::Enabled}, {"disabled", K::Disabled},
                                                       {"visible", K::Visible}, {"hidden", K::Hidden},
@@ -96,7 +112,9 @@ Condition condition(const QJsonObject& o, const std::string& where) {
         c.negated = o.contains("notIn");
         for (const QJsonValue& t : o.value(c.negated ? "notIn" : "in").toArray())
             c.texts.push_back(str(t));
-        if (c.texts.empty()) throw Fault{where + ": a condition on a text needs \"in\" or \"notIn\""};
+        if (c.texts.empty())
+            throw Fault{where + Message{": una condizione su un testo vuole \"in\" o \"notIn\"",
+                                        ": a condition on a text needs \"in\" or \"notIn\""}};
         return c;
     }
     for (const auto& [key, kind] : {std::pair{"all", K::All}, std::pair{"any", K::Any}})
@@ -111,25 +129,79 @@ Condition condition(const QJsonObject& o, const std::string& where) {
         c.parts.push_back(condition(o.value("not").toObject(), where));
         return c;
     }
-    throw Fault{where + ": a condition of no known kind"};
+    throw Fault{where + Message{": una condizione di un tipo sconosciuto", ": a condition of no known kind"}};
 }
 
-CellRow row(const QJsonObject& o, const CellMap& map, const std::string& where) {
+Reading readingOf(const QJsonValue& v, const Message& at) {
+    const std::string reading = str(v);
+    if (reading == "point") return Reading::Point;
+    if (!reading.empty() && reading != "regional")
+        throw Fault{at + Message{": \"reading\" è regional o point", ": \"reading\" is regional or point"}};
+    return Reading::Regional;
+}
+
+// A verdict's source: {"ratio": field}, {"atMost": [value, limit]} or {"atLeast": [value, limit]},
+// each of the two a field or {"field": ..., "reading": ...}.
+void verdictSource(const QJsonObject& o, CellRow& r, const Message& at) {
+    if (o.contains("ratio")) {
+        r.verdictSource = VerdictSource::RatioColour;
+        r.fields.push_back(fieldName(o.value("ratio"), at));
+        return;
+    }
+    for (const auto& [key, source] :
+         {std::pair{"atMost", VerdictSource::AtMost}, std::pair{"atLeast", VerdictSource::AtLeast}}) {
+        if (!o.contains(key)) continue;
+        r.verdictSource = source;
+        for (const QJsonValue& v : o.value(key).toArray()) {
+            const bool withReading = v.isObject() && v.toObject().contains("field");
+            r.fields.push_back(fieldName(withReading ? v.toObject().value("field") : v, at));
+            r.readings.push_back(withReading ? readingOf(v.toObject().value("reading"), at)
+                                             : Reading::Regional);
+        }
+        if (r.fields.size() != 2)
+            throw Fault{at + Message{": un confronto vuole due campi, il valore e il suo limite",
+                                     ": a comparison needs two fields, the value and its limit"}};
+        return;
+    }
+    throw Fault{at + Message{": un esito viene da \"ratio\", \"atMost\" o \"atLeast\"",
+                             ": a verdict comes from \"ratio\", \"atMost\" or \"atLeast\""}};
+}
+
+void summaryTexts(const QJsonValue& v, CellRow& r, const Message& at) {
+    const QJsonObject o = v.toObject();
+    const char* keys[] = {"satisfied", "notSatisfied", "notPerformed"};
+    for (int i = 0; i < 3; ++i) {
+        if (!o.contains(keys[i]))
+            throw Fault{
+                at +
+                Message{": l'esito del progetto vuole i testi ", ": the design's verdict needs the texts "} +
+                "satisfied, notSatisfied, notPerformed"};
+        r.summary[i] = localized(o.value(keys[i]), at);
+    }
+}
+
+CellRow row(const QJsonObject& o, const CellMap& map, const Message& where) {
     CellRow r;
     using K = CellRow::Kind;
     if (o.contains("seismic")) {
         r.kind = K::Seismic;
-        for (const QJsonValue& c : o.value("seismic").toArray())
-            r.cells.push_back(cell(c, where));
+        r.cells = cells(o.value("seismic"), where);
         for (const QJsonValue& f : o.value("copy").toArray())
             r.fields.push_back(fieldName(f, where));
         if (r.cells.empty() || r.cells.size() != r.fields.size())
-            throw Fault{where + ": a seismic row needs one field to copy for each of its cells"};
-        if (!map.seismicSwitch) throw Fault{where + ": a seismic row in a map without \"seismicSwitch\""};
+            throw Fault{where + Message{": una riga sismica vuole un campo da copiare per ogni sua cella",
+                                        ": a seismic row needs one field to copy for each of its cells"}};
+        if (!map.seismicSwitch)
+            throw Fault{where + Message{": una riga sismica in una mappa senza \"seismicSwitch\"",
+                                        ": a seismic row in a map without \"seismicSwitch\""}};
     } else {
         r.cells.push_back(cell(o.value("cell"), where));
     }
-    const std::string at = where + " " + workbook::cellName(r.cells.front());
+    const Message at = where + " " + workbook::cellName(r.cells.front());
+    const bool needsVerdicts = o.contains("verdict") || o.contains("summary");
+    if (needsVerdicts && !map.verdicts)
+        throw Fault{at + Message{": un esito in una mappa senza \"verdicts\"",
+                                 ": a verdict in a map without \"verdicts\""}};
     if (o.contains("copy") && r.kind != K::Seismic) {
         r.kind = K::Copy;
         r.fields.push_back(fieldName(o.value("copy"), at));
@@ -139,7 +211,9 @@ CellRow row(const QJsonObject& o, const CellMap& map, const std::string& where) 
     } else if (o.contains("literal")) {
         r.kind = K::Text;
         const auto it = map.literals.find(str(o.value("literal")));
-        if (it == map.literals.end()) throw Fault{at + ": no literal \"" + str(o.value("literal")) + "\""};
+        if (it == map.literals.end())
+            throw Fault{at + Message{": nessun testo fisso ", ": no literal "} +
+                        inQuotes(str(o.value("literal")))};
         r.text = it->second;
     } else if (o.contains("number")) {
         r.kind = K::Number;
@@ -158,8 +232,33 @@ CellRow row(const QJsonObject& o, const CellMap& map, const std::string& where) 
         r.kind = o.contains("width") ? K::Width : K::Height;
         r.fields.push_back(fieldName(o.value(o.contains("width") ? "width" : "height"), at));
         r.inDashPass = false;
+    } else if (o.contains("verdict")) {
+        r.kind = K::Verdict;
+        verdictSource(o.value("verdict").toObject(), r, at);
+        r.marks = cells(o.value("marks"), at);
+    } else if (o.contains("summary")) {
+        r.kind = K::Summary;
+        summaryTexts(o.value("summary"), r, at);
+        r.inDashPass = false;
+    } else if (o.contains("projectFile")) {
+        r.kind = K::ProjectFile;
+        r.window = str(o.value("projectFile"));
+        if (r.window.empty())
+            throw Fault{at + Message{": \"projectFile\" nomina la finestra dei dati",
+                                     ": \"projectFile\" names the input window"}};
+        r.inDashPass = false;
+    } else if (o.contains("fact")) {
+        r.kind = K::Fact;
+        const std::string fact = str(o.value("fact"));
+        if (fact == "date")
+            r.fact = Fact::Date;
+        else if (fact == "program")
+            r.fact = Fact::Program;
+        else
+            throw Fault{at + Message{": \"fact\" è date o program", ": \"fact\" is date or program"}};
+        r.inDashPass = false;
     } else if (r.kind != K::Seismic) {
-        throw Fault{at + ": a row of no known rule"};
+        throw Fault{at + Message{": una riga di nessuna regola nota", ": a row of no known rule"}};
     }
     if (o.value("dashIfEmpty").toBool(false)) r.dashIf = DashIf::Empty;
     const std::string dashIf = str(o.value("dashIf"));
@@ -170,12 +269,9 @@ CellRow row(const QJsonObject& o, const CellMap& map, const std::string& where) 
     else if (dashIf == "locked")
         r.dashIf = DashIf::Locked;
     else if (!dashIf.empty())
-        throw Fault{at + ": \"dashIf\" is disabled, hidden or locked"};
-    const std::string reading = str(o.value("reading"));
-    if (reading == "point")
-        r.reading = Reading::Point;
-    else if (!reading.empty() && reading != "regional")
-        throw Fault{at + ": \"reading\" is regional or point"};
+        throw Fault{at + Message{": \"dashIf\" è disabled, hidden o locked",
+                                 ": \"dashIf\" is disabled, hidden or locked"}};
+    r.reading = readingOf(o.value("reading"), at);
     r.templateFormat = o.value("templateFormat").toBool(false);
     if (o.contains("when")) r.when = condition(o.value("when").toObject(), at);
     if (o.contains("dashPass")) r.inDashPass = o.value("dashPass").toBool();
@@ -186,13 +282,18 @@ CellRow row(const QJsonObject& o, const CellMap& map, const std::string& where) 
 // writes, its own and those of the blocks it takes; beyond their bound the map is refused.
 void count(std::size_t& entries, std::size_t more) {
     entries += more;
-    if (entries > kEntriesOfACellMap)
-        throw Fault{"the map has more than the " + std::to_string(kEntriesOfACellMap) +
-                    " blocks and cells a report's map may have, those of the blocks it takes included"};
+    if (entries > kEntriesOfACellMap) {
+        const std::string most = std::to_string(kEntriesOfACellMap);
+        throw Fault{
+            Message{"la mappa ha più dei ", "the map has more than the "} + most +
+            Message{" blocchi e celle che la mappa di un rapporto può avere, compresi quelli dei "
+                    "blocchi che prende",
+                    " blocks and cells a report's map may have, those of the blocks it takes included"}};
+    }
 }
 
 void rows(const QJsonArray& items, const CellMap& map, const std::optional<FieldName>& notice,
-          CellBlock& block, const std::string& where, std::size_t& entries) {
+          CellBlock& block, const Message& where, std::size_t& entries) {
     for (const QJsonValue& v : items) {
         const QJsonObject o = v.toObject();
         if (o.contains("notice")) {
@@ -201,7 +302,7 @@ void rows(const QJsonArray& items, const CellMap& map, const std::optional<Field
         }
         CellRow r = row(o, map, where);
         r.notice = notice;
-        count(entries, r.cells.size());
+        count(entries, r.cells.size() + r.marks.size());
         block.rows.push_back(std::move(r));
     }
 }
@@ -209,13 +310,13 @@ void rows(const QJsonArray& items, const CellMap& map, const std::optional<Field
 // Another report's windows under this report's names: "Ancoraggi3" -> "Barre3".
 using WindowNames = std::map<std::string, std::string>;
 
-void rename(ControlName& name, const WindowNames& windows) {
-    if (const auto it = windows.find(name.window); it != windows.end()) name.window = it->second;
+void rename(std::string& window, const WindowNames& windows) {
+    if (const auto it = windows.find(window); it != windows.end()) window = it->second;
 }
 
 void rename(FieldName& field, const WindowNames& windows) {
-    rename(field.italian, windows);
-    rename(field.english, windows);
+    rename(field.italian.window, windows);
+    rename(field.english.window, windows);
 }
 
 void rename(Condition& c, const WindowNames& windows) {
@@ -231,6 +332,7 @@ void rename(CellBlock& block, const WindowNames& windows) {
             rename(f, windows);
         if (r.when) rename(*r.when, windows);
         if (r.notice) rename(*r.notice, windows);
+        if (!r.window.empty()) rename(r.window, windows);
     }
 }
 
@@ -242,47 +344,57 @@ Outcome<CellMap> readMap(const std::filesystem::path& file, int depth, int& take
 void sharedBlocks(const QJsonObject& o, const std::filesystem::path& source, int depth, int& taken,
                   CellMap& map, std::size_t& entries) {
     const std::string from = str(o.value("from"));
-    const std::string where = "blocks from \"" + from + "\"";
-    if (depth >= 4) throw Fault{where + ": maps that take blocks from each other"};
+    const Message where = Message{"blocchi da ", "blocks from "} + inQuotes(from);
+    if (depth >= 4)
+        throw Fault{where + Message{": mappe che prendono blocchi l'una dall'altra",
+                                    ": maps that take blocks from each other"}};
     if (++taken > kTakingsOfACellMap)
-        throw Fault{where + ": the maps of a report take blocks from another map more than " +
-                    std::to_string(kTakingsOfACellMap) + " times"};
+        throw Fault{where +
+                    Message{": le mappe di un rapporto prendono blocchi da un'altra mappa più di ",
+                            ": the maps of a report take blocks from another map more than "} +
+                    std::to_string(kTakingsOfACellMap) + Message{" volte", " times"}};
     const auto other = readMap(source.parent_path() / from, depth + 1, taken);
-    if (!other) throw Fault{where + ": " + other.error().english};
+    if (!other) throw Fault{where + ": " + Message{other.error().italian, other.error().english}};
     WindowNames windows;
     const QJsonObject names = o.value("windows").toObject();
     for (const QString& key : names.keys())
         windows[key.toStdString()] = str(names.value(key));
     for (const QJsonValue& v : o.value("sheets").toArray()) {
         const std::string key = str(v);
-        if (map.sheet(key) == nullptr) throw Fault{where + ": this map names no sheet \"" + key + "\""};
+        if (map.sheet(key) == nullptr)
+            throw Fault{where +
+                        Message{": questa mappa non nomina il foglio ", ": this map names no sheet "} +
+                        inQuotes(key)};
         bool found = false;
         for (CellBlock block : other.value().blocks) {
             if (block.sheet != key) continue;
             found = true;
-            for (const CellRow& r : block.rows)
+            for (const CellRow& r : block.rows) {
                 if (r.kind == CellRow::Kind::Seismic && !map.seismicSwitch)
-                    throw Fault{where + ": a seismic row in a map without \"seismicSwitch\""};
+                    throw Fault{where + Message{": una riga sismica in una mappa senza \"seismicSwitch\"",
+                                                ": a seismic row in a map without \"seismicSwitch\""}};
+                if ((r.kind == CellRow::Kind::Verdict || r.kind == CellRow::Kind::Summary) && !map.verdicts)
+                    throw Fault{where + Message{": un esito in una mappa senza \"verdicts\"",
+                                                ": a verdict in a map without \"verdicts\""}};
+            }
             rename(block, windows);
-            std::size_t cells = 1;
+            std::size_t cellCount = 1;
             for (const CellRow& r : block.rows)
-                cells += r.cells.size();
-            count(entries, cells);
+                cellCount += r.cells.size() + r.marks.size();
+            count(entries, cellCount);
             map.blocks.push_back(std::move(block));
         }
-        if (!found) throw Fault{where + ": no block of sheet \"" + key + "\""};
+        if (!found)
+            throw Fault{where + Message{": nessun blocco del foglio ", ": no block of sheet "} +
+                        inQuotes(key)};
     }
 }
 
-Error mapError(const std::filesystem::path& source, const Localized& detail) {
+Error mapError(const std::filesystem::path& source, const Message& detail) {
     return {ErrorKind::BadCellMap,
             "La mappa delle celle del rapporto non è utilizzabile:\n" + source.string() + "\n" +
                 detail.italian,
             "The report's cell map cannot be used:\n" + source.string() + "\n" + detail.english};
-}
-
-Error mapError(const std::filesystem::path& source, const std::string& detail) {
-    return mapError(source, Localized::both(detail));
 }
 
 // Each sheet once: a sheet listed twice would be unprotected and protected twice by the export.
@@ -291,40 +403,71 @@ void checkSheetsOnce(const CellMap& map) {
         for (std::size_t j = 0; j < i; ++j) {
             const auto& [key, names] = map.sheets[i];
             const auto& [earlierKey, earlierNames] = map.sheets[j];
-            if (key == earlierKey) throw Fault{"sheet \"" + key + "\" listed twice"};
+            if (key == earlierKey)
+                throw Fault{Message{"il foglio ", "sheet "} + inQuotes(key) +
+                            Message{" è elencato due volte", " listed twice"}};
             for (const ReportLanguage language : {ReportLanguage::Italian, ReportLanguage::English})
                 if (names.in(language) == earlierNames.in(language))
-                    throw Fault{"sheets \"" + earlierKey + "\" and \"" + key + "\" are both the sheet \"" +
-                                names.in(language) + "\""};
+                    throw Fault{Message{"i fogli ", "sheets "} + inQuotes(earlierKey) +
+                                Message{" e ", " and "} + inQuotes(key) +
+                                Message{" sono entrambi il foglio ", " are both the sheet "} +
+                                inQuotes(names.in(language))};
         }
+}
+
+std::string colourOf(const QJsonValue& v, const Message& where) {
+    const std::string c = str(v);
+    if (c.size() != 7 || c[0] != '#' || c.find_first_not_of("0123456789ABCDEFabcdef", 1) != std::string::npos)
+        throw Fault{where + ": " + inQuotes(c) +
+                    Message{" non è un colore #RRGGBB", " is not a colour #RRGGBB"}};
+    return c;
+}
+
+Verdicts verdictsOf(const QJsonObject& o) {
+    const Message where = Message::both("\"verdicts\"");
+    Verdicts v;
+    v.satisfied = localized(o.value("satisfied"), where);
+    v.notSatisfied = localized(o.value("notSatisfied"), where);
+    v.notPerformed = localized(o.value("notPerformed"), where);
+    v.passingColour = colourOf(o.value("passingColour"), where);
+    v.failingColour = colourOf(o.value("failingColour"), where);
+    v.mark = str(o.value("mark"));
+    if (v.mark.empty())
+        throw Fault{where + Message{": \"mark\" nomina lo stile del modello per una verifica non soddisfatta",
+                                    ": \"mark\" names the template's style of a check not satisfied"}};
+    return v;
 }
 
 Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& source, int depth,
                           int& taken) {
-    QJsonParseError parseError;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(json.data(), static_cast<qsizetype>(json.size())), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return mapError(source, "JSON: " + parseError.errorString().toStdString() + " at offset " +
-                                    std::to_string(parseError.offset));
+    const workbook::JsonObjectRead read =
+        workbook::readJsonObject(json, {"una mappa delle celle", "a cell map"});
+    if (read.fault) return mapError(source, *read.fault);
     try {
-        const QJsonObject root = document.object();
+        const QJsonObject& root = read.object;
         CellMap map;
-        map.templateFile = localized(root.value("template"), "template");
+        map.templateFile = localized(root.value("template"), Message::both("\"template\""));
         for (const QJsonValue& v : root.value("sheets").toArray()) {
             const QJsonObject o = v.toObject();
-            map.sheets.emplace_back(str(o.value("key")), localized(o.value("name"), "sheet"));
+            map.sheets.emplace_back(str(o.value("key")), localized(o.value("name"), {"foglio", "sheet"}));
         }
         if (map.sheets.size() > workbook::kSheetsOfATemplate)
-            throw Fault{"the map names more than the " + std::to_string(workbook::kSheetsOfATemplate) +
-                        " sheets a template may have"};
+            throw Fault{Message{"la mappa nomina più dei ", "the map names more than the "} +
+                        std::to_string(workbook::kSheetsOfATemplate) +
+                        Message{" fogli che un modello può avere", " sheets a template may have"}};
         checkSheetsOnce(map);
         const QJsonObject literals = root.value("literals").toObject();
         for (const QString& key : literals.keys())
-            map.literals[key.toStdString()] = localized(literals.value(key), "literal " + key.toStdString());
-        if (root.contains("notePrefix")) map.notePrefix = localized(root.value("notePrefix"), "notePrefix");
+            map.literals[key.toStdString()] = localized(
+                literals.value(key), Message{"testo fisso ", "literal "} + inQuotes(key.toStdString()));
+        if (root.contains("notePrefix"))
+            map.notePrefix = localized(root.value("notePrefix"), Message::both("\"notePrefix\""));
         if (root.contains("seismicSwitch"))
-            map.seismicSwitch = fieldName(root.value("seismicSwitch"), "seismicSwitch");
+            map.seismicSwitch = fieldName(root.value("seismicSwitch"), Message::both("\"seismicSwitch\""));
+        if (root.contains("verdicts")) map.verdicts = verdictsOf(root.value("verdicts").toObject());
+        if (root.contains("program"))
+            map.program = localized(root.value("program"), Message::both("\"program\""));
+        if (root.contains("title")) map.title = localized(root.value("title"), Message::both("\"title\""));
         std::size_t entries = 0;
         for (const QJsonValue& v : root.value("blocks").toArray()) {
             const QJsonObject o = v.toObject();
@@ -335,14 +478,16 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
             CellBlock block;
             block.sheet = str(o.value("sheet"));
             block.source = source;
-            const std::string where = "block of sheet \"" + block.sheet + "\"";
-            if (map.sheet(block.sheet) == nullptr) throw Fault{where + ": the map names no such sheet"};
+            const Message where = Message{"blocco del foglio ", "block of sheet "} + inQuotes(block.sheet);
+            if (map.sheet(block.sheet) == nullptr)
+                throw Fault{where +
+                            Message{": la mappa non nomina questo foglio", ": the map names no such sheet"}};
             if (o.contains("frame")) block.frame = fieldName(o.value("frame"), where);
             count(entries, 1);
             rows(o.value("rows").toArray(), map, std::nullopt, block, where, entries);
             map.blocks.push_back(std::move(block));
         }
-        if (map.sheets.empty()) throw Fault{"no sheets"};
+        if (map.sheets.empty()) throw Fault{{"nessun foglio", "no sheets"}};
         return map;
     } catch (const Fault& fault) {
         return mapError(source, fault.what);

@@ -1,8 +1,12 @@
 #include "forms_box_source.h"
 
+#include "common/project_files.h"
+#include "platform/forms/appearance.h"
 #include "platform/forms/choice_controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_controls.h"
+
+#include <cstdio>
 
 namespace tenacor::report {
 
@@ -59,6 +63,22 @@ std::optional<std::pair<double, double>> FormsBoxSource::size(const ControlName&
     const forms::Control* c = find(name);
     if (c == nullptr) return std::nullopt;
     return std::pair<double, double>(c->width(), c->height());
+}
+
+std::optional<std::string> FormsBoxSource::backColour(const ControlName& name) {
+    const forms::Control* c = find(name);
+    if (c == nullptr) return std::nullopt;
+    const forms::Color colour = c->backColor();
+    // A colour of the desktop's scheme is none of a verdict's.
+    if (forms::isSystemColor(colour)) return "system " + std::to_string(colour & 0xFF);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", forms::redOf(colour), forms::greenOf(colour),
+                  forms::blueOf(colour));
+    return std::string(text);
+}
+
+std::optional<std::filesystem::path> FormsBoxSource::projectFile(const std::string& inputWindow) {
+    return common::projectFileOf(program_, inputWindow);
 }
 
 services::RegionalFormat FormsBoxSource::numberFormat() const {

@@ -28,6 +28,8 @@ public:
     std::optional<bool> locked(const ControlName& name) override;
     std::optional<double> planNumber(const ControlName& name) override;
     std::optional<std::pair<double, double>> size(const ControlName& name) override;
+    std::optional<std::string> backColour(const ControlName& name) override;
+    std::optional<std::filesystem::path> projectFile(const std::string& inputWindow) override;
     services::RegionalFormat numberFormat() const override;
 
 private:

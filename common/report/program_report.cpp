@@ -1,6 +1,7 @@
 #include "program_report.h"
 
 #include "common/language.h"
+#include "common/program_version.h"
 #include "platform/workbook/workbook_viewer.h"
 #include "report_export.h"
 #include "report_settings.h"
@@ -38,8 +39,12 @@ std::optional<std::filesystem::path> exportProgramReport(forms::Program& program
     const std::filesystem::path reports = reportFolder(folder);
     std::error_code ignored;
     std::filesystem::create_directories(reports, ignored);
-    const ReportJob job{map.value(), reportLanguage(common::lingua(program)), folder, reports,
-                        settings.value().sheetPassword};
+    const ReportJob job{map.value(),
+                        reportLanguage(common::lingua(program)),
+                        folder,
+                        reports,
+                        settings.value().sheetPassword,
+                        {program.services().today(), common::programVersion()}};
     FormsBoxSource source(program, std::move(planNumbers));
     const auto written = writeReport(job, source);
     if (!written) return fail(written.error());

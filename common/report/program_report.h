@@ -1,8 +1,9 @@
 // The spreadsheet report of a window program, as its export button writes it: the cell map and the
 // template of the program folder, the sheet password of the report settings, the language of the
-// program's windows (English for any code but Italian), a new workbook in the report folder, shown
-// with the desktop's spreadsheet program. A report that cannot be written, or shown, says why in a
-// message box; nothing half-written is left behind.
+// program's windows (English for any code but Italian), the date of the desktop's clock and the
+// version of the build, a new workbook in the report folder, shown with the desktop's spreadsheet
+// program. A report that cannot be written, or shown, says why in a message box in the report's
+// language; nothing half-written is left behind.
 #pragma once
 
 #include "forms_box_source.h"

@@ -2,6 +2,7 @@
 // values and looks of a new design.
 #include "common/language.h"
 #include "common/looks.h"
+#include "common/project_files.h"
 #include "designer/catalogue/catalogue.h"
 #include "designer/catalogue/list_headings.h"
 #include "designer/catalogue/waiting_lists.h"
@@ -81,8 +82,9 @@ void InputWindow::loadInputWindow() {
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
     catalogue::mostra_attese(catalogueControls());
-    // A window that loads holds a new design: nothing to save yet.
+    // A window that loads holds a new design: nothing to save yet, from no file.
     markProjectSaved(*this);
+    common::forgetProjectFile(program(), name());
 }
 
 } // namespace tenacor::designer::input

@@ -7,6 +7,7 @@
 
 #include "common/common_dialog.h"
 #include "common/language.h"
+#include "common/project_files.h"
 #include "common/unsaved_changes.h"
 #include "input_window.h"
 #include "new_design.h"
@@ -56,6 +57,7 @@ void apri(Program& program, common::CommonDialog& dialogo, InputWindow& finestra
     }
     reimposta_finestre(program, finestra.family(), false);
     applyProject(finestra, lettura.valori);
+    common::rememberProjectFile(program, finestra.name(), nomefile);
 }
 
 bool salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
@@ -71,6 +73,7 @@ void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
     for (InputWindow* finestra : finestre_visibili(program)) {
         reimposta_finestre(program, finestra->family(), true);
         markProjectSaved(*finestra);
+        common::forgetProjectFile(program, finestra->name());
     }
 }
 

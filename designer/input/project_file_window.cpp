@@ -8,6 +8,7 @@
 #include "common/number_line.h"
 #include "common/number_text.h"
 #include "common/path_text.h"
+#include "common/project_files.h"
 #include "common/warning_box.h"
 #include "designer/catalogue/catalogue.h"
 #include "project_file.h"
@@ -150,6 +151,7 @@ std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
                                            common::lineRefusalSentence(common::English, rifiuto));
     if (auto scrittura = common::replaceProjectFile(*target, bytes)) return scrittura;
     markProjectSaved(finestra);
+    common::rememberProjectFile(finestra.program(), finestra.name(), *target);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "project_commands.h"
 
 #include "common/language.h"
+#include "common/project_files.h"
 #include "common/unsaved_changes.h"
 #include "common/warning_box.h"
 #include "masonry/help/help_windows.h"
@@ -137,6 +138,7 @@ void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
     if (!mayDiscardProject(program, dialogo)) return;
     resetToNewProject(program);
     markProjectSaved(program);
+    common::forgetProjectFile(program, "Muratura");
 }
 
 void apri_progetto(Program& program, common::CommonDialog& dialogo) {
@@ -154,6 +156,7 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
     }
     resetToNewProject(program);
     const bool corrected = Aprifile(program, lettura.values);
+    common::rememberProjectFile(program, "Muratura", nomefile);
     // A corrected design is not the one in the file: Exit, New and Open offer to save it.
     if (corrected)
         markProjectChanged(program);
@@ -162,9 +165,12 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
 }
 
 bool salva_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!common::saveProject(
-            program, dialogo, projectFileTexts, projectExtension(common::lingua(program)),
-            [&program](const fs::path& nomefile) { return writeProjectFile(program, nomefile); }))
+    if (!common::saveProject(program, dialogo, projectFileTexts, projectExtension(common::lingua(program)),
+                             [&program](const fs::path& nomefile) {
+                                 auto refusal = writeProjectFile(program, nomefile);
+                                 if (!refusal) common::rememberProjectFile(program, "Muratura", nomefile);
+                                 return refusal;
+                             }))
         return false;
     markProjectSaved(program);
     return true;

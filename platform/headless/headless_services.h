@@ -56,6 +56,8 @@ public:
     ProcessRunner& processes() { return processes_; }
 
     void setNumberFormat(RegionalFormat format) { format_ = format; }
+    // Fixes the date that the clock gives, so that a report's date can be checked.
+    void setToday(CalendarDate date) { today_ = date; }
     void setSystemLanguageId(int id) { languageId_ = id; }
 
     Answer messageBox(const MessageRequest& request) override;
@@ -79,6 +81,7 @@ public:
     int systemLanguageId() const override { return languageId_; }
     void beep() override { ++beeps_; }
     ScreenMetrics screen() const override { return screen_; }
+    CalendarDate today() const override { return today_ ? *today_ : localToday(); }
     void setScreen(ScreenMetrics screen) { screen_ = screen; }
 
 private:
@@ -97,6 +100,7 @@ private:
     int beeps_ = 0;
     bool desktopPrograms_ = true;
     ScreenMetrics screen_;
+    std::optional<CalendarDate> today_;
     ProcessRunner processes_;
 };
 

@@ -1,7 +1,9 @@
 // The facilities of the desktop that the window programs use: modal questions, file dialogs, the
-// shell, other programs, the regional settings. The desktop implements them with Qt; tests use
+// shell, other programs, the regional settings, the clock. The desktop implements them with Qt; tests use
 // the headless implementation, which answers from a script and records every call.
 #pragma once
+
+#include "calendar_date.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -104,6 +106,8 @@ public:
     virtual int systemLanguageId() const = 0;
     virtual void beep() = 0;
     virtual ScreenMetrics screen() const { return {}; }
+    // Today's date by the desktop's clock: the date of a calculation that a report states.
+    virtual CalendarDate today() const { return localToday(); }
     // The language the program speaks (a Windows language identifier): the texts of the platform's
     // own dialogs and buttons follow it. Headless services have no such texts.
     virtual void useInterfaceLanguage(int /*languageId*/) {}

@@ -104,12 +104,35 @@ Status Workbook::write(std::string_view sheet, const CellRef& cell, WrittenCell 
 }
 
 Status Workbook::writeText(std::string_view sheet, const CellRef& cell, std::string text) {
-    return write(sheet, cell, {std::move(text), {}});
+    return write(sheet, cell, {std::move(text), {}, {}});
 }
 
 Status Workbook::writeNumber(std::string_view sheet, const CellRef& cell, double number,
                              std::string numberFormat) {
-    return write(sheet, cell, {number, std::move(numberFormat)});
+    return write(sheet, cell, {number, std::move(numberFormat), {}});
+}
+
+Status Workbook::mark(std::string_view sheet, const CellRef& cell, const std::string& overlay) {
+    const auto index = sheetIndex(sheet);
+    if (!index) return index.error();
+    SheetState& s = states_[index.value()];
+    const std::string name(sheet);
+    if (s.isProtected)
+        return sheetError(ErrorKind::SheetProtected, sheet, "Non si scrive in un foglio protetto:",
+                          "No cell is written into a protected sheet:");
+    if (!layout_.styles.contains(overlay))
+        return Error{ErrorKind::UnknownStyle,
+                     "Il modello " + layout_.source.string() + " non ha lo stile \"" + overlay + "\"",
+                     "The template " + layout_.source.string() + " has no style \"" + overlay + "\""};
+    const auto it = s.written.find(cell);
+    if (it == s.written.end())
+        return Error{ErrorKind::UnknownCell,
+                     "La cella " + cellName(cell) + " del foglio \"" + name +
+                         "\" non è stata scritta e non si può segnare",
+                     "The cell " + cellName(cell) + " of the sheet \"" + name +
+                         "\" has not been written and cannot be marked"};
+    it->second.overlay = overlay;
+    return done();
 }
 
 const std::map<CellRef, WrittenCell>& Workbook::written(std::string_view sheet) const {

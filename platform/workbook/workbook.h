@@ -19,6 +19,20 @@ namespace tenacor::workbook {
 struct WrittenCell {
     std::variant<std::string, double> value;
     std::string numberFormat; // for a number: its format, over the template's; empty keeps the template's
+    // A style of the template laid over the cell's own: its fill, font colour, bold, italic and
+    // border where it sets them (the mark of a check that is not satisfied); empty for none.
+    std::string overlay;
+};
+
+// What the saved file tells of itself, and what every page of it prints at its foot.
+struct DocumentInfo {
+    std::string title;
+    std::string application; // the program that wrote the file, with its version
+    std::string version;     // of that program: "3.0"
+    std::string language;    // of the texts, charts included: "it-IT", "en-GB"; empty keeps the writer's
+    // The footer of every sheet, in the file's codes: "&L" left, "&C" centre, "&R" right, "&P" the
+    // page, "&N" the pages, "&A" the sheet, "&&" an ampersand.
+    std::string footer;
 };
 
 class Workbook {
@@ -42,6 +56,12 @@ public:
     Status writeText(std::string_view sheet, const CellRef& cell, std::string text);
     Status writeNumber(std::string_view sheet, const CellRef& cell, double number,
                        std::string numberFormat = {});
+    // Lays the template's style `overlay` over a cell that the report has written; a later write of
+    // the cell takes it away.
+    Status mark(std::string_view sheet, const CellRef& cell, const std::string& overlay);
+
+    void setInfo(DocumentInfo info) { info_ = std::move(info); }
+    const DocumentInfo& info() const { return info_; }
 
     // What the report wrote into a sheet; every other cell shows the template's content.
     const std::map<CellRef, WrittenCell>& written(std::string_view sheet) const;
@@ -62,6 +82,7 @@ private:
     WorkbookTemplate layout_;
     std::vector<SheetState> states_;
     std::string selected_;
+    DocumentInfo info_;
 };
 
 // A name in `folder` that no file has yet: "RapportoBF.xlsx", then "RapportoBF (2).xlsx" and on.

@@ -24,6 +24,7 @@ enum class ErrorKind {
     BadCellMap,       // the cell map is not one we can use
     BadSettings,      // the report settings file is missing, unreadable or without the sheet password
     TextTooLong,      // a text longer than a cell of the file holds
+    UnknownStyle,     // a style that the template does not have
 };
 
 // A text in both languages of the system; pieces that read the same in both (names, numbers, cells)
@@ -31,6 +32,7 @@ enum class ErrorKind {
 struct Message {
     std::string italian;
     std::string english;
+    static Message both(const std::string& same) { return {same, same}; }
     Message operator+(const Message& more) const { return {italian + more.italian, english + more.english}; }
     Message operator+(const std::string& same) const { return {italian + same, english + same}; }
     friend Message operator+(const std::string& same, const Message& m) {

@@ -1,10 +1,9 @@
 #include "workbook_template.h"
 
+#include "json_object.h"
 #include "template_limits.h"
 
-#include <QByteArray>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
 #include <set>
@@ -316,15 +315,10 @@ Error templateError(const std::filesystem::path& source, const Message& detail) 
 } // namespace
 
 Outcome<WorkbookTemplate> parseTemplate(const std::string& json, const std::filesystem::path& source) {
-    QJsonParseError parseError;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(json.data(), static_cast<qsizetype>(json.size())), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return templateError(source, "JSON: " + parseError.errorString().toStdString() +
-                                         Message{" alla posizione ", " at offset "} +
-                                         std::to_string(parseError.offset));
+    const JsonObjectRead read = readJsonObject(json, {"un modello del rapporto", "a report template"});
+    if (read.fault) return templateError(source, *read.fault);
     try {
-        const QJsonObject root = document.object();
+        const QJsonObject& root = read.object;
         WorkbookTemplate t;
         t.source = source;
         const QJsonObject styles = root.value("styles").toObject();

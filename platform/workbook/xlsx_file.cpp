@@ -1,6 +1,7 @@
 #include "xlsx_file.h"
 
 #include "chart_plane.h"
+#include "document_parts.h"
 #include "workbook.h"
 #include "writer_refusal.h"
 #include "zip_package.h"
@@ -33,12 +34,14 @@ class Formats {
 public:
     Formats(lxw_workbook* book, const WorkbookTemplate& layout) : book_(book), layout_(layout) {}
 
-    lxw_format* get(const std::string& style, const std::string& numberFormat, bool unlocked) {
-        const auto key = std::make_tuple(style, numberFormat, unlocked);
+    lxw_format* get(const std::string& style, const std::string& numberFormat, bool unlocked,
+                    const std::string& overlay = {}) {
+        const auto key = std::make_tuple(style, numberFormat, unlocked, overlay);
         if (const auto it = made_.find(key); it != made_.end()) return it->second;
         lxw_format* f = check(workbook_add_format(book_), {}, {"un formato", "a format"});
         CellStyle s;
         if (const auto it = layout_.styles.find(style); it != layout_.styles.end()) s = it->second;
+        if (const auto it = layout_.styles.find(overlay); it != layout_.styles.end()) layOver(s, it->second);
         if (s.bold) format_set_bold(f);
         if (s.italic) format_set_italic(f);
         if (s.fontSize > 0) format_set_font_size(f, s.fontSize);
@@ -66,7 +69,16 @@ public:
 private:
     lxw_workbook* book_;
     const WorkbookTemplate& layout_;
-    std::map<std::tuple<std::string, std::string, bool>, lxw_format*> made_;
+    // What an overlay sets, over the cell's own style.
+    static void layOver(CellStyle& s, const CellStyle& over) {
+        if (!over.fillColor.empty()) s.fillColor = over.fillColor;
+        if (!over.fontColor.empty()) s.fontColor = over.fontColor;
+        s.bold = s.bold || over.bold;
+        s.italic = s.italic || over.italic;
+        s.border = s.border || over.border;
+    }
+
+    std::map<std::tuple<std::string, std::string, bool, std::string>, lxw_format*> made_;
 };
 
 Message cellPlace(const CellRef& at) {
@@ -196,10 +208,13 @@ void addCharts(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate
     }
 }
 
-void pageSetup(lxw_worksheet* worksheet, const SheetTemplate& sheet) {
+void pageSetup(lxw_worksheet* worksheet, const SheetTemplate& sheet, const DocumentInfo& info) {
     const PageSetup& page = sheet.page;
     constexpr uint8_t kPaperA4 = 9;
     worksheet_set_paper(worksheet, kPaperA4);
+    if (!info.footer.empty())
+        check(worksheet_set_footer(worksheet, info.footer.c_str()), sheet.name,
+              {"il piè di pagina", "the footer"});
     if (page.landscape) worksheet_set_landscape(worksheet);
     if (page.fitWidth > 0) worksheet_fit_to_pages(worksheet, static_cast<uint16_t>(page.fitWidth), 0);
     if (page.scale > 0) worksheet_set_print_scale(worksheet, static_cast<uint16_t>(page.scale));
@@ -270,7 +285,8 @@ void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplat
         std::string style = p.fixed != nullptr ? p.fixed->style : std::string();
         if (style.empty() && p.field != nullptr) style = p.field->style;
         const bool isNumber = value != nullptr && std::holds_alternative<double>(value->value);
-        return formats.get(style, isNumber ? value->numberFormat : std::string(), p.unlocked);
+        return formats.get(style, isNumber ? value->numberFormat : std::string(), p.unlocked,
+                           value != nullptr ? value->overlay : std::string());
     };
 
     // Merged ranges first, with the content of their first cell; that cell is written again below.
@@ -298,7 +314,7 @@ void writeSheet(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplat
     }
 
     addCharts(book, worksheet, sheet, workbook, count, planes);
-    pageSetup(worksheet, sheet);
+    pageSetup(worksheet, sheet, workbook.info());
 
     if (workbook.isProtected(sheet.name)) {
         // A lock against accidental edits: charts stay movable, as the user may want to print them.
@@ -340,9 +356,11 @@ bool flushToDisk(const std::filesystem::path& file) {
     return ::close(fd) == 0 && ok;
 }
 
-// Sets the plot areas and the sizes of the charts that show a plane in the written package.
-Status layOutPlanes(const std::filesystem::path& file, const std::vector<PlaneChart>& planes) {
-    if (planes.empty()) return done();
+// What the written package still needs: the plot areas and the sizes of the charts that show a
+// plane, the language of every chart, and the program that wrote the file.
+Status finishPackage(const std::filesystem::path& file, const std::vector<PlaneChart>& planes, int charts,
+                     const DocumentInfo& info) {
+    if (planes.empty() && (charts == 0 || info.language.empty()) && info.application.empty()) return done();
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof())
@@ -355,6 +373,10 @@ Status layOutPlanes(const std::filesystem::path& file, const std::vector<PlaneCh
     const auto current = [&](const std::string& name) -> Outcome<std::string> {
         if (const auto it = parts.find(name); it != parts.end()) return it->second;
         return package.value().part(name);
+    };
+    const auto unfinished = [&file](const std::string& part) {
+        return saveError(ErrorKind::SaveFailed, file, "la parte " + part + " non si completa.",
+                         "the part " + part + " cannot be completed.");
     };
     for (const PlaneChart& p : planes) {
         const std::string chartName = "xl/charts/chart" + std::to_string(p.chart) + ".xml";
@@ -371,6 +393,23 @@ Status layOutPlanes(const std::filesystem::path& file, const std::vector<PlaneCh
         parts[chartName] = *laidOut;
         parts[drawingName] = *sized;
     }
+    if (!info.language.empty())
+        for (int n = 1; n <= charts; ++n) {
+            const std::string chartName = "xl/charts/chart" + std::to_string(n) + ".xml";
+            const auto chart = current(chartName);
+            if (!chart) return chart.error();
+            const auto spoken = withChartLanguage(chart.value(), info.language);
+            if (!spoken) return unfinished(chartName);
+            parts[chartName] = *spoken;
+        }
+    if (!info.application.empty()) {
+        const std::string appName = "docProps/app.xml";
+        const auto app = current(appName);
+        if (!app) return app.error();
+        const auto named = withApplication(app.value(), info.application, info.version);
+        if (!named) return unfinished(appName);
+        parts[appName] = *named;
+    }
     const auto rewritten = package.value().withParts(parts);
     if (!rewritten) return rewritten.error();
     // The file is still the save's own, not yet under the report's name.
@@ -381,6 +420,15 @@ Status layOutPlanes(const std::filesystem::path& file, const std::vector<PlaneCh
         return saveError(ErrorKind::SaveFailed, file, "il file non si riscrive.",
                          "the file cannot be rewritten.");
     return done();
+}
+
+// The title of the file's properties; the program that wrote it is set in its parts afterwards.
+void setProperties(lxw_workbook* book, const DocumentInfo& info) {
+    if (info.title.empty()) return;
+    lxw_doc_properties properties = {};
+    properties.title = const_cast<char*>(info.title.c_str());
+    properties.comments = info.application.empty() ? nullptr : const_cast<char*>(info.application.c_str());
+    check(workbook_set_properties(book, &properties), {}, {"le proprietà del file", "the file's properties"});
 }
 
 } // namespace
@@ -410,6 +458,7 @@ Status saveXlsx(const Workbook& workbook, const std::filesystem::path& given) {
     ChartCount count;
     std::vector<PlaneChart> planes;
     try {
+        setProperties(book, workbook.info());
         for (const SheetTemplate& sheet : layout.sheets) {
             const Message named{"il nome del foglio", "the sheet's name"};
             check(workbook_validate_sheet_name(book, sheet.name.c_str()), sheet.name, named);
@@ -428,9 +477,9 @@ Status saveXlsx(const Workbook& workbook, const std::filesystem::path& given) {
         const Message reason = refusalReason(closed);
         return saveError(ErrorKind::SaveFailed, target, reason.italian + ".", reason.english);
     }
-    if (const Status laidOut = layOutPlanes(partial, planes); !laidOut) {
+    if (const Status finished = finishPackage(partial, planes, count.charts, workbook.info()); !finished) {
         std::filesystem::remove(partial, error);
-        return laidOut.error();
+        return finished.error();
     }
     if (!flushToDisk(partial)) {
         std::filesystem::remove(partial, error);

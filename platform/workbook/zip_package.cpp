@@ -71,9 +71,9 @@ std::optional<std::string> deflateRaw(const std::string& data) {
 
 } // namespace
 
-Error ZipPackage::fault(const std::string& why) const {
-    return {ErrorKind::SaveFailed, "Il file " + what_ + " non si legge come pacchetto: " + why,
-            "The file " + what_ + " cannot be read as a package: " + why};
+Error ZipPackage::fault(const Message& why) const {
+    return {ErrorKind::SaveFailed, "Il file " + what_ + " non si legge come pacchetto: " + why.italian,
+            "The file " + what_ + " cannot be read as a package: " + why.english};
 }
 
 Outcome<ZipPackage> ZipPackage::fromBytes(std::string bytes, std::string what) {
@@ -83,18 +83,19 @@ Outcome<ZipPackage> ZipPackage::fromBytes(std::string bytes, std::string what) {
 }
 
 Status ZipPackage::readDirectory() {
-    if (bytes_.size() < kDirectoryEndSize) return fault("too short");
+    if (bytes_.size() < kDirectoryEndSize) return fault({"è troppo corto", "too short"});
     // The end record carries no comment in the packages the writer makes, but a comment is allowed.
     std::size_t end = bytes_.size() - kDirectoryEndSize;
     while (little(bytes_, end, 4) != kDirectoryEnd) {
-        if (end == 0 || bytes_.size() - end > kDirectoryEndSize + 0xffff) return fault("no directory");
+        if (end == 0 || bytes_.size() - end > kDirectoryEndSize + 0xffff)
+            return fault({"non ha l'indice delle parti", "no directory"});
         --end;
     }
     const std::size_t count = little(bytes_, end + 10, 2);
     std::size_t at = little(bytes_, end + 16, 4);
     for (std::size_t i = 0; i < count; ++i) {
         if (at + kDirectoryEntrySize > end || little(bytes_, at, 4) != kDirectoryEntry)
-            return fault("a broken directory");
+            return fault({"l'indice delle parti è guasto", "a broken directory"});
         Entry e;
         e.versionMadeBy = static_cast<unsigned>(little(bytes_, at + 4, 2));
         const unsigned flags = static_cast<unsigned>(little(bytes_, at + 8, 2));
@@ -110,19 +111,26 @@ Status ZipPackage::readDirectory() {
         e.internalAttributes = static_cast<unsigned>(little(bytes_, at + 36, 2));
         e.externalAttributes = little(bytes_, at + 38, 4);
         const std::size_t local = little(bytes_, at + 42, 4);
-        if (at + kDirectoryEntrySize + nameLength > end) return fault("a broken directory");
+        if (at + kDirectoryEntrySize + nameLength > end)
+            return fault({"l'indice delle parti è guasto", "a broken directory"});
         e.name = bytes_.substr(at + kDirectoryEntrySize, nameLength);
-        if ((flags & kEncrypted) != 0) return fault("the part " + e.name + " is encrypted");
+        if ((flags & kEncrypted) != 0)
+            return fault(Message{"la parte ", "the part "} + e.name + Message{" è cifrata", " is encrypted"});
         if (e.method != kStored && e.method != kDeflated)
-            return fault("the part " + e.name + " is packed in a way not read here");
+            return fault(
+                Message{"la parte ", "the part "} + e.name +
+                Message{" è compressa in un modo che qui non si legge", " is packed in a way not read here"});
         if (e.compressedSize == 0xffffffff || e.size == 0xffffffff || local == 0xffffffff)
-            return fault("the part " + e.name + " is too large");
+            return fault(Message{"la parte ", "the part "} + e.name +
+                         Message{" è troppo grande", " is too large"});
         if (local + kLocalHeaderSize > bytes_.size() || little(bytes_, local, 4) != kLocalHeader)
-            return fault("the part " + e.name + " has no header");
+            return fault(Message{"la parte ", "the part "} + e.name +
+                         Message{" non ha intestazione", " has no header"});
         e.dataOffset =
             local + kLocalHeaderSize + little(bytes_, local + 26, 2) + little(bytes_, local + 28, 2);
         if (e.dataOffset + e.compressedSize > bytes_.size())
-            return fault("the part " + e.name + " is cut short");
+            return fault(Message{"la parte ", "the part "} + e.name +
+                         Message{" è troncata", " is cut short"});
         entries_.push_back(std::move(e));
         at += kDirectoryEntrySize + nameLength + extraLength + commentLength;
     }
@@ -135,10 +143,10 @@ Outcome<std::string> ZipPackage::part(const std::string& name) const {
         const std::string packed = bytes_.substr(e.dataOffset, e.compressedSize);
         const auto content = e.method == kStored ? std::optional(packed) : inflateRaw(packed, e.size);
         if (!content || content->size() != e.size || crcOf(*content) != e.crc)
-            return fault("the part " + name + " is damaged");
+            return fault(Message{"la parte ", "the part "} + name + Message{" è danneggiata", " is damaged"});
         return *content;
     }
-    return fault("no part " + name);
+    return fault(Message{"manca la parte ", "no part "} + name);
 }
 
 void ZipPackage::putSharedFields(std::string& out, const Entry& e) {
@@ -164,7 +172,9 @@ Outcome<std::string> ZipPackage::withParts(const std::map<std::string, std::stri
         if (const auto it = replaced.find(e.name); it != replaced.end()) {
             ++found;
             const auto deflated = deflateRaw(it->second);
-            if (!deflated) return fault("the part " + e.name + " cannot be packed");
+            if (!deflated)
+                return fault(Message{"la parte ", "the part "} + e.name +
+                             Message{" non si comprime", " cannot be packed"});
             packed = *deflated;
             e.method = kDeflated;
             e.crc = crcOf(it->second);
@@ -188,7 +198,9 @@ Outcome<std::string> ZipPackage::withParts(const std::map<std::string, std::stri
         putLittle(directory, local, 4);
         directory += e.name;
     }
-    if (found != replaced.size()) return fault("a part to replace is not in the package");
+    if (found != replaced.size())
+        return fault(
+            {"una parte da sostituire non è nel pacchetto", "a part to replace is not in the package"});
     const std::size_t directoryAt = out.size();
     out += directory;
     putLittle(out, kDirectoryEnd, 4);

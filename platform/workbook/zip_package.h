@@ -39,7 +39,7 @@ private:
     // The fields that a part's local header and its directory entry share, from the version needed
     // to extract it to the length of its extra field.
     static void putSharedFields(std::string& out, const Entry& e);
-    Error fault(const std::string& why) const;
+    Error fault(const Message& why) const;
 
     std::string bytes_;
     std::string what_;

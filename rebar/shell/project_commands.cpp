@@ -6,6 +6,7 @@
 #include "common/box_number.h"
 #include "common/language.h"
 #include "common/path_text.h"
+#include "common/project_files.h"
 #include "common/project_refusal.h"
 #include "common/unsaved_changes.h"
 #include "common/warning_box.h"
@@ -58,6 +59,7 @@ void nuovo_progetto(Program& program) {
     if (window == nullptr || !mayDiscardProject(program)) return;
     input::resetToNewProject(*window);
     markProjectSaved(program);
+    common::forgetProjectFile(program, window->name());
 }
 
 void apri_progetto(Program& program) {
@@ -82,6 +84,7 @@ void apri_progetto(Program& program) {
     }
     input::resetToNewProject(*window);
     input::applyProject(*window, read.values);
+    common::rememberProjectFile(program, window->name(), chosen);
     // A value brought into range is not the one in the file: New, Open and Exit offer to save.
     if (input::correctRangesAfterOpen(*window))
         program.globals<SavedProject>().values = read.values;
@@ -92,10 +95,14 @@ void apri_progetto(Program& program) {
 bool salva_progetto(Program& program) {
     Riprese1* window = visibleInput(program);
     if (window == nullptr) return false;
-    if (!common::saveProject(
-            program, program.form<MDIForm1>().dialogo_file(), projectFileTexts,
-            input::projectExtension(common::lingua(program)),
-            [window](const fs::path& name) { return input::writeProjectFile(*window, name); }))
+    if (!common::saveProject(program, program.form<MDIForm1>().dialogo_file(), projectFileTexts,
+                             input::projectExtension(common::lingua(program)),
+                             [window](const fs::path& name) {
+                                 auto refusal = input::writeProjectFile(*window, name);
+                                 if (!refusal)
+                                     common::rememberProjectFile(window->program(), window->name(), name);
+                                 return refusal;
+                             }))
         return false;
     markProjectSaved(program);
     return true;

@@ -151,7 +151,7 @@ TEST(MasonryCellMap, NoticesOfTheShearSheet) {
     const struct {
         bool italian;
         std::vector<const char*> shown;
-        bool edgeDash, pushDash;
+        bool edgeWaived, pushWaived;
     } cases[] = {
         {true, {"Label41"}, true, false},
         {true, {"Label47"}, false, true},
@@ -169,13 +169,22 @@ TEST(MasonryCellMap, NoticesOfTheShearSheet) {
         w.texts["Ancoraggi22.Text27"] = "144.00";
         w.texts["Muratura.Text7"] = "0.3";
         w.texts["Ancoraggi22.Text47"] = "9.00";
+        for (const char* label : {"Label41", "Label47"})
+            w.texts[std::string("Ancoraggi33.") + label] = "Verifica non necessaria";
+        for (const char* label : {"Label49", "Label48"})
+            w.texts[std::string("Ancoraggi33.") + label] = "Verification is not required";
         const MapRun cells = cellsOf(w, c.italian ? ReportLanguage::Italian : ReportLanguage::English);
         const std::string shear = c.italian ? "Taglio" : "Shear";
+        const std::string waived = c.italian ? "Verifica non necessaria" : "Verification is not required";
+        // A check that is not required leaves its cells empty and says why beside its ratio.
         EXPECT_EQ(cells(shear, "D4"), "=9");
-        EXPECT_EQ(cells(shear, "D23"), c.edgeDash ? "-" : "=2.7");
-        EXPECT_EQ(cells(shear, "D34"), c.edgeDash ? "-" : "");
-        EXPECT_EQ(cells(shear, "D38"), c.pushDash ? "-" : "=144");
-        EXPECT_EQ(cells(shear, "D40"), c.pushDash ? "-" : "=0.3");
+        EXPECT_EQ(cells(shear, "D23"), c.edgeWaived ? "" : "=2.7");
+        EXPECT_EQ(cells(shear, "D34"), "");
+        EXPECT_EQ(cells(shear, "E34"), c.edgeWaived ? "" : "=1");
+        EXPECT_EQ(cells(shear, "F34"), c.edgeWaived ? waived : c.italian ? "non eseguito" : "not performed");
+        EXPECT_EQ(cells(shear, "D38"), c.pushWaived ? "" : "=144");
+        EXPECT_EQ(cells(shear, "D40"), c.pushWaived ? "" : "=0.3");
+        EXPECT_EQ(cells(shear, "F45"), c.pushWaived ? waived : c.italian ? "non eseguito" : "not performed");
     }
 }
 

@@ -276,5 +276,52 @@ TEST(RebarCellMap, ApplicationTypesAndTheBoxesTheyLock) {
         }
 }
 
+// Each layer's anchorage depth against the product's greatest and its typed cover against the least
+// one, as the report prints them: l_v 502,00 within l_max 1200 and a cover of 45 above the 40,04
+// that drilling with an aid asks of it (30 + 0,02 x 502); the depth beyond its greatest, and a
+// cover below its least, marked red. The windows never export a joint that fails either (the
+// calculation stops on it), so a failing layer is given here box by box.
+TEST(RebarCellMap, AnchorageDepthAndCoverAgainstTheirLimits) {
+    const struct {
+        const char* lv;
+        const char* cover;
+        const char* depthVerdict;
+        const char* coverVerdict;
+    } cases[] = {
+        {"502,00", "45", "verificato", "verificato"},       {"1.200,00", "40.04", "verificato", "verificato"},
+        {"1.200,01", "45", "non verificato", "verificato"}, {"502,00", "40", "verificato", "non verificato"},
+        {"-", "45", "non eseguito", "verificato"},
+    };
+    for (const auto& c : cases) {
+        FakeWindows w(services::RegionalFormat::italian());
+        w.texts["Risultatisup.Text27"] = c.lv;
+        w.texts["DatiCertR.Text13"] = "1200";
+        w.texts["Riprese1.Text24"] = c.cover;
+        w.texts["Risultatisup.Text17"] = "40,04";
+        // The bottom layer within both limits.
+        w.texts["Risultatiinf.Text11"] = "230,00";
+        w.texts["DatiCertR.Text44"] = "1200";
+        w.texts["Riprese1.Text32"] = "45";
+        w.texts["Risultatiinf.Text20"] = "34,60";
+        const MapRun cells = cellsOf(w, ReportLanguage::Italian);
+        const std::string top = "Risultati armatura superiore";
+        EXPECT_EQ(cells(top, "J26"), "=1200");
+        EXPECT_EQ(cells(top, "K26"), c.depthVerdict) << c.lv;
+        EXPECT_EQ(cells(top, "J27"), "=40.04");
+        EXPECT_EQ(cells(top, "K27"), c.coverVerdict) << c.cover;
+        EXPECT_EQ(cells.overlay(top, "I26") == "failing", std::string(c.depthVerdict) != "verificato")
+            << c.lv;
+        EXPECT_EQ(cells.overlay(top, "I27") == "failing", std::string(c.coverVerdict) != "verificato")
+            << c.cover;
+        const bool fails =
+            std::string(c.depthVerdict) != "verificato" || std::string(c.coverVerdict) != "verificato";
+        EXPECT_EQ(cells("Dati", "B6"), std::string(c.depthVerdict) == "non eseguito"
+                                           ? "incompleto (una verifica non eseguita)"
+                                       : fails ? "non verificato (verifiche in rosso)"
+                                               : "verificato")
+            << c.lv << " " << c.cover;
+    }
+}
+
 } // namespace
 } // namespace tenacor::report

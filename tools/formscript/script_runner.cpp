@@ -129,6 +129,7 @@ std::span<const ScriptRunner::CommandRow> ScriptRunner::commands() {
         {"put-sized", CommandKind::Setting, &ScriptRunner::commandPutSized},
         {"screen", CommandKind::Setting, &ScriptRunner::commandScreen},
         {"shot", CommandKind::Setting, &ScriptRunner::commandShot},
+        {"today", CommandKind::Setting, &ScriptRunner::commandToday},
     };
     return table;
 }

@@ -78,6 +78,7 @@ private:
     void commandPutSized(const std::string& rest);
     void commandScreen(const std::string& rest);
     void commandShot(const std::string& rest);
+    void commandToday(const std::string& rest);
     void expectLastMessage(const std::string& rest, bool title);
     void expectEqual(const std::string& what, const std::string& expected, const std::string& actual);
     void fail(const std::string& message);

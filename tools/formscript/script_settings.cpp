@@ -1,6 +1,6 @@
 // The script commands that set the scene: the language, the start, a window shown, the answers
 // queued for message boxes and file dialogs, files put into the program's folder, the screen and
-// the shots.
+// the shots, the date.
 #include "platform/forms/forms.h"
 #include "script_runner.h"
 #include "script_words.h"
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace tenacor::formscript {
 
@@ -98,6 +99,17 @@ void ScriptRunner::commandScreen(const std::string& rest) {
     const int height = std::stoi(rest.substr(cross + 1));
     if (width <= 0 || height <= 0) throw CommandFailed("screen wants a positive size, got " + quoted(rest));
     services_->setScreen({width * 15, height * 15, 15, 15});
+}
+
+// The date that the clock gives, "today 2024-03-15": a report states it as its calculation's.
+void ScriptRunner::commandToday(const std::string& rest) {
+    int year = 0, month = 0, day = 0;
+    char dash1 = 0, dash2 = 0;
+    std::istringstream in(rest);
+    in >> year >> dash1 >> month >> dash2 >> day;
+    if (!in || dash1 != '-' || dash2 != '-' || month < 1 || month > 12 || day < 1 || day > 31)
+        throw CommandFailed("today wants YYYY-MM-DD, got " + quoted(rest));
+    services_->setToday({year, month, day});
 }
 
 void ScriptRunner::commandShot(const std::string& rest) {

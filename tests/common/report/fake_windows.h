@@ -1,6 +1,6 @@
 // Windows for report tests: texts, values, list positions, states and sizes by "Window.Control".
-// A text that was not set reads empty, a size 0 x 0, a field set unreadable cannot be read, a
-// state not set is the window's usual one (shown, enabled, not locked).
+// A text that was not set reads empty, a size 0 x 0, a colour the windows' grey, a field set unreadable
+// cannot be read, a state not set is the window's usual one (shown, enabled, not locked).
 #pragma once
 
 #include "common/report/box_source.h"
@@ -19,6 +19,8 @@ public:
     std::map<std::string, int> listIndexes;
     std::map<std::string, double> plan;
     std::map<std::string, std::pair<double, double>> sizes;
+    std::map<std::string, std::string> colours;      // "#RRGGBB"; none set: the window's grey
+    std::map<std::string, std::string> projectFiles; // by input window
     std::set<std::string> hidden, disabled, lockedBoxes, unreadable;
 
     std::optional<std::string> text(const ControlName& n) override {
@@ -40,6 +42,16 @@ public:
         if (unreadable.contains(n.full())) return std::nullopt;
         const auto it = sizes.find(n.full());
         return it == sizes.end() ? std::pair<double, double>() : it->second;
+    }
+    std::optional<std::string> backColour(const ControlName& n) override {
+        if (unreadable.contains(n.full())) return std::nullopt;
+        const auto it = colours.find(n.full());
+        return it == colours.end() ? std::string("#EEF3FA") : it->second;
+    }
+    std::optional<std::filesystem::path> projectFile(const std::string& window) override {
+        const auto it = projectFiles.find(window);
+        if (it == projectFiles.end()) return std::nullopt;
+        return std::filesystem::path(it->second);
     }
     services::RegionalFormat numberFormat() const override { return format_; }
 

@@ -13,6 +13,20 @@
 
 namespace tenacor::report {
 
+// What the report wrote into a cell: its text, its number as "=number", or "(not written)".
+inline std::string writtenText(const workbook::Workbook& book, const std::string& sheet,
+                               const std::string& cell) {
+    const auto& written = book.written(sheet);
+    const auto it = written.find(*workbook::parseCell(cell));
+    if (it == written.end()) return "(not written)";
+    if (const auto* n = std::get_if<double>(&it->second.value)) {
+        std::ostringstream s;
+        s << "=" << *n;
+        return s.str();
+    }
+    return std::get<std::string>(it->second.value);
+}
+
 class MapRun {
 public:
     // `data`: the folder of the map file, with the templates in its folder "templates".
@@ -29,15 +43,14 @@ public:
         EXPECT_TRUE(applied.ok()) << applied.error().english;
     }
     std::string operator()(const std::string& sheet, const std::string& cell) const {
+        return writtenText(*book_, sheet, cell);
+    }
+
+    // The style laid over a written cell: "failing" for a check that is not satisfied.
+    std::string overlay(const std::string& sheet, const std::string& cell) const {
         const auto& written = book_->written(sheet);
         const auto it = written.find(*workbook::parseCell(cell));
-        if (it == written.end()) return "(not written)";
-        if (const auto* n = std::get_if<double>(&it->second.value)) {
-            std::ostringstream s;
-            s << "=" << *n;
-            return s.str();
-        }
-        return std::get<std::string>(it->second.value);
+        return it == written.end() ? std::string() : it->second.overlay;
     }
 
 private:

@@ -9,7 +9,8 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parent))
-from report_checks import check_plan_chart, decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
+from report_checks import (check_plan_chart, check_report_frame, check_verdicts,  # noqa: E402
+                           decimals_of_the_other_notation, marked_red, numbers_stored_as_text)
 
 SAMPLES = Path(sys.argv.pop(1))
 
@@ -63,9 +64,20 @@ class SmallTemplate(unittest.TestCase):
         self.assertEqual(charts[0].y_axis.scaling.orientation, "maxMin")
 
 
+TITLES = {"RapportoBF.xlsx": "Ancoranti con barre filettate - rapporto di calcolo",
+          "ReportTR.xlsx": "Threaded-rod anchors - design report",
+          "RapportoBA.xlsx": "Ancoraggi con barre ad aderenza migliorata - rapporto di calcolo",
+          "ReportPR.xlsx": "Bonded-bar anchors - design report"}
+
+
 class ReportCheck(unittest.TestCase):
     def check(self, folder, name, sheets, cells):
         wb = book(folder, name)
+        italian = sheets[0] == "Dati"
+        check_report_frame(self, SAMPLES / folder / name, italian, "Tenacor Design Software 3.0", TITLES[name])
+        self.verdicts = check_verdicts(self, wb, italian, "B5")
+        self.assertEqual(wb[sheets[0]]["B2"].value, "Tenacor Design Software 3.0")
+        self.assertEqual(wb[sheets[0]]["B4"].value, "5 marzo 2024" if italian else "5 March 2024")
         self.assertEqual(wb.sheetnames, sheets)
         self.assertEqual(wb.active.title, sheets[0])
         for ws in wb.worksheets:
@@ -90,7 +102,9 @@ class RodReport(ReportCheck):
             ("Dati", "D14"): "Sì", ("Dati", "D19"): 16, ("Dati", "I5"): "-", ("Dati", "I15"): 40.5,
             ("Dati", "B101"): 2422.75, ("Dati", "C104"): 4161, ("Dati", "B111"): None,
             ("Trazione", "D4"): 125.6, ("Trazione", "D9"): "-",
-            ("Trazione", "A41"): "Procedura semplificata: punto 5.2.2.4 f)", ("Trazione", "D66"): "-",
+            ("Trazione", "A41"): "Procedura semplificata: punto 5.2.2.4 f)", ("Trazione", "D66"): None,
+            ("Trazione", "F83"): "Verifica non necessaria", ("Trazione", "E13"): 1,
+            ("Dati", "B3"): "non salvato", ("Dati", "D4"): "TR 029",
             ("Taglio", "A36"): "Taglio del gruppo", ("Taglio", "F33"): "-", ("Taglio", "H33"): 61.4,
             ("N+T", "C4"): 0.36, ("N+T", "D4"): 1.5, ("N+T", "C6"): "-"})
         self.assertEqual(wb["N+T"]["B4"].value, "βN^α + βV^α ≤ 1")
@@ -98,6 +112,11 @@ class RodReport(ReportCheck):
         self.assertEqual(wb["Trazione"]["D4"].number_format, "0.00")
         self.assertEqual(wb["Trazione"]["D24"].number_format, "#,##0.00")
         self.assertIn("B21:D21", {str(r) for r in wb["Dati"].merged_cells.ranges})
+        # The limit beside the ratio, and the combined pull-out's failure marked on its ratio too.
+        self.assertEqual(wb["Trazione"]["E13"].number_format, '"≤ "0')
+        self.assertEqual(self.verdicts["Trazione!F62"], "not satisfied")
+        self.assertTrue(marked_red(wb["Trazione"]["D62"]))
+        self.assertFalse(marked_red(wb["Trazione"]["D40"]))
 
     def test_ordinary_english(self):
         self.check("rod_ordinary_en", "ReportTR.xlsx", ["Data", "Tension", "Shear", "N+V"], {
@@ -111,7 +130,8 @@ class RodReport(ReportCheck):
             ("Data", "D7"): "Yes", ("Data", "D8"): "C2", ("Data", "D9"): "No", ("Data", "D17"): "-",
             ("Data", "A25"): "The verification follows the provisions of ETAG001-Annex C",
             ("Tension", "D4"): "-", ("Tension", "A41"): None, ("Shear", "D12"): 42.5,
-            ("Shear", "F33"): 21.25, ("Shear", "H33"): "-", ("Shear", "D45"): "-",
+            ("Shear", "F33"): 21.25, ("Shear", "H33"): "-", ("Shear", "D45"): None,
+            ("Shear", "F62"): "Verification is not required", ("Data", "D4"): "ETAG 001 Annex C, TR 045",
             ("Shear", "A63"): "Simplified procedure: section 5.2.3.4 i)", ("N+V", "C6"): "-"})
 
 

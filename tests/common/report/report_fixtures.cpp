@@ -4,6 +4,14 @@ namespace tenacor::report {
 
 namespace {
 
+// The notices of the checks that may be waived, in the window's words.
+void notices(FakeWindows& w) {
+    for (const char* label : {"Ancoraggi3.Label47", "Ancoraggi3.Label41"})
+        w.texts[label] = "Verifica non necessaria";
+    for (const char* label : {"Ancoraggi3.Label48", "Ancoraggi3.Label49"})
+        w.texts[label] = "Verification is not required";
+}
+
 std::string num(double value, const services::RegionalFormat& f) {
     std::string s = std::to_string(value);
     s = s.substr(0, s.find('.') + 3);
@@ -61,6 +69,12 @@ FakeWindows rodDesignOrdinary(services::RegionalFormat f, bool italian) {
         italian ? "section 5.2.2.3 g)" : "punto 5.2.2.3 g)"; // the other language
     w.texts["Ancoraggi4.Text24"] = "-";
     w.hidden.insert(italian ? "Ancoraggi3.Label48" : "Ancoraggi3.Label47");
+    notices(w);
+    // The ratio boxes as the window coloured them: the combined pull-out fails.
+    w.texts["Ancoraggi3.Text41"] = num(1.07, f);
+    for (const char* box : {"Text42", "Text43", "Text2", "Text3", "Text4", "Text1"})
+        w.colours[std::string("Ancoraggi3.") + box] = "#80FF80";
+    w.colours["Ancoraggi3.Text41"] = "#FF0000";
     // Shear.
     w.texts["Ancoraggi2.Text47"] = num(75.0, f);
     w.texts["Ancoraggi3.Text2"] = num(0.01, f);
@@ -112,6 +126,9 @@ FakeWindows rodDesignSeismicShear(services::RegionalFormat f, bool italian) {
     w.texts["Ancoraggi4.Text56"] = num(20, f);
     w.texts["Ancoraggi3.Label128"] = italian ? "punto 5.2.3.4 i)" : "section 5.2.3.4 i)";
     w.hidden.insert(italian ? "Ancoraggi3.Label49" : "Ancoraggi3.Label41");
+    notices(w);
+    w.colours["Ancoraggi3.Text2"] = "#80FF80";
+    w.colours["Ancoraggi3.Text3"] = "#FF0000";
     w.texts["Ancoraggi2.Text73"] = "-";
     // The one anchor's pry-out by its cone, the only set of this product.
     w.texts["Ancoraggi2.Text9"] = num(21.25, f);
@@ -144,6 +161,8 @@ FakeWindows barDesignOrdinary(services::RegionalFormat f, bool italian) {
         bar.hidden.insert(renamed(name));
     for (const std::string& name : rod.disabled)
         bar.disabled.insert(renamed(name));
+    for (const auto& [name, colour] : rod.colours)
+        bar.colours[renamed(name)] = colour;
     bar.texts["Barre1.Combo12"] = "B500(A o B)";
     bar.texts["Barre1.Combo5"] = "Tenacor ZR LS";
     bar.texts["Barre1.Text33"] = "250";

@@ -5,6 +5,7 @@
 #include "common/report/report_export.h"
 #include "common/report/report_files.h"
 #include "common/report/report_settings.h"
+#include "map_run.h"
 #include "report_fixtures.h"
 #include "tests/temporary_folder.h"
 
@@ -43,17 +44,8 @@ wb::Workbook rodWorkbook(FakeWindows& windows, ReportLanguage language) {
     return book;
 }
 
-// What a cell holds: its text, or its number as "=number", or "(not written)".
 std::string cellOf(const wb::Workbook& book, const std::string& sheet, const std::string& cell) {
-    const auto& written = book.written(sheet);
-    const auto it = written.find(*wb::parseCell(cell));
-    if (it == written.end()) return "(not written)";
-    if (const auto* n = std::get_if<double>(&it->second.value)) {
-        std::ostringstream s;
-        s << "=" << *n;
-        return s.str();
-    }
-    return std::get<std::string>(it->second.value);
+    return writtenText(book, sheet, cell);
 }
 
 struct Expected {
@@ -155,7 +147,17 @@ TEST(CellMap, RefusesWhatItCannotUse) {
         const auto map = parseCellMap(json, "bad.json");
         ASSERT_FALSE(map.ok()) << json;
         EXPECT_EQ(map.error().kind, wb::ErrorKind::BadCellMap);
+        // Said in the user's language, in words of its own.
+        EXPECT_NE(map.error().italian, map.error().english) << json;
     }
+    // A list, which reads as JSON without a fault, is refused saying so.
+    const auto list = parseCellMap("[]", "bad.json");
+    ASSERT_FALSE(list.ok());
+    EXPECT_EQ(list.error().italian,
+              "La mappa delle celle del rapporto non è utilizzabile:\nbad.json\n"
+              "il file contiene un elenco [...], non una mappa delle celle (un oggetto {...})");
+    EXPECT_EQ(list.error().english, "The report's cell map cannot be used:\nbad.json\n"
+                                    "the file holds a list [...], not a cell map (an object {...})");
 }
 
 TEST(RodReport, OrdinaryDesignInBothLanguages) {
@@ -200,20 +202,30 @@ TEST(RodReport, OrdinaryDesignInBothLanguages) {
                            {data, "C114", ""},
                            {data, "B116", "=7453"},
                            {data, "C116", "=5715"}});
-        expectCells(book, {{tension, "D4", "=125.6"},
-                           {tension, "D13", "=0.15"},
-                           {tension, "D9", "-"},
-                           {tension, "D12", "-"},
-                           {tension, "D24", "=1234.56"},
-                           {tension, "D36", "-"},
-                           {tension, "A41",
-                            italian ? "Procedura semplificata: punto 5.2.2.4 f)"
-                                    : "Simplified procedure: section 5.2.2.4 f)"},
-                           {tension, "A63", ""},
-                           {tension, "D66", "-"},
-                           {tension, "D83", "-"},
-                           {tension, "D79", "-"},
-                           {tension, "A84", ""}});
+        expectCells(book,
+                    {{tension, "D4", "=125.6"},
+                     {tension, "D13", "=0.15"},
+                     {tension, "D9", "-"},
+                     {tension, "D12", "-"},
+                     {tension, "D24", "=1234.56"},
+                     {tension, "D36", "-"},
+                     {tension, "A41",
+                      italian ? "Procedura semplificata: punto 5.2.2.4 f)"
+                              : "Simplified procedure: section 5.2.2.4 f)"},
+                     {tension, "A63", ""},
+                     // Each check's limit and verdict; the combined pull-out fails.
+                     {tension, "E13", "=1"},
+                     {tension, "F13", italian ? "verificato" : "satisfied"},
+                     {tension, "F40", italian ? "verificato" : "satisfied"},
+                     {tension, "D62", "=1.07"},
+                     {tension, "F62", italian ? "non verificato" : "not satisfied"},
+                     // Splitting is not required: the window's words, the values left empty.
+                     {tension, "D66", ""},
+                     {tension, "D83", ""},
+                     {tension, "D79", ""},
+                     {tension, "E83", ""},
+                     {tension, "F83", italian ? "Verifica non necessaria" : "Verification is not required"},
+                     {tension, "A84", ""}});
         expectCells(book, {{shear, "D4", "=75"},
                            {shear, "D13", "=0.01"},
                            {shear, "D9", "-"},
@@ -225,12 +237,29 @@ TEST(RodReport, OrdinaryDesignInBothLanguages) {
                            {shear, "H33", "=61.4"},
                            {shear, "D45", "=31.2"},
                            {shear, "D58", "-"},
-                           {shear, "A63", ""}});
+                           {shear, "A63", ""},
+                           {shear, "E42", "=1"},
+                           {shear, "F42", italian ? "verificato" : "satisfied"},
+                           {shear, "F62", italian ? "verificato" : "satisfied"}});
         expectCells(book, {{inter, "C2", "=0.42"},
                            {inter, "C3", "=0.2"},
                            {inter, "C4", "=0.36"},
                            {inter, "D4", "=1.5"},
-                           {inter, "C6", "-"}});
+                           {inter, "E4", italian ? "verificato" : "satisfied"},
+                           {inter, "C6", "-"},
+                           {inter, "E6", "-"}});
+        // The first sheet: what wrote the report, from which file, after which standards, and that
+        // the design fails.
+        expectCells(book,
+                    {{data, "B2", "Tenacor Design Software"},
+                     {data, "B3", italian ? "non salvato" : "not saved"},
+                     {data, "D4", "TR 029"},
+                     {data, "B5",
+                      italian ? "non verificato (verifiche in rosso)" : "not satisfied (checks in red)"}});
+        EXPECT_EQ(book.written(tension).at(*wb::parseCell("D62")).overlay, "failing");
+        EXPECT_EQ(book.written(tension).at(*wb::parseCell("F62")).overlay, "failing");
+        EXPECT_EQ(book.written(tension).at(*wb::parseCell("D40")).overlay, "");
+        EXPECT_EQ(book.written(data).at(*wb::parseCell("B5")).overlay, "failing");
     }
 }
 
@@ -268,21 +297,35 @@ TEST(RodReport, SeismicShearOnlyPolyesterDesign) {
                            {tension, "A41", "(not written)"},
                            {tension, "A63", "(not written)"},
                            {tension, "A84", "(not written)"}});
-        expectCells(book, {{shear, "D9", "=1"},
-                           {shear, "D12", "=42.5"},
-                           {shear, "F33", "=21.25"},
-                           {shear, "H33", "-"},
-                           {shear, "D45", "-"},
-                           {shear, "D62", "-"},
-                           {shear, "D58", "-"},
-                           {shear, "A63",
-                            italian ? "Procedura semplificata: punto 5.2.3.4 i)"
-                                    : "Simplified procedure: section 5.2.3.4 i)"}});
-        expectCells(book, {{inter, "C2", "-"},
-                           {inter, "C3", "-"},
-                           {inter, "C4", "-"},
-                           {inter, "D4", "-"},
-                           {inter, "C6", "-"}});
+        expectCells(book,
+                    {{shear, "D9", "=1"},
+                     {shear, "D12", "=42.5"},
+                     {shear, "F33", "=21.25"},
+                     {shear, "H33", "-"},
+                     // The edge check is not required.
+                     {shear, "D45", ""},
+                     {shear, "D62", ""},
+                     {shear, "D58", ""},
+                     {shear, "F62", italian ? "Verifica non necessaria" : "Verification is not required"},
+                     {shear, "F13", italian ? "verificato" : "satisfied"},
+                     {shear, "F42", italian ? "non verificato" : "not satisfied"},
+                     {shear, "A63",
+                      italian ? "Procedura semplificata: punto 5.2.3.4 i)"
+                              : "Simplified procedure: section 5.2.3.4 i)"}});
+        expectCells(book,
+                    {{inter, "C2", "-"},
+                     {inter, "C3", "-"},
+                     {inter, "C4", "-"},
+                     {inter, "D4", "-"},
+                     {inter, "C6", "-"},
+                     {inter, "E4", "-"},
+                     {inter, "E6", "-"},
+                     {tension, "F13", "-"},
+                     {tension, "E40", "-"},
+                     {tension, "F83", "-"},
+                     {data, "D4", "ETAG 001 Annex C, TR 045"},
+                     {data, "B5",
+                      italian ? "non verificato (verifiche in rosso)" : "not satisfied (checks in red)"}});
     }
 }
 

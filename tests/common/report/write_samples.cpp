@@ -1,5 +1,6 @@
 // Writes the sample reports that the read-back tests open: the small template with its test cell
-// map, the rod report of two designs and the bar report of one, in both languages. Usage: write_samples <folder>.
+// map, the rod report of two designs and the bar report of one, in both languages. Usage: write_samples
+// <folder>.
 #include "common/report/report_export.h"
 #include "report_fixtures.h"
 
@@ -19,7 +20,10 @@ bool write(const fs::path& mapFile, const fs::path& templates, const fs::path& f
         return false;
     }
     fs::create_directories(folder / name);
-    const auto written = writeReport({map.value(), language, templates, folder / name, "schede"}, windows);
+    // The date and the version that the first sheet, the properties and the footers state.
+    const ReportFacts facts{{2024, 3, 5}, "3.0"};
+    const auto written =
+        writeReport({map.value(), language, templates, folder / name, "schede", facts}, windows);
     if (!written) std::cerr << name << ": " << written.error().english << "\n";
     return written.ok();
 }

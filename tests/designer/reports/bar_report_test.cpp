@@ -217,6 +217,12 @@ struct BarReport : ::testing::TestWithParam<Language> {
             for (const Landing& l : table)
                 expect(l.sheet, l.cell, "s:-");
     }
+    // The cells of a check that is not required: left empty beside the window's words for it.
+    void empties(std::initializer_list<std::span<const Landing>> tables) {
+        for (const auto& table : tables)
+            for (const Landing& l : table)
+                expect(l.sheet, l.cell, "none");
+    }
     void expect(const char* sheetKey, const std::string& cell, const std::string& value) {
         expected.push_back(sheet(sheetKey) + "!" + cell + "=" + value);
     }
@@ -404,7 +410,21 @@ TEST_P(BarReport, SeismicShearOnlyDashesWhereNoCheckRan) {
     box("Barre2.Label87").setText("Rk,c");
     expect("shear", "F33", filled.at("Barre2.Text9"));
     expect("shear", "H33", "s:-");
-    dashes({tensionCells, seismicTensionCells, edgeCells, seismicEdgeCells});
+    dashes({tensionCells, seismicTensionCells});
+    empties({edgeCells, seismicEdgeCells});
+    expect("shear", "F62", it ? "s:Verifica non necessaria" : "s:Verification is not required");
+    // The steel's ratio box red: not satisfied, whatever its text.
+    box("Barre3.Text2").setBackColor(forms::colors::red);
+    box("Barre3.Text3").setBackColor(forms::colors::lightGreen);
+    expect("shear", "E13", "n:1");
+    expect("shear", "F13", it ? "s:non verificato" : "s:not satisfied");
+    expect("shear", "F42", it ? "s:verificato" : "s:satisfied");
+    expect("data", "B5", it ? "s:non verificato (verifiche in rosso)" : "s:not satisfied (checks in red)");
+    expect("data", "D4", "s:TR 029, TR 045");
+    for (const char* cell : {"F13", "F40", "F62", "F83"})
+        expect("tension", cell, "s:-");
+    for (const char* cell : {"E4", "E6"})
+        expect("interaction", cell, "s:-");
     for (const char* note : {"A41", "A63", "A84"})
         expect("tension", note, "none");
     expect("shear", "A63",

@@ -2,7 +2,9 @@
 """Reads back with openpyxl the rod and bar reports that the flows wrote through the windows, and
 compares them with the designs' hand-worked values: the plan chart at one scale, the pry-out cells
 and labels of what the pry-out took, the interaction's exponent, the message of a used-up lever
-arm, and every number a number cell."""
+arm, every number a number cell, each check's limit and verdict with the failing ones marked red,
+the design's verdict, the program, file, date and standards of the first sheet, the properties,
+footers and chart language."""
 import sys
 import unittest
 from pathlib import Path
@@ -10,7 +12,8 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import check_plan_chart, decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
+from report_checks import (check_plan_chart, check_report_frame, check_verdicts,  # noqa: E402
+                           decimals_of_the_other_notation, marked_red, numbers_stored_as_text)
 
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Trazione", "Taglio", "N+T"]
@@ -20,9 +23,28 @@ USED_UP = {"it": "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessional
            "en": "The tension (N^h_Sd >= N_Rd,s) leaves no bending capacity for the lever arm: V_Rd,s = 0"}
 
 
+TITLES = {"RapportoBF.xlsx": "Ancoranti con barre filettate - rapporto di calcolo",
+          "ReportTR.xlsx": "Threaded-rod anchors - design report",
+          "RapportoBA.xlsx": "Ancoraggi con barre ad aderenza migliorata - rapporto di calcolo",
+          "ReportPR.xlsx": "Bonded-bar anchors - design report"}
+# Every verdict of a check, by sheet and cell in the English report's words.
+SATISFIED = "satisfied"
+FAILS = "not satisfied"
+
+
 class DesignReport(unittest.TestCase):
-    def check(self, flow, name, sheets, cells):
-        wb = openpyxl.load_workbook(SAMPLES / flow / "rapporti" / name)
+    def check(self, flow, name, sheets, cells, verdicts=None):
+        path = SAMPLES / flow / "rapporti" / name
+        wb = openpyxl.load_workbook(path)
+        italian = sheets == ITALIAN
+        check_report_frame(self, path, italian, "Tenacor Design Software 3.0", TITLES[name])
+        found = check_verdicts(self, wb, italian, "B5")
+        data = wb[sheets[0]]
+        # The first sheet: the program and its version, the date of the flows' clock.
+        self.assertEqual(data["B2"].value, "Tenacor Design Software 3.0")
+        self.assertEqual(data["B4"].value, "5 marzo 2024" if italian else "5 March 2024")
+        for (sheet, cell), verdict in (verdicts or {}).items():
+            self.assertEqual(found.get(f"{sheet}!{cell}"), verdict, f"{flow} {sheet}!{cell}")
         self.assertEqual(wb.sheetnames, sheets)
         for (sheet, cell), value in cells.items():
             self.assertEqual(wb[sheet][cell].value, value, f"{flow} {sheet}!{cell}")
@@ -41,7 +63,16 @@ class DesignReport(unittest.TestCase):
             (shear, "D31"): 35.94, (shear, "D32"): 2, (shear, "D33"): 71.88, (shear, "D35"): 47.92,
             (shear, "A36"): "Taglio dell'ancorante determinante", (shear, "B36"): "VSd", (shear, "D36"): 60,
             (shear, "F33"): 35.94, (shear, "H33"): "-", (shear, "D42"): 1.25,
-            (tension, "D4"): "-", (inter, "C4"): "-", (inter, "D4"): "-"})
+            (tension, "D4"): "-", (inter, "C4"): "-", (inter, "D4"): "-",
+            # The tension and interaction sheets verify nothing; the edge is not required.
+            (tension, "F13"): "-", (inter, "E4"): "-", (data, "B3"): "non salvato", (data, "D4"): "TR 029",
+            (shear, "F62"): "Verifica non necessaria", (shear, "D45"): None},
+            {(shear, "F13"): SATISFIED, (shear, "F42"): FAILS})
+        # The pry-out's ratio 1,25 marked red with its verdict, against the limit beside it.
+        self.assertTrue(marked_red(wb[shear]["D42"]))
+        self.assertEqual(wb[shear]["E42"].value, 1)
+        self.assertEqual(wb[shear]["E42"].number_format, '"≤ "0')
+        self.assertFalse(marked_red(wb[shear]["D13"]))
         # The eccentricity as typed, "12,5" through the key filter: a number of one decimal.
         self.assertEqual(wb[data]["I16"].number_format, "0.0")
 
@@ -56,7 +87,8 @@ class DesignReport(unittest.TestCase):
             (shear, "D31"): 66.39, (shear, "D32"): 2, (shear, "F32"): "NRk,c", (shear, "H32"): "NRk,p",
             (shear, "F33"): "-", (shear, "H33"): 66.39, (shear, "D33"): 132.78, (shear, "D35"): 88.52,
             (shear, "A36"): "Taglio del gruppo", (shear, "B36"): "VgSd", (shear, "D36"): 4,
-            (shear, "D42"): 0.05, (tension, "D4"): "-"})
+            (shear, "D42"): 0.05, (tension, "D4"): "-", (data, "B5"): "verificato"},
+            {(shear, "F13"): SATISFIED, (shear, "F42"): SATISFIED})
 
     def test_pryout_of_the_governing_bar_in_english(self):
         data, tension, shear, inter = ENGLISH
@@ -67,7 +99,8 @@ class DesignReport(unittest.TestCase):
             (shear, "D24"): 20.11, (shear, "D25"): 263.04, (shear, "D26"): 341.33, (shear, "D31"): 15.5,
             (shear, "F33"): "-", (shear, "H33"): 15.5, (shear, "D33"): 31, (shear, "D35"): 20.67,
             (shear, "A36"): "Shear of the governing bar", (shear, "B36"): "VSd", (shear, "D36"): 10,
-            (shear, "D42"): 0.48, (tension, "D4"): "-"})
+            (shear, "D42"): 0.48, (tension, "D4"): "-"},
+            {(shear, "F42"): SATISFIED})
 
     def test_seismic_pryout_with_its_bond_strength_in_english(self):
         data, tension, shear, inter = ENGLISH
@@ -79,7 +112,9 @@ class DesignReport(unittest.TestCase):
             (shear, "D31"): 88.05, (shear, "H33"): 88.05, (shear, "D35"): 117.4, (shear, "D36"): 35,
             (shear, "D38"): 0.5, (shear, "D39"): 0.75, (shear, "D40"): 1, (shear, "D41"): 29.94,
             (shear, "D42"): 1.17, (shear, "F37"): "τRk,seis", (shear, "F38"): 4.42, (shear, "F39"): "MPa",
-            (shear, "H37"): "NRk,seis", (shear, "H38"): 59.87, (shear, "H39"): "kN"})
+            (shear, "H37"): "NRk,seis", (shear, "H38"): 59.87, (shear, "H39"): "kN",
+            (data, "D4"): "TR 029, TR 045"},
+            {(shear, "F42"): FAILS})
 
     def test_used_up_lever_arm_of_a_rod_in_italian(self):
         data, tension, shear, inter = ITALIAN
@@ -91,7 +126,11 @@ class DesignReport(unittest.TestCase):
             (data, "I15"): 30, (data, "I19"): 1.25,
             (tension, "D6"): 28, (tension, "D13"): 1.07,
             (shear, "D4"): 0, (shear, "D6"): 0, (shear, "D13"): "> 99", (shear, "A14"): USED_UP["it"],
-            (inter, "C2"): 2.55, (inter, "C4"): "> 99", (inter, "D4"): 1.5})
+            (inter, "C2"): 2.55, (inter, "C4"): "> 99", (inter, "D4"): 1.5},
+            # The steel's 1,07, the combined pull-out's 2,55, the steel shear without bound and the
+            # interaction fail.
+            {(tension, "F13"): FAILS, (tension, "F62"): FAILS, (shear, "F13"): FAILS, (inter, "E4"): FAILS})
+        self.assertTrue(marked_red(wb[shear]["D13"]))
         self.assertEqual(wb[data]["I19"].number_format, "0.00")
 
     def test_rods_in_the_compressed_zone_carry_nothing_in_italian(self):
@@ -102,7 +141,8 @@ class DesignReport(unittest.TestCase):
         self.check("rod_compressed_zone_it", "RapportoBF.xlsx", ITALIAN, {
             (data, "I22"): 35.71, (data, "I23"): 35.71,
             (tension, "D4"): 282, (tension, "D5"): 1.5, (tension, "D6"): 188, (tension, "D7"): 175.64,
-            (tension, "D13"): 0.93})
+            (tension, "D13"): 0.93},
+            {(tension, "F13"): SATISFIED})
 
     def test_interaction_and_pryout_of_the_group_in_english(self):
         data, tension, shear, inter = ENGLISH
@@ -113,7 +153,14 @@ class DesignReport(unittest.TestCase):
             (shear, "A36"): "Shear of the group", (shear, "B36"): "VgSd", (shear, "D36"): 5,
             (shear, "F33"): "-", (shear, "H33"): 21.2, (shear, "D33"): 42.4, (shear, "D35"): 28.27,
             (shear, "A14"): None,
-            (inter, "B4"): "βN^α + βV^α ≤ 1", (inter, "C4"): 1.15, (inter, "D4"): 1.5})
+            (inter, "B4"): "βN^α + βV^α ≤ 1", (inter, "C4"): 1.15, (inter, "D4"): 1.5,
+            (inter, "E6"): "-"},
+            # (10 / 11.78)^1.5 + (5 / 9.75)^1.5 = 1.15 fails; every single check is within its 1.
+            {(tension, "F13"): SATISFIED, (tension, "F40"): SATISFIED, (tension, "F62"): SATISFIED,
+             (tension, "F83"): SATISFIED, (shear, "F13"): SATISFIED, (shear, "F42"): SATISFIED,
+             (shear, "F62"): SATISFIED, (inter, "E4"): FAILS})
+        self.assertTrue(marked_red(wb[inter]["C4"]))
+        self.assertEqual(wb[data]["B5"].value, "not satisfied (checks in red)")
         self.assertEqual(wb[inter]["D4"].number_format, '"α = "General')
 
     def test_tall_member_drawn_tall(self):
@@ -143,7 +190,8 @@ class DesignReport(unittest.TestCase):
         self.check("bar_used_up_it", "RapportoBA.xlsx", ITALIAN, {
             (data, "B21"): "Fissaggio con strato non portante", (data, "I14"): 25, (data, "I17"): 1,
             (tension, "D6"): 20, (shear, "D4"): 0, (shear, "D6"): 0, (shear, "D13"): "> 99",
-            (shear, "A14"): USED_UP["it"]})
+            (shear, "A14"): USED_UP["it"]},
+            {(shear, "F13"): FAILS})
 
     def test_single_bar_in_english(self):
         data, tension, shear, inter = ENGLISH
@@ -151,7 +199,32 @@ class DesignReport(unittest.TestCase):
         # 0.27^1.5 + 0.45^1.5 = 0.44.
         self.check("bar_single_en", "ReportPR.xlsx", ENGLISH, {
             (shear, "A36"): "Shear of the group", (shear, "D36"): 4.2, (shear, "F33"): "-", (shear, "H33"): 33.78,
-            (shear, "D33"): 67.56, (shear, "D35"): 45.04, (inter, "C4"): 0.44, (inter, "D4"): 1.5})
+            (shear, "D33"): 67.56, (shear, "D35"): 45.04, (inter, "C4"): 0.44, (inter, "D4"): 1.5,
+            (data, "B5"): "satisfied"},
+            {(shear, "F42"): SATISFIED, (inter, "E4"): SATISFIED})
+
+    def test_a_design_that_passes_every_check_in_english(self):
+        data, tension, shear, inter = ENGLISH
+        # Steel 0.36, cone 0.67, combined pull-out 0.85 and splitting 0.38, each within its 1; no
+        # shear: the shear sheet and the interaction verify nothing.
+        wb = self.check("rod_passing_en", "ReportTR.xlsx", ENGLISH, {
+            (data, "B3"): "not saved", (data, "D4"): "TR 029", (data, "B5"): "satisfied",
+            (tension, "D13"): 0.36, (tension, "E13"): 1, (tension, "D40"): 0.67, (tension, "D62"): 0.85,
+            (tension, "D83"): 0.38, (shear, "F13"): "-", (shear, "E13"): "-", (inter, "E4"): "-"},
+            {(tension, "F13"): SATISFIED, (tension, "F40"): SATISFIED, (tension, "F62"): SATISFIED,
+             (tension, "F83"): SATISFIED})
+        for cell in ["D13", "F13", "D62", "F62"]:
+            self.assertFalse(marked_red(wb[tension][cell]), cell)
+
+    def test_a_saved_bar_design_that_passes_in_italian(self):
+        data, tension, shear, inter = ITALIAN
+        # Steel 0,25, cone 0,19, shear steel 0,45, interaction 0,44; the report names the file the
+        # design was saved to.
+        self.check("bar_single_it", "RapportoBA.xlsx", ITALIAN, {
+            (data, "B3"): "barra-singola.ternuBA", (data, "D4"): "TR 029", (data, "B5"): "verificato",
+            (tension, "D13"): 0.25, (tension, "D40"): 0.19, (shear, "D13"): 0.45, (inter, "C4"): 0.44},
+            {(tension, "F13"): SATISFIED, (tension, "F40"): SATISFIED, (shear, "F13"): SATISFIED,
+             (inter, "E4"): SATISFIED})
 
 
 if __name__ == "__main__":

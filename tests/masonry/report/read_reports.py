@@ -10,7 +10,8 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import check_plan_chart, decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
+from report_checks import (check_plan_chart, check_report_frame, check_verdicts,  # noqa: E402
+                           decimals_of_the_other_notation, marked_red, numbers_stored_as_text)
 
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Trazione", "Taglio", "N+T"]
@@ -39,12 +40,31 @@ DATA = {"D8": 73, "D9": 1700, "D11": 120, "D12": 240, "D13": 60, "C14": "No",
         "B112": None, "C112": None, "B115": None, "C115": None}
 
 
+TITLES = {"RapportoM.xlsx": "Ancoranti in muratura - rapporto di calcolo",
+          "ReportB.xlsx": "Anchors in masonry - design report"}
+PROGRAM = "Tenacor Design Software - Muratura 3.0"
+SATISFIED, FAILS = "satisfied", "not satisfied"
+
+
 def book(script, name):
-    return openpyxl.load_workbook(SAMPLES / script / "rapporti" / name)
+    path = SAMPLES / script / "rapporti" / name
+    wb = openpyxl.load_workbook(path)
+    wb.report_path = path
+    return wb
 
 
 class MasonryReport(unittest.TestCase):
-    def check(self, wb, sheets, cells):
+    def check(self, wb, sheets, cells, verdicts=None):
+        italian = sheets == ITALIAN
+        check_report_frame(self, wb.report_path, italian, PROGRAM, TITLES[wb.report_path.name])
+        found = check_verdicts(self, wb, italian, "B5")
+        for (sheet, cell), verdict in (verdicts or {}).items():
+            self.assertEqual(found.get(f"{sheet}!{cell}"), verdict, f"{sheet}!{cell}")
+        data = wb[sheets[0]]
+        self.assertEqual(data["B2"].value, PROGRAM)
+        self.assertEqual(data["B3"].value, getattr(wb, "project_file", "non salvato" if italian else "not saved"))
+        self.assertEqual(data["B4"].value, "5 marzo 2024" if italian else "5 March 2024")
+        self.assertEqual(data["D4"].value, "ETAG 029 Annex C")
         self.assertEqual(wb.sheetnames, sheets)
         self.assertEqual(wb.active.title, sheets[0])
         for ws in wb.worksheets:
@@ -59,6 +79,8 @@ class MasonryReport(unittest.TestCase):
 
     def test_tension_only_in_italian(self):
         wb = book("tension_only_it", "RapportoM.xlsx")
+        # The file the design was saved to before the export.
+        wb.project_file = "muro.MurTernu"
         data, tension, shear, combined = ITALIAN
         cells = {(data, c): v for c, v in DATA.items()}
         cells.update({(data, "C7"): "''Mattone pieno''", (data, "C10"): "Tessitura a cortina",
@@ -68,8 +90,12 @@ class MasonryReport(unittest.TestCase):
         cells.update({(tension, c): v for c, v in TENSION.items()})
         # No shear: every cell of the shear and combined sheets "-".
         cells.update({(shear, c): "-" for c in SHEAR_CELLS})
-        cells.update({(combined, c): "-" for c in ["C2", "C3", "C4", "C5", "C6"]})
-        self.check(wb, ITALIAN, cells)
+        cells.update({(combined, c): "-" for c in ["C2", "C3", "C4", "C5", "C6", "D4"]})
+        cells.update({(tension, "E8"): 1, (shear, "F8"): "-"})
+        # The steel's 0,63 within its 1, the pull-out of the brick's 5,21 beyond it.
+        self.check(wb, ITALIAN, cells, {(tension, "F8"): SATISFIED, (tension, "F41"): FAILS})
+        self.assertTrue(marked_red(wb[tension]["D41"]))
+        self.assertFalse(marked_red(wb[tension]["D8"]))
         self.assertEqual(wb[tension]["D4"].number_format, "0.00")
         # Cells that no report writes keep the template's content.
         self.assertEqual(wb[data]["B101"].value, "x")
@@ -91,8 +117,9 @@ class MasonryReport(unittest.TestCase):
         cells.update({(shear, "D4"): 9, (shear, "D5"): 1.25, (shear, "D6"): 7.2, (shear, "D7"): 0.5,
                       (shear, "D8"): 0.07, (shear, "D15"): 2.5, (shear, "D42"): 2.5, (shear, "D40"): 0,
                       (shear, "D43"): 2.3, (shear, "D44"): 1, (shear, "D45"): 0.43})
-        # No edges: the brick edge needs no check, and its heading names none.
-        cells.update({(shear, c): "-" for c in SHEAR_EDGE})
+        # No edges: the brick edge needs no check, which says so, and its heading names none.
+        cells.update({(shear, c): None for c in SHEAR_EDGE})
+        cells.update({(shear, "F34"): "Verification is not required", (shear, "E34"): None})
         cells.update({(shear, "A22"): "Edge failure"})
         # s2 200 is at or beyond s_cr,N = s_cr,V = 160: the two rows act apart (alpha_g 2) and the
         # brick checks take the loads of all four rods. The top row carries 15 of the 20 kN of
@@ -109,7 +136,11 @@ class MasonryReport(unittest.TestCase):
         cells.update({(combined, "B5"): "lim", (combined, "C5"): 1.2})
         # The pushing out of one brick takes half the bed joint, A_o / 2 = 144 cm², and says so.
         cells.update({(shear, "A38"): "Half the area Ao", (shear, "B38"): "Ao/2", (shear, "D38"): 144})
-        self.check(wb, ENGLISH, cells)
+        # Steel 0.63 and 0.07, pushing out 0.43 within 1; pull-out 12.5, breakout 25.32, pull-out of
+        # the brick 5.21 and the local brick 1.67 beyond it, and the sum 26.98 beyond its 1.2.
+        self.check(wb, ENGLISH, cells, {
+            (tension, "F8"): SATISFIED, (tension, "F17"): FAILS, (tension, "F29"): FAILS, (tension, "F41"): FAILS,
+            (shear, "F8"): SATISFIED, (shear, "F18"): FAILS, (shear, "F45"): SATISFIED, (combined, "D4"): FAILS})
         self.assertEqual(wb[combined]["C5"].number_format, "0.0")
         for cell in SHEAR_PUSH:
             self.assertIsInstance(wb[shear][cell].value, (int, float), cell)
@@ -126,7 +157,8 @@ class MasonryReport(unittest.TestCase):
                  # The message line of the window, under the steel row it explains.
                  (shear, "A9"): "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di "
                                 "leva: V_Rd,s = 0"}
-        self.check(wb, ITALIAN, cells)
+        self.check(wb, ITALIAN, cells, {(tension, "F29"): FAILS, (shear, "F8"): FAILS, (combined, "D4"): FAILS})
+        self.assertTrue(marked_red(wb[shear]["D8"]))
 
     def test_edge_and_typed_decimals_in_italian(self):
         wb = book("edge_c2_it", "RapportoM.xlsx")
@@ -151,8 +183,8 @@ class MasonryReport(unittest.TestCase):
         cells = {(data, "I9"): 100, (data, "I15"): 50, (shear, "A22"): "Edge failure c2",
                  (shear, "A27"): "Edge distance", (shear, "B27"): "dmin", (shear, "D27"): 50,
                  (shear, "D23"): 0.25, (shear, "D28"): 3.39, (shear, "D32"): 1.36, (shear, "D33"): 1,
-                 (shear, "D34"): 0.74}
-        self.check(wb, ENGLISH, cells)
+                 (shear, "D34"): 0.74, (data, "B5"): "satisfied"}
+        self.check(wb, ENGLISH, cells, {(shear, "F34"): SATISFIED})
 
     def test_upper_edge_in_english(self):
         wb = book("edge_top_en", "ReportB.xlsx")
@@ -166,7 +198,8 @@ class MasonryReport(unittest.TestCase):
                  (shear, "D28"): 1.42, (shear, "D30"): 1, (shear, "D32"): 0.57, (shear, "D33"): 0.8,
                  (shear, "D34"): 1.4, (combined, "C2"): 0.1, (combined, "C3"): 1.4, (combined, "C4"): 1.5,
                  (combined, "C5"): 1}
-        self.check(wb, ENGLISH, cells)
+        # The edge's 1.40 beyond 1, the pull-out's 0.10 within it, the sum 1.50 beyond its 1.0.
+        self.check(wb, ENGLISH, cells, {(shear, "F34"): FAILS, (tension, "F17"): SATISFIED, (combined, "D4"): FAILS})
 
     def test_confined_edges_in_the_report_of_another_language_code(self):
         wb = book("other_language", "ReportB.xlsx")
@@ -182,9 +215,11 @@ class MasonryReport(unittest.TestCase):
         # No tension: "-" on the tension sheet, sigma_d included.
         cells.update({(tension, c): "-" for c in TENSION_CELLS})
         # Both edges confined: neither the brick edge nor the pushing out needs a check.
-        cells.update({(shear, c): "-" for c in SHEAR_EDGE + SHEAR_PUSH})
+        cells.update({(shear, c): None for c in SHEAR_EDGE + SHEAR_PUSH})
+        cells.update({(shear, "F34"): "Verification is not required", (shear, "F45"): "Verification is not required"})
         cells.update({(combined, c): "-" for c in ["C2", "C3", "C4", "C5", "C6"]})
-        self.check(wb, ENGLISH, cells)
+        # 1 kN on each rod against V_Rd,s 7.2: 0.14.
+        self.check(wb, ENGLISH, cells, {(shear, "F8"): SATISFIED})
         for cell in ["B108", "C108", "B109", "C109"]:
             self.assertIsInstance(wb[data][cell].value, float, cell)
 

@@ -3,8 +3,10 @@
 #include "largest_template.h"
 #include "platform/headless/headless_services.h"
 #include "platform/workbook/chart_plane.h"
+#include "platform/workbook/document_parts.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_viewer.h"
+#include "platform/workbook/writer_refusal.h"
 #include "platform/workbook/zip_package.h"
 
 #include <fstream>
@@ -564,8 +566,8 @@ TEST(Workbook, ARefusalOfTheFileWriterStopsTheSaveNamingTheTemplate) {
         const char* italian;
     } cases[] = {
         {longText,
-         "the template /modelli/RapportoBF.json, sheet \"Dati\", cell D7: String exceeds Excel's limit of "
-         "32,767 characters.",
+         "the template /modelli/RapportoBF.json, sheet \"Dati\", cell D7: the text exceeds the 32767 "
+         "characters a cell holds",
          "il modello /modelli/RapportoBF.json, foglio \"Dati\", cella D7: il testo supera i 32767 caratteri "
          "che una "
          "cella contiene."},
@@ -607,4 +609,68 @@ TEST(WorkbookViewer, NamesTheSavedFileWhenNoProgramStarts) {
     EXPECT_TRUE(wb::showWorkbook(services, missing).ok());
     ASSERT_EQ(services.shellCalls().size(), 2u);
     EXPECT_EQ(services.shellCalls()[1].target, missing.string());
+}
+
+// A template that is no template is refused in the user's language with what is wrong: the JSON
+// reader's own words are English, and a list reads without an error of its own.
+TEST(WorkbookTemplate, SaysWhatIsWrongInEitherLanguage) {
+    const struct {
+        const char* json;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {"[]", "il file contiene un elenco [...], non un modello del rapporto (un oggetto {...})",
+         "the file holds a list [...], not a report template (an object {...})"},
+        {"{", "JSON: un oggetto non chiuso da \"}\" alla posizione 1",
+         "JSON: an object not closed by \"}\" at offset 1"},
+        {R"({"sheets" []})", "JSON: manca \":\" dopo un nome", "JSON: a \":\" is missing after a name"},
+        {R"({"sheets": [} )", "JSON: ", "JSON: "},
+        {R"({"a": "b"} x)", "JSON: altro testo dopo la fine", "JSON: more text after its end"},
+        {R"({"sheets": [{"name": "A", "page": {"scale": 5}}]})",
+         "la scala di stampa è una percentuale da 10 a 400",
+         "the print scale is a percentage from 10 to 400"},
+    };
+    for (const auto& c : cases) {
+        const auto layout = wb::parseTemplate(c.json, "modello.json");
+        ASSERT_FALSE(layout.ok()) << c.json;
+        const wb::Error& e = layout.error();
+        EXPECT_NE(e.italian.find(c.italian), std::string::npos) << e.italian;
+        EXPECT_NE(e.english.find(c.english), std::string::npos) << e.english;
+        EXPECT_NE(e.italian.find("Il modello del rapporto non è utilizzabile:\nmodello.json"),
+                  std::string::npos);
+        EXPECT_NE(e.italian, e.english);
+        for (const char* english : {"occurred", "unterminated", "missing", "illegal", "garbage"})
+            EXPECT_EQ(e.italian.find(english), std::string::npos) << e.italian;
+    }
+}
+
+// Whatever the file's writer refuses is said in both languages in our own words.
+TEST(WriterRefusal, EveryRefusalHasItsReasonInBothLanguages) {
+    for (int code = LXW_NO_ERROR + 1; code < LXW_MAX_ERRNO; ++code) {
+        const auto error = static_cast<lxw_error>(code);
+        const wb::Message reason = wb::refusalReason(error);
+        EXPECT_FALSE(reason.italian.empty()) << code;
+        EXPECT_NE(reason.italian, reason.english) << code;
+        EXPECT_EQ(reason.italian.find(lxw_strerror(error)), std::string::npos) << reason.italian;
+    }
+}
+
+// The parts of a saved file that name the program that wrote it and the language of its charts.
+TEST(DocumentParts, NameTheProgramAndTheLanguage) {
+    const std::string app =
+        "<Properties><Application>Microsoft Excel</Application><DocSecurity>0</DocSecurity>"
+        "<AppVersion>12.0000</AppVersion></Properties>";
+    EXPECT_EQ(wb::withApplication(app, "Tenacor Design Software 3.0 - R&S", "3.0"),
+              "<Properties><Application>Tenacor Design Software 3.0 - R&amp;S</Application>"
+              "<DocSecurity>0</DocSecurity><AppVersion>3.0000</AppVersion></Properties>");
+    EXPECT_EQ(wb::withApplication(app, "T", "12.34"),
+              "<Properties><Application>T</Application><DocSecurity>0</DocSecurity>"
+              "<AppVersion>12.0034</AppVersion></Properties>");
+    // A version of another form leaves the writer's.
+    EXPECT_NE(wb::withApplication(app, "T", "3.0-rc1")->find("<AppVersion>12.0000</AppVersion>"),
+              std::string::npos);
+    EXPECT_FALSE(wb::withApplication("<Properties/>", "T", "3.0"));
+    EXPECT_EQ(wb::withChartLanguage(R"(<c:chartSpace><c:lang val="en-US"/><c:chart/>)", "it-IT"),
+              R"(<c:chartSpace><c:lang val="it-IT"/><c:chart/>)");
+    EXPECT_FALSE(wb::withChartLanguage("<c:chartSpace/>", "it-IT"));
 }

@@ -9,19 +9,35 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import decimals_of_the_other_notation, numbers_stored_as_text  # noqa: E402
+from report_checks import (check_report_frame, check_verdicts, decimals_of_the_other_notation,  # noqa: E402
+                           numbers_stored_as_text)
 
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Risultati armatura superiore", "Risultati armatura inferiore"]
 ENGLISH = ["Data", "Top reinforcement results", "Bottom reinforcement results"]
 
 
+TITLES = {True: "Riprese di getto con barre post-installate - rapporto di calcolo",
+          False: "Post-installed rebar connections - design report"}
+PROGRAM = "Tenacor Design Software - Rebar 3.0"
+
+
 def book(script, name):
-    return openpyxl.load_workbook(SAMPLES / script / "rapporti" / name)
+    path = SAMPLES / script / "rapporti" / name
+    wb = openpyxl.load_workbook(path)
+    wb.report_path = path
+    return wb
 
 
 class RebarReport(unittest.TestCase):
     def check(self, wb, sheets, cells):
+        italian = sheets == ITALIAN
+        check_report_frame(self, wb.report_path, italian, PROGRAM, TITLES[italian])
+        self.verdicts = check_verdicts(self, wb, italian, "B6")
+        data = wb[sheets[0]]
+        self.assertEqual(data["B2"].value, PROGRAM)
+        self.assertEqual(data["B4"].value, "5 marzo 2024" if italian else "5 March 2024")
+        self.assertEqual(data["B5"].value, "EN 1992-1-1, TR 023")
         self.assertEqual(wb.sheetnames, sheets)
         self.assertEqual(wb.active.title, sheets[0])
         for ws in wb.worksheets:
@@ -58,7 +74,17 @@ class RebarReport(unittest.TestCase):
             (top, "D21"): 15, (top, "D23"): "-", (top, "I3"): 205.32, (top, "I5"): 363.08, (top, "H6"): "Buona",
             (top, "I17"): "-", (top, "I18"): 502, (top, "I21"): 5, (top, "I16"): None,
             (bottom, "D3"): -6.07, (bottom, "D4"): 13.96, (bottom, "D6"): 10.73, (bottom, "I3"): -20.14,
-            (bottom, "I5"): 35.62, (bottom, "I21"): 5, (bottom, "D10"): "-"})
+            (bottom, "I5"): 35.62, (bottom, "I21"): 5, (bottom, "D10"): "-",
+            # The file the flow opened; each layer's depth against l_max 1200 and its cover of 45
+            # against the least that drilling with an aid asks of it, 30 + 0,02 l_v (TR 023): 30 +
+            # 0,02 x 502 = 40,04 on top, 30 + 0,02 x 230 = 34,60 below.
+            (data, "B3"): "joint.RebarITATernu", (data, "B6"): "verificato",
+            (top, "I26"): 502, (top, "J26"): 1200, (top, "K26"): "verificato",
+            (top, "I27"): 45, (top, "J27"): 40.04, (top, "K27"): "verificato",
+            (bottom, "I26"): 230, (bottom, "J26"): 1200, (bottom, "I27"): 45, (bottom, "J27"): 34.6,
+            (bottom, "K27"): "verificato"})
+        self.assertEqual(wb[top]["J26"].number_format, '"≤ "0')
+        self.assertEqual(wb[top]["J27"].number_format, '"≥ "0.00')
         self.assertEqual(wb[top]["D3"].number_format, "0.00")
         # The template's own captions stay.
         self.assertEqual(wb[data]["G7"].value, "Tipo di applicazione")
@@ -128,7 +154,13 @@ class RebarReport(unittest.TestCase):
             (data, "K14"): 200, (data, "K18"): 200,
             (data, "K20"): 800, (data, "K22"): "Bottom", (data, "K24"): "Good", (data, "K30"): "Poor",
             (data, "K27"): 60, (data, "K31"): 10, (data, "K33"): 60, (top, "C7"): "Good", (bottom, "C7"): "Poor",
-            (top, "F22"): "Total bond resistance", (bottom, "F22"): "Total bond resistance"})
+            (top, "F22"): "Total bond resistance", (bottom, "F22"): "Total bond resistance",
+            # Drilled without an aid, the least cover is 30 + 0.06 l_v (TR 023): 30 + 0.06 x 386.54
+            # = 53.19 on top, 30 + 0.06 x 230 = 43.80 below, both under the 60 typed.
+            (data, "B3"): "not saved", (data, "B6"): "satisfied",
+            (top, "I26"): 386.54, (top, "J26"): 1200, (top, "K26"): "satisfied",
+            (top, "I27"): 60, (top, "J27"): 53.19, (top, "K27"): "satisfied",
+            (bottom, "I26"): 230, (bottom, "J26"): 1000, (bottom, "J27"): 43.8, (bottom, "K27"): "satisfied"})
 
     def test_end_anchorage_at_the_ultimate_limit_state_in_english(self):
         wb = book("anchorage_uls_en", "ReportRebar.xlsx")
