@@ -15,8 +15,6 @@ namespace tenacor::designer {
 forms::ProgramEntry programEntry() {
     return {"designer",
             [](forms::Program& program) {
-                // Windows of subsystems still to come first, so that the real ones replace them.
-                shell::definePlaceholderWindows(program);
                 shell::defineWindows(program);
                 results::defineWindows(program);
                 bars::defineWindows(program);

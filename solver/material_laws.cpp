@@ -12,8 +12,8 @@ bool is_law(const MaterialRow& law, double type) {
     return law.type() == type;
 }
 
-// Parabola of the parabola-rectangle law with its fixed coefficients (peak strain 0.002, strain in
-// per mille inside the bracket): fcd * 1000 eps (1 - 250 eps).
+// Parabola of the parabola-rectangle law, EN 1992-1-1 (3.17) sigma_c = fcd [1 - (1 - eps / eps_c2)^n]
+// with n = 2 and eps_c2 = 0.002 fixed: fcd * 1000 eps (1 - 250 eps).
 double parabola(double fcd, double strain) {
     return fcd * 1000.0 * strain * (1.0 - 250.0 * strain);
 }

@@ -6,9 +6,6 @@
 namespace tenacor::designer::shell {
 
 void defineWindows(forms::Program& program);
-// Plain stand-ins for the windows of the design subsystems that are not built yet, so that the
-// front can load, hide and unload them by name.
-void definePlaceholderWindows(forms::Program& program);
 // The start-up of the program: the start page.
 void start(forms::Program& program);
 

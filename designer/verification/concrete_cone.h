@@ -73,8 +73,9 @@ struct ConeValues {
 Computed<ConeValues> concreteCone(const ConeInput& in);
 Computed<ConeValues> splitting(const ConeInput& in, const SplittingThickness& thickness);
 
-// Seismic design resistance: R_d alpha_gap alpha_seis alpha_N,seis (alpha_V,seis in shear),
-// each factor as its box shows it; a factor that is missing makes it not computable.
+// TR 045 5.6 seismic design resistance: R_d,seis = alpha_gap alpha_seis alpha_N,seis R_d
+// (alpha_V,seis in shear), each factor as its box shows it; a factor that is missing makes it not
+// computable.
 Computed<double> seismicResistance(double R_d, std::optional<double> alpha_gap,
                                    std::optional<double> alpha_seis, std::optional<double> alpha_X_seis);
 

@@ -10,10 +10,8 @@
 #include "masonry/input/value_limits.h"
 #include "masonry/results/edge_captions.h"
 #include "masonry/results/results_windows.h"
-#include "report_command.h"
-#ifdef TENACOR_MASONRY_KERNEL
 #include "masonry/verification/masonry_verification.h"
-#endif
+#include "report_command.h"
 
 #include <cmath>
 #include <optional>
@@ -34,7 +32,6 @@ constexpr const char* attenzione_en =
     "              Caution! It is necessary to complete all                                              "
     "required boxes.";
 
-#ifdef TENACOR_MASONRY_KERNEL
 namespace v = verification;
 
 // The edge that the brick-edge check looked at, by the symbol of its distance box.
@@ -351,8 +348,6 @@ private:
     mutable std::vector<common::CheckRatio> verifiche_;
 };
 
-#endif
-
 void nascondi_dettagli(Program& program) {
     for (const char* name : {"Ancoraggi44", "Ancoraggi22", "Ancoraggi88", "Soll"})
         program.form(name).hide();
@@ -389,14 +384,6 @@ RunOutcome calcola_muratura(Program& program) {
     m.controlla_c(m.c4);
     m.controlla_h();
 
-#ifndef TENACOR_MASONRY_KERNEL
-    // The seam of the verification kernel: without it no result can be computed.
-    input::azzera_risultati_muratura(program);
-    common::showWarning(program, "Il calcolo della verifica non è disponibile.",
-                        "The verification is not available.");
-    nascondi_dettagli(program);
-    return RunOutcome::stopped;
-#else
     const v::VerificationOutcome esito = v::verifyMasonryAnchorage(readInput(m));
     if (const auto* stop = std::get_if<v::Stop>(&esito)) {
         // Nothing of a run that could not be completed stays on show.
@@ -415,7 +402,6 @@ RunOutcome calcola_muratura(Program& program) {
     m.Command2.setVisible(true);
     nascondi_dettagli(program);
     return RunOutcome::completed;
-#endif
 }
 
 std::string firstBoxToComplete(Program& program) {

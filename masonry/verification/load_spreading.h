@@ -1,6 +1,7 @@
-// Linear spreading of the design actions over one, two or four anchors: the axial force in equal
-// parts plus one couple per bending moment, the shears in equal parts plus a torsion share
-// proportional to the distance from the centroid of the group.
+// Linear spreading of the design actions over one, two or four anchors under a rigid fixture
+// (ETAG 029 Annex C, as ETAG 001 Annex C 4.2): the axial force in equal parts plus one couple per
+// bending moment, the shears in equal parts plus a torsion share proportional to the distance from
+// the centroid of the group.
 #pragma once
 
 #include "masonry/verification/verification_input.h"

@@ -8,7 +8,8 @@
 
 namespace tenacor::masonry::verification {
 
-// Partial factor of masonry, the same for every unit, diameter and check.
+// ETAG 029 Annex C, partial factor gamma_Mm of masonry failure, the same for every unit, diameter
+// and check.
 inline constexpr double gamma_Mm = 2.5;
 
 struct UnitRecord {
@@ -65,7 +66,8 @@ inline constexpr UnitResistanceRecord unitResistanceRecords[unitTypeCount] = {
     {UnitType::porotherm25, {2, 2, 2.5}},     {UnitType::hlzB1Nf, {3, 4, 4}},
 };
 
-// kN: N_Rk,p = N_Rk,b = V_Rk,b of one anchor.
+// kN, ETAG 029 Annex C pull-out, brick breakout and local brick failure of one anchor (values of
+// the certification): N_Rk,p = N_Rk,b = V_Rk,b.
 double unitResistance(UnitType type, RodDiameter d);
 
 // Characteristic spacings and edge distances, mm.
@@ -83,7 +85,8 @@ CharacteristicDistances characteristicDistances(UnitType type, UnitPosition posi
 // mm, drill-hole diameter: larger in the units with holes.
 double d0(RodDiameter d, UnitType type);
 
-// N/mm², initial shear strength of the masonry by mortar class.
+// N/mm², initial shear strength f_vk0 of the masonry by mortar class (ETAG 029 Annex C, pull-out
+// and pushing out of one brick).
 double f_vk0(UnitType type, MortarClass mortar);
 
 inline constexpr double millimetres(RodDiameter d) {

@@ -27,26 +27,30 @@ inline constexpr RodSteelRecord rodSteelRecords[] = {
 
 const RodSteelRecord& rodSteelRecord(RodDiameter d, SteelClass steel);
 
-// Partial factor of steel in tension: 1.5 for the carbon steels, 1.9 for A4-70.
+// ETAG 029 Annex C, partial factor gamma_Ms of steel in tension: 1.5 for the carbon steels, 1.9
+// for A4-70.
 double gamma_Ms(SteelClass steel);
-// Partial factor of steel in shear: 1.25 for the carbon steels, 1.56 for A4-70.
+// ETAG 029 Annex C, partial factor gamma_Ms,V of steel in shear: 1.25 for the carbon steels, 1.56
+// for A4-70.
 double gamma_Ms_V(SteelClass steel);
 
-// kN
+// kN, ETAG 029 Annex C steel failure in tension: N_Rd,s = N_Rk,s / gamma_Ms.
 double N_Rd_s(double NRks, double gamma_Ms);
 
-// Whether the shear acts with a lever arm: always over a non-bearing layer; over a bearing layer
-// only when e1 exceeds half the rod diameter.
+// ETAG 029 Annex C (as ETAG 001 Annex C 4.2.2.4), whether the shear acts with a lever arm: always
+// over a non-bearing layer; over a bearing layer only when e1 exceeds half the rod diameter.
 bool shearWithLeverArm(LeverArmCase leverCase, double d, double e1);
 
-// Nm: bending resistance left by the tension N_Sd on the rod, M0_Rk,s (1 - N_Sd / N_Rd,s), never
-// below 0. N_Sd below 0 (no tension) leaves M0_Rk,s.
+// Nm, ETAG 029 Annex C (as ETAG 001 Annex C 5.2.3.2 b): bending resistance left by the tension N_Sd
+// on the rod, M_Rk,s = M0_Rk,s (1 - N_Sd / N_Rd,s), never below 0. N_Sd below 0 (no tension)
+// leaves M0_Rk,s.
 double M_Rk_s(double M0_Rk_s, double N_Sd, double N_Rd_s);
 
-// kN: steel shear with lever arm, alpha_M M_Rk,s / l with the lever l = 0.5 d + e1 (Nm / mm = kN).
+// kN, ETAG 029 Annex C (as ETAG 001 Annex C 5.2.3.2 b): steel shear with lever arm,
+// V_Rk,s = alpha_M M_Rk,s / l with the lever l = 0.5 d + e1 (Nm / mm = kN).
 double V_Rk_s_leverArm(double alpha_M, double M_Rk_s, double d, double e1);
 
-// kN
+// kN, ETAG 029 Annex C steel failure in shear: V_Rd,s = V_Rk,s / gamma_Ms,V.
 double V_Rd_s(double VRks, double gamma_Ms_V);
 
 } // namespace tenacor::masonry::verification

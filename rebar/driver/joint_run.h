@@ -1,5 +1,5 @@
-// The seam between "Calcola" and the calculation kernel: reads the boxes once, runs the joint and
-// writes every result box, or ends the run with its message and every result cleared.
+// "Calcola" on the calculation kernel: reads the boxes once, runs the joint and writes every result
+// box, or ends the run with its message and every result cleared.
 #pragma once
 
 #include "rebar/input/riprese1.h"

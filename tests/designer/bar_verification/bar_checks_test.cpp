@@ -92,13 +92,22 @@ TEST(BarChecks, TensionRowsTakeTheirForces) {
 TEST(BarChecks, SeismicRunShowsTheSeismicResistances) {
     BarGroup g = twoBars();
     g.seismic = true;
-    const auto t = barTensionChecks(g, certification(), tensionLoads(), true);
-    ASSERT_TRUE(t.ok());
-    EXPECT_NEAR(*t->steel.R_d_seis, r2(44.43 * 0.85), tol);
-    EXPECT_NEAR(*t->steel.row.resistance, r2(44.43 * 0.85), tol);
-    EXPECT_NEAR(*t->coneRow.row.resistance, r2(t->cone.N_Rd * 0.85), tol);
-    // A seismic factor that is missing stops the run: never the plain resistance instead.
+    // Factors none of which is 1, so that each one counts: alpha_gap 0,90, alpha_seis 0,75,
+    // alpha_N,seis 0,80, together 0,54. Steel: 44,43 x 0,54 = 23,9922, shown 23,99. Cone: 36,00 x
+    // 1.200 / 900 x 0,90 (psi_s,N = 0,7 + 0,3 x 100 / 150) = 43,20, / 1,5 = 28,80, x 0,54 = 15,552,
+    // shown 15,55.
     BarCertification cert = certification();
+    cert.steelN = cert.coneN = SeismicFactors{0.90, 0.75, 0.80};
+    const auto t = barTensionChecks(g, cert, tensionLoads(), true);
+    ASSERT_TRUE(t.ok());
+    EXPECT_NEAR(t->steel.R_d, 44.43, tol);
+    EXPECT_NEAR(*t->steel.R_d_seis, 23.99, tol);
+    EXPECT_NEAR(*t->steel.row.resistance, 23.99, tol);
+    EXPECT_NEAR(t->cone.N_Rd, 28.80, tol);
+    EXPECT_NEAR(*t->coneRow.row.resistance, 15.55, tol);
+    EXPECT_NEAR(*t->coneRow.ratio, 40 / 15.55, tol);
+    // A seismic factor that is missing stops the run: never the plain resistance instead.
+    cert = certification();
     cert.combinedN.alpha_seis.reset();
     const auto missingFactor = barTensionChecks(g, cert, tensionLoads(), true);
     ASSERT_FALSE(missingFactor.ok());

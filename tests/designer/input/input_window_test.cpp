@@ -463,6 +463,8 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
     w.h.setText("300");
     w.control("Text14").setText("250");
     w.messaggio_verifica.setCaption("avviso");
+    // No design window opens Help19: a plain window of that name stands for it.
+    program.define("Help19", [](forms::Program& p) { return std::make_unique<forms::Form>(p, "Help19"); });
     for (const char* window : {"Ancoraggi2", "Ancoraggi8", "vertici", "Help1", "Help18", "Help19", "Help1EN"})
         program.form(window).show();
 

@@ -153,11 +153,28 @@ TEST(ConcreteCone, WhatIsMissingIsNamedNeverAZero) {
     EXPECT_EQ(errorText(missing("c_cr,N"), true), "Verifica non calcolabile: manca il valore di c_cr,N");
 }
 
+// R_d,seis = alpha_gap alpha_seis alpha_X,seis R_d (TR 045), worked by hand; in every case but the
+// first no factor is 1, so that leaving any one out changes the figure.
+TEST(ConcreteCone, SeismicResistanceTakesEveryFactor) {
+    const struct {
+        double R_d, alpha_gap, alpha_seis, alpha_X_seis, R_d_seis;
+    } cases[] = {
+        {14.94, 1, 0.85, 1, 12.70},       // 14,94 x 0,85 = 12,699
+        {20.00, 0.5, 0.75, 0.8, 6.00},    // gap not filled, group: 20,00 x 0,5 x 0,75 x 0,8 = 6,00
+        {12.34, 0.5, 0.85, 0.7, 3.67},    // 12,34 x 0,5 = 6,17, x 0,85 = 5,2445, x 0,7 = 3,67115
+        {35.00, 0.5, 0.85, 0.9, 13.39},   // 35,00 x 0,5 = 17,50, x 0,85 = 14,875, x 0,9 = 13,3875
+        {28.80, 0.90, 0.75, 0.80, 15.55}, // 28,80 x 0,54 = 15,552
+    };
+    for (const auto& k : cases) {
+        const auto seismic = seismicResistance(k.R_d, k.alpha_gap, k.alpha_seis, k.alpha_X_seis);
+        ASSERT_TRUE(seismic.ok());
+        EXPECT_NEAR(seismic.value(), k.R_d_seis, tol) << k.R_d;
+    }
+}
+
 TEST(ConcreteCone, SeismicResistanceNeedsEveryFactor) {
-    const auto seismic = seismicResistance(14.94, 1, 0.85, 1);
-    ASSERT_TRUE(seismic.ok());
-    EXPECT_NEAR(seismic.value(), r2(14.94 * 0.85), tol);
     EXPECT_FALSE(seismicResistance(14.94, std::nullopt, 0.85, 1).ok());
+    EXPECT_FALSE(seismicResistance(14.94, 0.5, std::nullopt, 1).ok());
     EXPECT_FALSE(seismicResistance(14.94, 0.5, 0.85, std::nullopt).ok());
 }
 

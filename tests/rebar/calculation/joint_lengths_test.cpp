@@ -1,7 +1,8 @@
 // Every length and force row of a run against a computation of its own from EN 1992-1-1 8.4 to
 // 8.7, TR 023 and the product rules, over joints that reach every clip: the three terms of l_b,min
-// and l_0,min, the compression rule and column, the alpha clips and the floor of alpha2 alpha3 alpha5, the
-// longer of the two laps, the offset beyond 4 phi, the three reaches of type 5 and the cover floors.
+// and l_0,min, the compression rule and column, alpha2 from the clear spacing of close-spaced
+// bars, the alpha clips and the floor of alpha2 alpha3 alpha5, the longer of the two laps, the
+// offset beyond 4 phi, the three reaches of type 5 and the cover floors.
 #include "rebar/calculation/rebar_calculation.h"
 #include "rebar_joint_fixture.h"
 
@@ -20,6 +21,10 @@ double round2(double v) {
 }
 double alphaClip(double a) {
     return std::clamp(round2(a), 0.7, 1.0);
+}
+// Governing cover of Figure 8.3: half the clear spacing between the bars, or the cover.
+double governingCover(double s, double phi, double c) {
+    return std::min((s - phi) / 2, c);
 }
 
 struct Case {
@@ -59,8 +64,10 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
     double l_b_min = std::max({0.3 * l_b_rqd, 10 * L.phi, 100.0});
     if (compression) l_b_min = std::max(l_b_min, 0.6 * l_b_rqd);
 
-    // Table 8.2 with (8.5): bars in compression take 1 for alpha2, alpha3 and alpha5.
-    const double alpha2 = compression ? 1 : alphaClip(1 - 0.15 * (std::min(L.s / 2, L.c) - L.phi) / L.phi);
+    // Table 8.2 with (8.5): bars in compression take 1 for alpha2, alpha3 and alpha5. c_d is the
+    // smaller of half the clear spacing a = s - phi and the cover (Figure 8.3).
+    const double alpha2 =
+        compression ? 1 : alphaClip(1 - 0.15 * (governingCover(L.s, L.phi, L.c) - L.phi) / L.phi);
     const double alpha3 = compression ? 1 : L.alfa3;
     const double alpha5 = compression ? 1 : alphaClip(1 - 0.04 * in.ptrasv);
     EXPECT_NEAR(*r.alfa2, alpha2, 1e-9);
@@ -81,7 +88,7 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
         const bool Ecompression = !uls && *r.ESEd < 0;
         const double Ealpha1 = Ecompression ? 1 : L.Ealfa1;
         const double Ealpha2 =
-            Ecompression ? 1 : alphaClip(1 - 0.15 * (std::min(L.Es / 2, L.Ec) - L.Ephi) / L.Ephi);
+            Ecompression ? 1 : alphaClip(1 - 0.15 * (governingCover(L.Es, L.Ephi, L.Ec) - L.Ephi) / L.Ephi);
         const double Ealpha3 = Ecompression ? 1 : L.Ealfa3;
         const double Ealpha5 = Ecompression ? 1 : alphaClip(1 - 0.04 * in.Eptrasv);
         EXPECT_NEAR(*r.Ealfa1, Ealpha1, 1e-9);
@@ -143,6 +150,14 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
     EXPECT_NEAR(*r.NtotRd, L.n * N_Rd, tol);
     const double d0 = *r.d0_foro;
     EXPECT_NEAR(*r.Vm, std::round(L.n * 1.2 * (d0 * d0 - L.phi * L.phi) * pi * *r.lv / 4000), 1.0);
+}
+
+// 16 mm bars at 90 mm with 40 mm cover, new and existing: c_d = min((90 - 16) / 2, 40) = 37 mm,
+// where half the centre spacing, 45, would leave the cover 40 governing.
+void closeSpaced(JointInput& in) {
+    in.phisup = in.phiinf = in.Ephisup = in.Ephiinf = 16;
+    in.ssup = in.sinf = in.Essup = in.Esinf = 90;
+    in.csup = in.cinf = in.Ecsup = in.Ecinf = 40;
 }
 
 std::vector<Case> cases() {
@@ -234,6 +249,7 @@ std::vector<Case> cases() {
         in.phisup = in.phiinf = 32;
         in.csup = in.cinf = 70;
     });
+    add("close-spaced 16 mm bars: half the clear spacing governs alpha2", closeSpaced);
     add("rapid product, compressed air 25 mm: no floor", [](JointInput& in) {
         in.prodotto = Product::ZR_LS;
         in.perforazione = Drilling::compressedAirHammer;
@@ -252,6 +268,18 @@ TEST(JointLengths, EveryRowAgainstTheCodeFormulas) {
         checkSide(k, run, true);
         checkSide(k, run, false);
     }
+}
+
+// The close-spaced joint by hand: c_d = 37 mm, alpha2 = 1 - 0.15 (37 - 16) / 16 = 0.803125, shown
+// 0,80, for the new and the existing top bars (in tension under the sagging moment). Half the
+// centre spacing would give c_d = 40 and alpha2 = 0.775.
+TEST(JointLengths, CloseSpacedBarsTakeHalfTheClearSpacing) {
+    JointInput in = beamSlabJoint();
+    closeSpaced(in);
+    const JointCalculation run = calculateJoint(in);
+    ASSERT_FALSE(run.stop);
+    EXPECT_SHOWS(run.sup.alfa2, 0.80);
+    EXPECT_SHOWS(run.sup.Ealfa2, 0.80);
 }
 
 } // namespace
