@@ -19,17 +19,6 @@
 
 namespace tenacor::testing {
 
-// A bar detail window before the bar windows are built: the boxes of its role, nothing more.
-class StandInDetailWindow : public forms::Form {
-public:
-    StandInDetailWindow(forms::Program& program, const std::string& name,
-                        const std::vector<const char*>& boxes)
-        : Form(program, name) {
-        for (const char* box : boxes)
-            add<forms::TextBox>(box);
-    }
-};
-
 struct ProductWindows : ::testing::TestWithParam<bool> {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("designer-resin-" + std::to_string(::getpid()));
@@ -40,12 +29,6 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
     ProductWindows() {
         std::filesystem::create_directories(folder);
         designer::programEntry().defineWindows(program);
-        defineStandIn("Barre4", {"Text13", "Text3", "Text1", "Text4", "Text57", "Text22", "Text36"});
-        defineStandIn("Barre2", {"Text47", "Text48", "Text57", "Text51", "Text83"});
-        defineStandIn("Barre6", {"Text3", "Text2", "Text8", "Text12", "Text1", "Text6", "Text10", "Text15",
-                                 "Text4", "Text5", "Text9", "Text14"});
-        defineStandIn("Barre7",
-                      {"Text3", "Text2", "Text8", "Text1", "Text6", "Text10", "Text4", "Text5", "Text9"});
         services.setNumberFormat(italian() ? services::RegionalFormat::italian()
                                            : services::RegionalFormat::english());
         common::lingua(program) = italian() ? common::Italian : common::English;
@@ -55,20 +38,6 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
         std::filesystem::remove_all(folder, ignored);
     }
     bool italian() const { return GetParam(); }
-
-    // Stands in for a window that is not built yet (or only as a placeholder without its boxes).
-    void defineStandIn(const char* name, std::initializer_list<const char*> boxes) {
-        if (program.defined(name)) {
-            const bool built = program.form(name).find(*boxes.begin()) != nullptr;
-            program.unload(name);
-            if (built) return;
-        }
-        const std::string window = name;
-        std::vector<const char*> list = boxes;
-        program.define(window, [window, list](forms::Program& p) -> std::unique_ptr<forms::Form> {
-            return std::make_unique<StandInDetailWindow>(p, window, list);
-        });
-    }
 
     // A number as a box shows it: two decimals, grouped thousands, the format's separators.
     std::string shown(double value) const {
