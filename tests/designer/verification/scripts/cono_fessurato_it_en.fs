@@ -7,51 +7,55 @@
 # pry-out from the lower bond resistance, 2 x 21.20 / 1.5 = 28.27; splitting c_cr,sp = h_ef = 100, A = A0 = 400 cm², psi_h,sp = (200 / 130)^(2/3) = 1.33:
 # 36.00 x 1.33 = 47.88 / 1.8 = 26.60. No shear: the shear rows are computed all the same and the
 # edge, towards which nothing acts, is not required.
-include parts/anchor_M12_en.fsi
+it: include parts/anchor_M12_it.fsi
+en: include parts/anchor_M12_en.fsi
 click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
-expect Ancoraggi1.Text34 130.00
+expect Ancoraggi1.Text34 {130.00}
 expect Ancoraggi3.Frame5.Visible True
 expect Ancoraggi3.Frame2.Visible False
 expect Ancoraggi3.Frame1.Visible False
-expect Ancoraggi3.Text13 10.00
-expect Ancoraggi3.Text5 28.00
-expect Ancoraggi3.Text42 0.36
+expect Ancoraggi3.Text13 {10.00}
+expect Ancoraggi3.Text5 {28.00}
+expect Ancoraggi3.Text42 {0.36}
 expect Ancoraggi3.Text42.BackColor &H0080FF80&
-expect Ancoraggi3.Text9 10.00
-expect Ancoraggi3.Text23 15.00
-expect Ancoraggi3.Text43 0.67
+expect Ancoraggi3.Text9 {10.00}
+expect Ancoraggi3.Text23 {15.00}
+expect Ancoraggi3.Text43 {0.67}
 expect Ancoraggi3.Text43.BackColor &H0080FF80&
-expect Ancoraggi4.Text7 36.00
-expect Ancoraggi4.Text11 750.00
-expect Ancoraggi4.Text12 900.00
-expect Ancoraggi4.Text15 0.83
-expect Ancoraggi4.Text16 0.90
-expect Ancoraggi4.Text18 1.00
-expect Ancoraggi4.Text21 27.00
-expect Ancoraggi4.Text23 15.00
-expect Ancoraggi4.Text17 0.67
-expect Ancoraggi3.Label37 Combined
-expect Ancoraggi3.Text8 10.00
-expect Ancoraggi3.Text59 11.78
-expect Ancoraggi3.Text41 0.85
-expect Ancoraggi4.Text2 28.27
-expect Ancoraggi4.Text47 1.00
-expect Ancoraggi4.Text56 21.20
-expect Ancoraggi3.Text10 10.00
-expect Ancoraggi3.Text37 26.60
-expect Ancoraggi3.Text44 0.38
-expect Ancoraggi4.Text32 1.33
-expect Ancoraggi3.Text6 0.00
-expect Ancoraggi3.Text49 16.80
-expect Ancoraggi3.Text2 0.01
+expect Ancoraggi4.Text7 {36.00}
+expect Ancoraggi4.Text11 {750.00}
+expect Ancoraggi4.Text12 {900.00}
+expect Ancoraggi4.Text15 {0.83}
+expect Ancoraggi4.Text16 {0.90}
+expect Ancoraggi4.Text18 {1.00}
+expect Ancoraggi4.Text21 {27.00}
+expect Ancoraggi4.Text23 {15.00}
+expect Ancoraggi4.Text17 {0.67}
+it: expect Ancoraggi3.Label37 Combinata
+en: expect Ancoraggi3.Label37 Combined
+expect Ancoraggi3.Text8 {10.00}
+expect Ancoraggi3.Text59 {11.78}
+expect Ancoraggi3.Text41 {0.85}
+expect Ancoraggi4.Text2 {28.27}
+expect Ancoraggi4.Text47 {1.00}
+expect Ancoraggi4.Text56 {21.20}
+expect Ancoraggi3.Text10 {10.00}
+expect Ancoraggi3.Text37 {26.60}
+expect Ancoraggi3.Text44 {0.38}
+expect Ancoraggi4.Text32 {1.33}
+expect Ancoraggi3.Text6 {0.00}
+expect Ancoraggi3.Text49 {16.80}
+expect Ancoraggi3.Text2 {0.01}
 expect Ancoraggi3.Text2.BackColor &H0080FF80&
-expect Ancoraggi2.Text9 21.20
-expect Ancoraggi2.Text53 28.27
-expect Ancoraggi3.Text53 28.27
+expect Ancoraggi2.Text9 {21.20}
+expect Ancoraggi2.Text53 {28.27}
+expect Ancoraggi3.Text53 {28.27}
 expect Ancoraggi3.Text4.Visible False
-expect Ancoraggi3.Label49.Visible True
-expect Ancoraggi3.Label41.Visible False
+en: expect Ancoraggi3.Label49.Visible True
+it: expect Ancoraggi3.Label41.Visible True
+en: expect Ancoraggi3.Label41.Visible False
+it: expect Ancoraggi3.Label49.Visible False
 expect Ancoraggi2.Text84 -
 expect Ancoraggi3.Text1 
 expect Ancoraggi8.Text1 14
@@ -69,22 +73,22 @@ set Ancoraggi1.Text58 -5
 click Ancoraggi3.Command1
 expect Ancoraggi3.Frame2.Visible True
 expect Ancoraggi3.Frame1.Visible True
-expect Ancoraggi3.Text6 5.00
-expect Ancoraggi3.Text2 0.30
-expect Ancoraggi3.Text7 5.00
-expect Ancoraggi3.Text3 0.18
+expect Ancoraggi3.Text6 {5.00}
+expect Ancoraggi3.Text2 {0.30}
+expect Ancoraggi3.Text7 {5.00}
+expect Ancoraggi3.Text3 {0.18}
 expect Ancoraggi3.Label41.Visible False
 expect Ancoraggi3.Text4.Visible True
-expect Ancoraggi2.Text73 14.62
-expect Ancoraggi2.Text76 1.00
-expect Ancoraggi2.Text80 1.00
-expect Ancoraggi2.Text81 1.00
-expect Ancoraggi3.Text11 5.00
-expect Ancoraggi3.Text12 9.75
-expect Ancoraggi3.Text4 0.51
-expect Ancoraggi3.Text14 0.85
-expect Ancoraggi3.Text15 0.51
-expect Ancoraggi3.Label2 1.5
-expect Ancoraggi3.Label5 1.5
-expect Ancoraggi3.Text1 1.15
+expect Ancoraggi2.Text73 {14.62}
+expect Ancoraggi2.Text76 {1.00}
+expect Ancoraggi2.Text80 {1.00}
+expect Ancoraggi2.Text81 {1.00}
+expect Ancoraggi3.Text11 {5.00}
+expect Ancoraggi3.Text12 {9.75}
+expect Ancoraggi3.Text4 {0.51}
+expect Ancoraggi3.Text14 {0.85}
+expect Ancoraggi3.Text15 {0.51}
+expect Ancoraggi3.Label2 {1.5}
+expect Ancoraggi3.Label5 {1.5}
+expect Ancoraggi3.Text1 {1.15}
 expect Ancoraggi3.Text1.BackColor &H000000FF&
