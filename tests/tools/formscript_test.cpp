@@ -40,6 +40,21 @@ TEST(Formscript, FailedExpectationNamesWindowControlExpectedAndActual) {
     EXPECT_EQ(run.output, "line 3: expected Prova.Text1 \"43\", got \"42\"\n1 passed, 1 failed\n");
 }
 
+// One script for both languages: each run takes the lines of its language and writes the numbers
+// in braces with its own separators; other braces stay as they are.
+TEST(Formscript, ScriptForBothLanguagesTakesItsLinesAndRegionalNumbers) {
+    const std::string script = "start\n"
+                               "it: set Prova.Text2 uno {1,234.5} {-0.25} {x}\n"
+                               "en: set Prova.Text2 one {1,234.5} {-0.25} {x}\n"
+                               "print Prova.Text2\n"
+                               "en: expect Prova.Text2 nothing\n";
+    EXPECT_EQ(runScript(script, true).output,
+              "Prova.Text2 = \"uno 1.234,5 -0,25 {x}\"\n0 passed, 0 failed\n");
+    EXPECT_EQ(runScript(script, false).output,
+              "Prova.Text2 = \"one 1,234.5 -0.25 {x}\"\nline 5: expected Prova.Text2 \"nothing\", got "
+              "\"one 1,234.5 -0.25 {x}\"\n0 passed, 1 failed\n");
+}
+
 TEST(Formscript, ShowNamesAWindowOfTheProgram) {
     const ScriptResult run = runScript("start\nshow Prova\nexpect Prova.Visible True\nshow Nessuna\n");
     EXPECT_EQ(run.output, "line 4: no window Nessuna\n1 passed, 1 failed\n");

@@ -3,6 +3,7 @@
 #include "script_runner.h"
 
 #include "platform/forms/forms.h"
+#include "script_languages.h"
 #include "script_target.h"
 #include "script_words.h"
 
@@ -50,7 +51,9 @@ void ScriptRunner::runLines(std::istream& script, const std::string& part, int d
         if (!text.empty() && text.back() == '\r') text.pop_back();
         const auto first = text.find_first_not_of(" \t");
         if (first == std::string::npos || text[first] == '#') continue;
-        const auto [command, rest] = firstWord(text.substr(first));
+        const auto line = lineForLanguage(text.substr(first), options_.italian);
+        if (!line) continue;
+        const auto [command, rest] = firstWord(regionalNumbers(*line, options_.italian));
         if (command == "include") {
             include(rest, depth);
             continue;

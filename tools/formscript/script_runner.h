@@ -3,6 +3,9 @@
 // PART` runs the lines of a shared part (a path from the script's folder) in place; `screen
 // WIDTHxHEIGHT` sets the screen that the windows size themselves to, in pixels; `show WINDOW` shows
 // a window as the program's code would; `type TARGET TEXT` types TEXT key by key, as `key` types one.
+// One script may run in both languages (registered as NAME_it_en.fs, run with --locale it and en):
+// a line prefixed `it: ` or `en: ` runs only in that language's run, and `{1,234.56}`, a number
+// with the English separators, is written in the run's regional format (`1.234,56` in Italian).
 #pragma once
 
 #include "known_programs.h"
