@@ -273,6 +273,13 @@ class DesignReport(unittest.TestCase):
             (tension, "D13"): 0.25, (tension, "D40"): 0.19, (shear, "D13"): 0.45, (inter, "C4"): 0.44},
             {(tension, "F13"): SATISFIED, (tension, "F40"): SATISFIED, (shear, "F13"): SATISFIED,
              (inter, "E4"): SATISFIED})
+        # The one bar's 5 kN and 4,2 kN in the loads table, in tension; tau_Rk,cr "-" for the 8 mm
+        # bar certified in non-cracked concrete only.
+        ws = openpyxl.load_workbook(SAMPLES / "bar_single_it" / "rapporti" / "RapportoBA.xlsx")[data]
+        self.assertEqual([ws["F27"].value, ws["F29"].value, ws["I28"].value],
+                         ["Sollecitazioni delle barre", "Barra 1", "In trazione"])
+        self.assertEqual(loads_table(ws), [[5, 4.2, "Sì"]] + unused(7))
+        self.assertEqual([ws["D34"].value, ws["I39"].value, ws["I40"].value], ["-", 33, 12])
 
 
 if __name__ == "__main__":
