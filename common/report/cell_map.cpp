@@ -90,10 +90,10 @@ Condition condition(const QJsonObject& o, const Message& where) {
             throw Fault{where + Message{": una condizione su un numero vuole \"is\", \"isNot\" o \"in\"",
                                         ": a condition on a number needs \"is\", \"isNot\" or \"in\""}};
     };
-    static const std::pair<const char*, K> flags[] = {{"enabled", K::Enabled}, {"disabled", K::Disabled},
-                                                      {"visible", K::Visible}, {"hidden", K::Hidden},
-                                                      {"locked", K::Locked},   {"unlocked", K::Unlocked},
-                                                      {"empty", K::Empty},     {"notEmpty", K::NotEmpty}};
+    static const std::pair<const char*, K> flags[] = {
+        {"enabled", K::Enabled}, {"disabled", K::Disabled}, {"visible", K::Visible},
+        {"hidden", K::Hidden},   {"locked", K::Locked},     {"unlocked", K::Unlocked},
+        {"empty", K::Empty},     {"notEmpty", K::NotEmpty}, {"positive", K::Positive}};
     for (const auto& [key, kind] : flags)
         if (o.contains(key)) {
             c.kind = kind;

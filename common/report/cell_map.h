@@ -35,14 +35,16 @@
 //                   last opened from or saved to, or "non salvato" / "not saved"
 //   fact            "date": the date of the calculation, "program": the map's program with the
 //                   version of the build
-// Any row may carry "when", a condition on the windows. A block may carry a frame test: while the
-// frame is hidden its copy, text, seismic, verdict and "dashPass" rows get "-" and its other rows
-// are not written; a group of rows may carry a notice, the window's own words of a check that is
-// not required: while the notice is shown, the group's verdict prints those words, its other cells
-// are left empty, and the check counts as neither satisfied nor not. Rows run in their order; a
-// later write to a cell replaces an earlier one. A block entry may instead take the blocks of some
-// sheets from another map of the same folder, with that map's windows renamed ("from", "sheets",
-// "windows"), so that twin reports share one set of rows.
+// Any row may carry "when", a condition on the windows ("positive": a box whose text, read in the
+// program's regional form, is a number above 0, as an anchor's tension in the loads window). A
+// block may carry a frame test: while the frame is hidden its copy, text, seismic, verdict and
+// "dashPass" rows get "-" and its other rows are not written; a group of rows may carry a notice,
+// the window's own words of a check that is not required: while the notice is shown, the group's
+// verdict prints those words, its other cells are left empty, and the check counts as neither
+// satisfied nor not. Rows run in their order; a later write to a cell replaces an earlier one. A
+// block entry may instead take the blocks of some sheets from another map of the same folder, with
+// that map's windows renamed ("from", "sheets", "windows"), so that twin reports share one set of
+// rows.
 #pragma once
 
 #include "box_source.h"
@@ -80,6 +82,7 @@ struct Condition {
         Unlocked,
         Empty,
         NotEmpty,
+        Positive,
         All,
         Any,
         Not

@@ -298,11 +298,16 @@ private:
         }
         case K::Text:
         case K::Empty:
-        case K::NotEmpty: {
+        case K::NotEmpty:
+        case K::Positive: {
             const auto t = need(source_.text(field), field);
             if (!t) return t.error();
             if (c.kind == K::Empty) return t.value().empty();
             if (c.kind == K::NotEmpty) return !t.value().empty();
+            if (c.kind == K::Positive) {
+                const auto n = numberOfBoxText(t.value(), source_.numberFormat());
+                return n && n->value > 0;
+            }
             return (std::find(c.texts.begin(), c.texts.end(), t.value()) != c.texts.end()) != c.negated;
         }
         case K::Enabled:

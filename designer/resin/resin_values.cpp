@@ -184,6 +184,15 @@ ResinValues resinValues(const ResinProduct& product, const ResinInput& in) {
     if (in.condizioneCls == 1 && *v.tauRkcr == 0) return refuse(v, "tauRkcr", Refusal::NotCertified);
     if (in.condizioneCls == 2 && v.tauRkucr && *v.tauRkucr == 0)
         return refuse(v, "tauRkucr", Refusal::NotCertified);
+    // The other concrete state's bond strength, where the certificate gives none, is no value.
+    if (v.tauRkcr && *v.tauRkcr == 0) {
+        v.tauRkcr.reset();
+        v.tauRkcrDash = true;
+    }
+    if (v.tauRkucr && *v.tauRkucr == 0) {
+        v.tauRkucr.reset();
+        v.tauRkucrDash = true;
+    }
     return v;
 }
 

@@ -65,7 +65,9 @@ struct ResinValues {
     std::optional<double> NRkp;    // kN, a product without bond strengths
     // A product without bond strengths shows "-" for them and for the combined-failure distances.
     bool bondDashes = false;
-    // Under category C2 the cracked bond strength is the seismic one and the other shows "-".
+    // Under category C2 the cracked bond strength is the seismic one and the other shows "-"; a bond
+    // strength the certificate does not give (a 0 in its table) shows "-" too, never 0,00.
+    bool tauRkcrDash = false;
     bool tauRkucrDash = false;
     std::optional<SeismicFactors> seismic;
     // The value that could not be worked out (its box name) and why; nothing after it is written.

@@ -97,6 +97,7 @@ ResinValues productData(Program& p, const ResinWindows& family, ResinValues (*va
     write(gammaMcV, v.gammaMcV);
     write(tauRkcr, v.tauRkcr);
     write(tauRkucr, v.tauRkucr);
+    if (v.tauRkcrDash) put(tauRkcr, "-");
     if (v.tauRkucrDash) put(tauRkucr, "-");
     if (v.bondDashes)
         for (const BoxAddress& a : {tauRkcr, tauRkucr, scrNp_cert, ccrNp_cert})

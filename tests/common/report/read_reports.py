@@ -148,6 +148,8 @@ class BarReport(ReportCheck):
     def test_ordinary_english(self):
         self.check("bar_ordinary_en", "ReportPR.xlsx", ["Data", "Tension", "Shear", "N+V"], {
             ("Data", "F4"): "Member thickness h [mm]", ("Data", "I4"): 250, ("Data", "I14"): 40.5,
+            # The steel that the list names in Italian in both languages, in English words.
+            ("Data", "D20"): "B500(A or B)",
             ("Tension", "A41"): "Simplified procedure: section 5.2.2.4 f)", ("N+V", "C2"): 0.42})
 
 

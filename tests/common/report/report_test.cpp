@@ -263,6 +263,41 @@ TEST(RodReport, OrdinaryDesignInBothLanguages) {
     }
 }
 
+// The loads table of the first sheet: each anchor's tension and shear as the loads window shows them,
+// and whether it is in tension: a tension above 0 as the window's text reads in its own format, a
+// grouped or a tiny one included; 0 and a negative text are not, and a row beyond the group is "-".
+TEST(RodReport, LoadsTableTellsWhichAnchorsAreInTension) {
+    struct Row {
+        const char* N;
+        const char* inTension;
+    };
+    const Row rows[] = {{"23,12", "yes"}, {"0,00", "No"},         {"1.234,56", "yes"},
+                        {"-0,61", "No"},  {"0,000000025", "yes"}, {"-", "-"}};
+    for (const bool italian : {true, false}) {
+        const auto format = italian ? RegionalFormat::italian() : RegionalFormat::english();
+        FakeWindows windows = rodDesignOrdinary(format, italian);
+        const char* tensionBoxes[] = {"Text14", "Text1", "Text4", "Text2", "Text11", "Text10"};
+        for (std::size_t k = 0; k < std::size(rows); ++k) {
+            std::string text = rows[k].N;
+            // The English format swaps the separators.
+            if (!italian)
+                for (char& c : text)
+                    c = c == ',' ? '.' : c == '.' ? ',' : c;
+            windows.texts[std::string("Soll.") + tensionBoxes[k]] = text;
+        }
+        const wb::Workbook book =
+            rodWorkbook(windows, italian ? ReportLanguage::Italian : ReportLanguage::English);
+        const char* data = italian ? "Dati" : "Data";
+        for (std::size_t k = 0; k < std::size(rows); ++k) {
+            const std::string cell = "I" + std::to_string(29 + k);
+            const std::string expected =
+                std::string(rows[k].inTension) == "yes" ? (italian ? "Sì" : "Yes") : rows[k].inTension;
+            EXPECT_EQ(cellOf(book, data, cell), expected) << cell << " " << rows[k].N;
+        }
+        expectCells(book, {{data, "G29", "=23.12"}, {data, "G31", "=1234.56"}, {data, "G34", "-"}});
+    }
+}
+
 TEST(RodReport, SeismicShearOnlyPolyesterDesign) {
     for (const bool italian : {true, false}) {
         const auto format = italian ? RegionalFormat::italian() : RegionalFormat::english();

@@ -32,6 +32,17 @@ SATISFIED = "satisfied"
 FAILS = "not satisfied"
 
 
+def loads_table(ws):
+    """The loads table of the first sheet, members 1 to 8 as the loads window numbers them: each
+    one's tension, shear and whether it is in tension."""
+    return [[ws[f"{column}{row}"].value for column in "GHI"] for row in range(29, 37)]
+
+
+def unused(rows):
+    """The rows of the loads window beyond the group's members, which the window shows as "-"."""
+    return [["-", "-", "-"]] * rows
+
+
 class DesignReport(unittest.TestCase):
     def check(self, flow, name, sheets, cells, verdicts=None):
         path = SAMPLES / flow / "rapporti" / name
@@ -144,6 +155,37 @@ class DesignReport(unittest.TestCase):
             (tension, "D13"): 0.93},
             {(tension, "F13"): SATISFIED})
 
+    def test_loads_table_tells_the_rods_in_tension_in_italian(self):
+        # The same design: its loads table as the loads window shows it, the rod near the
+        # compressed corner not in tension; the certificate's M0_Rk,s of M24 class 8.8 and d0 28.
+        ws = openpyxl.load_workbook(SAMPLES / "rod_compressed_zone_it" / "rapporti" / "RapportoBF.xlsx")["Dati"]
+        self.assertEqual(ws["F27"].value, "Sollecitazioni degli ancoranti")
+        self.assertEqual([ws[f"{c}28"].value for c in "GHI"], ["N [kN]", "V [kN]", "In trazione"])
+        self.assertEqual(ws["F29"].value, "Ancorante 1")
+        self.assertEqual(loads_table(ws), [[175.64, 0, "Sì"], [28.42, 0, "Sì"], [28.42, 0, "Sì"],
+                                           [0, 0, "No"]] + unused(4))
+        self.assertEqual([ws["I39"].value, ws["I40"].value, ws["I41"].value], [896, 28, "-"])
+
+    def test_seismic_bond_strength_of_category_c2_in_english(self):
+        data, tension, shear, inter = ENGLISH
+        # tau_Rk,C2 = 2.80 in place of both static bond strengths, N0_Rk,p = pi x 20 x 170 x 2.8 /
+        # 1000 = 29.91; M0_Rk,s 519 Nm of M20 class 8.8, d0 24; 24 / 4 and 4 / 4 on each rod.
+        wb = self.check("rod_seismic_c2_en", "ReportTR.xlsx", ENGLISH, {
+            (data, "D8"): "C2", (data, "D34"): "-", (data, "D35"): "-", (data, "F38"): "Further certification data",
+            (data, "F39"): "M0Rk,s [Nm]", (data, "I39"): 519, (data, "F40"): "d0 [mm]", (data, "I40"): 24,
+            (data, "F41"): "τRk,seis [MPa]", (data, "I41"): 2.8, (tension, "D45"): 29.91})
+        self.assertEqual(wb[data]["I41"].number_format, "0.00")
+        self.assertEqual(loads_table(wb[data]), [[6, 1, "Yes"]] * 4 + unused(4))
+
+    def test_bending_resistance_of_a_stand_off_rod_in_italian(self):
+        data, tension, shear, inter = ITALIAN
+        # V_Rk,s = 2 x 65,00 / 20 = 6,50 with the certificate's M0_Rk,s 65 Nm of M12 class 5.8 printed
+        # beside it; no seismic verification: tau_Rk,seis "-". The one rod carries no tension.
+        wb = self.check("rod_stand_off_it", "RapportoBF.xlsx", ITALIAN, {
+            (data, "D22"): 20, (data, "D23"): 2, (shear, "D4"): 6.5, (data, "I39"): 65, (data, "I40"): 14,
+            (data, "I41"): "-", (data, "D34"): 7.5, (data, "D35"): 15})
+        self.assertEqual(loads_table(wb[data]), [[0, 3, "No"]] + unused(7))
+
     def test_interaction_and_pryout_of_the_group_in_english(self):
         data, tension, shear, inter = ENGLISH
         # The pry-out of the group by its combined resistance N_Rk,p = 21.20: 2 x 21.20 = 42.40,
@@ -202,6 +244,12 @@ class DesignReport(unittest.TestCase):
             (shear, "D33"): 67.56, (shear, "D35"): 45.04, (inter, "C4"): 0.44, (inter, "D4"): 1.5,
             (data, "B5"): "satisfied"},
             {(shear, "F42"): SATISFIED, (inter, "E4"): SATISFIED})
+        # The 8 mm bar is certified in non-cracked concrete only: tau_Rk,cr "-", never 0.00; the bar's
+        # M0_Rk,s 33 Nm and d0 12 mm of the certificate; its 5 kN and 4.2 kN in the loads table.
+        data_sheet = openpyxl.load_workbook(SAMPLES / "bar_single_en" / "rapporti" / "ReportPR.xlsx")[data]
+        self.assertEqual([data_sheet[c].value for c in ("D34", "D35", "I39", "I40", "I41")], ["-", 14, 33, 12, "-"])
+        self.assertEqual(data_sheet["F27"].value, "Loads of the bars")
+        self.assertEqual(loads_table(data_sheet), [[5, 4.2, "Yes"]] + unused(7))
 
     def test_a_design_that_passes_every_check_in_english(self):
         data, tension, shear, inter = ENGLISH
@@ -225,6 +273,13 @@ class DesignReport(unittest.TestCase):
             (tension, "D13"): 0.25, (tension, "D40"): 0.19, (shear, "D13"): 0.45, (inter, "C4"): 0.44},
             {(tension, "F13"): SATISFIED, (tension, "F40"): SATISFIED, (shear, "F13"): SATISFIED,
              (inter, "E4"): SATISFIED})
+        # The one bar's 5 kN and 4,2 kN in the loads table, in tension; tau_Rk,cr "-" for the 8 mm
+        # bar certified in non-cracked concrete only.
+        ws = openpyxl.load_workbook(SAMPLES / "bar_single_it" / "rapporti" / "RapportoBA.xlsx")[data]
+        self.assertEqual([ws["F27"].value, ws["F29"].value, ws["I28"].value],
+                         ["Sollecitazioni delle barre", "Barra 1", "In trazione"])
+        self.assertEqual(loads_table(ws), [[5, 4.2, "Sì"]] + unused(7))
+        self.assertEqual([ws["D34"].value, ws["I39"].value, ws["I40"].value], ["-", 33, 12])
 
 
 if __name__ == "__main__":

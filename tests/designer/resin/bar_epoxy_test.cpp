@@ -187,7 +187,7 @@ TEST_P(BarEpoxy, EpoxyHammerDrilled8mm) {
     EXPECT_EQ(box("Barre2", "Text57"), local("2,00"));
     // 20 x 8 x (14 / 7.5)^0.5 = 218.60 below 3 h_ef; c_cr,sp = h_ef at h / h_ef = 2.
     const std::pair<const char*, const char*> certification[] = {
-        {"Text60", "0,00"},   {"Text61", "14,00"},  {"Text62", "218,60"}, {"Text63", "109,30"},
+        {"Text60", "-"},      {"Text61", "14,00"},  {"Text62", "218,60"}, {"Text63", "109,30"},
         {"Text17", "300,00"}, {"Text16", "150,00"}, {"Text26", "100,00"}, {"Text25", "200,00"}};
     for (const auto& [b, text] : certification)
         EXPECT_EQ(box("Barre8", b), local(text)) << b;

@@ -61,8 +61,8 @@ struct BarMembers : ProductWindows {
             EXPECT_EQ(box("Barre2", "Text57"), shown(2));
             EXPECT_EQ(box("Barre2", "Text51"), shown(1.5));
             EXPECT_EQ(box("Barre2", "Text83"), shown(1.5));
-            EXPECT_EQ(box("Barre8", "Text60"), shown(m.tau[k].cr));
-            EXPECT_EQ(box("Barre8", "Text61"), shown(m.tau[k].ucr));
+            EXPECT_EQ(box("Barre8", "Text60"), bond(m.tau[k].cr));
+            EXPECT_EQ(box("Barre8", "Text61"), bond(m.tau[k].ucr));
             EXPECT_EQ(box("Barre8", "Text62"), shown(20 * m.d * std::sqrt(m.tau[k].ucr / 7.5)));
             for (const char* b : {"Text57", "Text22", "Text36"})
                 EXPECT_EQ(box("Barre4", b), shown(m.gamma[foro - 1])) << b;

@@ -81,8 +81,8 @@ TEST_P(QuakeRods, EveryBondStrengthAndInstallationFactor) {
                                       .h = "2000",
                                       .hmin = "1100"});
                 ASSERT_FALSE(rodRun().failed);
-                EXPECT_EQ(box("Ancoraggi8", "Text60"), shown(tauCr[t][i]));
-                EXPECT_EQ(box("Ancoraggi8", "Text61"), shown(tauUcr[t][i]));
+                EXPECT_EQ(box("Ancoraggi8", "Text60"), bond(tauCr[t][i]));
+                EXPECT_EQ(box("Ancoraggi8", "Text61"), bond(tauUcr[t][i]));
                 EXPECT_EQ(box("Ancoraggi8", "Text62"),
                           shown(20 * diameters[i] * std::sqrt(tauUcr[t][i] / 7.5)));
                 for (const char* b : {"Text57", "Text22", "Text36"})

@@ -44,7 +44,9 @@ TEST(Rx720, HammerDrilledM8WithLeverArm) {
     EXPECT_EQ(v.kcp, 2.00);
     EXPECT_EQ(v.gammaMcp, 1.50);
     EXPECT_EQ(v.gammaMcV, 1.50);
-    EXPECT_EQ(v.tauRkcr, 0.00);
+    // M8 is certified in non-cracked concrete only: its cracked bond strength is no value.
+    EXPECT_FALSE(v.tauRkcr);
+    EXPECT_TRUE(v.tauRkcrDash);
     EXPECT_EQ(v.tauRkucr, 15.00);
     // 20 x 8 x (15 / 7.5)^0.5 = 226.27 is more than 3 x 70.
     EXPECT_EQ(v.scrNp_cert, 210.00);
@@ -104,7 +106,11 @@ TEST(Rx720, EveryRow) {
         EXPECT_EQ(v.NRds, r.NRds);
         EXPECT_EQ(v.VRks, r.VRks);
         EXPECT_EQ(v.m0rks, r.m0rks);
-        EXPECT_EQ(v.tauRkcr, r.tauRkcr_dry);
+        // A bond strength the certificate does not give is no value.
+        if (r.tauRkcr_dry == 0)
+            EXPECT_FALSE(v.tauRkcr);
+        else
+            EXPECT_EQ(v.tauRkcr, r.tauRkcr_dry);
         EXPECT_EQ(v.gammaMp, r.gammaMp_dry);
         EXPECT_EQ(v.ccrsp_cert, in.hef); // h / h_ef = 2
         in.campoTemperatura = "43°C/72°C";

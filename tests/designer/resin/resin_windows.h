@@ -52,6 +52,9 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
                digits.substr(point + 1);
     }
 
+    // A bond strength as its box shows it: "-" where the certificate gives none (a 0 in its table).
+    std::string bond(double value) const { return value == 0 ? "-" : shown(value); }
+
     // A text as the certificate prints it in Italian, in the run's format.
     std::string local(std::string text) const {
         if (!italian())

@@ -115,8 +115,8 @@ struct Rx720Rods : ProductWindows {
                                           .h = "2000"});
                     ASSERT_FALSE(rodRun().failed);
                     const double ucr = t.tauUcr[r][foro - 1][i];
-                    EXPECT_EQ(box("Ancoraggi8", "Text60"), shown(t.tauCr[r][foro - 1][i]));
-                    EXPECT_EQ(box("Ancoraggi8", "Text61"), shown(ucr));
+                    EXPECT_EQ(box("Ancoraggi8", "Text60"), bond(t.tauCr[r][foro - 1][i]));
+                    EXPECT_EQ(box("Ancoraggi8", "Text61"), bond(ucr));
                     EXPECT_EQ(box("Ancoraggi8", "Text62"), shown(20 * t.d[i] * std::sqrt(ucr / 7.5)));
                     for (const char* b : {"Text57", "Text22", "Text36"})
                         EXPECT_EQ(box("Ancoraggi4", b), shown(t.gamma[foro - 1][i])) << b;

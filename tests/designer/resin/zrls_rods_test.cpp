@@ -114,8 +114,8 @@ TEST_P(ZrlsRods, EveryBondStrengthAndInstallationFactor) {
                 continue;
             }
             EXPECT_FALSE(v.failed);
-            EXPECT_EQ(box("Ancoraggi8", "Text60"), shown(tau[k][i].cr));
-            EXPECT_EQ(box("Ancoraggi8", "Text61"), shown(tau[k][i].ucr));
+            EXPECT_EQ(box("Ancoraggi8", "Text60"), bond(tau[k][i].cr));
+            EXPECT_EQ(box("Ancoraggi8", "Text61"), bond(tau[k][i].ucr));
             // Below the cap of 3 h_ef: 20 d (tau_Rk,ucr / 7.5)^0.5.
             EXPECT_EQ(box("Ancoraggi8", "Text62"), shown(20 * diameters[i] * std::sqrt(tau[k][i].ucr / 7.5)));
             EXPECT_EQ(box("Ancoraggi4", "Text57"), shown(gamma));
@@ -194,7 +194,7 @@ TEST_P(ZrlsRods, FloodedM8Class88) {
     EXPECT_EQ(box("Ancoraggi8", "Text14"), local("30,00"));
     // 20 x 8 x (7.5 / 7.5)^0.5 = 160 below 3 x 80; c_cr,sp = 2 x 80 x (2.5 - 1.5) = 160.
     const std::pair<const char*, const char*> certification[] = {
-        {"Text60", "0,00"},   {"Text61", "7,50"},   {"Text62", "160,00"}, {"Text63", "80,00"},
+        {"Text60", "-"},      {"Text61", "7,50"},   {"Text62", "160,00"}, {"Text63", "80,00"},
         {"Text17", "240,00"}, {"Text16", "120,00"}, {"Text26", "160,00"}, {"Text25", "320,00"}};
     for (const auto& [b, text] : certification)
         EXPECT_EQ(box("Ancoraggi8", b), local(text)) << b;

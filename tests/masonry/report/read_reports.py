@@ -53,6 +53,11 @@ def book(script, name):
     return wb
 
 
+def loads_table(ws):
+    """The loads table of the first sheet, anchors 1 to 4: tension, shear, whether in tension."""
+    return [[ws[f"{column}{row}"].value for column in "GHI"] for row in range(30, 34)]
+
+
 class MasonryReport(unittest.TestCase):
     def check(self, wb, sheets, cells, verdicts=None):
         italian = sheets == ITALIAN
@@ -99,6 +104,14 @@ class MasonryReport(unittest.TestCase):
         self.assertEqual(wb[tension]["D4"].number_format, "0.00")
         # Cells that no report writes keep the template's content.
         self.assertEqual(wb[data]["B101"].value, "x")
+        # N 20 and M1 1 kNm over rows 200 apart: 20 / 4 +- 1 / (2 x 0,2) = 7,5 on each rod of the top
+        # row, 2,5 on each of the other, all four in tension; no shear.
+        self.assertEqual(wb[data]["F28"].value, "Sollecitazioni degli ancoranti")
+        self.assertEqual(wb[data]["I29"].value, "In trazione")
+        self.assertEqual(loads_table(wb[data]), [[7.5, 0, "Sì"], [7.5, 0, "Sì"], [2.5, 0, "Sì"], [2.5, 0, "Sì"]])
+        # f_b and rho_m are the least values of the unit: printed "≥ 73" and "≥ 1700".
+        for cell in ["D8", "D9"]:
+            self.assertEqual(wb[data][cell].number_format, '"≥ "General', cell)
         self.assertIsNone(wb[data]["I16"].value)
         self.assertIsNone(wb[tension]["D9"].value)
 
@@ -142,6 +155,10 @@ class MasonryReport(unittest.TestCase):
             (tension, "F8"): SATISFIED, (tension, "F17"): FAILS, (tension, "F29"): FAILS, (tension, "F41"): FAILS,
             (shear, "F8"): SATISFIED, (shear, "F18"): FAILS, (shear, "F45"): SATISFIED, (combined, "D4"): FAILS})
         self.assertEqual(wb[combined]["C5"].number_format, "0.0")
+        # The loads window's table: 7.5, 7.5, 2.5, 2.5 kN of tension and 2 / 4 = 0.5 kN of shear each.
+        self.assertEqual(wb[data]["F28"].value, "Loads of the anchors")
+        self.assertEqual(loads_table(wb[data]), [[7.5, 0.5, "Yes"], [7.5, 0.5, "Yes"], [2.5, 0.5, "Yes"],
+                                                 [2.5, 0.5, "Yes"]])
         for cell in SHEAR_PUSH:
             self.assertIsInstance(wb[shear][cell].value, (int, float), cell)
 

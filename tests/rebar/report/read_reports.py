@@ -54,7 +54,7 @@ class RebarReport(unittest.TestCase):
         self.check(wb, ITALIAN, {
             (data, "G8"): "Connessione trave solaio", (data, "B11"): "Stato limite di esercizio",
             (data, "D12"): "Carico per metro", (data, "D13"): "[kN/m]", (data, "D14"): "[kN/m]",
-            (data, "D15"): "[kNm/m]", (data, "E13"): None, (data, "E15"): 50, (data, "E16"): 22,
+            (data, "D15"): "[kNm/m]", (data, "E13"): "-", (data, "E15"): 50, (data, "E16"): 22,
             (data, "E17"): "-", (data, "B18"): "Prodotto a presa normale", (data, "E19"): "Tenacor RX 720",
             (data, "E20"): "Rotopercussione", (data, "E21"): "Sì", (data, "E22"): "C25/30",
             # The width per metre: 1000, not the "1.000" the locked box shows.
@@ -92,6 +92,10 @@ class RebarReport(unittest.TestCase):
         # N_tot,Rd is the bond resistance of the bars, and says so on both sheets.
         for sheet in (top, bottom):
             self.assertEqual(wb[sheet]["F22"].value, "Resistenza di aderenza totale")
+            # Per metre the forces, areas and the resin volume are per metre, as the loads; the bond
+            # resistance of one bar is not.
+            self.assertEqual([wb[sheet][c].value for c in ("C3", "C4", "C5", "H3", "H4", "H20", "H22", "H23")],
+                             ["kN/m", "mm²/m", "mm²/m", "kN/m", "mm²/m", "kN", "kN/m", "ml/m"], sheet)
 
     def test_bars_of_a_metre_as_the_window_shows_them(self):
         wb = book("joint_per_metre_it", "RapportoRebar (3).xlsx")
@@ -140,6 +144,12 @@ class RebarReport(unittest.TestCase):
         data, top, bottom = ITALIAN
         self.check(wb, ITALIAN, {(data, "K29"): 0.7, (data, "K35"): 0.7, (top, "D16"): 0.7, (top, "D19"): 756.14})
         self.assertEqual(wb[data]["K29"].number_format, "0.0")
+        # At the ultimate limit state in C20/25 the window marks with "*" the l_b,min of the bars of
+        # good bond, the bottom ones here (the top bars' bond is poor); the report carries the mark
+        # and says what it means. An anchorage has no l_0,min to mark.
+        self.assertEqual([wb[top]["E10"].value, wb[top]["E11"].value, wb[top]["A25"].value], [None] * 3)
+        self.assertEqual([wb[bottom]["E10"].value, wb[bottom]["E11"].value, wb[bottom]["A25"].value],
+                         ["*", None, "* governa la lunghezza minima del certificato"])
 
     def test_serviceability_per_section_in_english(self):
         wb = book("joint_per_section_en", "ReportRebar.xlsx")
@@ -161,6 +171,10 @@ class RebarReport(unittest.TestCase):
             (top, "I26"): 386.54, (top, "J26"): 1200, (top, "K26"): "satisfied",
             (top, "I27"): 60, (top, "J27"): 53.19, (top, "K27"): "satisfied",
             (bottom, "I26"): 230, (bottom, "J26"): 1000, (bottom, "J27"): 43.8, (bottom, "K27"): "satisfied"})
+        # Per section the units are the section's.
+        for sheet in (top, bottom):
+            self.assertEqual([wb[sheet][c].value for c in ("C3", "C4", "C5", "H3", "H4", "H20", "H22", "H23")],
+                             ["kN", "mm²", "mm²", "kN", "mm²", "kN", "kN", "ml"], sheet)
 
     def test_end_anchorage_at_the_ultimate_limit_state_in_english(self):
         wb = book("anchorage_uls_en", "ReportRebar.xlsx")
