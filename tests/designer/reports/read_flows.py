@@ -147,7 +147,7 @@ class DesignReport(unittest.TestCase):
     def test_rods_in_the_compressed_zone_carry_nothing_in_italian(self):
         data, tension, shear, inter = ITALIAN
         # Four M24 rods of class 8.8, M1 = M2 = 35,71 kNm: the far rod 175,64 kN with the near one
-        # carrying nothing (worked in compressione_senza_tirafondi_it.fs), against N_Rd,s = 282 / 1,5
+        # carrying nothing (worked in compressione_senza_tirafondi_it_en.fs), against N_Rd,s = 282 / 1,5
         # = 188,00: 0,93.
         self.check("rod_compressed_zone_it", "RapportoBF.xlsx", ITALIAN, {
             (data, "I22"): 35.71, (data, "I23"): 35.71,

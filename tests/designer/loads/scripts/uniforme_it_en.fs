@@ -42,7 +42,8 @@ expect Ancoraggi2.Text51 {1.50}
 expect Ancoraggi2.Text83 -
 expect Ancoraggi2.Text13 {1.00}
 expect Ancoraggi2.Text2 {4.00}
-expect Ancoraggi8.Text60 {0.00}
+# M8 is certified in non-cracked concrete only: its cracked bond strength reads "-", never 0.00.
+expect Ancoraggi8.Text60 -
 expect Ancoraggi8.Text61 {15.00}
 expect Ancoraggi8.Text62 {210.00}
 expect Ancoraggi8.Text63 {105.00}

@@ -2,7 +2,7 @@
 # under Italian regional settings, saved as "barra-singola" before the export: 5 kN of tension and
 # 4,2 kN of shear, every check satisfied. Steel 5 / 20,00 = 0,25, cone 5 / 26,39 = 0,19, shear
 # steel 4,2 / 9,33 = 0,45, the interaction 0,27^1,5 + 0,45^1,5 = 0,44. Worked by hand in the bar
-# verification's own flow (rx720_hammer_it.fs).
+# verification's own flow (rx720_hammer_it_en.fs).
 include ../../bar_verification/scripts/parts/bars_rx720_it.fsi
 include report_files.part
 choose Barre1.Combo4 C20/25
