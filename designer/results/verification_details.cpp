@@ -83,6 +83,12 @@ void showBarDetails(Program& p, bool tension, bool shear) {
     showDetails(p, barDetails, tension, shear);
 }
 
+void hideDetailsAfterRun(Program& p, const DetailSet& set) {
+    for (const char* name : {set.shear, set.tension, set.seismicTension, set.seismicShear, set.certification})
+        if (Form* window = p.loaded(name)) window->hide();
+    if (Form* loads = p.loaded(set.loads); loads != nullptr && set.runHidesLoads) loads->hide();
+}
+
 void connectVerificationWindow(Program& program) {
     program.FormLoaded += [&program](Form& window) {
         if (window.name() != section::Ancoraggi3::Name) return;
