@@ -7,6 +7,7 @@
 #include "common/looks.h"
 #include "designer/base/design_events.h"
 #include "designer/section/verification_window.h"
+#include "verification_details.h"
 
 namespace tenacor::designer::results {
 
@@ -83,6 +84,9 @@ void subscribeToDesignEvents(Program& program) {
     base::DesignEvents& events = base::designEvents(program);
     events.inputsChanged += [&program](const base::Family& family) { azzera_verifica(program, family); };
     events.designReset += [&program](const base::Family& family) { azzera_note(program, family); };
+    events.detailsDismissed += [&program](const base::Family& family) {
+        hideShownDetails(program, family.rods() ? rodDetails : barDetails);
+    };
 }
 
 } // namespace tenacor::designer::results

@@ -1,7 +1,6 @@
 #include "verification_details.h"
 
 #include "certification_window.h"
-#include "designer/input/ancoraggi1.h"
 #include "designer/loads/detail_boxes.h"
 #include "designer/section/verification_window.h"
 #include "detail_windows.h"
@@ -89,11 +88,17 @@ void hideDetailsAfterRun(Program& p, const DetailSet& set) {
     if (Form* loads = p.loaded(set.loads); loads != nullptr && set.runHidesLoads) loads->hide();
 }
 
+void hideShownDetails(Program& p, const DetailSet& set) {
+    for (const char* name :
+         {set.shear, set.tension, set.seismicTension, set.seismicShear, set.certification, set.loads})
+        if (Form* window = p.loaded(name); window != nullptr && window->visible()) window->hide();
+}
+
 void connectVerificationWindow(Program& program) {
     program.FormLoaded += [&program](Form& window) {
         if (window.name() != section::Ancoraggi3::Name) return;
         auto& verifica = static_cast<section::Ancoraggi3&>(window);
-        auto hideDetails = [&program] { program.form<input::Ancoraggi1>().nascondi_dettagli(); };
+        auto hideDetails = [&program] { hideShownDetails(program, rodDetails); };
         verifica.Click += hideDetails;
         for (Control* c : verifica.controls()) {
             const ControlKind kind = c->kind();

@@ -23,6 +23,9 @@ void showBarDetails(forms::Program& program, bool tension, bool shear);
 // before its own are asked for.
 void hideDetailsAfterRun(forms::Program& program, const DetailSet& set);
 
+// Hides the detail windows of the set that are on screen, the loads window included.
+void hideShownDetails(forms::Program& program, const DetailSet& set);
+
 // Connects the clicks on the verification window that put the details away, when it loads.
 void connectVerificationWindow(forms::Program& program);
 

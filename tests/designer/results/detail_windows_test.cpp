@@ -423,4 +423,36 @@ TEST_P(DetailWindows, LoadsWindowShowsTheSketchOfTheLayout) {
     }
 }
 
+// The details on screen give way when the user turns back: a click on the family's input window
+// or on the rod verification window, the help of a bar check; every detail window of that family
+// and its loads window are hidden, those of the other family stay.
+TEST_P(DetailWindows, DetailsGiveWayWhenTheUserTurnsBack) {
+    struct Case {
+        const char* name;
+        const DetailSet* set;
+        const DetailSet* other;
+        void (*click)(forms::Program&);
+    };
+    const Case cases[] = {
+        {"rod input window", &rodDetails, &barDetails,
+         [](forms::Program& p) { p.form("Ancoraggi1").Click(); }},
+        {"bar input window", &barDetails, &rodDetails, [](forms::Program& p) { p.form("Barre1").Click(); }},
+        {"rod verification window", &rodDetails, &barDetails,
+         [](forms::Program& p) { p.form("Ancoraggi3").Click(); }},
+        {"bar check help", &barDetails, &rodDetails,
+         [](forms::Program& p) { p.form("Barre3").control("aiuto16").userClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const DetailSet* set : {c.set, c.other})
+            for (const char* name : set->family->detailWindows)
+                program.form(name).show();
+        c.click(program);
+        for (const char* name : c.set->family->detailWindows)
+            EXPECT_FALSE(program.form(name).visible()) << name;
+        for (const char* name : c.other->family->detailWindows)
+            EXPECT_TRUE(program.form(name).visible()) << name;
+    }
+}
+
 } // namespace
