@@ -83,7 +83,10 @@ void azzera_note(Program& program, const base::Family& family) {
 void subscribeToDesignEvents(Program& program) {
     base::DesignEvents& events = base::designEvents(program);
     events.inputsChanged += [&program](const base::Family& family) { azzera_verifica(program, family); };
-    events.designReset += [&program](const base::Family& family) { azzera_note(program, family); };
+    events.designReset += [&program](const base::Family& family) {
+        azzera_note(program, family);
+        closeDetailsOfNewDesign(program, family.rods() ? rodDetails : barDetails);
+    };
     events.detailsDismissed += [&program](const base::Family& family) {
         hideShownDetails(program, family.rods() ? rodDetails : barDetails);
     };

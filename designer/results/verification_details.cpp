@@ -94,6 +94,11 @@ void hideShownDetails(Program& p, const DetailSet& set) {
         if (Form* window = p.loaded(name); window != nullptr && window->visible()) window->hide();
 }
 
+void closeDetailsOfNewDesign(Program& p, const DetailSet& set) {
+    for (const char* name : {set.shear, set.tension, set.seismicTension, set.seismicShear, set.certification})
+        if (p.isLoaded(name)) p.unload(name);
+}
+
 void connectVerificationWindow(Program& program) {
     program.FormLoaded += [&program](Form& window) {
         if (window.name() != section::Ancoraggi3::Name) return;

@@ -26,6 +26,9 @@ void hideDetailsAfterRun(forms::Program& program, const DetailSet& set);
 // Hides the detail windows of the set that are on screen, the loads window included.
 void hideShownDetails(forms::Program& program, const DetailSet& set);
 
+// A new design closes the detail windows of the last one; the loads window stays open.
+void closeDetailsOfNewDesign(forms::Program& program, const DetailSet& set);
+
 // Connects the clicks on the verification window that put the details away, when it loads.
 void connectVerificationWindow(forms::Program& program);
 
