@@ -65,6 +65,11 @@ inline constexpr DetailSet barDetails{.family = &base::barFamily,
                                       .reloadCertification = true,
                                       .runHidesLoads = false};
 
+// The detail windows of a family, or of a set, in the order they are put away: shear, tension,
+// seismic tension, seismic shear, certification and, last, the loads window.
+const DetailSet& detailsOf(const base::Family& family);
+std::array<const char*, 6> windowsOf(const DetailSet& set);
+
 class DetailWindow : public forms::Form {
 public:
     const DetailSet& details() const { return set; }

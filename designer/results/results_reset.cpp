@@ -85,11 +85,10 @@ void subscribeToDesignEvents(Program& program) {
     events.inputsChanged += [&program](const base::Family& family) { azzera_verifica(program, family); };
     events.designReset += [&program](const base::Family& family) {
         azzera_note(program, family);
-        closeDetailsOfNewDesign(program, family.rods() ? rodDetails : barDetails);
+        closeDetailsOfNewDesign(program, detailsOf(family));
     };
-    events.detailsDismissed += [&program](const base::Family& family) {
-        hideShownDetails(program, family.rods() ? rodDetails : barDetails);
-    };
+    events.detailsDismissed +=
+        [&program](const base::Family& family) { hideShownDetails(program, detailsOf(family)); };
 }
 
 } // namespace tenacor::designer::results

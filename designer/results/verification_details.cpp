@@ -6,6 +6,7 @@
 #include "detail_windows.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace tenacor::designer::results {
 
@@ -83,20 +84,20 @@ void showBarDetails(Program& p, bool tension, bool shear) {
 }
 
 void hideDetailsAfterRun(Program& p, const DetailSet& set) {
-    for (const char* name : {set.shear, set.tension, set.seismicTension, set.seismicShear, set.certification})
-        if (Form* window = p.loaded(name)) window->hide();
-    if (Form* loads = p.loaded(set.loads); loads != nullptr && set.runHidesLoads) loads->hide();
+    for (const char* name : windowsOf(set))
+        if (Form* window = p.loaded(name);
+            window != nullptr && (std::string_view(name) != set.loads || set.runHidesLoads))
+            window->hide();
 }
 
 void hideShownDetails(Program& p, const DetailSet& set) {
-    for (const char* name :
-         {set.shear, set.tension, set.seismicTension, set.seismicShear, set.certification, set.loads})
+    for (const char* name : windowsOf(set))
         if (Form* window = p.loaded(name); window != nullptr && window->visible()) window->hide();
 }
 
 void closeDetailsOfNewDesign(Program& p, const DetailSet& set) {
-    for (const char* name : {set.shear, set.tension, set.seismicTension, set.seismicShear, set.certification})
-        if (p.isLoaded(name)) p.unload(name);
+    for (const char* name : windowsOf(set))
+        if (std::string_view(name) != set.loads && p.isLoaded(name)) p.unload(name);
 }
 
 void connectVerificationWindow(Program& program) {

@@ -24,7 +24,7 @@ struct DetailWindows : ResultsWindows {
         return static_cast<ShearDetails&>(program.form(set.shear));
     }
     void unloadDetails(const DetailSet& set) {
-        for (const char* name : set.family->detailWindows)
+        for (const char* name : windowsOf(set))
             if (program.isLoaded(name)) program.unload(name);
     }
 };
@@ -110,7 +110,7 @@ TEST_P(DetailWindows, EveryBoxInItsFrame) {
 // "Dettagli" of either family after a completed run that left these frames on screen: the run has
 // hidden every detail window, then the layout.
 void showDetailsOf(forms::Program& program, const DetailSet& set, bool tension, bool shear) {
-    for (const char* name : set.family->detailWindows)
+    for (const char* name : windowsOf(set))
         program.form(name).hide();
     showDetails(program, set, tension, shear);
 }
@@ -445,12 +445,12 @@ TEST_P(DetailWindows, DetailsGiveWayWhenTheUserTurnsBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const DetailSet* set : {c.set, c.other})
-            for (const char* name : set->family->detailWindows)
+            for (const char* name : windowsOf(*set))
                 program.form(name).show();
         c.click(program);
-        for (const char* name : c.set->family->detailWindows)
+        for (const char* name : windowsOf(*c.set))
             EXPECT_FALSE(program.form(name).visible()) << name;
-        for (const char* name : c.other->family->detailWindows)
+        for (const char* name : windowsOf(*c.other))
             EXPECT_TRUE(program.form(name).visible()) << name;
     }
 }
