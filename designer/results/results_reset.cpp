@@ -87,6 +87,10 @@ void subscribeToDesignEvents(Program& program) {
         azzera_note(program, family);
         closeDetailsOfNewDesign(program, detailsOf(family));
     };
+    events.solverRunGivenUp += [&program](const base::Family& family) {
+        for (const char* name : windowsOf(detailsOf(family)))
+            if (program.isLoaded(name)) program.unload(name);
+    };
     events.detailsDismissed +=
         [&program](const base::Family& family) { hideShownDetails(program, detailsOf(family)); };
 }
