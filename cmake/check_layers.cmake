@@ -1,16 +1,13 @@
-# Checks that the designer's includes point down its declared order of subsystems, that no function
-# is kept in the globals of any window program (through which a lower part could call a higher one),
-# and that the other programs and the base layers include nothing of the designer. Run with
+# Checks that the designer's includes point down its declared order of subsystems and that the other
+# programs and the base layers include nothing of the designer. (That no function is kept in a
+# program's globals is a rule of the compiler: platform/forms/kept_data.h.) Run with
 #   cmake -DSOURCE_DIR=<repository> -P cmake/check_layers.cmake
 # It prints every offending include with its file and fails when there is one.
 #
 # How to read a failure: "designer/input/x.cpp includes designer/results/y.h: input may not use
 # results (listed after it in designer/layers.txt)" means that a lower subsystem reaches up. Turn
 # the call round: the lower one raises an event of base (design_events.h) or takes what it needs
-# as an argument, and the higher one subscribes or passes it in. The same holds for a function kept
-# in the program's globals ("... is kept in the program's globals and holds a function"): whoever
-# fills it is above whoever calls it, so the call belongs to a subsystem above both (as runs starts
-# the verification runs) or the function is handed in.
+# as an argument, and the higher one subscribes or passes it in.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: give -DSOURCE_DIR=<repository>")
@@ -63,14 +60,17 @@ foreach(source ${designer_sources})
   endif()
 endforeach()
 
-# The subsystems: no include may point up the list.
-foreach(layer ${layers})
-  if(NOT IS_DIRECTORY ${SOURCE_DIR}/designer/${layer})
-    continue()
-  endif()
-  list(FIND layers ${layer} own)
+# The sources of a subsystem, from the repository.
+function(subsystem_sources layer result)
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/designer/${layer}/*.h
        ${SOURCE_DIR}/designer/${layer}/*.cpp)
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The subsystems: no include may point up the list.
+foreach(layer ${layers})
+  list(FIND layers ${layer} own)
+  subsystem_sources(${layer} sources)
   foreach(source ${sources})
     designer_includes(${SOURCE_DIR}/${source} targets)
     foreach(target ${targets})
@@ -84,38 +84,61 @@ foreach(layer ${layers})
   endforeach()
 endforeach()
 
-# What a part of a program keeps in the program's globals (program.globals<T>()) is data and events,
-# never a function: a lower part that called a higher one through a function kept there would reach
-# up unseen by the includes, and would do nothing while it was not filled. The same holds in the
-# rebar and masonry programs and in what the programs share.
-file(GLOB_RECURSE program_sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/designer/*.h ${SOURCE_DIR}/designer/*.cpp
-     ${SOURCE_DIR}/rebar/*.h ${SOURCE_DIR}/rebar/*.cpp ${SOURCE_DIR}/masonry/*.h ${SOURCE_DIR}/masonry/*.cpp
-     ${SOURCE_DIR}/common/*.h ${SOURCE_DIR}/common/*.cpp)
-set(kept_types)
-foreach(source ${program_sources})
-  file(READ ${SOURCE_DIR}/${source} text)
-  string(REGEX MATCHALL "globals<[A-Za-z_0-9:]+>" uses "${text}")
-  foreach(use ${uses})
-    string(REGEX REPLACE "^globals<(.*::)?([A-Za-z_0-9]+)>$" "\\2" type "${use}")
-    list(APPEND kept_types ${type})
+# A window belongs to the subsystem that defines it (its class declares `Name = "..."`). A lower
+# subsystem never names a window of a higher one, neither to find a window nor in a
+# {window, control} address of one of its boxes: such a string reaches up unseen by the includes.
+# designer/window_addresses_to_move.txt lists, as "file window", the names still to be taken out;
+# the list only shrinks, and a line whose name is gone is a fault too.
+foreach(layer ${layers})
+  list(FIND layers ${layer} own)
+  subsystem_sources(${layer} sources)
+  foreach(source ${sources})
+    file(STRINGS ${SOURCE_DIR}/${source} names REGEX "Name = \"[A-Za-z0-9_]+\"")
+    foreach(name ${names})
+      string(REGEX REPLACE "^.*Name = \"([A-Za-z0-9_]+)\".*$" "\\1" name "${name}")
+      set(window_owner_${name} ${own})
+      set(window_layer_${name} ${layer})
+    endforeach()
   endforeach()
 endforeach()
-list(REMOVE_DUPLICATES kept_types)
-foreach(source ${program_sources})
-  file(READ ${SOURCE_DIR}/${source} text)
-  foreach(type ${kept_types})
-    string(REGEX MATCH "(struct|class)[ \t]+${type}([ \t\n]+[^;{]*)?{" opening "${text}")
-    if(NOT opening)
-      continue()
-    endif()
-    string(FIND "${text}" "${opening}" start)
-    string(SUBSTRING "${text}" ${start} -1 definition)
-    string(FIND "${definition}" "\n};" end)
-    string(SUBSTRING "${definition}" 0 ${end} definition)
-    if(definition MATCHES "std::function|\\(\\*[A-Za-z_0-9]*\\)[ \t]*\\(")
-      report("${source}: ${type} is kept in the program's globals and holds a function, through which a lower subsystem would call a higher one unseen: make the call from a subsystem above both, or hand the function in as an argument")
+set(pending)
+if(EXISTS ${SOURCE_DIR}/designer/window_addresses_to_move.txt)
+  file(STRINGS ${SOURCE_DIR}/designer/window_addresses_to_move.txt pending_lines)
+  foreach(line ${pending_lines})
+    string(STRIP "${line}" line)
+    if(NOT line STREQUAL "" AND NOT line MATCHES "^#")
+      string(REPLACE " " ":" line "${line}")
+      list(APPEND pending ${line})
     endif()
   endforeach()
+endif()
+set(seen)
+foreach(layer ${layers})
+  list(FIND layers ${layer} own)
+  subsystem_sources(${layer} sources)
+  foreach(source ${sources})
+    file(READ ${SOURCE_DIR}/${source} text)
+    string(REGEX MATCHALL "\"[A-Za-z0-9_]+\"" literals "${text}")
+    list(REMOVE_DUPLICATES literals)
+    foreach(literal ${literals})
+      string(REPLACE "\"" "" name "${literal}")
+      if(DEFINED window_owner_${name} AND window_owner_${name} GREATER own)
+        list(FIND pending "${source}:${name}" listed)
+        if(listed LESS 0)
+          report("${source} names the window ${name} of ${window_layer_${name}}: ${layer} may not address the windows of ${window_layer_${name}} (listed after it in designer/layers.txt)")
+        else()
+          list(APPEND seen "${source}:${name}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+foreach(entry ${pending})
+  list(FIND seen ${entry} found)
+  if(found LESS 0)
+    string(REPLACE ":" " " entry "${entry}")
+    report("designer/window_addresses_to_move.txt: \"${entry}\" is no longer there; take the line out")
+  endif()
 endforeach()
 
 # The other programs and the layers below the designer know nothing of it.

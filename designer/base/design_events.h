@@ -15,6 +15,11 @@ struct DesignEvents {
     // The family's windows are being put back to the new-design state (New, and Open before it
     // applies a file).
     forms::Event<const Family&> designReset;
+    // The user turned back to the family's input or verification window: the detail windows of the
+    // family that are on screen give way.
+    forms::Event<const Family&> detailsDismissed;
+    // The section solver gave no result and the user took note of it: the windows of the run close.
+    forms::Event<const Family&> solverRunGivenUp;
 };
 
 inline DesignEvents& designEvents(forms::Program& program) {

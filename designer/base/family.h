@@ -13,8 +13,6 @@ struct Family {
     const char* inputWindow;         // "Ancoraggi1" / "Barre1"
     const char* verificationWindow;  // "Ancoraggi3" / "Barre3"
     const char* certificationWindow; // "Ancoraggi8" / "Barre8"
-    // The detail windows and, last, the loads window: hidden when an input changes.
-    std::array<const char*, 6> detailWindows;
     // Project-file extension by language.
     const char* italianExtension;
     const char* englishExtension;
@@ -25,25 +23,10 @@ struct Family {
 };
 
 inline constexpr Family rodFamily{
-    FamilyKind::Rods,
-    "Ancoraggi1",
-    "Ancoraggi3",
-    "Ancoraggi8",
-    {"Ancoraggi2", "Ancoraggi4", "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll"},
-    ".ternuBF",
-    ".ternuTR",
-    5,
-    41};
+    FamilyKind::Rods, "Ancoraggi1", "Ancoraggi3", "Ancoraggi8", ".ternuBF", ".ternuTR", 5, 41};
 
-inline constexpr Family barFamily{FamilyKind::Bars,
-                                  "Barre1",
-                                  "Barre3",
-                                  "Barre8",
-                                  {"Barre2", "Barre4", "Barre6", "Barre7", "Barre8", "Sollbar"},
-                                  ".ternuBA",
-                                  ".ternuPR",
-                                  3,
-                                  38};
+inline constexpr Family barFamily{FamilyKind::Bars, "Barre1",   "Barre3", "Barre8",
+                                  ".ternuBA",       ".ternuPR", 3,        38};
 
 // Which families a row of a table (captions, project-file lines, product rules) applies to.
 enum class Families { Both, RodsOnly, BarsOnly };

@@ -19,8 +19,7 @@ void InputWindow::azzera_risultati() {
 }
 
 void InputWindow::nascondi_dettagli() {
-    for (const char* name : family_.detailWindows)
-        if (Form* window = program().loaded(name); window != nullptr && window->visible()) window->hide();
+    base::designEvents(program()).detailsDismissed(family_);
 }
 
 } // namespace tenacor::designer::input

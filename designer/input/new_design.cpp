@@ -149,12 +149,9 @@ void esegui(Form& finestra, const ResetStep& passo, int lingua) {
     }
 }
 
-std::vector<std::string> windowsToClose(const base::Family& family) {
+// The detail and section windows close themselves on the reset (designReset); the help pages here.
+std::vector<std::string> windowsToClose() {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < 5; ++i)
-        names.emplace_back(family.detailWindows[i]); // the loads window, last, stays open
-    for (const char* section : {"Acciaio", "MatAcc", "vertici", "clss"})
-        names.emplace_back(section);
     for (int i = 1; i <= 18; ++i)
         names.push_back("Help" + std::to_string(i));
     return names;
@@ -180,7 +177,7 @@ void reimposta_finestre(Program& program, const base::Family& family, bool azzer
         finestra.messaggio_verifica.setCaption("");
     }
     catalogue::mostra_attese(finestra.catalogueControls());
-    for (const std::string& name : windowsToClose(family))
+    for (const std::string& name : windowsToClose())
         if (program.isLoaded(name)) program.unload(name);
 }
 

@@ -12,9 +12,4 @@ std::optional<fs::path> writeDesignReport(Program& program, const DesignReport& 
     return report::exportProgramReport(program, design.cellMap, planSource(program, design.family));
 }
 
-void hideDetailWindows(Program& program, const base::Family& family) {
-    for (const char* name : family.detailWindows)
-        if (Form* window = program.loaded(name); window != nullptr && window->visible()) window->hide();
-}
-
 } // namespace tenacor::designer::reports

@@ -26,7 +26,4 @@ inline const DesignReport barReport{base::barFamily, "bar_cells.json"};
 // written.
 std::optional<std::filesystem::path> writeDesignReport(forms::Program& program, const DesignReport& report);
 
-// Hides the family's detail windows and its loads window that are shown.
-void hideDetailWindows(forms::Program& program, const base::Family& family);
-
 } // namespace tenacor::designer::reports

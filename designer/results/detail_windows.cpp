@@ -77,6 +77,14 @@ void reloadCertification(Program& p, const DetailSet& set) {
 
 } // namespace
 
+const DetailSet& detailsOf(const base::Family& family) {
+    return family.rods() ? rodDetails : barDetails;
+}
+
+std::array<const char*, 6> windowsOf(const DetailSet& set) {
+    return {set.shear, set.tension, set.seismicTension, set.seismicShear, set.certification, set.loads};
+}
+
 DetailWindow::DetailWindow(Program& program, const DetailSet& set, const char* name, int left, int top,
                            int width, int height)
     : Form(program, name), set(set), designedWidth_(width), designedHeight_(height) {

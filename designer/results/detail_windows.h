@@ -32,6 +32,8 @@ struct DetailSet {
     int loadsBoxWidth;
     // A closed bar certification window comes back at once, hidden and empty, for the next run.
     bool reloadCertification;
+    // A completed run puts the loads window away with the other detail windows.
+    bool runHidesLoads;
 };
 
 inline constexpr DetailSet rodDetails{.family = &base::rodFamily,
@@ -46,7 +48,8 @@ inline constexpr DetailSet rodDetails{.family = &base::rodFamily,
                                       .seismicHeight = 3675,
                                       .sketchPlate = forms::rgb(0, 128, 255),
                                       .loadsBoxWidth = 840,
-                                      .reloadCertification = false};
+                                      .reloadCertification = false,
+                                      .runHidesLoads = true};
 inline constexpr DetailSet barDetails{.family = &base::barFamily,
                                       .tension = "Barre4",
                                       .shear = "Barre2",
@@ -59,7 +62,13 @@ inline constexpr DetailSet barDetails{.family = &base::barFamily,
                                       .seismicHeight = 4005,
                                       .sketchPlate = forms::rgb(128, 128, 128),
                                       .loadsBoxWidth = 1710,
-                                      .reloadCertification = true};
+                                      .reloadCertification = true,
+                                      .runHidesLoads = false};
+
+// The detail windows of a family, or of a set, in the order they are put away: shear, tension,
+// seismic tension, seismic shear, certification and, last, the loads window.
+const DetailSet& detailsOf(const base::Family& family);
+std::array<const char*, 6> windowsOf(const DetailSet& set);
 
 class DetailWindow : public forms::Form {
 public:

@@ -7,6 +7,7 @@
 #include "common/looks.h"
 #include "designer/base/design_events.h"
 #include "designer/section/verification_window.h"
+#include "verification_details.h"
 
 namespace tenacor::designer::results {
 
@@ -82,7 +83,16 @@ void azzera_note(Program& program, const base::Family& family) {
 void subscribeToDesignEvents(Program& program) {
     base::DesignEvents& events = base::designEvents(program);
     events.inputsChanged += [&program](const base::Family& family) { azzera_verifica(program, family); };
-    events.designReset += [&program](const base::Family& family) { azzera_note(program, family); };
+    events.designReset += [&program](const base::Family& family) {
+        azzera_note(program, family);
+        closeDetailsOfNewDesign(program, detailsOf(family));
+    };
+    events.solverRunGivenUp += [&program](const base::Family& family) {
+        for (const char* name : windowsOf(detailsOf(family)))
+            if (program.isLoaded(name)) program.unload(name);
+    };
+    events.detailsDismissed +=
+        [&program](const base::Family& family) { hideShownDetails(program, detailsOf(family)); };
 }
 
 } // namespace tenacor::designer::results

@@ -1,12 +1,12 @@
 #include "verification_details.h"
 
 #include "certification_window.h"
-#include "designer/input/ancoraggi1.h"
 #include "designer/loads/detail_boxes.h"
 #include "designer/section/verification_window.h"
 #include "detail_windows.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace tenacor::designer::results {
 
@@ -83,11 +83,28 @@ void showBarDetails(Program& p, bool tension, bool shear) {
     showDetails(p, barDetails, tension, shear);
 }
 
+void hideDetailsAfterRun(Program& p, const DetailSet& set) {
+    for (const char* name : windowsOf(set))
+        if (Form* window = p.loaded(name);
+            window != nullptr && (std::string_view(name) != set.loads || set.runHidesLoads))
+            window->hide();
+}
+
+void hideShownDetails(Program& p, const DetailSet& set) {
+    for (const char* name : windowsOf(set))
+        if (Form* window = p.loaded(name); window != nullptr && window->visible()) window->hide();
+}
+
+void closeDetailsOfNewDesign(Program& p, const DetailSet& set) {
+    for (const char* name : windowsOf(set))
+        if (std::string_view(name) != set.loads && p.isLoaded(name)) p.unload(name);
+}
+
 void connectVerificationWindow(Program& program) {
     program.FormLoaded += [&program](Form& window) {
         if (window.name() != section::Ancoraggi3::Name) return;
         auto& verifica = static_cast<section::Ancoraggi3&>(window);
-        auto hideDetails = [&program] { program.form<input::Ancoraggi1>().nascondi_dettagli(); };
+        auto hideDetails = [&program] { hideShownDetails(program, rodDetails); };
         verifica.Click += hideDetails;
         for (Control* c : verifica.controls()) {
             const ControlKind kind = c->kind();

@@ -19,6 +19,16 @@ void showDetails(forms::Program& program, const DetailSet& set, bool tension, bo
 // is, `Barre6` and `Barre7` under them with the seismic verification, and one close button.
 void showBarDetails(forms::Program& program, bool tension, bool shear);
 
+// A completed run puts away the detail windows of the run before it (the bar loads window stays),
+// before its own are asked for.
+void hideDetailsAfterRun(forms::Program& program, const DetailSet& set);
+
+// Hides the detail windows of the set that are on screen, the loads window included.
+void hideShownDetails(forms::Program& program, const DetailSet& set);
+
+// A new design closes the detail windows of the last one; the loads window stays open.
+void closeDetailsOfNewDesign(forms::Program& program, const DetailSet& set);
+
 // Connects the clicks on the verification window that put the details away, when it loads.
 void connectVerificationWindow(forms::Program& program);
 

@@ -10,7 +10,10 @@ using namespace tenacor::forms;
 
 verification::RunOutcome calcola_barre(Program& program) {
     const verification::RunOutcome outcome = verification::calcola_barre(program, WindowBarSteps{});
-    if (outcome.completed()) results::disegna_ancoraggi_risultati(program, base::barFamily);
+    if (outcome.completed()) {
+        results::hideDetailsAfterRun(program, results::barDetails);
+        results::disegna_ancoraggi_risultati(program, base::barFamily);
+    }
     return outcome;
 }
 

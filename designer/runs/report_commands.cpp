@@ -1,6 +1,7 @@
 #include "report_commands.h"
 
 #include "designer/reports/design_report.h"
+#include "designer/results/verification_details.h"
 #include "run_commands.h"
 
 namespace tenacor::designer::runs {
@@ -15,7 +16,7 @@ std::optional<std::filesystem::path> reportAfterRun(Program& program, const repo
                                                     bool completed) {
     std::optional<std::filesystem::path> written;
     if (completed) written = reports::writeDesignReport(program, report);
-    reports::hideDetailWindows(program, report.family);
+    results::hideShownDetails(program, results::detailsOf(report.family));
     return written;
 }
 

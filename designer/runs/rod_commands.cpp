@@ -11,7 +11,10 @@ using namespace tenacor::forms;
 
 verification::RunOutcome visualizza_risultati(Program& program) {
     const verification::RunOutcome outcome = verification::verifyRodGroup(program, WindowRodSteps{});
-    if (outcome.completed()) results::disegna_ancoraggi_risultati(program, base::rodFamily);
+    if (outcome.completed()) {
+        results::hideDetailsAfterRun(program, results::rodDetails);
+        results::disegna_ancoraggi_risultati(program, base::rodFamily);
+    }
     return outcome;
 }
 

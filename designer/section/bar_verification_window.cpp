@@ -1,6 +1,7 @@
 #include "bar_verification_window.h"
 
 #include "common/language.h"
+#include "designer/base/design_events.h"
 #include "verification_help.h"
 
 #include <algorithm>
@@ -183,8 +184,7 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     const auto help = [this](CheckGroup group) {
         mostra_aiuto_verifiche(this->program(), group);
         // The help stands alone: the detail and loads windows give way to it.
-        for (const char* window : {"Barre2", "Barre4", "Barre6", "Barre7", "Barre8", "Sollbar"})
-            if (Form* open = this->program().loaded(window); open && open->visible()) open->hide();
+        base::designEvents(this->program()).detailsDismissed(base::barFamily);
     };
     aiuto15.Click += [help] { help(CheckGroup::Tension); };
     aiuto16.Click += [help] { help(CheckGroup::Shear); };

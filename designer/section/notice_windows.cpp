@@ -2,8 +2,12 @@
 
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "designer/base/design_events.h"
 #include "designer/base/settings.h"
+#include "material_windows.h"
+#include "outline_window.h"
 #include "solver_hand_off.h"
+#include "steel_points_window.h"
 
 #include <string>
 
@@ -52,6 +56,7 @@ CompatibilityError::CompatibilityError(Program& program, const char* name, bool 
         Program& p = this->program();
         for (const char* finestra : runWindows())
             p.unload(finestra);
+        base::designEvents(p).solverRunGivenUp(base::rodFamily);
         p.unload(*this);
     };
 }
@@ -78,9 +83,8 @@ Form3::Form3(Program& program) : CompatibilityError(program, Name, true) {}
 Form3EN::Form3EN(Program& program) : CompatibilityError(program, Name, false) {}
 
 const std::vector<const char*>& runWindows() {
-    static const std::vector<const char*> finestre = {"Form1",      "Form1EN",    "Acciaio",    "MatAcc",
-                                                      "vertici",    "clss",       "Ancoraggi2", "Ancoraggi4",
-                                                      "Ancoraggi6", "Ancoraggi7", "Ancoraggi8", "Soll"};
+    static const std::vector<const char*> finestre = {Form1::Name,  Form1EN::Name, Acciaio::Name,
+                                                      MatAcc::Name, vertici::Name, clss::Name};
     return finestre;
 }
 

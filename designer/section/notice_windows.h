@@ -62,8 +62,8 @@ public:
     explicit Form3EN(forms::Program& program);
 };
 
-// What the OK of the compatibility-error window puts away: the notices, the section windows and
-// the detail windows of the run, in this order.
+// What the OK of the compatibility-error window puts away: the notices and the section windows, in
+// this order; the detail windows of the run close themselves on the event that follows.
 const std::vector<const char*>& runWindows();
 
 } // namespace tenacor::designer::section

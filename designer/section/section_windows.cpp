@@ -1,6 +1,7 @@
 #include "section_windows.h"
 
 #include "bar_verification_window.h"
+#include "designer/base/design_events.h"
 #include "material_windows.h"
 #include "notice_windows.h"
 #include "outline_window.h"
@@ -29,6 +30,11 @@ void defineWindows(forms::Program& program) {
     program.define<Help16EN>();
     program.define<Help17>();
     program.define<Help17EN>();
+    // A new design starts without the section windows of the last one.
+    base::designEvents(program).designReset += [&program](const base::Family&) {
+        for (const char* name : {Acciaio::Name, MatAcc::Name, vertici::Name, clss::Name})
+            if (program.isLoaded(name)) program.unload(name);
+    };
 }
 
 } // namespace tenacor::designer::section

@@ -283,8 +283,6 @@ RunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
     steps.showDetails(program, tension.value(), shear.value());
 
     if (frames.tension || frames.shear) r.window.Command4.setVisible(true);
-    for (const char* details : {"Barre2", "Barre4", "Barre6", "Barre7", "Barre8"})
-        if (Form* open = program.loaded(details)) open->hide();
     r.window.Command2.setVisible(true);
     const BarTension& t = tension.value();
     const BarShear& v = shear.value();

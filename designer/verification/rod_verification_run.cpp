@@ -29,9 +29,6 @@ using namespace tenacor::forms;
 
 namespace {
 
-constexpr const char* detailWindows[] = {"Ancoraggi2", "Ancoraggi4", "Ancoraggi6",
-                                         "Ancoraggi7", "Ancoraggi8", "Soll"};
-
 // The rows, notes, notices, exponents and buttons of the verification window as before any run.
 void clearRows(section::Ancoraggi3& w) {
     std::vector<section::ResultRow> rows(w.trazione.begin(), w.trazione.end());
@@ -234,8 +231,6 @@ RunOutcome verifyRodGroup(Program& p, const RodRunSteps& steps) {
     if (run.frames.shear) showUsedUpResistance(input.messaggio_verifica, {&run.shear[steelV]});
 
     window.Command4.setVisible(window.Frame5.visible() || window.Frame2.visible());
-    for (const char* name : detailWindows)
-        if (Form* detail = p.loaded(name)) detail->hide();
     window.Command2.setVisible(true);
     VerdictRows verdict;
     verdict.tension = {&run.tension[steelN], &run.tension[coneN], &run.tension[combinedN],

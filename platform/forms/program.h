@@ -6,6 +6,7 @@
 #include "appearance.h"
 #include "event.h"
 #include "form.h"
+#include "kept_data.h"
 
 #include <functional>
 #include <map>
@@ -67,9 +68,12 @@ public:
     bool ended() const { return ended_; }
 
     // Program-wide variables of a kind (a module's globals), created on first use and kept for
-    // the life of the program.
+    // the life of the program. They hold data and events only (kept_data.h).
     template <typename T>
     T& globals() {
+        static_assert(keptAsData<T>(), "the program's globals hold data and events, never a function: a part "
+                                       "that called another through it would reach it unseen; make the call "
+                                       "from a part above both, or hand the function in as an argument");
         std::shared_ptr<void>& slot = globals_[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());

@@ -4,6 +4,7 @@
 #include "designer/input/key_filter.h"
 #include "designer/input/project_commands.h"
 #include "designer/results/certification_window.h"
+#include "designer/results/detail_windows.h"
 #include "designer/shell/main_window.h"
 #include "input_fixture.h"
 #include "tests/common/paste_check.h"
@@ -210,8 +211,8 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
         auto& cert =
             static_cast<designer::results::CertificationWindow&>(program.form(family->certificationWindow));
         cert.tauRkcr.setText("12,00");
-        program.form(family->detailWindows[0]).show();
-        program.form(family->detailWindows[5]).show();
+        program.form(designer::results::detailsOf(*family).shear).show();
+        program.form(designer::results::detailsOf(*family).loads).show();
         w.messaggio_verifica.setCaption("Attenzione! È necessario completare tutti i campi richiesti.");
         w.messaggio_verifica.setBackColor(forms::colors::yellow);
 
@@ -245,8 +246,8 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
         EXPECT_EQ(cert.tauRkcr.text(), "");
         EXPECT_EQ(w.messaggio_verifica.caption(), "");
         EXPECT_EQ(w.messaggio_verifica.backColor(), sola_lettura);
-        EXPECT_EQ(program.form(family->detailWindows[0]).visible(), family->rods());
-        EXPECT_EQ(program.form(family->detailWindows[5]).visible(), family->rods());
+        EXPECT_EQ(program.form(designer::results::detailsOf(*family).shear).visible(), family->rods());
+        EXPECT_EQ(program.form(designer::results::detailsOf(*family).loads).visible(), family->rods());
         program.unloadAll();
     }
 }

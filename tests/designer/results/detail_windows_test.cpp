@@ -24,7 +24,7 @@ struct DetailWindows : ResultsWindows {
         return static_cast<ShearDetails&>(program.form(set.shear));
     }
     void unloadDetails(const DetailSet& set) {
-        for (const char* name : set.family->detailWindows)
+        for (const char* name : windowsOf(set))
             if (program.isLoaded(name)) program.unload(name);
     }
 };
@@ -110,7 +110,7 @@ TEST_P(DetailWindows, EveryBoxInItsFrame) {
 // "Dettagli" of either family after a completed run that left these frames on screen: the run has
 // hidden every detail window, then the layout.
 void showDetailsOf(forms::Program& program, const DetailSet& set, bool tension, bool shear) {
-    for (const char* name : set.family->detailWindows)
+    for (const char* name : windowsOf(set))
         program.form(name).hide();
     showDetails(program, set, tension, shear);
 }
@@ -420,6 +420,38 @@ TEST_P(DetailWindows, LoadsWindowShowsTheSketchOfTheLayout) {
         }
         loads.Command1.userClick();
         EXPECT_FALSE(loads.visible());
+    }
+}
+
+// The details on screen give way when the user turns back: a click on the family's input window
+// or on the rod verification window, the help of a bar check; every detail window of that family
+// and its loads window are hidden, those of the other family stay.
+TEST_P(DetailWindows, DetailsGiveWayWhenTheUserTurnsBack) {
+    struct Case {
+        const char* name;
+        const DetailSet* set;
+        const DetailSet* other;
+        void (*click)(forms::Program&);
+    };
+    const Case cases[] = {
+        {"rod input window", &rodDetails, &barDetails,
+         [](forms::Program& p) { p.form("Ancoraggi1").Click(); }},
+        {"bar input window", &barDetails, &rodDetails, [](forms::Program& p) { p.form("Barre1").Click(); }},
+        {"rod verification window", &rodDetails, &barDetails,
+         [](forms::Program& p) { p.form("Ancoraggi3").Click(); }},
+        {"bar check help", &barDetails, &rodDetails,
+         [](forms::Program& p) { p.form("Barre3").control("aiuto16").userClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const DetailSet* set : {c.set, c.other})
+            for (const char* name : windowsOf(*set))
+                program.form(name).show();
+        c.click(program);
+        for (const char* name : windowsOf(*c.set))
+            EXPECT_FALSE(program.form(name).visible()) << name;
+        for (const char* name : windowsOf(*c.other))
+            EXPECT_TRUE(program.form(name).visible()) << name;
     }
 }
 

@@ -112,10 +112,14 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
                   "ufficio.tecnico@example.com");
         EXPECT_EQ(verifiche, 0);
 
+        // Detail windows of an earlier run close with the section windows.
+        for (const char* dettaglio : {"Ancoraggi4", "Ancoraggi8", "Soll"})
+            program.form(dettaglio).hide();
         finestra.ok.userClick();
         program.endIfNoWindows();
         EXPECT_FALSE(program.isLoaded(errore));
-        for (const char* sezione : {"vertici", "Acciaio", "MatAcc", "clss"})
+        for (const char* sezione :
+             {"vertici", "Acciaio", "MatAcc", "clss", "Ancoraggi4", "Ancoraggi8", "Soll"})
             EXPECT_FALSE(program.isLoaded(sezione)) << sezione;
         EXPECT_FALSE(program.ended());
         EXPECT_TRUE(program.isLoaded("MDIForm1"));
