@@ -19,7 +19,7 @@ PlanChartValues planChartValues(const PlanWordsInput& in, int lingua) {
     for (std::size_t side = 0; side < sides.size(); ++side) {
         const std::string series = in.edges[side] > 0 ? "edge" : "free";
         for (std::size_t end = 0; end < 2; ++end) {
-            const std::string number = std::to_string(3 * side + end + 1);
+            const std::string number = std::to_string(2 * side + end + 1);
             values.numbers[series + "X" + number] = sides[side][2 * end];
             values.numbers[series + "Y" + number] = sides[side][2 * end + 1];
         }

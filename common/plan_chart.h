@@ -1,7 +1,8 @@
 // The plan of an anchor group as the report's chart draws it: the same outline, sides and words as
-// the window's plan, as named values for the cells that the chart's series read. The sides with
-// an edge form one series of thick lines, the free sides another of dashed ones (a blank point
-// between two sides parts them). Each word keeps its place on the window's plan by the end of it
+// the window's plan, as named values for the cells that the chart's series read. Each side is two
+// series of one line each, thick for an edge and dashed for a free side, and only the one that
+// applies has its points (a spreadsheet program may drop a line of a series that blank points part
+// from its other lines). Each word keeps its place on the window's plan by the end of it
 // that stands against a side or the border (a spreadsheet program's face is wider or narrower
 // than the window's): a word that begins at one is held by its left end, one that ends at one by
 // its right end, any other by its middle, in three series whose texts stand right of, left of and
@@ -15,12 +16,12 @@
 
 namespace tenacor::common {
 
-// Names of the values, each followed by its number from 1: "edgeX", "edgeY" (11 points: the left,
-// top, right and bottom side, two points each, with a blank between), "freeX", "freeY" (the same
-// points for the sides without an edge), and for each word (up to kPlanChartWords) "word", its text,
+// Names of the values, each followed by its number from 1: "edgeX", "edgeY" (8 points: the left,
+// top, right and bottom side, two points each, where the side has an edge), "freeX", "freeY" (the
+// same points where it has none), and for each word (up to kPlanChartWords) "word", its text,
 // with the point that holds it: "wordStartX", "wordStartY" (its left end), "wordMidX", "wordMidY"
 // (its middle) or "wordEndX", "wordEndY" (its right end).
-inline constexpr std::size_t kPlanChartSidePoints = 11;
+inline constexpr std::size_t kPlanChartSidePoints = 8;
 inline constexpr std::size_t kPlanChartWords = 7;
 // A word's end stands against a side or the border when it lies this near one [twips].
 inline constexpr double kPlanWordHeld = 100;

@@ -1,5 +1,5 @@
-// The plan as the report's chart draws it: the sides parted into those with an edge and those
-// without, each word held at the end that stands against a side, in the language's notation.
+// The plan as the report's chart draws it: each side drawn with an edge or without,
+// each word held at the end that stands against a side, in the language's notation.
 #include "common/language.h"
 #include "common/plan_chart.h"
 
@@ -26,21 +26,23 @@ common::PlanWordsInput oneAnchor() {
     return in;
 }
 
-TEST(PlanChart, SidesWithAnEdgeAndWithoutAreTwoSeriesPartedByBlanks) {
+TEST(PlanChart, EachSideIsDrawnWithAnEdgeOrWithout) {
     common::PlanWordsInput in = oneAnchor();
     in.edges = {12.5, 0, 0, 40};
     const auto values = common::planChartValues(in, common::English);
-    // Left side points 1 and 2, top 4 and 5, right 7 and 8, bottom 10 and 11; 3, 6 and 9 blank.
+    // Left side points 1 and 2, top 3 and 4, right 5 and 6, bottom 7 and 8.
     const std::map<std::string, double> expected{
-        {"edgeX1", 2000},  {"edgeY1", 250},   {"edgeX2", 2000},  {"edgeY2", 5465},
-        {"edgeX10", 2000}, {"edgeY10", 5465}, {"edgeX11", 7203}, {"edgeY11", 5465},
-        {"freeX4", 2000},  {"freeY4", 250},   {"freeX5", 7203},  {"freeY5", 250},
-        {"freeX7", 7203},  {"freeY7", 250},   {"freeX8", 7203},  {"freeY8", 5465}};
+        {"edgeX1", 2000}, {"edgeY1", 250},  {"edgeX2", 2000}, {"edgeY2", 5465},
+        {"edgeX7", 2000}, {"edgeY7", 5465}, {"edgeX8", 7203}, {"edgeY8", 5465},
+        {"freeX3", 2000}, {"freeY3", 250},  {"freeX4", 7203}, {"freeY4", 250},
+        {"freeX5", 7203}, {"freeY5", 250},  {"freeX6", 7203}, {"freeY6", 5465}};
     for (const auto& [name, value] : expected) {
         ASSERT_TRUE(values.numbers.count(name)) << name;
         EXPECT_EQ(values.numbers.at(name), value) << name;
     }
-    for (const char* blank : {"edgeX3", "freeX3", "edgeX6", "freeX6", "edgeX9", "freeX9", "freeX1", "edgeX4"})
+    // Each side in one style only, and no more points.
+    for (const char* blank :
+         {"freeX1", "freeX2", "edgeX3", "edgeX4", "edgeX5", "edgeX6", "freeX7", "freeX8", "edgeX9", "freeX9"})
         EXPECT_FALSE(values.numbers.count(blank)) << blank;
 }
 

@@ -166,17 +166,21 @@ def side_lines(points):
 def check_plan_drawing(test, path, ws, directions, edges, free_sides, words):
     """The plan chart draws the member: `edges` and `free_sides` the lines of the sides with and
     without an edge, ((x1, y1), (x2, y2)) in twips, thick and solid the first, thin and dashed the
-    others, straight and parted at the blank points between sides; the directions as the axes'
-    titles; `words` {text: (x, y, held)} each text at its point, held by its start, middle or
+    others, straight, each side a series of its own in either style, one of each listed in the
+    legend; the directions as the axes' titles; `words` {text: (x, y, held)} each text at its point, held by its start, middle or
     end ("r", "ctr", "l": the label stands right of, on or left of the point), none in the legend."""
     drawn = plan_drawing(path, ws)
     test.assertEqual((drawn["x"], drawn["y"]), directions)
     test.assertTrue(drawn["gaps"])
-    edge, free, anchors, *texts = drawn["series"]
-    test.assertEqual(side_lines(edge["points"]), side_lines([p for line in edges for p in line]))
-    test.assertEqual(side_lines(free["points"]), side_lines([p for line in free_sides for p in line]))
-    test.assertEqual((edge["width"], edge["dashed"]), (28575, False))
-    test.assertEqual((free["width"], free["dashed"]), (9525, True))
+    sides, (anchors, *texts) = drawn["series"][:8], drawn["series"][8:]
+    for lines, style in ((sides[0::2], (28575, False)), (sides[1::2], (9525, True))):
+        for s in lines:
+            test.assertEqual((s["width"], s["dashed"]), style, s["name"])
+        test.assertEqual([s["listed"] for s in lines], [True, False, False, False])
+    test.assertEqual([line for s in sides[0::2] for line in side_lines(s["points"])],
+                     side_lines([p for line in edges for p in line]))
+    test.assertEqual([line for s in sides[1::2] for line in side_lines(s["points"])],
+                     side_lines([p for line in free_sides for p in line]))
     for s in drawn["series"]:
         test.assertFalse(s["smooth"], s["name"])
     found = {}
