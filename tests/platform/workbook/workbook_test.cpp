@@ -711,24 +711,28 @@ TEST(XlsxFile, ChartSeriesDrawLinesAndTextsAsTheTemplateStyles) {
             ++n;
         return n;
     };
-    // 2.25 and 0.75 points of 12700 EMU.
-    EXPECT_EQ(count("<a:ln w=\"28575\">"), 1u);
-    EXPECT_EQ(count("<a:ln w=\"9525\">"), 1u);
-    EXPECT_EQ(count("<a:prstDash val=\"dash\"/>"), 1u);
-    EXPECT_EQ(count("<c:symbol val=\"none\"/>"), 2u);
-    EXPECT_EQ(count("<c:smooth val=\"0\"/></c:ser>"), 3u);
-    EXPECT_EQ(count("<c:plotVisOnly val=\"1\"/><c:dispBlanksAs val=\"gap\"/>"), 1u);
-    EXPECT_EQ(count("<c:legendEntry><c:idx val=\"2\"/><c:delete val=\"1\"/></c:legendEntry>"), 1u);
-    EXPECT_EQ(count("<c:legendEntry>"), 1u);
-    // The first and last points carry their texts; the empty cells none.
-    EXPECT_EQ(count("<a:t>c1 = 100</a:t>"), 1u);
-    EXPECT_EQ(count("<a:t>s1 = 250</a:t>"), 1u);
-    EXPECT_EQ(count("<c:dLbl><c:idx val=\"1\"/><c:delete val=\"1\"/></c:dLbl>"), 1u);
-    EXPECT_EQ(count("<c:dLbl><c:idx val=\"2\"/><c:delete val=\"1\"/></c:dLbl>"), 1u);
-    EXPECT_EQ(count("<c:dLblPos val=\"l\"/>"), 3u);
-    EXPECT_EQ(count("<c:showLegendKey val=\"0\"/><c:showVal val=\"1\"/><c:showCatName val=\"0\"/>"
-                    "<c:showSerName val=\"0\"/>"),
-              3u);
+    const std::pair<std::string, std::size_t> parts[] = {
+        // 2.25 and 0.75 points of 12700 EMU.
+        {"<a:ln w=\"28575\">", 1},
+        {"<a:ln w=\"9525\">", 1},
+        {"<a:prstDash val=\"dash\"/>", 1},
+        {"<c:symbol val=\"none\"/>", 2},
+        {"<c:smooth val=\"0\"/></c:ser>", 3},
+        {"<c:plotVisOnly val=\"1\"/><c:dispBlanksAs val=\"gap\"/>", 1},
+        {"<c:legendEntry><c:idx val=\"2\"/><c:delete val=\"1\"/></c:legendEntry>", 1},
+        {"<c:legendEntry>", 1},
+        // The first and last points carry their texts; the empty cells none.
+        {"<a:t>c1 = 100</a:t>", 1},
+        {"<a:t>s1 = 250</a:t>", 1},
+        {"<c:dLbl><c:idx val=\"1\"/><c:delete val=\"1\"/></c:dLbl>", 1},
+        {"<c:dLbl><c:idx val=\"2\"/><c:delete val=\"1\"/></c:dLbl>", 1},
+        {"<c:dLblPos val=\"l\"/>", 3},
+        {"<c:showLegendKey val=\"0\"/><c:showVal val=\"1\"/><c:showCatName val=\"0\"/><c:showSerName "
+         "val=\"0\"/>",
+         3},
+    };
+    for (const auto& [part, times] : parts)
+        EXPECT_EQ(count(part), times) << part;
 }
 
 TEST(WorkbookTemplate, RefusesSeriesStylesItCannotDraw) {
