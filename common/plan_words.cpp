@@ -12,8 +12,8 @@ namespace tenacor::common {
 
 namespace {
 
-constexpr double gap = 60;      // twips between a text and what it stands beside
-constexpr double border = 75;   // twips of the picture's border that no text may cover
+constexpr double gap = 60; // twips between a text and what it stands beside
+constexpr double border = planWordsBorder;
 constexpr double lineHalf = 20; // half the room a side's line takes, at its widest
 constexpr forms::Color edgeBlue = 0xFF0000;
 constexpr forms::Color noteGrey = 0x606060;
@@ -67,7 +67,7 @@ public:
                     std::clamp(p[1], border, std::max(border, in_.height - border - height_)), w, height_};
         }
         taken_.push_back(*chosen);
-        words_.push_back({chosen->x, chosen->y, text, colour});
+        words_.push_back({chosen->x, chosen->y, text, colour, chosen->w, chosen->h});
     }
 
     std::vector<PlacedWords> words() const { return words_; }

@@ -16,6 +16,9 @@
 
 namespace tenacor::common {
 
+// The picture's border that no text covers [twips].
+inline constexpr double planWordsBorder = 75;
+
 struct PlanWordsInput {
     double width = 0, height = 0;                    // the picture [twips]
     double left = 0, top = 0, right = 0, bottom = 0; // the drawn outline [twips]
@@ -32,6 +35,7 @@ struct PlacedWords {
     double x = 0, y = 0; // top left corner [twips]
     std::string text;
     forms::Color colour = forms::colors::black;
+    double w = 0, h = 0; // the room the text takes [twips]
 };
 
 // The texts and their places, in the picture's twips.

@@ -35,6 +35,9 @@ public:
     // A coordinate of the plan drawing, straight from the drawing's numbers; nothing for a point
     // that the drawing does not have (an anchor beyond the group's number).
     virtual std::optional<double> planNumber(const ControlName& name) = 0;
+    // A text of the plan drawing (a side's name with its edge distance, a spacing, the drawing's
+    // note); nothing where the drawing has none.
+    virtual std::optional<std::string> planText(const ControlName&) { return std::nullopt; }
     // The width and the height of a control, in twips.
     virtual std::optional<std::pair<double, double>> size(const ControlName& name) = 0;
     // The colour a box is filled with, "#RRGGBB": a ratio box's tells the check's outcome.

@@ -15,7 +15,8 @@
 //   seismic         a quartet of cells: their fields when the seismic switch is 1, "-" otherwise
 //   note            a note cell: the map's note prefix and the clause when the clause caption
 //                   equals the clause of the report's language, the empty text otherwise
-//   plan            a plan coordinate, as a number straight from the drawing
+//   plan            a plan coordinate, as a number straight from the drawing, or a text that the
+//                   drawing writes (a side with its edge distance, a spacing, its note)
 //   width, height   the width or the height of a control in twips, as a number: the plane of a
 //                   drawing, over which the report's chart of the drawing runs
 //   verdict         a check's verdict, in the words of the map's "verdicts": from the colour that

@@ -272,8 +272,9 @@ private:
     }
 
     Status plan(const CellRow& r, const workbook::CellRef& cell) {
-        if (const auto number = source_.planNumber(r.fields.front().in(language_)))
-            return workbook_.writeNumber(sheet_, cell, *number);
+        const ControlName& name = r.fields.front().in(language_);
+        if (const auto number = source_.planNumber(name)) return workbook_.writeNumber(sheet_, cell, *number);
+        if (const auto text = source_.planText(name)) return workbook_.writeText(sheet_, cell, *text);
         // No such point in the drawing: nothing to plot.
         return workbook_.writeText(sheet_, cell, {});
     }

@@ -10,8 +10,8 @@
 
 namespace tenacor::report {
 
-FormsBoxSource::FormsBoxSource(forms::Program& program, PlanNumbers planNumbers)
-    : program_(program), planNumbers_(std::move(planNumbers)) {}
+FormsBoxSource::FormsBoxSource(forms::Program& program, PlanNumbers planNumbers, PlanTexts planTexts)
+    : program_(program), planNumbers_(std::move(planNumbers)), planTexts_(std::move(planTexts)) {}
 
 forms::Control* FormsBoxSource::find(const ControlName& name) {
     // A window or control that the program does not have cannot be read.
@@ -57,6 +57,10 @@ std::optional<bool> FormsBoxSource::locked(const ControlName& name) {
 
 std::optional<double> FormsBoxSource::planNumber(const ControlName& name) {
     return planNumbers_ ? planNumbers_(name) : std::nullopt;
+}
+
+std::optional<std::string> FormsBoxSource::planText(const ControlName& name) {
+    return planTexts_ ? planTexts_(name) : std::nullopt;
 }
 
 std::optional<std::pair<double, double>> FormsBoxSource::size(const ControlName& name) {

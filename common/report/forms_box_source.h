@@ -17,8 +17,9 @@ namespace tenacor::report {
 class FormsBoxSource : public BoxSource {
 public:
     using PlanNumbers = std::function<std::optional<double>(const ControlName&)>;
+    using PlanTexts = std::function<std::optional<std::string>(const ControlName&)>;
 
-    FormsBoxSource(forms::Program& program, PlanNumbers planNumbers);
+    FormsBoxSource(forms::Program& program, PlanNumbers planNumbers, PlanTexts planTexts = {});
 
     std::optional<std::string> text(const ControlName& name) override;
     std::optional<int> value(const ControlName& name) override;
@@ -27,6 +28,7 @@ public:
     std::optional<bool> enabled(const ControlName& name) override;
     std::optional<bool> locked(const ControlName& name) override;
     std::optional<double> planNumber(const ControlName& name) override;
+    std::optional<std::string> planText(const ControlName& name) override;
     std::optional<std::pair<double, double>> size(const ControlName& name) override;
     std::optional<std::string> backColour(const ControlName& name) override;
     std::optional<std::filesystem::path> projectFile(const std::string& inputWindow) override;
@@ -37,6 +39,7 @@ private:
 
     forms::Program& program_;
     PlanNumbers planNumbers_;
+    PlanTexts planTexts_;
 };
 
 } // namespace tenacor::report

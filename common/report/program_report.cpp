@@ -25,7 +25,8 @@ void reportMessage(forms::Program& program, const std::string& italian, const st
 
 std::optional<std::filesystem::path> exportProgramReport(forms::Program& program,
                                                          const std::string& cellMapFile,
-                                                         FormsBoxSource::PlanNumbers planNumbers) {
+                                                         FormsBoxSource::PlanNumbers planNumbers,
+                                                         FormsBoxSource::PlanTexts planTexts) {
     const std::filesystem::path folder = program.services().programFolder();
     auto fail = [&program](const workbook::Error& error) {
         reportMessage(program, error.italian, error.english);
@@ -45,7 +46,7 @@ std::optional<std::filesystem::path> exportProgramReport(forms::Program& program
                         reports,
                         settings.value().sheetPassword,
                         {program.services().today(), common::programVersion()}};
-    FormsBoxSource source(program, std::move(planNumbers));
+    FormsBoxSource source(program, std::move(planNumbers), std::move(planTexts));
     const auto written = writeReport(job, source);
     if (!written) return fail(written.error());
     // The file is saved whether or not a program shows it; where none starts, the one message

@@ -24,7 +24,8 @@ std::filesystem::path reportFolder(const std::filesystem::path& programFolder);
 // names the saved file), or nothing once the failure has been told.
 std::optional<std::filesystem::path> exportProgramReport(forms::Program& program,
                                                          const std::string& cellMapFile,
-                                                         FormsBoxSource::PlanNumbers planNumbers = {});
+                                                         FormsBoxSource::PlanNumbers planNumbers = {},
+                                                         FormsBoxSource::PlanTexts planTexts = {});
 
 // A message box of the report in the program's language, titled "Attenzione" / "Caution".
 void reportMessage(forms::Program& program, const std::string& italian, const std::string& english);

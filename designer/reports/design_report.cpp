@@ -9,7 +9,8 @@ using namespace tenacor::forms;
 namespace fs = std::filesystem;
 
 std::optional<fs::path> writeDesignReport(Program& program, const DesignReport& design) {
-    return report::exportProgramReport(program, design.cellMap, planSource(program, design.family));
+    return report::exportProgramReport(program, design.cellMap, planSource(program, design.family),
+                                       planTextSource(program, design.family));
 }
 
 } // namespace tenacor::designer::reports

@@ -1,7 +1,10 @@
 #include "plan_numbers.h"
 
+#include "common/language.h"
 #include "common/number_text.h"
+#include "common/plan_chart.h"
 #include "designer/input/input_window.h"
+#include "designer/results/plan_drawing.h"
 #include "designer/results/plan_geometry.h"
 #include "designer/section/verification_window.h"
 
@@ -24,10 +27,18 @@ double lengthOf(const forms::TextBox& box) {
     return common::pointValue(box.text());
 }
 
-} // namespace
+// The plan as the verification window draws it.
+struct PlanDrawn {
+    results::PlanInput input;
+    results::PlanGeometry geometry;
+};
+// The outline, the sides and the words of the chart, in the program's language.
+common::PlanChartValues chartValues(forms::Program& program, const PlanDrawn& drawn) {
+    return common::planChartValues(results::planWordsInput(drawn.geometry, drawn.input),
+                                   common::lingua(program));
+}
 
-std::map<std::string, std::optional<double>> planNumbers(forms::Program& program,
-                                                         const base::Family& family) {
+std::optional<PlanDrawn> planDrawn(forms::Program& program, const base::Family& family) {
     auto& in = static_cast<input::InputWindow&>(program.form(family.inputWindow));
     const auto& picture =
         static_cast<section::VerificationWindow&>(program.form(family.verificationWindow)).Picture1;
@@ -41,10 +52,19 @@ std::map<std::string, std::optional<double>> planNumbers(forms::Program& program
     plan.Wp = picture.width();
     plan.Hp = picture.height();
 
-    std::map<std::string, std::optional<double>> numbers;
     const auto geometry = results::planGeometry(plan);
-    if (!geometry) return numbers;
-    auto values = results::planCaptionValues(*geometry);
+    if (!geometry) return std::nullopt;
+    return PlanDrawn{plan, *geometry};
+}
+
+} // namespace
+
+std::map<std::string, std::optional<double>> planNumbers(forms::Program& program,
+                                                         const base::Family& family) {
+    std::map<std::string, std::optional<double>> numbers;
+    const auto drawn = planDrawn(program, family);
+    if (!drawn) return numbers;
+    auto values = results::planCaptionValues(drawn->geometry);
     // An anchor the layout lacks has no point to plot: its y goes blank with its x, where the
     // window's caption shows 0.
     constexpr std::size_t firstAnchor = 8;
@@ -52,7 +72,14 @@ std::map<std::string, std::optional<double>> planNumbers(forms::Program& program
         if (!values[i]) values[i + 1].reset();
     for (std::size_t i = 0; i < captionLabels.size(); ++i)
         numbers[captionLabels[i]] = values[i];
+    for (const auto& [name, value] : chartValues(program, *drawn).numbers)
+        numbers[name] = value;
     return numbers;
+}
+
+std::map<std::string, std::string> planTexts(forms::Program& program, const base::Family& family) {
+    const auto drawn = planDrawn(program, family);
+    return drawn ? chartValues(program, *drawn).texts : std::map<std::string, std::string>{};
 }
 
 report::FormsBoxSource::PlanNumbers planSource(forms::Program& program, const base::Family& family) {
@@ -61,6 +88,15 @@ report::FormsBoxSource::PlanNumbers planSource(forms::Program& program, const ba
         if (name.window != window) return std::nullopt;
         const auto it = numbers.find(name.control);
         return it == numbers.end() ? std::nullopt : it->second;
+    };
+}
+
+report::FormsBoxSource::PlanTexts planTextSource(forms::Program& program, const base::Family& family) {
+    return [texts = planTexts(program, family), window = std::string(family.verificationWindow)](
+               const report::ControlName& name) -> std::optional<std::string> {
+        if (name.window != window) return std::nullopt;
+        const auto it = texts.find(name.control);
+        return it == texts.end() ? std::nullopt : std::optional(it->second);
     };
 }
 

@@ -19,7 +19,14 @@ namespace tenacor::designer::reports {
 // number of anchors).
 std::map<std::string, std::optional<double>> planNumbers(forms::Program& program, const base::Family& family);
 
-// The same, as a report's source of plan numbers.
+// The same, as a report's source of plan numbers; with them the numbers of the report's chart of
+// the plan (its sides and the places of its words, see common/plan_chart.h).
 report::FormsBoxSource::PlanNumbers planSource(forms::Program& program, const base::Family& family);
+
+// The words of the report's chart of the plan, by the names of common/plan_chart.h, in the
+// program's language: each side with its edge distance or "no edge", the spacings, the note that
+// the drawing is schematic.
+std::map<std::string, std::string> planTexts(forms::Program& program, const base::Family& family);
+report::FormsBoxSource::PlanTexts planTextSource(forms::Program& program, const base::Family& family);
 
 } // namespace tenacor::designer::reports

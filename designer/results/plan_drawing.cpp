@@ -77,8 +77,7 @@ void drawPlanGeometry(Canvas& canvas, const PlanGeometry& plan) {
     }
 }
 
-void drawPlanWords(Canvas& canvas, const PlanGeometry& plan, const PlanInput& in, int lingua,
-                   const services::RegionalFormat& format) {
+common::PlanWordsInput planWordsInput(const PlanGeometry& plan, const PlanInput& in) {
     common::PlanWordsInput words;
     words.width = in.Wp;
     words.height = in.Hp;
@@ -94,7 +93,12 @@ void drawPlanWords(Canvas& canvas, const PlanGeometry& plan, const PlanInput& in
     // Two columns or more have s1 between them, two rows or more s2.
     if (in.n == 2 || in.n == 4 || in.n == 6 || in.n == 8) words.s1 = in.s1;
     if (in.n == 3 || in.n == 4 || in.n == 6 || in.n == 8) words.s2 = in.s2;
-    common::printPlanWords(canvas, common::planWords(words, lingua, format));
+    return words;
+}
+
+void drawPlanWords(Canvas& canvas, const PlanGeometry& plan, const PlanInput& in, int lingua,
+                   const services::RegionalFormat& format) {
+    common::printPlanWords(canvas, common::planWords(planWordsInput(plan, in), lingua, format));
 }
 
 void disegna_ancoraggi_risultati(Program& program) {

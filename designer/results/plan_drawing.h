@@ -5,6 +5,7 @@
 // draws it anew from the input window.
 #pragma once
 
+#include "common/plan_words.h"
 #include "designer/results/plan_geometry.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/program.h"
@@ -26,6 +27,10 @@ void drawPlanGeometry(forms::Canvas& canvas, const PlanGeometry& plan);
 // Writes on the plan what it draws: each side with its edge distance, c1 at the left, c2 at the top,
 // c3 at the right and c4 at the bottom as the input window names them, the spacings, and that the
 // edges stand at half their distance.
+// What the plan writes, as the words' input: the drawn outline and anchors, the sides' distances
+// and names, the spacings the layout has. The report's chart writes the same.
+common::PlanWordsInput planWordsInput(const PlanGeometry& plan, const PlanInput& in);
+
 void drawPlanWords(forms::Canvas& canvas, const PlanGeometry& plan, const PlanInput& in, int lingua,
                    const services::RegionalFormat& format);
 

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/report/program_report.h"
+#include "masonry/input/muratura.h"
 #include "masonry/results/results_windows.h"
 #include "verification_command.h"
 
@@ -29,12 +30,26 @@ std::optional<double> planNumber(Program& program, const report::ControlName& na
 std::optional<std::filesystem::path> esporta_excel_muratura(Program& program) {
     std::optional<std::filesystem::path> saved;
     switch (calcola_muratura(program)) {
-    case RunOutcome::completed:
-        saved =
-            report::exportProgramReport(program, kReportCells, [&program](const report::ControlName& name) {
+    case RunOutcome::completed: {
+        const common::PlanChartValues chart =
+            results::planChart(program, program.form<input::Muratura>().planInputs());
+        const auto own = [](const report::ControlName& name) {
+            return name.window == results::Ancoraggi33::Name;
+        };
+        saved = report::exportProgramReport(
+            program, kReportCells,
+            [&](const report::ControlName& name) -> std::optional<double> {
+                if (const auto it = chart.numbers.find(name.control); own(name) && it != chart.numbers.end())
+                    return it->second;
                 return planNumber(program, name);
+            },
+            [&](const report::ControlName& name) -> std::optional<std::string> {
+                if (const auto it = chart.texts.find(name.control); own(name) && it != chart.texts.end())
+                    return it->second;
+                return std::nullopt;
             });
         break;
+    }
     case RunOutcome::incomplete: {
         const std::string firstBox = firstBoxToComplete(program);
         report::reportMessage(

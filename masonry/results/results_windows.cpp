@@ -4,6 +4,7 @@
 
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/plan_chart.h"
 #include "common/plan_words.h"
 
 namespace tenacor::masonry::results {
@@ -46,6 +47,8 @@ common::PlanWordsInput planWords(const PlanInputs& dati, const AnchorPlan& piano
     common::PlanWordsInput words;
     words.width = picture.width();
     words.height = picture.height();
+    // The sides as drawn: the left and the top one through the top left corner, the right one
+    // through the top right and the bottom one through the bottom left.
     const DrawingCorners& a = piano.angoli;
     words.left = a.X1;
     words.top = a.Y1;
@@ -62,6 +65,12 @@ common::PlanWordsInput planWords(const PlanInputs& dati, const AnchorPlan& piano
 }
 
 } // namespace
+
+common::PlanChartValues planChart(Program& program, const PlanInputs& dati) {
+    const PictureBox& picture = program.form<Ancoraggi33>().Picture1;
+    const AnchorPlan piano = computePlan(dati, picture.width(), picture.height(), true);
+    return common::planChartValues(planWords(dati, piano, picture), common::lingua(program));
+}
 
 void redrawFrom(Program& program, const PlanInputs& dati, DrawingCorners* angoli) {
     auto& risultati = program.form<Ancoraggi33>();

@@ -47,6 +47,34 @@ std::optional<std::string> withPlotArea(const std::string& chartPart, const Plot
     return part;
 }
 
+std::optional<std::string> withStraightGaps(const std::string& chartPart) {
+    static const std::string seriesEnd = "</c:yVal></c:ser>";
+    static const std::string shownOnly = "<c:plotVisOnly val=\"1\"/>";
+    std::string part = chartPart;
+    if (part.find(seriesEnd) == std::string::npos) return std::nullopt;
+    for (std::size_t at = part.find(seriesEnd); at != std::string::npos; at = part.find(seriesEnd, at)) {
+        part.insert(at + 9, "<c:smooth val=\"0\"/>");
+        at += seriesEnd.size();
+    }
+    const std::size_t shown = part.find(shownOnly);
+    if (shown == std::string::npos) return std::nullopt;
+    part.insert(shown + shownOnly.size(), "<c:dispBlanksAs val=\"gap\"/>");
+    return part;
+}
+
+std::string withPlainLabels(const std::string& chartPart) {
+    static const std::string shown = "<c:showVal val=\"1\"/>";
+    static const std::string plain =
+        "<c:showLegendKey val=\"0\"/><c:showVal val=\"1\"/><c:showCatName val=\"0\"/>"
+        "<c:showSerName val=\"0\"/><c:showPercent val=\"0\"/><c:showBubbleSize val=\"0\"/>";
+    std::string part = chartPart;
+    for (std::size_t at = part.find(shown); at != std::string::npos; at = part.find(shown, at)) {
+        part.replace(at, shown.size(), plain);
+        at += plain.size();
+    }
+    return part;
+}
+
 std::optional<std::string> withFixedSize(const std::string& drawingPart, std::size_t anchor, int width,
                                          int height) {
     static const std::string open = "<xdr:twoCellAnchor";

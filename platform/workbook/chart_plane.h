@@ -24,6 +24,17 @@ PlotArea planePlotArea(double width, double height, int chartWidth, int chartHei
 // has no plot area laid out by the writer.
 std::optional<std::string> withPlotArea(const std::string& chartPart, const PlotArea& area);
 
+// The chart part with straight lines between the points of every series and a gap at a blank point:
+// the writer leaves both to the reading program, and a spreadsheet program that is not the
+// writer's model draws curves through blanks taken as zeros. Nothing when the part has no series
+// or no end of its chart.
+std::optional<std::string> withStraightGaps(const std::string& chartPart);
+
+// The chart part with each data label showing its text alone: the writer leaves out the parts a
+// label does not show (the legend key, the series' and the category's names), and a spreadsheet
+// program that is not the writer's model shows them, or keeps room for them beside the text.
+std::string withPlainLabels(const std::string& chartPart);
+
 // The drawing part of a sheet (xl/drawings/drawingN.xml) with its anchor number `anchor` (from 0)
 // holding its chart at `width` x `height` pixels from its top left cell, whatever the sizes of
 // the cells it covers: programs that size columns and rows by their own fonts would otherwise

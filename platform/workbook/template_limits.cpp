@@ -60,6 +60,7 @@ CellRef usedCorner(const SheetTemplate& sheet) {
         for (const ChartSeries& series : c.series) {
             reach(series.x.last);
             reach(series.y.last);
+            if (series.labels) reach(series.labels->last);
         }
         if (c.extent) reach(c.extent->last);
     }
@@ -116,7 +117,7 @@ std::optional<Message> coverageFault(const WorkbookTemplate& layout) {
     for (const SheetTemplate& sheet : layout.sheets) {
         for (const Chart& c : sheet.charts)
             for (const ChartSeries& s : c.series)
-                series.cells += cellsOf(s.x) + cellsOf(s.y);
+                series.cells += cellsOf(s.x) + cellsOf(s.y) + (s.labels ? cellsOf(*s.labels) : 0);
         for (const Field& f : sheet.fields)
             fields.cells += cellsOf(f.range);
         for (const MergedRange& m : sheet.merged)

@@ -197,6 +197,11 @@ int chartSide(const QJsonObject& o, const char* key, const Message& side, int ot
     return static_cast<int>(pixels);
 }
 
+// The cells of a range, as many as the points of a series that reads it.
+long pointsOf(const CellRange& r) {
+    return static_cast<long>(r.last.row - r.first.row + 1) * (r.last.column - r.first.column + 1);
+}
+
 Chart chartEntry(const QJsonObject& o, const Message& where) {
     Chart chart;
     if (text(o.value("type")) != "scatter")
@@ -227,6 +232,28 @@ Chart chartEntry(const QJsonObject& o, const Message& where) {
         series.x = rangeOf(so.value("x"), where + Message{" serie", " series"});
         series.y = rangeOf(so.value("y"), where + Message{" serie", " series"});
         series.markersOnly = !so.value("lines").toBool(false);
+        series.lineWidth = so.value("lineWidth").toDouble(0);
+        if (series.lineWidth < 0 || series.lineWidth > kWidestChartLine)
+            throw Fault{where +
+                        Message{": lo spessore di una linea è da 0 a ", ": a line's width is from 0 to "} +
+                        std::to_string(static_cast<int>(kWidestChartLine)) + " pt"};
+        series.dashed = so.value("dashed").toBool(false);
+        series.noMarkers = !so.value("markers").toBool(true);
+        series.circles = so.value("markers").toString() == "circles";
+        series.inLegend = so.value("legend").toBool(true);
+        const QString place = so.value("labelPlace").toString("centre");
+        if (place != "centre" && place != "left" && place != "right")
+            throw Fault{where + Message{": un'etichetta sta a \"centre\", \"left\" o \"right\" del punto",
+                                        ": a label stands \"centre\", \"left\" or \"right\" of its point"}};
+        series.labelPlace = place == "left"    ? ChartSeries::LabelPlace::Left
+                            : place == "right" ? ChartSeries::LabelPlace::Right
+                                               : ChartSeries::LabelPlace::Centre;
+        if (so.contains("labels")) {
+            series.labels = rangeOf(so.value("labels"), where + Message{" etichette", " labels"});
+            if (pointsOf(*series.labels) != pointsOf(series.x))
+                throw Fault{where + Message{": una serie ha un'etichetta per punto",
+                                            ": a series has one label per point"}};
+        }
         chart.series.push_back(series);
     }
     if (chart.series.empty())

@@ -50,6 +50,17 @@ struct ChartSeries {
     CellRange x;
     CellRange y;
     bool markersOnly = true;
+    // A series drawn as lines: their width in points (0: the program's own) and whether dashed.
+    // A blank point ends a line, so that one series draws several apart.
+    double lineWidth = 0;
+    bool dashed = false;
+    bool noMarkers = false;
+    bool circles = false; // round markers, as the plan draws the anchors
+    bool inLegend = true;
+    // Cells holding a text for each point, written centred on it; a point whose cell is empty has
+    // none. The series' x and y give the texts their places.
+    std::optional<CellRange> labels;
+    enum class LabelPlace { Centre, Left, Right } labelPlace = LabelPlace::Centre; // of its point
 };
 
 struct Chart {
@@ -141,6 +152,8 @@ std::size_t characterCount(std::string_view text);
 // writer seconds to place.
 inline constexpr int kLargestChartWidth = kUsedColumns * 64;
 inline constexpr int kLargestChartHeight = kUsedRows * 20;
+// The widest line a chart series may draw, in points.
+inline constexpr double kWidestChartLine = 12;
 
 // Checks the text of a template file: every cell and range must be a cell of a sheet, every style
 // named must exist, sheet names must be ones the spreadsheet file takes, once each, charts must read

@@ -122,6 +122,72 @@ std::optional<double> numberAt(const SheetTemplate& sheet, const Workbook& workb
     return std::nullopt;
 }
 
+// A text of the saved sheet: the report's, or else the template's; empty where there is none.
+std::string textAt(const SheetTemplate& sheet, const Workbook& workbook, const CellRef& at) {
+    const auto& written = workbook.written(sheet.name);
+    if (const auto it = written.find(at); it != written.end()) {
+        if (const auto* text = std::get_if<std::string>(&it->second.value)) return *text;
+        return {};
+    }
+    const TemplateCell* fixed = sheet.cellAt(at);
+    return fixed != nullptr && fixed->kind == TemplateCell::Kind::Text ? fixed->text : std::string();
+}
+
+// The look of a series: lines of a width, solid or dashed, with or without markers, and a text
+// centred on each point from the cells of its labels (a series' label cells run down one column
+// or along one row, as its points do).
+void styleSeries(lxw_chart_series* series, const ChartSeries& s, const SheetTemplate& sheet,
+                 const Workbook& workbook) {
+    if (s.markersOnly) {
+        lxw_chart_line none = {};
+        none.none = LXW_TRUE;
+        chart_series_set_line(series, &none);
+    } else if (s.lineWidth > 0 || s.dashed) {
+        lxw_chart_line line = {};
+        line.color = 0x0000FF;
+        line.width = static_cast<float>(s.lineWidth);
+        line.dash_type = s.dashed ? LXW_CHART_LINE_DASH_DASH : LXW_CHART_LINE_DASH_SOLID;
+        chart_series_set_line(series, &line);
+    }
+    if (s.noMarkers) chart_series_set_marker_type(series, LXW_CHART_MARKER_NONE);
+    if (s.circles) {
+        chart_series_set_marker_type(series, LXW_CHART_MARKER_CIRCLE);
+        chart_series_set_marker_size(series, 7);
+        lxw_chart_line outline = {};
+        outline.color = 0x000000;
+        chart_series_set_marker_line(series, &outline);
+        lxw_chart_fill black = {};
+        black.color = 0x000000;
+        chart_series_set_marker_fill(series, &black);
+    }
+    if (!s.labels) return;
+    const CellRange& r = *s.labels;
+    std::vector<std::string> texts;
+    for (int row = r.first.row; row <= r.last.row; ++row)
+        for (int column = r.first.column; column <= r.last.column; ++column)
+            texts.push_back(textAt(sheet, workbook, CellRef{row, column}));
+    std::vector<lxw_chart_data_label> labels(texts.size());
+    std::vector<lxw_chart_data_label*> list;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].empty())
+            labels[i].hide = LXW_TRUE;
+        else
+            labels[i].value = texts[i].data();
+        list.push_back(&labels[i]);
+    }
+    list.push_back(nullptr);
+    chart_series_set_labels(series);
+    chart_series_set_labels_position(
+        series, s.labelPlace == ChartSeries::LabelPlace::Left    ? LXW_CHART_LABEL_POSITION_LEFT
+                : s.labelPlace == ChartSeries::LabelPlace::Right ? LXW_CHART_LABEL_POSITION_RIGHT
+                                                                 : LXW_CHART_LABEL_POSITION_CENTER);
+    lxw_chart_font font = {};
+    font.size = 8;
+    chart_series_set_labels_font(series, &font);
+    // The writer keeps its own copies of the texts.
+    chart_series_set_labels_custom(series, list.data());
+}
+
 // The plane a chart shows, when its extent cells hold a positive width and height.
 struct Plane {
     double width = 0, height = 0;
@@ -147,6 +213,7 @@ void planeAxes(lxw_chart* chart, const Plane& plane) {
         chart_axis_set_max(axis, length);
         chart_axis_set_label_position(axis, LXW_CHART_AXIS_LABEL_POSITION_NONE);
         chart_axis_set_major_tick_mark(axis, LXW_CHART_AXIS_TICK_MARK_NONE);
+        chart_axis_set_minor_tick_mark(axis, LXW_CHART_AXIS_TICK_MARK_NONE);
         chart_axis_major_gridlines_set_visible(axis, LXW_FALSE);
     }
 }
@@ -182,17 +249,21 @@ void addCharts(lxw_workbook* book, lxw_worksheet* worksheet, const SheetTemplate
             lxw_chart_series* series =
                 check(chart_add_series(chart, x.c_str(), y.c_str()), sheet.name, place);
             if (!s.name.empty()) chart_series_set_name(series, s.name.c_str());
-            if (s.markersOnly) {
-                lxw_chart_line none = {};
-                none.none = LXW_TRUE;
-                chart_series_set_line(series, &none);
-            }
+            styleSeries(series, s, sheet, workbook);
         }
+        // Series that only draw (the sides, the texts) stay out of the legend.
+        std::vector<int16_t> unlisted;
+        for (std::size_t i = 0; i < c.series.size(); ++i)
+            if (!c.series[i].inLegend) unlisted.push_back(static_cast<int16_t>(i));
+        unlisted.push_back(-1);
+        if (unlisted.size() > 1) chart_legend_delete_series(chart, unlisted.data());
         if (!c.title.empty()) chart_title_set_name(chart, c.title.c_str());
         if (!c.xTitle.empty()) chart_axis_set_name(chart->x_axis, c.xTitle.c_str());
         if (!c.yTitle.empty()) chart_axis_set_name(chart->y_axis, c.yTitle.c_str());
         if (c.yReversed) chart_axis_set_reverse(chart->y_axis);
         chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+        // A blank point parts a series' lines, as the sides of a plan are parted.
+        chart_show_blanks_as(chart, LXW_CHART_BLANKS_AS_GAP);
         if (const auto plane = planeOf(c, sheet, workbook)) {
             planeAxes(chart, *plane);
             planes.push_back({count.charts, count.drawings, anchor, c.width, c.height,
@@ -357,10 +428,10 @@ bool flushToDisk(const std::filesystem::path& file) {
 }
 
 // What the written package still needs: the plot areas and the sizes of the charts that show a
-// plane, the language of every chart, and the program that wrote the file.
+// plane, the straight lines, gaps and language of every chart, and the program that wrote the file.
 Status finishPackage(const std::filesystem::path& file, const std::vector<PlaneChart>& planes, int charts,
                      const DocumentInfo& info) {
-    if (planes.empty() && (charts == 0 || info.language.empty()) && info.application.empty()) return done();
+    if (charts == 0 && info.application.empty()) return done();
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof())
@@ -393,15 +464,15 @@ Status finishPackage(const std::filesystem::path& file, const std::vector<PlaneC
         parts[chartName] = *laidOut;
         parts[drawingName] = *sized;
     }
-    if (!info.language.empty())
-        for (int n = 1; n <= charts; ++n) {
-            const std::string chartName = "xl/charts/chart" + std::to_string(n) + ".xml";
-            const auto chart = current(chartName);
-            if (!chart) return chart.error();
-            const auto spoken = withChartLanguage(chart.value(), info.language);
-            if (!spoken) return unfinished(chartName);
-            parts[chartName] = *spoken;
-        }
+    for (int n = 1; n <= charts; ++n) {
+        const std::string chartName = "xl/charts/chart" + std::to_string(n) + ".xml";
+        const auto chart = current(chartName);
+        if (!chart) return chart.error();
+        auto finished = withStraightGaps(withPlainLabels(chart.value()));
+        if (finished && !info.language.empty()) finished = withChartLanguage(*finished, info.language);
+        if (!finished) return unfinished(chartName);
+        parts[chartName] = *finished;
+    }
     if (!info.application.empty()) {
         const std::string appName = "docProps/app.xml";
         const auto app = current(appName);

@@ -86,7 +86,9 @@ class ReportCheck(unittest.TestCase):
             self.assertEqual(wb[sheet][cell].value, value, f"{folder} {sheet}!{cell}")
         charts = wb[sheets[0]]._charts
         self.assertEqual(len(charts), 1)
-        self.assertEqual(len(charts[0].series), 2)
+        # Each side with an edge and without, the anchors and the words held by their start, middle
+        # and end.
+        self.assertEqual(len(charts[0].series), 12)
         # The plan picture of 7453 x 5715 twips at one scale in both directions.
         check_plan_chart(self, wb[sheets[0]], "B116", "C116")
         self.assertEqual(wb[sheets[0]]["B116"].value, 7453)

@@ -119,3 +119,74 @@ def check_report_frame(test, path, italian, program, title):
         test.assertEqual(footer.left.text, program, ws.title)
         test.assertEqual(footer.center.text, "Pagina &P di &N" if italian else "Page &P of &N", ws.title)
         test.assertEqual(footer.right.text, "&A", ws.title)
+
+
+def plan_drawing(path, ws):
+    """What the plan chart of the report at `path` draws, from its chart part and the cells of the
+    sheet `ws` that its series read: the axis titles, and each series with its name, its line
+    (width in EMU, dashed), whether it is listed in the legend, where its labels stand, and its
+    points as (x, y, text) with the blank points left out."""
+    with zipfile.ZipFile(path) as z:
+        part = z.read("xl/charts/chart1.xml").decode()
+    chart = ws._charts[0]
+
+    def title(axis):
+        return "".join(r.t for p in axis.title.tx.rich.p for r in (p.r or []))
+
+    unlisted = {int(i) for i in re.findall(r'<c:legendEntry><c:idx val="(\d+)"/><c:delete val="1"/>', part)}
+    drawn = []
+    for index, ser in enumerate(re.findall(r"<c:ser>(.*?)</c:ser>", part)):
+        def column(tag):
+            ref = re.search(rf"<c:{tag}><c:numRef><c:f>'[^']+'!\$([A-Z]+)\$(\d+):\$[A-Z]+\$(\d+)</c:f>", ser)
+            return [ws[f"{ref.group(1)}{row}"].value for row in range(int(ref.group(2)), int(ref.group(3)) + 1)]
+        texts = dict((int(i), t) for i, t in re.findall(r'<c:dLbl><c:idx val="(\d+)"/>.*?<a:t>(.*?)</a:t>', ser))
+        line = re.search(r'<c:spPr><a:ln w="(\d+)">.*?</a:ln>', ser)
+        place = re.findall(r'<c:dLblPos val="(\w+)"/>', ser)
+        drawn.append({"name": re.search(r"<c:tx><c:v>(.*?)</c:v>", ser).group(1),
+                      "width": int(line.group(1)) if line else None,
+                      "dashed": line is not None and 'prstDash val="dash"' in line.group(0),
+                      "listed": index not in unlisted,
+                      # A scatter chart's labels stand right of their points unless told.
+                      "place": place[-1] if place else "r",
+                      "smooth": re.search(r'<c:smooth val="0"/>', ser) is None,
+                      "points": [(x, y, texts.get(i).replace("&amp;", "&") if i in texts else None)
+                                 for i, (x, y) in enumerate(zip(column("xVal"), column("yVal")))
+                                 if x is not None and y is not None]})
+    return {"x": title(chart.x_axis), "y": title(chart.y_axis), "series": drawn,
+            "gaps": '<c:dispBlanksAs val="gap"/>' in part}
+
+
+def side_lines(points):
+    """The lines of a series drawn through pairs of points, each as ((x1, y1), (x2, y2)), to the
+    hundredth of a twip."""
+    return [((round(a[0], 2), round(a[1], 2)), (round(b[0], 2), round(b[1], 2)))
+            for a, b in zip(points[::2], points[1::2])]
+
+
+def check_plan_drawing(test, path, ws, directions, edges, free_sides, words):
+    """The plan chart draws the member: `edges` and `free_sides` the lines of the sides with and
+    without an edge, ((x1, y1), (x2, y2)) in twips, thick and solid the first, thin and dashed the
+    others, straight, each side a series of its own in either style, one of each listed in the
+    legend; the directions as the axes' titles; `words` {text: (x, y, held)} each text at its point, held by its start, middle or
+    end ("r", "ctr", "l": the label stands right of, on or left of the point), none in the legend."""
+    drawn = plan_drawing(path, ws)
+    test.assertEqual((drawn["x"], drawn["y"]), directions)
+    test.assertTrue(drawn["gaps"])
+    sides, (anchors, *texts) = drawn["series"][:8], drawn["series"][8:]
+    for lines, style in ((sides[0::2], (28575, False)), (sides[1::2], (9525, True))):
+        for s in lines:
+            test.assertEqual((s["width"], s["dashed"]), style, s["name"])
+        test.assertEqual([s["listed"] for s in lines], [True, False, False, False])
+    test.assertEqual([line for s in sides[0::2] for line in side_lines(s["points"])],
+                     side_lines([p for line in edges for p in line]))
+    test.assertEqual([line for s in sides[1::2] for line in side_lines(s["points"])],
+                     side_lines([p for line in free_sides for p in line]))
+    for s in drawn["series"]:
+        test.assertFalse(s["smooth"], s["name"])
+    found = {}
+    for s in texts:
+        test.assertFalse(s["listed"])
+        for x, y, text in s["points"]:
+            found[text] = (round(x, 2), round(y, 2), s["place"])
+    test.assertEqual(found, {t: (round(x, 2), round(y, 2), held) for t, (x, y, held) in words.items()})
+    return drawn

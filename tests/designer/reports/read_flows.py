@@ -12,7 +12,7 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import (check_plan_chart, check_report_frame, check_verdicts,  # noqa: E402
+from report_checks import (check_plan_chart, check_plan_drawing, check_report_frame, check_verdicts,  # noqa: E402
                            decimals_of_the_other_notation, marked_red, numbers_stored_as_text)
 
 SAMPLES = Path(sys.argv.pop(1))
@@ -280,6 +280,51 @@ class DesignReport(unittest.TestCase):
                          ["Sollecitazioni delle barre", "Barra 1", "In trazione"])
         self.assertEqual(loads_table(ws), [[5, 4.2, "Sì"]] + unused(7))
         self.assertEqual([ws["D34"].value, ws["I39"].value, ws["I40"].value], ["-", 33, 12])
+
+
+# The plan of a single rod or bar 100 mm from edge 1 and of one with no edge, as the windows draw
+# it on a picture of 7453 x 5715 twips with margins of 250. One anchor with c1 = 100 alone: the
+# width to fit is c1 = 100 mm, no height, so k = (7453 - 2 x 250) / 100 = 69.53 twips/mm; the
+# anchor stands in the middle, (3726.5, 2857.5), and side 1 at half its distance, 3726.5 - 69.53 x
+# 50 = 250; the sides without an edge lie on the margins 250, 7203 (= 7453 - 250) and 5465
+# (= 5715 - 250). Without any edge every side lies on the margin.
+LEFT = ((250, 250), (250, 5465))
+TOP = ((250, 250), (7203, 250))
+RIGHT = ((7203, 250), (7203, 5465))
+BOTTOM = ((250, 5465), (7203, 5465))
+
+
+def plan_words(italian, c1):
+    """The words as the window places them, with a text 80 twips wide a character (8 points,
+    half an em, as the headless program measures) and 192 high, 60 twips from what it stands
+    beside: no room outside the sides, so each stands inside along its side, the left and right
+    ones held by the end against the side (250 + 60 = 310, 7203 - 60 = 7143), the top and bottom
+    ones by their middle at 250 + 60 + 96 = 406 and 5465 - 60 - 96 = 5309; the note at the bottom
+    left inside the sides, the corners of the picture being crossed by the lines."""
+    none = ": nessun bordo" if italian else ": no edge"
+    return {f"c1 = {c1}" if c1 else "c1" + none: (310, 2857.5, "r"),
+            "c2" + none: (3726.5, 406, "ctr"),
+            "c3" + none: (7143, 2857.5, "l"),
+            "c4" + none: (3726.5, 5309, "ctr"),
+            ("Schema: bordi a ½ distanza (mm)" if italian else "Schematic: edges at ½ distance (mm)"):
+                (310, 5309, "r")}
+
+
+class PlanDrawing(unittest.TestCase):
+    def check(self, flow, name, sheet, italian, edges, free, c1):
+        path = SAMPLES / flow / "rapporti" / name
+        ws = openpyxl.load_workbook(path)[sheet]
+        directions = ("Direzione 1", "Direzione 2") if italian else ("Direction 1", "Direction 2")
+        check_plan_drawing(self, path, ws, directions, edges, free, plan_words(italian, c1))
+
+    def test_a_rod_beside_edge_1_in_english(self):
+        self.check("rod_interaction_en", "ReportTR.xlsx", "Data", False, [LEFT], [TOP, RIGHT, BOTTOM], 100)
+
+    def test_a_rod_beside_edge_1_in_italian(self):
+        self.check("rod_used_up_it", "RapportoBF.xlsx", "Dati", True, [LEFT], [TOP, RIGHT, BOTTOM], 100)
+
+    def test_a_bar_without_edges_in_italian(self):
+        self.check("bar_single_it", "RapportoBA.xlsx", "Dati", True, [], [LEFT, TOP, RIGHT, BOTTOM], None)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ from pathlib import Path
 import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
-from report_checks import (check_plan_chart, check_report_frame, check_verdicts,  # noqa: E402
+from report_checks import (check_plan_chart, check_plan_drawing, check_report_frame, check_verdicts,  # noqa: E402
                            decimals_of_the_other_notation, marked_red, numbers_stored_as_text)
 
 SAMPLES = Path(sys.argv.pop(1))
@@ -239,6 +239,50 @@ class MasonryReport(unittest.TestCase):
         self.check(wb, ENGLISH, cells, {(shear, "F8"): SATISFIED})
         for cell in ["B108", "C108", "B109", "C109"]:
             self.assertIsInstance(wb[data][cell].value, float, cell)
+
+
+# The plan of four anchors of 8 mm at s1 = 100 and s2 = 200 on the results window's picture of
+# 7453 x 5715 twips with margins of 250. Without side edges the width to fit is 2 s1 = 200 mm,
+# without upper and lower edges the height 2 s2 = 400 mm: k = min(6953 / 200, 5215 / 400) =
+# 13.0375 twips/mm. The anchors stand at x = (7453 -+ 13.0375 x 100) / 2 = 3074.625 and 4378.375,
+# y = (5715 -+ 13.0375 x 200) / 2 = 1553.75 and 4161.25, drawn with a radius of 13.0375 x 4 =
+# 52.15. A side without an edge lies on the margin; the right edge c2 = 150 lies at half its
+# distance from the right anchors, 4378.375 + 13.0375 x 75 = 5356.1875 (c2 also widens the
+# width to fit to 100 + 150 = 250 mm, 6953 / 250 = 27.812, which leaves the height's scale).
+# The words are 80 twips wide a character, 192 high, 60 from what they stand beside: the left,
+# top, right and bottom sides name c1, c3, c2 and c4; s1 below the lower row, at 4161.25 + 52.15
+# + 60 + 96 = 4369.4, in the middle of the columns (3726.5); s2 right of the right column, its
+# middle at 4378.375 + 52.15 + 60 + 320 = 4810.525, between the rows (2857.5).
+LEFT = ((250, 250), (250, 5465))
+
+
+class PlanDrawing(unittest.TestCase):
+    def check(self, flow, name, sheet, directions, edges, free, words):
+        path = SAMPLES / flow / "rapporti" / name
+        check_plan_drawing(self, path, openpyxl.load_workbook(path)[sheet], directions, edges, free, words)
+
+    def test_four_anchors_without_edges_in_english(self):
+        # Each side named inside along it: the left one from 310, the right one up to 7143, the
+        # top and bottom ones about the middle 3726.5 at 406 and 5309; the note bottom left.
+        self.check("tension_shear_en", "ReportB.xlsx", "Data", ("Direction 1", "Direction 2"), [],
+                   [LEFT, ((250, 250), (7203, 250)), ((7203, 250), (7203, 5465)), ((250, 5465), (7203, 5465))],
+                   {"c1: no edge": (310, 2857.5, "r"), "c3: no edge": (3726.5, 406, "ctr"),
+                    "c2: no edge": (7143, 2857.5, "l"), "c4: no edge": (3726.5, 5309, "ctr"),
+                    "s1 = 100": (3726.5, 4369.4, "ctr"), "s2 = 200": (4810.525, 2857.5, "ctr"),
+                    "Schematic: edges at ½ distance (mm)": (310, 5309, "r")})
+
+    def test_a_right_edge_in_italian(self):
+        # The top and bottom sides end at the edge, their words about the middle (250 + 5356.1875)
+        # / 2 = 2803.09375; c2 = 150 outside the edge from 5356.1875 + 60; the note, 32 characters,
+        # 2560 twips, finds no free place and takes the one that covers least: the bottom right
+        # corner of the picture, up to 7453 - 75 = 7378.
+        self.check("edge_c2_it", "RapportoM.xlsx", "Dati", ("Direzione 1", "Direzione 2"),
+                   [((5356.1875, 250), (5356.1875, 5465))],
+                   [LEFT, ((250, 250), (5356.1875, 250)), ((250, 5465), (5356.1875, 5465))],
+                   {"c1: nessun bordo": (310, 2857.5, "r"), "c3: nessun bordo": (2803.09375, 406, "ctr"),
+                    "c2 = 150": (5416.1875, 2857.5, "r"), "c4: nessun bordo": (2803.09375, 5309, "ctr"),
+                    "s1 = 100": (3726.5, 4369.4, "ctr"), "s2 = 200": (4810.525, 2857.5, "ctr"),
+                    "Schema: bordi a ½ distanza (mm)": (7378, 5544, "l")})
 
 
 if __name__ == "__main__":

@@ -674,3 +674,83 @@ TEST(DocumentParts, NameTheProgramAndTheLanguage) {
               R"(<c:chartSpace><c:lang val="it-IT"/><c:chart/>)");
     EXPECT_FALSE(wb::withChartLanguage("<c:chartSpace/>", "it-IT"));
 }
+
+// A chart's series drawn as a plan is: a thick line, a dashed one parted at a blank point, no
+// markers, out of the legend, and a text from the cells at each point, left of it; in the saved
+// part the lines are straight, a blank point a gap and each label its text alone, whatever the
+// spreadsheet program takes for the parts the file leaves out.
+TEST(XlsxFile, ChartSeriesDrawLinesAndTextsAsTheTemplateStyles) {
+    auto layout = wb::parseTemplate(
+        R"({"sheets": [{"name": "A", "fields": [{"range": "B1:D4"}], "charts": [{"type": "scatter",
+            "anchor": "F1", "series": [
+              {"name": "Edge", "x": "B1:B2", "y": "C1:C2", "lines": true, "lineWidth": 2.25, "markers": false},
+              {"name": "Free", "x": "B1:B4", "y": "C1:C4", "lines": true, "lineWidth": 0.75, "dashed": true},
+              {"name": "Words", "x": "B1:B4", "y": "C1:C4", "labels": "D1:D4", "labelPlace": "left",
+               "markers": false, "legend": false}]}]}]})",
+        "chart.json");
+    ASSERT_TRUE(layout.ok()) << layout.error().english;
+    wb::Workbook book(std::move(layout).value(), "schede");
+    ASSERT_TRUE(book.unprotect("A", "schede").ok());
+    const double points[][2] = {{0, 0}, {10, 10}, {20, 0}};
+    const int rows[] = {0, 1, 3}; // row 3 blank
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(book.writeNumber("A", {rows[i], 1}, points[i][0]).ok());
+        ASSERT_TRUE(book.writeNumber("A", {rows[i], 2}, points[i][1]).ok());
+    }
+    ASSERT_TRUE(book.writeText("A", {0, 3}, "c1 = 100").ok());
+    ASSERT_TRUE(book.writeText("A", {3, 3}, "s1 = 250").ok());
+    Folder folder;
+    const fs::path file = folder.path() / "chart.xlsx";
+    ASSERT_TRUE(book.save(file).ok());
+    const auto package = wb::ZipPackage::fromBytes(bytesOf(file), file.string());
+    ASSERT_TRUE(package.ok()) << package.error().english;
+    const std::string chart = package.value().part("xl/charts/chart1.xml").value();
+    const auto count = [&chart](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = chart.find(what); at != std::string::npos; at = chart.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const std::pair<std::string, std::size_t> parts[] = {
+        // 2.25 and 0.75 points of 12700 EMU.
+        {"<a:ln w=\"28575\">", 1},
+        {"<a:ln w=\"9525\">", 1},
+        {"<a:prstDash val=\"dash\"/>", 1},
+        {"<c:symbol val=\"none\"/>", 2},
+        {"<c:smooth val=\"0\"/></c:ser>", 3},
+        {"<c:plotVisOnly val=\"1\"/><c:dispBlanksAs val=\"gap\"/>", 1},
+        {"<c:legendEntry><c:idx val=\"2\"/><c:delete val=\"1\"/></c:legendEntry>", 1},
+        {"<c:legendEntry>", 1},
+        // The first and last points carry their texts; the empty cells none.
+        {"<a:t>c1 = 100</a:t>", 1},
+        {"<a:t>s1 = 250</a:t>", 1},
+        {"<c:dLbl><c:idx val=\"1\"/><c:delete val=\"1\"/></c:dLbl>", 1},
+        {"<c:dLbl><c:idx val=\"2\"/><c:delete val=\"1\"/></c:dLbl>", 1},
+        {"<c:dLblPos val=\"l\"/>", 3},
+        {"<c:showLegendKey val=\"0\"/><c:showVal val=\"1\"/><c:showCatName val=\"0\"/><c:showSerName "
+         "val=\"0\"/>",
+         3},
+    };
+    for (const auto& [part, times] : parts)
+        EXPECT_EQ(count(part), times) << part;
+}
+
+TEST(WorkbookTemplate, RefusesSeriesStylesItCannotDraw) {
+    const struct {
+        const char* series;
+        const char* says;
+    } cases[] = {
+        {R"("lines": true, "lineWidth": 12.5)", "a line's width is from 0 to 12 pt"},
+        {R"("lines": true, "lineWidth": -1)", "a line's width is from 0 to 12 pt"},
+        {R"("labels": "C1:C3")", "a series has one label per point"},
+        {R"("labels": "C1:C2", "labelPlace": "above")", "a label stands \"centre\", \"left\" or \"right\""},
+    };
+    for (const auto& c : cases) {
+        const std::string json = R"({"sheets": [{"name": "A", "charts": [{"type": "scatter", "anchor": "A1",
+            "series": [{"x": "A1:A2", "y": "B1:B2", )" +
+                                 std::string(c.series) + "}]}]}]}";
+        const auto layout = wb::parseTemplate(json, "bad.json");
+        ASSERT_FALSE(layout.ok()) << c.series;
+        EXPECT_NE(layout.error().english.find(c.says), std::string::npos) << layout.error().english;
+    }
+}
