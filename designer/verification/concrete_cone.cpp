@@ -26,7 +26,7 @@ double A0_c_N(double s_cr_N) {
 }
 
 double psi_s_N(double c, double c_cr_N) {
-    return std::min(0.7 + 0.3 * c / c_cr_N, 1.0);
+    return std::clamp(0.7 + 0.3 * c / c_cr_N, 0.0, 1.0);
 }
 
 double psi_re_N(double h_ef, bool denseReinforcement) {
