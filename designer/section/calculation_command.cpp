@@ -46,7 +46,7 @@ bool Ancoraggi3::calcola() {
             std::error_code errore;
             fs::remove(vecchio, errore);
             if (errore) {
-                reportUnwritableFolder(p, vecchio);
+                reportUnwritableFolder(p, vecchio, common::systemRefusal(errore));
                 return false;
             }
         }

@@ -299,14 +299,14 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
     return false;
 }
 
-void reportUnwritableFolder(Program& program, const fs::path& file) {
+void reportUnwritableFolder(Program& program, const fs::path& file, const common::SaveRefusal& why) {
     const int code = common::lingua(program);
     common::showWarning(
         program,
         common::warningText(code, "Impossibile scrivere il file ", "The file ") + file.filename().string() +
             common::warningText(code, " nella cartella del programma:\n",
                                 " cannot be written in the program folder:\n") +
-            file.parent_path().string() +
+            file.parent_path().string() + "\n" + common::warningText(code, why.italian, why.english) +
             common::warningText(
                 code, "\nVerificare che la cartella esista e sia scrivibile. Nessun calcolo eseguito.",
                 "\nCheck that the folder exists and can be written. Nothing was calculated."));

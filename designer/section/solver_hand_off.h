@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/file_read.h"
+#include "common/project_save.h"
 #include "platform/forms/program.h"
 #include "platform/services/services.h"
 #include "solver_input_file.h"
@@ -94,7 +95,9 @@ void reportUnreadableResult(forms::Program& program, const ResultStresses& lettu
 // cannot be verified with this result.
 bool resultCarriesAppliedMoments(forms::Program& program, const SolverRun& corsa);
 
-// The working folder cannot take the exchange files.
-void reportUnwritableFolder(forms::Program& program, const std::filesystem::path& file);
+// The working folder cannot take the exchange files; `why` is the system's reason, on a line of
+// its own after the folder.
+void reportUnwritableFolder(forms::Program& program, const std::filesystem::path& file,
+                            const common::SaveRefusal& why);
 
 } // namespace tenacor::designer::section

@@ -1,8 +1,10 @@
-// `scrivi_dati`: "1.in" written from the input window and the section windows. The file is made
-// whole beside its place and then put there, so the solver never finds half a file; a folder that
-// cannot take it is reported and the run stops.
+// `scrivi_dati`: "1.in" written from the input window and the section windows, through the same
+// replacement as the project files: the solver never finds half a file, a failed write leaves the
+// old one whole, and a folder that cannot take it is reported with the system's reason and the run
+// stops.
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/project_save.h"
 #include "common/warning_box.h"
 #include "designer/input/ancoraggi1.h"
 #include "material_windows.h"
@@ -17,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 namespace tenacor::designer::section {
 
@@ -36,24 +37,6 @@ int linesRead(double conteggio, const Grid& tabella) {
 std::string withPoint(std::string testo) {
     std::replace(testo.begin(), testo.end(), ',', '.');
     return testo;
-}
-
-bool writeFile(const fs::path& percorso, const std::string& contenuto) {
-    fs::path provvisorio = percorso;
-    provvisorio += ".tmp";
-    {
-        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
-        out << contenuto;
-        out.close();
-        if (out) {
-            std::error_code errore;
-            fs::rename(provvisorio, percorso, errore);
-            if (!errore) return true;
-        }
-    }
-    std::error_code ignorato;
-    fs::remove(provvisorio, ignorato);
-    return false;
 }
 
 } // namespace
@@ -106,8 +89,8 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
         return false;
     }
     p.globals<WrittenSection>().campo = axialRange(dati);
-    if (!writeFile(file, solverInputText(dati))) {
-        reportUnwritableFolder(p, file);
+    if (const auto refusal = common::replaceProjectFile(file, solverInputText(dati))) {
+        reportUnwritableFolder(p, file, *refusal);
         return false;
     }
     return true;
