@@ -13,14 +13,14 @@ const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documen
 }
 
 std::optional<std::filesystem::path> documentPath(const ReferenceDocument& row, int lingua) {
-    const char* file = row.file_italiano;
+    const char* file = row.italianFile;
     if (row.file_inglese != nullptr) {
         if (lingua != Italian && lingua != English) return std::nullopt;
         if (lingua == English) file = row.file_inglese;
     }
     std::filesystem::path path;
     if (*row.cartella != '\0') path /= row.cartella;
-    if (*row.sottocartella != '\0') path /= row.sottocartella;
+    if (*row.subfolder != '\0') path /= row.subfolder;
     return path / file;
 }
 

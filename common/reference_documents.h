@@ -12,10 +12,10 @@
 namespace tenacor::common {
 
 struct ReferenceDocument {
-    const char* voce;          // the menu item
-    const char* cartella;      // folder under the program folder; empty for the folder itself
-    const char* sottocartella; // empty for none
-    const char* file_italiano;
+    const char* voce;      // the menu item
+    const char* cartella;  // folder under the program folder; empty for the folder itself
+    const char* subfolder; // empty for none
+    const char* italianFile;
     const char* file_inglese; // null: the same file in both languages
 };
 

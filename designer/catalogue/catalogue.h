@@ -39,8 +39,8 @@ struct InputControls {
     // Rod window only (null on bars): the cylinder strength and the note that the polyester
     // product is verified after ETAG 001 Annex C, Italian and English.
     forms::TextBox* fck = nullptr;
-    forms::Control* nota_annex_c_italiano = nullptr;
-    forms::Control* nota_annex_c_inglese = nullptr;
+    forms::Control* annexCNoteItalian = nullptr;
+    forms::Control* annexCNoteEnglish = nullptr;
 };
 
 // List rules: refill the dependent lists after a choice.

@@ -25,14 +25,14 @@ struct parametri_posa {
     double hef_max;                    // mm
     double c_min;                      // mm, minimum edge distance
     double s_min;                      // mm, minimum spacing
-    std::optional<FixedDepth> fissa{}; // polyester records only
+    std::optional<FixedDepth> fixed{}; // polyester records only
 
-    constexpr bool poliestere() const { return fissa.has_value(); }
+    constexpr bool polyester() const { return fixed.has_value(); }
 };
 
 // A polyester record: no embedment range, a fixed depth and member thickness.
-constexpr parametri_posa record_poliestere(std::string_view prodotto, int d, double h_ef, double c_min,
-                                           double s_min, double h_min) {
+constexpr parametri_posa polyesterRecord(std::string_view prodotto, int d, double h_ef, double c_min,
+                                         double s_min, double h_min) {
     return {prodotto, Drilling::qualsiasi, d, 0, 0, c_min, s_min, FixedDepth{h_ef, h_min}};
 }
 

@@ -37,16 +37,16 @@ void InputWindow::loadInputWindow() {
     for (const FixedList& elenco : fixedLists()) {
         auto& list = control<ComboBox>(elenco.control);
         list.clear();
-        for (const Caption& voce : elenco.voci)
+        for (const Caption& voce : elenco.items)
             list.addItem(testo(voce.italiano, voce.inglese));
         list.selectQuietly(0);
     }
-    const std::pair<ComboBox*, catalogue::BilingualText> catalogo[] = {
-        {&prodotto, catalogue::intestazione_prodotto},
-        {&campo_temperatura, catalogue::intestazione_temperatura},
-        {&classe_acciaio, catalogue::intestazione_elenco},
-        {&d, catalogue::intestazione_elenco}};
-    for (const auto& [list, heading] : catalogo) {
+    const std::pair<ComboBox*, catalogue::BilingualText> catalogue[] = {
+        {&prodotto, catalogue::productHeading},
+        {&campo_temperatura, catalogue::temperatureHeading},
+        {&classe_acciaio, catalogue::listHeading},
+        {&d, catalogue::listHeading}};
+    for (const auto& [list, heading] : catalogue) {
         list->clear();
         list->addItem(testo(heading.italiano, heading.inglese));
         list->selectQuietly(0);
@@ -67,7 +67,7 @@ void InputWindow::loadInputWindow() {
              &malta_30MPa, &PicInfo, &Picture2, &fckcube, &psic_cls})
         hidden->setVisible(false);
     for (Control* rods_only :
-         std::initializer_list<Control*>{rod_.nota_annex_c_italiano, rod_.nota_annex_c_inglese, rod_.fck})
+         std::initializer_list<Control*>{rod_.annexCNoteItalian, rod_.annexCNoteEnglish, rod_.fck})
         if (rods_only != nullptr) rods_only->setVisible(false);
     for (std::size_t i = 0; i < sketches_.size(); ++i)
         if (sketches_[i] != nullptr) sketches_[i]->setVisible(i == 3);
@@ -81,7 +81,7 @@ void InputWindow::loadInputWindow() {
     if (rod_.fck != nullptr) readOnlyLook(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
-    catalogue::mostra_attese(catalogueControls());
+    catalogue::showAwaited(catalogueControls());
     // A window that loads holds a new design: nothing to save yet, from no file.
     markProjectSaved(*this);
     common::forgetProjectFile(program(), name());

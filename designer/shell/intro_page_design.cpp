@@ -53,8 +53,8 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.setMousePointer(MousePointer::Hand);
     Label2.setCaption(base::settings().italianCreditLeadIn);
 
-    base::fillAboutPanel(program, pannello_italiano, true);
-    base::fillAboutPanel(program, pannello_inglese, false);
+    base::fillAboutPanel(program, italianPanel, true);
+    base::fillAboutPanel(program, englishPanel, false);
     placeInfoPanels(Picture1.top() - 45);
 
     LabInfo.Click += [this] { toggleInfo(); };
@@ -65,7 +65,7 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
 // Both panels end at `bottom` and keep clear of the title and the flags: a panel whose texts need
 // more height grows to the left instead.
 void IntroPageDesign::placeInfoPanels(int bottom) {
-    for (const base::AboutPanel* p : {&pannello_italiano, &pannello_inglese}) {
+    for (const base::AboutPanel* p : {&italianPanel, &englishPanel}) {
         PictureBox& panel = p->panel;
         const int right = panel.left() + panel.width();
         while (bottom - panel.height() < panelTop && panel.width() < right - 120) {

@@ -42,11 +42,10 @@ void Muratura::controlla_h() {
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (h.text().empty()) return;
     if (pointValue(bb.text()) > valore) {
-        const std::string sostituto = common::boxText(pointValue(bb.text()));
-        avviso_sostituito(program(), "Spessore supporto minore della dimensione del mattone",
-                          "Masonry thickness is less than the brick dimension", "h_min", bb.text(),
-                          sostituto);
-        h.setText(sostituto);
+        const std::string replacement = common::boxText(pointValue(bb.text()));
+        replacedNotice(program(), "Spessore supporto minore della dimensione del mattone",
+                       "Masonry thickness is less than the brick dimension", "h_min", bb.text(), replacement);
+        h.setText(replacement);
         h.setFocus();
     }
 }
@@ -64,10 +63,9 @@ void Muratura::controlla_c(Box& c) {
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > valore && valore != 0) {
         const std::string nome = indexedName(c);
-        avviso_sostituito(program(),
-                          ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
-                          ("Edge distance " + nome + " is less than the minimum value").c_str(), "c_min",
-                          cmin.text(), cmin.text());
+        replacedNotice(program(), ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
+                       ("Edge distance " + nome + " is less than the minimum value").c_str(), "c_min",
+                       cmin.text(), cmin.text());
         c.setText(cmin.text());
         c.setFocus();
     }
@@ -81,9 +79,9 @@ void Muratura::controlla_s(Box& s) {
     if (smin.text().empty()) return;
     if (std::abs(pointValue(smin.text())) > valore && valore != 0) {
         const std::string nome = indexedName(s);
-        avviso_sostituito(program(), ("Valore interasse " + nome + " minore del valore minimo").c_str(),
-                          ("Spacing " + nome + " is less than the minimum value").c_str(), "s_min",
-                          smin.text(), smin.text());
+        replacedNotice(program(), ("Valore interasse " + nome + " minore del valore minimo").c_str(),
+                       ("Spacing " + nome + " is less than the minimum value").c_str(), "s_min", smin.text(),
+                       smin.text());
         s.setText(smin.text());
         s.setFocus();
     }

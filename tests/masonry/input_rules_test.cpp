@@ -16,7 +16,7 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
         int key;
         const char* testo;
         int selStart, selLength;
-        bool con_segno;
+        bool withSign;
         int atteso;
     };
     const Caso casi[] = {
@@ -33,7 +33,7 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
         {22, "", 0, 0, false, 0},                                                           // Ctrl+V
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.con_segno), c.atteso)
+        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.withSign), c.atteso)
             << char(c.key) << " on " << c.testo;
 }
 
@@ -173,7 +173,7 @@ TEST_F(MasonryProgram, ASpanishSystemGetsEnglishAndTheFileNoOtherCode) {
 // that the box's keys do not take is below its least value: both are refused with a message that
 // names the box.
 TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
-    using Esito = tenacor::testing::PasteOutcome;
+    using Outcome = tenacor::testing::PasteOutcome;
     const std::string dueIt =
         "Il valore incollato in MSd1 (1,234.5) ha più di un separatore: un numero ha un solo separatore "
         "decimale, la virgola (12,5), e si scrive senza separatore delle migliaia (1000).";
@@ -197,8 +197,8 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         const char* box;
         const char* before;
         const char* pasted;
-        Esito italiano; // under an Italian regional format
-        Esito inglese;  // under an English one
+        Outcome italiano; // under an Italian regional format
+        Outcome inglese;  // under an English one
     } casi[] = {
         {"Text3", "1", "-5", {"-5", nullptr}, {"-5", nullptr}}, // M_Sd,1 may act either way
         {"Text3", "1", ".5", {".5", nullptr}, {".5", nullptr}}, // a value below one

@@ -50,7 +50,7 @@ void progetto(Muratura& m) {
     m.MSd2.setText("0.5");
     m.confinamento2.setListIndex(1);
     m.sigmad.setText("0.2");
-    m.confinamento3.setListIndex(1);
+    m.confinement3.setListIndex(1);
 }
 
 TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
@@ -69,17 +69,17 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
 
     resetToNewProject(program);
     EXPECT_EQ(m.h.text(), "120");
-    const ProjectReading lettura = readProject(first);
-    ASSERT_TRUE(lettura.wasRead()) << refusalText(common::English, lettura, "");
-    Aprifile(program, lettura.values);
+    const ProjectReading reading = readProject(first);
+    ASSERT_TRUE(reading.wasRead()) << refusalText(common::English, reading, "");
+    Aprifile(program, reading.values);
     EXPECT_EQ(m.tipo_elemento.text(), "''HIz B - 1.0 1NF 12-1''");
     EXPECT_EQ(m.bb.text(), "240"); // header position
     EXPECT_EQ(m.numero_ancoranti.text(), "2");
     EXPECT_TRUE(m.s2.locked());
     EXPECT_TRUE(m.e1.visible());
     EXPECT_EQ(m.s1.text(), "150.5");
-    EXPECT_EQ(m.confinamento3.listIndex(), 1);
-    EXPECT_EQ(m.confinamento4.listIndex(), 0);
+    EXPECT_EQ(m.confinement3.listIndex(), 1);
+    EXPECT_EQ(m.confinement4.listIndex(), 0);
     const fs::path second = folder / "second.BTernu";
     ASSERT_TRUE(Salvafile(program, second));
     EXPECT_EQ(leggi(second), bytes);
@@ -214,10 +214,10 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     for (const Guasto& g : guasti) {
         auto righe = righe_valide();
         righe[g.riga] = g.valore;
-        const ProjectReading lettura = parseProject(unisci(righe));
-        EXPECT_FALSE(lettura.wasRead()) << "line " << g.riga + 1;
-        ASSERT_TRUE(lettura.refusal);
-        EXPECT_EQ(lettura.refusal->line, static_cast<int>(g.riga + 1));
+        const ProjectReading reading = parseProject(unisci(righe));
+        EXPECT_FALSE(reading.wasRead()) << "line " << g.riga + 1;
+        ASSERT_TRUE(reading.refusal);
+        EXPECT_EQ(reading.refusal->line, static_cast<int>(g.riga + 1));
     }
     // Cut inside its last line: the wall stress would open cut, so the file is refused by that line.
     const std::string intero = unisci(righe_valide());
@@ -253,13 +253,13 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
 // file opens with its own.
 TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
     Muratura& m = avvia(common::Italian, RegionalFormat::italian());
-    m.confinamento3.setListIndex(1);
-    m.confinamento4.setListIndex(1);
+    m.confinement3.setListIndex(1);
+    m.confinement4.setListIndex(1);
     const ProjectReading precedente = parseProject(unisci(righe_valide()));
     ASSERT_TRUE(precedente.wasRead());
     Aprifile(program, precedente.values);
-    EXPECT_EQ(m.confinamento3.listIndex(), 0);
-    EXPECT_EQ(m.confinamento4.listIndex(), 0);
+    EXPECT_EQ(m.confinement3.listIndex(), 0);
+    EXPECT_EQ(m.confinement4.listIndex(), 0);
     // Saved again, it has today's 36 lines: the earlier 34 as they were and the two unconfined edges.
     std::vector<std::string> attese = righe_valide();
     attese.insert(attese.end(), {" 0", " 0"});
@@ -270,17 +270,17 @@ TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
     const ProjectReading attuale = parseProject(unisci(oggi));
     ASSERT_TRUE(attuale.wasRead());
     Aprifile(program, attuale.values);
-    EXPECT_EQ(m.confinamento3.listIndex(), 0);
-    EXPECT_EQ(m.confinamento4.listIndex(), 1);
+    EXPECT_EQ(m.confinement3.listIndex(), 0);
+    EXPECT_EQ(m.confinement4.listIndex(), 1);
 }
 
 // A unit by its English text opens as the one the Italian text names.
 TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
     auto righe = righe_valide();
     righe[0] = "''Solid brick''";
-    const ProjectReading lettura = parseProject(unisci(righe));
-    ASSERT_TRUE(lettura.wasRead());
-    EXPECT_EQ(masonry::input::unitIndex(lettura.values[0]), 0);
+    const ProjectReading reading = parseProject(unisci(righe));
+    ASSERT_TRUE(reading.wasRead());
+    EXPECT_EQ(masonry::input::unitIndex(reading.values[0]), 0);
     EXPECT_EQ(masonry::input::unitIndex("''Mattone pieno''"), 0);
     EXPECT_EQ(masonry::input::unitIndex("''Forato''"), 2);
     EXPECT_EQ(masonry::input::unitIndex("''Solid''"), -1);
@@ -350,11 +350,11 @@ TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
                 salva_progetto(program, program.form<masonry::shell::MDIForm1>().projectFileDialog()));
             ASSERT_FALSE(services.messages().empty());
             const std::string nome = common::pathText(c.file);
-            const std::string perche = std::to_string(c.error) + ": " + std::strerror(c.error);
+            const std::string why = std::to_string(c.error) + ": " + std::strerror(c.error);
             EXPECT_EQ(services.messages().back().text,
                       lingua == common::Italian
-                          ? "Impossibile salvare il file \"" + nome + "\"\nErrore n. " + perche
-                          : "The file \"" + nome + "\" could not be saved\nError no. " + perche);
+                          ? "Impossibile salvare il file \"" + nome + "\"\nErrore n. " + why
+                          : "The file \"" + nome + "\" could not be saved\nError no. " + why);
             EXPECT_FALSE(services.answersLeft());
         }
         for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -366,11 +366,11 @@ TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
 TEST(ProjectFile, ACommaBelongsToItsValue) {
     auto righe = righe_valide();
     righe[21] = "12,5";
-    const ProjectReading lettura = parseProject(unisci(righe));
-    ASSERT_TRUE(lettura.wasRead());
-    EXPECT_EQ(lettura.values[21], "12.5");
-    EXPECT_EQ(lettura.values[22], "");
-    EXPECT_EQ(lettura.values.size(), 36u);
+    const ProjectReading reading = parseProject(unisci(righe));
+    ASSERT_TRUE(reading.wasRead());
+    EXPECT_EQ(reading.values[21], "12.5");
+    EXPECT_EQ(reading.values[22], "");
+    EXPECT_EQ(reading.values.size(), 36u);
 }
 
 // The number boxes' lines through File > Open: a line is taken only as its box would take it from
@@ -430,7 +430,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
             const std::string riga = (it ? "riga " : "line ") + std::to_string(c.riga) + " (" +
                                      (it ? c.italiano : c.inglese) + "), " +
                                      (it ? "il valore (" : "the value (") + c.valore + ")";
-            const std::string motivo =
+            const std::string reason =
                 c.fault == notANumber
                     ? (it ? " non è un numero." : " is not a number.")
                     : (it ? " non è scritto come la sua casella lo accetta: solo cifre, un punto o una "
@@ -441,7 +441,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
             EXPECT_EQ(services.messages().back().text,
                       (it ? "Il file selezionato non è un file di progetto valido: "
                           : "The selected file is not a valid project file: ") +
-                          riga + motivo + "\n" + file.string());
+                          riga + reason + "\n" + file.string());
             EXPECT_EQ(services.messages().back().title, it ? "Attenzione" : "Caution");
             EXPECT_EQ(projectValues(program), progetto);
             EXPECT_EQ(risultati().NSd_acciaio.text(), NSd_acciaio);

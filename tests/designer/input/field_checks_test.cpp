@@ -229,11 +229,11 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
         const char* box;
         const char* nome; // as its label shows it
         bool bordo;
-    } caselle[] = {{"Text85", "c_1", true}, {"Text87", "c_2", true},  {"Text45", "c_3", true},
-                   {"Text46", "c_4", true}, {"Text50", "s_1", false}, {"Text54", "s_2", false}};
+    } boxes[] = {{"Text85", "c_1", true}, {"Text87", "c_2", true},  {"Text45", "c_3", true},
+                 {"Text46", "c_4", true}, {"Text50", "s_1", false}, {"Text54", "s_2", false}};
     for (const base::Family* family : {&base::rodFamily, &base::barFamily})
         for (const int lingua : {common::Italian, common::English})
-            for (const auto& c : caselle) {
+            for (const auto& c : boxes) {
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box +
                              (lingua == common::Italian ? " it" : " en"));
                 InputWindow& w = apri(*family, lingua, RegionalFormat::italian());

@@ -253,14 +253,14 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
 
 TEST_F(InputWindows, ListChoiceAndCrackControlHideTheDetailWindows) {
     InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
-    const std::function<void()> azioni[] = {
+    const std::function<void()> actions[] = {
         [&w] { w.armatura_supporto.userChoose(1); }, [&w] { w.armatura_fessurazione.userClick(); },
         [&w] { w.numero_ancoranti.userChoose(4); }, [&w] { w.Frame9.userClick(); }};
-    for (const auto& azione : azioni) {
+    for (const auto& action : actions) {
         program.form("Ancoraggi2").show();
         program.form("Soll").show();
         verifica(w).betaN_acciaio.setText("0,50");
-        azione();
+        action();
         EXPECT_FALSE(program.form("Ancoraggi2").visible());
         EXPECT_FALSE(program.form("Soll").visible());
     }
@@ -354,7 +354,7 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
 // box and proposes both readings in the format's notation. Two separators are refused the same way.
 // A lever arm pasted negative is taken here, as typed, and refused by "Calcola".
 TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
-    using Esito = tenacor::testing::PasteOutcome;
+    using Outcome = tenacor::testing::PasteOutcome;
     const auto separatori = [](const char* box, const char* esempio) {
         return "Il valore incollato in " + std::string(box) +
                " (1,234.5) ha più di un separatore: un numero ha un solo separatore decimale, " + esempio +
@@ -374,8 +374,8 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
         const char* box;
         const char* before;
         const char* pasted;
-        Esito italiano; // under an Italian regional format
-        Esito inglese;  // under an English one
+        Outcome italiano; // under an Italian regional format
+        Outcome inglese;  // under an English one
     } casi[] = {
         // The format's decimal separator, or the other one where no thousands can be read.
         {"Text55", "7", "12,5", {"12.5", nullptr}, {"12.5", nullptr}},
@@ -417,7 +417,7 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
             w.braccio_leva.userChoose(1);
             for (const auto& c : casi) {
                 if (w.find(c.box) == nullptr) continue;
-                const Esito& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
+                const Outcome& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
                 // A refused paste is no change: the results stay.
                 expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, atteso,
@@ -616,7 +616,7 @@ namespace {
 // written in the language in force; another language code opens none.
 TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
     const struct {
-        const char* icona;
+        const char* icon;
         const char* pagina;
         const char* italiano; // the heading of each page
         const char* inglese;
@@ -637,14 +637,14 @@ TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
             // The seismic icons show with the seismic option, e1 and alpha_M with a lever arm.
             w.verifica_sismica.userClick();
             for (const auto& i : icone) {
-                SCOPED_TRACE(i.icona);
-                if (std::string(i.icona) == "Aiuto7") {
+                SCOPED_TRACE(i.icon);
+                if (std::string(i.icon) == "Aiuto7") {
                     w.verifica_sismica.userClick();
                     w.braccio_leva.userChoose(1);
                 }
-                auto& icona = w.control(i.icona);
-                ASSERT_TRUE(icona.shown());
-                icona.userClick();
+                auto& icon = w.control(i.icon);
+                ASSERT_TRUE(icon.shown());
+                icon.userClick();
                 const std::string pagina = std::string(i.pagina) + (lingua == common::English ? "EN" : "");
                 if (lingua != common::Italian && lingua != common::English) {
                     EXPECT_FALSE(program.isLoaded(i.pagina));

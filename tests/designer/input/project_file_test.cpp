@@ -302,7 +302,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     const struct {
         const char* nome;
         std::string bytes;
-        const char* perche;
+        const char* why;
     } file[] = {
         // Cut inside its last line: M_Sd,3 "1.2" would open as 1.
         {"cut inside its last line", golden.substr(0, golden.size() - 4),
@@ -369,7 +369,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     const struct {
         int lingua;
         const char* testo;
-        const char* titolo;
+        const char* title;
     } lingue[] = {{common::Italian, "Il file selezionato non è un file di progetto valido: ", "Attenzione"},
                   {common::English, "The selected file is not a valid project file: ", "Caution"}};
     for (const auto& lingua : lingue) {
@@ -381,7 +381,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         const auto prima = istantanea(w);
         for (const auto& f : file) {
             SCOPED_TRACE(f.nome);
-            scrivi(folder / "errato.ternuBF", f.bytes);
+            write(folder / "errato.ternuBF", f.bytes);
             // The design on screen was changed: Discard, then the file.
             services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, "errato.ternuBF");
@@ -393,20 +393,20 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             const std::string file_da_solo = "\n" + common::pathText(folder / "errato.ternuBF");
             EXPECT_TRUE(testo.starts_with(lingua.testo)) << testo;
             EXPECT_TRUE(testo.ends_with(file_da_solo)) << testo;
-            const std::string perche(f.perche);
+            const std::string why(f.why);
             if (lingua.lingua == common::English) {
-                EXPECT_EQ(testo, lingua.testo + perche + file_da_solo);
+                EXPECT_EQ(testo, lingua.testo + why + file_da_solo);
             } else if (&f == &file[0]) {
                 EXPECT_EQ(testo,
                           std::string(lingua.testo) +
                               "riga 41 (MSd3), il valore (1) non termina con il fine riga: il file è stato "
                               "troncato e il valore può esserlo con esso." +
                               file_da_solo);
-            } else if (perche.starts_with("line ")) {
-                const std::string riga = "riga " + perche.substr(5, perche.find(' ', 5) - 5) + " (";
+            } else if (why.starts_with("line ")) {
+                const std::string riga = "riga " + why.substr(5, why.find(' ', 5) - 5) + " (";
                 EXPECT_EQ(testo.find(riga), std::string(lingua.testo).size()) << testo;
             }
-            EXPECT_EQ(services.messages().back().title, lingua.titolo);
+            EXPECT_EQ(services.messages().back().title, lingua.title);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
             confronta(prima, istantanea(w), f.nome);
         }
@@ -438,7 +438,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
                       lingua.lingua == common::Italian
                           ? "Impossibile leggere il file \"" + nome + "\"\n" + illeggibile.italiano
                           : "The file \"" + nome + "\" could not be read\n" + illeggibile.inglese);
-            EXPECT_EQ(services.messages().back().title, lingua.titolo);
+            EXPECT_EQ(services.messages().back().title, lingua.title);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
         }
         const std::size_t shown = services.messages().size();
@@ -523,17 +523,17 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
-        common::LineRefusal rifiuto;
+        common::LineRefusal refusal;
         const auto valori =
-            designer::input::parseProject(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &rifiuto);
+            designer::input::parseProject(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &refusal);
         EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
         if (std::string(c.control).empty()) continue;
         // The line as the file counts it, its box by the window's name, the value as the file holds it.
-        EXPECT_EQ(rifiuto.line, c.riga);
-        EXPECT_EQ(rifiuto.name.english, designer::input::boxCaption(c.control));
+        EXPECT_EQ(refusal.line, c.riga);
+        EXPECT_EQ(refusal.name.english, designer::input::boxCaption(c.control));
         const std::string testo(c.testo);
-        EXPECT_NE(rifiuto.why.english.find("(" + testo.substr(0, 24)), std::string::npos)
-            << rifiuto.why.english;
+        EXPECT_NE(refusal.why.english.find("(" + testo.substr(0, 24)), std::string::npos)
+            << refusal.why.english;
     }
 }
 
@@ -581,11 +581,11 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
         {"bars, member reinforcement 7", base::barFamily, con_righe(bars, {{7, " 7"}}), 7},
     };
     for (const auto& c : casi) {
-        common::LineRefusal rifiuto;
-        EXPECT_EQ(designer::input::parseProject(c.family, c.bytes, &rifiuto).has_value(), c.riga == 0)
+        common::LineRefusal refusal;
+        EXPECT_EQ(designer::input::parseProject(c.family, c.bytes, &refusal).has_value(), c.riga == 0)
             << c.nome;
         if (c.riga != 0) {
-            EXPECT_EQ(rifiuto.line, c.riga) << c.nome;
+            EXPECT_EQ(refusal.line, c.riga) << c.nome;
         }
     }
 }
@@ -605,7 +605,7 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
-        scrivi(folder / "categoria.ternuPR", con_righe(bars, c.righe));
+        write(folder / "categoria.ternuPR", con_righe(bars, c.righe));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(w.verifica_sismica.value(), c.sismico ? 1 : 0);
@@ -626,7 +626,7 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     for (const Righe& C2 :
          {Righe{{2, "False"}, {3, "True"}}, Righe{{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}}) {
         InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
-        scrivi(folder / "categoria.ternuPR", con_righe(bars, C2));
+        write(folder / "categoria.ternuPR", con_righe(bars, C2));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         services.queueAnswer(Answer::Ok);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
@@ -649,7 +649,7 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
     const struct {
         std::function<void(InputWindow&)> crea;
         const char *italiano, *inglese;
-    } stati[] = {
+    } states[] = {
         {[](InputWindow& w) {
              w.verifica_sismica.userClick();
              w.braccio_leva.selectQuietly(1);
@@ -676,11 +676,11 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
                    "\" could not be saved\nThe design holds data that could not be opened again; an "
                    "existing file stays as it was."}};
     for (const auto& lingua : lingue) {
-        for (const auto& stato : stati) {
+        for (const auto& stato : states) {
             InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
             stato.crea(w);
             const std::string nome = lingua.lingua == common::Italian ? "vecchio.ternuBF" : "vecchio.ternuTR";
-            scrivi(folder / nome, "vecchio\r\n");
+            write(folder / nome, "vecchio\r\n");
             services.queueAnswer(Answer::Ok);
             services.queueFile(FileDialogKind::Save, nome);
             services.queueAnswer(Answer::Ok);
@@ -751,7 +751,7 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
     EXPECT_TRUE(dialog.overwritePrompt);
 
     // "nome" confirmed, "nome.ternuBA" exists: asked; No keeps the old file.
-    scrivi(folder / "nome.ternuBA", "vecchio");
+    write(folder / "nome.ternuBA", "vecchio");
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "nome");
     services.queueAnswer(Answer::No);
@@ -820,7 +820,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         const bool it = lingua == common::Italian;
         InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
         const auto apri_file = [&](const std::string& bytes) {
-            scrivi(folder / "regole.ternuBF", bytes);
+            write(folder / "regole.ternuBF", bytes);
             if (designer::input::projectModified(w)) services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, "regole.ternuBF");
             designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());

@@ -103,7 +103,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
     installa_elaboratore();
     const struct {
         int lingua;
-        const char *italiano, *inglese, *titolo;
+        const char *italiano, *inglese, *title;
     } lingue[] = {
         {common::Italian,
          "Lo sforzo normale NSd = 260,00 kN è oltre il campo della sezione della piastra, che porta al "
@@ -134,7 +134,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
         calcola();
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, GetParam() ? l.italiano : l.inglese);
-        EXPECT_EQ(services.messages().back().title, l.titolo);
+        EXPECT_EQ(services.messages().back().title, l.title);
         EXPECT_FALSE(fs::exists(folder / "cur.out"));
         EXPECT_EQ(verifiche, 0);
         // The project stays on screen and the program goes on.

@@ -21,12 +21,12 @@ std::string riga_mom(double M1, double M2) {
 }
 
 // The laws 7 and 8: the largest pass, a blank line, then every pass.
-std::string mom_leggi_7_8(const std::vector<std::pair<double, double>>& passi) {
+std::string mom_leggi_7_8(const std::vector<std::pair<double, double>>& steps) {
     std::string testo;
     for (const double v : {-4100000.0, -3200000.0, 5200937.6, 0.0035, -0.01})
         testo += campo(v, 20, 4);
     testo += "\r\n \r\n";
-    for (const auto& [M1, M2] : passi)
+    for (const auto& [M1, M2] : steps)
         testo += campo(M1, 14, 4) + campo(M2, 14, 4) + campo(std::hypot(M1, M2), 14, 4) + "\r\n";
     return testo;
 }
@@ -126,7 +126,7 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
 
 TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     const struct {
-        DesignMoments applicati, trovati;
+        DesignMoments applied, found;
         bool passa;
     } casi[] = {
         {{-3, 5}, {-3, 5}, true},
@@ -151,8 +151,8 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
         {{-3, 5}, {-3, INFINITY}, false},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::to_string(c.trovati.M1) + " " + std::to_string(c.trovati.M2));
-        EXPECT_EQ(designer::section::momentsReached(c.applicati, c.trovati), c.passa);
+        SCOPED_TRACE(std::to_string(c.found.M1) + " " + std::to_string(c.found.M2));
+        EXPECT_EQ(designer::section::momentsReached(c.applied, c.found), c.passa);
     }
 }
 
@@ -161,12 +161,12 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
 // Under 500 kN of compression it is 0.0005 kNm; without a known range, 0.001 |NSd|.
 TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
     const designer::section::AxialRange campo{251.2, 1530};
-    const double minimo = designer::section::smallestOffset(campo, 10);
-    EXPECT_NEAR(minimo, 0.0002512, 1e-12);
+    const double minimum = designer::section::smallestOffset(campo, 10);
+    EXPECT_NEAR(minimum, 0.0002512, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(campo, -500), 0.0005, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(std::nullopt, 10), 0.00001, 1e-12);
     struct Caso {
-        DesignMoments applicati, trovati;
+        DesignMoments applied, found;
         bool passa;
     };
     const Caso casi[] = {
@@ -180,8 +180,8 @@ TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
         {{5, 0}, {5.06, 0}, false},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::to_string(c.trovati.M1) + " " + std::to_string(c.trovati.M2));
-        EXPECT_EQ(designer::section::momentsReached(c.applicati, c.trovati, minimo), c.passa);
+        SCOPED_TRACE(std::to_string(c.found.M1) + " " + std::to_string(c.found.M2));
+        EXPECT_EQ(designer::section::momentsReached(c.applied, c.found, minimum), c.passa);
     }
 }
 
@@ -197,11 +197,11 @@ struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
                 if (c == ',') c = '.';
         return testo;
     }
-    bool prova(int lingua, double NSd, DesignMoments applicati) {
+    bool prova(int lingua, double NSd, DesignMoments applied) {
         common::lingua(program) = lingua;
         services.setNumberFormat(formato());
         return designer::section::resultCarriesAppliedMoments(
-            program, designer::section::SolverRun{0, NSd, std::nullopt, applicati});
+            program, designer::section::SolverRun{0, NSd, std::nullopt, applied});
     }
 };
 
@@ -236,7 +236,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         double NSd;
         DesignMoments m;
         std::string mom;
-        const char *applicati, *trovati; // "M1 = ... kNm e M2 = ... kNm"
+        const char *applied, *found; // "M1 = ... kNm e M2 = ... kNm"
     } casi[] = {
         // The golden case as the solver once left it.
         {"group A",
@@ -280,7 +280,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
-        std::string applicati = c.applicati, trovati = c.trovati;
+        std::string applied = c.applied, found = c.found;
         auto inglese = [](std::string t) { return t.replace(t.find(" e "), 3, " and "); };
         auto separatori = [](std::string t) {
             if (!GetParam())
@@ -288,14 +288,14 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
                     ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
             return t;
         };
-        applicati = separatori(applicati);
-        trovati = separatori(trovati);
+        applied = separatori(applied);
+        found = separatori(found);
         services.queueAnswer(services::Answer::Ok);
         EXPECT_FALSE(prova(common::Italian, c.NSd, c.m));
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text,
                   "L'analisi della sezione della piastra non ha raggiunto i momenti applicati: applicati " +
-                      applicati + ", trovati " + trovati +
+                      applied + ", trovati " + found +
                       ". Il progetto non può essere verificato con questo risultato: nessuna verifica "
                       "eseguita.");
         EXPECT_EQ(services.messages().back().title, "Attenzione");
@@ -304,7 +304,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         EXPECT_FALSE(prova(common::English, c.NSd, c.m));
         EXPECT_EQ(services.messages().back().text,
                   "The base-plate section analysis did not reach the applied moments: applied " +
-                      inglese(applicati) + ", found " + inglese(trovati) +
+                      inglese(applied) + ", found " + inglese(found) +
                       ". The design cannot be verified with this result: no verification was run.");
         EXPECT_EQ(services.messages().back().title, "Caution");
     }
