@@ -104,9 +104,9 @@ FibreSection::ConcreteExtremes FibreSection::concreteExtremes(const Field& field
     return {std::max(vertices, cells), cells};
 }
 
-double FibreSection::pivotCurvature(const TrialResult& t) const {
-    const double dc = t.maxConcreteDistance;
-    const double ds = t.minSteelDistance;
+double FibreSection::pivotCurvature(const TrialResult& extremes) const {
+    const double dc = extremes.maxConcreteDistance;
+    const double ds = extremes.minSteelDistance;
     const bool curved_law = concrete_.type() == 7.0 || concrete_.type() == 8.0;
     const double concreteStrain = curved_law ? concrete_.entry(4) : concrete_limit_;
     // A limit whose distance is zero never governs.
@@ -118,7 +118,7 @@ double FibreSection::pivotCurvature(const TrialResult& t) const {
     const bool opposite_sides = ds * dc < 0.0;
 
     if (model_.stripSwitch == 1) {
-        const double by_strip = limit(strip_.entry(2), t.minStripDistance);
+        const double by_strip = limit(strip_.entry(2), extremes.minStripDistance);
         if (opposite_sides) return std::min({by_steel, by_concrete, by_strip});
         if (dc > 0.0) return by_concrete;
         return std::min(by_strip, by_steel);

@@ -32,8 +32,8 @@ void writePsic(const CatalogueInput& input) {
     if (fattore) input.psic_cls().setText(limitText(*fattore, input));
 }
 
-void imposta_classe_cls(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void imposta_classe_cls(const InputControls& window) {
+    const CatalogueInput input(window);
     const ConcreteClass* classe = gradeByName(input.classe_cls().text());
     if (classe == nullptr) return;
     input.fckcube().setText(std::to_string(classe->fck_cube));

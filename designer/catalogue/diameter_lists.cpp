@@ -47,14 +47,14 @@ std::optional<std::span<const int>> anchorageDiameters(const DiameterChoices& sc
 
 } // namespace
 
-std::optional<std::span<const int>> offeredDiameters(FamilyKind finestra, const DiameterChoices& scelte) {
+std::optional<std::span<const int>> offeredDiameters(FamilyKind window, const DiameterChoices& scelte) {
     // Nothing is offered before the hole condition is known.
     if (scelte.condizione_foro <= posizione::intestazione) return std::nullopt;
-    return finestra == FamilyKind::Bars ? barDiameters(scelte) : anchorageDiameters(scelte);
+    return window == FamilyKind::Bars ? barDiameters(scelte) : anchorageDiameters(scelte);
 }
 
-void elenco_diametri(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void elenco_diametri(const InputControls& window) {
+    const CatalogueInput input(window);
     const std::string prodotto = input.chosenProduct();
     const forms::ComboBox& steel = input.classe_acciaio();
     const std::string chosenSteel = steel.listIndex() > posizione::intestazione ? steel.text() : "";

@@ -110,6 +110,6 @@ struct DiameterChoices {
 };
 
 // The diameters that refill the list; nothing when the list is to stay as it is.
-std::optional<std::span<const int>> offeredDiameters(FamilyKind finestra, const DiameterChoices& scelte);
+std::optional<std::span<const int>> offeredDiameters(FamilyKind window, const DiameterChoices& scelte);
 
 } // namespace tenacor::designer::catalogue

@@ -14,8 +14,8 @@ int holeDiameterMm(std::string_view prodotto, double d) {
     return 0;
 }
 
-int diametro_foro(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+int diametro_foro(const InputControls& window) {
+    const CatalogueInput input(window);
     const auto d = input.diameter();
     return d ? holeDiameterMm(input.prodotto().text(), *d) : 0;
 }

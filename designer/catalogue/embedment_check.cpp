@@ -44,10 +44,10 @@ void replaceWithLimit(const CatalogueInput& input, double limite, const char* sy
 
 } // namespace
 
-std::optional<double> minimumThickness(FamilyKind finestra, std::string_view prodotto, int perforazione,
+std::optional<double> minimumThickness(FamilyKind window, std::string_view prodotto, int perforazione,
                                        double d, double h_ef) {
     for (const OffsetColumn& colonna : hminOffsetTable) {
-        if (colonna.finestra != finestra || colonna.prodotto != prodotto) continue;
+        if (colonna.window != window || colonna.prodotto != prodotto) continue;
         if (!allows(colonna.perforazione, perforazione)) continue;
         for (const HminOffset& voce : colonna.items) {
             if (voce.d != d) continue;
@@ -59,13 +59,13 @@ std::optional<double> minimumThickness(FamilyKind finestra, std::string_view pro
     return std::nullopt;
 }
 
-bool verifiedInterval(FamilyKind finestra, std::string_view prodotto) {
+bool verifiedInterval(FamilyKind window, std::string_view prodotto) {
     return prodotto == epoxy || prodotto == vinylester ||
-           (finestra == FamilyKind::Rods && prodotto == seismicEpoxy);
+           (window == FamilyKind::Rods && prodotto == seismicEpoxy);
 }
 
-void controlla_hef(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void controlla_hef(const InputControls& window) {
+    const CatalogueInput input(window);
 
     if (h_ef_typed(input) < 0) warn(input, negativeValue);
 

@@ -19,7 +19,7 @@ struct HminOffset {
 };
 
 struct OffsetColumn {
-    FamilyKind finestra;
+    FamilyKind window;
     std::string_view prodotto;
     Drilling perforazione;
     std::span<const HminOffset> items;
@@ -89,10 +89,10 @@ inline constexpr std::array<OffsetColumn, 7> hminOffsetTable{{
 }};
 
 // h_min in mm for the depth h_ef; nothing where the table has no entry.
-std::optional<double> minimumThickness(FamilyKind finestra, std::string_view prodotto, int perforazione,
+std::optional<double> minimumThickness(FamilyKind window, std::string_view prodotto, int perforazione,
                                        double d, double h_ef);
 
 // The products whose embedment range the check enforces on the window.
-bool verifiedInterval(FamilyKind finestra, std::string_view prodotto);
+bool verifiedInterval(FamilyKind window, std::string_view prodotto);
 
 } // namespace tenacor::designer::catalogue

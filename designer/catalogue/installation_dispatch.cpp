@@ -60,8 +60,8 @@ Outcome applica_parametri_posa(const CatalogueInput& input, const parametri_posa
 
 } // namespace
 
-void aggiorna_parametri_posa(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void aggiorna_parametri_posa(const InputControls& window) {
+    const CatalogueInput input(window);
     for (const parametri_posa& record : tabella_parametri_posa(input.family()))
         if (applica_parametri_posa(input, record) == Outcome::stop) return;
 }

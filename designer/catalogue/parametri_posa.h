@@ -37,6 +37,6 @@ constexpr parametri_posa polyesterRecord(std::string_view prodotto, int d, doubl
 }
 
 // The records of the window, in the order in which they are applied.
-std::span<const parametri_posa> tabella_parametri_posa(FamilyKind finestra);
+std::span<const parametri_posa> tabella_parametri_posa(FamilyKind window);
 
 } // namespace tenacor::designer::catalogue

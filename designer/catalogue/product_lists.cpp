@@ -19,11 +19,11 @@ bool seismicAllowed(SeismicCondition condizione, const ProductChoices& scelte) {
     return false;
 }
 
-bool applies(const ProductRule& regola, FamilyKind finestra, ProductRoutine routine,
+bool applies(const ProductRule& regola, FamilyKind window, ProductRoutine routine,
              const ProductChoices& scelte) {
     const bool consulted =
         routine == ProductRoutine::elenco_prodotti ? regola.inProductList : regola.inDrillingList;
-    return consulted && base::appliesTo(regola.finestre, finestra) &&
+    return consulted && base::appliesTo(regola.finestre, window) &&
            regola.condizione_cls == scelte.condizione_cls &&
            (regola.perforazione < 0 || regola.perforazione == scelte.perforazione) &&
            seismicAllowed(regola.sismica, scelte);
@@ -56,11 +56,11 @@ bool withoutProduct(const CatalogueInput& input) {
 
 } // namespace
 
-std::vector<const ProductRule*> productRows(FamilyKind finestra, ProductRoutine routine,
+std::vector<const ProductRule*> productRows(FamilyKind window, ProductRoutine routine,
                                             const ProductChoices& scelte) {
     std::vector<const ProductRule*> righe;
     for (const ProductRule& regola : productRules)
-        if (applies(regola, finestra, routine, scelte)) righe.push_back(&regola);
+        if (applies(regola, window, routine, scelte)) righe.push_back(&regola);
     return righe;
 }
 
@@ -77,8 +77,8 @@ void clearWithoutProduct(const CatalogueInput& input) {
     clearDiameterLimits(input);
 }
 
-void elenco_prodotti(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void elenco_prodotti(const InputControls& window) {
+    const CatalogueInput input(window);
     const int stato = input.condizione_cls().listIndex();
 
     // Edge reinforcement only counts in cracked concrete.
@@ -110,8 +110,8 @@ void elenco_prodotti(const InputControls& finestra) {
     }
 }
 
-void elenco_prodotti_perforazione(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void elenco_prodotti_perforazione(const InputControls& window) {
+    const CatalogueInput input(window);
     applyRules(input, ProductRoutine::elenco_prodotti_perforazione);
     if (withoutProduct(input)) clearWithoutProduct(input);
 }

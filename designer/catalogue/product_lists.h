@@ -67,7 +67,7 @@ struct ProductChoices {
 };
 
 // The rows that refill the product list, in order.
-std::vector<const ProductRule*> productRows(FamilyKind finestra, ProductRoutine routine,
+std::vector<const ProductRule*> productRows(FamilyKind window, ProductRoutine routine,
                                             const ProductChoices& scelte);
 
 class CatalogueInput;

@@ -22,8 +22,8 @@ constexpr auto anchorageTable = [] {
 
 } // namespace
 
-std::span<const parametri_posa> tabella_parametri_posa(FamilyKind finestra) {
-    if (finestra == FamilyKind::Bars) return barInstallation;
+std::span<const parametri_posa> tabella_parametri_posa(FamilyKind window) {
+    if (window == FamilyKind::Bars) return barInstallation;
     return anchorageTable;
 }
 

@@ -62,10 +62,10 @@ void anchorageLook(const CatalogueInput& input) {
 
 } // namespace
 
-const TemperatureSteelRule* ruleForProduct(FamilyKind finestra, std::string_view prodotto, int perforazione,
+const TemperatureSteelRule* ruleForProduct(FamilyKind window, std::string_view prodotto, int perforazione,
                                            bool seismicC2) {
     for (const TemperatureSteelRule& regola : steelTemperatureRules) {
-        if (regola.finestra != finestra || regola.prodotto != prodotto) continue;
+        if (regola.window != window || regola.prodotto != prodotto) continue;
         if (!allows(regola.perforazione, perforazione)) continue;
         if (regola.seismicC2Only && !seismicC2) continue;
         return &regola;
@@ -73,8 +73,8 @@ const TemperatureSteelRule* ruleForProduct(FamilyKind finestra, std::string_view
     return nullptr;
 }
 
-void elenco_temperature_acciaio(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void elenco_temperature_acciaio(const InputControls& window) {
+    const CatalogueInput input(window);
     // The product (or what decides it) has changed: the diameter and its limits belonged to the
     // old one. The hole condition may now wait on its heading, where the diameter lists keep what
     // they hold, so the diameter is not left for them to drop.
@@ -84,7 +84,7 @@ void elenco_temperature_acciaio(const InputControls& finestra) {
                        input.anchorages() && input.seismicC2());
     if (regola != nullptr) apply(input, *regola);
     if (input.anchorages()) anchorageLook(input);
-    elenco_diametri(finestra);
+    elenco_diametri(window);
 }
 
 } // namespace tenacor::designer::catalogue

@@ -36,7 +36,7 @@ enum class HoleCondition {
 };
 
 struct TemperatureSteelRule {
-    FamilyKind finestra;
+    FamilyKind window;
     std::string_view prodotto;
     Drilling perforazione;
     bool seismicC2Only; // holds only with the seismic verification in category C2
@@ -88,7 +88,7 @@ inline constexpr std::array<TemperatureSteelRule, 9> steelTemperatureRules{{
 }};
 
 // The row for the product, drilling method and seismic category; nothing when no row holds.
-const TemperatureSteelRule* ruleForProduct(FamilyKind finestra, std::string_view prodotto, int perforazione,
+const TemperatureSteelRule* ruleForProduct(FamilyKind window, std::string_view prodotto, int perforazione,
                                            bool seismicC2);
 
 } // namespace tenacor::designer::catalogue

@@ -20,8 +20,8 @@ void heading(forms::ComboBox& list, const std::string& text) {
 
 } // namespace
 
-void showAwaited(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void showAwaited(const InputControls& window) {
+    const CatalogueInput input(window);
     const forms::ComboBox& hole = input.condizione_foro();
     // In the order the window is read: the product, its hole condition (where the product asks
     // for one), then the steel of a rod, whose diameters depend on it.

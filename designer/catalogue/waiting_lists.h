@@ -16,6 +16,6 @@ inline constexpr BilingualText awaitingHole{"Scegliere cond. foro", "Choose hole
 inline constexpr BilingualText awaitingSteel{"Scegliere l'acciaio", "Choose steel first"};
 
 // Puts the heading of what each empty list waits for; a list with items keeps its heading.
-void showAwaited(const InputControls& finestra);
+void showAwaited(const InputControls& window);
 
 } // namespace tenacor::designer::catalogue

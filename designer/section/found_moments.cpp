@@ -59,11 +59,11 @@ double smallestOffset(const std::optional<AxialRange>& campo, double NSd) {
     return solverTolerance * force * 0.001;
 }
 
-bool momentsReached(const DesignMoments& applied, const DesignMoments& found, double minimum) {
+bool momentsReached(const DesignMoments& applied, const DesignMoments& found, double smallestOffset) {
     const double resultant = std::hypot(applied.M1, applied.M2);
     const double gap = std::hypot(found.M1 - applied.M1, found.M2 - applied.M2);
     if (!std::isfinite(resultant) || !std::isfinite(gap) || !(resultant > 0)) return false;
-    return gap <= std::max(momentTolerance * resultant, minimum);
+    return gap <= std::max(momentTolerance * resultant, smallestOffset);
 }
 
 } // namespace tenacor::designer::section

@@ -76,16 +76,16 @@ void IntroPageDesign::placeInfoPanels(int bottom) {
     }
 }
 
-void IntroPageDesign::applyCredits(int code) {
-    if (code != common::Italian && code != common::English) return;
+void IntroPageDesign::applyCredits(int lingua) {
+    if (lingua != common::Italian && lingua != common::English) return;
     const auto& s = base::settings();
-    const auto& lines = code == common::Italian ? s.italianCredits : s.englishCredits;
-    Label2.setCaption(code == common::Italian ? s.italianCreditLeadIn : s.englishCreditLeadIn);
+    const auto& lines = lingua == common::Italian ? s.italianCredits : s.englishCredits;
+    Label2.setCaption(lingua == common::Italian ? s.italianCreditLeadIn : s.englishCreditLeadIn);
     unilab1.setCaption(lines[0]);
     unilab2.setCaption(lines[1]);
     unilab3.setCaption(lines[2]);
-    unilab2.move(code == common::Italian ? 1350 : 1450, unilab2.top());
-    unilab3.move(code == common::Italian ? 5400 : 4650, unilab3.top());
+    unilab2.move(lingua == common::Italian ? 1350 : 1450, unilab2.top());
+    unilab3.move(lingua == common::Italian ? 5400 : 4650, unilab3.top());
 }
 
 void IntroPageDesign::toggleInfo() {

@@ -385,9 +385,9 @@ void Muratura::carica_muratura() {
     nota_giunti_verticali.setVisible(false);
 }
 
-void Muratura::setTexts(int code) {
-    if (code != common::Italian && code != common::English) return;
-    const bool it = code == common::Italian;
+void Muratura::setTexts(int lingua) {
+    if (lingua != common::Italian && lingua != common::English) return;
+    const bool it = lingua == common::Italian;
     for (const Text& t : didascalie)
         control(t.control).setCaption(it ? t.italiano : t.inglese);
     for (const List& e : lists()) {
