@@ -14,9 +14,9 @@ const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documen
 
 std::optional<std::filesystem::path> documentPath(const ReferenceDocument& row, int lingua) {
     const char* file = row.italianFile;
-    if (row.file_inglese != nullptr) {
+    if (row.englishFile != nullptr) {
         if (lingua != Italian && lingua != English) return std::nullopt;
-        if (lingua == English) file = row.file_inglese;
+        if (lingua == English) file = row.englishFile;
     }
     std::filesystem::path path;
     if (*row.cartella != '\0') path /= row.cartella;

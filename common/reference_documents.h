@@ -16,7 +16,7 @@ struct ReferenceDocument {
     const char* cartella;  // folder under the program folder; empty for the folder itself
     const char* subfolder; // empty for none
     const char* italianFile;
-    const char* file_inglese; // null: the same file in both languages
+    const char* englishFile; // null: the same file in both languages
 };
 
 // The row of the menu item, or null for an item without a document.

@@ -70,7 +70,7 @@ InputBytes read_bytes(const fs::path& file) {
 #else
 
 // What an open descriptor holds, when it is a regular file within the bound.
-InputBytes read_descriptor(int fd) {
+InputBytes readDescriptor(int fd) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) return read_error();
     if (S_ISDIR(status.st_mode)) return folder();
@@ -99,7 +99,7 @@ InputBytes read_bytes(const fs::path& file) {
     if (fd < 0) return errno == ENOENT ? missing() : read_error();
     InputBytes bytes = read_error();
     try {
-        bytes = read_descriptor(fd);
+        bytes = readDescriptor(fd);
     } catch (const std::bad_alloc&) {
         // Memory for the bytes ran out: the file is not read.
     }

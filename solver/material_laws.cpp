@@ -48,12 +48,12 @@ double legame_cls_solutore(const MaterialRow& law, double strain) {
     }
     if (is_law(law, 5.0)) { // trilinear
         const double e2 = law.entry(4);
-        const double second_modulus = law.entry(5);
+        const double secondModulus = law.entry(5);
         const double eu = law.entry(6);
         if (strain >= 0.00001 && strain <= e1) return modulus * strain;
-        if (strain > e1 && strain <= e2) return modulus * e1 + (strain - e1) * second_modulus;
+        if (strain > e1 && strain <= e2) return modulus * e1 + (strain - e1) * secondModulus;
         if (strain > e2 && strain <= eu) {
-            return modulus * e1 + (e2 - e1) * second_modulus + (strain - e2) * law.entry(7);
+            return modulus * e1 + (e2 - e1) * secondModulus + (strain - e2) * law.entry(7);
         }
         return 0.0;
     }
@@ -71,8 +71,8 @@ double legame_cls_solutore(const MaterialRow& law, double strain) {
         if (!(strain > 0.001)) return 0.0;
         const double ec = law.entry(2);
         const double fc = law.entry(3);
-        const double ec_modulus = law.entry(5);
-        const double k = ec_modulus / (ec_modulus - fc / ec);
+        const double ecModulus = law.entry(5);
+        const double k = ecModulus / (ecModulus - fc / ec);
         const double eta = strain / ec;
         return fc * k * eta / (k - 1.0 + std::pow(eta, k));
     }
@@ -89,8 +89,8 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
     const double fy = es * ey;
     const double a = std::abs(strain);
     // The tension-only law is law 3 in tension.
-    const bool tension_only = is_law(law, kTensionOnlySteelLaw);
-    if (tension_only && !(strain < 0.0)) return 0.0;
+    const bool tensionOnly = is_law(law, kTensionOnlySteelLaw);
+    if (tensionOnly && !(strain < 0.0)) return 0.0;
     double magnitude = 0.0;
     if (is_law(law, 1.0)) {
         if (a <= reachOfLimit(ey)) magnitude = es * a;
@@ -100,7 +100,7 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
         } else if (a <= reachOfLimit(law.entry(4))) {
             magnitude = fy;
         }
-    } else if (is_law(law, 3.0) || tension_only) {
+    } else if (is_law(law, 3.0) || tensionOnly) {
         if (a <= ey) {
             magnitude = es * a;
         } else if (a <= reachOfLimit(law.entry(4))) {
@@ -117,13 +117,13 @@ double legame_acciaio_solutore(const MaterialRow& law, double strain) {
         }
     } else if (is_law(law, 5.0)) {
         const double e2 = law.entry(4);
-        const double second_modulus = law.entry(5);
+        const double secondModulus = law.entry(5);
         if (a <= ey) {
             magnitude = es * a;
         } else if (a <= e2) {
-            magnitude = fy + (a - ey) * second_modulus;
+            magnitude = fy + (a - ey) * secondModulus;
         } else if (a <= reachOfLimit(law.entry(6))) {
-            magnitude = fy + (e2 - ey) * second_modulus + (a - e2) * law.entry(7);
+            magnitude = fy + (e2 - ey) * secondModulus + (a - e2) * law.entry(7);
         }
     }
     return strain < 0.0 ? -magnitude : magnitude;
@@ -163,8 +163,8 @@ UltimatePoint ultimatePoint(const MaterialRow& law, bool isConcrete) {
         // Ultimate strain where the stress law itself ends (entry 6), and the stress the law
         // gives there: the plateau plus the last branch.
         const double eu = law.entry(6);
-        const double last_modulus = isConcrete ? law.entry(7) : law.entry(5);
-        return {eu, modulus * e1 + (eu - law.entry(4)) * last_modulus};
+        const double lastModulus = isConcrete ? law.entry(7) : law.entry(5);
+        return {eu, modulus * e1 + (eu - law.entry(4)) * lastModulus};
     }
     if (is_law(law, 5.0)) {
         const double e2 = law.entry(4);

@@ -151,8 +151,8 @@ SectionGeometry buildGeometry(const InputModel& model, const UltimateValues& ult
     // The exact outline area and the plain steel area, not the grid area and not n As. Steel that
     // carries no compression adds nothing to the compression bound.
     g.concreteCapacity = ultimate.concreteStress * g.bare.area;
-    const double compressed_steel = steelCarriesCompression(model.tabella_materiali.steel()) ? 1.0 : 0.0;
-    g.nuPlus = g.concreteCapacity + compressed_steel * g.steel.plainArea * ultimate.steelStress;
+    const double compressedSteel = steelCarriesCompression(model.tabella_materiali.steel()) ? 1.0 : 0.0;
+    g.nuPlus = g.concreteCapacity + compressedSteel * g.steel.plainArea * ultimate.steelStress;
     g.nuMinus = -g.steel.plainArea * ultimate.steelStress;
     return g;
 }

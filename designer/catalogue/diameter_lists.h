@@ -51,11 +51,10 @@ inline constexpr std::array<int, 5> coredThreadedRods{10, 12, 16, 20, 24};
 // The seismic epoxy's diameters whose data carry category C2 values.
 inline constexpr std::array<int, 3> seismicC2ThreadedRods{16, 20, 24};
 
-inline constexpr std::array<BilingualText, 3> carbonSteels{steels::grade4_6, steels::grade5_8,
-                                                           steels::grade8_8};
+inline constexpr std::array<BilingualText, 3> carbonSteels{steels::grade46, steels::grade58, steels::grade88};
 inline constexpr std::array<BilingualText, 1> steelHCR70{steels::A4_HCR_70};
 inline constexpr std::array<BilingualText, 1> steelHCR50{steels::A4_HCR_50};
-inline constexpr std::array<BilingualText, 2> seismicCarbonSteels{steels::grade5_8, steels::grade8_8};
+inline constexpr std::array<BilingualText, 2> seismicCarbonSteels{steels::grade58, steels::grade88};
 inline constexpr std::array<BilingualText, 2> seismicStainlessSteels{steels::A4_HCR_70, steels::A4_80};
 } // namespace offerte
 

@@ -53,7 +53,7 @@ void fillDiameterList(forms::ComboBox& list, const std::string& intestazione,
 void makeHefEditable(const CatalogueInput& input) {
     forms::TextBox& hef = input.hef();
     hef.setLocked(false);
-    hef.setBackColor(common::colore_modificabile);
+    hef.setBackColor(common::editableColour);
     hef.setBorder(true);
 }
 

@@ -15,10 +15,10 @@ namespace tenacor::designer::catalogue {
 
 namespace steels {
 // Rod classes are named in the interface language; the stainless grades the same in both.
-inline constexpr BilingualText grade4_6{"classe 4.6", "class 4.6"};
-inline constexpr BilingualText grade4_8{"classe 4.8", "class 4.8"};
-inline constexpr BilingualText grade5_8{"classe 5.8", "class 5.8"};
-inline constexpr BilingualText grade8_8{"classe 8.8", "class 8.8"};
+inline constexpr BilingualText grade46{"classe 4.6", "class 4.6"};
+inline constexpr BilingualText grade48{"classe 4.8", "class 4.8"};
+inline constexpr BilingualText grade58{"classe 5.8", "class 5.8"};
+inline constexpr BilingualText grade88{"classe 8.8", "class 8.8"};
 inline constexpr BilingualText A4_70{"A4-70", "A4-70"};
 inline constexpr BilingualText A4_80{"A4-80", "A4-80"};
 inline constexpr BilingualText A4_HCR_50{"A4/HCR-50", "A4/HCR-50"};
@@ -48,15 +48,15 @@ struct TemperatureSteelRule {
 namespace offerte {
 inline constexpr std::array<BilingualText, 1> hammerDrilledBarSteel{steels::B500_A_o_B};
 inline constexpr std::array<BilingualText, 1> coredBarSteel{steels::B500_B};
-inline constexpr std::array<BilingualText, 4> seismicSteels{steels::grade5_8, steels::grade8_8,
+inline constexpr std::array<BilingualText, 4> seismicSteels{steels::grade58, steels::grade88,
                                                             steels::A4_HCR_70, steels::A4_80};
-inline constexpr std::array<BilingualText, 1> seismicC2Steel{steels::grade8_8};
+inline constexpr std::array<BilingualText, 1> seismicC2Steel{steels::grade88};
 inline constexpr std::array<BilingualText, 5> vinylesterEpoxySteels{
-    steels::grade4_6, steels::grade5_8, steels::grade8_8, steels::A4_HCR_50, steels::A4_HCR_70};
-inline constexpr std::array<BilingualText, 3> epoxyCoredSteels{steels::grade5_8, steels::grade8_8,
+    steels::grade46, steels::grade58, steels::grade88, steels::A4_HCR_50, steels::A4_HCR_70};
+inline constexpr std::array<BilingualText, 3> epoxyCoredSteels{steels::grade58, steels::grade88,
                                                                steels::A4_HCR_70};
-inline constexpr std::array<BilingualText, 4> polyesterSteels{steels::grade4_8, steels::grade5_8,
-                                                              steels::A4_70, steels::A4_80};
+inline constexpr std::array<BilingualText, 4> polyesterSteels{steels::grade48, steels::grade58, steels::A4_70,
+                                                              steels::A4_80};
 
 inline constexpr std::array<std::string_view, 3> vinylesterTemperatures{"24°C/40°C", "50°C/80°C",
                                                                         "72°C/120°C"};

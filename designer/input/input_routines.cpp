@@ -123,7 +123,7 @@ void InputWindow::aggiorna_geometria() {
     for (const auto& [box, used] : boxes) {
         if (used) {
             box->setLocked(false);
-            box->setBackColor(common::colore_modificabile);
+            box->setBackColor(common::editableColour);
         } else {
             box->setText("");
             box->setLocked(true);

@@ -6,7 +6,7 @@ namespace {
 
 using enum Families;
 
-constexpr Caption didascalie_[] = {
+constexpr Caption captions_[] = {
     {"Frame1", "Verifica Sismica (TR045)", "Seismic Verification (TR045)"},
     {"Frame2", "Supporto in calcestruzzo", "Concrete member"},
     {"Frame3", "Condizioni di posa e prodotto", "Installation conditions and product"},
@@ -118,7 +118,7 @@ bool belongsTo(Families finestre, const base::Family& family) {
 }
 
 std::span<const Caption> captions() {
-    return didascalie_;
+    return captions_;
 }
 std::span<const NumericField> numericFields() {
     return fields_;

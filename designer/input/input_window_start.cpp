@@ -74,7 +74,7 @@ void InputWindow::loadInputWindow() {
     flessione();
 
     hef.setLocked(false);
-    hef.setBackColor(common::colore_modificabile);
+    hef.setBackColor(common::editableColour);
     hef.setBorder(true);
     for (TextBox* read_only : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
         readOnlyLook(*read_only);

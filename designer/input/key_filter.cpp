@@ -28,16 +28,16 @@ int filtro_numerico(int key, std::string_view testo, int selStart, int selLength
 
 std::string numericText(std::string_view testo, int& caret) {
     std::string kept;
-    int caret_kept = 0;
+    int caretKept = 0;
     for (std::size_t i = 0; i < testo.size(); ++i) {
         const int c =
             filtro_numerico(static_cast<unsigned char>(testo[i]), kept, static_cast<int>(kept.size()), 0);
         // The editing keys pass the filter but are no characters of a text.
         if (c < ' ') continue;
         kept += static_cast<char>(c);
-        if (static_cast<int>(i) < caret) ++caret_kept;
+        if (static_cast<int>(i) < caret) ++caretKept;
     }
-    caret = caret_kept;
+    caret = caretKept;
     return kept;
 }
 

@@ -142,7 +142,7 @@ void runStep(Form& finestra, const ResetStep& step, int lingua) {
     case Modificabile: {
         auto& box = static_cast<TextBox&>(c);
         box.setLocked(false);
-        box.setBackColor(common::colore_modificabile);
+        box.setBackColor(common::editableColour);
         box.setBorder(true);
         return;
     }

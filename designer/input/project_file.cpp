@@ -164,8 +164,8 @@ std::optional<int> fixedItems(std::string_view control) {
 }
 
 // The value of the line of a control; the table has every control the checks ask for.
-const std::string& valore_di(const std::vector<FileLine>& table, const std::vector<std::string>& values,
-                             std::string_view control) {
+const std::string& valueOf(const std::vector<FileLine>& table, const std::vector<std::string>& values,
+                           std::string_view control) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (control == table[i].control) return values[i];
     throw std::logic_error("no project-file line for " + std::string(control));
@@ -184,7 +184,7 @@ struct Incompatibile {
 std::optional<Incompatibile> seismicConflict(const base::Family& family, const std::vector<FileLine>& table,
                                              const std::vector<std::string>& values) {
     auto riga = [&](std::string_view control) -> const std::string& {
-        return valore_di(table, values, control);
+        return valueOf(table, values, control);
     };
     const bool C1 = riga("Option1") == "True";
     const bool C2 = riga("Option2") == "True";

@@ -41,8 +41,8 @@ std::optional<AnchorLayout> layoutOf(int n) {
 
 std::vector<AnchorPoint> anchorPoints(const AnchorLayout& layout, double bfix, double hfix, double s1,
                                       double s2) {
-    const double X0 = layout.colonne_X0 == 0 ? bfix / 2 : (bfix - layout.colonne_X0 * s1) / 2;
-    const double Y0 = layout.righe_Y0 == 0 ? hfix / 2 : (hfix - layout.righe_Y0 * s2) / 2;
+    const double X0 = layout.columnsX0 == 0 ? bfix / 2 : (bfix - layout.columnsX0 * s1) / 2;
+    const double Y0 = layout.rowsY0 == 0 ? hfix / 2 : (hfix - layout.rowsY0 * s2) / 2;
     std::vector<AnchorPoint> points;
     for (const GridNode& node : layout.nodes)
         points.push_back({X0 + (node.colonna - 1) * s1, Y0 + (3 - node.riga) * s2, 0.0f});

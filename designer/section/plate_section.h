@@ -21,11 +21,11 @@ struct GridNode {
 };
 
 // One layout: where the grid starts, in spacings off the plate's centre, and its nodes in
-// steel-point order. X0 = (bfix - colonne_X0 s1) / 2, Y0 = (hfix - righe_Y0 s2) / 2.
+// steel-point order. X0 = (bfix - columnsX0 s1) / 2, Y0 = (hfix - rowsY0 s2) / 2.
 struct AnchorLayout {
     int n;
-    int colonne_X0; // 0, 1 or 2 spacings s1 taken off bfix
-    int righe_Y0;   // 0, 1 or 2 spacings s2 taken off hfix
+    int columnsX0; // 0, 1 or 2 spacings s1 taken off bfix
+    int rowsY0;    // 0, 1 or 2 spacings s2 taken off hfix
     std::span<const GridNode> nodes;
 };
 

@@ -218,9 +218,9 @@ void Apri::readChosenFile() {
         outline.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, asText(s.vertici[v].second));
     }
     auto& cls = p.form<clss>();
-    const int ordine_cls[] = {0, 1, 2, 6, 5, 4, 7};
+    const int concreteOrder[] = {0, 1, 2, 6, 5, 4, 7};
     for (std::size_t k = 0; k < 7; ++k)
-        cls.legame_cls(ordine_cls[k]).setText(asText(s.legame_cls[k]));
+        cls.legame_cls(concreteOrder[k]).setText(asText(s.legame_cls[k]));
     auto& acc = p.form<MatAcc>();
     const int steelOrder[] = {0, 1, 2, 5, 4};
     for (std::size_t k = 0; k < 5; ++k)

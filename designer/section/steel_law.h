@@ -62,9 +62,9 @@ inline constexpr double epsOverMaximum = 1;
 // than its diameter gets below (A4-70: h_ef above about 61 d), or far shallower above (A4-70:
 // h_ef below about d / 4.65).
 struct LawRefusal {
-    double eps_su = 0;     // as the solver would get it
-    double eps_limite = 0; // f_uk / E_s
-    double E_s = 0;        // N/mm²
+    double eps_su = 0;    // as the solver would get it
+    double eps_limit = 0; // f_uk / E_s
+    double E_s = 0;       // N/mm²
 };
 
 using LawResult = std::variant<LawValues, LawRefusal>;

@@ -50,7 +50,7 @@ std::string refusalText(Program& p, const std::string& nome, const ClassLaw& cla
                 "calculated.");
     }
     const std::string limite =
-        numero(classe.f_uk) + " / " + numero(refusal.E_s) + " = " + strain(refusal.eps_limite);
+        numero(classe.f_uk) + " / " + numero(refusal.E_s) + " = " + strain(refusal.eps_limit);
     return common::warningText(
         code,
         "Il legame dell'acciaio " + nome + " non si può formare: la deformazione ultima εsu = " +

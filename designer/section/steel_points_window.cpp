@@ -50,9 +50,9 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     add<Label>("Label6", &circularSection, 120, 1050, 1600, 255).setCaption("Area");
     add<Label>("Label8", &circularSection, 120, 1440, 2700, 255)
         .setCaption("Aggiungi  Armatura non distribuita?");
-    aggiuntive_si.setCaption("Sì");
-    aggiuntive_no.setCaption("No");
-    aggiuntive_no.setValue(true);
+    additionalYes.setCaption("Sì");
+    additionalNo.setCaption("No");
+    additionalNo.setValue(true);
     additionalLabel.setCaption("Quantità");
     additionalLabel.setVisible(false);
     n_barre_aggiuntive.setText("0");
@@ -74,14 +74,14 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     };
     n_barre_cerchio.Change += [this] { sumCircleBars(); };
     n_barre_aggiuntive.Change += [this] { sumCircleBars(); };
-    aggiuntive_si.Click += [this] {
+    additionalYes.Click += [this] {
         n_barre_aggiuntive.setVisible(true);
         additionalLabel.setVisible(true);
         barCountLabel.setEnabled(true);
         n_barre.setEnabled(false);
         barre_sezione.setEnabled(true);
     };
-    aggiuntive_no.Click += [this] {
+    additionalNo.Click += [this] {
         n_barre_aggiuntive.setVisible(false);
         additionalLabel.setVisible(false);
         barCountLabel.setEnabled(true);

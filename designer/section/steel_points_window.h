@@ -30,9 +30,9 @@ public:
     forms::TextBox& copriferro = add<forms::TextBox>("copriferro", &circularSection, 1800, 660, 900, 285);
     forms::TextBox& area_barre_circolare =
         add<forms::TextBox>("area_barre_circolare", &circularSection, 1800, 1020, 900, 285);
-    forms::OptionButton& aggiuntive_si =
+    forms::OptionButton& additionalYes =
         add<forms::OptionButton>("barre_aggiuntive(0)", &circularSection, 120, 1740, 600, 255);
-    forms::OptionButton& aggiuntive_no =
+    forms::OptionButton& additionalNo =
         add<forms::OptionButton>("barre_aggiuntive(1)", &circularSection, 840, 1740, 600, 255);
     forms::Label& additionalLabel = add<forms::Label>("Label7", &circularSection, 120, 2160, 1500, 255);
     forms::TextBox& n_barre_aggiuntive =

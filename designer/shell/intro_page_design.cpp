@@ -17,11 +17,11 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     setMinButton(false);
     setMaxButton(false);
     setClientSize(9000, 5475);
-    setBackColor(common::blu_pagine);
+    setBackColor(common::pageBlue);
 
     for (Control* c : controls()) {
         if (c->kind() == ControlKind::Label && c->container() == nullptr) {
-            c->setBackColor(common::blu_pagine);
+            c->setBackColor(common::pageBlue);
             static_cast<Label*>(c)->setTransparent(true);
         }
     }

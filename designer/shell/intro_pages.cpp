@@ -18,7 +18,7 @@ namespace svc = tenacor::services;
 
 IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(program, std::move(name)) {
     for (Label* l : {&Label13, &Label20, &Label1, &Label9, &Label10, &Label6}) {
-        l->setBackColor(common::blu_pagine);
+        l->setBackColor(common::pageBlue);
         l->setForeColor(colors::white);
         l->setTransparent(true);
     }
@@ -28,7 +28,7 @@ IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(progr
         paragraph->setWordWrap(true);
     }
     Label20.setVisible(false);
-    Check3.setBackColor(common::blu_pagine);
+    Check3.setBackColor(common::pageBlue);
     Label10.setCaption("Letto");
     Label10.setFont(fontOf("Calibri", 12, false, true));
     choice(Label6);
@@ -79,7 +79,7 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
     Label10.move(5160, 4200, 600, 375);
     placeInfoPanels(Check3.top() - 60);
     for (Label* l : {&Label7, &Label3, &Label4}) {
-        l->setBackColor(common::blu_pagine);
+        l->setBackColor(common::pageBlue);
         l->setForeColor(colors::white);
         l->setTransparent(true);
     }

@@ -32,7 +32,7 @@ frmIntro1::frmIntro1(Program& program) : IntroPageDesign(program, Name) {
     for (Label* field : {&Label6, &Label7, &Label1}) {
         field->setFont(timesBold(14.25));
         field->setForeColor(colors::white);
-        field->setBackColor(common::blu_pagine);
+        field->setBackColor(common::pageBlue);
         field->setTransparent(true);
         field->setMousePointer(MousePointer::Hand);
     }
@@ -103,11 +103,11 @@ Resp1::Resp1(Program& program) : Form(program, Name) {
     setBorderStyle(BorderStyle::None);
     setStartUpPosition(StartUpPosition::CenterScreen);
     setClientSize(9675, 1410);
-    setBackColor(common::blu_pagine);
-    Frame1.setBackColor(common::blu_pagine);
+    setBackColor(common::pageBlue);
+    Frame1.setBackColor(common::pageBlue);
     Label1.setFont(timesBold(12));
     Label1.setForeColor(colors::white);
-    Label1.setBackColor(common::blu_pagine);
+    Label1.setBackColor(common::pageBlue);
     Label1.setWordWrap(true);
     Command1.setFont(timesBold(12));
     Command2.setFont(timesBold(12));

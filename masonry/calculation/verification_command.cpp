@@ -378,12 +378,12 @@ RunOutcome calcola_muratura(Program& program) {
     m.messaggio_verifica.setBackColor(common::colore_sola_lettura);
     m.messaggio_verifica.setCaption("");
     m.disegna_ancoraggi_muratura();
-    m.controlla_s(m.s1);
-    m.controlla_s(m.s2);
-    m.controlla_c(m.c1);
-    m.controlla_c(m.c3);
-    m.controlla_c(m.c2);
-    m.controlla_c(m.c4);
+    m.checkSpacings(m.s1);
+    m.checkSpacings(m.s2);
+    m.checkEdges(m.c1);
+    m.checkEdges(m.c3);
+    m.checkEdges(m.c2);
+    m.checkEdges(m.c4);
     m.controlla_h();
 
 #ifndef TENACOR_MASONRY_KERNEL

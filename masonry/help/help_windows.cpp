@@ -152,12 +152,12 @@ public:
     // The outer height that shows the whole text in a window `larghezza` twips wide, in whole
     // pixels as the screen lays it out.
     int pageHeight(int larghezza) const {
-        const int cornice_x = width() - clientWidth();
-        const int cornice_y = height() - clientHeight();
-        const double testo = textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(),
-                                                               larghezza - cornice_x, textMargin);
+        const int frameX = width() - clientWidth();
+        const int frameY = height() - clientHeight();
+        const double testo =
+            textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(), larghezza - frameX, textMargin);
         const int pixel = program().services().screen().twipsPerPixelY;
-        return static_cast<int>(std::ceil(testo / pixel)) * pixel + cornice_y;
+        return static_cast<int>(std::ceil(testo / pixel)) * pixel + frameY;
     }
 
 protected:

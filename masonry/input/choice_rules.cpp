@@ -52,7 +52,7 @@ int Muratura::numero() const {
 void Muratura::showLocked(TextBox& box, bool locked) {
     if (locked) box.setText("");
     box.setLocked(locked);
-    box.setBackColor(locked ? lockedColour : common::colore_modificabile);
+    box.setBackColor(locked ? lockedColour : common::editableColour);
 }
 
 void Muratura::aggiorna_numero_ancoranti() {
@@ -115,7 +115,7 @@ void Muratura::aggiorna_parete_intonacata() {
         dmin.setText("");
         dmin.setEnabled(true);
         dmin.setLocked(false);
-        dmin.setBackColor(common::colore_modificabile);
+        dmin.setBackColor(common::editableColour);
         nota_giunti_verticali.setVisible(false);
     }
     scelta_modificata();

@@ -58,7 +58,7 @@ std::string Muratura::indexedName(const Box& box) const {
     return digit == std::string::npos || digit == 0 ? name : name.substr(0, digit) + "_" + name.substr(digit);
 }
 
-void Muratura::controlla_c(Box& c) {
+void Muratura::checkEdges(Box& c) {
     const double valore = pointValue(c.text());
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > valore && valore != 0) {
@@ -73,7 +73,7 @@ void Muratura::controlla_c(Box& c) {
     if (pointValue(c.text()) == 0 && !c.text().empty() && !common::belowNumberRange(c.text())) c.setText("");
 }
 
-void Muratura::controlla_s(Box& s) {
+void Muratura::checkSpacings(Box& s) {
     const double valore = pointValue(s.text());
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (smin.text().empty()) return;

@@ -466,9 +466,9 @@ void Muratura::connect() {
     onLeaving(spessore_giunto, [this] { controlla_spessore_giunto(); });
     onLeaving(h, [this] { controlla_h(); });
     for (TextBox* c : {&c1, &c2, &c3, &c4})
-        onLeaving(*c, [this, c] { controlla_c(*c); });
+        onLeaving(*c, [this, c] { checkEdges(*c); });
     for (TextBox* s : {&s1, &s2})
-        onLeaving(*s, [this, s] { controlla_s(*s); });
+        onLeaving(*s, [this, s] { checkSpacings(*s); });
     for (TextBox* box : {&MSd1, &MSd2, &MSd3, &VSd1, &VSd2})
         onLeaving(*box, [this, box] { svuota_se_nullo(*box); });
 

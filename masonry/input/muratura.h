@@ -157,8 +157,8 @@ public:
     void controlla_NSd();
     void controlla_spessore_giunto();
     void controlla_h();
-    void controlla_c(Box& c);
-    void controlla_s(Box& s);
+    void checkEdges(Box& c);
+    void checkSpacings(Box& s);
     void svuota_se_nullo(Box& box);
     // Every required box holds a number; otherwise the first that does not takes the focus and is
     // kept in `missingBox` (nothing while every box passes).

@@ -101,11 +101,11 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
     m.numero_ancoranti.selectQuietly(indice(m.numero_ancoranti, v[9]));
     m.aggiorna_numero_ancoranti();
     checked(m.h, v[10], [&] { m.controlla_h(); });
-    checked(m.s1, v[11], [&] { m.controlla_s(m.s1); });
-    checked(m.s2, v[12], [&] { m.controlla_s(m.s2); });
+    checked(m.s1, v[11], [&] { m.checkSpacings(m.s1); });
+    checked(m.s2, v[12], [&] { m.checkSpacings(m.s2); });
     const std::pair<TextBox*, std::size_t> edges[] = {{&m.c1, 13}, {&m.c3, 14}, {&m.c2, 15}, {&m.c4, 16}};
     for (const auto& [box, riga] : edges)
-        checked(*box, v[riga], [&m, box = box] { m.controlla_c(*box); });
+        checked(*box, v[riga], [&m, box = box] { m.checkEdges(*box); });
     m.dmin.setText(v[17]);
     int caso = 0;
     for (int i = 0; i < 3; ++i)

@@ -17,7 +17,7 @@ double evenWhole(double value) {
 } // namespace
 
 AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_whole) {
-    const double m = margine_piano;
+    const double m = planMargin;
     const int n = dati.n;
     // Footprint of the group with its edges [mm]. Without both side edges the spacing alone
     // sets the width; a single anchor has no spacing to fall back on, so its side may be 0.

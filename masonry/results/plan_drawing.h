@@ -38,7 +38,7 @@ struct AnchorPlan {
     std::array<bool, 4> bordo{}; // edge on the sides of c1, c3, c2, c4
 };
 
-constexpr double margine_piano = 250;    // twips on every side
+constexpr double planMargin = 250;       // twips on every side
 constexpr double scaleWithoutEdges = 20; // twips per mm when no footprint fixes it
 
 // The plan in a picture of Wp by Hp twips. With `Y4_whole` the corners are held as a window's

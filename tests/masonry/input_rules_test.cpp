@@ -39,7 +39,7 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
 
 TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
     auto& m = avvia(common::Italian, RegionalFormat::italian());
-    auto mostra_risultati = [&] {
+    auto showResults = [&] {
         risultati().betaN_acciaio.setText("0,50");
         risultati().betaN_acciaio.setBackColor(forms::colors::lightGreen);
         m.Command4.setVisible(true);
@@ -49,19 +49,19 @@ TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
         return risultati().betaN_acciaio.text().empty() && !m.Command4.visible() && !m.Command2.visible() &&
                risultati().betaN_acciaio.backColor() == common::colore_sola_lettura;
     };
-    mostra_risultati();
+    showResults();
     numero_ancoranti(m, "2");
     EXPECT_TRUE(cancellati()) << "two anchors";
-    mostra_risultati();
+    showResults();
     numero_ancoranti(m, "4"); // empties no box, and still clears
     EXPECT_TRUE(cancellati()) << "four anchors";
-    mostra_risultati();
+    showResults();
     m.confinamento1.setListIndex(1);
     EXPECT_TRUE(cancellati()) << "confinement";
-    mostra_risultati();
+    showResults();
     m.sigmad.setText("0.3");
     EXPECT_TRUE(cancellati()) << "wall compression";
-    mostra_risultati();
+    showResults();
     m.braccio_leva.selectQuietly(1);
     m.aggiorna_braccio_leva();
     EXPECT_TRUE(cancellati()) << "lever arm";
@@ -252,7 +252,7 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         m.cmin.setText("50");
         m.c1.setText("30");
         services.queueAnswer(services::Answer::Ok);
-        m.controlla_c(m.c1);
+        m.checkEdges(m.c1);
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, c.atteso);
         EXPECT_EQ(services.messages().back().title, c.lingua == common::Italian ? "Attenzione" : "Caution");
@@ -280,9 +280,9 @@ TEST_F(MasonryProgram, LimitWarningsNameTheirBox) {
             c.box->setText("20");
             services.queueAnswer(services::Answer::Ok);
             if (edge)
-                m.controlla_c(*c.box);
+                m.checkEdges(*c.box);
             else
-                m.controlla_s(*c.box);
+                m.checkSpacings(*c.box);
             ASSERT_FALSE(services.messages().empty());
             const std::string symbol = edge ? "c_min" : "s_min";
             const std::string expected =

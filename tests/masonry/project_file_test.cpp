@@ -151,7 +151,7 @@ TEST(ProjectFile, ExtensionAddedOnlyWhenMissing) {
 }
 
 // The lines of a plain four-anchor project as earlier versions wrote it, to spoil one at a time.
-std::vector<std::string> righe_valide() {
+std::vector<std::string> validRows() {
     return {"''Mattone pieno''",
             " 0",
             " 0",
@@ -196,7 +196,7 @@ std::string unisci(const std::vector<std::string>& righe) {
 }
 
 TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
-    ASSERT_TRUE(parseProject(unisci(righe_valide())).wasRead());
+    ASSERT_TRUE(parseProject(unisci(validRows())).wasRead());
     struct Guasto {
         std::size_t riga;
         const char* valore;
@@ -212,7 +212,7 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
         {31, "x"},            // a position that is no number
     };
     for (const Guasto& g : guasti) {
-        auto righe = righe_valide();
+        auto righe = validRows();
         righe[g.riga] = g.valore;
         const ProjectReading reading = parseProject(unisci(righe));
         EXPECT_FALSE(reading.wasRead()) << "line " << g.riga + 1;
@@ -220,19 +220,19 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
         EXPECT_EQ(reading.refusal->line, static_cast<int>(g.riga + 1));
     }
     // Cut inside its last line: the wall stress would open cut, so the file is refused by that line.
-    const std::string intero = unisci(righe_valide());
+    const std::string intero = unisci(validRows());
     const ProjectReading tagliato = parseProject(intero.substr(0, intero.size() - 2));
     ASSERT_TRUE(tagliato.refusal);
     EXPECT_EQ(tagliato.refusal->line, 34);
     EXPECT_EQ(tagliato.refusal->name.english, "sigmad");
     // Two lines short (an empty last line may lack its line end: one line short may be that).
-    auto corto = righe_valide();
+    auto corto = validRows();
     corto.pop_back();
     corto.pop_back();
     EXPECT_FALSE(parseProject(unisci(corto)).wasRead());
     EXPECT_FALSE(parseProject("").wasRead());
     // Today's 36 lines; one short of them is refused, and so is a confinement beyond its list.
-    auto completo = righe_valide();
+    auto completo = validRows();
     completo.insert(completo.end(), {" 1", " 0"});
     ASSERT_TRUE(parseProject(unisci(completo)).wasRead());
     completo.pop_back();
@@ -240,7 +240,7 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     completo.push_back(" 2");
     EXPECT_FALSE(parseProject(unisci(completo)).wasRead());
     // A spacing that one anchor keeps empty contradicts the count.
-    auto uno = righe_valide();
+    auto uno = validRows();
     uno[9] = "1";
     EXPECT_FALSE(parseProject(unisci(uno)).wasRead());
     uno[11] = uno[12] = "";
@@ -255,17 +255,17 @@ TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
     Muratura& m = avvia(common::Italian, RegionalFormat::italian());
     m.confinement3.setListIndex(1);
     m.confinement4.setListIndex(1);
-    const ProjectReading precedente = parseProject(unisci(righe_valide()));
+    const ProjectReading precedente = parseProject(unisci(validRows()));
     ASSERT_TRUE(precedente.wasRead());
     Aprifile(program, precedente.values);
     EXPECT_EQ(m.confinement3.listIndex(), 0);
     EXPECT_EQ(m.confinement4.listIndex(), 0);
     // Saved again, it has today's 36 lines: the earlier 34 as they were and the two unconfined edges.
-    std::vector<std::string> attese = righe_valide();
+    std::vector<std::string> attese = validRows();
     attese.insert(attese.end(), {" 0", " 0"});
     EXPECT_EQ(projectText(projectValues(program)), unisci(attese));
 
-    auto oggi = righe_valide();
+    auto oggi = validRows();
     oggi.insert(oggi.end(), {" 0", " 1"});
     const ProjectReading attuale = parseProject(unisci(oggi));
     ASSERT_TRUE(attuale.wasRead());
@@ -276,7 +276,7 @@ TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
 
 // A unit by its English text opens as the one the Italian text names.
 TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
-    auto righe = righe_valide();
+    auto righe = validRows();
     righe[0] = "''Solid brick''";
     const ProjectReading reading = parseProject(unisci(righe));
     ASSERT_TRUE(reading.wasRead());
@@ -364,7 +364,7 @@ TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
 }
 
 TEST(ProjectFile, ACommaBelongsToItsValue) {
-    auto righe = righe_valide();
+    auto righe = validRows();
     righe[21] = "12,5";
     const ProjectReading reading = parseProject(unisci(righe));
     ASSERT_TRUE(reading.wasRead());
@@ -382,7 +382,7 @@ struct ProjectNumbers : MasonryProgram {
     // Opens the base project with line `riga` (counted from 1) holding `valore`, through File > Open;
     // a refused file is told in a warning, which is answered.
     void apri(std::size_t riga, const std::string& valore, bool rifiutato = false) {
-        auto righe = righe_valide();
+        auto righe = validRows();
         righe[riga - 1] = valore;
         std::ofstream(file, std::ios::binary) << unisci(righe);
         if (projectChanged(program)) services.queueAnswer(services::Answer::No);

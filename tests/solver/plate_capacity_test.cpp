@@ -32,7 +32,7 @@ Solved solve(const std::string& text) {
 }
 
 std::string fixture(const char* name, const char* law) {
-    return test::with_steel_law(test::read_fixture(std::string("plate_capacity/") + name), law);
+    return test::with_steel_law(test::readFixture(std::string("plate_capacity/") + name), law);
 }
 
 constexpr const char* kLaws[] = {"3", "7"};
@@ -72,8 +72,8 @@ TEST(PlateCapacity, ALargePlateWithAZoneThinnerThanACell) {
 }
 
 std::string withTarget(std::string text, const char* target) {
-    const std::string file_target = "\r\n-78437800\r\n";
-    text.replace(text.find(file_target), file_target.size(), std::string("\r\n") + target + "\r\n");
+    const std::string fileTarget = "\r\n-78437800\r\n";
+    text.replace(text.find(fileTarget), fileTarget.size(), std::string("\r\n") + target + "\r\n");
     return text;
 }
 

@@ -26,7 +26,7 @@ class ThinCompressedZone : public ::testing::TestWithParam<LoadAndLaw> {};
 TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
     const auto [load, law] = GetParam();
     const std::string text =
-        test::with_steel_law(test::read_fixture(std::string("thin_compressed_zone/") + load), law);
+        test::with_steel_law(test::readFixture(std::string("thin_compressed_zone/") + load), law);
     std::istringstream in(text);
     const ReadResult read = readInput(in);
     ASSERT_TRUE(std::holds_alternative<InputModel>(read));
@@ -97,7 +97,7 @@ TEST(SliverExample, TheRodStressWorkedOutInClosedForm) {
     for (const char* law : {"3", "7"}) {
         SCOPED_TRACE(std::string("steel law ") + law);
         const test::TestFolder folder;
-        folder.write("1.in", test::with_steel_law(test::read_fixture("thin_compressed_zone/load2.in"), law));
+        folder.write("1.in", test::with_steel_law(test::readFixture("thin_compressed_zone/load2.in"), law));
         std::ostringstream console;
         const RunResult result = programma_principale(folder.path(), console);
         ASSERT_EQ(result.status, RunStatus::success) << console.str();

@@ -19,7 +19,7 @@ using designer::base::rodFamily;
 
 namespace {
 
-constexpr forms::Color sola_lettura = forms::rgb(238, 243, 250);
+constexpr forms::Color readOnly = forms::rgb(238, 243, 250);
 
 } // namespace
 
@@ -69,7 +69,7 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
         EXPECT_EQ(w.hef.backColor(), forms::colors::windowBackground);
         for (const forms::TextBox* limit : {&w.hefmin, &w.hefmax, &w.hmin, &w.cmin, &w.smin}) {
             EXPECT_TRUE(limit->locked()) << limit->name();
-            EXPECT_EQ(limit->backColor(), sola_lettura) << limit->name();
+            EXPECT_EQ(limit->backColor(), readOnly) << limit->name();
         }
         EXPECT_EQ(w.find("Text14") != nullptr, c.family.rods());
         EXPECT_EQ(w.messaggio_verifica.caption(), "");
@@ -160,8 +160,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
              {&w.s1, &w.s2, &w.eN1, &w.eN2, &w.MSd1, &w.MSd2, &w.eV1, &w.eV2, &w.MSd3}) {
             const bool locked = std::find(c.locked.begin(), c.locked.end(), box->name()) != c.locked.end();
             EXPECT_EQ(box->locked(), locked) << box->name();
-            EXPECT_EQ(box->backColor(), locked ? sola_lettura : forms::colors::windowBackground)
-                << box->name();
+            EXPECT_EQ(box->backColor(), locked ? readOnly : forms::colors::windowBackground) << box->name();
             EXPECT_EQ(box->text(), locked ? "" : "7") << box->name();
         }
     }
@@ -223,7 +222,7 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
             }
         }
         for (forms::TextBox* ratio : v.ratioBoxes())
-            EXPECT_EQ(ratio->backColor(), sola_lettura) << ratio->name();
+            EXPECT_EQ(ratio->backColor(), readOnly) << ratio->name();
         for (forms::Label* note : {&v.nota_tre_bordi, &v.nota_5223g, &v.nota_5224f, &v.nota_5226,
                                    &v.nota_5234i, &v.nota_elemento_sottile})
             EXPECT_EQ(note->caption(), "") << note->name();
@@ -244,7 +243,7 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
         EXPECT_TRUE(v.Picture1.canvas().items().empty());
         EXPECT_EQ(cert.tauRkcr.text(), "");
         EXPECT_EQ(w.messaggio_verifica.caption(), "");
-        EXPECT_EQ(w.messaggio_verifica.backColor(), sola_lettura);
+        EXPECT_EQ(w.messaggio_verifica.backColor(), readOnly);
         EXPECT_EQ(program.form(family->detailWindows[0]).visible(), family->rods());
         EXPECT_EQ(program.form(family->detailWindows[5]).visible(), family->rods());
         program.unloadAll();
@@ -332,7 +331,7 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
         const char* text;
         int caret;
         const char* expected;
-        int expected_caret;
+        int expectedCaret;
     } casi[] = {
         {"12,5", 4, "12.5", 4},  {"12.5", 4, "12.5", 4}, {"1-5", 3, "15", 2}, {"-12,5 kN", 8, "-12.5", 5},
         {"--3", 3, "-3", 2},     {" 20 ", 4, "20", 2},   {"abc", 3, "", 0},   {"1.234,5", 7, "1.2345", 6},
@@ -342,7 +341,7 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
     for (const auto& c : casi) {
         int caret = c.caret;
         EXPECT_EQ(designer::input::numericText(c.text, caret), c.expected) << c.text;
-        EXPECT_EQ(caret, c.expected_caret) << c.text;
+        EXPECT_EQ(caret, c.expectedCaret) << c.text;
     }
 }
 

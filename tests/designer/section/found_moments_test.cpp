@@ -14,7 +14,7 @@ using designer::section::DesignMoments;
 namespace {
 
 std::string campo(double valore, int larghezza, int decimali) {
-    return RodDesign::campo_mom(valore, larghezza, decimali);
+    return RodDesign::momentRange(valore, larghezza, decimali);
 }
 std::string riga_mom(double M1, double M2) {
     return RodDesign::riga_mom(M1, M2);
@@ -373,7 +373,7 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
         SCOPED_TRACE(c.caso);
         std::ofstream(folder / "righe_mom", std::ios::binary) << c.mom;
         fs::remove(folder / "elaboratore");
-        installa_finto_elaboratore(risultato + (c.mom.empty() ? "" : "cp righe_mom mom.out"));
+        installFakeSolver(risultato + (c.mom.empty() ? "" : "cp righe_mom mom.out"));
         // A file of an earlier run with the applied moments must not stand in for this run's.
         std::ofstream(folder / "mom.out", std::ios::binary) << riga_mom(-3000000, -5000000);
         for (const int lingua : {common::Italian, common::English}) {

@@ -105,8 +105,8 @@ TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
     EXPECT_EQ(w.barre_sezione.textMatrix(3, 3), "");
 
     w.n_barre_cerchio.setText("6");
-    EXPECT_EQ(w.aggiuntive_si.caption(), "Sì");
-    w.aggiuntive_si.setValue(true);
+    EXPECT_EQ(w.additionalYes.caption(), "Sì");
+    w.additionalYes.setValue(true);
     EXPECT_TRUE(w.n_barre_aggiuntive.visible());
     w.n_barre_aggiuntive.setText("2");
     EXPECT_EQ(w.n_barre.text(), "8");
@@ -126,16 +126,16 @@ TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
 
 TEST_F(RodDesign, LawWindowsStartWithTheDesignedLawsAndEnableByType) {
     auto& steel = program.form<MatAcc>();
-    const std::pair<int, const char*> acciaio_iniziale[] = {
+    const std::pair<int, const char*> initialSteel[] = {
         {0, "7"}, {1, "0.00168"}, {2, "0.006"}, {5, "200000"}, {4, "0"}};
-    for (const auto& [e, testo] : acciaio_iniziale)
+    for (const auto& [e, testo] : initialSteel)
         EXPECT_EQ(steel.legame_acciaio(e).text(), testo) << e;
     EXPECT_TRUE(steel.legame_acciaio(0).locked());
 
     auto& cls = program.form<clss>();
-    const std::pair<int, const char*> cls_iniziale[] = {{0, "6"},  {1, "0.002"}, {2, "0.0035"}, {4, "0.0"},
-                                                        {5, "25"}, {6, "0.0"},   {7, "0.0"}};
-    for (const auto& [e, testo] : cls_iniziale)
+    const std::pair<int, const char*> initialConcrete[] = {{0, "6"},  {1, "0.002"}, {2, "0.0035"}, {4, "0.0"},
+                                                           {5, "25"}, {6, "0.0"},   {7, "0.0"}};
+    for (const auto& [e, testo] : initialConcrete)
         EXPECT_EQ(cls.legame_cls(e).text(), testo) << e;
     for (int e : {4, 6, 7})
         cls.legame_cls(e).setEnabled(false);

@@ -163,10 +163,10 @@ TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndTheConcreteInCompression
     EXPECT_NEAR(campo->compressione, 1530, 1e-9);
     SectionData entrambi = quattro_barre();
     entrambi.tabella_acciaio[1] = 3;
-    const auto con_acciaio = axialRange(entrambi);
-    ASSERT_TRUE(con_acciaio);
-    EXPECT_NEAR(con_acciaio->trazione, 251.2, 1e-9);
-    EXPECT_NEAR(con_acciaio->compressione, 1781.2, 1e-9);
+    const auto withSteel = axialRange(entrambi);
+    ASSERT_TRUE(withSteel);
+    EXPECT_NEAR(withSteel->trazione, 251.2, 1e-9);
+    EXPECT_NEAR(withSteel->compressione, 1781.2, 1e-9);
     SectionData altra = quattro_barre();
     altra.legame_cls[0] = "1";
     EXPECT_FALSE(axialRange(altra));

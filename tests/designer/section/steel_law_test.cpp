@@ -101,8 +101,8 @@ TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
     const struct {
         const char* testo;
         double d, hef;
-        double eps_su;     // four decimals
-        double eps_limite; // f_uk / 200000
+        double eps_su;    // four decimals
+        double eps_limit; // f_uk / 200000
     } rifiuti[] = {
         {"A4-80", 10, 600, 0.0031, 0.004},   // 3 / 960 = 0.003125: E2 = 200 / 0.0001 = 2 000 000
         {"A4-80", 12, 750, 0.003, 0.004},    // 3.6 / 1200 = eps_sy: infinite slope
@@ -119,7 +119,7 @@ TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
         const LawRefusal* refusal = std::get_if<LawRefusal>(&risultato);
         ASSERT_NE(refusal, nullptr);
         EXPECT_DOUBLE_EQ(refusal->eps_su, c.eps_su);
-        EXPECT_DOUBLE_EQ(refusal->eps_limite, c.eps_limite);
+        EXPECT_DOUBLE_EQ(refusal->eps_limit, c.eps_limit);
         EXPECT_FALSE(lawTable(*classe, c.d, c.hef));
     }
 }

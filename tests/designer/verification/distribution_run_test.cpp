@@ -43,7 +43,7 @@ struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
     void standInSolver(const std::string& stresses, double M1, double M2) {
         std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(M1, M2);
         std::ofstream(folder / "righe_cur", std::ios::binary) << stresses;
-        installa_finto_elaboratore("cp righe_cur cur.out\ncp righe_mom mom.out");
+        installFakeSolver("cp righe_cur cur.out\ncp righe_mom mom.out");
     }
 };
 

@@ -78,12 +78,12 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
         const double El_b_rqd = *r.Elbrqd;
         EXPECT_NEAR(El_b_rqd, L.Ephi / 4 * *r.Esigmasd / *r.Efbd, tol + L.Ephi / 4 * 0.005 / *r.Efbd);
         // The existing bars take the column of their own force; in compression alpha1 is 1 too.
-        const bool Ecompression = !uls && *r.ESEd < 0;
-        const double Ealpha1 = Ecompression ? 1 : L.Ealfa1;
+        const bool E_compression = !uls && *r.ESEd < 0;
+        const double Ealpha1 = E_compression ? 1 : L.Ealfa1;
         const double Ealpha2 =
-            Ecompression ? 1 : alphaClip(1 - 0.15 * (std::min(L.Es / 2, L.Ec) - L.Ephi) / L.Ephi);
-        const double Ealpha3 = Ecompression ? 1 : L.Ealfa3;
-        const double Ealpha5 = Ecompression ? 1 : alphaClip(1 - 0.04 * in.Eptrasv);
+            E_compression ? 1 : alphaClip(1 - 0.15 * (std::min(L.Es / 2, L.Ec) - L.Ephi) / L.Ephi);
+        const double Ealpha3 = E_compression ? 1 : L.Ealfa3;
+        const double Ealpha5 = E_compression ? 1 : alphaClip(1 - 0.04 * in.Eptrasv);
         EXPECT_NEAR(*r.Ealfa1, Ealpha1, 1e-9);
         EXPECT_NEAR(*r.Ealfa2, Ealpha2, 1e-9);
         EXPECT_NEAR(*r.Ealfa5, Ealpha5, 1e-9);
