@@ -43,22 +43,22 @@ PassOutcome Search::passAt(double curvature) {
 void Search::refineCurvature() {
     const double target = outcome_.selectedTarget;
     const double tolerance = settings_.forceTolerance;
-    bool has_high = false;
+    bool hasHigh = false;
     double high = 0.0;
     for (const PassOutcome& p : passOutcomes_) {
         if (p.balanced && placeMoment(p.moment, target, tolerance) == MomentPlace::above &&
-            (!has_high || p.curvature < high)) {
-            has_high = true;
+            (!hasHigh || p.curvature < high)) {
+            hasHigh = true;
             high = p.curvature;
         }
     }
-    if (!has_high) return; // nothing balanced above the target: no band to close on
-    bool has_low = false;
+    if (!hasHigh) return; // nothing balanced above the target: no band to close on
+    bool hasLow = false;
     double low = 0.0;
     for (const PassOutcome& p : passOutcomes_) {
         if (p.balanced && placeMoment(p.moment, target, tolerance) == MomentPlace::below &&
-            p.curvature < high && (!has_low || p.curvature > low)) {
-            has_low = true;
+            p.curvature < high && (!hasLow || p.curvature > low)) {
+            hasLow = true;
             low = p.curvature;
         }
     }
@@ -79,7 +79,7 @@ void Search::refineCurvature() {
     double highExcess = 0.0;
     MomentPlace place = placeAt(high, highExcess);
     while (place == MomentPlace::below && passesLeft > 0) {
-        has_low = true;
+        hasLow = true;
         low = high;
         high *= kClimb;
         place = placeAt(high, highExcess);
@@ -87,7 +87,7 @@ void Search::refineCurvature() {
     if (place != MomentPlace::above) return; // in the band, or no balanced plane
     // Down from the end above, in steps that double while the moment stays above and halve on a
     // curvature without a balanced plane (at small curvatures a steel-only plane may not turn).
-    double step = has_low ? high - low : 0.25 * high;
+    double step = hasLow ? high - low : 0.25 * high;
     double lowExcess = 0.0;
     place = MomentPlace::above;
     while (passesLeft > 0) {

@@ -80,7 +80,7 @@ bool Search::tightenDirection(int pass, double looseAngle) {
 bool Search::followDirection(int pass, double startAngle) {
     const double tight = kTightShare * settings_.directionTolerance;
     int anglesLeft = kFollowAngles;
-    double best_angle = startAngle;
+    double bestAngle = startAngle;
     double bestDifference = std::numeric_limits<double>::infinity();
     bool hasPrevious = false;
     double previousAngle = 0.0;
@@ -102,7 +102,7 @@ bool Search::followDirection(int pass, double startAngle) {
         previousMisaligned = misaligned;
         if (difference < bestDifference) {
             bestDifference = difference;
-            best_angle = angle;
+            bestAngle = angle;
         }
         return true;
     };
@@ -111,8 +111,8 @@ bool Search::followDirection(int pass, double startAngle) {
     // closest angle seen serves when it meets the direction tolerance itself.
     auto settle = [&] {
         if (outcome_.budgetExhausted || !(bestDifference < settings_.directionTolerance)) return false;
-        if (outcome_.lastAngle != best_angle || !outcome_.axialConverged) {
-            axialStep(pass, best_angle);
+        if (outcome_.lastAngle != bestAngle || !outcome_.axialConverged) {
+            axialStep(pass, bestAngle);
             if (outcome_.budgetExhausted || !outcome_.axialConverged) return false;
         }
         return std::abs(ratioDifference()) < settings_.directionTolerance;
@@ -181,7 +181,7 @@ SearchOutcome Search::closeFinalDirection() {
     const int pass = std::max(2, outcome_.passesRun);
     curvature_ = outcome_.last.curvature;
     const double startAngle = outcome_.lastAngle;
-    double best_angle = startAngle;
+    double bestAngle = startAngle;
     double bestDifference = std::abs(ratioDifference());
     const double startMisaligned = misalignment();
     if (!std::isfinite(bestDifference) || !std::isfinite(startMisaligned)) return outcome_;
@@ -193,7 +193,7 @@ SearchOutcome Search::closeFinalDirection() {
         if (!std::isfinite(misaligned) || !std::isfinite(difference)) return false;
         if (difference < bestDifference) {
             bestDifference = difference;
-            best_angle = angle;
+            bestAngle = angle;
         }
         return true;
     };
@@ -223,8 +223,8 @@ SearchOutcome Search::closeFinalDirection() {
         if (!at(angle, misaligned)) break;
         ((misaligned < 0.0) == (startMisaligned < 0.0) ? low : high) = angle;
     }
-    if (!outcome_.budgetExhausted && (outcome_.lastAngle != best_angle || !outcome_.axialConverged)) {
-        axialStep(pass, best_angle);
+    if (!outcome_.budgetExhausted && (outcome_.lastAngle != bestAngle || !outcome_.axialConverged)) {
+        axialStep(pass, bestAngle);
     }
     if (outcome_.budgetExhausted) return outcome_;
     outcome_.directionConverged =
@@ -254,25 +254,25 @@ double Search::ratioDifference() const {
 bool Search::searchDirections(int pass) {
     directionSteps_.clear();
     double angle = start_.startAngle;
-    double best_angle = 3.0;
+    double bestAngle = 3.0;
     double difference = 0.0;
     for (int d = 1; d <= kDirections; ++d) {
-        double step_base = 0.0;  // the angle step is base + k, or 0.1 k when fine
-        bool fine_steps = false; // directions 2, 4, ..., 10 and 12 refine around a good angle
+        double stepBase = 0.0;  // the angle step is base + k, or 0.1 k when fine
+        bool fineSteps = false; // directions 2, 4, ..., 10 and 12 refine around a good angle
         if (d == 1) {
             angle = start_.startAngle;
         } else if (d % 2 == 0 && d <= 10) {
-            angle = best_angle;
-            fine_steps = true;
+            angle = bestAngle;
+            fineSteps = true;
         } else if (d <= 9) {
             angle = start_.startAngle + 15.0 * ((d - 1) / 2);
-            step_base = 30.0 * ((d - 1) / 2);
+            stepBase = 30.0 * ((d - 1) / 2);
         } else if (d == 11) {
-            step_base = 150.0; // continues from where direction 10 stopped
+            stepBase = 150.0; // continues from where direction 10 stopped
         } else {
-            fine_steps = true; // direction 12 continues from where direction 11 stopped
+            fineSteps = true; // direction 12 continues from where direction 11 stopped
         }
-        best_angle = 3.0;
+        bestAngle = 3.0;
         double bestDifference = 3.0;
         for (int k = 1; k <= kSteps; ++k) {
             axialStep(pass, angle);
@@ -281,11 +281,11 @@ bool Search::searchDirections(int pass) {
             directionSteps_.push_back({angle, difference, outcome_.axialConverged});
             if (std::abs(difference) < settings_.directionTolerance) break;
             const double evaluatedAngle = angle;
-            const double step = fine_steps ? 0.1 * k : step_base + k;
+            const double step = fineSteps ? 0.1 * k : stepBase + k;
             angle += (k % 2 == 1) ? -step : step;
             if (std::abs(difference) < bestDifference) {
                 bestDifference = std::abs(difference);
-                best_angle = evaluatedAngle;
+                bestAngle = evaluatedAngle;
             }
         }
         const double ratio = difference + start_.targetRatio;

@@ -149,9 +149,9 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
     // nil: the search steps on the moment about axis 2 and still aims at the true direction, so
     // that the strain plane carries both moments.
     const bool aimTrueDirection = mendSmallMoment && start.eyCleared;
-    const double aim_ex = aimTrueDirection ? model.ex : start.ex;
-    const double aim_ey = aimTrueDirection ? model.ey : start.ey;
-    start.targetRatio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
+    const double aimEx = aimTrueDirection ? model.ex : start.ex;
+    const double aimEy = aimTrueDirection ? model.ey : start.ey;
+    start.targetRatio = aimEx == 0.0 ? 0.0 : aimEy / aimEx;
 
     // Tension positive for this step only.
     const double elasticAxial = -n;
@@ -197,7 +197,7 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
     start.mostCompressed = mostCompressedPoint(clipped, outline, reversed);
 
     constexpr double kDegrees = 180.0 / std::numbers::pi;
-    start.startSlope = aim_ex == 0.0 ? 999999.0 : -aim_ey / aim_ex;
+    start.startSlope = aimEx == 0.0 ? 999999.0 : -aimEy / aimEx;
     start.startAngle = std::atan(start.startSlope) * kDegrees;
     return start;
 }

@@ -82,9 +82,9 @@ void Search::domainSearch(int pass) {
             axialStep(pass, angle);
             if (outcome_.axialConverged || records.empty()) {
                 const double chi = outcome_.last.curvature;
-                const double step_angle = outcome_.lastAngle / kDegrees;
-                records.push_back({outcome_.m1, outcome_.m2, chi, std::abs(std::sin(step_angle) * chi),
-                                   std::abs(std::cos(step_angle) * chi)});
+                const double stepAngle = outcome_.lastAngle / kDegrees;
+                records.push_back({outcome_.m1, outcome_.m2, chi, std::abs(std::sin(stepAngle) * chi),
+                                   std::abs(std::cos(stepAngle) * chi)});
                 if (!outcome_.axialConverged) records.back() = {};
             } else {
                 records.push_back(records.back());

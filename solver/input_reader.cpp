@@ -18,7 +18,7 @@ namespace {
 bool isSeparator(char c) {
     return c == ' ' || c == '\t' || c == ',';
 }
-bool is_digit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -29,13 +29,13 @@ std::optional<double> parseReal(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
     int mantissaDigits = 0;
-    while (i < text.size() && is_digit(text[i])) {
+    while (i < text.size() && isDigit(text[i])) {
         normal += text[i++];
         ++mantissaDigits;
     }
     if (i < text.size() && text[i] == '.') {
         normal += text[i++];
-        while (i < text.size() && is_digit(text[i])) {
+        while (i < text.size() && isDigit(text[i])) {
             normal += text[i++];
             ++mantissaDigits;
         }
@@ -51,7 +51,7 @@ std::optional<double> parseReal(std::string_view text) {
         normal += 'E';
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
         int exponentDigits = 0;
-        while (i < text.size() && is_digit(text[i])) {
+        while (i < text.size() && isDigit(text[i])) {
             normal += text[i++];
             ++exponentDigits;
         }
@@ -73,7 +73,7 @@ std::optional<long> parseInteger(std::string_view text) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     if (i == text.size()) return std::nullopt;
     for (std::size_t k = i; k < text.size(); ++k) {
-        if (!is_digit(text[k])) return std::nullopt;
+        if (!isDigit(text[k])) return std::nullopt;
     }
     if (text.size() - i > 9) return std::nullopt; // far beyond any count the tables hold
     return std::strtol(std::string(text).c_str(), nullptr, 10);
@@ -98,7 +98,7 @@ public:
 
     // A fixed-format read of the first characters of a line: takes the next line as it is.
     void fixedLine(const char* item) {
-        if (next_ >= lines_.size()) throw end_of_file(item);
+        if (next_ >= lines_.size()) throw endOfFile(item);
         ++next_;
     }
 
@@ -112,7 +112,7 @@ public:
         std::vector<double> values;
         for (const std::string_view token : tokens(count, item)) {
             const std::optional<double> value = parseReal(token);
-            if (!value) throw bad_value("NUMERO REALE", token, item);
+            if (!value) throw badValue("NUMERO REALE", token, item);
             values.push_back(*value);
         }
         return values;
@@ -120,13 +120,13 @@ public:
     double real(const std::string& item) { return reals(1, item).front(); }
 
     // One read of an integer followed by reals (a numbered row).
-    std::vector<double> numbered_row(int real_count, const std::string& item) {
-        const std::vector<std::string_view> row = tokens(1 + real_count, item);
-        if (!parseInteger(row.front())) throw bad_value("NUMERO INTERO", row.front(), item);
+    std::vector<double> numbered_row(int realCount, const std::string& item) {
+        const std::vector<std::string_view> row = tokens(1 + realCount, item);
+        if (!parseInteger(row.front())) throw badValue("NUMERO INTERO", row.front(), item);
         std::vector<double> values;
         for (std::size_t k = 1; k < row.size(); ++k) {
             const std::optional<double> value = parseReal(row[k]);
-            if (!value) throw bad_value("NUMERO REALE", row[k], item);
+            if (!value) throw badValue("NUMERO REALE", row[k], item);
             values.push_back(*value);
         }
         return values;
@@ -135,7 +135,7 @@ public:
     long integer(const std::string& item) {
         const std::string_view token = tokens(1, item).front();
         const std::optional<long> value = parseInteger(token);
-        if (!value) throw bad_value("NUMERO INTERO", token, item);
+        if (!value) throw badValue("NUMERO INTERO", token, item);
         return *value;
     }
 
@@ -161,7 +161,7 @@ private:
             std::vector<std::string_view> found = split(lines_[next_++]);
             if (!found.empty()) return found;
         }
-        throw end_of_file(item);
+        throw endOfFile(item);
     }
 
     std::vector<std::string_view> tokens(int count, const std::string& item) {
@@ -174,8 +174,8 @@ private:
         return taken;
     }
 
-    ReadFailure end_of_file(const std::string& item) const { return {"FILE 1.in INCOMPLETO: MANCA " + item}; }
-    ReadFailure bad_value(const char* kind, std::string_view token, const std::string& item) const {
+    ReadFailure endOfFile(const std::string& item) const { return {"FILE 1.in INCOMPLETO: MANCA " + item}; }
+    ReadFailure badValue(const char* kind, std::string_view token, const std::string& item) const {
         return {"RIGA " + std::to_string(next_) + " DEL FILE 1.in: ATTESO UN " + kind + " PER " + item +
                 ", LETTO \"" + std::string(token) + "\""};
     }
@@ -314,12 +314,12 @@ void checkOutline(const std::vector<Point>& polygon) {
     checkSimpleOutline(polygon);
 }
 
-ReadFailure out_of_range(const char* what, long value, long low, long high) {
+ReadFailure outOfRange(const char* what, long value, long low, long high) {
     return {std::string(what) + " " + std::to_string(value) + " FUORI DAI LIMITI (DA " + std::to_string(low) +
             " A " + std::to_string(high) + ")"};
 }
 
-InputModel read_model(LineCursor& cursor) {
+InputModel readModel(LineCursor& cursor) {
     InputModel model;
     cursor.fixedLine("LA RIGA DEL TITOLO");
     cursor.fixedLine("LA RIGA DELLA VERSIONE");
@@ -338,7 +338,7 @@ InputModel read_model(LineCursor& cursor) {
 
     const long vertexCount = cursor.integer("IL NUMERO DI VERTICI");
     if (vertexCount < 3 || vertexCount > kMaxVertices) {
-        throw out_of_range("NUMERO DI VERTICI", vertexCount, 3, kMaxVertices);
+        throw outOfRange("NUMERO DI VERTICI", vertexCount, 3, kMaxVertices);
     }
     cursor.label("L'ETICHETTA DEI VERTICI");
     for (long i = 1; i <= vertexCount + 1; ++i) {
@@ -368,7 +368,7 @@ InputModel read_model(LineCursor& cursor) {
     cursor.label("L'ETICHETTA \"FERRI\"");
     const long steelCount = cursor.integer("IL NUMERO DI FERRI");
     if (steelCount < 0 || steelCount > kMaxSteelPoints) {
-        throw out_of_range("NUMERO DI FERRI", steelCount, 0, kMaxSteelPoints);
+        throw outOfRange("NUMERO DI FERRI", steelCount, 0, kMaxSteelPoints);
     }
     cursor.label("L'ETICHETTA DEI FERRI");
     for (long j = 1; j <= steelCount; ++j) {
@@ -382,7 +382,7 @@ InputModel read_model(LineCursor& cursor) {
     model.stripSwitch = static_cast<int>(cursor.integer("L'ATTIVAZIONE DELLE FIBRE"));
     const long stripCount = cursor.integer("IL NUMERO DI FIBRE");
     if (stripCount < 0 || stripCount > kMaxStrips) {
-        throw out_of_range("NUMERO DI FIBRE", stripCount, 0, kMaxStrips);
+        throw outOfRange("NUMERO DI FIBRE", stripCount, 0, kMaxStrips);
     }
     for (long s = 1; s <= stripCount; ++s) {
         const std::string item = numbered("LA FIBRA", s);
@@ -409,11 +409,11 @@ InputModel read_model(LineCursor& cursor) {
     cursor.label("L'ETICHETTA \"nd\"");
     const long divisions = cursor.integer("IL NUMERO DI SUDDIVISIONI nd");
     if (divisions < 1 || divisions > kMaxGridDivisions) {
-        throw out_of_range("NUMERO DI SUDDIVISIONI nd", divisions, 1, kMaxGridDivisions);
+        throw outOfRange("NUMERO DI SUDDIVISIONI nd", divisions, 1, kMaxGridDivisions);
     }
     model.gridDivisions = static_cast<int>(divisions);
     const long mode = cursor.integer("IL MODO DI ANALISI");
-    if (mode < 1 || mode > 3) throw out_of_range("MODO DI ANALISI", mode, 1, 3);
+    if (mode < 1 || mode > 3) throw outOfRange("MODO DI ANALISI", mode, 1, 3);
     model.modo_analisi = static_cast<int>(mode);
     model.targetMoment = within(cursor.real("IL MOMENTO OBIETTIVO"), kMoment, "IL MOMENTO OBIETTIVO");
     return model;
@@ -424,7 +424,7 @@ InputModel read_model(LineCursor& cursor) {
 ReadResult readInput(std::istream& in) {
     LineCursor cursor(in);
     try {
-        return read_model(cursor);
+        return readModel(cursor);
     } catch (const ReadFailure& failure) {
         return InputError{"ERRORE NEI DATI DI INGRESSO: " + failure.message};
     }

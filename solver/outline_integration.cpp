@@ -96,13 +96,13 @@ void OutlineIntegration::split(const std::vector<Vertex>& in, double level, std:
                                std::vector<Vertex>* above) {
     if (below != nullptr) below->clear();
     if (above != nullptr) above->clear();
-    bool off_level = false;
+    bool offLevel = false;
     for (std::size_t k = 0; k < in.size(); ++k) {
         const Vertex& a = in[k];
         const Vertex& b = in[(k + 1) % in.size()];
         const double da = a.strain - level;
         const double db = b.strain - level;
-        off_level = off_level || da != 0.0;
+        offLevel = offLevel || da != 0.0;
         if (da <= 0.0 && below != nullptr) below->push_back(a);
         if (da >= 0.0 && above != nullptr) above->push_back(a);
         if ((da < 0.0 && db > 0.0) || (da > 0.0 && db < 0.0)) {
@@ -113,7 +113,7 @@ void OutlineIntegration::split(const std::vector<Vertex>& in, double level, std:
             if (above != nullptr) above->push_back(cut);
         }
     }
-    if (!off_level && above != nullptr) above->clear();
+    if (!offLevel && above != nullptr) above->clear();
 }
 
 void OutlineIntegration::addBranch(const std::vector<Vertex>& piece, const LawBranch& branch, double kx,

@@ -45,17 +45,17 @@ ConcreteSums sweepCells(const FibreGrid& grid, double eps0, double kx, double ky
             continue;
         }
         if (!(first <= last)) continue;
-        double row_force = 0.0;
-        double row_first_x = 0.0;
+        double rowForce = 0.0;
+        double rowFirstX = 0.0;
         for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
             const double x = grid.columnX[i];
             const double stress = law(rowStrain + kx * x);
-            row_force += stress;
-            row_first_x += stress * x;
+            rowForce += stress;
+            rowFirstX += stress * x;
         }
-        sums.force += row_force;
-        sums.firstX += row_first_x;
-        sums.firstY += row_force * y;
+        sums.force += rowForce;
+        sums.firstX += rowFirstX;
+        sums.firstY += rowForce * y;
     }
     return sums;
 }
@@ -114,19 +114,19 @@ double FibreSection::pivotCurvature(const TrialResult& extremes) const {
         return distance != 0.0 ? std::abs(strain / distance) : kInfinity;
     };
     const double byConcrete = limit(concreteStrain, dc);
-    const double by_steel = limit(steelLimit_, ds);
+    const double bySteel = limit(steelLimit_, ds);
     const bool oppositeSides = ds * dc < 0.0;
 
     if (model_.stripSwitch == 1) {
-        const double by_strip = limit(strip_.entry(2), extremes.minStripDistance);
-        if (oppositeSides) return std::min({by_steel, byConcrete, by_strip});
+        const double byStrip = limit(strip_.entry(2), extremes.minStripDistance);
+        if (oppositeSides) return std::min({bySteel, byConcrete, byStrip});
         if (dc > 0.0) return byConcrete;
-        return std::min(by_strip, by_steel);
+        return std::min(byStrip, bySteel);
     }
-    if (!oppositeSides) return dc > 0.0 ? byConcrete : by_steel;
-    if (curvedLaw) return std::min(byConcrete, by_steel);
+    if (!oppositeSides) return dc > 0.0 ? byConcrete : bySteel;
+    if (curvedLaw) return std::min(byConcrete, bySteel);
     // Concrete governs when it reaches its ultimate strain before the steel does.
-    return std::abs(dc / ds) >= strainRatio_ ? byConcrete : by_steel;
+    return std::abs(dc / ds) >= strainRatio_ ? byConcrete : bySteel;
 }
 
 void FibreSection::refreshBranches() {
@@ -334,9 +334,9 @@ bool FibreSection::planeIsPinned(const StrainPlane& plane) const {
         } else {
             const double ux = found[1].x - found[0].x;
             const double uy = found[1].y - found[0].y;
-            const double off_line =
+            const double offLine =
                 std::abs(ux * (y - found[0].y) - uy * (x - found[0].x)) / std::hypot(ux, uy);
-            if (off_line > tolerance) found.push_back({x, y});
+            if (offLine > tolerance) found.push_back({x, y});
         }
         return found.size() >= 3;
     };

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     int counts[5] = {};
     // Runs without a result, by what the state reached failed (one run may fail several tests),
     // and those whose target is the whole resisting moment of the section (fraction 1).
-    int fail_axial = 0, failDirection = 0, failMoment = 0, failVector = 0, failStrains = 0, failBeyond = 0,
+    int failAxial = 0, failDirection = 0, failMoment = 0, failVector = 0, failStrains = 0, failBeyond = 0,
         failAtCapacity = 0;
     // Runs and results per kind of load (along an axis, within a degree of one, biaxial) and per
     // share of the resisting moment, and the largest miss of the moment vector among the results.
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         ++counts[result.exitCode()];
         if (result.exitCode() >= 3 && result.verdict) {
-            fail_axial += !result.verdict->axial;
+            failAxial += !result.verdict->axial;
             failDirection += !result.verdict->direction;
             failMoment += !result.verdict->moment;
             failVector += !result.verdict->vector;
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     std::printf(
         "without result: axial force %d, direction %d, moment band %d, moment vector %d, strain limits "
         "%d, beyond the capacity %d; of them with the target at the full resisting moment %d\n",
-        fail_axial, failDirection, failMoment, failVector, failStrains, failBeyond, failAtCapacity);
+        failAxial, failDirection, failMoment, failVector, failStrains, failBeyond, failAtCapacity);
     for (const auto* group : {&kinds, &shares, &againKind}) {
         for (const Category& category : *group)
             std::printf("  %-26s %4d runs, %4d with a result\n", category.name, category.runs,

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string with_mode(std::string text, const char* mode) {
+std::string withMode(std::string text, const char* mode) {
     const std::string from = "\r\n 100 \r\n 2 \r\n";
     text.replace(text.find(from), from.size(), std::string("\r\n 100 \r\n ") + mode + " \r\n");
     return text;
@@ -20,7 +20,7 @@ std::string with_mode(std::string text, const char* mode) {
 // The resisting moment in the load direction (mode 1): a state that carries N as closely as a
 // result must, 0.001 max(|N|, A_s f_y).
 RunResult resistingState(const fs::path& folder, const BasePlate& p, const RunOptions& options) {
-    return solveIn(folder, with_mode(solverInputText(p), "1"), options);
+    return solveIn(folder, withMode(solverInputText(p), "1"), options);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void imposta_classe_cls(const InputControls& window) {
     const CatalogueInput input(window);
     const ConcreteClass* classe = gradeByName(input.classe_cls().text());
     if (classe == nullptr) return;
-    input.fckcube().setText(std::to_string(classe->fck_cube));
+    input.fckcube().setText(std::to_string(classe->f_ck_cube));
     if (input.anchorages()) input.fck().setText(std::to_string(classe->fck));
 
     // On the rod window the epoxy's factor waits for a drilling method, as its data do.

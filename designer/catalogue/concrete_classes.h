@@ -12,7 +12,7 @@ namespace tenacor::designer::catalogue {
 
 struct ConcreteClass {
     std::string_view nome; // as the class list shows it, the same in both languages
-    int fck_cube;          // N/mm²
+    int f_ck_cube;         // N/mm²
     int fck;               // N/mm², cylinder
 };
 

@@ -71,16 +71,16 @@ void controlla_hef(const InputControls& window) {
 
     const std::string prodotto = input.prodotto().text();
     if (verifiedInterval(input.family(), prodotto)) {
-        const auto hef_min = common::regionalValue(input.hefmin().text(), input.formato());
-        const auto hef_max = common::regionalValue(input.hefmax().text(), input.formato());
-        if (hef_min && hef_max) {
+        const auto h_ef_min = common::regionalValue(input.hefmin().text(), input.formato());
+        const auto h_ef_max = common::regionalValue(input.hefmax().text(), input.formato());
+        if (h_ef_min && h_ef_max) {
             // An empty box (0) is never refused: the depth is simply not given yet.
             double h_ef = h_ef_typed(input);
-            if (h_ef != 0 && *hef_min > h_ef)
-                replaceWithLimit(input, *hef_min, "h_ef,min", input.hefmin().text());
+            if (h_ef != 0 && *h_ef_min > h_ef)
+                replaceWithLimit(input, *h_ef_min, "h_ef,min", input.hefmin().text());
             h_ef = h_ef_typed(input);
-            if (h_ef != 0 && h_ef > *hef_max)
-                replaceWithLimit(input, *hef_max, "h_ef,max", input.hefmax().text());
+            if (h_ef != 0 && h_ef > *h_ef_max)
+                replaceWithLimit(input, *h_ef_max, "h_ef,max", input.hefmax().text());
         }
     }
 

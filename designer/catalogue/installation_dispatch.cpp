@@ -34,8 +34,8 @@ void writeLimits(const CatalogueInput& input, const parametri_posa& record) {
         input.hmin().setText(limitText(record.fixed->h_min, input));
         return;
     }
-    input.hefmin().setText(limitText(record.hef_min, input));
-    input.hefmax().setText(limitText(record.hef_max, input));
+    input.hefmin().setText(limitText(record.h_ef_min, input));
+    input.hefmax().setText(limitText(record.h_ef_max, input));
     makeHefEditable(input);
     input.cmin().setText(limitText(record.c_min, input));
     input.smin().setText(limitText(record.s_min, input));

@@ -21,8 +21,8 @@ struct parametri_posa {
     std::string_view prodotto;
     Drilling perforazione;
     int d;                             // mm, nominal diameter of the bar or rod
-    double hef_min;                    // mm
-    double hef_max;                    // mm
+    double h_ef_min;                   // mm
+    double h_ef_max;                   // mm
     double c_min;                      // mm, minimum edge distance
     double s_min;                      // mm, minimum spacing
     std::optional<FixedDepth> fixed{}; // polyester records only

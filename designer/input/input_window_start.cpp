@@ -66,9 +66,9 @@ void InputWindow::loadInputWindow() {
              &Label93, &categoria_C1, &categoria_C2, &riempimento_fori, &aiuto1, &aiuto15, &Label14, &Label92,
              &malta_30MPa, &PicInfo, &Picture2, &fckcube, &psic_cls})
         hidden->setVisible(false);
-    for (Control* rods_only :
+    for (Control* rodsOnly :
          std::initializer_list<Control*>{rod_.annexCNoteItalian, rod_.annexCNoteEnglish, rod_.fck})
-        if (rods_only != nullptr) rods_only->setVisible(false);
+        if (rodsOnly != nullptr) rodsOnly->setVisible(false);
     for (std::size_t i = 0; i < sketches_.size(); ++i)
         if (sketches_[i] != nullptr) sketches_[i]->setVisible(i == 3);
     flessione();
@@ -76,8 +76,8 @@ void InputWindow::loadInputWindow() {
     hef.setLocked(false);
     hef.setBackColor(common::editableColour);
     hef.setBorder(true);
-    for (TextBox* read_only : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
-        readOnlyLook(*read_only);
+    for (TextBox* readOnly : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
+        readOnlyLook(*readOnly);
     if (rod_.fck != nullptr) readOnlyLook(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);

@@ -167,7 +167,7 @@ ProjectReading readProject(const base::Family& family, const std::filesystem::pa
 
 void applyProject(InputWindow& finestra, const std::vector<std::string>& valori) {
     // The values go into the boxes as the file holds them, then through the boxes' checks.
-    const InputWindow::TextsFromCode da_file(finestra);
+    const InputWindow::TextsFromCode fromFile(finestra);
     const std::vector<FileLine> righe = projectLines(finestra.family());
     bool correct = false;
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)

@@ -27,8 +27,8 @@ namespace {
 // A / s_cr² as the frame shows the two areas, in cm² with two decimals.
 double shownAreaRatio(double A, double s_cr) {
     using verification::carried;
-    using verification::mm2_per_cm2;
-    return verification::areaRatio(carried(A / mm2_per_cm2), carried(s_cr * s_cr / mm2_per_cm2));
+    using verification::mm2PerCm2;
+    return verification::areaRatio(carried(A / mm2PerCm2), carried(s_cr * s_cr / mm2PerCm2));
 }
 } // namespace
 

@@ -163,14 +163,14 @@ private:
 
     // One result row and the ratio box of its detail frame; the colour follows the unrounded ratio.
     void riga(int numero, double agente, double resistenza, const v::Ratio& beta, Form& detail,
-              const char* box_beta) const {
+              const char* boxBeta) const {
         const results::ResultRow r = results_.riga(numero);
         r.acting->setText(testo(agente));
         r.resistance->setText(testo(resistenza));
         const std::string rapporto = ratioText(v::shownRatio(beta.value));
         r.ratio->setText(rapporto);
         r.ratio->setBackColor(colore(beta.colour));
-        detail.control(box_beta).setText(rapporto);
+        detail.control(boxBeta).setText(rapporto);
         const std::string gruppo = numero <= 4
                                        ? common::byLanguage(common::lingua(program_), "trazione", "tension")
                                        : common::byLanguage(common::lingua(program_), "taglio", "shear");

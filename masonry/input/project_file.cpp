@@ -96,11 +96,11 @@ bool takenFromKeys(std::string_view text) {
 
 // Boxes that a number of anchors keeps empty and locked.
 bool emptyForNumber(std::string_view control, std::string_view numero) {
-    static constexpr const char* con_uno[] = {"Text50", "Text54", "Text19", "Text67", "Text3",
+    static constexpr const char* withOne[] = {"Text50", "Text54", "Text19", "Text67", "Text3",
                                               "Text4",  "Text88", "Text5",  "Text6"};
-    static constexpr const char* con_due[] = {"Text54", "Text67", "Text3"};
-    if (numero == "1") return std::find(std::begin(con_uno), std::end(con_uno), control) != std::end(con_uno);
-    if (numero == "2") return std::find(std::begin(con_due), std::end(con_due), control) != std::end(con_due);
+    static constexpr const char* withTwo[] = {"Text54", "Text67", "Text3"};
+    if (numero == "1") return std::find(std::begin(withOne), std::end(withOne), control) != std::end(withOne);
+    if (numero == "2") return std::find(std::begin(withTwo), std::end(withTwo), control) != std::end(withTwo);
     return false;
 }
 

@@ -13,8 +13,8 @@ using namespace tenacor::forms;
 
 namespace {
 
-constexpr const char* gm_it = "Tenacor GM Brick, resina poliestere";
-constexpr const char* gm_en = "Tenacor GM Brick, polyester resin";
+constexpr const char* gmIt = "Tenacor GM Brick, resina poliestere";
+constexpr const char* gmEn = "Tenacor GM Brick, polyester resin";
 
 constexpr common::MenuEntry codes[] = {
     {"TR023", "Norma", "ETAG029", "ETAG029"},
@@ -23,13 +23,13 @@ constexpr common::MenuEntry codes[] = {
     {"AnnexC", "Norma", "ETAG029-Annex C", "ETAG029-Annex C"},
 };
 constexpr common::MenuEntry certificates[] = {
-    {"RXCseismic", "Certificazioni", gm_it, gm_en},
+    {"RXCseismic", "Certificazioni", gmIt, gmEn},
 };
 constexpr common::MenuEntry dataSheets[] = {
-    {"RXSseismicrebar", "Tecniche", gm_it, gm_en},
+    {"RXSseismicrebar", "Tecniche", gmIt, gmEn},
 };
 constexpr common::MenuEntry safetySheets[] = {
-    {"RXSicSimico", "Sicurezza", gm_it, gm_en},
+    {"RXSicSimico", "Sicurezza", gmIt, gmEn},
     {"RXsA", "RXSicSimico", "Componente A", "Comp.A"},
     {"RXsB", "RXSicSimico", "Componente B", "Comp.B"},
 };

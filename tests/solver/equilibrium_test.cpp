@@ -67,8 +67,8 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     const test::Resultants concrete =
         test::concreteOver({c.fcd, 0.002, 0.0035}, c.b, c.h, plane.eps0, plane.kx, plane.ky);
     double n = concrete.axial;
-    double m1 = concrete.sum_y - c.h / 2 * concrete.axial;
-    double m2 = concrete.sum_x - c.b / 2 * concrete.axial;
+    double m1 = concrete.sumY - c.h / 2 * concrete.axial;
+    double m2 = concrete.sumX - c.b / 2 * concrete.axial;
     const double largestConcreteStrain =
         std::max({strain(0.0, 0.0), strain(c.b, 0.0), strain(0.0, c.h), strain(c.b, c.h)});
     // Steel: the stresses as written, each the stress of its strain on the plane.

@@ -86,8 +86,8 @@ Check solveAndIntegrate(const std::string& text) {
     c.largestConcreteStrain = std::max({at(0, 0), at(300, 0), at(0, 300), at(300, 300)});
     const test::Resultants concrete = test::concreteOver(kC30, 300.0, 300.0, plane.eps0, plane.kx, plane.ky);
     c.axial = concrete.axial;
-    c.m1 = concrete.sum_y - 150.0 * concrete.axial;
-    c.m2 = concrete.sum_x - 150.0 * concrete.axial;
+    c.m1 = concrete.sumY - 150.0 * concrete.axial;
+    c.m2 = concrete.sumX - 150.0 * concrete.axial;
     c.smallestSteelStrain = *std::min_element(strain.begin(), strain.end());
     for (std::size_t k = 0; k < 4; ++k) {
         const double force = c.stresses[k] * kArea;
@@ -209,7 +209,7 @@ TEST(SixRods, ForcesOfTheElasticSection) {
         const std::string text =
             bench::solverInputText(bench::basePlate(6, 16, 300, 400, 150, 150, "classe 4.6", 30, 0, 24, 0));
         const test::TestFolder folder;
-        folder.write("1.in", test::with_steel_law(text, c.law));
+        folder.write("1.in", test::withSteelLaw(text, c.law));
         std::ostringstream console;
         const RunResult result = programma_principale(folder.path(), console);
         ASSERT_EQ(result.status, RunStatus::success) << console.str();
@@ -252,7 +252,7 @@ TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
     const test::Resultants plate = test::concreteOver(concrete, 1754.0, 156.0, e1 - 477.5 * kx, kx, 0.0);
     ASSERT_LE(std::max(e1 - 477.5 * kx, e1 + (1754.0 - 477.5) * kx), 0.0035);
     double axial = plate.axial;
-    double m2 = plate.sum_x - 877.0 * plate.axial;
+    double m2 = plate.sumX - 877.0 * plate.axial;
     for (const auto& [stress, x] : {std::pair{stresses[0], 477.5}, {stresses[1], 1276.5}}) {
         axial += stress * 353.0;
         m2 += stress * 353.0 * (x - 877.0);

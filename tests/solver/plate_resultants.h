@@ -46,8 +46,8 @@ inline Concrete concreteOf(const MaterialRow& law) {
 
 struct Resultants {
     double axial = 0.0;
-    double sum_y = 0.0; // integral of sigma y
-    double sum_x = 0.0; // integral of sigma x
+    double sumY = 0.0; // integral of sigma y
+    double sumX = 0.0; // integral of sigma x
 };
 
 // The rectangle 0..w x 0..h under eps = e0 + kx x + ky y, cut into thin strips across the steeper
@@ -75,11 +75,11 @@ inline Resultants concreteOver(const Concrete& law, double w, double h, double e
             ((law.s2(end) - c * law.s1(end)) - (law.s2(c) - c * law.s1(c))) / (k * k) * width;
         r.axial += force;
         if (alongY) {
-            r.sum_y += moment;
-            r.sum_x += s * force;
+            r.sumY += moment;
+            r.sumX += s * force;
         } else {
-            r.sum_x += moment;
-            r.sum_y += s * force;
+            r.sumX += moment;
+            r.sumY += s * force;
         }
     }
     return r;

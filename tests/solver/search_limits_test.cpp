@@ -73,9 +73,9 @@ ElasticStart cleanedLoad(double ex, double ey) {
     start.ex = clean.ex;
     start.ey = clean.ey;
     start.eyCleared = clean.eyCleared;
-    const double aim_ex = clean.eyCleared ? ex : clean.ex;
-    const double aim_ey = clean.eyCleared ? ey : clean.ey;
-    start.targetRatio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
+    const double aimEx = clean.eyCleared ? ex : clean.ex;
+    const double aimEy = clean.eyCleared ? ey : clean.ey;
+    start.targetRatio = aimEx == 0.0 ? 0.0 : aimEy / aimEx;
     return start;
 }
 
@@ -246,7 +246,7 @@ void PrintTo(const RefusedRun& c, std::ostream* out) {
     *out << c.name;
 }
 
-test::SectionCase four_bars(double axial, double ex, double ey, double target) {
+test::SectionCase fourBars(double axial, double ex, double ey, double target) {
     test::SectionCase c;
     c.bars = {{50, 50, 157}, {250, 50, 157}, {50, 250, 157}, {250, 250, 157}};
     c.axial = axial;
@@ -276,12 +276,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // NSd = 0, MSd1 = 3, MSd2 = 2 kNm written with ey = M1: the eccentricity bends the plate
         // about axis 1 against the target -M1 10^6.
-        RefusedRun{"NilAxialRowWithEyAlongM1", four_bars(1, 2, 3, -3e6), RunStatus::inputError,
+        RefusedRun{"NilAxialRowWithEyAlongM1", fourBars(1, 2, 3, -3e6), RunStatus::inputError,
                    " ERRORE NEI DATI DI INGRESSO: IL MOMENTO OBIETTIVO HA SEGNO OPPOSTO\n"},
         // About twelve times the resisting moment of the plate under 20 kN of compression.
-        RefusedRun{"TargetAboveTheCapacity", four_bars(20000, 0.2, -0.5, -400e6), RunStatus::noEquilibrium,
+        RefusedRun{"TargetAboveTheCapacity", fourBars(20000, 0.2, -0.5, -400e6), RunStatus::noEquilibrium,
                    " EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"},
-        RefusedRun{"TargetJustAboveTheCapacity", four_bars(20000, 0.2, -0.5, -45e6), RunStatus::noEquilibrium,
+        RefusedRun{"TargetJustAboveTheCapacity", fourBars(20000, 0.2, -0.5, -45e6), RunStatus::noEquilibrium,
                    " EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"}),
     [](const ::testing::TestParamInfo<RefusedRun>& run) { return std::string(run.param.name); });
 
@@ -293,7 +293,7 @@ struct PlateRun {
     std::vector<double> stresses; // of "cur.out", none when it was not written
 };
 PlateRun compressedPlate(double axial, const char* lawType) {
-    test::SectionCase plate = four_bars(axial, 0.0, -0.1e6 / axial / 1000.0, -0.1e6);
+    test::SectionCase plate = fourBars(axial, 0.0, -0.1e6 / axial / 1000.0, -0.1e6);
     plate.steelLaw = {lawType, "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
     const test::TestFolder folder;
     folder.write("1.in", test::sectionText(plate));

@@ -13,7 +13,7 @@ struct SolverOutput {
     std::string console;
 };
 
-SolverOutput run_in(const test::TestFolder& folder, const RunOptions& options = {}) {
+SolverOutput runIn(const test::TestFolder& folder, const RunOptions& options = {}) {
     std::ostringstream console;
     RunResult result = programma_principale(folder.path(), console, options);
     return {std::move(result), console.str()};
@@ -25,7 +25,7 @@ TEST(SolverRun, AxialForceBeyondTheUltimateRangeStopsWithoutResult) {
     const test::TestFolder folder;
     folder.write("1.in", test::readFixture("out_of_range_4xM16_4.6.in"));
     folder.write("cur.out", "stale result of an earlier run\r\n");
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
 
     // Nu+ = 11.3333333333333 x 90000 + 251200 = 1271200, Nu- = -251200 [N]
     EXPECT_EQ(run.console, " LO SFORZO NORMALE E' MAGGIORE DI QUELLO ULTIMO\n"
@@ -43,7 +43,7 @@ TEST(SolverRun, AxialForceOnTheBoundPasses) {
     std::string text = test::readFixture("out_of_range_4xM16_4.6.in");
     text.replace(text.find("-260000"), 7, "-251200");
     folder.write("1.in", text);
-    const SolverOutput run = run_in(folder, {true, 2000});
+    const SolverOutput run = runIn(folder, {true, 2000});
     EXPECT_NE(run.result.status, RunStatus::axialForceOutOfRange);
     EXPECT_EQ(run.console.find("MAGGIORE DI QUELLO ULTIMO"), std::string::npos);
 }
@@ -51,7 +51,7 @@ TEST(SolverRun, AxialForceOnTheBoundPasses) {
 TEST(SolverRun, MissingInputEndsWithAMessageAndNoResult) {
     const test::TestFolder folder;
     folder.write("cur.out", "stale\r\n");
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
     EXPECT_EQ(run.console, " ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in\n"
                            " IL FILE cur.out NON E' STATO SCRITTO\n"
                            "Stop - Program terminated.\n");
@@ -64,7 +64,7 @@ TEST(SolverRun, UnreadableInputEndsWithAMessageAndNoResult) {
     std::string text = test::readFixture("golden_4xM16_8.8.in");
     text.replace(text.find("Vertici\r\n4\r\n"), 12, "Vertici\r\n150\r\n");
     folder.write("1.in", text);
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
     EXPECT_EQ(run.console,
               " ERRORE NEI DATI DI INGRESSO: NUMERO DI VERTICI 150 FUORI DAI LIMITI (DA 3 A 99)\n"
               " IL FILE cur.out NON E' STATO SCRITTO\n"
@@ -79,7 +79,7 @@ TEST(SolverRun, DegenerateOutlineIsRefused) {
     text.replace(text.find("3   300.000   300.000"), 21, "3   300.000   .000");
     text.replace(text.find("4   .000   300.000"), 18, "4   .000   .000");
     folder.write("1.in", text);
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
     EXPECT_NE(run.console.find(" ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA\n"),
               std::string::npos);
     EXPECT_EQ(run.result.status, RunStatus::inputError);
@@ -108,7 +108,7 @@ TEST(SolverRun, ValuesBeyondPhysicalBoundsEndTheRunWithoutOutput) {
         text.replace(text.find(c.from), c.from.size(), c.to);
         folder.write("1.in", text);
         folder.write("cur.out", "stale result of an earlier run\r\n");
-        const SolverOutput run = run_in(folder);
+        const SolverOutput run = runIn(folder);
         EXPECT_EQ(run.result.exitCode(), 1);
         EXPECT_EQ(run.console.rfind(" ERRORE NEI DATI DI INGRESSO: " + c.item, 0), 0U) << run.console;
         EXPECT_NE(run.console.find(" FISIC"), std::string::npos) << run.console;
@@ -136,7 +136,7 @@ TEST(SolverRun, ResistingMomentNotFoundIsUndecided) {
     c.mode = 1;
     const test::TestFolder folder;
     folder.write("1.in", test::sectionText(c));
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
     ASSERT_TRUE(run.result.verdict.has_value());
     EXPECT_FALSE(run.result.verdict->balanced());
     EXPECT_EQ(run.result.status, RunStatus::undecided) << run.console;
@@ -147,7 +147,7 @@ TEST(SolverRun, ResistingMomentNotFoundIsUndecided) {
 TEST(SolverRun, GoldenRunWritesTheResultFiles) {
     const test::TestFolder folder;
     folder.write("1.in", test::readFixture("golden_4xM16_8.8.in"));
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
     ASSERT_EQ(run.result.status, RunStatus::success) << run.console;
     EXPECT_EQ(run.console.rfind(" 199\n 198\n", 0), 0U);
     EXPECT_TRUE(run.console.ends_with("Stop - Program terminated.\n"));
@@ -185,7 +185,7 @@ TEST(SolverRun, GoldenRunWritesTheResultFiles) {
 TEST(SolverRun, SmallMomentBesideAnAxialForceIsBalanced) {
     const test::TestFolder folder;
     folder.write("1.in", test::readFixture("small_moment_4xM16_4.6.in"));
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
     ASSERT_EQ(run.result.status, RunStatus::success) << run.console;
     EXPECT_EQ(run.result.exitCode(), 0);
     std::istringstream lines(folder.read("cur.out"));

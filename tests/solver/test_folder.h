@@ -51,7 +51,7 @@ inline std::string readFixture(const std::string& name) {
 
 // The input file with the type of its steel law replaced: law 3 (both signs) and law 7 (tension
 // alone) give the same state where every rod is in tension.
-inline std::string with_steel_law(std::string text, const char* law) {
+inline std::string withSteelLaw(std::string text, const char* law) {
     const std::string heading = "\r\nACCIAIO\r\n";
     const std::size_t at = text.find(heading);
     const std::size_t end = at == std::string::npos ? at : text.find("\r\n", at + heading.size());
@@ -60,7 +60,7 @@ inline std::string with_steel_law(std::string text, const char* law) {
     return text;
 }
 
-inline std::string join_crlf(const std::vector<std::string>& lines) {
+inline std::string joinCrlf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
@@ -140,7 +140,7 @@ inline std::string sectionText(const SectionCase& c) {
     }
     lines.insert(lines.end(), {"FIBRA", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", "Tolleranza", "0.001", "nd",
                                " 100 ", " " + std::to_string(c.mode) + " ", number_text(c.target), " 0 "});
-    return join_crlf(lines);
+    return joinCrlf(lines);
 }
 
 } // namespace elaboratore::test

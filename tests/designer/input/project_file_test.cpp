@@ -32,7 +32,7 @@ const fs::path fixtures = fs::path(TENACOR_INPUT_FIXTURES);
 // Lines of a file by number (from 1) and their new text, applied in order.
 using Righe = std::vector<std::pair<int, std::string>>;
 
-std::string con_righe(const std::string& bytes, const Righe& righe) {
+std::string withLines(const std::string& bytes, const Righe& righe) {
     std::vector<std::string> lines;
     std::stringstream in(bytes);
     for (std::string l; std::getline(in, l);)
@@ -288,16 +288,16 @@ TEST_F(InputWindows, GoldenBarFile) {
 TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     const std::string golden = leggi(fixtures / "rods.ternuBF");
     auto replaceLine = [&golden](int line, const std::string& text) {
-        return con_righe(golden, {{line, text}});
+        return withLines(golden, {{line, text}});
     };
     // A seismic design as the window holds it, which the cases below contradict one line at a time.
     const Righe sismico = {{1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Senza braccio di leva"}};
     auto seismicWith = [&golden, &sismico](Righe altre) {
         Righe righe = sismico;
         righe.insert(righe.end(), altre.begin(), altre.end());
-        return con_righe(golden, righe);
+        return withLines(golden, righe);
     };
-    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, con_righe(golden, sismico)));
+    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, withLines(golden, sismico)));
     // Each file with what its refusal says after "The selected file is not a valid project file: ".
     const struct {
         const char* nome;
@@ -346,7 +346,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         {"seismic with a lever arm", seismicWith({{28, "With non-bearing layer"}}),
          "line 28 (Lever arm / Stand-off fixing), with seismic verification only fixing without lever arm is "
          "allowed."},
-        {"both categories without seismic", con_righe(golden, {{2, "True"}, {3, "True"}}),
+        {"both categories without seismic", withLines(golden, {{2, "True"}, {3, "True"}}),
          "line 3 (C2), C1 and C2 are chosen together."},
         {"hole filling without seismic", replaceLine(4, " 1"),
          "line 4 (No hole clearance), the hole filling needs the seismic verification."},
@@ -390,18 +390,18 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             ASSERT_FALSE(services.messages().empty());
             // The line, its box or list and why; the refused file named on a line of its own.
             const std::string& testo = services.messages().back().text;
-            const std::string file_da_solo = "\n" + common::pathText(folder / "errato.ternuBF");
+            const std::string fileAlone = "\n" + common::pathText(folder / "errato.ternuBF");
             EXPECT_TRUE(testo.starts_with(lingua.testo)) << testo;
-            EXPECT_TRUE(testo.ends_with(file_da_solo)) << testo;
+            EXPECT_TRUE(testo.ends_with(fileAlone)) << testo;
             const std::string why(f.why);
             if (lingua.lingua == common::English) {
-                EXPECT_EQ(testo, lingua.testo + why + file_da_solo);
+                EXPECT_EQ(testo, lingua.testo + why + fileAlone);
             } else if (&f == &file[0]) {
                 EXPECT_EQ(testo,
                           std::string(lingua.testo) +
                               "riga 41 (MSd3), il valore (1) non termina con il fine riga: il file è stato "
                               "troncato e il valore può esserlo con esso." +
-                              file_da_solo);
+                              fileAlone);
             } else if (why.starts_with("line ")) {
                 const std::string riga = "riga " + why.substr(5, why.find(' ', 5) - 5) + " (";
                 EXPECT_EQ(testo.find(riga), std::string(lingua.testo).size()) << testo;
@@ -469,7 +469,7 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     EXPECT_EQ((*values)[22], "120.5");
     // An empty last value keeps its line end; without it the file is one line short, as a file cut
     // at its last line end is, and it is refused rather than opened without M_Sd,3.
-    const std::string emptyLast = con_righe(bytes, {{41, ""}});
+    const std::string emptyLast = withLines(bytes, {{41, ""}});
     ASSERT_TRUE(designer::input::parseProject(base::rodFamily, emptyLast));
     EXPECT_FALSE(designer::input::parseProject(base::rodFamily, emptyLast.substr(0, emptyLast.size() - 2)));
     std::string options = bytes;
@@ -525,7 +525,7 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
         common::LineRefusal refusal;
         const auto valori =
-            designer::input::parseProject(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &refusal);
+            designer::input::parseProject(rodFamily, withLines(golden, {{c.riga, c.testo}}), &refusal);
         EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
         if (std::string(c.control).empty()) continue;
         // The line as the file counts it, its box by the window's name, the value as the file holds it.
@@ -557,28 +557,28 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
         std::string bytes;
         int riga; // 0: read; else the line that the refusal names
     } casi[] = {
-        {"rods, seismic C1", base::rodFamily, con_righe(rods, sismico), 0},
+        {"rods, seismic C1", base::rodFamily, withLines(rods, sismico), 0},
         {"rods, seismic C2 with hole filling", base::rodFamily,
-         con_righe(rods, seismicWith({{2, "False"}, {3, "True"}, {4, " 1"}})), 0},
-        {"rods, C2 kept without seismic", base::rodFamily, con_righe(rods, {{3, "True"}}), 0},
-        {"rods, C1 kept without seismic", base::rodFamily, con_righe(rods, {{2, "True"}}), 0},
+         withLines(rods, seismicWith({{2, "False"}, {3, "True"}, {4, " 1"}})), 0},
+        {"rods, C2 kept without seismic", base::rodFamily, withLines(rods, {{3, "True"}}), 0},
+        {"rods, C1 kept without seismic", base::rodFamily, withLines(rods, {{2, "True"}}), 0},
         {"rods, last fixed items", base::rodFamily,
-         con_righe(rods, {{5, " 2"}, {6, " 4"}, {7, " 2"}, {8, " 3"}, {10, " 2"}, {13, " 2"}}), 0},
-        {"rods, no selection", base::rodFamily, con_righe(rods, {{6, "-1"}, {8, "-1"}}), 0},
+         withLines(rods, {{5, " 2"}, {6, " 4"}, {7, " 2"}, {8, " 3"}, {10, " 2"}, {13, " 2"}}), 0},
+        {"rods, no selection", base::rodFamily, withLines(rods, {{6, "-1"}, {8, "-1"}}), 0},
         {"rods, catalogue lists beyond today's items", base::rodFamily,
-         con_righe(rods, {{11, " 9"}, {12, " 9"}, {14, " 9"}, {15, " 12"}}), 0},
+         withLines(rods, {{11, " 9"}, {12, " 9"}, {14, " 9"}, {15, " 12"}}), 0},
         {"bars, seismic C1 with hole filling", base::barFamily, bars, 0},
         // The bar window never shows category C2: no bar product has values for it.
-        {"bars, seismic C2", base::barFamily, con_righe(bars, {{2, "False"}, {3, "True"}}), 3},
+        {"bars, seismic C2", base::barFamily, withLines(bars, {{2, "False"}, {3, "True"}}), 3},
         {"bars, C2 kept without seismic", base::barFamily,
-         con_righe(bars, {{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}), 3},
-        {"bars, seismic without a category", base::barFamily, con_righe(bars, {{2, "False"}}), 1},
-        {"bars, seismic in non-cracked concrete", base::barFamily, con_righe(bars, {{5, " 2"}}), 5},
+         withLines(bars, {{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}), 3},
+        {"bars, seismic without a category", base::barFamily, withLines(bars, {{2, "False"}}), 1},
+        {"bars, seismic in non-cracked concrete", base::barFamily, withLines(bars, {{5, " 2"}}), 5},
         {"bars, seismic with a lever arm", base::barFamily,
-         con_righe(bars, {{25, "With bearing layer (R>30 MPa)"}}), 25},
-        {"bars, hole filling without seismic", base::barFamily, con_righe(bars, {{1, " 0"}}), 4},
-        {"bars, concrete class 9", base::barFamily, con_righe(bars, {{6, " 9"}}), 6},
-        {"bars, member reinforcement 7", base::barFamily, con_righe(bars, {{7, " 7"}}), 7},
+         withLines(bars, {{25, "With bearing layer (R>30 MPa)"}}), 25},
+        {"bars, hole filling without seismic", base::barFamily, withLines(bars, {{1, " 0"}}), 4},
+        {"bars, concrete class 9", base::barFamily, withLines(bars, {{6, " 9"}}), 6},
+        {"bars, member reinforcement 7", base::barFamily, withLines(bars, {{7, " 7"}}), 7},
     };
     for (const auto& c : casi) {
         common::LineRefusal refusal;
@@ -605,7 +605,7 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
-        write(folder / "categoria.ternuPR", con_righe(bars, c.righe));
+        write(folder / "categoria.ternuPR", withLines(bars, c.righe));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(w.verifica_sismica.value(), c.sismico ? 1 : 0);
@@ -626,7 +626,7 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     for (const Righe& C2 :
          {Righe{{2, "False"}, {3, "True"}}, Righe{{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}}) {
         InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
-        write(folder / "categoria.ternuPR", con_righe(bars, C2));
+        write(folder / "categoria.ternuPR", withLines(bars, C2));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         services.queueAnswer(Answer::Ok);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
@@ -819,7 +819,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         SCOPED_TRACE(lingua);
         const bool it = lingua == common::Italian;
         InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
-        const auto apri_file = [&](const std::string& bytes) {
+        const auto openFile = [&](const std::string& bytes) {
             write(folder / "regole.ternuBF", bytes);
             if (designer::input::projectModified(w)) services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, "regole.ternuBF");
@@ -827,7 +827,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         };
 
         // The golden file as it is: nothing to correct, nothing to ask at Exit.
-        apri_file(golden);
+        openFile(golden);
         EXPECT_FALSE(designer::input::projectModified(w));
         const auto aperto = istantanea(w);
         const std::string cmin = w.cmin.text();
@@ -835,7 +835,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
 
         // A plate thickness of 1E5 cannot be typed: the file is refused, the design stays.
         services.queueAnswer(Answer::Ok);
-        apri_file(con_righe(golden, {{27, "1E5"}}));
+        openFile(withLines(golden, {{27, "1E5"}}));
         EXPECT_EQ(
             services.messages().back().text,
             std::string(
@@ -853,7 +853,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         // An edge distance of 1 mm: the edge check puts c_min in its place, says so, and the design
         // is no longer the file's.
         services.queueAnswer(Answer::Ok);
-        apri_file(con_righe(golden, {{19, "1"}}));
+        openFile(withLines(golden, {{19, "1"}}));
         EXPECT_EQ(services.messages().back().text,
                   (it ? "Valore distanza dal bordo c_1 minore del valore minimo (c_min = " + cmin +
                             " mm: la casella ora contiene "

@@ -16,12 +16,12 @@ namespace {
 std::string campo(double valore, int larghezza, int decimali) {
     return RodDesign::momentRange(valore, larghezza, decimali);
 }
-std::string riga_mom(double M1, double M2) {
-    return RodDesign::riga_mom(M1, M2);
+std::string momentLine(double M1, double M2) {
+    return RodDesign::momentLine(M1, M2);
 }
 
 // The laws 7 and 8: the largest pass, a blank line, then every pass.
-std::string mom_leggi_7_8(const std::vector<std::pair<double, double>>& steps) {
+std::string momentRows7To8(const std::vector<std::pair<double, double>>& steps) {
     std::string testo;
     for (const double v : {-4100000.0, -3200000.0, 5200937.6, 0.0035, -0.01})
         testo += campo(v, 20, 4);
@@ -32,21 +32,21 @@ std::string mom_leggi_7_8(const std::vector<std::pair<double, double>>& steps) {
 }
 
 TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
-    ASSERT_EQ(riga_mom(1, 2).size(), 240u);
+    ASSERT_EQ(momentLine(1, 2).size(), 240u);
     const struct {
         const char* caso;
         std::string testo;
         double M1, M2;
     } casi[] = {
-        {"one row", riga_mom(-3005060.940576, -5011588.854160), -3005060.940576, -5011588.854160},
+        {"one row", momentLine(-3005060.940576, -5011588.854160), -3005060.940576, -5011588.854160},
         {"the last of three",
-         riga_mom(-2934672.776133, -4893290.947620) + riga_mom(-2974909.166628, -4960908.535909) +
-             riga_mom(-500757.404402, 5007683.337947),
+         momentLine(-2934672.776133, -4893290.947620) + momentLine(-2974909.166628, -4960908.535909) +
+             momentLine(-500757.404402, 5007683.337947),
          -500757.404402, 5007683.337947},
-        {"blank lines after it", riga_mom(1200000, -0.5) + "\r\n   \r\n", 1200000, -0.5},
-        {"line ends without CR", "  x\n" + riga_mom(-1, 2).substr(0, 238) + "\n", -1, 2},
-        {"no line end", riga_mom(7, -8).substr(0, 238), 7, -8},
-        {"laws 7 and 8", mom_leggi_7_8({{-900000, 250000}, {-2999999.5, -4987654.3211}}), -2999999.5,
+        {"blank lines after it", momentLine(1200000, -0.5) + "\r\n   \r\n", 1200000, -0.5},
+        {"line ends without CR", "  x\n" + momentLine(-1, 2).substr(0, 238) + "\n", -1, 2},
+        {"no line end", momentLine(7, -8).substr(0, 238), 7, -8},
+        {"laws 7 and 8", momentRows7To8({{-900000, 250000}, {-2999999.5, -4987654.3211}}), -2999999.5,
          -4987654.3211},
     };
     for (const auto& c : casi) {
@@ -59,7 +59,7 @@ TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
 }
 
 TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
-    const std::string buona = riga_mom(-3005060.940576, -5011588.854160);
+    const std::string buona = momentLine(-3005060.940576, -5011588.854160);
     std::string asterischi = buona;
     asterischi.replace(26, 26, std::string(26, '*'));
     std::string lettere = buona;
@@ -83,7 +83,7 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
         {"comma for the point", virgola},
         {"row cut short", buona + buona.substr(0, 120) + "\r\n"},
         {"row one field longer", buona.substr(0, 238) + campo(1, 10, 0) + "\r\n"},
-        {"summary of laws 7 and 8 alone", mom_leggi_7_8({}).substr(0, 100)},
+        {"summary of laws 7 and 8 alone", momentRows7To8({}).substr(0, 100)},
         {"text", "Stop - Program terminated.\r\n"},
     };
     for (const auto& c : casi) {
@@ -215,11 +215,11 @@ TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
         {"group A",
          12,
          {-3, 5},
-         riga_mom(-2974909.166628, -4960908.535909) + riga_mom(-3005060.940576, -5011588.854160)},
-        {"plain", 12, {0.5, -5}, riga_mom(-500757.404402, -5007683.337947)},
-        {"plain, compression", -20, {10, 4}, riga_mom(-10090000, 4036000)},
-        {"no force", 0, {3, -2}, riga_mom(-3024934.816558, -2016824.323982)},
-        {"laws 7 and 8", 12, {-3, 5}, mom_leggi_7_8({{-100, -200}, {-3020000, -5030000}})},
+         momentLine(-2974909.166628, -4960908.535909) + momentLine(-3005060.940576, -5011588.854160)},
+        {"plain", 12, {0.5, -5}, momentLine(-500757.404402, -5007683.337947)},
+        {"plain, compression", -20, {10, 4}, momentLine(-10090000, 4036000)},
+        {"no force", 0, {3, -2}, momentLine(-3024934.816558, -2016824.323982)},
+        {"laws 7 and 8", 12, {-3, 5}, momentRows7To8({{-100, -200}, {-3020000, -5030000}})},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -242,38 +242,38 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         {"group A",
          12,
          {-3, 5},
-         riga_mom(-3010000, -4110000),
+         momentLine(-3010000, -4110000),
          "M1 = -3,00 kNm e M2 = 5,00 kNm",
          "M1 = -3,01 kNm e M2 = 4,11 kNm"},
         {"plain",
          12,
          {0.5, -5},
-         riga_mom(-504000, -3600000),
+         momentLine(-504000, -3600000),
          "M1 = 0,50 kNm e M2 = -5,00 kNm",
          "M1 = 0,50 kNm e M2 = -3,60 kNm"},
         {"plain, both negative",
          10,
          {-2, -4},
-         riga_mom(2000000, -4300000),
+         momentLine(2000000, -4300000),
          "M1 = -2,00 kNm e M2 = -4,00 kNm",
          "M1 = -2,00 kNm e M2 = -4,30 kNm"},
         // Found with the other sign on M1: the plain rule read as group A would pass it.
         {"plain, M1 turned",
          12,
          {0.5, -5},
-         riga_mom(500000, -5000000),
+         momentLine(500000, -5000000),
          "M1 = 0,50 kNm e M2 = -5,00 kNm",
          "M1 = -0,50 kNm e M2 = -5,00 kNm"},
         {"no force",
          0,
          {3, -2},
-         riga_mom(-3004000, -1500000),
+         momentLine(-3004000, -1500000),
          "M1 = 3,00 kNm e M2 = -2,00 kNm",
          "M1 = 3,00 kNm e M2 = -1,50 kNm"},
         {"thousands",
          -900,
          {1250, 0},
-         riga_mom(-1265000000, 1000),
+         momentLine(-1265000000, 1000),
          "M1 = 1.250,00 kNm e M2 = 0,00 kNm",
          "M1 = 1.265,00 kNm e M2 = 0,00 kNm"},
     };
@@ -311,7 +311,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
 }
 
 TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
-    std::string asterischi = riga_mom(-3005060.940576, -5011588.854160);
+    std::string asterischi = momentLine(-3005060.940576, -5011588.854160);
     asterischi.replace(26, 26, std::string(26, '*'));
     // What the message says of the file: the system's reason when it could not be read, else that it
     // does not hold the moments.
@@ -326,7 +326,7 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
         {"folder", std::nullopt, true, ". È una cartella, non un file.", ". It is a folder, not a file."},
         {"empty", "", false, ", che non li contiene.", ", which does not hold them."},
         {"asterisks", asterischi, false, ", che non li contiene.", ", which does not hold them."},
-        {"cut", riga_mom(-3005060.940576, -5011588.854160).substr(0, 60), false, ", che non li contiene.",
+        {"cut", momentLine(-3005060.940576, -5011588.854160).substr(0, 60), false, ", che non li contiene.",
          ", which does not hold them."},
     };
     for (const auto& c : casi) {
@@ -365,8 +365,8 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
         std::string mom; // nothing: the solver leaves no "mom.out"
         bool verificato;
     } casi[] = {
-        {"at the moments", riga_mom(-3005060.940576, -5011588.854160), true},
-        {"off the moments", riga_mom(-3010000, -4110000), false},
+        {"at the moments", momentLine(-3005060.940576, -5011588.854160), true},
+        {"off the moments", momentLine(-3010000, -4110000), false},
         {"no moments", "", false},
     };
     for (const auto& c : casi) {
@@ -375,7 +375,7 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
         fs::remove(folder / "elaboratore");
         installFakeSolver(risultato + (c.mom.empty() ? "" : "cp righe_mom mom.out"));
         // A file of an earlier run with the applied moments must not stand in for this run's.
-        std::ofstream(folder / "mom.out", std::ios::binary) << riga_mom(-3000000, -5000000);
+        std::ofstream(folder / "mom.out", std::ios::binary) << momentLine(-3000000, -5000000);
         for (const int lingua : {common::Italian, common::English}) {
             program.unload("Ancoraggi1");
             verifiche = 0;

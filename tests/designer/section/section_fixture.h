@@ -122,7 +122,7 @@ struct RodDesign : ::testing::Test {
     // A row of "mom.out" for the concrete laws 1 to 6 with these M1 and M2 [N mm]: |M|, the
     // curvature and its two components, the strains, then Nu-, Nu+ and the concrete share (those of
     // the four-anchor plate, whose rods carry no compression: -4 x 157 x 400, 300 x 300 x 17 twice).
-    static std::string riga_mom(double M1, double M2) {
+    static std::string momentLine(double M1, double M2) {
         std::string riga;
         for (const double v : {M1, M2, std::hypot(M1, M2), 2.1e-5, 1.2e-5, 1.7e-5, 0.0021, -0.0087})
             riga += momentRange(v, 26, 6);

@@ -180,8 +180,8 @@ TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
     EXPECT_FALSE(program.isLoaded("Apri"));
     EXPECT_EQ(program.form<vertici>().n_vertici.text(), "");
 
-    auto& di_nuovo = program.form<Apri>();
-    di_nuovo.file_sezione.setListIndex(di_nuovo.file_sezione.find("trave.bi"));
+    auto& again = program.form<Apri>();
+    again.file_sezione.setListIndex(again.file_sezione.find("trave.bi"));
     auto& outline = program.form<vertici>();
     EXPECT_EQ(outline.n_vertici.text(), "4");
     EXPECT_EQ(colonna(outline.poligono_sezione, 1), (std::vector<std::string>{"0", "300", "300", "0"}));

@@ -32,7 +32,7 @@ struct Wait : RodDesign {
 
 TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     // It writes its result, at the applied moments, only after a while.
-    std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
+    std::ofstream(folder / "righe_mom", std::ios::binary) << momentLine(-3000000, -5000000);
     installFakeSolver("sleep 0.3\nprintf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > "
                       "cur.out\ncp righe_mom mom.out");
     for (const auto& [lingua, finestra] :
@@ -173,7 +173,7 @@ constexpr const char* kUnreadableEn =
     "per anchor followed by the word sigmas. No results: calculate again.";
 
 TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
-    std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
+    std::ofstream(folder / "righe_mom", std::ios::binary) << momentLine(-3000000, -5000000);
     const std::vector<FailingSolver> cases{
         {"killed",
          "printf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out\n"

@@ -125,7 +125,7 @@ TEST(TieForces, AxialTensionIsSharedByStaticsAboutMidHeight) {
     // The existing 12 mm bars at 150 (covers 30, axes 228 apart) lie symmetric: 250 each, and 250 +/-
     // 10 / 228 = 250.04 and 249.96 with M 0.01.
     struct Row {
-        double M, top, bottom, A_nec, Etop, E_bottom;
+        double M, top, bottom, A_nec, E_top, E_bottom;
     };
     for (const Row row :
          {Row{0, 145.83, 354.17, 814.59, 250, 250}, Row{0.01, 145.90, 354.10, 814.43, 250.04, 249.96}}) {
@@ -139,7 +139,7 @@ TEST(TieForces, AxialTensionIsSharedByStaticsAboutMidHeight) {
         EXPECT_SHOWS(run.sup.SEd, row.top);
         EXPECT_SHOWS(run.inf.SEd, row.bottom);
         EXPECT_SHOWS(run.inf.Asnec, row.A_nec);
-        EXPECT_SHOWS(run.sup.ESEd, row.Etop);
+        EXPECT_SHOWS(run.sup.ESEd, row.E_top);
         EXPECT_SHOWS(run.inf.ESEd, row.E_bottom);
     }
 }
