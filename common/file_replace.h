@@ -10,18 +10,18 @@
 namespace tenacor::common {
 
 // The steps of a replacement, in their order.
-enum class PassoSostituzione { crea, scrivi, svuota, chiudi, rinomina };
+enum class ReplacementStep { create, write, flush, close, rename };
 
 // True when the target holds exactly the bytes. On any failure an existing target keeps its old
 // bytes, the temporary file is removed and the result is false.
-bool sostituisci_file(const std::filesystem::path& target, std::string_view bytes);
+bool replaceFile(const std::filesystem::path& target, std::string_view bytes);
 
-// The same, with the system's reason of a failure in `errore` (cleared on success), so that the
+// The same, with the system's reason of a failure in `error` (cleared on success), so that the
 // user can be told why the file was not written.
-bool sostituisci_file(const std::filesystem::path& target, std::string_view bytes, std::error_code& errore);
+bool replaceFile(const std::filesystem::path& target, std::string_view bytes, std::error_code& error);
 
-// The same replacement with `guasto` failing as the system may make it fail (a full disk, a folder
+// The same replacement with `fault` failing as the system may make it fail (a full disk, a folder
 // that refuses new files, a rename refused): what the caller is left with on every such failure.
-bool sostituisci_file(const std::filesystem::path& target, std::string_view bytes, PassoSostituzione guasto);
+bool replaceFile(const std::filesystem::path& target, std::string_view bytes, ReplacementStep fault);
 
 } // namespace tenacor::common

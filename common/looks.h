@@ -8,8 +8,8 @@ namespace tenacor::common {
 // The windows' own background and the look of read-only boxes.
 constexpr forms::Color colore_sola_lettura = forms::rgb(238, 243, 250);
 // Editable boxes: the system colour of window backgrounds.
-constexpr forms::Color colore_modificabile = forms::colors::windowBackground;
+constexpr forms::Color editableColour = forms::colors::windowBackground;
 // Background of the start and intro pages.
-constexpr forms::Color blu_pagine = forms::rgb(3, 113, 185);
+constexpr forms::Color pageBlue = forms::rgb(3, 113, 185);
 
 } // namespace tenacor::common

@@ -21,8 +21,7 @@ MainWindow::MainWindow(Program& program, const MainWindowDesign& design)
     setStartUpPosition(StartUpPosition::CenterScreen);
     setIcon(design.icon);
     for (const MenuEntry& m : menus_)
-        if (m.italiano != nullptr)
-            item(m.voce).setCaption(m.progettata != nullptr ? m.progettata : m.italiano);
+        if (m.italiano != nullptr) item(m.voce).setCaption(m.designed != nullptr ? m.designed : m.italiano);
     Ternu.setCaption(design.site.italianCaption);
     if (design.fileShortcuts) {
         Nuovo.setShortcut("Ctrl+N");
@@ -67,8 +66,8 @@ int MainWindow::makeMenus() {
 }
 
 CommonDialog& MainWindow::dialogo_file() {
-    if (!dialogo_file_) dialogo_file_ = std::make_unique<CommonDialog>(program().services());
-    return *dialogo_file_;
+    if (!fileDialog_) fileDialog_ = std::make_unique<CommonDialog>(program().services());
+    return *fileDialog_;
 }
 
 bool MainWindow::mayLeaveProject() {

@@ -20,9 +20,9 @@ namespace tenacor::common {
 struct MenuEntry {
     const char* voce;
     const char* parent;   // null on the menu bar
-    const char* italiano; // also the caption built into the window, unless `progettata` is given
+    const char* italiano; // also the caption built into the window, unless `designed` is given
     const char* inglese;
-    const char* progettata = nullptr; // the built-in caption, kept for a language code other than the two
+    const char* designed = nullptr; // the built-in caption, kept for a language code other than the two
 };
 
 // The maker's web page of the web item, by language.
@@ -121,7 +121,7 @@ private:
     void apri_sito_lingua();
     void chiudi_programma(bool& cancel, forms::UnloadMode mode);
 
-    std::unique_ptr<CommonDialog> dialogo_file_;
+    std::unique_ptr<CommonDialog> fileDialog_;
     bool closing_ = false;
 };
 

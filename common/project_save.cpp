@@ -111,7 +111,7 @@ SaveRefusal unreopenableRefusal(const std::string& italianDetail, const std::str
 
 std::optional<SaveRefusal> replaceProjectFile(const fs::path& file, std::string_view bytes) {
     std::error_code error;
-    if (sostituisci_file(file, bytes, error)) return std::nullopt;
+    if (replaceFile(file, bytes, error)) return std::nullopt;
     return systemRefusal(error);
 }
 

@@ -13,14 +13,14 @@ const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documen
 }
 
 std::optional<std::filesystem::path> documentPath(const ReferenceDocument& row, int lingua) {
-    const char* file = row.file_italiano;
-    if (row.file_inglese != nullptr) {
+    const char* file = row.italianFile;
+    if (row.englishFile != nullptr) {
         if (lingua != Italian && lingua != English) return std::nullopt;
-        if (lingua == English) file = row.file_inglese;
+        if (lingua == English) file = row.englishFile;
     }
     std::filesystem::path path;
     if (*row.cartella != '\0') path /= row.cartella;
-    if (*row.sottocartella != '\0') path /= row.sottocartella;
+    if (*row.subfolder != '\0') path /= row.subfolder;
     return path / file;
 }
 

@@ -12,11 +12,11 @@
 namespace tenacor::common {
 
 struct ReferenceDocument {
-    const char* voce;          // the menu item
-    const char* cartella;      // folder under the program folder; empty for the folder itself
-    const char* sottocartella; // empty for none
-    const char* file_italiano;
-    const char* file_inglese; // null: the same file in both languages
+    const char* voce;      // the menu item
+    const char* cartella;  // folder under the program folder; empty for the folder itself
+    const char* subfolder; // empty for none
+    const char* italianFile;
+    const char* englishFile; // null: the same file in both languages
 };
 
 // The row of the menu item, or null for an item without a document.

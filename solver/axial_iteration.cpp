@@ -29,26 +29,26 @@ double damping(int step) {
 
 // Offsets with a negative and with a positive residual of the axial iteration.
 struct Bracket {
-    double negative_offset = 0.0;
-    double negative_residual = 0.0;
-    double positive_offset = 0.0;
-    double positive_residual = 0.0;
-    bool has_negative = false;
-    bool has_positive = false;
+    double negativeOffset = 0.0;
+    double negativeResidual = 0.0;
+    double positiveOffset = 0.0;
+    double positiveResidual = 0.0;
+    bool hasNegative = false;
+    bool hasPositive = false;
 
-    [[nodiscard]] bool complete() const { return has_negative && has_positive; }
-    [[nodiscard]] double middle() const { return 0.5 * (negative_offset + positive_offset); }
+    [[nodiscard]] bool complete() const { return hasNegative && hasPositive; }
+    [[nodiscard]] double middle() const { return 0.5 * (negativeOffset + positiveOffset); }
     // Before the halving starts each side keeps its smallest residual; while halving, the new
     // point replaces the end of its own sign.
     void add(double offset, double residual, bool halving) {
-        if (residual < 0.0 && (halving || !has_negative || -residual < -negative_residual)) {
-            negative_offset = offset;
-            negative_residual = residual;
-            has_negative = true;
-        } else if (residual > 0.0 && (halving || !has_positive || residual < positive_residual)) {
-            positive_offset = offset;
-            positive_residual = residual;
-            has_positive = true;
+        if (residual < 0.0 && (halving || !hasNegative || -residual < -negativeResidual)) {
+            negativeOffset = offset;
+            negativeResidual = residual;
+            hasNegative = true;
+        } else if (residual > 0.0 && (halving || !hasPositive || residual < positiveResidual)) {
+            positiveOffset = offset;
+            positiveResidual = residual;
+            hasPositive = true;
         }
     }
 };
@@ -81,10 +81,10 @@ bool Search::solveInAdmissibleWindow(double slope, double side, const TrialAxis&
     const double n = model_.axialForce;
     auto trial = [&](double offset) {
         outcome_.last = section_.evaluate(direzione_asse(slope, offset), side, false, curvature_);
-        carried_offset_ = offset;
+        carriedOffset_ = offset;
         return outcome_.last.axial - n;
     };
-    const double tolerance = axial_tolerance_;
+    const double tolerance = axialTolerance_;
     double low = range.tensile;
     double high = range.compressive;
     double lowResidual = 0.0;
@@ -100,7 +100,7 @@ bool Search::solveInAdmissibleWindow(double slope, double side, const TrialAxis&
         if (std::abs(highResidual) < tolerance) return true;
     }
     if (!(lowResidual < 0.0 && highResidual > 0.0)) return false;
-    int stale_side = 0; // -1 the low end was kept last time, +1 the high end
+    int staleSide = 0; // -1 the low end was kept last time, +1 the high end
     for (int i = 0; i < kWindowTrials; ++i) {
         const double offset = high - highResidual * (high - low) / (highResidual - lowResidual);
         const double residual = trial(offset);
@@ -109,13 +109,13 @@ bool Search::solveInAdmissibleWindow(double slope, double side, const TrialAxis&
         if (residual < 0.0) {
             low = offset;
             lowResidual = residual;
-            if (stale_side == 1) highResidual *= 0.5;
-            stale_side = 1;
+            if (staleSide == 1) highResidual *= 0.5;
+            staleSide = 1;
         } else {
             high = offset;
             highResidual = residual;
-            if (stale_side == -1) lowResidual *= 0.5;
-            stale_side = -1;
+            if (staleSide == -1) lowResidual *= 0.5;
+            staleSide = -1;
         }
     }
     return false;
@@ -134,17 +134,17 @@ Search::WindowVerdict Search::windowVerdict(double slope, double side, const Tri
     const double n = model_.axialForce;
     auto trial = [&](double offset) {
         outcome_.last = section_.evaluate(direzione_asse(slope, offset), side, false, curvature_);
-        carried_offset_ = offset;
+        carriedOffset_ = offset;
         return outcome_.last.axial - n;
     };
-    const double kept_offset = carried_offset_;
+    const double keptOffset = carriedOffset_;
     const double lowResidual = trial(range.tensile);
-    if (std::abs(lowResidual) < axial_tolerance_) return WindowVerdict::balancedEnd;
+    if (std::abs(lowResidual) < axialTolerance_) return WindowVerdict::balancedEnd;
     const double highResidual = trial(range.compressive);
-    if (std::abs(highResidual) < axial_tolerance_) return WindowVerdict::balancedEnd;
+    if (std::abs(highResidual) < axialTolerance_) return WindowVerdict::balancedEnd;
     if (lowResidual < 0.0 && highResidual > 0.0) {
         ends = {lowResidual, highResidual};
-        carried_offset_ = kept_offset;
+        carriedOffset_ = keptOffset;
         return WindowVerdict::brackets;
     }
     return WindowVerdict::noBalance;
@@ -169,17 +169,17 @@ void Search::axialStep(int pass, double angle) {
 
     // Secant slope of the residual against the offset, from the axis through the most compressed
     // point to axes near the most tensioned steel point.
-    const double start_offset = -(a * start_.mostCompressed.x + b * start_.mostCompressed.y) / denominator;
-    const double r0 = trial(start_offset);
-    const double tensioned_offset = -(a * start_.mostTensioned.x + b * start_.mostTensioned.y) / denominator;
-    double bracket_offset = start_offset;
+    const double startOffset = -(a * start_.mostCompressed.x + b * start_.mostCompressed.y) / denominator;
+    const double r0 = trial(startOffset);
+    const double tensionedOffset = -(a * start_.mostTensioned.x + b * start_.mostTensioned.y) / denominator;
+    double bracketOffset = startOffset;
     double r1 = r0;
     for (int j = 1; j <= kBracketTrials; ++j) {
-        bracket_offset = (1.0 + 0.1 * (j - 1)) * tensioned_offset;
-        r1 = trial(bracket_offset);
+        bracketOffset = (1.0 + 0.1 * (j - 1)) * tensionedOffset;
+        r1 = trial(bracketOffset);
         if (r1 != r0) break;
     }
-    const double secant = (r1 - r0) / (bracket_offset - start_offset);
+    const double secant = (r1 - r0) / (bracketOffset - startOffset);
 
     double residual = r1;
     bool converged = false;
@@ -197,50 +197,50 @@ void Search::axialStep(int pass, double angle) {
         // positive residual bracket the equilibrium. Full chord steps come first; a chord that has
         // not converged in 20 steps halves that bracket instead of crawling on with damped steps.
         Bracket bracket;
-        WindowEnds window_ends;
-        bool window_brackets = false;
+        WindowEnds windowEnds;
+        bool windowBrackets = false;
         for (int t = 1; t <= kAxialSteps; ++t) {
             // At a fixed curvature the residual grows steadily between the admissible offsets, so
             // when their two ends lie on one side of N no plane of this angle balances it within the
             // strain limits: the chord steps up to the 20th and the bracketed solve after them could
             // only end on the compressive end unbalanced, and the step ends there at once.
             if (t == kEarlyWindowCheck + 1 && !pivot) {
-                const WindowVerdict verdict = windowVerdict(slope, side, unitAxis, window_ends);
+                const WindowVerdict verdict = windowVerdict(slope, side, unitAxis, windowEnds);
                 if (verdict == WindowVerdict::balancedEnd || verdict == WindowVerdict::noBalance) {
                     converged = verdict == WindowVerdict::balancedEnd;
                     outcome_.lastAngle = angle;
                     residual = outcome_.last.axial - n;
                     break;
                 }
-                window_brackets = verdict == WindowVerdict::brackets;
+                windowBrackets = verdict == WindowVerdict::brackets;
             }
             if (t == kFullChordSteps + 1 && !pivot) {
                 // The halving needs a bracket of admissible planes: an end past the rupture of a
                 // fibre brackets a jump of the residual, not the equilibrium.
                 const AdmissibleOffsets range = section_.admissibleOffsets(unitAxis, side, curvature_);
-                const bool sound_bracket =
+                const bool soundBracket =
                     bracket.complete() &&
-                    (!range.exists || (between(bracket.negative_offset, range.tensile, range.compressive) &&
-                                       between(bracket.positive_offset, range.tensile, range.compressive)));
-                if (!sound_bracket && range.exists) {
+                    (!range.exists || (between(bracket.negativeOffset, range.tensile, range.compressive) &&
+                                       between(bracket.positiveOffset, range.tensile, range.compressive)));
+                if (!soundBracket && range.exists) {
                     converged = solveInAdmissibleWindow(slope, side, unitAxis,
-                                                        window_brackets ? &window_ends : nullptr);
+                                                        windowBrackets ? &windowEnds : nullptr);
                     outcome_.lastAngle = angle;
                     residual = outcome_.last.axial - n;
                     break;
                 }
             }
-            residual = trial(carried_offset_);
-            if (std::abs(residual) < axial_tolerance_) {
+            residual = trial(carriedOffset_);
+            if (std::abs(residual) < axialTolerance_) {
                 converged = true;
                 break;
             }
             const bool bisecting = t > kFullChordSteps && bracket.complete();
-            bracket.add(carried_offset_, residual, bisecting);
+            bracket.add(carriedOffset_, residual, bisecting);
             if (t > kFullChordSteps && bracket.complete()) {
-                carried_offset_ = bracket.middle();
+                carriedOffset_ = bracket.middle();
             } else {
-                carried_offset_ -= residual / (secant * damping(t));
+                carriedOffset_ -= residual / (secant * damping(t));
             }
             traceResidual(residual, r0);
         }

@@ -43,60 +43,60 @@ PassOutcome Search::passAt(double curvature) {
 void Search::refineCurvature() {
     const double target = outcome_.selectedTarget;
     const double tolerance = settings_.forceTolerance;
-    bool has_high = false;
+    bool hasHigh = false;
     double high = 0.0;
-    for (const PassOutcome& p : pass_outcomes_) {
+    for (const PassOutcome& p : passOutcomes_) {
         if (p.balanced && placeMoment(p.moment, target, tolerance) == MomentPlace::above &&
-            (!has_high || p.curvature < high)) {
-            has_high = true;
+            (!hasHigh || p.curvature < high)) {
+            hasHigh = true;
             high = p.curvature;
         }
     }
-    if (!has_high) return; // nothing balanced above the target: no band to close on
-    bool has_low = false;
+    if (!hasHigh) return; // nothing balanced above the target: no band to close on
+    bool hasLow = false;
     double low = 0.0;
-    for (const PassOutcome& p : pass_outcomes_) {
+    for (const PassOutcome& p : passOutcomes_) {
         if (p.balanced && placeMoment(p.moment, target, tolerance) == MomentPlace::below &&
-            p.curvature < high && (!has_low || p.curvature > low)) {
-            has_low = true;
+            p.curvature < high && (!hasLow || p.curvature > low)) {
+            hasLow = true;
             low = p.curvature;
         }
     }
 
     streams_.console << freeFormatLine("AFFINAMENTO DELLA CURVATURA SUL MOMENTO OBIETTIVO");
-    axial_tolerance_ = kRefinedAxialTolerance * settings_.forceTolerance;
-    int passes_left = kRefinementPasses;
+    axialTolerance_ = kRefinedAxialTolerance * settings_.forceTolerance;
+    int passesLeft = kRefinementPasses;
     // One pass at a curvature: its place against the band, or none when nothing balanced.
-    auto place_at = [&](double curvature, double& moment_excess) {
-        --passes_left;
+    auto placeAt = [&](double curvature, double& momentExcess) {
+        --passesLeft;
         const PassOutcome p = passAt(curvature);
-        moment_excess = excess(p.moment, target);
+        momentExcess = excess(p.moment, target);
         if (outcome_.budgetExhausted || !p.balanced) return MomentPlace::wrongSign;
         return placeMoment(p.moment, target, tolerance);
     };
 
     // The ends again, at the finer tolerance.
-    double high_excess = 0.0;
-    MomentPlace place = place_at(high, high_excess);
-    while (place == MomentPlace::below && passes_left > 0) {
-        has_low = true;
+    double highExcess = 0.0;
+    MomentPlace place = placeAt(high, highExcess);
+    while (place == MomentPlace::below && passesLeft > 0) {
+        hasLow = true;
         low = high;
         high *= kClimb;
-        place = place_at(high, high_excess);
+        place = placeAt(high, highExcess);
     }
     if (place != MomentPlace::above) return; // in the band, or no balanced plane
     // Down from the end above, in steps that double while the moment stays above and halve on a
     // curvature without a balanced plane (at small curvatures a steel-only plane may not turn).
-    double step = has_low ? high - low : 0.25 * high;
-    double low_excess = 0.0;
+    double step = hasLow ? high - low : 0.25 * high;
+    double lowExcess = 0.0;
     place = MomentPlace::above;
-    while (passes_left > 0) {
+    while (passesLeft > 0) {
         low = step < high ? high - step : 0.5 * high;
-        place = place_at(low, low_excess);
+        place = placeAt(low, lowExcess);
         if (place == MomentPlace::below || place == MomentPlace::within) break;
         if (place == MomentPlace::above) {
             high = low;
-            high_excess = low_excess;
+            highExcess = lowExcess;
             step *= 2.0;
         } else {
             step *= 0.5;
@@ -105,21 +105,21 @@ void Search::refineCurvature() {
     if (place != MomentPlace::below) return;
 
     int kept = 0; // +1 the high end was kept by the last pass, -1 the low end
-    while (passes_left > 0) {
-        double next = high - high_excess * (high - low) / (high_excess - low_excess);
+    while (passesLeft > 0) {
+        double next = high - highExcess * (high - low) / (highExcess - lowExcess);
         if (!(next > low && next < high)) next = 0.5 * (low + high);
-        double next_excess = 0.0;
-        place = place_at(next, next_excess);
+        double nextExcess = 0.0;
+        place = placeAt(next, nextExcess);
         if (place == MomentPlace::within || place == MomentPlace::wrongSign) return;
         if (place == MomentPlace::above) {
             high = next;
-            high_excess = next_excess;
-            if (kept == 1) low_excess *= 0.5;
+            highExcess = nextExcess;
+            if (kept == 1) lowExcess *= 0.5;
             kept = 1;
         } else {
             low = next;
-            low_excess = next_excess;
-            if (kept == -1) high_excess *= 0.5;
+            lowExcess = nextExcess;
+            if (kept == -1) highExcess *= 0.5;
             kept = -1;
         }
     }

@@ -88,8 +88,8 @@ public:
     Equations(FibreSection& section, const SectionGeometry& geometry, const SectionLoad& load)
         : section_(section), load_(load), xc_(geometry.xc), yc_(geometry.yc) {
         const BoundingBox& box = geometry.box;
-        const double half_diagonal = 0.5 * std::hypot(box.xmax - box.xmin, box.ymax - box.ymin);
-        lever_ = half_diagonal > 0.0 ? half_diagonal : 1.0;
+        const double halfDiagonal = 0.5 * std::hypot(box.xmax - box.xmin, box.ymax - box.ymin);
+        lever_ = halfDiagonal > 0.0 ? halfDiagonal : 1.0;
     }
 
     [[nodiscard]] StrainPlane plane(const Vector& p) const {

@@ -48,20 +48,20 @@ double Search::misalignment() const {
 bool Search::directionSearch(int pass) {
     if (!follow_) return searchDirections(pass);
     bool found = false;
-    if (pass >= 2 && has_held_angle_) found = followDirection(pass, held_angle_);
+    if (pass >= 2 && hasHeldAngle_) found = followDirection(pass, heldAngle_);
     if (!found && !outcome_.budgetExhausted) {
         found = searchDirections(pass);
-        const bool first_short = pass == 1 && model_.modo_analisi == 2 &&
-                                 std::abs(selectedMoment()) < std::abs(outcome_.selectedTarget);
+        const bool firstShort = pass == 1 && model_.modo_analisi == 2 &&
+                                std::abs(selectedMoment()) < std::abs(outcome_.selectedTarget);
         // Mode 1 gives the resisting moment in the load's direction: a loose direction would give
         // that of another direction, larger or smaller.
         const bool resisting = model_.modo_analisi == 1;
-        if (found && (pass >= 2 || first_short || resisting))
+        if (found && (pass >= 2 || firstShort || resisting))
             found = tightenDirection(pass, outcome_.lastAngle);
     }
     if (found) {
-        held_angle_ = outcome_.lastAngle;
-        has_held_angle_ = true;
+        heldAngle_ = outcome_.lastAngle;
+        hasHeldAngle_ = true;
     }
     return found;
 }
@@ -79,30 +79,30 @@ bool Search::tightenDirection(int pass, double looseAngle) {
 
 bool Search::followDirection(int pass, double startAngle) {
     const double tight = kTightShare * settings_.directionTolerance;
-    int angles_left = kFollowAngles;
-    double best_angle = startAngle;
-    double best_difference = std::numeric_limits<double>::infinity();
-    bool has_previous = false;
-    double previous_angle = 0.0;
-    double previous_misaligned = 0.0;
+    int anglesLeft = kFollowAngles;
+    double bestAngle = startAngle;
+    double bestDifference = std::numeric_limits<double>::infinity();
+    bool hasPrevious = false;
+    double previousAngle = 0.0;
+    double previousMisaligned = 0.0;
     // One angle: false when its plane does not balance N.
     auto at = [&](double angle, double& misaligned) {
-        --angles_left;
+        --anglesLeft;
         axialStep(pass, angle);
         if (outcome_.budgetExhausted || !outcome_.axialConverged) return false;
         misaligned = misalignment();
         const double difference = std::abs(ratioDifference());
         if (!std::isfinite(misaligned) || !std::isfinite(difference)) return false;
-        if (has_previous && angle != previous_angle) {
-            const double rate = (misaligned - previous_misaligned) / (angle - previous_angle);
-            if (std::isfinite(rate) && rate != 0.0) held_rate_ = rate;
+        if (hasPrevious && angle != previousAngle) {
+            const double rate = (misaligned - previousMisaligned) / (angle - previousAngle);
+            if (std::isfinite(rate) && rate != 0.0) heldRate_ = rate;
         }
-        has_previous = true;
-        previous_angle = angle;
-        previous_misaligned = misaligned;
-        if (difference < best_difference) {
-            best_difference = difference;
-            best_angle = angle;
+        hasPrevious = true;
+        previousAngle = angle;
+        previousMisaligned = misaligned;
+        if (difference < bestDifference) {
+            bestDifference = difference;
+            bestAngle = angle;
         }
         return true;
     };
@@ -110,9 +110,9 @@ bool Search::followDirection(int pass, double startAngle) {
     // Out of angles, or the moment jumps (a fibre reaching its limit between two angles): the
     // closest angle seen serves when it meets the direction tolerance itself.
     auto settle = [&] {
-        if (outcome_.budgetExhausted || !(best_difference < settings_.directionTolerance)) return false;
-        if (outcome_.lastAngle != best_angle || !outcome_.axialConverged) {
-            axialStep(pass, best_angle);
+        if (outcome_.budgetExhausted || !(bestDifference < settings_.directionTolerance)) return false;
+        if (outcome_.lastAngle != bestAngle || !outcome_.axialConverged) {
+            axialStep(pass, bestAngle);
             if (outcome_.budgetExhausted || !outcome_.axialConverged) return false;
         }
         return std::abs(ratioDifference()) < settings_.directionTolerance;
@@ -122,15 +122,14 @@ bool Search::followDirection(int pass, double startAngle) {
     double ga = 0.0;
     if (!at(a, ga)) return false;
     if (met()) return true;
-    double first_swing =
-        held_rate_ != 0.0 ? std::clamp(-ga / held_rate_, -kLongestSwing, kLongestSwing) : 0.0;
-    if (!(std::abs(first_swing) > kNarrowestBracket)) first_swing = kFirstSwing;
-    double b = a + first_swing;
+    double firstSwing = heldRate_ != 0.0 ? std::clamp(-ga / heldRate_, -kLongestSwing, kLongestSwing) : 0.0;
+    if (!(std::abs(firstSwing) > kNarrowestBracket)) firstSwing = kFirstSwing;
+    double b = a + firstSwing;
     double gb = 0.0;
     if (!at(b, gb)) return settle();
     if (met()) return true;
     while ((ga < 0.0) == (gb < 0.0)) {
-        if (angles_left <= 0) return settle();
+        if (anglesLeft <= 0) return settle();
         double swing = gb != ga ? -gb * (b - a) / (gb - ga) : b - a;
         swing = std::clamp(swing, -kLongestSwing, kLongestSwing);
         const double next = b + swing;
@@ -146,7 +145,7 @@ bool Search::followDirection(int pass, double startAngle) {
     double high = b;
     double g_high = gb;
     int kept = 0; // -1 the last angle replaced the low end, +1 the high end
-    while (angles_left > 0 && std::abs(high - low) > kNarrowestBracket) {
+    while (anglesLeft > 0 && std::abs(high - low) > kNarrowestBracket) {
         double next = high - g_high * (high - low) / (g_high - g_low);
         if (!(std::min(low, high) < next && next < std::max(low, high))) next = 0.5 * (low + high);
         double g = 0.0;
@@ -182,19 +181,19 @@ SearchOutcome Search::closeFinalDirection() {
     const int pass = std::max(2, outcome_.passesRun);
     curvature_ = outcome_.last.curvature;
     const double startAngle = outcome_.lastAngle;
-    double best_angle = startAngle;
-    double best_difference = std::abs(ratioDifference());
-    const double start_misaligned = misalignment();
-    if (!std::isfinite(best_difference) || !std::isfinite(start_misaligned)) return outcome_;
+    double bestAngle = startAngle;
+    double bestDifference = std::abs(ratioDifference());
+    const double startMisaligned = misalignment();
+    if (!std::isfinite(bestDifference) || !std::isfinite(startMisaligned)) return outcome_;
     auto at = [&](double angle, double& misaligned) {
         axialStep(pass, angle);
         if (outcome_.budgetExhausted || !outcome_.axialConverged) return false;
         misaligned = misalignment();
         const double difference = std::abs(ratioDifference());
         if (!std::isfinite(misaligned) || !std::isfinite(difference)) return false;
-        if (difference < best_difference) {
-            best_difference = difference;
-            best_angle = angle;
+        if (difference < bestDifference) {
+            bestDifference = difference;
+            bestAngle = angle;
         }
         return true;
     };
@@ -203,7 +202,7 @@ SearchOutcome Search::closeFinalDirection() {
     double low = startAngle; // misalignment of the sign of the start
     double high = startAngle;
     double swing = kFirstSwing;
-    for (int k = 0; k < 2 * kCloseSwings && best_difference >= tight && !bracketed; ++k) {
+    for (int k = 0; k < 2 * kCloseSwings && bestDifference >= tight && !bracketed; ++k) {
         const double angle = startAngle + (k % 2 == 0 ? swing : -swing);
         if (k % 2 == 1) swing *= 2.0;
         if (std::abs(angle - startAngle) > kFarthestSwing) break;
@@ -212,20 +211,20 @@ SearchOutcome Search::closeFinalDirection() {
             if (outcome_.budgetExhausted) break;
             continue;
         }
-        if ((misaligned < 0.0) != (start_misaligned < 0.0)) {
+        if ((misaligned < 0.0) != (startMisaligned < 0.0)) {
             high = angle;
             bracketed = true;
         }
     }
-    for (int i = 0; bracketed && i < kRefinementHalvings && best_difference >= tight; ++i) {
+    for (int i = 0; bracketed && i < kRefinementHalvings && bestDifference >= tight; ++i) {
         if (std::abs(high - low) <= kNarrowestBracket) break;
         const double angle = 0.5 * (low + high);
         double misaligned = 0.0;
         if (!at(angle, misaligned)) break;
-        ((misaligned < 0.0) == (start_misaligned < 0.0) ? low : high) = angle;
+        ((misaligned < 0.0) == (startMisaligned < 0.0) ? low : high) = angle;
     }
-    if (!outcome_.budgetExhausted && (outcome_.lastAngle != best_angle || !outcome_.axialConverged)) {
-        axialStep(pass, best_angle);
+    if (!outcome_.budgetExhausted && (outcome_.lastAngle != bestAngle || !outcome_.axialConverged)) {
+        axialStep(pass, bestAngle);
     }
     if (outcome_.budgetExhausted) return outcome_;
     outcome_.directionConverged =
@@ -236,9 +235,9 @@ SearchOutcome Search::closeFinalDirection() {
     // closed on it again, each pass now following this direction tightly (bounded as any
     // refinement of the curvature).
     follow_ = true;
-    held_angle_ = outcome_.lastAngle;
-    has_held_angle_ = true;
-    pass_outcomes_.push_back(passOutcome());
+    heldAngle_ = outcome_.lastAngle;
+    hasHeldAngle_ = true;
+    passOutcomes_.push_back(passOutcome());
     refineCurvature();
     outcome_.withinStrainLimits = section_.withinStrainLimits(outcome_.last);
     return outcome_;
@@ -253,40 +252,40 @@ double Search::ratioDifference() const {
 // Twelve directions of up to 31 steps that swing the axis about the start angle with a growing
 // amplitude until the moment ratio matches the load's.
 bool Search::searchDirections(int pass) {
-    direction_steps_.clear();
+    directionSteps_.clear();
     double angle = start_.startAngle;
-    double best_angle = 3.0;
+    double bestAngle = 3.0;
     double difference = 0.0;
     for (int d = 1; d <= kDirections; ++d) {
-        double step_base = 0.0;  // the angle step is base + k, or 0.1 k when fine
-        bool fine_steps = false; // directions 2, 4, ..., 10 and 12 refine around a good angle
+        double stepBase = 0.0;  // the angle step is base + k, or 0.1 k when fine
+        bool fineSteps = false; // directions 2, 4, ..., 10 and 12 refine around a good angle
         if (d == 1) {
             angle = start_.startAngle;
         } else if (d % 2 == 0 && d <= 10) {
-            angle = best_angle;
-            fine_steps = true;
+            angle = bestAngle;
+            fineSteps = true;
         } else if (d <= 9) {
             angle = start_.startAngle + 15.0 * ((d - 1) / 2);
-            step_base = 30.0 * ((d - 1) / 2);
+            stepBase = 30.0 * ((d - 1) / 2);
         } else if (d == 11) {
-            step_base = 150.0; // continues from where direction 10 stopped
+            stepBase = 150.0; // continues from where direction 10 stopped
         } else {
-            fine_steps = true; // direction 12 continues from where direction 11 stopped
+            fineSteps = true; // direction 12 continues from where direction 11 stopped
         }
-        best_angle = 3.0;
-        double best_difference = 3.0;
+        bestAngle = 3.0;
+        double bestDifference = 3.0;
         for (int k = 1; k <= kSteps; ++k) {
             axialStep(pass, angle);
             if (outcome_.budgetExhausted) return false;
             difference = ratioDifference();
-            direction_steps_.push_back({angle, difference, outcome_.axialConverged});
+            directionSteps_.push_back({angle, difference, outcome_.axialConverged});
             if (std::abs(difference) < settings_.directionTolerance) break;
-            const double evaluated_angle = angle;
-            const double step = fine_steps ? 0.1 * k : step_base + k;
+            const double evaluatedAngle = angle;
+            const double step = fineSteps ? 0.1 * k : stepBase + k;
             angle += (k % 2 == 1) ? -step : step;
-            if (std::abs(difference) < best_difference) {
-                best_difference = std::abs(difference);
-                best_angle = evaluated_angle;
+            if (std::abs(difference) < bestDifference) {
+                bestDifference = std::abs(difference);
+                bestAngle = evaluatedAngle;
             }
         }
         const double ratio = difference + start_.targetRatio;
@@ -306,7 +305,7 @@ bool Search::searchDirections(int pass) {
 // of the ratio, where the denominator moment vanishes, has large differences and comes last).
 bool Search::refineDirection(int pass) {
     std::vector<DirectionStep> balanced;
-    for (const DirectionStep& step : direction_steps_) {
+    for (const DirectionStep& step : directionSteps_) {
         if (step.axialConverged && std::isfinite(step.difference)) balanced.push_back(step);
     }
     std::sort(balanced.begin(), balanced.end(),
@@ -326,16 +325,16 @@ bool Search::refineDirection(int pass) {
         }
     }
     if (below == nullptr) return false;
-    double negative_angle = below->angle;
-    double positive_angle = above->angle;
+    double negativeAngle = below->angle;
+    double positiveAngle = above->angle;
     for (int i = 0; i < kRefinementSteps; ++i) {
-        const double angle = 0.5 * (negative_angle + positive_angle);
+        const double angle = 0.5 * (negativeAngle + positiveAngle);
         axialStep(pass, angle);
         if (outcome_.budgetExhausted || !outcome_.axialConverged) return false;
         const double difference = ratioDifference();
         if (!std::isfinite(difference)) return false;
         if (std::abs(difference) < settings_.directionTolerance) return true;
-        (difference < 0.0 ? negative_angle : positive_angle) = angle;
+        (difference < 0.0 ? negativeAngle : positiveAngle) = angle;
     }
     return false;
 }

@@ -30,7 +30,7 @@ struct CentralInertia {
     double j22 = 0.0;
 };
 
-CentralInertia about_centroid(const AreaSums& sums, double area, double xg, double yg) {
+CentralInertia aboutCentroid(const AreaSums& sums, double area, double xg, double yg) {
     return {sums.ixx - xg * xg * area, sums.ixy - xg * yg * area, sums.iyy - yg * yg * area};
 }
 
@@ -42,7 +42,7 @@ struct Resultants {
 
 // Axial force and moments of the stress plane over the effective section.
 Resultants termini_asse_elastico(const EffectiveSection& section, double c0, double a, double b) {
-    const CentralInertia j = about_centroid(section.sums, section.sums.area, section.xg, section.yg);
+    const CentralInertia j = aboutCentroid(section.sums, section.sums.area, section.xg, section.yg);
     Resultants r;
     r.axial = c0 * section.sums.area;
     r.m1 = section.yg * r.axial + j.j22 * b + j.j12 * a;
@@ -63,8 +63,7 @@ struct StressPlane {
 
 // The side of the closed outline that the plane compresses (sigma <= 0), closed again; empty when
 // the plane compresses nothing.
-void cut_compressed(const std::vector<Point>& outline, const StressPlane& plane,
-                    std::vector<Point>& clipped) {
+void cutCompressed(const std::vector<Point>& outline, const StressPlane& plane, std::vector<Point>& clipped) {
     clipped.clear();
     for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
         const Point& p = outline[k];
@@ -82,7 +81,7 @@ void cut_compressed(const std::vector<Point>& outline, const StressPlane& plane,
 
 // P_s: the steel point in the largest tension; without steel, the most tensioned vertex of the
 // outline stands in for it.
-Point most_tensioned_point(const InputModel& model, const StressPlane& plane) {
+Point mostTensionedPoint(const InputModel& model, const StressPlane& plane) {
     if (!model.steelPoints.empty()) {
         const SteelPoint* tensioned = &model.steelPoints.front();
         double largest = plane.sigma({tensioned->x, tensioned->y});
@@ -105,8 +104,8 @@ Point most_tensioned_point(const InputModel& model, const StressPlane& plane) {
 
 // P_c: the vertex of the compressed outline in the largest compression, the plane reversed
 // (sigma > 0 compression); the first vertex when none is compressed.
-Point most_compressed_point(const std::vector<Point>& clipped, const std::vector<Point>& outline,
-                            const StressPlane& reversed) {
+Point mostCompressedPoint(const std::vector<Point>& clipped, const std::vector<Point>& outline,
+                          const StressPlane& reversed) {
     Point mostCompressed = clipped.empty() ? outline.front() : clipped.front();
     double largest = 0.0;
     for (std::size_t k = 0; k + 1 < clipped.size(); ++k) {
@@ -149,13 +148,13 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
     // Direction of the load. When the clean-up drops ey, the moment about axis 1 is small but not
     // nil: the search steps on the moment about axis 2 and still aims at the true direction, so
     // that the strain plane carries both moments.
-    const bool aim_true_direction = mendSmallMoment && start.eyCleared;
-    const double aim_ex = aim_true_direction ? model.ex : start.ex;
-    const double aim_ey = aim_true_direction ? model.ey : start.ey;
-    start.targetRatio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
+    const bool aimTrueDirection = mendSmallMoment && start.eyCleared;
+    const double aimEx = aimTrueDirection ? model.ex : start.ex;
+    const double aimEy = aimTrueDirection ? model.ey : start.ey;
+    start.targetRatio = aimEx == 0.0 ? 0.0 : aimEy / aimEx;
 
     // Tension positive for this step only.
-    const double elastic_axial = -n;
+    const double elasticAxial = -n;
 
     // First pass: the whole outline with the steel, the area that of the concrete alone.
     EffectiveSection section{geometry.homogenised, geometry.xg, geometry.yg};
@@ -166,39 +165,39 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
 
     StressPlane plane{0.0, 0.0, 0.0, section.xg, section.yg};
     for (int pass = 1; pass <= kMaxElasticPasses; ++pass) {
-        const CentralInertia j = about_centroid(section.sums, area, section.xg, section.yg);
+        const CentralInertia j = aboutCentroid(section.sums, area, section.xg, section.yg);
         const double det = j.j11 * j.j22 - j.j12 * j.j12;
         // A section without bending stiffness about some axis (a lone steel point once the
         // concrete is all in tension) gives no plane: keep the plane of the previous pass.
         if (!(det != 0.0) || !std::isfinite(det) || !(area != 0.0)) break;
         start.passes = pass;
-        const double m1 = m_alpha - section.yg * elastic_axial;
-        const double m2 = section.xg * elastic_axial + m_beta;
-        plane = {elastic_axial / area, -(j.j12 * m1 + j.j22 * m2) / det, (j.j11 * m1 + j.j12 * m2) / det,
+        const double m1 = m_alpha - section.yg * elasticAxial;
+        const double m2 = section.xg * elasticAxial + m_beta;
+        plane = {elasticAxial / area, -(j.j12 * m1 + j.j22 * m2) / det, (j.j11 * m1 + j.j12 * m2) / det,
                  section.xg, section.yg};
 
-        cut_compressed(outline, plane, clipped);
+        cutCompressed(outline, plane, clipped);
         section = proprieta_parte_compressa(clipped, geometry.steel);
         area = section.sums.area;
         const Resultants r = termini_asse_elastico(section, plane.c0, plane.a, plane.b);
         if (std::abs(r.m1 - m_alpha) < forceTolerance && std::abs(r.m2 - m_beta) < forceTolerance &&
-            std::abs(r.axial - elastic_axial) < forceTolerance) {
+            std::abs(r.axial - elasticAxial) < forceTolerance) {
             start.converged = true;
             break;
         }
     }
     start.centroidX = section.xg;
     start.centroidY = section.yg;
-    start.mostTensioned = most_tensioned_point(model, plane);
+    start.mostTensioned = mostTensionedPoint(model, plane);
 
     // Reverse the plane: sigma > 0 is compression from here on.
     const StressPlane reversed{-plane.c0, -plane.a, -plane.b, plane.xg, plane.yg};
     start.planeA = reversed.a;
     start.planeB = reversed.b;
-    start.mostCompressed = most_compressed_point(clipped, outline, reversed);
+    start.mostCompressed = mostCompressedPoint(clipped, outline, reversed);
 
     constexpr double kDegrees = 180.0 / std::numbers::pi;
-    start.startSlope = aim_ex == 0.0 ? 999999.0 : -aim_ey / aim_ex;
+    start.startSlope = aimEx == 0.0 ? 999999.0 : -aimEy / aimEx;
     start.startAngle = std::atan(start.startSlope) * kDegrees;
     return start;
 }

@@ -18,7 +18,7 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr int kMode2Passes = 200;
 constexpr int kUnbalancedBeyondUltimate = 3;
 
-bool curved_concrete_law(const MaterialRow& concrete) {
+bool curvedConcreteLaw(const MaterialRow& concrete) {
     return concrete.type() == 7.0 || concrete.type() == 8.0;
 }
 
@@ -36,7 +36,7 @@ Search::Search(const InputModel& model, const SectionGeometry& geometry, const E
                FibreSection& section, const SearchSettings& settings, SearchStreams streams)
     : model_(model), geometry_(geometry), start_(start), section_(section), settings_(settings),
       streams_(streams), load_{start.loadX, start.loadY}, follow_(settings.followDirection),
-      axial_tolerance_(settings.forceTolerance) {}
+      axialTolerance_(settings.forceTolerance) {}
 
 double Search::selectedMoment() const {
     return outcome_.selectedAxis == 2 ? outcome_.m2 : outcome_.m1;
@@ -59,8 +59,8 @@ void Search::outerPass(int pass) {
     if (outcome_.budgetExhausted) return;
     outcome_.passesRun = pass;
     outcome_.passes.push_back(passRecord());
-    if (!curved_concrete_law(section_.concreteLaw())) writePassRow(outcome_.passes.back());
-    if (model_.modo_analisi == 2) pass_outcomes_.push_back(passOutcome());
+    if (!curvedConcreteLaw(section_.concreteLaw())) writePassRow(outcome_.passes.back());
+    if (model_.modo_analisi == 2) passOutcomes_.push_back(passOutcome());
 }
 
 // Mode 3: the axis walks round the section in four directions of 15 steps of 6 degrees, the
@@ -82,9 +82,9 @@ void Search::domainSearch(int pass) {
             axialStep(pass, angle);
             if (outcome_.axialConverged || records.empty()) {
                 const double chi = outcome_.last.curvature;
-                const double step_angle = outcome_.lastAngle / kDegrees;
-                records.push_back({outcome_.m1, outcome_.m2, chi, std::abs(std::sin(step_angle) * chi),
-                                   std::abs(std::cos(step_angle) * chi)});
+                const double stepAngle = outcome_.lastAngle / kDegrees;
+                records.push_back({outcome_.m1, outcome_.m2, chi, std::abs(std::sin(stepAngle) * chi),
+                                   std::abs(std::cos(stepAngle) * chi)});
                 if (!outcome_.axialConverged) records.back() = {};
             } else {
                 records.push_back(records.back());
@@ -170,8 +170,8 @@ void Search::writeCurvedLawSummary() const {
 
 SearchOutcome Search::run() {
     const int mode = model_.modo_analisi;
-    const bool curved_law = curved_concrete_law(section_.concreteLaw());
-    const int passes = mode == 2 ? kMode2Passes : (curved_law ? 20 : 1);
+    const bool curvedLaw = curvedConcreteLaw(section_.concreteLaw());
+    const int passes = mode == 2 ? kMode2Passes : (curvedLaw ? 20 : 1);
 
     // Mode 2 compares the moment about axis 1, or about axis 2 for a load along x alone. When the
     // clean-up has dropped ey, the target still is the moment about axis 1 (the load has ey != 0):
@@ -188,10 +188,10 @@ SearchOutcome Search::run() {
     }
     const double target = outcome_.selectedTarget;
 
-    double ultimate_curvature = 0.0; // chi_1
+    double ultimateCurvature = 0.0; // chi_1
     bool undershoot = false;
     int h = 0;
-    int unbalanced_beyond = 0; // passes in a row past chi_1 without a balanced state
+    int unbalancedBeyond = 0; // passes in a row past chi_1 without a balanced state
     bool ended = false;
     for (int p = 1; p <= passes; ++p) {
         const double selected = selectedMoment();
@@ -199,17 +199,17 @@ SearchOutcome Search::run() {
             ended = true;
             break;
         }
-        if (curved_law && mode != 2) section_.concreteLaw().entry(4) += static_cast<double>(0.00022f);
+        if (curvedLaw && mode != 2) section_.concreteLaw().entry(4) += static_cast<double>(0.00022f);
         if (mode == 2) {
             streams_.console << integerField(kMode2Passes - p, 4) << '\n';
             if (p >= 2) {
                 // Past the ultimate curvature few planes keep every fibre within its strain limits:
                 // passes there in a row without a balanced state tell that the target lies beyond
                 // the capacity, and the larger curvatures to come cannot do better.
-                unbalanced_beyond = curvature_ > ultimate_curvature && !pass_outcomes_.back().balanced
-                                        ? unbalanced_beyond + 1
-                                        : 0;
-                if (unbalanced_beyond >= kUnbalancedBeyondUltimate) {
+                unbalancedBeyond = curvature_ > ultimateCurvature && !passOutcomes_.back().balanced
+                                       ? unbalancedBeyond + 1
+                                       : 0;
+                if (unbalancedBeyond >= kUnbalancedBeyondUltimate) {
                     outcome_.beyondCapacity = true;
                     break;
                 }
@@ -218,23 +218,23 @@ SearchOutcome Search::run() {
                         ended = true;
                         break;
                     }
-                    curvature_ = std::abs(curvature_ - ultimate_curvature / kMode2Passes);
+                    curvature_ = std::abs(curvature_ - ultimateCurvature / kMode2Passes);
                 } else if (std::abs(selected) < std::abs(target)) {
                     undershoot = true;
                     h += 2;
-                    const double delta = ultimate_curvature / (h * kMode2Passes);
-                    const double signed_delta = (selected - target) >= 0.0 ? delta : -delta;
+                    const double delta = ultimateCurvature / (h * kMode2Passes);
+                    const double signedDelta = (selected - target) >= 0.0 ? delta : -delta;
                     if (selected < 0.0) {
-                        curvature_ = std::abs(curvature_ + signed_delta);
+                        curvature_ = std::abs(curvature_ + signedDelta);
                     } else if (selected > 0.0) {
-                        curvature_ = std::abs(curvature_ - signed_delta);
+                        curvature_ = std::abs(curvature_ - signedDelta);
                     }
                 }
             }
         }
         outerPass(p);
         if (outcome_.budgetExhausted) break;
-        if (p == 1) ultimate_curvature = curvature_;
+        if (p == 1) ultimateCurvature = curvature_;
     }
     outcome_.withinStrainLimits = section_.withinStrainLimits(outcome_.last);
     outcome_.passesExhausted = mode == 2 && !ended && !outcome_.budgetExhausted && !outcome_.beyondCapacity;
@@ -243,7 +243,7 @@ SearchOutcome Search::run() {
         refineCurvature();
         outcome_.withinStrainLimits = section_.withinStrainLimits(outcome_.last);
     }
-    if (curved_law) writeCurvedLawSummary();
+    if (curvedLaw) writeCurvedLawSummary();
     return outcome_;
 }
 
@@ -261,26 +261,26 @@ SearchOutcome searchEquilibrium(const InputModel& model, const SectionGeometry& 
         Search search(model, geometry, start, section, settings, streams);
         return search.run();
     }
-    std::ostringstream followed_rows;
+    std::ostringstream followedRows;
     Search followed(model, geometry, start, section, settings,
-                    {streams.console, followed_rows, streams.dom, streams.unwritable});
+                    {streams.console, followedRows, streams.dom, streams.unwritable});
     SearchOutcome outcome = followed.run();
     if (outcome.budgetExhausted || checkEquilibrium(outcome, start, settings, 2).balanced()) {
-        streams.mom << followed_rows.str();
+        streams.mom << followedRows.str();
         return outcome;
     }
     streams.console << freeFormatLine("NUOVA RICERCA: LE DODICI DIREZIONI AD OGNI PASSO");
     SearchSettings twelve = settings;
     twelve.followDirection = false;
-    std::ostringstream twelve_rows;
+    std::ostringstream twelveRows;
     Search again(model, geometry, start, section, twelve,
-                 {streams.console, twelve_rows, streams.dom, streams.unwritable});
+                 {streams.console, twelveRows, streams.dom, streams.unwritable});
     outcome = again.run();
     if (!outcome.budgetExhausted && !checkEquilibrium(outcome, start, twelve, 2).balanced()) {
         outcome = again.closeFinalDirection();
     }
     outcome.searchedAgain = true;
-    streams.mom << twelve_rows.str();
+    streams.mom << twelveRows.str();
     return outcome;
 }
 

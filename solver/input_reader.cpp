@@ -15,32 +15,32 @@
 namespace elaboratore {
 namespace {
 
-bool is_separator(char c) {
+bool isSeparator(char c) {
     return c == ' ' || c == '\t' || c == ',';
 }
-bool is_digit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // A real in list-directed form: optional sign, digits with at most one point (".5", "250.",
 // "-.500"), optional exponent with E, D or Q, or a bare signed exponent ("1.0+5").
-std::optional<double> parse_real(std::string_view text) {
+std::optional<double> parseReal(std::string_view text) {
     std::string normal;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
-    int mantissa_digits = 0;
-    while (i < text.size() && is_digit(text[i])) {
+    int mantissaDigits = 0;
+    while (i < text.size() && isDigit(text[i])) {
         normal += text[i++];
-        ++mantissa_digits;
+        ++mantissaDigits;
     }
     if (i < text.size() && text[i] == '.') {
         normal += text[i++];
-        while (i < text.size() && is_digit(text[i])) {
+        while (i < text.size() && isDigit(text[i])) {
             normal += text[i++];
-            ++mantissa_digits;
+            ++mantissaDigits;
         }
     }
-    if (mantissa_digits == 0) return std::nullopt;
+    if (mantissaDigits == 0) return std::nullopt;
     if (i < text.size()) {
         const char c = text[i];
         if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q') {
@@ -50,12 +50,12 @@ std::optional<double> parse_real(std::string_view text) {
         }
         normal += 'E';
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
-        int exponent_digits = 0;
-        while (i < text.size() && is_digit(text[i])) {
+        int exponentDigits = 0;
+        while (i < text.size() && isDigit(text[i])) {
             normal += text[i++];
-            ++exponent_digits;
+            ++exponentDigits;
         }
-        if (exponent_digits == 0) return std::nullopt;
+        if (exponentDigits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
     // Read with a point whatever the process locale.
@@ -68,12 +68,12 @@ std::optional<double> parse_real(std::string_view text) {
 }
 
 // An integer item is a whole number without a decimal point.
-std::optional<long> parse_integer(std::string_view text) {
+std::optional<long> parseInteger(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     if (i == text.size()) return std::nullopt;
     for (std::size_t k = i; k < text.size(); ++k) {
-        if (!is_digit(text[k])) return std::nullopt;
+        if (!isDigit(text[k])) return std::nullopt;
     }
     if (text.size() - i > 9) return std::nullopt; // far beyond any count the tables hold
     return std::strtol(std::string(text).c_str(), nullptr, 10);
@@ -97,22 +97,22 @@ public:
     }
 
     // A fixed-format read of the first characters of a line: takes the next line as it is.
-    void fixed_line(const char* item) {
-        if (next_ >= lines_.size()) throw end_of_file(item);
+    void fixedLine(const char* item) {
+        if (next_ >= lines_.size()) throw endOfFile(item);
         ++next_;
     }
 
     // A label: only its first word is read and nothing of it is compared.
     void label(const char* item) {
-        const std::vector<std::string_view> tokens = tokens_of_next_line(item);
+        const std::vector<std::string_view> tokens = tokensOfNextLine(item);
         (void)tokens;
     }
 
     std::vector<double> reals(int count, const std::string& item) {
         std::vector<double> values;
         for (const std::string_view token : tokens(count, item)) {
-            const std::optional<double> value = parse_real(token);
-            if (!value) throw bad_value("NUMERO REALE", token, item);
+            const std::optional<double> value = parseReal(token);
+            if (!value) throw badValue("NUMERO REALE", token, item);
             values.push_back(*value);
         }
         return values;
@@ -120,13 +120,13 @@ public:
     double real(const std::string& item) { return reals(1, item).front(); }
 
     // One read of an integer followed by reals (a numbered row).
-    std::vector<double> numbered_row(int real_count, const std::string& item) {
-        const std::vector<std::string_view> row = tokens(1 + real_count, item);
-        if (!parse_integer(row.front())) throw bad_value("NUMERO INTERO", row.front(), item);
+    std::vector<double> numbered_row(int realCount, const std::string& item) {
+        const std::vector<std::string_view> row = tokens(1 + realCount, item);
+        if (!parseInteger(row.front())) throw badValue("NUMERO INTERO", row.front(), item);
         std::vector<double> values;
         for (std::size_t k = 1; k < row.size(); ++k) {
-            const std::optional<double> value = parse_real(row[k]);
-            if (!value) throw bad_value("NUMERO REALE", row[k], item);
+            const std::optional<double> value = parseReal(row[k]);
+            if (!value) throw badValue("NUMERO REALE", row[k], item);
             values.push_back(*value);
         }
         return values;
@@ -134,48 +134,48 @@ public:
 
     long integer(const std::string& item) {
         const std::string_view token = tokens(1, item).front();
-        const std::optional<long> value = parse_integer(token);
-        if (!value) throw bad_value("NUMERO INTERO", token, item);
+        const std::optional<long> value = parseInteger(token);
+        if (!value) throw badValue("NUMERO INTERO", token, item);
         return *value;
     }
 
-    [[nodiscard]] std::size_t current_line() const { return next_; }
+    [[nodiscard]] std::size_t currentLine() const { return next_; }
 
 private:
     std::vector<std::string_view> split(std::string_view line) const {
         std::vector<std::string_view> result;
         std::size_t i = 0;
         while (i < line.size()) {
-            while (i < line.size() && is_separator(line[i]))
+            while (i < line.size() && isSeparator(line[i]))
                 ++i;
             const std::size_t start = i;
-            while (i < line.size() && !is_separator(line[i]))
+            while (i < line.size() && !isSeparator(line[i]))
                 ++i;
             if (i > start) result.push_back(line.substr(start, i - start));
         }
         return result;
     }
 
-    std::vector<std::string_view> tokens_of_next_line(const std::string& item) {
+    std::vector<std::string_view> tokensOfNextLine(const std::string& item) {
         while (next_ < lines_.size()) {
             std::vector<std::string_view> found = split(lines_[next_++]);
             if (!found.empty()) return found;
         }
-        throw end_of_file(item);
+        throw endOfFile(item);
     }
 
     std::vector<std::string_view> tokens(int count, const std::string& item) {
         std::vector<std::string_view> taken;
         while (static_cast<int>(taken.size()) < count) {
-            for (const std::string_view token : tokens_of_next_line(item)) {
+            for (const std::string_view token : tokensOfNextLine(item)) {
                 if (static_cast<int>(taken.size()) < count) taken.push_back(token);
             }
         }
         return taken;
     }
 
-    ReadFailure end_of_file(const std::string& item) const { return {"FILE 1.in INCOMPLETO: MANCA " + item}; }
-    ReadFailure bad_value(const char* kind, std::string_view token, const std::string& item) const {
+    ReadFailure endOfFile(const std::string& item) const { return {"FILE 1.in INCOMPLETO: MANCA " + item}; }
+    ReadFailure badValue(const char* kind, std::string_view token, const std::string& item) const {
         return {"RIGA " + std::to_string(next_) + " DEL FILE 1.in: ATTESO UN " + kind + " PER " + item +
                 ", LETTO \"" + std::string(token) + "\""};
     }
@@ -249,7 +249,7 @@ int sideOf(const Point& a, const Point& b, const Point& c) {
 
 // Whether the segments p and q share a point, crossing or touching.
 bool segmentsMeet(const Point& p1, const Point& p2, const Point& q1, const Point& q2) {
-    auto within_box = [](const Point& a, const Point& b, const Point& c) {
+    auto withinBox = [](const Point& a, const Point& b, const Point& c) {
         return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
                c.y <= std::max(a.y, b.y);
     };
@@ -258,8 +258,8 @@ bool segmentsMeet(const Point& p1, const Point& p2, const Point& q1, const Point
     const int d3 = sideOf(p1, p2, q1);
     const int d4 = sideOf(p1, p2, q2);
     if (d1 * d2 < 0 && d3 * d4 < 0) return true;
-    return (d1 == 0 && within_box(q1, q2, p1)) || (d2 == 0 && within_box(q1, q2, p2)) ||
-           (d3 == 0 && within_box(p1, p2, q1)) || (d4 == 0 && within_box(p1, p2, q2));
+    return (d1 == 0 && withinBox(q1, q2, p1)) || (d2 == 0 && withinBox(q1, q2, p2)) ||
+           (d3 == 0 && withinBox(p1, p2, q1)) || (d4 == 0 && withinBox(p1, p2, q2));
 }
 
 // The concrete is integrated over the outline with the sign of its turn: an outline that crosses
@@ -291,39 +291,39 @@ void checkOutline(const std::vector<Point>& polygon) {
     double xmax = xmin;
     double ymin = polygon.front().y;
     double ymax = ymin;
-    double twice_area = 0.0;
+    double twiceArea = 0.0;
     for (std::size_t i = 0; i + 1 < polygon.size(); ++i) {
         const Point& a = polygon[i];
         const Point& b = polygon[i + 1];
-        twice_area += a.x * b.y - b.x * a.y;
+        twiceArea += a.x * b.y - b.x * a.y;
         xmin = std::min(xmin, b.x);
         xmax = std::max(xmax, b.x);
         ymin = std::min(ymin, b.y);
         ymax = std::max(ymax, b.y);
     }
-    if (twice_area == 0.0) throw ReadFailure{"IL POLIGONO HA AREA NULLA"};
+    if (twiceArea == 0.0) throw ReadFailure{"IL POLIGONO HA AREA NULLA"};
     if (xmax - xmin < kSmallestSide || ymax - ymin < kSmallestSide) {
         throw ReadFailure{"IL POLIGONO MISURA " + shortNumber(xmax - xmin) + " x " +
                           shortNumber(ymax - ymin) + " mm, UN LATO SOTTO IL LIMITE FISICO DI " +
                           shortNumber(kSmallestSide) + " mm"};
     }
-    if (std::abs(twice_area) / 2.0 < kSmallestArea) {
-        throw ReadFailure{"L'AREA DEL POLIGONO = " + shortNumber(std::abs(twice_area) / 2.0) +
+    if (std::abs(twiceArea) / 2.0 < kSmallestArea) {
+        throw ReadFailure{"L'AREA DEL POLIGONO = " + shortNumber(std::abs(twiceArea) / 2.0) +
                           " mm2 SOTTO IL LIMITE FISICO DI " + shortNumber(kSmallestArea) + " mm2"};
     }
     checkSimpleOutline(polygon);
 }
 
-ReadFailure out_of_range(const char* what, long value, long low, long high) {
+ReadFailure outOfRange(const char* what, long value, long low, long high) {
     return {std::string(what) + " " + std::to_string(value) + " FUORI DAI LIMITI (DA " + std::to_string(low) +
             " A " + std::to_string(high) + ")"};
 }
 
-InputModel read_model(LineCursor& cursor) {
+InputModel readModel(LineCursor& cursor) {
     InputModel model;
-    cursor.fixed_line("LA RIGA DEL TITOLO");
-    cursor.fixed_line("LA RIGA DELLA VERSIONE");
-    cursor.fixed_line("LA RIGA DI ASTERISCHI");
+    cursor.fixedLine("LA RIGA DEL TITOLO");
+    cursor.fixedLine("LA RIGA DELLA VERSIONE");
+    cursor.fixedLine("LA RIGA DI ASTERISCHI");
     cursor.label("L'ETICHETTA \"N\"");
     model.axialForce = within(cursor.real("LO SFORZO NORMALE N"), kAxialForce, "LO SFORZO NORMALE N");
     if (model.axialForce != 0.0 && std::abs(model.axialForce) < kSmallestForce) {
@@ -338,7 +338,7 @@ InputModel read_model(LineCursor& cursor) {
 
     const long vertexCount = cursor.integer("IL NUMERO DI VERTICI");
     if (vertexCount < 3 || vertexCount > kMaxVertices) {
-        throw out_of_range("NUMERO DI VERTICI", vertexCount, 3, kMaxVertices);
+        throw outOfRange("NUMERO DI VERTICI", vertexCount, 3, kMaxVertices);
     }
     cursor.label("L'ETICHETTA DEI VERTICI");
     for (long i = 1; i <= vertexCount + 1; ++i) {
@@ -359,19 +359,19 @@ InputModel read_model(LineCursor& cursor) {
         const std::string item = numbered("IL VALORE DEL CLS", k);
         model.tabella_materiali.concrete().entry(k) = materialEntry(cursor.real(item), k, item);
     }
-    cursor.fixed_line("L'ETICHETTA \"ACCIAIO\"");
+    cursor.fixedLine("L'ETICHETTA \"ACCIAIO\"");
     for (int k = 1; k <= 7; ++k) {
         const std::string item = numbered("IL VALORE DELL'ACCIAIO", k);
         model.tabella_materiali.steel().entry(k) = materialEntry(cursor.real(item), k, item);
     }
 
     cursor.label("L'ETICHETTA \"FERRI\"");
-    const long steel_count = cursor.integer("IL NUMERO DI FERRI");
-    if (steel_count < 0 || steel_count > kMaxSteelPoints) {
-        throw out_of_range("NUMERO DI FERRI", steel_count, 0, kMaxSteelPoints);
+    const long steelCount = cursor.integer("IL NUMERO DI FERRI");
+    if (steelCount < 0 || steelCount > kMaxSteelPoints) {
+        throw outOfRange("NUMERO DI FERRI", steelCount, 0, kMaxSteelPoints);
     }
     cursor.label("L'ETICHETTA DEI FERRI");
-    for (long j = 1; j <= steel_count; ++j) {
+    for (long j = 1; j <= steelCount; ++j) {
         const std::vector<double> row = cursor.reals(3, numbered("IL FERRO", j) + " (X, Y, AREA)");
         model.steelPoints.push_back({within(row[0], kCoordinate, numbered("X DEL FERRO", j)),
                                      within(row[1], kCoordinate, numbered("Y DEL FERRO", j)),
@@ -380,11 +380,11 @@ InputModel read_model(LineCursor& cursor) {
 
     cursor.label("L'ETICHETTA \"FIBRA\"");
     model.stripSwitch = static_cast<int>(cursor.integer("L'ATTIVAZIONE DELLE FIBRE"));
-    const long strip_count = cursor.integer("IL NUMERO DI FIBRE");
-    if (strip_count < 0 || strip_count > kMaxStrips) {
-        throw out_of_range("NUMERO DI FIBRE", strip_count, 0, kMaxStrips);
+    const long stripCount = cursor.integer("IL NUMERO DI FIBRE");
+    if (stripCount < 0 || stripCount > kMaxStrips) {
+        throw outOfRange("NUMERO DI FIBRE", stripCount, 0, kMaxStrips);
     }
-    for (long s = 1; s <= strip_count; ++s) {
+    for (long s = 1; s <= stripCount; ++s) {
         const std::string item = numbered("LA FIBRA", s);
         Strip strip;
         strip.thickness =
@@ -409,11 +409,11 @@ InputModel read_model(LineCursor& cursor) {
     cursor.label("L'ETICHETTA \"nd\"");
     const long divisions = cursor.integer("IL NUMERO DI SUDDIVISIONI nd");
     if (divisions < 1 || divisions > kMaxGridDivisions) {
-        throw out_of_range("NUMERO DI SUDDIVISIONI nd", divisions, 1, kMaxGridDivisions);
+        throw outOfRange("NUMERO DI SUDDIVISIONI nd", divisions, 1, kMaxGridDivisions);
     }
     model.gridDivisions = static_cast<int>(divisions);
     const long mode = cursor.integer("IL MODO DI ANALISI");
-    if (mode < 1 || mode > 3) throw out_of_range("MODO DI ANALISI", mode, 1, 3);
+    if (mode < 1 || mode > 3) throw outOfRange("MODO DI ANALISI", mode, 1, 3);
     model.modo_analisi = static_cast<int>(mode);
     model.targetMoment = within(cursor.real("IL MOMENTO OBIETTIVO"), kMoment, "IL MOMENTO OBIETTIVO");
     return model;
@@ -424,7 +424,7 @@ InputModel read_model(LineCursor& cursor) {
 ReadResult readInput(std::istream& in) {
     LineCursor cursor(in);
     try {
-        return read_model(cursor);
+        return readModel(cursor);
     } catch (const ReadFailure& failure) {
         return InputError{"ERRORE NEI DATI DI INGRESSO: " + failure.message};
     }

@@ -67,7 +67,7 @@ OutlineIntegration::OutlineIntegration(const std::vector<Point>& closedPolygon) 
     double xmax = xmin;
     double ymin = closedPolygon[0].y;
     double ymax = ymin;
-    double twice_area = 0.0;
+    double twiceArea = 0.0;
     for (std::size_t k = 0; k < count; ++k) {
         const Point& p = closedPolygon[k];
         const Point& q = closedPolygon[k + 1];
@@ -75,13 +75,13 @@ OutlineIntegration::OutlineIntegration(const std::vector<Point>& closedPolygon) 
         xmax = std::max(xmax, p.x);
         ymin = std::min(ymin, p.y);
         ymax = std::max(ymax, p.y);
-        twice_area += p.x * q.y - q.x * p.y;
+        twiceArea += p.x * q.y - q.x * p.y;
     }
     // About the middle of the box the coordinates stay small beside the plate's own size, so the
     // polynomials of the pieces lose nothing to large offsets.
     xr_ = 0.5 * (xmin + xmax);
     yr_ = 0.5 * (ymin + ymax);
-    orientation_ = twice_area < 0.0 ? -1.0 : 1.0;
+    orientation_ = twiceArea < 0.0 ? -1.0 : 1.0;
     for (std::size_t k = 0; k < count; ++k)
         corners_.push_back({closedPolygon[k].x - xr_, closedPolygon[k].y - yr_});
     // Each cut adds at most one vertex per edge that crosses its line; four lines at most (three
@@ -96,13 +96,13 @@ void OutlineIntegration::split(const std::vector<Vertex>& in, double level, std:
                                std::vector<Vertex>* above) {
     if (below != nullptr) below->clear();
     if (above != nullptr) above->clear();
-    bool off_level = false;
+    bool offLevel = false;
     for (std::size_t k = 0; k < in.size(); ++k) {
         const Vertex& a = in[k];
         const Vertex& b = in[(k + 1) % in.size()];
         const double da = a.strain - level;
         const double db = b.strain - level;
-        off_level = off_level || da != 0.0;
+        offLevel = offLevel || da != 0.0;
         if (da <= 0.0 && below != nullptr) below->push_back(a);
         if (da >= 0.0 && above != nullptr) above->push_back(a);
         if ((da < 0.0 && db > 0.0) || (da > 0.0 && db < 0.0)) {
@@ -113,7 +113,7 @@ void OutlineIntegration::split(const std::vector<Vertex>& in, double level, std:
             if (above != nullptr) above->push_back(cut);
         }
     }
-    if (!off_level && above != nullptr) above->clear();
+    if (!offLevel && above != nullptr) above->clear();
 }
 
 void OutlineIntegration::addBranch(const std::vector<Vertex>& piece, const LawBranch& branch, double kx,
@@ -130,11 +130,11 @@ void OutlineIntegration::addBranch(const std::vector<Vertex>& piece, const LawBr
     const double a11 = 2.0 * branch.c2 * kx * ky;
     const double a02 = branch.c2 * ky * ky;
     const double force = q0 * m.m00 + a10 * m.m10 + a01 * m.m01 + a20 * m.m20 + a11 * m.m11 + a02 * m.m02;
-    const double first_x = q0 * m.m10 + a10 * m.m20 + a01 * m.m11 + a20 * m.m30 + a11 * m.m21 + a02 * m.m12;
-    const double first_y = q0 * m.m01 + a10 * m.m11 + a01 * m.m02 + a20 * m.m21 + a11 * m.m12 + a02 * m.m03;
+    const double firstX = q0 * m.m10 + a10 * m.m20 + a01 * m.m11 + a20 * m.m30 + a11 * m.m21 + a02 * m.m12;
+    const double firstY = q0 * m.m01 + a10 * m.m11 + a01 * m.m02 + a20 * m.m21 + a11 * m.m12 + a02 * m.m03;
     sums.force += force;
-    sums.momentY += first_x + piece[0].x * force;
-    sums.momentX += first_y + piece[0].y * force;
+    sums.momentY += firstX + piece[0].x * force;
+    sums.momentX += firstY + piece[0].y * force;
 }
 
 ConcreteResultants OutlineIntegration::integrate(double eps0, double kx, double ky,

@@ -79,19 +79,19 @@ private:
     Point load_;
 
     double curvature_ = 0.0;
-    double carried_offset_ = 0.0; // c_prev: the axial iteration starts where the last one ended
+    double carriedOffset_ = 0.0; // c_prev: the axial iteration starts where the last one ended
     // Axis angle of the last pass whose direction search succeeded: the next pass starts there.
-    double held_angle_ = 0.0;
+    double heldAngle_ = 0.0;
     // Whether passes follow the direction of the last one (the setting, until the final state of a
     // search with the twelve directions is closed).
     bool follow_ = true;
-    bool has_held_angle_ = false;
+    bool hasHeldAngle_ = false;
     // Rate of the misalignment with the angle [1/degree] between the last two angles followed: the
     // first swing of the next pass is the Newton step with it.
-    double held_rate_ = 0.0;
-    double axial_tolerance_ = 0.0;               // [N] tolN, finer during the curvature refinement
-    std::vector<DirectionStep> direction_steps_; // the steps of the current direction search
-    std::vector<PassOutcome> pass_outcomes_;     // mode 2, one per outer pass
+    double heldRate_ = 0.0;
+    double axialTolerance_ = 0.0;               // [N] tolN, finer during the curvature refinement
+    std::vector<DirectionStep> directionSteps_; // the steps of the current direction search
+    std::vector<PassOutcome> passOutcomes_;     // mode 2, one per outer pass
     SearchOutcome outcome_;
 };
 

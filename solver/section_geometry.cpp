@@ -90,16 +90,16 @@ FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closedPolygon, cons
 
     for (int j = 0; j < divisions; ++j) {
         const double y = grid.rowY[static_cast<std::size_t>(j)];
-        int run_start = -1;
+        int runStart = -1;
         for (int i = 0; i <= divisions; ++i) {
             const bool inside =
                 i < divisions && insideOutline(closedPolygon, grid.columnX[static_cast<std::size_t>(i)], y);
             if (inside) {
                 ++grid.insideCount;
-                if (run_start < 0) run_start = i;
-            } else if (run_start >= 0) {
-                grid.runs.push_back({j, run_start, i - 1});
-                run_start = -1;
+                if (runStart < 0) runStart = i;
+            } else if (runStart >= 0) {
+                grid.runs.push_back({j, runStart, i - 1});
+                runStart = -1;
             }
         }
     }
@@ -115,13 +115,13 @@ FibreGrid seleziona_fibre_poligono(const std::vector<Point>& closedPolygon, cons
 StripSegments suddividi_fibre(const std::vector<Strip>& strips, int divisions) {
     StripSegments segments;
     for (const Strip& strip : strips) {
-        const double step_x = (strip.end.x - strip.start.x) / divisions;
-        const double step_y = (strip.end.y - strip.start.y) / divisions;
+        const double stepX = (strip.end.x - strip.start.x) / divisions;
+        const double stepY = (strip.end.y - strip.start.y) / divisions;
         const double length = std::hypot(strip.end.x - strip.start.x, strip.end.y - strip.start.y);
         const double area = length * strip.thickness / divisions;
         for (int k = 1; k <= divisions; ++k) {
-            segments.x.push_back(strip.start.x + (k - 0.5) * step_x);
-            segments.y.push_back(strip.start.y + (k - 0.5) * step_y);
+            segments.x.push_back(strip.start.x + (k - 0.5) * stepX);
+            segments.y.push_back(strip.start.y + (k - 0.5) * stepY);
             segments.area.push_back(area);
         }
     }
@@ -151,8 +151,8 @@ SectionGeometry buildGeometry(const InputModel& model, const UltimateValues& ult
     // The exact outline area and the plain steel area, not the grid area and not n As. Steel that
     // carries no compression adds nothing to the compression bound.
     g.concreteCapacity = ultimate.concreteStress * g.bare.area;
-    const double compressed_steel = steelCarriesCompression(model.tabella_materiali.steel()) ? 1.0 : 0.0;
-    g.nuPlus = g.concreteCapacity + compressed_steel * g.steel.plainArea * ultimate.steelStress;
+    const double compressedSteel = steelCarriesCompression(model.tabella_materiali.steel()) ? 1.0 : 0.0;
+    g.nuPlus = g.concreteCapacity + compressedSteel * g.steel.plainArea * ultimate.steelStress;
     g.nuMinus = -g.steel.plainArea * ultimate.steelStress;
     return g;
 }

@@ -26,8 +26,8 @@ RunResult stop(RunResult result, std::ostream& console) {
 
 // The search's own tolerances, by which it steers and stops: the force in proportion to the
 // section's compressive range, the direction in proportion to the file's tolerance.
-SearchSettings search_settings(const InputModel& model, const SectionGeometry& geometry,
-                               const RunOptions& options) {
+SearchSettings searchSettings(const InputModel& model, const SectionGeometry& geometry,
+                              const RunOptions& options) {
     SearchSettings settings;
     settings.forceTolerance = std::abs(model.tolerance * geometry.nuPlus);
     settings.directionTolerance = 500.0 * model.tolerance;
@@ -42,11 +42,11 @@ SearchSettings search_settings(const InputModel& model, const SectionGeometry& g
 // rod.
 // The section's crushing force, on which the search steers, is no measure of the load: on a large
 // plate under a small load it is larger than the load itself.
-double load_tolerance(const InputModel& model, const SectionGeometry& geometry, double searchTolerance) {
+double loadTolerance(const InputModel& model, const SectionGeometry& geometry, double searchTolerance) {
     const MaterialRow& steel = model.tabella_materiali.steel();
-    const double rods_elastic =
+    const double rodsElastic =
         geometry.steel.plainArea * std::abs(legame_acciaio_solutore(steel, -steel.entry(2)));
-    const double tolerance = std::abs(model.tolerance) * std::max(std::abs(model.axialForce), rods_elastic);
+    const double tolerance = std::abs(model.tolerance) * std::max(std::abs(model.axialForce), rodsElastic);
     if (!(tolerance > 0.0) || !std::isfinite(tolerance)) return searchTolerance;
     return std::min(tolerance, searchTolerance);
 }
@@ -56,13 +56,13 @@ double load_tolerance(const InputModel& model, const SectionGeometry& geometry, 
 // up to the limit.
 bool lawsNeverFall(const InputModel& model) {
     const MaterialTable& laws = model.tabella_materiali;
-    const bool strips_rise = model.stripSwitch != 1 || laws.strip().entry(3) >= 0.0;
-    return neverFalls(laws.concrete(), true) && neverFalls(laws.steel(), false) && strips_rise;
+    const bool stripsRise = model.stripSwitch != 1 || laws.strip().entry(3) >= 0.0;
+    return neverFalls(laws.concrete(), true) && neverFalls(laws.steel(), false) && stripsRise;
 }
 
 // One console line for each way in which the state found misses the load.
-void report_verdict(std::ostream& console, const EquilibriumVerdict& verdict, const SearchOutcome& search,
-                    const SearchSettings& settings) {
+void reportVerdict(std::ostream& console, const EquilibriumVerdict& verdict, const SearchOutcome& search,
+                   const SearchSettings& settings) {
     if (!verdict.direction) console << freeFormatLine(kDirectionFailure);
     if (!verdict.axial) {
         std::ostringstream line;
@@ -97,11 +97,11 @@ void report_verdict(std::ostream& console, const EquilibriumVerdict& verdict, co
 
 // The state of a direct solve adopted as the result, when it carries the load by the same tests as
 // the search's own; its row goes to "mom.out". Nothing when it does not.
-std::optional<SearchOutcome> adopt_direct_state(const SearchOutcome& search, const DirectSolution& direct,
-                                                const InputModel& model, const SectionGeometry& geometry,
-                                                const ElasticStart& start, const FibreSection& section,
-                                                const SearchSettings& settings, std::ostream& mom,
-                                                bool& unwritable) {
+std::optional<SearchOutcome> adoptDirectState(const SearchOutcome& search, const DirectSolution& direct,
+                                              const InputModel& model, const SectionGeometry& geometry,
+                                              const ElasticStart& start, const FibreSection& section,
+                                              const SearchSettings& settings, std::ostream& mom,
+                                              bool& unwritable) {
     if (!direct.converged || !direct.withinLimits) return std::nullopt;
     SearchOutcome settled = search;
     settled.last = direct.state;
@@ -139,13 +139,13 @@ std::optional<SearchOutcome> adopt_direct_state(const SearchOutcome& search, con
 // What a direct solve that converged past a limit tells. Where no law falls, a fibre past its limit,
 // or a vertex past it on a plane that nothing else carries the load on, proves that no state within
 // the limits exists (see solveDirectly); otherwise the run stays undecided.
-bool proves_no_state(const DirectSolution& direct, const InputModel& model, std::ostream& console) {
-    const bool never_fall = lawsNeverFall(model);
-    if (never_fall && (direct.fibrePastLimit || direct.pinnedPastLimit)) {
+bool provesNoState(const DirectSolution& direct, const InputModel& model, std::ostream& console) {
+    const bool neverFall = lawsNeverFall(model);
+    if (neverFall && (direct.fibrePastLimit || direct.pinnedPastLimit)) {
         console << freeFormatLine("NESSUNO STATO DI EQUILIBRIO ENTRO I LIMITI DI DEFORMAZIONE DEI MATERIALI");
         return true;
     }
-    if (never_fall) {
+    if (neverFall) {
         console << freeFormatLine(
                        "SOLUZIONE DIRETTA CON UN VERTICE DEL CONTORNO OLTRE IL LIMITE: ALTRI PIANI")
                 << freeFormatLine("PORTANO LO STESSO CARICO, NON SI ESCLUDE UN ALTRO STATO DI EQUILIBRIO");
@@ -161,15 +161,15 @@ bool proves_no_state(const DirectSolution& direct, const InputModel& model, std:
 // balanced state. The state adopted is checked by the same tests as the search's own, and its
 // steel stresses are left in the section for "cur.out". The concrete of both is integrated over the
 // plate itself (laws 1 to 7), so a plane of the direct solve past a limit speaks for the plate.
-SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
-                                 const SectionGeometry& geometry, const ElasticStart& start,
-                                 FibreSection& section, const SearchSettings& searchSettings,
-                                 std::ostream& console, std::ostream& mom, bool& unwritable) {
-    const EquilibriumVerdict searched_verdict = checkEquilibrium(search, start, searchSettings, 2);
-    if (!searched_verdict.balanced()) report_verdict(console, searched_verdict, search, searchSettings);
+SearchOutcome settleEquilibrium(SearchOutcome search, const InputModel& model,
+                                const SectionGeometry& geometry, const ElasticStart& start,
+                                FibreSection& section, const SearchSettings& searchSettings,
+                                std::ostream& console, std::ostream& mom, bool& unwritable) {
+    const EquilibriumVerdict searchedVerdict = checkEquilibrium(search, start, searchSettings, 2);
+    if (!searchedVerdict.balanced()) reportVerdict(console, searchedVerdict, search, searchSettings);
     SearchSettings settings = searchSettings;
-    settings.forceTolerance = load_tolerance(model, geometry, searchSettings.forceTolerance);
-    const bool search_balanced = checkEquilibrium(search, start, settings, 2).balanced();
+    settings.forceTolerance = loadTolerance(model, geometry, searchSettings.forceTolerance);
+    const bool searchBalanced = checkEquilibrium(search, start, settings, 2).balanced();
     const StrainPlane searched{search.last.eps0, search.last.kx, search.last.ky};
     std::vector<StrainPlane> starts;
     if (search.axialConverged) starts.push_back(searched);
@@ -181,12 +181,12 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
     const DirectSolution direct = solveDirectly(section, geometry, load, settings.forceTolerance, starts);
 
     if (const auto settled =
-            adopt_direct_state(search, direct, model, geometry, start, section, settings, mom, unwritable)) {
-        console << freeFormatLine(search_balanced ? "STATO DELLA RICERCA AFFINATO DALLA SOLUZIONE DIRETTA"
-                                                  : "EQUILIBRIO TROVATO DALLA SOLUZIONE DIRETTA");
+            adoptDirectState(search, direct, model, geometry, start, section, settings, mom, unwritable)) {
+        console << freeFormatLine(searchBalanced ? "STATO DELLA RICERCA AFFINATO DALLA SOLUZIONE DIRETTA"
+                                                 : "EQUILIBRIO TROVATO DALLA SOLUZIONE DIRETTA");
         return *settled;
     }
-    if (search_balanced) {
+    if (searchBalanced) {
         // At the very capacity the exact state may lie a hair past a strain limit while the search's
         // state carries the load within the tolerances. The search's own state stands; its steel
         // stresses are evaluated again, since the direct solve has evaluated other planes since.
@@ -200,7 +200,7 @@ SearchOutcome settle_equilibrium(SearchOutcome search, const InputModel& model,
     }
     // A plane within the limits that the tests refuse proves nothing either way.
     if (direct.withinLimits) return search;
-    search.noStateWithinLimits = proves_no_state(direct, model, console);
+    search.noStateWithinLimits = provesNoState(direct, model, console);
     return search;
 }
 
@@ -251,12 +251,12 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         return stop(result, console);
     }
 
-    SearchSettings settings = search_settings(model, geometry, options);
+    SearchSettings settings = searchSettings(model, geometry, options);
     // Mode 1 hands on the state that its search reaches, so that search steers to the tolerance on
     // the load by which the state is checked, as the state of mode 2 is: the section's crushing
     // force would let the ultimate state carry another axial force than the load's.
     if (model.modo_analisi == 1)
-        settings.forceTolerance = load_tolerance(model, geometry, settings.forceTolerance);
+        settings.forceTolerance = loadTolerance(model, geometry, settings.forceTolerance);
     result.forceTolerance = settings.forceTolerance;
     result.directionTolerance = settings.directionTolerance;
 
@@ -269,15 +269,15 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
         searchEquilibrium(model, geometry, start, section, settings, {console, mom, dom, unwritable});
     if (model.modo_analisi == 2) {
         search =
-            settle_equilibrium(search, model, geometry, start, section, settings, console, mom, unwritable);
+            settleEquilibrium(search, model, geometry, start, section, settings, console, mom, unwritable);
     }
     result.search = search;
     result.trials = section.trialCount();
     // No output file holds a number that is not finite: a run that came to one ends without a result.
     const std::vector<double>& stresses = section.steelStresses();
-    const bool stresses_finite =
+    const bool stressesFinite =
         std::all_of(stresses.begin(), stresses.end(), [](double s) { return std::isfinite(s); });
-    if (unwritable || (model.modo_analisi == 2 && !stresses_finite)) {
+    if (unwritable || (model.modo_analisi == 2 && !stressesFinite)) {
         result.status = RunStatus::undecided;
         console << freeFormatLine("NUMERI NON FINITI NEL CALCOLO: LE LORO RIGHE NON SONO STATE SCRITTE")
                 << freeFormatLine("IL FILE cur.out NON E' STATO SCRITTO");
@@ -292,11 +292,11 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     // The result must balance the load: the state written is checked here on its own, whatever
     // path the search took to it; a state that does not balance hands no stresses on.
     SearchSettings accepted = settings;
-    accepted.forceTolerance = load_tolerance(model, geometry, settings.forceTolerance);
+    accepted.forceTolerance = loadTolerance(model, geometry, settings.forceTolerance);
     result.forceTolerance = accepted.forceTolerance;
     const EquilibriumVerdict verdict = checkEquilibrium(search, start, accepted, model.modo_analisi);
     result.verdict = verdict;
-    if (model.modo_analisi != 2) report_verdict(console, verdict, search, settings);
+    if (model.modo_analisi != 2) reportVerdict(console, verdict, search, settings);
     if (!verdict.balanced()) {
         // "No equilibrium" only where the direct solve of mode 2 proved that none exists; a run that
         // reached no state and proved nothing says so by its own code. Mode 1 has no such proof: its

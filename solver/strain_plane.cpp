@@ -16,9 +16,9 @@ struct AnyConcreteLaw {
 };
 
 struct ConcreteSums {
-    double force = 0.0;   // sum of sigma over the cells
-    double first_x = 0.0; // sum of sigma x
-    double first_y = 0.0; // sum of sigma y
+    double force = 0.0;  // sum of sigma over the cells
+    double firstX = 0.0; // sum of sigma x
+    double firstY = 0.0; // sum of sigma y
 };
 
 // Sweeps the inside cells row by row: the concrete sampled at the cell centres, for a law that is not
@@ -26,36 +26,36 @@ struct ConcreteSums {
 // the law's stressed range are visited (one cell of margin each side); every other cell carries
 // zero stress whatever the law, so the sums are those of the full grid.
 template <class Law>
-ConcreteSums sweep_cells(const FibreGrid& grid, double eps0, double kx, double ky, StrainSupport support,
-                         const Law& law) {
+ConcreteSums sweepCells(const FibreGrid& grid, double eps0, double kx, double ky, StrainSupport support,
+                        const Law& law) {
     ConcreteSums sums;
     const double x0 = grid.columnX.front();
     for (const CellRun& run : grid.runs) {
         const double y = grid.rowY[static_cast<std::size_t>(run.row)];
-        const double row_strain = eps0 + ky * y;
+        const double rowStrain = eps0 + ky * y;
         double first = run.first;
         double last = run.last;
         if (kx != 0.0) {
-            double i_low = ((support.lowest - row_strain) / kx - x0) / grid.dx;
-            double i_high = ((support.highest - row_strain) / kx - x0) / grid.dx;
+            double i_low = ((support.lowest - rowStrain) / kx - x0) / grid.dx;
+            double i_high = ((support.highest - rowStrain) / kx - x0) / grid.dx;
             if (i_low > i_high) std::swap(i_low, i_high);
             first = std::max(first, std::floor(i_low) - 1.0);
             last = std::min(last, std::ceil(i_high) + 1.0);
-        } else if (row_strain < support.lowest || row_strain > support.highest) {
+        } else if (rowStrain < support.lowest || rowStrain > support.highest) {
             continue;
         }
         if (!(first <= last)) continue;
-        double row_force = 0.0;
-        double row_first_x = 0.0;
+        double rowForce = 0.0;
+        double rowFirstX = 0.0;
         for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
             const double x = grid.columnX[i];
-            const double stress = law(row_strain + kx * x);
-            row_force += stress;
-            row_first_x += stress * x;
+            const double stress = law(rowStrain + kx * x);
+            rowForce += stress;
+            rowFirstX += stress * x;
         }
-        sums.force += row_force;
-        sums.first_x += row_first_x;
-        sums.first_y += row_force * y;
+        sums.force += rowForce;
+        sums.firstX += rowFirstX;
+        sums.firstY += rowForce * y;
     }
     return sums;
 }
@@ -83,12 +83,12 @@ FibreSection::FibreSection(const InputModel& model, const SectionGeometry& geome
                            const UltimateValues& ultimate)
     : model_(model), geometry_(geometry), concrete_(model.tabella_materiali.concrete()),
       steel_(model.tabella_materiali.steel()), strip_(model.tabella_materiali.strip()),
-      concrete_limit_(curvatureStrainLimit(model.tabella_materiali.concrete())),
-      steel_limit_(curvatureStrainLimit(model.tabella_materiali.steel())),
-      strain_ratio_(ultimate.strainRatio), steel_distance_(model.steelPoints.size()),
-      steel_stress_(model.steelPoints.size()), segment_distance_(geometry.segments.x.size()),
-      over_outline_(integratedOverOutline(model.tabella_materiali.concrete())), outline_(model.polygon) {
-    if (over_outline_) refreshBranches();
+      concreteLimit_(curvatureStrainLimit(model.tabella_materiali.concrete())),
+      steelLimit_(curvatureStrainLimit(model.tabella_materiali.steel())), strainRatio_(ultimate.strainRatio),
+      steelDistance_(model.steelPoints.size()), steelStress_(model.steelPoints.size()),
+      segmentDistance_(geometry.segments.x.size()),
+      overOutline_(integratedOverOutline(model.tabella_materiali.concrete())), outline_(model.polygon) {
+    if (overOutline_) refreshBranches();
 }
 
 template <class Field>
@@ -97,62 +97,62 @@ FibreSection::ConcreteExtremes FibreSection::concreteExtremes(const Field& field
     double vertices = -kInfinity;
     for (const Point& v : model_.polygon)
         vertices = std::max(vertices, field(v.x, v.y));
-    if (over_outline_) return {vertices, vertices};
+    if (overOutline_) return {vertices, vertices};
     double cells = geometry_.grid.hasOutsideCells ? 0.0 : -kInfinity;
     for (const Point& p : geometry_.grid.runEnds)
         cells = std::max(cells, field(p.x, p.y));
     return {std::max(vertices, cells), cells};
 }
 
-double FibreSection::pivotCurvature(const TrialResult& t) const {
-    const double dc = t.maxConcreteDistance;
-    const double ds = t.minSteelDistance;
-    const bool curved_law = concrete_.type() == 7.0 || concrete_.type() == 8.0;
-    const double concreteStrain = curved_law ? concrete_.entry(4) : concrete_limit_;
+double FibreSection::pivotCurvature(const TrialResult& extremes) const {
+    const double dc = extremes.maxConcreteDistance;
+    const double ds = extremes.minSteelDistance;
+    const bool curvedLaw = concrete_.type() == 7.0 || concrete_.type() == 8.0;
+    const double concreteStrain = curvedLaw ? concrete_.entry(4) : concreteLimit_;
     // A limit whose distance is zero never governs.
     auto limit = [](double strain, double distance) {
         return distance != 0.0 ? std::abs(strain / distance) : kInfinity;
     };
-    const double by_concrete = limit(concreteStrain, dc);
-    const double by_steel = limit(steel_limit_, ds);
-    const bool opposite_sides = ds * dc < 0.0;
+    const double byConcrete = limit(concreteStrain, dc);
+    const double bySteel = limit(steelLimit_, ds);
+    const bool oppositeSides = ds * dc < 0.0;
 
     if (model_.stripSwitch == 1) {
-        const double by_strip = limit(strip_.entry(2), t.minStripDistance);
-        if (opposite_sides) return std::min({by_steel, by_concrete, by_strip});
-        if (dc > 0.0) return by_concrete;
-        return std::min(by_strip, by_steel);
+        const double byStrip = limit(strip_.entry(2), extremes.minStripDistance);
+        if (oppositeSides) return std::min({bySteel, byConcrete, byStrip});
+        if (dc > 0.0) return byConcrete;
+        return std::min(byStrip, bySteel);
     }
-    if (!opposite_sides) return dc > 0.0 ? by_concrete : by_steel;
-    if (curved_law) return std::min(by_concrete, by_steel);
+    if (!oppositeSides) return dc > 0.0 ? byConcrete : bySteel;
+    if (curvedLaw) return std::min(byConcrete, bySteel);
     // Concrete governs when it reaches its ultimate strain before the steel does.
-    return std::abs(dc / ds) >= strain_ratio_ ? by_concrete : by_steel;
+    return std::abs(dc / ds) >= strainRatio_ ? byConcrete : bySteel;
 }
 
 void FibreSection::refreshBranches() {
-    if (branches_made_ && concrete_.entries == branches_law_.entries) return;
-    branches_made_ = true;
-    branches_law_ = concrete_;
+    if (branchesMade_ && concrete_.entries == branchesLaw_.entries) return;
+    branchesMade_ = true;
+    branchesLaw_ = concrete_;
     const std::optional<std::vector<LawBranch>> branches = polynomialBranches(concrete_);
     branches_ = branches ? *branches : std::vector<LawBranch>{};
     // Continued past the limit as extendedConcreteStress continues it: the law up to the limit, then
     // the stress at the limit rising with the slope beyond.
     const BeyondLimit beyond = concreteBeyondLimit();
-    extended_branches_.clear();
+    extendedBranches_.clear();
     for (LawBranch branch : branches_) {
         if (!(branch.low < beyond.limit)) continue;
         branch.high = std::min(branch.high, beyond.limit);
-        extended_branches_.push_back(branch);
+        extendedBranches_.push_back(branch);
     }
-    extended_branches_.push_back(
+    extendedBranches_.push_back(
         {beyond.limit, kInfinity, beyond.stress - beyond.slope * beyond.limit, beyond.slope, 0.0});
 }
 
 void FibreSection::integrateConcrete(TrialResult& t, bool extended) {
-    if (over_outline_) {
+    if (overOutline_) {
         refreshBranches();
         const ConcreteResultants sums =
-            outline_.integrate(t.eps0, t.kx, t.ky, extended ? extended_branches_ : branches_);
+            outline_.integrate(t.eps0, t.kx, t.ky, extended ? extendedBranches_ : branches_);
         t.axial += sums.force;
         t.momentX += sums.momentX;
         t.momentY += sums.momentY;
@@ -162,22 +162,22 @@ void FibreSection::integrateConcrete(TrialResult& t, bool extended) {
     const StrainSupport support = concreteSupport(concrete_);
     ConcreteSums sums;
     if (extended) {
-        const BeyondLimit beyond_limit = concreteBeyondLimit();
-        auto law = [&](double strain) { return extendedConcreteStress(strain, beyond_limit); };
-        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, {support.lowest, kInfinity}, law);
+        const BeyondLimit beyondLimit = concreteBeyondLimit();
+        auto law = [&](double strain) { return extendedConcreteStress(strain, beyondLimit); };
+        sums = sweepCells(grid, t.eps0, t.kx, t.ky, {support.lowest, kInfinity}, law);
     } else {
-        sums = sweep_cells(grid, t.eps0, t.kx, t.ky, support, AnyConcreteLaw{concrete_});
+        sums = sweepCells(grid, t.eps0, t.kx, t.ky, support, AnyConcreteLaw{concrete_});
     }
     t.axial += grid.cellArea * sums.force;
-    t.momentX += grid.cellArea * sums.first_y;
-    t.momentY += grid.cellArea * sums.first_x;
+    t.momentX += grid.cellArea * sums.firstY;
+    t.momentY += grid.cellArea * sums.firstX;
 }
 
 FibreSection::BeyondLimit FibreSection::concreteBeyondLimit() const {
-    const double limit = concrete_limit_;
-    const double limit_stress = legame_cls_solutore(concrete_, limit);
-    const double slope = limit > 0.0 ? kBeyondLimitStiffness * std::max(limit_stress, 0.0) / limit : 0.0;
-    return {limit, limit_stress, slope};
+    const double limit = concreteLimit_;
+    const double limitStress = legame_cls_solutore(concrete_, limit);
+    const double slope = limit > 0.0 ? kBeyondLimitStiffness * std::max(limitStress, 0.0) / limit : 0.0;
+    return {limit, limitStress, slope};
 }
 
 double FibreSection::extendedConcreteStress(double strain, const BeyondLimit& beyond) const {
@@ -187,12 +187,12 @@ double FibreSection::extendedConcreteStress(double strain, const BeyondLimit& be
 
 // Steel that carries no compression has no limit to reach there: it stays at nothing.
 double FibreSection::extendedSteelStress(double strain) const {
-    const double limit = steel_limit_;
+    const double limit = steelLimit_;
     const double size = std::abs(strain);
     if (!(size > limit) || !(limit > 0.0) || (strain >= 0.0 && !steelCarriesCompression(steel_)))
         return legame_acciaio_solutore(steel_, strain);
-    const double limit_stress = std::abs(legame_acciaio_solutore(steel_, -limit));
-    const double stress = limit_stress + kBeyondLimitStiffness * limit_stress / limit * (size - limit);
+    const double limitStress = std::abs(legame_acciaio_solutore(steel_, -limit));
+    const double stress = limitStress + kBeyondLimitStiffness * limitStress / limit * (size - limit);
     return strain < 0.0 ? -stress : stress;
 }
 
@@ -207,9 +207,9 @@ double FibreSection::extendedStripStress(double strain) const {
     const double limit = strip_.entry(2);
     if (!stripLimitApplies(strain) || !(limit > 0.0) || !(std::abs(strain) > limit))
         return legame_fibra(strip_, strain);
-    const double limit_stress = std::abs(strip_.entry(3)) * limit;
+    const double limitStress = std::abs(strip_.entry(3)) * limit;
     const double stress =
-        limit_stress + kBeyondLimitStiffness * limit_stress / limit * (std::abs(strain) - limit);
+        limitStress + kBeyondLimitStiffness * limitStress / limit * (std::abs(strain) - limit);
     return strain < 0.0 ? -stress : stress;
 }
 
@@ -225,7 +225,7 @@ bool FibreSection::stripsWithinLimits(const StrainPlane& plane) const {
 }
 
 TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended) {
-    ++trial_count_;
+    ++trialCount_;
     TrialResult t;
     t.eps0 = plane.eps0;
     t.kx = plane.kx;
@@ -251,8 +251,8 @@ TrialResult FibreSection::evaluatePlane(const StrainPlane& plane, bool extended)
     for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
         const SteelPoint& bar = model_.steelPoints[i];
         const double e = strain(bar.x, bar.y);
-        steel_stress_[i] = extended ? extendedSteelStress(e) : legame_acciaio_solutore(steel_, e);
-        const double force = steel_stress_[i] * bar.area;
+        steelStress_[i] = extended ? extendedSteelStress(e) : legame_acciaio_solutore(steel_, e);
+        const double force = steelStress_[i] * bar.area;
         t.axial += force;
         t.momentX += force * bar.y;
         t.momentY += force * bar.x;
@@ -275,44 +275,44 @@ AdmissibleOffsets FibreSection::admissibleOffsets(const TrialAxis& direction, do
                                                   double curvature) const {
     AdmissibleOffsets range;
     if (model_.stripSwitch == 1 || model_.polygon.empty() || !(curvature > 0.0)) return range;
-    if (!std::isfinite(concrete_limit_) || !(concrete_limit_ > 0.0)) return range;
+    if (!std::isfinite(concreteLimit_) || !(concreteLimit_ > 0.0)) return range;
     // Distances at C = 0; a shift u of the distances is the offset C = u / scale.
     const double scale = side / std::hypot(direction.a, direction.b);
     auto distance = [&](double x, double y) { return scale * (direction.a * x + direction.b * y); };
     // The concrete's farthest fibre, a vertex of the outline (never nearer than a cell centre).
-    double farthest_concrete = -kInfinity;
+    double farthestConcrete = -kInfinity;
     for (const Point& v : model_.polygon)
-        farthest_concrete = std::max(farthest_concrete, distance(v.x, v.y));
-    double farthest_steel = kInfinity;
+        farthestConcrete = std::max(farthestConcrete, distance(v.x, v.y));
+    double farthestSteel = kInfinity;
     for (const SteelPoint& bar : model_.steelPoints)
-        farthest_steel = std::min(farthest_steel, distance(bar.x, bar.y));
+        farthestSteel = std::min(farthestSteel, distance(bar.x, bar.y));
 
-    const double crushing_shift = concrete_limit_ / curvature - farthest_concrete;
+    const double crushingShift = concreteLimit_ / curvature - farthestConcrete;
     // Without steel the most tensile useful plane leaves the whole concrete uncompressed.
-    const double rupture_shift = model_.steelPoints.empty() || !(steel_limit_ > 0.0)
-                                     ? -farthest_concrete
-                                     : -steel_limit_ / curvature - farthest_steel;
-    if (!(rupture_shift < crushing_shift) || !std::isfinite(crushing_shift) || !std::isfinite(rupture_shift))
+    const double ruptureShift = model_.steelPoints.empty() || !(steelLimit_ > 0.0)
+                                    ? -farthestConcrete
+                                    : -steelLimit_ / curvature - farthestSteel;
+    if (!(ruptureShift < crushingShift) || !std::isfinite(crushingShift) || !std::isfinite(ruptureShift))
         return range;
     // Keep a hair inside, so that rounding never puts the extreme fibre past its limit.
-    const double margin = 1e-9 * (crushing_shift - rupture_shift);
+    const double margin = 1e-9 * (crushingShift - ruptureShift);
     range.exists = true;
-    range.tensile = (rupture_shift + margin) / scale;
-    range.compressive = (crushing_shift - margin) / scale;
+    range.tensile = (ruptureShift + margin) / scale;
+    range.compressive = (crushingShift - margin) / scale;
     return range;
 }
 
 bool FibreSection::withinStrainLimits(const TrialResult& t) const {
-    return t.maxConcreteStrain() <= concrete_limit_ * kLimitShare && fibresWithinStrainLimits(t);
+    return t.maxConcreteStrain() <= concreteLimit_ * kLimitShare && fibresWithinStrainLimits(t);
 }
 
 bool FibreSection::fibresWithinStrainLimits(const TrialResult& t) const {
     // Over the outline the concrete about a vertex past the limit lies past it too, and stiffens
     // there unless the law carries nothing at its limit.
-    const bool concrete_stiffens = !over_outline_ || concreteBeyondLimit().slope > 0.0;
-    const bool concrete_ok = !concrete_stiffens || t.maxFibreStrain() <= concrete_limit_ * kLimitShare;
-    const bool steel_ok = model_.steelPoints.empty() || t.minSteelStrain() >= -steel_limit_ * kLimitShare;
-    return concrete_ok && steel_ok;
+    const bool concreteStiffens = !overOutline_ || concreteBeyondLimit().slope > 0.0;
+    const bool concreteOk = !concreteStiffens || t.maxFibreStrain() <= concreteLimit_ * kLimitShare;
+    const bool steelOk = model_.steelPoints.empty() || t.minSteelStrain() >= -steelLimit_ * kLimitShare;
+    return concreteOk && steelOk;
 }
 
 bool FibreSection::planeIsPinned(const StrainPlane& plane) const {
@@ -334,9 +334,9 @@ bool FibreSection::planeIsPinned(const StrainPlane& plane) const {
         } else {
             const double ux = found[1].x - found[0].x;
             const double uy = found[1].y - found[0].y;
-            const double off_line =
+            const double offLine =
                 std::abs(ux * (y - found[0].y) - uy * (x - found[0].x)) / std::hypot(ux, uy);
-            if (off_line > tolerance) found.push_back({x, y});
+            if (offLine > tolerance) found.push_back({x, y});
         }
         return found.size() >= 3;
     };
@@ -353,8 +353,8 @@ bool FibreSection::planeIsPinned(const StrainPlane& plane) const {
     // The concrete at the cell centres where the cells sample it. Over the outline there are no
     // cells: a vertex past the limit leaves the fibres within their limits only for a concrete that
     // carries nothing at its limit, and so, never falling, nothing anywhere.
-    const BeyondLimit beyond_limit = concreteBeyondLimit();
-    auto concrete = [&](double e) { return extendedConcreteStress(e, beyond_limit); };
+    const BeyondLimit beyondLimit = concreteBeyondLimit();
+    auto concrete = [&](double e) { return extendedConcreteStress(e, beyondLimit); };
     const FibreGrid& grid = geometry_.grid;
     for (const CellRun& run : grid.runs) {
         const double y = grid.rowY[static_cast<std::size_t>(run.row)];
@@ -367,7 +367,7 @@ bool FibreSection::planeIsPinned(const StrainPlane& plane) const {
 }
 
 TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool applyPivot, double& curvature) {
-    ++trial_count_;
+    ++trialCount_;
     TrialResult t;
     const double scale = side / std::hypot(axis.a, axis.b);
     auto distance = [&](double x, double y) { return scale * (axis.a * x + axis.b * y + axis.c); };
@@ -380,16 +380,16 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
     t.maxFibreDistance = dc.fibres;
     double ds = model_.steelPoints.empty() ? 0.0 : kInfinity;
     for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
-        steel_distance_[i] = distance(model_.steelPoints[i].x, model_.steelPoints[i].y);
-        ds = std::min(ds, steel_distance_[i]);
+        steelDistance_[i] = distance(model_.steelPoints[i].x, model_.steelPoints[i].y);
+        ds = std::min(ds, steelDistance_[i]);
     }
     t.minSteelDistance = ds;
-    const bool strips_on = model_.stripSwitch == 1;
-    if (strips_on) {
-        double df = segment_distance_.empty() ? 0.0 : kInfinity;
-        for (std::size_t k = 0; k < segment_distance_.size(); ++k) {
-            segment_distance_[k] = distance(geometry_.segments.x[k], geometry_.segments.y[k]);
-            df = std::min(df, segment_distance_[k]);
+    const bool stripsOn = model_.stripSwitch == 1;
+    if (stripsOn) {
+        double df = segmentDistance_.empty() ? 0.0 : kInfinity;
+        for (std::size_t k = 0; k < segmentDistance_.size(); ++k) {
+            segmentDistance_[k] = distance(geometry_.segments.x[k], geometry_.segments.y[k]);
+            df = std::min(df, segmentDistance_[k]);
         }
         t.minStripDistance = df;
     }
@@ -410,16 +410,16 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
     integrateConcrete(t, false);
     for (std::size_t i = 0; i < model_.steelPoints.size(); ++i) {
         const SteelPoint& bar = model_.steelPoints[i];
-        steel_stress_[i] = legame_acciaio_solutore(steel_, curvature * steel_distance_[i]);
-        const double force = steel_stress_[i] * bar.area;
+        steelStress_[i] = legame_acciaio_solutore(steel_, curvature * steelDistance_[i]);
+        const double force = steelStress_[i] * bar.area;
         t.axial += force;
         t.momentX += force * bar.y;
         t.momentY += force * bar.x;
     }
-    if (strips_on) {
+    if (stripsOn) {
         const StripSegments& segments = geometry_.segments;
-        for (std::size_t k = 0; k < segment_distance_.size(); ++k) {
-            const double force = legame_fibra(strip_, curvature * segment_distance_[k]) * segments.area[k];
+        for (std::size_t k = 0; k < segmentDistance_.size(); ++k) {
+            const double force = legame_fibra(strip_, curvature * segmentDistance_[k]) * segments.area[k];
             t.axial += force;
             t.momentX += force * segments.y[k];
             t.momentY += force * segments.x[k];

@@ -91,7 +91,7 @@ public:
     TrialResult evaluatePlane(const StrainPlane& plane, bool extended);
     // Whether the concrete is integrated exactly over the outline (laws 1 to 7 and an unknown law,
     // which carries nothing), rather than sampled at the cell centres (law 8).
-    [[nodiscard]] bool concreteOverOutline() const { return over_outline_; }
+    [[nodiscard]] bool concreteOverOutline() const { return overOutline_; }
     // Whether every strip segment of the plane lies within the strips' ultimate strain (always, when
     // the strips take no part).
     [[nodiscard]] bool stripsWithinLimits(const StrainPlane& plane) const;
@@ -118,10 +118,10 @@ public:
     [[nodiscard]] bool planeIsPinned(const StrainPlane& plane) const;
 
     // Stresses of the steel points in the last evaluated trial [N/mm2].
-    [[nodiscard]] const std::vector<double>& steelStresses() const { return steel_stress_; }
+    [[nodiscard]] const std::vector<double>& steelStresses() const { return steelStress_; }
     // The concrete law in force; laws 7 and 8 let its ultimate strain grow from pass to pass.
     MaterialRow& concreteLaw() { return concrete_; }
-    [[nodiscard]] long trialCount() const { return trial_count_; }
+    [[nodiscard]] long trialCount() const { return trialCount_; }
 
 private:
     double pivotCurvature(const TrialResult& extremes) const;
@@ -160,19 +160,19 @@ private:
     MaterialRow concrete_;
     const MaterialRow& steel_;
     const MaterialRow& strip_;
-    double concrete_limit_ = 0.0; // ecu,max
-    double steel_limit_ = 0.0;    // esu,max
-    double strain_ratio_ = 0.0;   // r_u
-    std::vector<double> steel_distance_;
-    std::vector<double> steel_stress_;
-    std::vector<double> segment_distance_;
-    long trial_count_ = 0;
-    bool over_outline_ = false;
+    double concreteLimit_ = 0.0; // ecu,max
+    double steelLimit_ = 0.0;    // esu,max
+    double strainRatio_ = 0.0;   // r_u
+    std::vector<double> steelDistance_;
+    std::vector<double> steelStress_;
+    std::vector<double> segmentDistance_;
+    long trialCount_ = 0;
+    bool overOutline_ = false;
     OutlineIntegration outline_;
-    bool branches_made_ = false;
-    MaterialRow branches_law_;                 // the law the branches below were worked out from
-    std::vector<LawBranch> branches_;          // over the outline: the law
-    std::vector<LawBranch> extended_branches_; // and the law continued past its limit
+    bool branchesMade_ = false;
+    MaterialRow branchesLaw_;                 // the law the branches below were worked out from
+    std::vector<LawBranch> branches_;         // over the outline: the law
+    std::vector<LawBranch> extendedBranches_; // and the law continued past its limit
 };
 
 } // namespace elaboratore

@@ -74,7 +74,7 @@ std::string solverInputText(const BasePlate& p) {
     data.NSd = p.axial;
     data.momenti = section::designMoments(p.axial, 0, 0, p.moment1, p.moment2);
     data.n_vertici = "4";
-    data.contorno = {{0, 0}, {p.side1, 0}, {p.side1, p.side2}, {0, p.side2}};
+    data.outline = {{0, 0}, {p.side1, 0}, {p.side1, p.side2}, {0, p.side2}};
     data.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
     data.fcd = section::fcd(p.fck);
     data.tabella_acciaio = steelLaw(p.steelClass, p.diameter, p.embedment);

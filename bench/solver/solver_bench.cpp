@@ -67,7 +67,7 @@ BENCHMARK_CAPTURE(solve, WorstCase_TrialCeiling,
 // The survey table (400 plates and loads, bench/solver/survey_table.h), each solved once per
 // iteration: the median and the worst time of one solve [ms], and the loads without a state below
 // their full resisting moment. Targets: median <= 5 ms, worst <= 50 ms, no such refusal.
-void SurveyTable(benchmark::State& state) {
+void surveyTable(benchmark::State& state) {
     static const std::vector<elaboratore::bench::SurveyLoad> table =
         elaboratore::bench::surveyTable(400, elaboratore::RunOptions{});
     const fs::path folder = fs::temp_directory_path() / "elaboratore_bench_survey";
@@ -76,26 +76,26 @@ void SurveyTable(benchmark::State& state) {
     for (const auto& load : table)
         texts.push_back(elaboratore::bench::solverInputText(load.plate));
     std::vector<double> times;
-    int refused_below = 0;
+    int refusedBelow = 0;
     for (auto _ : state) {
         times.clear();
-        refused_below = 0;
+        refusedBelow = 0;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const auto begin = std::chrono::steady_clock::now();
             const elaboratore::RunResult result = elaboratore::bench::solveIn(folder, texts[i]);
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-            refused_below += result.exitCode() != 0 && table[i].fraction < 1.0;
+            refusedBelow += result.exitCode() != 0 && table[i].fraction < 1.0;
         }
     }
     std::sort(times.begin(), times.end());
     state.counters["loads"] = static_cast<double>(times.size());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["worst_ms"] = times.back();
-    state.counters["refused_below_capacity"] = refused_below;
+    state.counters["refused_below_capacity"] = refusedBelow;
     fs::remove_all(folder);
 }
-BENCHMARK(SurveyTable)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(surveyTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

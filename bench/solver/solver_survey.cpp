@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     int counts[5] = {};
     // Runs without a result, by what the state reached failed (one run may fail several tests),
     // and those whose target is the whole resisting moment of the section (fraction 1).
-    int fail_axial = 0, fail_direction = 0, fail_moment = 0, fail_vector = 0, fail_strains = 0,
-        fail_beyond = 0, fail_at_capacity = 0;
+    int failAxial = 0, failDirection = 0, failMoment = 0, failVector = 0, failStrains = 0, failBeyond = 0,
+        failAtCapacity = 0;
     // Runs and results per kind of load (along an axis, within a degree of one, biaxial) and per
     // share of the resisting moment, and the largest miss of the moment vector among the results.
     struct Category {
@@ -50,12 +50,12 @@ int main(int argc, char** argv) {
     };
     std::vector<Category> kinds{{"along an axis"}, {"near an axis (89.5 deg)"}, {"biaxial"}};
     std::vector<Category> shares{{"up to 40% of capacity"}, {"60-95% of capacity"}, {"full capacity"}};
-    std::vector<Category> again_kind{{"followed search"}, {"searched again"}};
-    double largest_vector_miss = 0.0;
-    int direction_failures = 0, axial_failures = 0, exhausted = 0, budget = 0, measured = 0, again = 0,
-        again_success = 0;
-    long success_trials_max = 0;
-    double success_ms_max = 0.0;
+    std::vector<Category> againKind{{"followed search"}, {"searched again"}};
+    double largestVectorMiss = 0.0;
+    int directionFailures = 0, axialFailures = 0, exhausted = 0, budget = 0, measured = 0, again = 0,
+        againSuccess = 0;
+    long successTrialsMax = 0;
+    double successMsMax = 0.0;
     std::vector<double> times;
     std::vector<long> trials;
     const std::vector<elaboratore::bench::SurveyLoad> table =
@@ -71,19 +71,19 @@ int main(int argc, char** argv) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         ++counts[result.exitCode()];
         if (result.exitCode() >= 3 && result.verdict) {
-            fail_axial += !result.verdict->axial;
-            fail_direction += !result.verdict->direction;
-            fail_moment += !result.verdict->moment;
-            fail_vector += !result.verdict->vector;
-            fail_strains += !result.verdict->strains;
-            fail_beyond += result.search->beyondCapacity;
-            fail_at_capacity += fraction == 1.0;
+            failAxial += !result.verdict->axial;
+            failDirection += !result.verdict->direction;
+            failMoment += !result.verdict->moment;
+            failVector += !result.verdict->vector;
+            failStrains += !result.verdict->strains;
+            failBeyond += result.search->beyondCapacity;
+            failAtCapacity += fraction == 1.0;
         }
         if (result.search) {
-            const bool along_axis = std::fmod(degrees, 90.0) == 0.0;
-            Category& kind = kinds[along_axis ? 0U : (degrees == 89.5 ? 1U : 2U)];
+            const bool alongAxis = std::fmod(degrees, 90.0) == 0.0;
+            Category& kind = kinds[alongAxis ? 0U : (degrees == 89.5 ? 1U : 2U)];
             Category& share = shares[fraction <= 0.4 ? 0U : (fraction < 1.0 ? 1U : 2U)];
-            Category& path = again_kind[result.search->searchedAgain ? 1U : 0U];
+            Category& path = againKind[result.search->searchedAgain ? 1U : 0U];
             for (Category* category : {&kind, &share, &path}) {
                 ++category->runs;
                 category->results += result.exitCode() == 0;
@@ -92,22 +92,22 @@ int main(int argc, char** argv) {
                 const elaboratore::SearchOutcome& s = *result.search;
                 const elaboratore::MomentVector target =
                     elaboratore::targetMomentVector(s.selectedAxis, s.selectedTarget, *result.start);
-                largest_vector_miss =
-                    std::max(largest_vector_miss, std::hypot(s.m1 - target.m1, s.m2 - target.m2) /
-                                                      std::hypot(target.m1, target.m2));
+                largestVectorMiss =
+                    std::max(largestVectorMiss, std::hypot(s.m1 - target.m1, s.m2 - target.m2) /
+                                                    std::hypot(target.m1, target.m2));
             }
             ++measured;
             times.push_back(ms);
             trials.push_back(result.trials);
-            direction_failures += !result.search->directionConverged;
-            axial_failures += !result.search->axialConverged;
+            directionFailures += !result.search->directionConverged;
+            axialFailures += !result.search->axialConverged;
             exhausted += result.search->passesExhausted;
             budget += result.search->budgetExhausted;
             again += result.search->searchedAgain;
-            again_success += result.search->searchedAgain && result.exitCode() == 0;
+            againSuccess += result.search->searchedAgain && result.exitCode() == 0;
             if (result.exitCode() == 0) {
-                success_trials_max = std::max(success_trials_max, result.trials);
-                success_ms_max = std::max(success_ms_max, ms);
+                successTrialsMax = std::max(successTrialsMax, result.trials);
+                successMsMax = std::max(successMsMax, ms);
             }
         }
         // With SURVEY_RESULTS=file, one line per plate: its number, exit code, the moment reached over
@@ -155,25 +155,25 @@ int main(int argc, char** argv) {
     std::printf(
         "of %d searched: direction search ran out %d (%.1f%%), axial iteration not converged %d (%.1f%%), "
         "200 passes exhausted %d (%.1f%%)\n",
-        measured, direction_failures, 100.0 * direction_failures / measured, axial_failures,
-        100.0 * axial_failures / measured, exhausted, 100.0 * exhausted / measured);
+        measured, directionFailures, 100.0 * directionFailures / measured, axialFailures,
+        100.0 * axialFailures / measured, exhausted, 100.0 * exhausted / measured);
     std::printf("refused below the full resisting moment: %d (of %d loads below it)\n",
-                counts[3] + counts[4] - fail_at_capacity, shares[0].runs + shares[1].runs);
+                counts[3] + counts[4] - failAtCapacity, shares[0].runs + shares[1].runs);
     std::printf(
         "without result: axial force %d, direction %d, moment band %d, moment vector %d, strain limits "
         "%d, beyond the capacity %d; of them with the target at the full resisting moment %d\n",
-        fail_axial, fail_direction, fail_moment, fail_vector, fail_strains, fail_beyond, fail_at_capacity);
-    for (const auto* group : {&kinds, &shares, &again_kind}) {
+        failAxial, failDirection, failMoment, failVector, failStrains, failBeyond, failAtCapacity);
+    for (const auto* group : {&kinds, &shares, &againKind}) {
         for (const Category& category : *group)
             std::printf("  %-26s %4d runs, %4d with a result\n", category.name, category.runs,
                         category.results);
     }
     std::printf("largest miss of the moment vector among the results: %.4f%% of the target vector\n",
-                100.0 * largest_vector_miss);
+                100.0 * largestVectorMiss);
     std::printf("searched again with the twelve directions on every pass %d, of them with a result %d\n",
-                again, again_success);
+                again, againSuccess);
     std::printf("trial ceiling reached %d (%.1f%%); successful runs: at most %ld trials, %.2f ms\n", budget,
-                100.0 * budget / measured, success_trials_max, success_ms_max);
+                100.0 * budget / measured, successTrialsMax, successMsMax);
     if (!times.empty()) {
         std::printf("time per solve: median %.2f ms, p90 %.2f ms, max %.2f ms; trials median %ld, max %ld\n",
                     times[times.size() / 2], times[times.size() * 9 / 10], times.back(),

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string with_mode(std::string text, const char* mode) {
+std::string withMode(std::string text, const char* mode) {
     const std::string from = "\r\n 100 \r\n 2 \r\n";
     text.replace(text.find(from), from.size(), std::string("\r\n 100 \r\n ") + mode + " \r\n");
     return text;
@@ -20,7 +20,7 @@ std::string with_mode(std::string text, const char* mode) {
 // The resisting moment in the load direction (mode 1): a state that carries N as closely as a
 // result must, 0.001 max(|N|, A_s f_y).
 RunResult resistingState(const fs::path& folder, const BasePlate& p, const RunOptions& options) {
-    return solveIn(folder, with_mode(solverInputText(p), "1"), options);
+    return solveIn(folder, withMode(solverInputText(p), "1"), options);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ std::vector<SurveyLoad> surveyTable(int cases, const RunOptions& capacityOptions
     const std::vector<double> fcks{20, 30, 40, 50};
     const std::vector<double> fractions{0.05, 0.2, 0.4, 0.6, 0.8, 0.95, 1.0};
     const std::vector<double> angles{0, 20, 45, 70, 89.5, 90, 180, 225, 270, 300};
-    const std::vector<double> axial_shares{-0.3, -0.1, 0.0, 0.1, 0.4}; // of the rod group's tension capacity
+    const std::vector<double> axialShares{-0.3, -0.1, 0.0, 0.1, 0.4}; // of the rod group's tension capacity
 
     for (int c = 0; c < cases; ++c) {
         BasePlate p;
@@ -54,10 +54,10 @@ std::vector<SurveyLoad> surveyTable(int cases, const RunOptions& capacityOptions
         p.side1 = pick(sides);
         p.side2 = std::clamp(p.side1 * pick(std::vector<double>{0.75, 1.0, 1.5}), 150.0, 600.0);
         const double edge = std::max(40.0, 2.0 * p.diameter);
-        const bool three_wide = p.anchors == 8;
-        const bool three_high = p.anchors == 3 || p.anchors == 6 || p.anchors == 8;
-        p.spacing1 = (p.side1 - 2 * edge) / (three_wide ? 2 : 1);
-        p.spacing2 = (p.side2 - 2 * edge) / (three_high ? 2 : 1);
+        const bool threeWide = p.anchors == 8;
+        const bool threeHigh = p.anchors == 3 || p.anchors == 6 || p.anchors == 8;
+        p.spacing1 = (p.side1 - 2 * edge) / (threeWide ? 2 : 1);
+        p.spacing2 = (p.side2 - 2 * edge) / (threeHigh ? 2 : 1);
         if (p.spacing1 < 3 * p.diameter || p.spacing2 < 3 * p.diameter) {
             --c;
             continue;
@@ -65,10 +65,10 @@ std::vector<SurveyLoad> surveyTable(int cases, const RunOptions& capacityOptions
         p.steelClass = pick(classes);
         p.embedment = 12.0 * p.diameter;
         p.fck = pick(fcks);
-        const double tension_capacity = p.anchors * stressedArea(p.diameter) *
-                                        rodUltimateStress(p.steelClass, p.diameter, p.embedment) /
-                                        1000.0; // [kN]
-        p.axial = std::round(pick(axial_shares) * tension_capacity);
+        const double tensionCapacity = p.anchors * stressedArea(p.diameter) *
+                                       rodUltimateStress(p.steelClass, p.diameter, p.embedment) /
+                                       1000.0; // [kN]
+        p.axial = std::round(pick(axialShares) * tensionCapacity);
         const double degrees = pick(angles);
         const double angle = degrees * std::acos(-1.0) / 180.0;
         // Resisting moment in the load direction (mode 1) sets the scale of the design moment.

@@ -81,8 +81,8 @@ AreasOutcome projectedAreas(Program& p, const AreaWindows& windows, const loads:
     a.AspN = tensionedArea(n, eSplit, tensioned);
     if (windows.shown) {
         // Shown in cm².
-        const auto& [cono, comb, split] = *windows.shown;
-        loads::detailBox(p, cono).setText(common::twoDecimals(a.AcN / 100, format));
+        const auto& [cone, comb, split] = *windows.shown;
+        loads::detailBox(p, cone).setText(common::twoDecimals(a.AcN / 100, format));
         loads::detailBox(p, comb).setText(pulloutProduct ? "-" : common::twoDecimals(a.ApN / 100, format));
         loads::detailBox(p, split).setText(common::twoDecimals(a.AspN / 100, format));
     }

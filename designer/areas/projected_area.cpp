@@ -51,23 +51,24 @@ double tableArea(int n, const Effective& e, Pattern tensioned) {
     return std::min(area, memberArea(n, e));
 }
 
-double smallGroupArea(int n, const Effective& e, Pattern p) {
+double smallGroupArea(int n, const Effective& e, Pattern tensioned) {
     const double t = e.half();
     const auto [c1, c2, c3, c4] = e.c;
     double area = 0;
     if (n == 1) {
-        if (has(p, 1)) area = (c1 + c3) * (c2 + c4);
+        if (has(tensioned, 1)) area = (c1 + c3) * (c2 + c4);
     } else if (n == 2) {
         // Towards the neighbour: half the spacing when it is in tension, s_cr / 2 when not.
         const double h1 = e.s1 / 2;
-        if (has(p, 1)) area += (c2 + c4) * (c1 + (has(p, 2) ? h1 : t));
-        if (has(p, 2)) area += (c2 + c4) * (c3 + (has(p, 1) ? h1 : t));
+        if (has(tensioned, 1)) area += (c2 + c4) * (c1 + (has(tensioned, 2) ? h1 : t));
+        if (has(tensioned, 2)) area += (c2 + c4) * (c3 + (has(tensioned, 1) ? h1 : t));
         area = std::min(area, (c2 + c4) * (c1 + 2 * h1 + c3));
     } else if (n == 3) {
         const double h2 = e.s2 / 2;
-        if (has(p, 1)) area += (c1 + c3) * (c2 + (has(p, 4) ? h2 : t));
-        if (has(p, 4)) area += (c1 + c3) * ((has(p, 1) ? h2 : t) + (has(p, 7) ? h2 : t));
-        if (has(p, 7)) area += (c1 + c3) * (c4 + (has(p, 4) ? h2 : t));
+        if (has(tensioned, 1)) area += (c1 + c3) * (c2 + (has(tensioned, 4) ? h2 : t));
+        if (has(tensioned, 4))
+            area += (c1 + c3) * ((has(tensioned, 1) ? h2 : t) + (has(tensioned, 7) ? h2 : t));
+        if (has(tensioned, 7)) area += (c1 + c3) * (c4 + (has(tensioned, 4) ? h2 : t));
         area = std::min(area, (c1 + c3) * (c2 + 4 * h2 + c4));
     }
     return area;

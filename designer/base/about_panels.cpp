@@ -106,38 +106,39 @@ AboutPanel addAboutLabels(Form& form, PictureBox& panel, const AboutPanelNames& 
             label(names.contact)};
 }
 
-void layoutAboutPanel(const AboutPanel& p) {
-    const int width = p.panel.width() - 2 * margin;
+void layoutAboutPanel(const AboutPanel& labels) {
+    const int width = labels.panel.width() - 2 * margin;
     int top = margin;
-    top = block(p.terms, top, width) + gap;
-    top = block(p.advice, top, width);
-    top = block(p.link, top, width) + gap;
-    p.link.move(margin, p.link.top(), std::min(textWidth(p.link) + 30, width), p.link.height());
-    top = block(p.liability, top, width) + gap;
-    top = pair(p.versionCaption, p.version, top, width) + gap / 2;
-    top = pair(p.contactCaption, p.contact, top, width);
-    p.panel.move(p.panel.left(), p.panel.top(), p.panel.width(), top + margin);
+    top = block(labels.terms, top, width) + gap;
+    top = block(labels.advice, top, width);
+    top = block(labels.link, top, width) + gap;
+    labels.link.move(margin, labels.link.top(), std::min(textWidth(labels.link) + 30, width),
+                     labels.link.height());
+    top = block(labels.liability, top, width) + gap;
+    top = pair(labels.versionCaption, labels.version, top, width) + gap / 2;
+    top = pair(labels.contactCaption, labels.contact, top, width);
+    labels.panel.move(labels.panel.left(), labels.panel.top(), labels.panel.width(), top + margin);
 }
 
-void fillAboutPanel(Program& program, const AboutPanel& p, bool italian) {
+void fillAboutPanel(Program& program, const AboutPanel& labels, bool italian) {
     const Texts& t = italian ? italianTexts : englishTexts;
     const Settings& s = settings();
-    look(p.terms, t.terms, darkBlue);
-    look(p.advice, t.advice, darkBlue);
-    look(p.link, italian ? s.italianSiteCaption : s.englishSiteCaption, blue, true);
-    p.link.setMousePointer(MousePointer::Hand);
-    look(p.liability, t.liability, darkBlue);
-    look(p.versionCaption, t.versionCaption, darkBlue);
-    look(p.version, t.version, blue);
-    look(p.contactCaption, t.contactCaption, darkBlue);
-    look(p.contact, s.technicalOfficeEmail, blue);
+    look(labels.terms, t.terms, darkBlue);
+    look(labels.advice, t.advice, darkBlue);
+    look(labels.link, italian ? s.italianSiteCaption : s.englishSiteCaption, blue, true);
+    labels.link.setMousePointer(MousePointer::Hand);
+    look(labels.liability, t.liability, darkBlue);
+    look(labels.versionCaption, t.versionCaption, darkBlue);
+    look(labels.version, t.version, blue);
+    look(labels.contactCaption, t.contactCaption, darkBlue);
+    look(labels.contact, s.technicalOfficeEmail, blue);
 
-    layoutAboutPanel(p);
-    p.panel.setBackColor(colors::white);
-    p.panel.setVisible(false);
+    layoutAboutPanel(labels);
+    labels.panel.setBackColor(colors::white);
+    labels.panel.setVisible(false);
 
     const char* address = italian ? s.italianSiteAddress : s.internationalSiteAddress;
-    p.link.Click += [&program, address] { common::openWebAddress(program, address); };
+    labels.link.Click += [&program, address] { common::openWebAddress(program, address); };
 }
 
 } // namespace tenacor::designer::base

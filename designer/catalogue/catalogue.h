@@ -39,23 +39,23 @@ struct InputControls {
     // Rod window only (null on bars): the cylinder strength and the note that the polyester
     // product is verified after ETAG 001 Annex C, Italian and English.
     forms::TextBox* fck = nullptr;
-    forms::Control* nota_annex_c_italiano = nullptr;
-    forms::Control* nota_annex_c_inglese = nullptr;
+    forms::Control* annexCNoteItalian = nullptr;
+    forms::Control* annexCNoteEnglish = nullptr;
 };
 
 // List rules: refill the dependent lists after a choice.
-void elenco_prodotti(const InputControls& input);              // after the concrete state
-void elenco_prodotti_perforazione(const InputControls& input); // after the drilling method
-void imposta_classe_cls(const InputControls& input);           // after the concrete class
-void elenco_temperature_acciaio(const InputControls& input);   // after the product
-void elenco_diametri(const InputControls& input); // after the hole condition (and steel grade on rods)
+void elenco_prodotti(const InputControls& window);              // after the concrete state
+void elenco_prodotti_perforazione(const InputControls& window); // after the drilling method
+void imposta_classe_cls(const InputControls& window);           // after the concrete class
+void elenco_temperature_acciaio(const InputControls& window);   // after the product
+void elenco_diametri(const InputControls& window); // after the hole condition (and steel grade on rods)
 
 // Installation parameters of the chosen product, drilling method and diameter.
-void aggiorna_parametri_posa(const InputControls& input);
+void aggiorna_parametri_posa(const InputControls& window);
 // Embedment-depth check and minimum member thickness, when `hef` loses the focus.
-void controlla_hef(const InputControls& input);
+void controlla_hef(const InputControls& window);
 // Drill-hole diameter d0 in mm of the chosen product and rod diameter, 0 when there is none: the
 // rod window keeps it in its variable `d0` for the base-plate checks (`d0 = diametro_foro(*this)`).
-int diametro_foro(const InputControls& input);
+int diametro_foro(const InputControls& window);
 
 } // namespace tenacor::designer::catalogue

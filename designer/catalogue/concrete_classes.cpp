@@ -7,44 +7,44 @@
 
 namespace tenacor::designer::catalogue {
 
-const ConcreteClass* classe_per_nome(std::string_view nome) {
-    for (const ConcreteClass& classe : classi_calcestruzzo)
+const ConcreteClass* gradeByName(std::string_view nome) {
+    for (const ConcreteClass& classe : concreteClasses)
         if (classe.nome == nome) return &classe;
     return nullptr;
 }
 
-std::optional<double> psi_c(std::string_view prodotto, std::string_view classe, bool fessurato) {
-    const ConcreteClass* scelta = classe_per_nome(classe);
-    if (scelta == nullptr) return std::nullopt;
-    const auto indice = static_cast<std::size_t>(scelta - classi_calcestruzzo.data());
+std::optional<double> psi_c(std::string_view prodotto, std::string_view classe, bool cracked) {
+    const ConcreteClass* choice = gradeByName(classe);
+    if (choice == nullptr) return std::nullopt;
+    const auto indice = static_cast<std::size_t>(choice - concreteClasses.data());
     for (const PsicFactor& riga : fattori_psic) {
         if (riga.prodotto != prodotto) continue;
-        if (riga.stato == ConcreteState::fessurato && !fessurato) continue;
-        if (riga.stato == ConcreteState::altro && fessurato) continue;
+        if (riga.stato == ConcreteState::cracked && !cracked) continue;
+        if (riga.stato == ConcreteState::altro && cracked) continue;
         return riga.psi_c[indice];
     }
     return std::nullopt;
 }
 
-void scrivi_psic(const CatalogueInput& input) {
-    const bool fessurato = input.condizione_cls().listIndex() == posizione::cls_fessurato;
-    const auto fattore = psi_c(input.prodotto().text(), input.classe_cls().text(), fessurato);
+void writePsic(const CatalogueInput& input) {
+    const bool cracked = input.condizione_cls().listIndex() == posizione::crackedConcrete;
+    const auto fattore = psi_c(input.prodotto().text(), input.classe_cls().text(), cracked);
     if (fattore) input.psic_cls().setText(limitText(*fattore, input));
 }
 
-void imposta_classe_cls(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
-    const ConcreteClass* classe = classe_per_nome(input.classe_cls().text());
+void imposta_classe_cls(const InputControls& window) {
+    const CatalogueInput input(window);
+    const ConcreteClass* classe = gradeByName(input.classe_cls().text());
     if (classe == nullptr) return;
-    input.fckcube().setText(std::to_string(classe->fck_cube));
-    if (input.ancoraggi()) input.fck().setText(std::to_string(classe->fck));
+    input.fckcube().setText(std::to_string(classe->f_ck_cube));
+    if (input.anchorages()) input.fck().setText(std::to_string(classe->fck));
 
     // On the rod window the epoxy's factor waits for a drilling method, as its data do.
-    if (input.ancoraggi() && input.prodotto().text() == epossidico) {
-        const int metodo = input.perforazione().listIndex();
-        if (metodo != posizione::rotopercussione && metodo != posizione::foro_carotato) return;
+    if (input.anchorages() && input.prodotto().text() == epoxy) {
+        const int method = input.perforazione().listIndex();
+        if (method != posizione::hammerDrilling && method != posizione::coredHole) return;
     }
-    scrivi_psic(input);
+    writePsic(input);
 }
 
 } // namespace tenacor::designer::catalogue

@@ -12,11 +12,11 @@ namespace tenacor::designer::catalogue {
 
 struct ConcreteClass {
     std::string_view nome; // as the class list shows it, the same in both languages
-    int fck_cube;          // N/mm²
+    int f_ck_cube;         // N/mm²
     int fck;               // N/mm², cylinder
 };
 
-inline constexpr std::array<ConcreteClass, 4> classi_calcestruzzo{{
+inline constexpr std::array<ConcreteClass, 4> concreteClasses{{
     {"C20/25", 25, 20},
     {"C30/37", 37, 30},
     {"C40/50", 50, 40},
@@ -25,7 +25,7 @@ inline constexpr std::array<ConcreteClass, 4> classi_calcestruzzo{{
 
 // Which concrete state a row of factors holds for: the seismic epoxy certifies no gain from the
 // class in cracked concrete.
-enum class ConcreteState { qualsiasi, fessurato, altro };
+enum class ConcreteState { qualsiasi, cracked, altro };
 
 struct PsicFactor {
     std::string_view prodotto;
@@ -34,23 +34,23 @@ struct PsicFactor {
 };
 
 inline constexpr std::array<PsicFactor, 5> fattori_psic{{
-    {vinilestere, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
-    {epossidico, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
-    {poliestere, ConcreteState::qualsiasi, {1.00, 1.08, 1.15, 1.19}},
-    {epossidico_sismico, ConcreteState::fessurato, {1.00, 1.00, 1.00, 1.00}},
-    {epossidico_sismico, ConcreteState::altro, {1.00, 1.08, 1.15, 1.19}},
+    {vinylester, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
+    {epoxy, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
+    {polyester, ConcreteState::qualsiasi, {1.00, 1.08, 1.15, 1.19}},
+    {seismicEpoxy, ConcreteState::cracked, {1.00, 1.00, 1.00, 1.00}},
+    {seismicEpoxy, ConcreteState::altro, {1.00, 1.08, 1.15, 1.19}},
 }};
 
 // The class of that exact name; nothing for the heading or any other text.
-const ConcreteClass* classe_per_nome(std::string_view nome);
+const ConcreteClass* gradeByName(std::string_view nome);
 
 // psi_c of the product for the class, in cracked concrete (`condizione_cls` at 1) or not; nothing
 // for a product or class without a factor.
-std::optional<double> psi_c(std::string_view prodotto, std::string_view classe, bool fessurato);
+std::optional<double> psi_c(std::string_view prodotto, std::string_view classe, bool cracked);
 
 // Writes psi_c of the chosen product, class and concrete state into `psic_cls`; a product or class
 // without a factor leaves the box as it is.
 class CatalogueInput;
-void scrivi_psic(const CatalogueInput& input);
+void writePsic(const CatalogueInput& input);
 
 } // namespace tenacor::designer::catalogue

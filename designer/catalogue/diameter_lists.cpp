@@ -9,37 +9,37 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-bool posizione_ammessa(int chiave, int posizione) {
+bool allowedPosition(int chiave, int posizione) {
     return chiave == qualsiasi ? posizione > posizione::intestazione : chiave == posizione;
 }
 
-bool acciaio_ammesso(std::span<const BilingualText> acciai, std::string_view acciaio) {
-    if (acciai.empty()) return true;
-    if (acciaio.empty()) return false;
-    for (const BilingualText& ammesso : acciai)
-        if (ammesso.italiano == acciaio || ammesso.inglese == acciaio) return true;
+bool steelAllowed(std::span<const BilingualText> steels, std::string_view steel) {
+    if (steels.empty()) return true;
+    if (steel.empty()) return false;
+    for (const BilingualText& allowed : steels)
+        if (allowed.italiano == steel || allowed.inglese == steel) return true;
     return false;
 }
 
-std::optional<std::span<const int>> diametri_barre(const DiameterChoices& scelte) {
-    for (const BarDiameterRule& regola : regole_diametri_barre) {
+std::optional<std::span<const int>> barDiameters(const DiameterChoices& scelte) {
+    for (const BarDiameterRule& regola : barDiameterRules) {
         if (regola.prodotto != scelte.prodotto) continue;
-        if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
-        if (!ammette(regola.perforazione, scelte.perforazione)) continue;
+        if (!allowedPosition(regola.condizione_foro, scelte.condizione_foro)) continue;
+        if (!allows(regola.perforazione, scelte.perforazione)) continue;
         if (regola.condizione_cls != qualsiasi && regola.condizione_cls != scelte.condizione_cls) continue;
         return regola.diametri;
     }
     return std::nullopt;
 }
 
-std::optional<std::span<const int>> diametri_ancoraggi(const DiameterChoices& scelte) {
-    for (const RodDiameterRule& regola : regole_diametri_ancoraggi) {
+std::optional<std::span<const int>> anchorageDiameters(const DiameterChoices& scelte) {
+    for (const RodDiameterRule& regola : anchorageDiameterRules) {
         if (regola.prodotto != scelte.prodotto) continue;
-        if (!posizione_ammessa(regola.condizione_foro, scelte.condizione_foro)) continue;
-        if (!ammette(regola.perforazione, scelte.perforazione)) continue;
+        if (!allowedPosition(regola.condizione_foro, scelte.condizione_foro)) continue;
+        if (!allows(regola.perforazione, scelte.perforazione)) continue;
         if (regola.condizione_cls != qualsiasi && regola.condizione_cls != scelte.condizione_cls) continue;
-        if (regola.solo_sismica_C2 && !scelte.seismicC2) continue;
-        if (!acciaio_ammesso(regola.acciai, scelte.acciaio)) continue;
+        if (regola.seismicC2Only && !scelte.seismicC2) continue;
+        if (!steelAllowed(regola.steels, scelte.steel)) continue;
         return regola.diametri;
     }
     return std::nullopt;
@@ -47,26 +47,26 @@ std::optional<std::span<const int>> diametri_ancoraggi(const DiameterChoices& sc
 
 } // namespace
 
-std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const DiameterChoices& scelte) {
+std::optional<std::span<const int>> offeredDiameters(FamilyKind window, const DiameterChoices& scelte) {
     // Nothing is offered before the hole condition is known.
     if (scelte.condizione_foro <= posizione::intestazione) return std::nullopt;
-    return finestra == FamilyKind::Bars ? diametri_barre(scelte) : diametri_ancoraggi(scelte);
+    return window == FamilyKind::Bars ? barDiameters(scelte) : anchorageDiameters(scelte);
 }
 
-void elenco_diametri(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void elenco_diametri(const InputControls& window) {
+    const CatalogueInput input(window);
     const std::string prodotto = input.chosenProduct();
-    const forms::ComboBox& acciaio = input.classe_acciaio();
-    const std::string acciaio_scelto = acciaio.listIndex() > posizione::intestazione ? acciaio.text() : "";
-    const auto diametri = diametri_offerti(
-        input.family(),
-        {prodotto, input.perforazione().listIndex(), input.condizione_cls().listIndex(),
-         input.condizione_foro().listIndex(), acciaio_scelto, input.ancoraggi() && input.seismicC2()});
+    const forms::ComboBox& steel = input.classe_acciaio();
+    const std::string chosenSteel = steel.listIndex() > posizione::intestazione ? steel.text() : "";
+    const auto diametri = offeredDiameters(input.family(), {prodotto, input.perforazione().listIndex(),
+                                                            input.condizione_cls().listIndex(),
+                                                            input.condizione_foro().listIndex(), chosenSteel,
+                                                            input.anchorages() && input.seismicC2()});
     if (!diametri) return;
-    std::vector<std::string> voci;
-    for (const int diametro : *diametri)
-        voci.push_back(std::to_string(diametro));
-    fillDiameterList(input.d(), input.testo(intestazione_elenco), voci);
+    std::vector<std::string> items;
+    for (const int diameter : *diametri)
+        items.push_back(std::to_string(diameter));
+    fillDiameterList(input.d(), input.testo(listHeading), items);
     // The diameter chosen before is gone with the refill, and so are its limits.
     clearDiameterLimits(input);
 }

@@ -30,91 +30,73 @@ struct RodDiameterRule {
     Drilling perforazione;
     int condizione_cls;                    // position, or `qualsiasi`
     int condizione_foro;                   // position, or `qualsiasi`
-    bool solo_sismica_C2;                  // holds only with the seismic verification in category C2
-    std::span<const BilingualText> acciai; // the grades it holds for; empty: the grade is not looked at
+    bool seismicC2Only;                    // holds only with the seismic verification in category C2
+    std::span<const BilingualText> steels; // the grades it holds for; empty: the grade is not looked at
     std::span<const int> diametri;         // mm; empty: no diameter is certified
 };
 
 namespace offerte {
-inline constexpr std::array<int, 9> barre_tutte{8, 10, 12, 14, 16, 20, 25, 28, 32};
-inline constexpr std::array<int, 5> barre_immerso{8, 10, 12, 14, 16};
-inline constexpr std::array<int, 7> barre_fessurato{12, 14, 16, 20, 25, 28, 32};
-inline constexpr std::array<int, 3> barre_fessurato_immerso{12, 14, 16};
-inline constexpr std::array<int, 6> barre_carotato{10, 12, 14, 16, 20, 25};
+inline constexpr std::array<int, 9> allBars{8, 10, 12, 14, 16, 20, 25, 28, 32};
+inline constexpr std::array<int, 5> floodedBars{8, 10, 12, 14, 16};
+inline constexpr std::array<int, 7> crackedBars{12, 14, 16, 20, 25, 28, 32};
+inline constexpr std::array<int, 3> crackedFloodedBars{12, 14, 16};
+inline constexpr std::array<int, 6> coredBars{10, 12, 14, 16, 20, 25};
 
-inline constexpr std::array<int, 8> barre_filettate_tutte{8, 10, 12, 16, 20, 24, 27, 30};
-inline constexpr std::array<int, 6> barre_filettate_fino_M24{8, 10, 12, 16, 20, 24};
-inline constexpr std::array<int, 2> barre_filettate_M27_M30{27, 30};
-inline constexpr std::array<int, 6> barre_filettate_fessurato{12, 16, 20, 24, 27, 30};
-inline constexpr std::array<int, 4> barre_filettate_fessurato_fino_M24{12, 16, 20, 24};
-inline constexpr std::array<int, 5> barre_filettate_carotato{10, 12, 16, 20, 24};
+inline constexpr std::array<int, 8> allThreadedRods{8, 10, 12, 16, 20, 24, 27, 30};
+inline constexpr std::array<int, 6> threadedRodsUpToM24{8, 10, 12, 16, 20, 24};
+inline constexpr std::array<int, 2> threadedRodsM27M30{27, 30};
+inline constexpr std::array<int, 6> crackedThreadedRods{12, 16, 20, 24, 27, 30};
+inline constexpr std::array<int, 4> crackedThreadedRodsUpToM24{12, 16, 20, 24};
+inline constexpr std::array<int, 5> coredThreadedRods{10, 12, 16, 20, 24};
 // The seismic epoxy's diameters whose data carry category C2 values.
-inline constexpr std::array<int, 3> barre_filettate_sismico_C2{16, 20, 24};
+inline constexpr std::array<int, 3> seismicC2ThreadedRods{16, 20, 24};
 
-inline constexpr std::array<BilingualText, 3> acciai_al_carbonio{acciai::classe_4_6, acciai::classe_5_8,
-                                                                 acciai::classe_8_8};
-inline constexpr std::array<BilingualText, 1> acciaio_HCR_70{acciai::A4_HCR_70};
-inline constexpr std::array<BilingualText, 1> acciaio_HCR_50{acciai::A4_HCR_50};
-inline constexpr std::array<BilingualText, 2> acciai_sismico_al_carbonio{acciai::classe_5_8,
-                                                                         acciai::classe_8_8};
-inline constexpr std::array<BilingualText, 2> acciai_sismico_inox{acciai::A4_HCR_70, acciai::A4_80};
+inline constexpr std::array<BilingualText, 3> carbonSteels{steels::grade46, steels::grade58, steels::grade88};
+inline constexpr std::array<BilingualText, 1> steelHCR70{steels::A4_HCR_70};
+inline constexpr std::array<BilingualText, 1> steelHCR50{steels::A4_HCR_50};
+inline constexpr std::array<BilingualText, 2> seismicCarbonSteels{steels::grade58, steels::grade88};
+inline constexpr std::array<BilingualText, 2> seismicStainlessSteels{steels::A4_HCR_70, steels::A4_80};
 } // namespace offerte
 
 // Bars: the first row that holds refills the list; no two rows can hold together.
-inline constexpr std::array<BarDiameterRule, 7> regole_diametri_barre{{
-    {1, vinilestere, Drilling::qualsiasi, 2, offerte::barre_tutte},
-    {2, vinilestere, Drilling::qualsiasi, 2, offerte::barre_immerso},
-    {1, vinilestere, Drilling::qualsiasi, 1, offerte::barre_fessurato},
-    {2, vinilestere, Drilling::qualsiasi, 1, offerte::barre_fessurato_immerso},
-    {qualsiasi, epossidico, Drilling::rotopercussione, 2, offerte::barre_tutte},
-    {qualsiasi, epossidico, Drilling::rotopercussione, 1, offerte::barre_fessurato},
-    {qualsiasi, epossidico, Drilling::carotato, qualsiasi, offerte::barre_carotato},
+inline constexpr std::array<BarDiameterRule, 7> barDiameterRules{{
+    {1, vinylester, Drilling::qualsiasi, 2, offerte::allBars},
+    {2, vinylester, Drilling::qualsiasi, 2, offerte::floodedBars},
+    {1, vinylester, Drilling::qualsiasi, 1, offerte::crackedBars},
+    {2, vinylester, Drilling::qualsiasi, 1, offerte::crackedFloodedBars},
+    {qualsiasi, epoxy, Drilling::hammerDrilling, 2, offerte::allBars},
+    {qualsiasi, epoxy, Drilling::hammerDrilling, 1, offerte::crackedBars},
+    {qualsiasi, epoxy, Drilling::carotato, qualsiasi, offerte::coredBars},
 }};
 
 // Threaded rods: the first row that holds refills the list. M8 and M10 are certified in non-cracked
 // concrete only; the stainless A4/HCR-70 up to M24 and A4/HCR-50 for M27 and M30.
-inline constexpr std::array<RodDiameterRule, 17> regole_diametri_ancoraggi{{
-    {vinilestere, Drilling::qualsiasi, qualsiasi, 2, false, {}, {}}, // no diameter in a flooded hole
-    {vinilestere, Drilling::qualsiasi, 2, 1, false, offerte::acciai_al_carbonio,
-     offerte::barre_filettate_tutte},
-    {vinilestere, Drilling::qualsiasi, 2, 1, false, offerte::acciaio_HCR_70,
-     offerte::barre_filettate_fino_M24},
-    {vinilestere, Drilling::qualsiasi, 2, 1, false, offerte::acciaio_HCR_50,
-     offerte::barre_filettate_M27_M30},
-    {vinilestere, Drilling::qualsiasi, 1, 1, false, offerte::acciai_al_carbonio,
-     offerte::barre_filettate_fessurato},
-    {vinilestere, Drilling::qualsiasi, 1, 1, false, offerte::acciaio_HCR_70,
-     offerte::barre_filettate_fessurato_fino_M24},
-    {vinilestere, Drilling::qualsiasi, 1, 1, false, offerte::acciaio_HCR_50,
-     offerte::barre_filettate_M27_M30},
-    {epossidico, Drilling::rotopercussione, 2, qualsiasi, false, offerte::acciai_al_carbonio,
-     offerte::barre_filettate_tutte},
-    {epossidico, Drilling::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_70,
-     offerte::barre_filettate_fino_M24},
-    {epossidico, Drilling::rotopercussione, 2, qualsiasi, false, offerte::acciaio_HCR_50,
-     offerte::barre_filettate_M27_M30},
-    {epossidico, Drilling::rotopercussione, 1, qualsiasi, false, offerte::acciai_al_carbonio,
-     offerte::barre_filettate_fessurato},
-    {epossidico, Drilling::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_70,
-     offerte::barre_filettate_fessurato_fino_M24},
-    {epossidico, Drilling::rotopercussione, 1, qualsiasi, false, offerte::acciaio_HCR_50,
-     offerte::barre_filettate_M27_M30},
+inline constexpr std::array<RodDiameterRule, 17> anchorageDiameterRules{{
+    {vinylester, Drilling::qualsiasi, qualsiasi, 2, false, {}, {}}, // no diameter in a flooded hole
+    {vinylester, Drilling::qualsiasi, 2, 1, false, offerte::carbonSteels, offerte::allThreadedRods},
+    {vinylester, Drilling::qualsiasi, 2, 1, false, offerte::steelHCR70, offerte::threadedRodsUpToM24},
+    {vinylester, Drilling::qualsiasi, 2, 1, false, offerte::steelHCR50, offerte::threadedRodsM27M30},
+    {vinylester, Drilling::qualsiasi, 1, 1, false, offerte::carbonSteels, offerte::crackedThreadedRods},
+    {vinylester, Drilling::qualsiasi, 1, 1, false, offerte::steelHCR70, offerte::crackedThreadedRodsUpToM24},
+    {vinylester, Drilling::qualsiasi, 1, 1, false, offerte::steelHCR50, offerte::threadedRodsM27M30},
+    {epoxy, Drilling::hammerDrilling, 2, qualsiasi, false, offerte::carbonSteels, offerte::allThreadedRods},
+    {epoxy, Drilling::hammerDrilling, 2, qualsiasi, false, offerte::steelHCR70, offerte::threadedRodsUpToM24},
+    {epoxy, Drilling::hammerDrilling, 2, qualsiasi, false, offerte::steelHCR50, offerte::threadedRodsM27M30},
+    {epoxy, Drilling::hammerDrilling, 1, qualsiasi, false, offerte::carbonSteels,
+     offerte::crackedThreadedRods},
+    {epoxy, Drilling::hammerDrilling, 1, qualsiasi, false, offerte::steelHCR70,
+     offerte::crackedThreadedRodsUpToM24},
+    {epoxy, Drilling::hammerDrilling, 1, qualsiasi, false, offerte::steelHCR50, offerte::threadedRodsM27M30},
     // The cored hole is certified for the same diameters whatever the grade, none chosen included.
-    {epossidico, Drilling::carotato, qualsiasi, qualsiasi, false, {}, offerte::barre_filettate_carotato},
+    {epoxy, Drilling::carotato, qualsiasi, qualsiasi, false, {}, offerte::coredThreadedRods},
     // The seismic epoxy in category C2: only M16, M20 and M24 carry C2 data, for both temperature
     // ranges and both hole conditions, and for every grade they know.
-    {epossidico_sismico,
-     Drilling::qualsiasi,
-     qualsiasi,
-     qualsiasi,
-     true,
-     {},
-     offerte::barre_filettate_sismico_C2},
+    {seismicEpoxy, Drilling::qualsiasi, qualsiasi, qualsiasi, true, {}, offerte::seismicC2ThreadedRods},
     // Otherwise the diameters whose steel data know the grade: M27 and M30 have none for stainless.
-    {epossidico_sismico, Drilling::qualsiasi, qualsiasi, qualsiasi, false,
-     offerte::acciai_sismico_al_carbonio, offerte::barre_filettate_tutte},
-    {epossidico_sismico, Drilling::qualsiasi, qualsiasi, qualsiasi, false, offerte::acciai_sismico_inox,
-     offerte::barre_filettate_fino_M24},
+    {seismicEpoxy, Drilling::qualsiasi, qualsiasi, qualsiasi, false, offerte::seismicCarbonSteels,
+     offerte::allThreadedRods},
+    {seismicEpoxy, Drilling::qualsiasi, qualsiasi, qualsiasi, false, offerte::seismicStainlessSteels,
+     offerte::threadedRodsUpToM24},
 }};
 
 struct DiameterChoices {
@@ -122,11 +104,11 @@ struct DiameterChoices {
     int perforazione = 0;
     int condizione_cls = 0;
     int condizione_foro = 0;
-    std::string_view acciaio; // the grade's text as the list shows it; empty: none chosen
-    bool seismicC2 = false;   // the seismic verification in category C2 (rods)
+    std::string_view steel; // the grade's text as the list shows it; empty: none chosen
+    bool seismicC2 = false; // the seismic verification in category C2 (rods)
 };
 
 // The diameters that refill the list; nothing when the list is to stay as it is.
-std::optional<std::span<const int>> diametri_offerti(FamilyKind finestra, const DiameterChoices& scelte);
+std::optional<std::span<const int>> offeredDiameters(FamilyKind window, const DiameterChoices& scelte);
 
 } // namespace tenacor::designer::catalogue

@@ -17,11 +17,11 @@ struct BarHoleDiameter {
 
 struct ProductHoleDiameters {
     std::string_view prodotto;
-    std::span<const BarHoleDiameter> fori;
+    std::span<const BarHoleDiameter> holes;
 };
 
-namespace fori {
-inline constexpr std::array<BarHoleDiameter, 8> epossidico_sismico{{
+namespace holes {
+inline constexpr std::array<BarHoleDiameter, 8> seismicEpoxy{{
     {8, 10},
     {10, 12},
     {12, 14},
@@ -31,7 +31,7 @@ inline constexpr std::array<BarHoleDiameter, 8> epossidico_sismico{{
     {27, 30},
     {30, 35},
 }};
-inline constexpr std::array<BarHoleDiameter, 8> epossidico_vinilestere{{
+inline constexpr std::array<BarHoleDiameter, 8> epoxyVinylester{{
     {8, 10},
     {10, 12},
     {12, 14},
@@ -42,7 +42,7 @@ inline constexpr std::array<BarHoleDiameter, 8> epossidico_vinilestere{{
     {30, 35},
 }};
 // The polyester product is offered up to M24.
-inline constexpr std::array<BarHoleDiameter, 6> poliestere{{
+inline constexpr std::array<BarHoleDiameter, 6> polyester{{
     {8, 10},
     {10, 12},
     {12, 14},
@@ -50,16 +50,16 @@ inline constexpr std::array<BarHoleDiameter, 6> poliestere{{
     {20, 24},
     {24, 28},
 }};
-} // namespace fori
+} // namespace holes
 
 inline constexpr std::array<ProductHoleDiameters, 4> tabella_diametri_foro{{
-    {epossidico_sismico, fori::epossidico_sismico},
-    {epossidico, fori::epossidico_vinilestere},
-    {vinilestere, fori::epossidico_vinilestere},
-    {poliestere, fori::poliestere},
+    {seismicEpoxy, holes::seismicEpoxy},
+    {epoxy, holes::epoxyVinylester},
+    {vinylester, holes::epoxyVinylester},
+    {polyester, holes::polyester},
 }};
 
 // d0 in mm of the product and rod diameter; 0 when the table has no such pair.
-int diametro_foro_mm(std::string_view prodotto, double d);
+int holeDiameterMm(std::string_view prodotto, double d);
 
 } // namespace tenacor::designer::catalogue

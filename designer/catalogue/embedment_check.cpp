@@ -12,20 +12,19 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-constexpr BilingualText valore_negativo{"Inserire valore positivo", "Enter positive value"};
-constexpr BilingualText fuori_intervallo{"Valore profondità di ancoraggio non compresa nell'intervallo",
-                                         "Anchorage depth is out of range"};
+constexpr BilingualText negativeValue{"Inserire valore positivo", "Enter positive value"};
+constexpr BilingualText outsideInterval{"Valore profondità di ancoraggio non compresa nell'intervallo",
+                                        "Anchorage depth is out of range"};
 
-void avvisa(const CatalogueInput& input, BilingualText messaggio, const std::string& nota = {}) {
+void warn(const CatalogueInput& input, BilingualText message, const std::string& nota = {}) {
     forms::Program& program = input.program();
     common::showWarning(
-        program,
-        common::withReplacementNote(
-            common::warningText(common::lingua(program), messaggio.italiano, messaggio.inglese), nota));
+        program, common::withReplacementNote(
+                     common::warningText(common::lingua(program), message.italiano, message.inglese), nota));
 }
 
 // The depth as typed: the leading number, with a point as decimal separator.
-double h_ef_digitata(const CatalogueInput& input) {
+double h_ef_typed(const CatalogueInput& input) {
     return common::pointValue(input.hef().text());
 }
 
@@ -33,62 +32,62 @@ double h_ef_digitata(const CatalogueInput& input) {
 // read with a point, so the limit goes in as point text ("110.5"), whatever the regional format
 // in which the limit box shows it.
 // The message says which limit and what the box holds now.
-void sostituisci_con_limite(const CatalogueInput& input, double limite, const char* simbolo,
-                            const std::string& limite_mostrato) {
-    const std::string sostituto = common::boxText(limite);
-    avvisa(input, fuori_intervallo,
-           common::replacementNote(common::lingua(input.program()), simbolo, limite_mostrato, "mm", sostituto,
-                                   input.program().services().numberFormat()));
-    input.hef().setText(sostituto);
+void replaceWithLimit(const CatalogueInput& input, double limite, const char* symbol,
+                      const std::string& shownLimit) {
+    const std::string replacement = common::boxText(limite);
+    warn(input, outsideInterval,
+         common::replacementNote(common::lingua(input.program()), symbol, shownLimit, "mm", replacement,
+                                 input.program().services().numberFormat()));
+    input.hef().setText(replacement);
     input.hef().setFocus();
 }
 
 } // namespace
 
-std::optional<double> spessore_minimo(FamilyKind finestra, std::string_view prodotto, int perforazione,
-                                      double d, double h_ef) {
-    for (const OffsetColumn& colonna : tabella_scostamenti_hmin) {
-        if (colonna.finestra != finestra || colonna.prodotto != prodotto) continue;
-        if (!ammette(colonna.perforazione, perforazione)) continue;
-        for (const HminOffset& voce : colonna.voci) {
+std::optional<double> minimumThickness(FamilyKind window, std::string_view prodotto, int perforazione,
+                                       double d, double h_ef) {
+    for (const OffsetColumn& colonna : hminOffsetTable) {
+        if (colonna.window != window || colonna.prodotto != prodotto) continue;
+        if (!allows(colonna.perforazione, perforazione)) continue;
+        for (const HminOffset& voce : colonna.items) {
             if (voce.d != d) continue;
-            double h_min = common::fixedValue(h_ef + voce.scostamento, 2);
-            if (voce.minimo_100 && h_min < 100) h_min = 100;
+            double h_min = common::fixedValue(h_ef + voce.offset, 2);
+            if (voce.minimum100 && h_min < 100) h_min = 100;
             return h_min;
         }
     }
     return std::nullopt;
 }
 
-bool intervallo_verificato(FamilyKind finestra, std::string_view prodotto) {
-    return prodotto == epossidico || prodotto == vinilestere ||
-           (finestra == FamilyKind::Rods && prodotto == epossidico_sismico);
+bool verifiedInterval(FamilyKind window, std::string_view prodotto) {
+    return prodotto == epoxy || prodotto == vinylester ||
+           (window == FamilyKind::Rods && prodotto == seismicEpoxy);
 }
 
-void controlla_hef(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void controlla_hef(const InputControls& window) {
+    const CatalogueInput input(window);
 
-    if (h_ef_digitata(input) < 0) avvisa(input, valore_negativo);
+    if (h_ef_typed(input) < 0) warn(input, negativeValue);
 
     const std::string prodotto = input.prodotto().text();
-    if (intervallo_verificato(input.family(), prodotto)) {
-        const auto hef_min = common::regionalValue(input.hefmin().text(), input.formato());
-        const auto hef_max = common::regionalValue(input.hefmax().text(), input.formato());
-        if (hef_min && hef_max) {
+    if (verifiedInterval(input.family(), prodotto)) {
+        const auto h_ef_min = common::regionalValue(input.hefmin().text(), input.formato());
+        const auto h_ef_max = common::regionalValue(input.hefmax().text(), input.formato());
+        if (h_ef_min && h_ef_max) {
             // An empty box (0) is never refused: the depth is simply not given yet.
-            double h_ef = h_ef_digitata(input);
-            if (h_ef != 0 && *hef_min > h_ef)
-                sostituisci_con_limite(input, *hef_min, "h_ef,min", input.hefmin().text());
-            h_ef = h_ef_digitata(input);
-            if (h_ef != 0 && h_ef > *hef_max)
-                sostituisci_con_limite(input, *hef_max, "h_ef,max", input.hefmax().text());
+            double h_ef = h_ef_typed(input);
+            if (h_ef != 0 && *h_ef_min > h_ef)
+                replaceWithLimit(input, *h_ef_min, "h_ef,min", input.hefmin().text());
+            h_ef = h_ef_typed(input);
+            if (h_ef != 0 && h_ef > *h_ef_max)
+                replaceWithLimit(input, *h_ef_max, "h_ef,max", input.hefmax().text());
         }
     }
 
-    const auto d = input.diametro();
+    const auto d = input.diameter();
     if (!d) return;
     const auto h_min =
-        spessore_minimo(input.family(), prodotto, input.perforazione().listIndex(), *d, h_ef_digitata(input));
+        minimumThickness(input.family(), prodotto, input.perforazione().listIndex(), *d, h_ef_typed(input));
     if (h_min) input.hmin().setText(limitText(*h_min, input));
 }
 

@@ -13,21 +13,21 @@
 namespace tenacor::designer::catalogue {
 
 struct HminOffset {
-    int d;              // mm
-    double scostamento; // mm over h_ef
-    bool minimo_100;    // h_min is at least 100 mm
+    int d;           // mm
+    double offset;   // mm over h_ef
+    bool minimum100; // h_min is at least 100 mm
 };
 
 struct OffsetColumn {
-    FamilyKind finestra;
+    FamilyKind window;
     std::string_view prodotto;
     Drilling perforazione;
-    std::span<const HminOffset> voci;
+    std::span<const HminOffset> items;
 };
 
-namespace scostamenti {
+namespace offsets {
 // Rods from M16 up: twice the drill-hole diameter, which is 30 mm (not 32) for the seismic epoxy's M27.
-inline constexpr std::array<HminOffset, 8> ancoraggi{{
+inline constexpr std::array<HminOffset, 8> anchorages{{
     {8, 30, true},
     {10, 30, true},
     {12, 30, true},
@@ -38,14 +38,14 @@ inline constexpr std::array<HminOffset, 8> ancoraggi{{
     {30, 70, false},
 }};
 // The epoxy in cored holes: the diameters it is certified for, with the hammer-drilling offsets.
-inline constexpr std::array<HminOffset, 5> ancoraggi_carotato{{
+inline constexpr std::array<HminOffset, 5> coredAnchorages{{
     {10, 30, true},
     {12, 30, true},
     {16, 36, false},
     {20, 48, false},
     {24, 56, false},
 }};
-inline constexpr std::array<HminOffset, 8> ancoraggi_sismico{{
+inline constexpr std::array<HminOffset, 8> seismicAnchorages{{
     {8, 30, true},
     {10, 30, true},
     {12, 30, true},
@@ -67,7 +67,7 @@ inline constexpr std::array<HminOffset, 9> barre{{
     {28, 70, false},
     {32, 80, false},
 }};
-inline constexpr std::array<HminOffset, 6> barre_carotato{{
+inline constexpr std::array<HminOffset, 6> coredBars{{
     {10, 30, true},
     {12, 32, false},
     {14, 36, false},
@@ -75,24 +75,24 @@ inline constexpr std::array<HminOffset, 6> barre_carotato{{
     {20, 48, false},
     {25, 64, false},
 }};
-} // namespace scostamenti
+} // namespace offsets
 
 // The polyester product has no column: its member thickness is fixed by its installation record.
-inline constexpr std::array<OffsetColumn, 7> tabella_scostamenti_hmin{{
-    {FamilyKind::Rods, vinilestere, Drilling::qualsiasi, scostamenti::ancoraggi},
-    {FamilyKind::Rods, epossidico, Drilling::rotopercussione, scostamenti::ancoraggi},
-    {FamilyKind::Rods, epossidico, Drilling::carotato, scostamenti::ancoraggi_carotato},
-    {FamilyKind::Rods, epossidico_sismico, Drilling::qualsiasi, scostamenti::ancoraggi_sismico},
-    {FamilyKind::Bars, vinilestere, Drilling::qualsiasi, scostamenti::barre},
-    {FamilyKind::Bars, epossidico, Drilling::rotopercussione, scostamenti::barre},
-    {FamilyKind::Bars, epossidico, Drilling::carotato, scostamenti::barre_carotato},
+inline constexpr std::array<OffsetColumn, 7> hminOffsetTable{{
+    {FamilyKind::Rods, vinylester, Drilling::qualsiasi, offsets::anchorages},
+    {FamilyKind::Rods, epoxy, Drilling::hammerDrilling, offsets::anchorages},
+    {FamilyKind::Rods, epoxy, Drilling::carotato, offsets::coredAnchorages},
+    {FamilyKind::Rods, seismicEpoxy, Drilling::qualsiasi, offsets::seismicAnchorages},
+    {FamilyKind::Bars, vinylester, Drilling::qualsiasi, offsets::barre},
+    {FamilyKind::Bars, epoxy, Drilling::hammerDrilling, offsets::barre},
+    {FamilyKind::Bars, epoxy, Drilling::carotato, offsets::coredBars},
 }};
 
 // h_min in mm for the depth h_ef; nothing where the table has no entry.
-std::optional<double> spessore_minimo(FamilyKind finestra, std::string_view prodotto, int perforazione,
-                                      double d, double h_ef);
+std::optional<double> minimumThickness(FamilyKind window, std::string_view prodotto, int perforazione,
+                                       double d, double h_ef);
 
 // The products whose embedment range the check enforces on the window.
-bool intervallo_verificato(FamilyKind finestra, std::string_view prodotto);
+bool verifiedInterval(FamilyKind window, std::string_view prodotto);
 
 } // namespace tenacor::designer::catalogue

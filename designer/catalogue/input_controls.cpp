@@ -7,53 +7,53 @@
 namespace tenacor::designer::catalogue {
 
 CatalogueInput::CatalogueInput(const InputControls& controls)
-    : c_(controls), lingua_(common::lingua(controls.window.program())),
-      formato_(controls.window.program().services().numberFormat()) {}
+    : c_(controls), language_(common::lingua(controls.window.program())),
+      format_(controls.window.program().services().numberFormat()) {}
 
 std::string CatalogueInput::testo(BilingualText t) const {
-    return common::byLanguage(lingua_, t.italiano, t.inglese);
+    return common::byLanguage(language_, t.italiano, t.inglese);
 }
 
 std::string CatalogueInput::chosenProduct() const {
-    const forms::ComboBox& lista = prodotto();
-    return lista.listIndex() > posizione::intestazione ? lista.text() : std::string{};
+    const forms::ComboBox& list = prodotto();
+    return list.listIndex() > posizione::intestazione ? list.text() : std::string{};
 }
 
-std::optional<double> CatalogueInput::diametro() const {
-    return common::regionalValue(d().text(), formato_);
+std::optional<double> CatalogueInput::diameter() const {
+    return common::regionalValue(d().text(), format_);
 }
 
 bool CatalogueInput::seismicC2() const {
     return verifica_sismica().value() == 1 && categoria_C2().value();
 }
 
-void fillList(forms::ComboBox& lista, const std::string& intestazione, std::span<const std::string> voci) {
-    lista.clear();
-    lista.addItem(intestazione);
-    for (const std::string& voce : voci)
-        lista.addItem(voce);
-    if (voci.size() == 1) {
-        lista.setListIndex(1);
-        lista.setEnabled(false);
+void fillList(forms::ComboBox& list, const std::string& intestazione, std::span<const std::string> items) {
+    list.clear();
+    list.addItem(intestazione);
+    for (const std::string& voce : items)
+        list.addItem(voce);
+    if (items.size() == 1) {
+        list.setListIndex(1);
+        list.setEnabled(false);
         return;
     }
-    lista.selectQuietly(posizione::intestazione);
-    lista.setEnabled(true);
+    list.selectQuietly(posizione::intestazione);
+    list.setEnabled(true);
 }
 
-void fillDiameterList(forms::ComboBox& lista, const std::string& intestazione,
-                      std::span<const std::string> voci) {
-    lista.clear();
-    lista.addItem(intestazione);
-    for (const std::string& voce : voci)
-        lista.addItem(voce);
-    lista.selectQuietly(posizione::intestazione);
+void fillDiameterList(forms::ComboBox& list, const std::string& intestazione,
+                      std::span<const std::string> items) {
+    list.clear();
+    list.addItem(intestazione);
+    for (const std::string& voce : items)
+        list.addItem(voce);
+    list.selectQuietly(posizione::intestazione);
 }
 
 void makeHefEditable(const CatalogueInput& input) {
     forms::TextBox& hef = input.hef();
     hef.setLocked(false);
-    hef.setBackColor(common::colore_modificabile);
+    hef.setBackColor(common::editableColour);
     hef.setBorder(true);
 }
 
@@ -67,7 +67,7 @@ void clearDiameterLimits(const CatalogueInput& input) {
 }
 
 void resetDiameterList(const CatalogueInput& input) {
-    fillDiameterList(input.d(), input.testo(intestazione_elenco), {});
+    fillDiameterList(input.d(), input.testo(listHeading), {});
     clearDiameterLimits(input);
 }
 

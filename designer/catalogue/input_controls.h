@@ -21,11 +21,11 @@ public:
     explicit CatalogueInput(const InputControls& controls);
 
     base::FamilyKind family() const { return c_.family; }
-    bool ancoraggi() const { return c_.family == base::FamilyKind::Rods; }
+    bool anchorages() const { return c_.family == base::FamilyKind::Rods; }
     // `lingua`: 3 Italian, 1 English.
-    int lingua() const { return lingua_; }
+    int lingua() const { return language_; }
     std::string testo(BilingualText t) const;
-    const services::RegionalFormat& formato() const { return formato_; }
+    const services::RegionalFormat& formato() const { return format_; }
     forms::Program& program() const { return c_.window.program(); }
 
     forms::CheckBox& verifica_sismica() const { return c_.verifica_sismica; }
@@ -53,32 +53,32 @@ public:
     forms::Control& aiuto13() const { return c_.aiuto13; }
     // Rod window only.
     forms::TextBox& fck() const { return *c_.fck; }
-    forms::Control& nota_annex_c_italiano() const { return *c_.nota_annex_c_italiano; }
-    forms::Control& nota_annex_c_inglese() const { return *c_.nota_annex_c_inglese; }
+    forms::Control& annexCNoteItalian() const { return *c_.annexCNoteItalian; }
+    forms::Control& annexCNoteEnglish() const { return *c_.annexCNoteEnglish; }
 
     // The chosen product's text; empty while the list is on its heading.
     std::string chosenProduct() const;
     bool isChosenProduct(std::string_view nome) const { return chosenProduct() == nome; }
     // The number that the diameter item holds, read as the regional format reads it; nothing for
     // the heading or an empty text.
-    std::optional<double> diametro() const;
+    std::optional<double> diameter() const;
     // The seismic verification with category C2 (rod window).
     bool seismicC2() const;
 
 private:
     const InputControls& c_;
-    int lingua_;
-    services::RegionalFormat formato_;
+    int language_;
+    services::RegionalFormat format_;
 };
 
 // Refills a list: empty it, add the heading and the items, then set its position. The position is
 // the heading, which runs nothing, except when a single item is left: that item is selected, which
 // runs the list's selection handler, and the list is disabled. A list with several items is enabled.
-void fillList(forms::ComboBox& lista, const std::string& intestazione, std::span<const std::string> voci);
+void fillList(forms::ComboBox& list, const std::string& intestazione, std::span<const std::string> items);
 // The diameter list always waits on its heading for the user's choice, which applies the
 // installation parameters.
-void fillDiameterList(forms::ComboBox& lista, const std::string& intestazione,
-                      std::span<const std::string> voci);
+void fillDiameterList(forms::ComboBox& list, const std::string& intestazione,
+                      std::span<const std::string> items);
 
 // The depth box as the window loads it: not locked, window background, single border.
 void makeHefEditable(const CatalogueInput& input);

@@ -13,57 +13,57 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-enum class Esito { prosegui, ferma };
+enum class Outcome { goOn, stop };
 
 // The polyester depth is part of its certificate: the box shows it and cannot be changed.
-void hef_bloccato(const CatalogueInput& input) {
+void hefLocked(const CatalogueInput& input) {
     forms::TextBox& hef = input.hef();
     hef.setLocked(true);
     hef.setBackColor(common::colore_sola_lettura);
     hef.setBorder(true);
 }
 
-void scrivi_limiti(const CatalogueInput& input, const parametri_posa& record) {
-    if (record.fissa) {
+void writeLimits(const CatalogueInput& input, const parametri_posa& record) {
+    if (record.fixed) {
         input.hefmin().setText("-");
         input.hefmax().setText("-");
-        input.hef().setText(limitText(record.fissa->h_ef, input));
-        hef_bloccato(input);
+        input.hef().setText(limitText(record.fixed->h_ef, input));
+        hefLocked(input);
         input.cmin().setText(limitText(record.c_min, input));
         input.smin().setText(limitText(record.s_min, input));
-        input.hmin().setText(limitText(record.fissa->h_min, input));
+        input.hmin().setText(limitText(record.fixed->h_min, input));
         return;
     }
-    input.hefmin().setText(limitText(record.hef_min, input));
-    input.hefmax().setText(limitText(record.hef_max, input));
+    input.hefmin().setText(limitText(record.h_ef_min, input));
+    input.hefmax().setText(limitText(record.h_ef_max, input));
     makeHefEditable(input);
     input.cmin().setText(limitText(record.c_min, input));
     input.smin().setText(limitText(record.s_min, input));
 }
 
 // `applica_parametri_posa`: one record against the window's choices.
-Esito applica_parametri_posa(const CatalogueInput& input, const parametri_posa& record) {
-    if (input.prodotto().text() != record.prodotto) return Esito::prosegui;
-    if (!ammette(record.perforazione, input.perforazione().listIndex())) return Esito::prosegui;
+Outcome applica_parametri_posa(const CatalogueInput& input, const parametri_posa& record) {
+    if (input.prodotto().text() != record.prodotto) return Outcome::goOn;
+    if (!allows(record.perforazione, input.perforazione().listIndex())) return Outcome::goOn;
 
     // The polyester factor follows the class whatever the diameter shows, its heading included.
-    if (record.poliestere()) scrivi_psic(input);
+    if (record.polyester()) writePsic(input);
 
     // A diameter that is not a number (only a project file can leave one) ends the dispatch.
-    const auto diametro = input.diametro();
-    if (!diametro) return Esito::ferma;
-    if (*diametro == record.d) scrivi_limiti(input, record);
+    const auto diameter = input.diameter();
+    if (!diameter) return Outcome::stop;
+    if (*diameter == record.d) writeLimits(input, record);
 
-    if (!record.poliestere()) scrivi_psic(input);
-    return Esito::prosegui;
+    if (!record.polyester()) writePsic(input);
+    return Outcome::goOn;
 }
 
 } // namespace
 
-void aggiorna_parametri_posa(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void aggiorna_parametri_posa(const InputControls& window) {
+    const CatalogueInput input(window);
     for (const parametri_posa& record : tabella_parametri_posa(input.family()))
-        if (applica_parametri_posa(input, record) == Esito::ferma) return;
+        if (applica_parametri_posa(input, record) == Outcome::stop) return;
 }
 
 } // namespace tenacor::designer::catalogue

@@ -11,8 +11,8 @@ struct BilingualText {
     std::string_view inglese;
 };
 
-inline constexpr BilingualText intestazione_prodotto{"Scelta del prodotto", "Product"};
-inline constexpr BilingualText intestazione_temperatura{"Temperatura di esercizio", "Temperature"};
-inline constexpr BilingualText intestazione_elenco{"Scegliere dall'elenco", "Choose from the list"};
+inline constexpr BilingualText productHeading{"Scelta del prodotto", "Product"};
+inline constexpr BilingualText temperatureHeading{"Temperatura di esercizio", "Temperature"};
+inline constexpr BilingualText listHeading{"Scegliere dall'elenco", "Choose from the list"};
 
 } // namespace tenacor::designer::catalogue

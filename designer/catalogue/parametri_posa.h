@@ -21,22 +21,22 @@ struct parametri_posa {
     std::string_view prodotto;
     Drilling perforazione;
     int d;                             // mm, nominal diameter of the bar or rod
-    double hef_min;                    // mm
-    double hef_max;                    // mm
+    double h_ef_min;                   // mm
+    double h_ef_max;                   // mm
     double c_min;                      // mm, minimum edge distance
     double s_min;                      // mm, minimum spacing
-    std::optional<FixedDepth> fissa{}; // polyester records only
+    std::optional<FixedDepth> fixed{}; // polyester records only
 
-    constexpr bool poliestere() const { return fissa.has_value(); }
+    constexpr bool polyester() const { return fixed.has_value(); }
 };
 
 // A polyester record: no embedment range, a fixed depth and member thickness.
-constexpr parametri_posa record_poliestere(std::string_view prodotto, int d, double h_ef, double c_min,
-                                           double s_min, double h_min) {
+constexpr parametri_posa polyesterRecord(std::string_view prodotto, int d, double h_ef, double c_min,
+                                         double s_min, double h_min) {
     return {prodotto, Drilling::qualsiasi, d, 0, 0, c_min, s_min, FixedDepth{h_ef, h_min}};
 }
 
 // The records of the window, in the order in which they are applied.
-std::span<const parametri_posa> tabella_parametri_posa(FamilyKind finestra);
+std::span<const parametri_posa> tabella_parametri_posa(FamilyKind window);
 
 } // namespace tenacor::designer::catalogue

@@ -9,23 +9,22 @@ namespace tenacor::designer::catalogue {
 namespace {
 
 // The rod table joins the families in their order of application.
-constexpr auto tabella_ancoraggi = [] {
-    std::array<parametri_posa, parametri_posa_vinilestere_epossidico.size() +
-                                   parametri_posa_poliestere.size() +
-                                   parametri_posa_epossidico_sismico.size()>
-        tabella{};
-    auto fine = std::copy(parametri_posa_vinilestere_epossidico.begin(),
-                          parametri_posa_vinilestere_epossidico.end(), tabella.begin());
-    fine = std::copy(parametri_posa_poliestere.begin(), parametri_posa_poliestere.end(), fine);
-    std::copy(parametri_posa_epossidico_sismico.begin(), parametri_posa_epossidico_sismico.end(), fine);
-    return tabella;
+constexpr auto anchorageTable = [] {
+    std::array<parametri_posa, vinylesterEpoxyInstallation.size() + polyesterInstallation.size() +
+                                   seismicEpoxyInstallation.size()>
+        table{};
+    auto fine =
+        std::copy(vinylesterEpoxyInstallation.begin(), vinylesterEpoxyInstallation.end(), table.begin());
+    fine = std::copy(polyesterInstallation.begin(), polyesterInstallation.end(), fine);
+    std::copy(seismicEpoxyInstallation.begin(), seismicEpoxyInstallation.end(), fine);
+    return table;
 }();
 
 } // namespace
 
-std::span<const parametri_posa> tabella_parametri_posa(FamilyKind finestra) {
-    if (finestra == FamilyKind::Bars) return parametri_posa_barre;
-    return tabella_ancoraggi;
+std::span<const parametri_posa> tabella_parametri_posa(FamilyKind window) {
+    if (window == FamilyKind::Bars) return barInstallation;
+    return anchorageTable;
 }
 
 } // namespace tenacor::designer::catalogue

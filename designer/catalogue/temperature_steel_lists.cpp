@@ -11,17 +11,17 @@ namespace tenacor::designer::catalogue {
 namespace {
 
 // The polyester product's diameters: it is certified up to M24.
-constexpr std::array<std::string_view, 6> diametri_poliestere{"8", "10", "12", "16", "20", "24"};
+constexpr std::array<std::string_view, 6> polyesterDiameters{"8", "10", "12", "16", "20", "24"};
 
-void applica(const CatalogueInput& input, const TemperatureSteelRule& regola) {
-    std::vector<std::string> acciai;
-    for (const BilingualText& acciaio : regola.acciai)
-        acciai.push_back(input.testo(acciaio));
-    fillList(input.classe_acciaio(), input.testo(intestazione_elenco), acciai);
+void apply(const CatalogueInput& input, const TemperatureSteelRule& regola) {
+    std::vector<std::string> steels;
+    for (const BilingualText& steel : regola.steels)
+        steels.push_back(input.testo(steel));
+    fillList(input.classe_acciaio(), input.testo(listHeading), steels);
 
     if (regola.temperature) {
         const std::vector<std::string> temperature(regola.temperature->begin(), regola.temperature->end());
-        fillList(input.campo_temperatura(), input.testo(intestazione_temperatura), temperature);
+        fillList(input.campo_temperatura(), input.testo(temperatureHeading), temperature);
     }
 
     switch (regola.condizione_foro) {
@@ -29,62 +29,62 @@ void applica(const CatalogueInput& input, const TemperatureSteelRule& regola) {
         input.condizione_foro().setListIndex(posizione::intestazione);
         input.condizione_foro().setEnabled(true);
         break;
-    case HoleCondition::asciutto_solo:
-        input.condizione_foro().setListIndex(posizione::foro_asciutto_umido);
+    case HoleCondition::dryOnly:
+        input.condizione_foro().setListIndex(posizione::dryOrWetHole);
         input.condizione_foro().setEnabled(false);
         break;
-    case HoleCondition::invariata: break;
+    case HoleCondition::unchanged: break;
     }
 }
 
-void mostra_nota_annex_c(const CatalogueInput& input, bool mostra) {
-    input.nota_annex_c_italiano().setVisible(mostra && input.lingua() == 3);
-    input.nota_annex_c_inglese().setVisible(mostra && input.lingua() == 1);
+void showAnnexCNote(const CatalogueInput& input, bool mostra) {
+    input.annexCNoteItalian().setVisible(mostra && input.lingua() == 3);
+    input.annexCNoteEnglish().setVisible(mostra && input.lingua() == 1);
 }
 
 // The polyester product is verified after ETAG 001 Annex C, without temperature ranges or hole
 // conditions, and its diameters do not wait for them.
-void aspetto_ancoraggi(const CatalogueInput& input) {
-    const bool poliestere_scelto = input.isChosenProduct(poliestere);
-    mostra_nota_annex_c(input, poliestere_scelto);
-    input.campo_temperatura().setVisible(!poliestere_scelto);
-    input.condizione_foro().setVisible(!poliestere_scelto);
-    input.aiuto13().setVisible(!poliestere_scelto);
-    if (poliestere_scelto) {
-        const std::vector<std::string> diametri(diametri_poliestere.begin(), diametri_poliestere.end());
-        fillDiameterList(input.d(), input.testo(intestazione_elenco), diametri);
+void anchorageLook(const CatalogueInput& input) {
+    const bool polyesterChosen = input.isChosenProduct(polyester);
+    showAnnexCNote(input, polyesterChosen);
+    input.campo_temperatura().setVisible(!polyesterChosen);
+    input.condizione_foro().setVisible(!polyesterChosen);
+    input.aiuto13().setVisible(!polyesterChosen);
+    if (polyesterChosen) {
+        const std::vector<std::string> diametri(polyesterDiameters.begin(), polyesterDiameters.end());
+        fillDiameterList(input.d(), input.testo(listHeading), diametri);
     }
     if (input.prodotto().listIndex() <= posizione::intestazione) {
-        azzera_senza_prodotto(input);
-        mostra_nota_annex_c(input, false);
+        clearWithoutProduct(input);
+        showAnnexCNote(input, false);
     }
 }
 
 } // namespace
 
-const TemperatureSteelRule* regola_per_prodotto(FamilyKind finestra, std::string_view prodotto,
-                                                int perforazione, bool seismicC2) {
-    for (const TemperatureSteelRule& regola : regole_temperature_acciaio) {
-        if (regola.finestra != finestra || regola.prodotto != prodotto) continue;
-        if (!ammette(regola.perforazione, perforazione)) continue;
-        if (regola.solo_sismica_C2 && !seismicC2) continue;
+const TemperatureSteelRule* ruleForProduct(FamilyKind window, std::string_view prodotto, int perforazione,
+                                           bool seismicC2) {
+    for (const TemperatureSteelRule& regola : steelTemperatureRules) {
+        if (regola.window != window || regola.prodotto != prodotto) continue;
+        if (!allows(regola.perforazione, perforazione)) continue;
+        if (regola.seismicC2Only && !seismicC2) continue;
         return &regola;
     }
     return nullptr;
 }
 
-void elenco_temperature_acciaio(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
+void elenco_temperature_acciaio(const InputControls& window) {
+    const CatalogueInput input(window);
     // The product (or what decides it) has changed: the diameter and its limits belonged to the
     // old one. The hole condition may now wait on its heading, where the diameter lists keep what
     // they hold, so the diameter is not left for them to drop.
     resetDiameterList(input);
     const TemperatureSteelRule* regola =
-        regola_per_prodotto(input.family(), input.chosenProduct(), input.perforazione().listIndex(),
-                            input.ancoraggi() && input.seismicC2());
-    if (regola != nullptr) applica(input, *regola);
-    if (input.ancoraggi()) aspetto_ancoraggi(input);
-    elenco_diametri(finestra);
+        ruleForProduct(input.family(), input.chosenProduct(), input.perforazione().listIndex(),
+                       input.anchorages() && input.seismicC2());
+    if (regola != nullptr) apply(input, *regola);
+    if (input.anchorages()) anchorageLook(input);
+    elenco_diametri(window);
 }
 
 } // namespace tenacor::designer::catalogue

@@ -20,19 +20,18 @@ void heading(forms::ComboBox& list, const std::string& text) {
 
 } // namespace
 
-void mostra_attese(const InputControls& finestra) {
-    const CatalogueInput input(finestra);
-    const forms::ComboBox& foro = input.condizione_foro();
+void showAwaited(const InputControls& window) {
+    const CatalogueInput input(window);
+    const forms::ComboBox& hole = input.condizione_foro();
     // In the order the window is read: the product, its hole condition (where the product asks
     // for one), then the steel of a rod, whose diameters depend on it.
-    const BilingualText* attesa_diametri = !chosen(input.prodotto())         ? &attesa_prodotto
-                                           : foro.visible() && !chosen(foro) ? &attesa_foro
-                                           : input.ancoraggi() && !chosen(input.classe_acciaio())
-                                               ? &attesa_acciaio
-                                               : &intestazione_elenco;
-    heading(input.d(), input.testo(*attesa_diametri));
-    heading(input.classe_acciaio(),
-            input.testo(chosen(input.prodotto()) ? intestazione_elenco : attesa_prodotto));
+    const BilingualText* awaitingDiameters = !chosen(input.prodotto())         ? &awaitingProduct
+                                             : hole.visible() && !chosen(hole) ? &awaitingHole
+                                             : input.anchorages() && !chosen(input.classe_acciaio())
+                                                 ? &awaitingSteel
+                                                 : &listHeading;
+    heading(input.d(), input.testo(*awaitingDiameters));
+    heading(input.classe_acciaio(), input.testo(chosen(input.prodotto()) ? listHeading : awaitingProduct));
 }
 
 } // namespace tenacor::designer::catalogue

@@ -11,11 +11,11 @@
 
 namespace tenacor::designer::catalogue {
 
-inline constexpr BilingualText attesa_prodotto{"Scegliere il prodotto", "Choose product first"};
-inline constexpr BilingualText attesa_foro{"Scegliere cond. foro", "Choose hole first"};
-inline constexpr BilingualText attesa_acciaio{"Scegliere l'acciaio", "Choose steel first"};
+inline constexpr BilingualText awaitingProduct{"Scegliere il prodotto", "Choose product first"};
+inline constexpr BilingualText awaitingHole{"Scegliere cond. foro", "Choose hole first"};
+inline constexpr BilingualText awaitingSteel{"Scegliere l'acciaio", "Choose steel first"};
 
 // Puts the heading of what each empty list waits for; a list with items keeps its heading.
-void mostra_attese(const InputControls& finestra);
+void showAwaited(const InputControls& window);
 
 } // namespace tenacor::designer::catalogue

@@ -39,7 +39,7 @@ protected:
     bool rerunPlateChecks() override;
 
 private:
-    bool checkPlateSide(forms::TextBox& lato, const forms::TextBox& interasse, bool alongBfix);
+    bool checkPlateSide(forms::TextBox& side, const forms::TextBox& spacing, bool alongBfix);
 };
 
 } // namespace tenacor::designer::input

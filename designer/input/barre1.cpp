@@ -7,9 +7,9 @@ namespace tenacor::designer::input {
 Barre1::Barre1(forms::Program& program) : InputWindow(program, base::barFamily) {
     finishSetup({&Image1, &Image2, &Image3, &Image4, &Image5, &Image6});
     // The bar layout frame holds the sketch alone: centred.
-    const std::array<forms::Control*, 6>& schizzi = schizzi_disposizione();
-    for (std::size_t i = 0; i < schizzi.size(); ++i) {
-        auto* image = static_cast<forms::Image*>(schizzi[i]);
+    const std::array<forms::Control*, 6>& sketches = schizzi_disposizione();
+    for (std::size_t i = 0; i < sketches.size(); ++i) {
+        auto* image = static_cast<forms::Image*>(sketches[i]);
         image->setPicture(layoutPicture(static_cast<int>(i)));
         image->setStretch(true);
     }

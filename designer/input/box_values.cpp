@@ -72,13 +72,13 @@ common::BoxName boxName(std::string_view control) {
 }
 
 std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& finestra) {
-    std::vector<common::BoxToRead> caselle;
+    std::vector<common::BoxToRead> boxes;
     for (const common::NamedBox& n : nomi)
         if (auto* box = dynamic_cast<forms::TextBox*>(finestra.find(n.control)))
-            caselle.push_back({box, n.name});
-    auto rifiuto = common::refuseFirstBoxAtFault(finestra.program(), caselle, largestBoxValue);
-    if (rifiuto) rifiuto->box->setFocus();
-    return rifiuto;
+            boxes.push_back({box, n.name});
+    auto refusal = common::refuseFirstBoxAtFault(finestra.program(), boxes, largestBoxValue);
+    if (refusal) refusal->box->setFocus();
+    return refusal;
 }
 
 std::string boxCaption(std::string_view control) {
@@ -93,22 +93,22 @@ std::string outOfRangeText(forms::Program& program, std::string_view control, st
 std::string boxFaultText(forms::Program& program, common::BoxNumberFault fault, std::string_view control,
                          std::string_view testo) {
     const std::string nome = boxCaption(control);
-    common::BoxName casella = boxName(control);
-    casella.italian = casella.english = nome.c_str();
-    return common::boxNumberMessage(fault, casella, testo, largestBoxValue, common::lingua(program),
+    common::BoxName box = boxName(control);
+    box.italian = box.english = nome.c_str();
+    return common::boxNumberMessage(fault, box, testo, largestBoxValue, common::lingua(program),
                                     program.services().numberFormat());
 }
 
 std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo) {
     const int code = common::lingua(program);
-    const std::string minimo = numero(smallestPlateSide, program.services().numberFormat()) + " mm";
+    const std::string minimum = numero(smallestPlateSide, program.services().numberFormat()) + " mm";
     const std::string nome = boxCaption(control) + " (" + std::string(testo) + ")";
     return common::warningText(
         code,
         "Il valore di " + nome +
-            " non può essere usato nel calcolo: i lati della piastra devono misurare almeno " + minimo + ".",
+            " non può essere usato nel calcolo: i lati della piastra devono misurare almeno " + minimum + ".",
         "The value of " + nome + " cannot be used in the calculation: the plate sides must be at least " +
-            minimo + ".");
+            minimum + ".");
 }
 
 } // namespace tenacor::designer::input

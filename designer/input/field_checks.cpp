@@ -22,56 +22,55 @@ namespace tenacor::designer::input {
 using namespace tenacor::forms;
 
 void warnLimitBeyondRange(Program& program, const char* italiano, const char* inglese,
-                          std::string_view simbolo, std::string_view limite, std::string_view unita,
+                          std::string_view symbol, std::string_view limite, std::string_view unit,
                           std::string_view testo) {
     const int code = common::lingua(program);
-    const std::string massimo =
+    const std::string maximum =
         common::fixedText(largestBoxValue, 0, program.services().numberFormat(), true) + " " +
-        std::string(unita);
-    const std::string resta = common::shownNumber(testo, program.services().numberFormat());
-    const std::string limiteMostrato =
-        std::string(simbolo) + " = " + std::string(limite) + " " + std::string(unita);
+        std::string(unit);
+    const std::string stays = common::shownNumber(testo, program.services().numberFormat());
+    const std::string shownLimit =
+        std::string(symbol) + " = " + std::string(limite) + " " + std::string(unit);
     common::showWarning(
-        program,
-        common::warningText(code, italiano, inglese) + " " +
-            common::warningText(code,
-                                "(" + limiteMostrato + ": oltre il valore più grande che una casella " +
-                                    "accetta, " + massimo + "; la casella resta " + resta + ")",
-                                "(" + limiteMostrato + ": beyond the largest value a box takes, " + massimo +
-                                    "; the box keeps " + resta + ")"));
+        program, common::warningText(code, italiano, inglese) + " " +
+                     common::warningText(code,
+                                         "(" + shownLimit + ": oltre il valore più grande che una casella " +
+                                             "accetta, " + maximum + "; la casella resta " + stays + ")",
+                                         "(" + shownLimit + ": beyond the largest value a box takes, " +
+                                             maximum + "; the box keeps " + stays + ")"));
 }
 
-void warnReplaced(Program& program, const char* italiano, const char* inglese, std::string_view simbolo,
-                  std::string_view limite, std::string_view unita, std::string_view ora) {
+void warnReplaced(Program& program, const char* italiano, const char* inglese, std::string_view symbol,
+                  std::string_view limite, std::string_view unit, std::string_view ora) {
     const int code = common::lingua(program);
     common::showWarning(
         program, common::withReplacementNote(common::warningText(code, italiano, inglese),
-                                             common::replacementNote(code, simbolo, limite, unita, ora,
+                                             common::replacementNote(code, symbol, limite, unit, ora,
                                                                      program.services().numberFormat())));
 }
 
-bool putLeastValue(Program& program, TextBox& box, double minimo, const char* italiano, const char* inglese,
-                   std::string_view simbolo, std::string_view limite, std::string_view unita) {
-    if (minimo > largestBoxValue) {
-        warnLimitBeyondRange(program, italiano, inglese, simbolo, limite, unita, box.text());
+bool putLeastValue(Program& program, TextBox& box, double minimum, const char* italiano, const char* inglese,
+                   std::string_view symbol, std::string_view limite, std::string_view unit) {
+    if (minimum > largestBoxValue) {
+        warnLimitBeyondRange(program, italiano, inglese, symbol, limite, unit, box.text());
         box.setFocus();
         return false;
     }
-    const std::string sostituto = common::boxText(minimo);
-    warnReplaced(program, italiano, inglese, simbolo, limite, unita, sostituto);
-    box.setText(sostituto);
+    const std::string replacement = common::boxText(minimum);
+    warnReplaced(program, italiano, inglese, symbol, limite, unit, replacement);
+    box.setText(replacement);
     box.setFocus();
     return true;
 }
 
-bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* simbolo, const char* italiano,
+bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* symbol, const char* italiano,
                                     const char* inglese) {
     const CheckInProgress guard(checkInProgress_);
     const double valore = common::pointValue(box.text());
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
-    const auto minimo = common::regionalValue(limite.text(), program().services().numberFormat());
-    if (!minimo || valore == 0 || valore >= std::fabs(*minimo)) return true;
-    return putLeastValue(program(), box, std::fabs(*minimo), italiano, inglese, simbolo, limite.text(), "mm");
+    const auto minimum = common::regionalValue(limite.text(), program().services().numberFormat());
+    if (!minimum || valore == 0 || valore >= std::fabs(*minimum)) return true;
+    return putLeastValue(program(), box, std::fabs(*minimum), italiano, inglese, symbol, limite.text(), "mm");
 }
 
 void InputWindow::checkFieldRange(TextBox& box) {
@@ -143,11 +142,11 @@ void InputWindow::controlla_alfaM() {
     if (alfaM.text().empty()) return;
     const double valore = common::pointValue(alfaM.text());
     if (valore >= 1 && valore <= 2) return;
-    const char* sostituto = valore < 1 ? "1" : "2";
+    const char* replacement = valore < 1 ? "1" : "2";
     warnReplaced(program(), "Il grado di vincolo alfa M deve essere compreso tra 1 e 2",
                  "The degree of restraint alpha M must be between 1 and 2",
-                 valore < 1 ? "alfa M,min" : "alfa M,max", sostituto, "", sostituto);
-    alfaM.setText(sostituto);
+                 valore < 1 ? "alfa M,min" : "alfa M,max", replacement, "", replacement);
+    alfaM.setText(replacement);
     alfaM.setFocus();
 }
 

@@ -21,7 +21,7 @@ constexpr const char* rx910 = "Tenacor RX 910 Quake";
 // The boxes of spacings, eccentricities and moments that a layout uses, by number of anchors.
 struct LayoutBoxes {
     const char* numero;
-    int schizzo;           // 0 to 5
+    int sketch;            // 0 to 5
     bool s1, s2, eN1, eN2; // used
     bool MSd1, MSd2, MSd3, eV1, eV2;
 };
@@ -37,8 +37,8 @@ constexpr LayoutBoxes geometrie[] = {
 
 void fillProducts(ComboBox& prodotto, int code, std::initializer_list<const char*> prodotti) {
     prodotto.clear();
-    prodotto.addItem(common::byLanguage(code, catalogue::intestazione_prodotto.italiano,
-                                        catalogue::intestazione_prodotto.inglese));
+    prodotto.addItem(
+        common::byLanguage(code, catalogue::productHeading.italiano, catalogue::productHeading.inglese));
     for (const char* p : prodotti)
         prodotto.addItem(p);
 }
@@ -85,7 +85,7 @@ void InputWindow::aggiorna_verifica_sismica() {
     catalogue::elenco_prodotti(catalogueControls());
     flessione();
     catalogue::elenco_temperature_acciaio(catalogueControls());
-    catalogue::mostra_attese(catalogueControls());
+    catalogue::showAwaited(catalogueControls());
     azzera_risultati();
     nascondi_dettagli();
 }
@@ -95,7 +95,7 @@ void InputWindow::chooseCategoryC1() {
     prodotto.setListIndex(0);
     prodotto.setEnabled(true);
     if (family_.rods()) catalogue::elenco_temperature_acciaio(catalogueControls());
-    catalogue::mostra_attese(catalogueControls());
+    catalogue::showAwaited(catalogueControls());
     azzera_risultati();
 }
 
@@ -106,7 +106,7 @@ void InputWindow::chooseCategoryC2() {
         prodotto.setEnabled(false);
         catalogue::elenco_temperature_acciaio(catalogueControls());
     }
-    catalogue::mostra_attese(catalogueControls());
+    catalogue::showAwaited(catalogueControls());
     azzera_risultati();
 }
 
@@ -116,14 +116,14 @@ void InputWindow::aggiorna_geometria() {
         if (numero_ancoranti.text() == row.numero) g = &row;
     if (g == nullptr) return;
     for (std::size_t i = 0; i < sketches_.size(); ++i)
-        if (sketches_[i] != nullptr) sketches_[i]->setVisible(static_cast<int>(i) == g->schizzo);
+        if (sketches_[i] != nullptr) sketches_[i]->setVisible(static_cast<int>(i) == g->sketch);
     const std::pair<TextBox*, bool> boxes[] = {{&s1, g->s1},   {&s2, g->s2},     {&eN1, g->eN1},
                                                {&eN2, g->eN2}, {&MSd1, g->MSd1}, {&MSd2, g->MSd2},
                                                {&eV1, g->eV1}, {&eV2, g->eV2},   {&MSd3, g->MSd3}};
     for (const auto& [box, used] : boxes) {
         if (used) {
             box->setLocked(false);
-            box->setBackColor(common::colore_modificabile);
+            box->setBackColor(common::editableColour);
         } else {
             box->setText("");
             box->setLocked(true);

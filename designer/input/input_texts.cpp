@@ -6,7 +6,7 @@ namespace {
 
 using enum Families;
 
-constexpr Caption didascalie_[] = {
+constexpr Caption captions_[] = {
     {"Frame1", "Verifica Sismica (TR045)", "Seismic Verification (TR045)"},
     {"Frame2", "Supporto in calcestruzzo", "Concrete member"},
     {"Frame3", "Condizioni di posa e prodotto", "Installation conditions and product"},
@@ -43,7 +43,7 @@ constexpr Caption didascalie_[] = {
     {"etichetta_Combo12", "Acciaio", "Steel"},
 };
 
-constexpr NumericField campi_[] = {
+constexpr NumericField fields_[] = {
     {"Text10", "h ef", "mm"},
     {"Text7", "h ef,min", "mm"},
     {"Text8", "h ef,max", "mm"},
@@ -88,20 +88,20 @@ constexpr Caption armature_bordo[] = {
     {"", "Senza armatura di bordo", "Without edge reinforcement"},
     {"", "Armatura di bordo rettilinea", "Straight edge reinforcement"},
     {"", "Armatura di bordo con staffatura", "Edge reinforcement with stirrups"}};
-constexpr Caption perforazioni[] = {{"", "Tipologia di perforazione", "Drilling method"},
-                                    {"", "Rotopercussione", "Rotopercussion"},
-                                    {"", "Foro carotato", "Cored hole"}};
+constexpr Caption drillings[] = {{"", "Tipologia di perforazione", "Drilling method"},
+                                 {"", "Rotopercussione", "Rotopercussion"},
+                                 {"", "Foro carotato", "Cored hole"}};
 constexpr Caption condizioni_foro[] = {
     {"", "Condizioni del foro al momento della posa", "Hole conditions at the installation"},
     {"", "Foro secco, umido o bagnato", "Dry and wet concrete"},
     {"", "Foro immerso", "Flooded bore hole"}};
 
-constexpr FixedList elenchi_[] = {
-    {"Combo3", condizioni_cls}, {"Combo4", classi_cls},   {"Combo6", armature_supporto},
-    {"Combo8", armature_bordo}, {"Combo7", perforazioni}, {"Combo10", condizioni_foro},
+constexpr FixedList lists_[] = {
+    {"Combo3", condizioni_cls}, {"Combo4", classi_cls}, {"Combo6", armature_supporto},
+    {"Combo8", armature_bordo}, {"Combo7", drillings},  {"Combo10", condizioni_foro},
 };
 
-constexpr Caption casi_braccio_[] = {
+constexpr Caption leverArmCases_[] = {
     {"", "Senza braccio di leva", "Without lever arm"},
     {"", "Fissaggio con strato non portante", "With non-bearing layer"},
     {"", "Fissaggio con strato portante (R>30 MPa)", "With bearing layer (R>30 MPa)"},
@@ -109,7 +109,7 @@ constexpr Caption casi_braccio_[] = {
     {"", "Fissaggio distanziato con serraggio", "Stand-off fixing with clamping"},
 };
 
-constexpr const char* numeri_[] = {"1", "2", "3", "4", "6", "8"};
+constexpr const char* numbers_[] = {"1", "2", "3", "4", "6", "8"};
 
 } // namespace
 
@@ -118,23 +118,23 @@ bool belongsTo(Families finestre, const base::Family& family) {
 }
 
 std::span<const Caption> captions() {
-    return didascalie_;
+    return captions_;
 }
 std::span<const NumericField> numericFields() {
-    return campi_;
+    return fields_;
 }
 std::span<const FixedList> fixedLists() {
-    return elenchi_;
+    return lists_;
 }
 std::span<const Caption> leverArmCaseTexts() {
-    return casi_braccio_;
+    return leverArmCases_;
 }
 std::span<const char* const> anchorCounts() {
-    return numeri_;
+    return numbers_;
 }
 
 std::string layoutPicture(int indice) {
-    return "immagini/disposizione_" + std::string(numeri_[indice]) + ".png";
+    return "immagini/disposizione_" + std::string(numbers_[indice]) + ".png";
 }
 
 std::string leverArmPicture(int indice) {

@@ -27,8 +27,8 @@ std::span<const Caption> captions();
 // A typed or read-only box with its symbol and unit labels beside it.
 struct NumericField {
     const char* box;
-    const char* simbolo;
-    const char* unita;
+    const char* symbol;
+    const char* unit;
     Families finestre = Families::Both;
 };
 std::span<const NumericField> numericFields();
@@ -36,7 +36,7 @@ std::span<const NumericField> numericFields();
 // A drop-down list with a heading and fixed items, filled at load in the language in force.
 struct FixedList {
     const char* control;
-    std::span<const Caption> voci; // the heading first
+    std::span<const Caption> items; // the heading first
 };
 std::span<const FixedList> fixedLists();
 

@@ -31,13 +31,13 @@ InputWindow::InputWindow(Program& program, const base::Family& family)
 std::vector<TextBox*> InputWindow::typedBoxes() const {
     std::vector<TextBox*> boxes = {&e1, &alfaM, &MSd1, &MSd2, &eV2, &MSd3, &hef,  &h,  &c3, &c4,
                                    &s1, &s2,    &NSd,  &VSd1, &eN1, &eN2,  &VSd2, &c1, &c2, &eV1};
-    for (TextBox* plate : rod_.piastra)
+    for (TextBox* plate : rod_.plate)
         if (plate != nullptr) boxes.push_back(plate);
     return boxes;
 }
 
-void InputWindow::finishSetup(std::array<Control*, 6> schizzi, RodOnlyControls rod) {
-    sketches_ = schizzi;
+void InputWindow::finishSetup(std::array<Control*, 6> sketches, RodOnlyControls rod) {
+    sketches_ = sketches;
     rod_ = rod;
     catalogueControls_.emplace(catalogue::InputControls{
         .window = *this,
@@ -66,8 +66,8 @@ void InputWindow::finishSetup(std::array<Control*, 6> schizzi, RodOnlyControls r
         .psic_cls = psic_cls,
         .aiuto13 = aiuto13,
         .fck = rod.fck,
-        .nota_annex_c_italiano = rod.nota_annex_c_italiano,
-        .nota_annex_c_inglese = rod.nota_annex_c_inglese,
+        .annexCNoteItalian = rod.annexCNoteItalian,
+        .annexCNoteEnglish = rod.annexCNoteEnglish,
     });
     // The steps connect their handlers in this order, which is the order in which they run.
     addUnitLabels();

@@ -21,9 +21,9 @@ namespace tenacor::designer::input {
 // cylinder strength, the Annex C note in its two languages and the plate sides and thickness.
 struct RodOnlyControls {
     forms::TextBox* fck = nullptr;
-    forms::Label* nota_annex_c_italiano = nullptr;
-    forms::Label* nota_annex_c_inglese = nullptr;
-    std::array<forms::TextBox*, 3> piastra{}; // tfix, hfix, bfix
+    forms::Label* annexCNoteItalian = nullptr;
+    forms::Label* annexCNoteEnglish = nullptr;
+    std::array<forms::TextBox*, 3> plate{}; // tfix, hfix, bfix
 };
 
 class InputWindow : public forms::Form {
@@ -127,9 +127,8 @@ public:
     // window's Info menu: the start page's texts at the window's top right corner.
     forms::PictureBox& PicInfo = add<forms::PictureBox>("PicInfo", nullptr, 14800, 60, 4020, 4095);
     forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 14800, 60, 4020, 3255);
-    base::AboutPanel pannello_italiano =
-        base::addAboutLabels(*this, PicInfo, base::italianPanelNames, "PicInfo_");
-    base::AboutPanel pannello_inglese =
+    base::AboutPanel italianPanel = base::addAboutLabels(*this, PicInfo, base::italianPanelNames, "PicInfo_");
+    base::AboutPanel englishPanel =
         base::addAboutLabels(*this, Picture2, base::englishPanelNames, "Picture2_");
 
     // The layout sketches (`schizzi_disposizione`) of 1, 2, 3, 4, 6 and 8 anchors.
@@ -193,7 +192,7 @@ protected:
     InputWindow(forms::Program& program, const base::Family& family);
     // Called by each window's constructor once every control exists: captions and units, looks,
     // events.
-    void finishSetup(std::array<forms::Control*, 6> schizzi, RodOnlyControls rod = {});
+    void finishSetup(std::array<forms::Control*, 6> sketches, RodOnlyControls rod = {});
     // The boxes whose change clears the results and the action boxes emptied when left at zero.
     std::vector<forms::TextBox*> typedBoxes() const;
     // Runs a field check unless another one is running: a check that moves the focus must not
@@ -209,7 +208,7 @@ protected:
     // name; the box's own checks do not run on it, so that no correction of theirs turns it into a value the
     // user did not type.
     void checkFieldRange(forms::TextBox& box);
-    bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* simbolo,
+    bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* symbol,
                            const char* italiano, const char* inglese);
     bool checkEdge(forms::TextBox& box);
     bool checkSpacing(forms::TextBox& box);

@@ -95,8 +95,8 @@ void InputWindow::connectHelpAndDetails() {
                                                      {&aiuto13, "Help13"},
                                                      {&aiuto6, "Help6"},
                                                      {&Aiuto7, "Help7"}};
-    for (const auto& [icona, pagina] : pagine)
-        icona->Click += [this, pagina = pagina] {
+    for (const auto& [icon, pagina] : pagine)
+        icon->Click += [this, pagina = pagina] {
             const int code = common::lingua(program());
             if (code == common::Italian) program().form(pagina).show();
             if (code == common::English) program().form(std::string(pagina) + "EN").show();
@@ -120,11 +120,11 @@ void InputWindow::connectHelpAndDetails() {
 void InputWindow::textChanged(TextBox& box) {
     if (!keyFiltered_ && !textsFromCode_ && !makingNumeric_ && !box.locked()) {
         int caret = box.selStart();
-        std::string numerico = numericText(box.text(), caret);
-        if (numerico != box.text()) {
+        std::string numeric = numericText(box.text(), caret);
+        if (numeric != box.text()) {
             // The new text raises its own Change, which clears the results.
             const CheckInProgress guard(makingNumeric_);
-            box.setText(std::move(numerico));
+            box.setText(std::move(numeric));
             box.select(caret, 0);
             return;
         }
@@ -136,10 +136,10 @@ void InputWindow::connectList(ComboBox& list, void (*routine)(const catalogue::I
     list.Click += [this, &list, routine] {
         if (list.listIndex() <= 0) return;
         if (routine != nullptr) {
-            const TextsFromCode catalogo(*this);
+            const TextsFromCode catalogue(*this);
             routine(catalogueControls());
         }
-        catalogue::mostra_attese(catalogueControls());
+        catalogue::showAwaited(catalogueControls());
         azzera_risultati();
         nascondi_dettagli();
     };

@@ -16,7 +16,7 @@ using namespace tenacor::forms;
 namespace {
 
 // A label just wide enough for its caption in its font.
-int larghezza_testo(const Label& label) {
+int textWidth(const Label& label) {
     return static_cast<int>(std::ceil(textMetrics().widthTwips(label.caption(), label.font()))) + 15;
 }
 
@@ -30,34 +30,34 @@ void InputWindow::addUnitLabels() {
         auto* frame = const_cast<Control*>(box.container());
         // The symbol to the left of the box with its index written small and lowered (N Sd as
         // N with Sd below the line), the unit to its right; each label as wide as its text.
-        const std::string simbolo = campo.simbolo;
-        const auto blank = simbolo.find(' ');
-        const int sinistra = box.left() - std::min(box.left() - 80, 840) - 20;
-        Label& lettera = add<Label>(std::string("etichetta_") + campo.box, frame);
-        lettera.setCaption(simbolo.substr(0, blank));
-        lettera.move(sinistra, box.top() + 30, larghezza_testo(lettera), 255);
+        const std::string symbol = campo.symbol;
+        const auto blank = symbol.find(' ');
+        const int left = box.left() - std::min(box.left() - 80, 840) - 20;
+        Label& letter = add<Label>(std::string("etichetta_") + campo.box, frame);
+        letter.setCaption(symbol.substr(0, blank));
+        letter.move(left, box.top() + 30, textWidth(letter), 255);
         if (blank != std::string::npos) {
             Label& pedice = add<Label>(std::string("pedice_") + campo.box, frame);
             pedice.setFont(fontOf("MS Sans Serif", 6.75));
-            pedice.setCaption(simbolo.substr(blank + 1));
-            pedice.move(lettera.left() + lettera.width(), box.top() + 120, larghezza_testo(pedice), 195);
+            pedice.setCaption(symbol.substr(blank + 1));
+            pedice.move(letter.left() + letter.width(), box.top() + 120, textWidth(pedice), 195);
         }
-        Label& unita = add<Label>(std::string("unita_") + campo.box, frame);
-        unita.setCaption(campo.unita);
-        unita.move(box.left() + box.width() + 60, box.top() + 30, larghezza_testo(unita), 255);
-        for (Label* etichetta : {&lettera, &unita})
-            etichetta->setTransparent(true);
+        Label& unit = add<Label>(std::string("unita_") + campo.box, frame);
+        unit.setCaption(campo.unit);
+        unit.move(box.left() + box.width() + 60, box.top() + 30, textWidth(unit), 255);
+        for (Label* label : {&letter, &unit})
+            label->setTransparent(true);
         if (Control* pedice = find(std::string("pedice_") + campo.box))
             static_cast<Label*>(pedice)->setTransparent(true);
     }
     // Beside each edge distance, the side it means, as the plan draws it: c1 at the left, c2 at the
     // top, c3 at the right, c4 at the bottom.
-    const std::pair<TextBox*, common::EdgeSide> lati[] = {{&c1, common::EdgeSide::left},
-                                                          {&c2, common::EdgeSide::top},
-                                                          {&c3, common::EdgeSide::right},
-                                                          {&c4, common::EdgeSide::bottom}};
-    for (const auto& [box, lato] : lati)
-        common::addEdgeSideMark(*this, *box, lato, box->left() - common::edgeSideMarkSize - 60);
+    const std::pair<TextBox*, common::EdgeSide> sides[] = {{&c1, common::EdgeSide::left},
+                                                           {&c2, common::EdgeSide::top},
+                                                           {&c3, common::EdgeSide::right},
+                                                           {&c4, common::EdgeSide::bottom}};
+    for (const auto& [box, side] : sides)
+        common::addEdgeSideMark(*this, *box, side, box->left() - common::edgeSideMarkSize - 60);
 }
 
 void InputWindow::applyLooks() {
@@ -67,8 +67,8 @@ void InputWindow::applyLooks() {
             c->kind() == ControlKind::CheckBox || c->kind() == ControlKind::OptionButton)
             c->setBackColor(common::colore_sola_lettura);
     }
-    base::fillAboutPanel(program(), pannello_italiano, true);
-    base::fillAboutPanel(program(), pannello_inglese, false);
+    base::fillAboutPanel(program(), italianPanel, true);
+    base::fillAboutPanel(program(), englishPanel, false);
     for (Image* help : {&aiuto1, &aiuto6, &aiuto13, &aiuto15, &Aiuto7}) {
         help->setPicture("immagini/aiuto.png");
         help->setStretch(true);

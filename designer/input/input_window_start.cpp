@@ -37,16 +37,16 @@ void InputWindow::loadInputWindow() {
     for (const FixedList& elenco : fixedLists()) {
         auto& list = control<ComboBox>(elenco.control);
         list.clear();
-        for (const Caption& voce : elenco.voci)
+        for (const Caption& voce : elenco.items)
             list.addItem(testo(voce.italiano, voce.inglese));
         list.selectQuietly(0);
     }
-    const std::pair<ComboBox*, catalogue::BilingualText> catalogo[] = {
-        {&prodotto, catalogue::intestazione_prodotto},
-        {&campo_temperatura, catalogue::intestazione_temperatura},
-        {&classe_acciaio, catalogue::intestazione_elenco},
-        {&d, catalogue::intestazione_elenco}};
-    for (const auto& [list, heading] : catalogo) {
+    const std::pair<ComboBox*, catalogue::BilingualText> catalogue[] = {
+        {&prodotto, catalogue::productHeading},
+        {&campo_temperatura, catalogue::temperatureHeading},
+        {&classe_acciaio, catalogue::listHeading},
+        {&d, catalogue::listHeading}};
+    for (const auto& [list, heading] : catalogue) {
         list->clear();
         list->addItem(testo(heading.italiano, heading.inglese));
         list->selectQuietly(0);
@@ -66,22 +66,22 @@ void InputWindow::loadInputWindow() {
              &Label93, &categoria_C1, &categoria_C2, &riempimento_fori, &aiuto1, &aiuto15, &Label14, &Label92,
              &malta_30MPa, &PicInfo, &Picture2, &fckcube, &psic_cls})
         hidden->setVisible(false);
-    for (Control* rods_only :
-         std::initializer_list<Control*>{rod_.nota_annex_c_italiano, rod_.nota_annex_c_inglese, rod_.fck})
-        if (rods_only != nullptr) rods_only->setVisible(false);
+    for (Control* rodsOnly :
+         std::initializer_list<Control*>{rod_.annexCNoteItalian, rod_.annexCNoteEnglish, rod_.fck})
+        if (rodsOnly != nullptr) rodsOnly->setVisible(false);
     for (std::size_t i = 0; i < sketches_.size(); ++i)
         if (sketches_[i] != nullptr) sketches_[i]->setVisible(i == 3);
     flessione();
 
     hef.setLocked(false);
-    hef.setBackColor(common::colore_modificabile);
+    hef.setBackColor(common::editableColour);
     hef.setBorder(true);
-    for (TextBox* read_only : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
-        readOnlyLook(*read_only);
+    for (TextBox* readOnly : {&hefmin, &hefmax, &hmin, &cmin, &smin, &fckcube, &psic_cls})
+        readOnlyLook(*readOnly);
     if (rod_.fck != nullptr) readOnlyLook(*rod_.fck);
     messaggio_verifica.setCaption("");
     messaggio_verifica.setBackColor(common::colore_sola_lettura);
-    catalogue::mostra_attese(catalogueControls());
+    catalogue::showAwaited(catalogueControls());
     // A window that loads holds a new design: nothing to save yet, from no file.
     markProjectSaved(*this);
     common::forgetProjectFile(program(), name());

@@ -1,5 +1,7 @@
 #include "key_filter.h"
 
+#include "common/text_selection.h"
+
 #include <algorithm>
 
 namespace tenacor::designer::input {
@@ -12,38 +14,30 @@ constexpr int ctrlV = 22;
 constexpr int ctrlX = 24;
 constexpr int ctrlZ = 26;
 
-// Whether the text holds the character outside the selection, which the key replaces.
-bool outsideSelection(std::string_view testo, char c, int selStart, int selLength) {
-    const std::size_t start = static_cast<std::size_t>(std::max(selStart, 0));
-    const std::size_t end = start + static_cast<std::size_t>(std::max(selLength, 0));
-    for (std::size_t i = 0; i < testo.size(); ++i)
-        if (testo[i] == c && (i < start || i >= end)) return true;
-    return false;
-}
-
 } // namespace
 
 int filtro_numerico(int key, std::string_view testo, int selStart, int selLength) {
     if (key >= '0' && key <= '9') return key;
     if (key == backspace || key == ctrlC || key == ctrlV || key == ctrlX || key == ctrlZ) return key;
     // A sign anywhere but in front would be read as the end of the number: "1-5" reads 1.
-    if (key == '-') return selStart == 0 && !outsideSelection(testo, '-', selStart, selLength) ? key : 0;
-    if (key == '.' || key == ',') return outsideSelection(testo, '.', selStart, selLength) ? 0 : '.';
+    if (key == '-')
+        return selStart == 0 && !common::outsideSelection(testo, '-', selStart, selLength) ? key : 0;
+    if (key == '.' || key == ',') return common::outsideSelection(testo, '.', selStart, selLength) ? 0 : '.';
     return 0;
 }
 
 std::string numericText(std::string_view testo, int& caret) {
     std::string kept;
-    int caret_kept = 0;
+    int caretKept = 0;
     for (std::size_t i = 0; i < testo.size(); ++i) {
         const int c =
             filtro_numerico(static_cast<unsigned char>(testo[i]), kept, static_cast<int>(kept.size()), 0);
         // The editing keys pass the filter but are no characters of a text.
         if (c < ' ') continue;
         kept += static_cast<char>(c);
-        if (static_cast<int>(i) < caret) ++caret_kept;
+        if (static_cast<int>(i) < caret) ++caretKept;
     }
-    caret = caret_kept;
+    caret = caretKept;
     return kept;
 }
 

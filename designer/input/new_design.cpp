@@ -17,22 +17,22 @@ using namespace tenacor::forms;
 namespace {
 
 enum class Step {
-    Spunta0,          // a check box unticked
-    OpzioneNo,        // an option button not selected (its routine does not run)
-    Posizione0,       // a list on its heading
-    Abilita,          // enabled
-    Intestazione,     // a list emptied, its one heading added and selected
-    Mostra,           //
-    Nascondi,         //
-    QuattroAncoranti, // the image list of the layouts on "4", without its routine
-    SenzaBraccio,     // the image list of the lever arm on its first case, without its routine
-    Svuota,           // a box emptied
-    Modificabile,     // a box unlocked on the window colour: the editable look
+    Tick0,        // a check box unticked
+    OptionNo,     // an option button not selected (its routine does not run)
+    Position0,    // a list on its heading
+    Enable,       // enabled
+    Heading,      // a list emptied, its one heading added and selected
+    Show,         //
+    Hide,         //
+    FourAnchors,  // the image list of the layouts on "4", without its routine
+    NoLeverArm,   // the image list of the lever arm on its first case, without its routine
+    Clear,        // a box emptied
+    Modificabile, // a box unlocked on the window colour: the editable look
 };
 
 struct ResetStep {
     const char* control;
-    Step azione;
+    Step action;
     Families finestre = Families::Both;
     const catalogue::BilingualText* intestazione = nullptr;
 };
@@ -41,108 +41,108 @@ using enum Step;
 
 // In this order. The seismic box goes first, so that whatever its routine refills is emptied
 // again by the later steps.
-constexpr ResetStep passi[] = {
-    {"Check3", Spunta0},
-    {"Option1", OpzioneNo},
-    {"Option2", OpzioneNo},
-    {"Combo3", Posizione0},
-    {"Combo4", Posizione0},
-    {"Combo6", Posizione0},
-    {"Combo8", Abilita},
-    {"Combo8", Posizione0},
-    {"Check1", Abilita},
-    {"Check1", Spunta0},
-    {"Combo7", Abilita},
-    {"Combo7", Posizione0},
-    {"Combo5", Intestazione, Families::Both, &catalogue::intestazione_prodotto},
-    {"Combo9", Mostra, Families::RodsOnly},
-    {"Combo9", Intestazione, Families::Both, &catalogue::intestazione_temperatura},
-    {"Combo10", Mostra, Families::RodsOnly},
-    {"Combo10", Posizione0},
-    {"Combo10", Abilita},
-    {"Label17", Nascondi, Families::RodsOnly},
-    {"Label91", Nascondi, Families::RodsOnly},
-    {"Combo1", Intestazione, Families::Both, &catalogue::intestazione_elenco},
-    {"Combo12", Intestazione, Families::Both, &catalogue::intestazione_elenco},
-    {"Combo12", Abilita, Families::BarsOnly},
-    {"Combo11", QuattroAncoranti},
-    {"Text7", Svuota},
-    {"Text8", Svuota},
-    {"Text34", Svuota},
-    {"Text10", Svuota},
+constexpr ResetStep steps[] = {
+    {"Check3", Tick0},
+    {"Option1", OptionNo},
+    {"Option2", OptionNo},
+    {"Combo3", Position0},
+    {"Combo4", Position0},
+    {"Combo6", Position0},
+    {"Combo8", Enable},
+    {"Combo8", Position0},
+    {"Check1", Enable},
+    {"Check1", Tick0},
+    {"Combo7", Enable},
+    {"Combo7", Position0},
+    {"Combo5", Heading, Families::Both, &catalogue::productHeading},
+    {"Combo9", Show, Families::RodsOnly},
+    {"Combo9", Heading, Families::Both, &catalogue::temperatureHeading},
+    {"Combo10", Show, Families::RodsOnly},
+    {"Combo10", Position0},
+    {"Combo10", Enable},
+    {"Label17", Hide, Families::RodsOnly},
+    {"Label91", Hide, Families::RodsOnly},
+    {"Combo1", Heading, Families::Both, &catalogue::listHeading},
+    {"Combo12", Heading, Families::Both, &catalogue::listHeading},
+    {"Combo12", Enable, Families::BarsOnly},
+    {"Combo11", FourAnchors},
+    {"Text7", Clear},
+    {"Text8", Clear},
+    {"Text34", Clear},
+    {"Text10", Clear},
     {"Text10", Modificabile},
-    {"Text33", Svuota},
-    {"Text39", Svuota},
-    {"Text40", Svuota},
-    {"Text85", Svuota},
-    {"Text87", Svuota},
-    {"Text45", Svuota},
-    {"Text46", Svuota},
-    {"Text50", Svuota},
-    {"Text54", Svuota},
+    {"Text33", Clear},
+    {"Text39", Clear},
+    {"Text40", Clear},
+    {"Text85", Clear},
+    {"Text87", Clear},
+    {"Text45", Clear},
+    {"Text46", Clear},
+    {"Text50", Clear},
+    {"Text54", Clear},
     {"Text50", Modificabile},
     {"Text54", Modificabile},
-    {"Text14", Svuota, Families::RodsOnly},
-    {"Text13", Svuota, Families::RodsOnly},
-    {"Text11", Svuota, Families::RodsOnly},
-    {"Combo2", SenzaBraccio},
+    {"Text14", Clear, Families::RodsOnly},
+    {"Text13", Clear, Families::RodsOnly},
+    {"Text11", Clear, Families::RodsOnly},
+    {"Combo2", NoLeverArm},
     // The lever-arm inputs hide; their texts stay for when a case that uses them comes back.
-    {"Label2", Nascondi},
-    {"Label72", Nascondi},
-    {"Label73", Nascondi},
-    {"Text1", Nascondi},
-    {"Text2", Nascondi},
-    {"Aiuto7", Nascondi},
-    {"Label18", Nascondi},
-    {"Label13", Nascondi},
-    {"Line4", Nascondi},
-    {"Label14", Nascondi},
+    {"Label2", Hide},
+    {"Label72", Hide},
+    {"Label73", Hide},
+    {"Text1", Hide},
+    {"Text2", Hide},
+    {"Aiuto7", Hide},
+    {"Label18", Hide},
+    {"Label13", Hide},
+    {"Line4", Hide},
+    {"Label14", Hide},
     // The design actions, which a layout of fewer than four anchors locks.
-    {"Text55", Svuota},
+    {"Text55", Clear},
     {"Text55", Modificabile},
-    {"Text19", Svuota},
+    {"Text19", Clear},
     {"Text19", Modificabile},
-    {"Text67", Svuota},
+    {"Text67", Clear},
     {"Text67", Modificabile},
-    {"Text3", Svuota},
+    {"Text3", Clear},
     {"Text3", Modificabile},
-    {"Text4", Svuota},
+    {"Text4", Clear},
     {"Text4", Modificabile},
-    {"Text58", Svuota},
+    {"Text58", Clear},
     {"Text58", Modificabile},
-    {"Text70", Svuota},
+    {"Text70", Clear},
     {"Text70", Modificabile},
-    {"Text88", Svuota},
+    {"Text88", Clear},
     {"Text88", Modificabile},
-    {"Text5", Svuota},
+    {"Text5", Clear},
     {"Text5", Modificabile},
-    {"Text6", Svuota},
+    {"Text6", Clear},
     {"Text6", Modificabile},
 };
 
-void esegui(Form& finestra, const ResetStep& passo, int lingua) {
-    Control& c = finestra.control(passo.control);
-    switch (passo.azione) {
-    case Spunta0: static_cast<CheckBox&>(c).setValue(0); return;
-    case OpzioneNo: static_cast<OptionButton&>(c).setValue(false); return;
-    case Posizione0: static_cast<ComboBox&>(c).setListIndex(0); return;
-    case Abilita: c.setEnabled(true); return;
-    case Intestazione: {
+void runStep(Form& finestra, const ResetStep& step, int lingua) {
+    Control& c = finestra.control(step.control);
+    switch (step.action) {
+    case Tick0: static_cast<CheckBox&>(c).setValue(0); return;
+    case OptionNo: static_cast<OptionButton&>(c).setValue(false); return;
+    case Position0: static_cast<ComboBox&>(c).setListIndex(0); return;
+    case Enable: c.setEnabled(true); return;
+    case Heading: {
         auto& list = static_cast<ComboBox&>(c);
         list.clear();
-        list.addItem(common::byLanguage(lingua, passo.intestazione->italiano, passo.intestazione->inglese));
+        list.addItem(common::byLanguage(lingua, step.intestazione->italiano, step.intestazione->inglese));
         list.setListIndex(0);
         return;
     }
-    case Mostra: c.setVisible(true); return;
-    case Nascondi: c.setVisible(false); return;
-    case QuattroAncoranti: static_cast<ComboBox&>(c).selectQuietly(3); return;
-    case SenzaBraccio: static_cast<ComboBox&>(c).selectQuietly(0); return;
-    case Svuota: c.setText(""); return;
+    case Show: c.setVisible(true); return;
+    case Hide: c.setVisible(false); return;
+    case FourAnchors: static_cast<ComboBox&>(c).selectQuietly(3); return;
+    case NoLeverArm: static_cast<ComboBox&>(c).selectQuietly(0); return;
+    case Clear: c.setText(""); return;
     case Modificabile: {
         auto& box = static_cast<TextBox&>(c);
         box.setLocked(false);
-        box.setBackColor(common::colore_modificabile);
+        box.setBackColor(common::editableColour);
         box.setBorder(true);
         return;
     }
@@ -159,24 +159,24 @@ std::vector<std::string> windowsToClose() {
 
 } // namespace
 
-void reimposta_finestre(Program& program, const base::Family& family, bool azzera_messaggio) {
+void reimposta_finestre(Program& program, const base::Family& family, bool clearMessage) {
     auto& finestra = static_cast<InputWindow&>(program.form(family.inputWindow));
-    const auto& schizzi = finestra.schizzi_disposizione();
-    for (std::size_t i = 0; i < schizzi.size(); ++i)
-        schizzi[i]->setVisible(i == 3);
+    const auto& sketches = finestra.schizzi_disposizione();
+    for (std::size_t i = 0; i < sketches.size(); ++i)
+        sketches[i]->setVisible(i == 3);
 
     // The verification window clears its notes.
     base::designEvents(program).designReset(family);
 
     const int lingua = common::lingua(program);
-    for (const ResetStep& passo : passi)
-        if (belongsTo(passo.finestre, family)) esegui(finestra, passo, lingua);
+    for (const ResetStep& step : steps)
+        if (belongsTo(step.finestre, family)) runStep(finestra, step, lingua);
 
-    if (azzera_messaggio) {
+    if (clearMessage) {
         finestra.messaggio_verifica.setBackColor(common::colore_sola_lettura);
         finestra.messaggio_verifica.setCaption("");
     }
-    catalogue::mostra_attese(finestra.catalogueControls());
+    catalogue::showAwaited(finestra.catalogueControls());
     for (const std::string& name : windowsToClose())
         if (program.isLoaded(name)) program.unload(name);
 }

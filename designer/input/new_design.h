@@ -10,7 +10,7 @@ namespace tenacor::designer::input {
 // heading, four anchors without lever arm, no seismic verification), clears the notes of its
 // verification window and closes its detail windows, the section windows and the Italian help
 // windows. The change routines of the controls run as the user's changes would. The status line
-// is cleared only when `azzera_messaggio` is true.
-void reimposta_finestre(forms::Program& program, const base::Family& family, bool azzera_messaggio);
+// is cleared only when `clearMessage` is true.
+void reimposta_finestre(forms::Program& program, const base::Family& family, bool clearMessage);
 
 } // namespace tenacor::designer::input

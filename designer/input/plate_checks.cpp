@@ -13,17 +13,17 @@ namespace {
 // crosses the columns, the side in direction 2 (hfix) the rows.
 struct Crossings {
     const char* numero;
-    int alongBfix;  // spacings s1 across bfix
-    int lungo_hfix; // spacings s2 across hfix
+    int alongBfix; // spacings s1 across bfix
+    int alongHfix; // spacings s2 across hfix
 };
 
-constexpr Crossings attraversamenti[] = {
+constexpr Crossings crossings[] = {
     {"1", 0, 0}, {"2", 1, 0}, {"3", 0, 2}, {"4", 1, 1}, {"6", 1, 2}, {"8", 2, 2},
 };
 
-int spaziature(const std::string& numero, bool alongBfix) {
-    for (const Crossings& a : attraversamenti)
-        if (numero == a.numero) return alongBfix ? a.alongBfix : a.lungo_hfix;
+int spacings(const std::string& numero, bool alongBfix) {
+    for (const Crossings& a : crossings)
+        if (numero == a.numero) return alongBfix ? a.alongBfix : a.alongHfix;
     return 0;
 }
 
@@ -37,21 +37,21 @@ bool Ancoraggi1::controlla_hfix() {
     return checkPlateSide(hfix, s2, false);
 }
 
-bool Ancoraggi1::checkPlateSide(forms::TextBox& lato, const forms::TextBox& interasse, bool alongBfix) {
-    if (lato.text().empty()) return true;
+bool Ancoraggi1::checkPlateSide(forms::TextBox& side, const forms::TextBox& spacing, bool alongBfix) {
+    if (side.text().empty()) return true;
     const CheckInProgress guard(checkInProgress_);
     d0 = catalogue::diametro_foro(catalogueControls());
-    const int n = spaziature(numero_ancoranti.text(), alongBfix);
-    const double minimo = 2.0 * d0 + n * common::pointValue(interasse.text()); // mm
-    if (common::pointValue(lato.text()) >= minimo) return true;
-    const std::string limite = common::fixedText(minimo, 2, program().services().numberFormat(), true);
-    const char* simbolo = alongBfix ? "bfix,min" : "hfix,min";
+    const int n = spacings(numero_ancoranti.text(), alongBfix);
+    const double minimum = 2.0 * d0 + n * common::pointValue(spacing.text()); // mm
+    if (common::pointValue(side.text()) >= minimum) return true;
+    const std::string limite = common::fixedText(minimum, 2, program().services().numberFormat(), true);
+    const char* symbol = alongBfix ? "bfix,min" : "hfix,min";
     const char* italiano =
         n == 0 ? "Lato della piastra minore di due volte il diametro del foro"
                : "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro";
     const char* inglese = n == 0 ? "Plate side is less than twice the hole diameter"
                                  : "Plate side is less than the hole spacing plus twice the hole diameter";
-    return putLeastValue(program(), lato, minimo, italiano, inglese, simbolo, limite, "mm");
+    return putLeastValue(program(), side, minimum, italiano, inglese, symbol, limite, "mm");
 }
 
 } // namespace tenacor::designer::input

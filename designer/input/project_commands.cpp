@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The input windows on screen, rods first.
-std::vector<InputWindow*> finestre_visibili(Program& program) {
+std::vector<InputWindow*> visibleWindows(Program& program) {
     std::vector<InputWindow*> windows;
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         Form* window = program.loaded(family->inputWindow);
@@ -44,54 +44,54 @@ const char* estensione(Program& program, const base::Family& family) {
     return nullptr;
 }
 
-void apri(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
+void apri(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
     const base::Family& family = finestra.family();
-    if (!common::chooseProjectToOpen(program, dialogo, projectFileTexts,
+    if (!common::chooseProjectToOpen(program, dialog, projectFileTexts,
                                      {family.italianExtension, family.englishExtension}, false))
         return;
-    const fs::path nomefile = dialogo.FileName;
-    const ProjectReading lettura = readProject(finestra.family(), nomefile);
-    if (lettura.outcome != ProjectReading::Outcome::read) {
-        reportUnreadProject(program, lettura, nomefile);
+    const fs::path nomefile = dialog.FileName;
+    const ProjectReading reading = readProject(finestra.family(), nomefile);
+    if (reading.outcome != ProjectReading::Outcome::read) {
+        reportUnreadProject(program, reading, nomefile);
         return;
     }
     reimposta_finestre(program, finestra.family(), false);
-    applyProject(finestra, lettura.valori);
+    applyProject(finestra, reading.valori);
     common::rememberProjectFile(program, finestra.name(), nomefile);
 }
 
-bool salva(Program& program, common::CommonDialog& dialogo, InputWindow& finestra) {
+bool save(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
     return common::saveProject(
-        program, dialogo, projectFileTexts, estensione(program, finestra.family()),
+        program, dialog, projectFileTexts, estensione(program, finestra.family()),
         [&finestra](const fs::path& nomefile) { return writeProjectFile(finestra, nomefile); });
 }
 
 } // namespace
 
-void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!saveChanges(program, dialogo)) return;
-    for (InputWindow* finestra : finestre_visibili(program)) {
+void nuovo_progetto(Program& program, common::CommonDialog& dialog) {
+    if (!saveChanges(program, dialog)) return;
+    for (InputWindow* finestra : visibleWindows(program)) {
         reimposta_finestre(program, finestra->family(), true);
         markProjectSaved(*finestra);
         common::forgetProjectFile(program, finestra->name());
     }
 }
 
-void apri_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!saveChanges(program, dialogo)) return;
-    for (InputWindow* finestra : finestre_visibili(program))
-        apri(program, dialogo, *finestra);
+void apri_progetto(Program& program, common::CommonDialog& dialog) {
+    if (!saveChanges(program, dialog)) return;
+    for (InputWindow* finestra : visibleWindows(program))
+        apri(program, dialog, *finestra);
 }
 
-void salva_progetto(Program& program, common::CommonDialog& dialogo) {
-    for (InputWindow* finestra : finestre_visibili(program))
-        salva(program, dialogo, *finestra);
+void salva_progetto(Program& program, common::CommonDialog& dialog) {
+    for (InputWindow* finestra : visibleWindows(program))
+        save(program, dialog, *finestra);
 }
 
-bool saveChanges(Program& program, common::CommonDialog& dialogo) {
-    for (InputWindow* finestra : finestre_visibili(program)) {
+bool saveChanges(Program& program, common::CommonDialog& dialog) {
+    for (InputWindow* finestra : visibleWindows(program)) {
         if (!projectModified(*finestra)) continue;
-        if (!common::mayLeaveChangedWork(program, [&] { return salva(program, dialogo, *finestra); }))
+        if (!common::mayLeaveChangedWork(program, [&] { return save(program, dialog, *finestra); }))
             return false;
     }
     return true;

@@ -20,15 +20,15 @@ namespace {
 using enum LineForm;
 
 constexpr FileLine righe[] = {
-    {"Check3", Spunta},
-    {"Option1", Opzione},
-    {"Option2", Opzione},
-    {"Check4", Spunta},
+    {"Check3", Tick},
+    {"Option1", Option},
+    {"Option2", Option},
+    {"Check4", Tick},
     {"Combo3", Posizione},
     {"Combo4", Posizione},
     {"Combo6", Posizione},
     {"Combo8", Posizione},
-    {"Check1", Spunta},
+    {"Check1", Tick},
     {"Combo7", Posizione},
     {"Combo5", Posizione},
     {"Combo9", Posizione},
@@ -36,31 +36,31 @@ constexpr FileLine righe[] = {
     {"Combo12", Posizione},
     {"Combo1", Posizione},
     {"Combo11", Numero},
-    {"Text10", Testo},
-    {"Text33", Testo},
-    {"Text85", Testo},
-    {"Text87", Testo},
-    {"Text45", Testo},
-    {"Text46", Testo},
-    {"Text50", Testo},
-    {"Text54", Testo},
-    {"Text14", Testo, Families::RodsOnly},
-    {"Text13", Testo, Families::RodsOnly},
-    {"Text11", Testo, Families::RodsOnly},
+    {"Text10", Text},
+    {"Text33", Text},
+    {"Text85", Text},
+    {"Text87", Text},
+    {"Text45", Text},
+    {"Text46", Text},
+    {"Text50", Text},
+    {"Text54", Text},
+    {"Text14", Text, Families::RodsOnly},
+    {"Text13", Text, Families::RodsOnly},
+    {"Text11", Text, Families::RodsOnly},
     {"Combo2", Braccio},
-    {"Text1", Testo},
-    {"Text2", Testo},
-    {"Check2", Spunta},
-    {"Text55", Testo},
-    {"Text19", Testo},
-    {"Text67", Testo},
-    {"Text3", Testo},
-    {"Text4", Testo},
-    {"Text58", Testo},
-    {"Text70", Testo},
-    {"Text88", Testo},
-    {"Text5", Testo},
-    {"Text6", Testo},
+    {"Text1", Text},
+    {"Text2", Text},
+    {"Check2", Tick},
+    {"Text55", Text},
+    {"Text19", Text},
+    {"Text67", Text},
+    {"Text3", Text},
+    {"Text4", Text},
+    {"Text58", Text},
+    {"Text70", Text},
+    {"Text88", Text},
+    {"Text5", Text},
+    {"Text6", Text},
 };
 
 bool validPosition(std::string_view text) {
@@ -79,7 +79,7 @@ bool validLeverArmCase(const base::Family& family, std::string_view text) {
 
 // The names of the lines that are no typed box, as the window shows them: a caption, or the
 // heading of a list.
-constexpr Caption nomi_righe[] = {
+constexpr Caption rowNames[] = {
     {"Check3", "Necessaria verifica sismica", "Required seismic verification"},
     {"Option1", "C1", "C1"},
     {"Option2", "C2", "C2"},
@@ -100,24 +100,24 @@ constexpr Caption nomi_righe[] = {
     {"Check2", "malta_30MPa", "malta_30MPa"},
 };
 
-common::BothLanguages nomeRiga(std::string_view control) {
-    for (const Caption& c : nomi_righe)
+common::BothLanguages rowName(std::string_view control) {
+    for (const Caption& c : rowNames)
         if (control == c.control) return {c.italiano, c.inglese};
-    const std::string simbolo = boxCaption(control);
-    return {simbolo, simbolo};
+    const std::string symbol = boxCaption(control);
+    return {symbol, symbol};
 }
 
 // Why a box's value is refused, or nothing when the box takes it.
-std::optional<common::BothLanguages> motivoCasella(std::string_view control, std::string_view testo) {
+std::optional<common::BothLanguages> boxReason(std::string_view control, std::string_view testo) {
     std::string box(testo);
     std::replace(box.begin(), box.end(), ',', '.');
     if (box.empty()) return std::nullopt;
     // A number within the limits of its box: a negative lever arm or plate thickness is no design.
     // Three decimals are decimals, as the box holds them ("12.375").
-    const common::BoxName casella = boxName(control);
-    const auto fault = common::boxNumberFault(box, largestBoxValue, casella.sign);
+    const common::BoxName name = boxName(control);
+    const auto fault = common::boxNumberFault(box, largestBoxValue, name.sign);
     if (fault && *fault != common::BoxNumberFault::notANumber)
-        return common::boxFaultReason(*fault, casella, testo, largestBoxValue);
+        return common::boxFaultReason(*fault, name, testo, largestBoxValue);
     if (fault || !common::boxValue(box))
         return common::numberLineReason(common::NumberLineFault::notANumber, testo);
     // Open takes what the box takes from the keys, as a paste does: "1E5" cannot be typed.
@@ -129,11 +129,11 @@ std::optional<common::BothLanguages> motivoCasella(std::string_view control, std
 std::variant<std::string, common::BothLanguages> valore(const base::Family& family, const FileLine& riga,
                                                         std::string_view line) {
     const std::string_view text = common::trimmedValue(line);
-    switch (riga.forma) {
-    case Spunta:
+    switch (riga.shape) {
+    case Tick:
         if (text == "0" || text == "1") return std::string(text);
         return common::tickReason(text);
-    case Opzione:
+    case Option:
         if (common::sameIgnoringCase(text, "True")) return std::string("True");
         if (common::sameIgnoringCase(text, "False")) return std::string("False");
         return common::optionReason(text);
@@ -147,8 +147,8 @@ std::variant<std::string, common::BothLanguages> valore(const base::Family& fami
     case Braccio:
         if (validLeverArmCase(family, text)) return std::string(text);
         return common::itemReason(text);
-    case Testo:
-        if (auto motivo = motivoCasella(riga.control, text)) return *motivo;
+    case Text:
+        if (auto reason = boxReason(riga.control, text)) return *reason;
         std::string box(text);
         std::replace(box.begin(), box.end(), ',', '.');
         return box;
@@ -159,13 +159,13 @@ std::variant<std::string, common::BothLanguages> valore(const base::Family& fami
 // The items of the lists whose items never change after the window loads, heading included.
 std::optional<int> fixedItems(std::string_view control) {
     for (const FixedList& elenco : fixedLists())
-        if (control == elenco.control) return static_cast<int>(elenco.voci.size());
+        if (control == elenco.control) return static_cast<int>(elenco.items.size());
     return std::nullopt;
 }
 
 // The value of the line of a control; the table has every control the checks ask for.
-const std::string& valore_di(const std::vector<FileLine>& table, const std::vector<std::string>& values,
-                             std::string_view control) {
+const std::string& valueOf(const std::vector<FileLine>& table, const std::vector<std::string>& values,
+                           std::string_view control) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (control == table[i].control) return values[i];
     throw std::logic_error("no project-file line for " + std::string(control));
@@ -184,7 +184,7 @@ struct Incompatibile {
 std::optional<Incompatibile> seismicConflict(const base::Family& family, const std::vector<FileLine>& table,
                                              const std::vector<std::string>& values) {
     auto riga = [&](std::string_view control) -> const std::string& {
-        return valore_di(table, values, control);
+        return valueOf(table, values, control);
     };
     const bool C1 = riga("Option1") == "True";
     const bool C2 = riga("Option2") == "True";
@@ -214,8 +214,8 @@ std::optional<Incompatibile> seismicConflict(const base::Family& family, const s
                              {"con la verifica sismica la perforazione è a rotopercussione.",
                               "with the seismic verification the holes are drilled by rotopercussion."}};
     const std::string& braccio = riga("Combo2");
-    const Caption& senza_braccio = leverArmCaseTexts().front();
-    if (braccio != senza_braccio.italiano && braccio != senza_braccio.inglese)
+    const Caption& withoutLeverArm = leverArmCaseTexts().front();
+    if (braccio != withoutLeverArm.italiano && braccio != withoutLeverArm.inglese)
         return Incompatibile{"Combo2",
                              {"con verifica sismica è ammesso solo il fissaggio senza braccio di leva.",
                               "with seismic verification only fixing without lever arm is allowed."}};
@@ -236,41 +236,42 @@ std::string projectText(const std::vector<std::string>& valori) {
 }
 
 std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
-                                                     common::LineRefusal* rifiuto) {
+                                                     common::LineRefusal* refusal) {
     const std::vector<FileLine> table = projectLines(family);
     const std::string text = common::fromWesternEightBit(bytes);
     const std::vector<std::string_view> lines = common::splitLines(text);
-    const auto rifiuta = [&](std::size_t riga,
-                             common::BothLanguages why) -> std::optional<std::vector<std::string>> {
-        if (rifiuto != nullptr)
-            *rifiuto = {static_cast<int>(riga + 1),
-                        riga < table.size() ? nomeRiga(table[riga].control) : common::BothLanguages{},
+    const auto refuse = [&](std::size_t riga,
+                            common::BothLanguages why) -> std::optional<std::vector<std::string>> {
+        if (refusal != nullptr)
+            *refusal = {static_cast<int>(riga + 1),
+                        riga < table.size() ? rowName(table[riga].control) : common::BothLanguages{},
                         std::move(why)};
         return std::nullopt;
     };
     // A file cut inside its last line may have lost part of the value, and still count its lines.
     if (!common::lastLineEnded(text))
-        return rifiuta(lines.size() - 1, common::unendedLineReason(common::trimmedValue(lines.back())));
+        return refuse(lines.size() - 1, common::unendedLineReason(common::trimmedValue(lines.back())));
     if (lines.size() != table.size()) {
-        if (rifiuto != nullptr) *rifiuto = {0, {}, common::lineCountReason(lines.size(), table.size())};
+        if (refusal != nullptr) *refusal = {0, {}, common::lineCountReason(lines.size(), table.size())};
         return std::nullopt;
     }
     std::vector<std::string> values;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto v = valore(family, table[i], lines[i]);
-        if (auto* motivo = std::get_if<common::BothLanguages>(&v)) return rifiuta(i, std::move(*motivo));
-        std::string& letto = std::get<std::string>(v);
+        if (auto* reason = std::get_if<common::BothLanguages>(&v)) return refuse(i, std::move(*reason));
+        std::string& readText = std::get<std::string>(v);
         // A list of fixed items has no position beyond them; the lists that the catalogue fills
         // are checked when the file is applied, against the items their rules give.
-        if (table[i].forma == Posizione) {
-            const auto voci = fixedItems(table[i].control);
-            if (voci && std::stoi(letto) >= *voci) return rifiuta(i, common::positionReason(letto, *voci));
+        if (table[i].shape == Posizione) {
+            const auto items = fixedItems(table[i].control);
+            if (items && std::stoi(readText) >= *items)
+                return refuse(i, common::positionReason(readText, *items));
         }
-        values.push_back(std::move(letto));
+        values.push_back(std::move(readText));
     }
-    if (const auto conflitto = seismicConflict(family, table, values)) {
+    if (const auto conflict = seismicConflict(family, table, values)) {
         for (std::size_t i = 0; i < table.size(); ++i)
-            if (std::string_view(table[i].control) == conflitto->control) return rifiuta(i, conflitto->why);
+            if (std::string_view(table[i].control) == conflict->control) return refuse(i, conflict->why);
     }
     return values;
 }

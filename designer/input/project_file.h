@@ -19,17 +19,17 @@ namespace tenacor::designer::input {
 
 // How a line holds its value.
 enum class LineForm {
-    Spunta,    // a check box: " 0" or " 1"
-    Opzione,   // an option button: "True" or "False"
+    Tick,      // a check box: " 0" or " 1"
+    Option,    // an option button: "True" or "False"
     Posizione, // a drop-down list: its position, " 2", or "-1" with nothing selected
     Numero,    // the number of anchors: the item text "1" to "8"
     Braccio,   // the lever-arm case: the item text, in the language of the window at saving
-    Testo,     // a box: its text, with commas turned into points when read
+    Text,      // a box: its text, with commas turned into points when read
 };
 
 struct FileLine {
     const char* control;
-    LineForm forma;
+    LineForm shape;
     Families finestre = Families::Both;
 };
 
@@ -49,9 +49,9 @@ std::string projectText(const std::vector<std::string>& valori);
 // A box's value is refused unless it is empty or a number, read with a point (comma turned into
 // point), of a magnitude the calculation can carry (an eccentricity of 1e308 would reach the
 // solver as infinity) and not below the least value of its box (a negative lever arm e1 or plate
-// thickness tfix). `rifiuto` then gets the line, its control as the window names it and why.
+// thickness tfix). `refusal` then gets the line, its control as the window names it and why.
 std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
-                                                     common::LineRefusal* rifiuto = nullptr);
+                                                     common::LineRefusal* refusal = nullptr);
 
 // The file of a project: the name as the save dialog returned it, with the family's extension of
 // the language appended unless it already ends with it. Nothing for a language code other than

@@ -46,11 +46,11 @@ int leverArmIndex(const InputWindow& finestra, const std::string& testo) {
     return -1;
 }
 
-void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& valore, bool& corretto) {
+void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& valore, bool& correct) {
     Control& control = finestra.control(riga.control);
-    switch (riga.forma) {
-    case LineForm::Spunta: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
-    case LineForm::Opzione: {
+    switch (riga.shape) {
+    case LineForm::Tick: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
+    case LineForm::Option: {
         // Without the seismic tick the categories stay hidden and their routines do not run (the
         // window keeps the last choice for when the tick comes back). With it, the bar window
         // shows C2 when a file selects it, so that the category in force can be seen.
@@ -72,12 +72,12 @@ void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& va
         finestra.braccio_leva.selectQuietly(leverArmIndex(finestra, valore));
         finestra.flessione();
         return;
-    case LineForm::Testo:
+    case LineForm::Text:
         if (&control == &finestra.hef) {
             if (!typedHef(finestra)) return;
             finestra.hef.setText(valore);
             finestra.controlla_hef();
-            if (finestra.hef.text() != valore) corretto = true;
+            if (finestra.hef.text() != valore) correct = true;
             return;
         }
         control.setText(valore);
@@ -88,25 +88,25 @@ void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& va
 // The checks that run when a box is left run on the values of a file too, each with its message:
 // what one of them corrects is no longer the design of the file. True when one corrected a box.
 bool runFieldChecksOfOpen(InputWindow& finestra) {
-    bool corretto = false;
-    const auto controlla = [&corretto](TextBox& box, const std::function<void()>& controllo) {
+    bool correct = false;
+    const auto check = [&correct](TextBox& box, const std::function<void()>& boxCheck) {
         const std::string prima = box.text();
-        controllo();
-        if (box.text() != prima) corretto = true;
+        boxCheck();
+        if (box.text() != prima) correct = true;
     };
-    controlla(finestra.h, [&] { finestra.controlla_h(); });
-    controlla(finestra.c1, [&] { finestra.controlla_c1(); });
-    controlla(finestra.c2, [&] { finestra.controlla_c2(); });
-    controlla(finestra.c3, [&] { finestra.controlla_c3(); });
-    controlla(finestra.c4, [&] { finestra.controlla_c4(); });
-    if (!finestra.s1.locked()) controlla(finestra.s1, [&] { finestra.controlla_s1(); });
-    if (!finestra.s2.locked()) controlla(finestra.s2, [&] { finestra.controlla_s2(); });
+    check(finestra.h, [&] { finestra.controlla_h(); });
+    check(finestra.c1, [&] { finestra.controlla_c1(); });
+    check(finestra.c2, [&] { finestra.controlla_c2(); });
+    check(finestra.c3, [&] { finestra.controlla_c3(); });
+    check(finestra.c4, [&] { finestra.controlla_c4(); });
+    if (!finestra.s1.locked()) check(finestra.s1, [&] { finestra.controlla_s1(); });
+    if (!finestra.s2.locked()) check(finestra.s2, [&] { finestra.controlla_s2(); });
     if (auto* rods = dynamic_cast<Ancoraggi1*>(&finestra)) {
-        controlla(rods->bfix, [&] { rods->controlla_bfix(); });
-        controlla(rods->hfix, [&] { rods->controlla_hfix(); });
+        check(rods->bfix, [&] { rods->controlla_bfix(); });
+        check(rods->hfix, [&] { rods->controlla_hfix(); });
     }
-    if (finestra.alfaM.visible()) controlla(finestra.alfaM, [&] { finestra.controlla_alfaM(); });
-    return corretto;
+    if (finestra.alfaM.visible()) check(finestra.alfaM, [&] { finestra.controlla_alfaM(); });
+    return correct;
 }
 
 } // namespace
@@ -115,11 +115,11 @@ std::vector<std::string> windowValues(const InputWindow& finestra) {
     std::vector<std::string> values;
     for (const FileLine& riga : projectLines(finestra.family())) {
         const Control& control = finestra.control(riga.control);
-        switch (riga.forma) {
-        case LineForm::Spunta:
+        switch (riga.shape) {
+        case LineForm::Tick:
             values.push_back(" " + std::to_string(static_cast<const CheckBox&>(control).value()));
             break;
-        case LineForm::Opzione:
+        case LineForm::Option:
             values.push_back(boolText(static_cast<const OptionButton&>(control).value()));
             break;
         case LineForm::Posizione: {
@@ -129,7 +129,7 @@ std::vector<std::string> windowValues(const InputWindow& finestra) {
         }
         case LineForm::Numero:
         case LineForm::Braccio:
-        case LineForm::Testo: values.push_back(control.text()); break;
+        case LineForm::Text: values.push_back(control.text()); break;
         }
     }
     return values;
@@ -145,10 +145,10 @@ std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
     if (!target) return common::noProjectFilesRefusal(common::lingua(finestra.program()));
     const std::string bytes = projectText(windowValues(finestra));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    common::LineRefusal rifiuto;
-    if (!parseProject(finestra.family(), bytes, &rifiuto))
-        return common::unreopenableRefusal(common::lineRefusalSentence(common::Italian, rifiuto),
-                                           common::lineRefusalSentence(common::English, rifiuto));
+    common::LineRefusal refusal;
+    if (!parseProject(finestra.family(), bytes, &refusal))
+        return common::unreopenableRefusal(common::lineRefusalSentence(common::Italian, refusal),
+                                           common::lineRefusalSentence(common::English, refusal));
     if (auto scrittura = common::replaceProjectFile(*target, bytes)) return scrittura;
     markProjectSaved(finestra);
     common::rememberProjectFile(finestra.program(), finestra.name(), *target);
@@ -159,42 +159,42 @@ ProjectReading readProject(const base::Family& family, const std::filesystem::pa
     using enum ProjectReading::Outcome;
     const common::FileBytes bytes = common::readWholeFile(nomefile);
     if (!bytes) return {unreadable, {}, {}, bytes.refusal()};
-    common::LineRefusal rifiuto;
-    auto valori = parseProject(family, *bytes, &rifiuto);
-    if (!valori) return {invalid, {}, std::move(rifiuto)};
+    common::LineRefusal refusal;
+    auto valori = parseProject(family, *bytes, &refusal);
+    if (!valori) return {invalid, {}, std::move(refusal)};
     return {read, std::move(*valori)};
 }
 
 void applyProject(InputWindow& finestra, const std::vector<std::string>& valori) {
     // The values go into the boxes as the file holds them, then through the boxes' checks.
-    const InputWindow::TextsFromCode da_file(finestra);
+    const InputWindow::TextsFromCode fromFile(finestra);
     const std::vector<FileLine> righe = projectLines(finestra.family());
-    bool corretto = false;
+    bool correct = false;
     for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
-        applyRow(finestra, righe[i], valori[i], corretto);
-    if (runFieldChecksOfOpen(finestra)) corretto = true;
+        applyRow(finestra, righe[i], valori[i], correct);
+    if (runFieldChecksOfOpen(finestra)) correct = true;
     // A design that a check corrected is not the one in the file: Exit, New and Open ask first.
-    if (corretto)
+    if (correct)
         markProjectChanged(finestra);
     else
         markProjectSaved(finestra);
 }
 
-void reportUnreadProject(Program& program, const ProjectReading& lettura,
+void reportUnreadProject(Program& program, const ProjectReading& reading,
                          const std::filesystem::path& nomefile) {
     const int code = common::lingua(program);
-    common::showWarning(program, lettura.outcome == ProjectReading::Outcome::unreadable
-                                     ? common::unreadFileText(code, nomefile, lettura.perche.value())
-                                     : common::projectRefusalText(code, nomefile, lettura.rifiuto));
+    common::showWarning(program, reading.outcome == ProjectReading::Outcome::unreadable
+                                     ? common::unreadFileText(code, nomefile, reading.why.value())
+                                     : common::projectRefusalText(code, nomefile, reading.refusal));
 }
 
 bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile) {
-    const ProjectReading lettura = readProject(finestra.family(), nomefile);
-    if (lettura.outcome != ProjectReading::Outcome::read) {
-        reportUnreadProject(finestra.program(), lettura, nomefile);
+    const ProjectReading reading = readProject(finestra.family(), nomefile);
+    if (reading.outcome != ProjectReading::Outcome::read) {
+        reportUnreadProject(finestra.program(), reading, nomefile);
         return false;
     }
-    applyProject(finestra, lettura.valori);
+    applyProject(finestra, reading.valori);
     return true;
 }
 

@@ -37,9 +37,9 @@ struct ProjectReading {
     Outcome outcome;
     std::vector<std::string> valori; // when read
     // Why the file is invalid: its line, the line's control and why.
-    common::LineRefusal rifiuto{};
+    common::LineRefusal refusal{};
     // Why the bytes could not be had, when they could not.
-    std::optional<common::ReadRefusal> perche{};
+    std::optional<common::ReadRefusal> why{};
 };
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile);
@@ -53,7 +53,7 @@ void applyProject(InputWindow& finestra, const std::vector<std::string>& valori)
 bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile);
 
 // The message of a file that was not read (unreadable or not a project), in the language in force.
-void reportUnreadProject(forms::Program& program, const ProjectReading& lettura,
+void reportUnreadProject(forms::Program& program, const ProjectReading& reading,
                          const std::filesystem::path& nomefile);
 
 } // namespace tenacor::designer::input

@@ -9,8 +9,8 @@ namespace {
 
 // "h ef" as the labels show it becomes "h_ef", "M 1 Sd" becomes "M_1,Sd": the subscript follows
 // the first space, its parts the later ones.
-std::string symbolText(std::string_view simbolo) {
-    std::string testo(simbolo);
+std::string symbolText(std::string_view symbol) {
+    std::string testo(symbol);
     bool first = true;
     for (char& c : testo)
         if (c == ' ') {
@@ -36,7 +36,7 @@ std::string requiredFieldName(const InputWindow& w, const forms::Control& field)
     if (&field == &w.e1) return "e_1";
     if (&field == &w.alfaM) return "alfa M";
     for (const NumericField& campo : numericFields())
-        if (field.name() == campo.box) return symbolText(campo.simbolo);
+        if (field.name() == campo.box) return symbolText(campo.symbol);
     // The other lists show their heading as their first item.
     if (const auto* list = dynamic_cast<const forms::ComboBox*>(&field);
         list != nullptr && list->listCount() > 0)

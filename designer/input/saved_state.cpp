@@ -11,24 +11,24 @@ namespace tenacor::designer::input {
 namespace {
 
 // By input window: the values of its file lines at the last save, open or New.
-struct ProgettiSalvati {
+struct SavedProjects {
     std::map<std::string, std::vector<std::string>, std::less<>> valori;
 };
 
 } // namespace
 
 void markProjectSaved(InputWindow& finestra) {
-    finestra.program().globals<ProgettiSalvati>().valori[finestra.name()] = windowValues(finestra);
+    finestra.program().globals<SavedProjects>().valori[finestra.name()] = windowValues(finestra);
 }
 
 void markProjectChanged(InputWindow& finestra) {
-    finestra.program().globals<ProgettiSalvati>().valori.erase(finestra.name());
+    finestra.program().globals<SavedProjects>().valori.erase(finestra.name());
 }
 
 bool projectModified(InputWindow& finestra) {
-    const auto& salvati = finestra.program().globals<ProgettiSalvati>().valori;
-    const auto it = salvati.find(finestra.name());
-    return it == salvati.end() || it->second != windowValues(finestra);
+    const auto& saved = finestra.program().globals<SavedProjects>().valori;
+    const auto it = saved.find(finestra.name());
+    return it == saved.end() || it->second != windowValues(finestra);
 }
 
 } // namespace tenacor::designer::input

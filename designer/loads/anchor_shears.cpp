@@ -23,12 +23,12 @@ AnchorShears anchorShears(const GroupFrame& f, const ShearActions& a) {
         polar += (f.x[k] - f.xG) * (f.x[k] - f.xG) + (f.y[k] - f.yG) * (f.y[k] - f.yG);
     });
     const double T = a.MSd3 + a.VSd1 * a.eV1 / 1000 - a.VSd2 * a.eV2 / 1000; // kNm
-    const double polar_m2 = polar / 1e6;
+    const double polarM2 = polar / 1e6;
     forEachAnchor(f, [&](int, int, int k) {
         const double dx = (f.x[k] - f.xG) / 1000; // m
         const double dy = (f.y[k] - f.yG) / 1000;
-        const double torsion1 = dy != 0 && polar_m2 != 0 ? T * dy / polar_m2 : 0.0;
-        const double torsion2 = dx != 0 && polar_m2 != 0 ? -T * dx / polar_m2 : 0.0;
+        const double torsion1 = dy != 0 && polarM2 != 0 ? T * dy / polarM2 : 0.0;
+        const double torsion2 = dx != 0 && polarM2 != 0 ? -T * dx / polarM2 : 0.0;
         s.V1[k] = torsion1 + a.VSd1 / f.n;
         s.V2[k] = torsion2 + a.VSd2 / f.n;
         s.V[k] = std::hypot(s.V1[k], s.V2[k]);

@@ -14,16 +14,16 @@ section::DesignMoments totalMoments(const AxialActions& a) {
 
 } // namespace
 
-TensionMethod tensionMethod(int casoBraccio, const AxialActions& a) {
-    if (casoBraccio < 1 || casoBraccio > 3) return TensionMethod::Linear;
-    return section::needsSolver(casoBraccio, totalMoments(a)) ? TensionMethod::Solver
-                                                              : TensionMethod::Uniform;
+TensionMethod tensionMethod(int leverArmCase, const AxialActions& a) {
+    if (leverArmCase < 1 || leverArmCase > 3) return TensionMethod::Linear;
+    return section::needsSolver(leverArmCase, totalMoments(a)) ? TensionMethod::Solver
+                                                               : TensionMethod::Uniform;
 }
 
 Distribution distribute(const DistributionInput& in, const SolverResult& solver) {
     Distribution d;
     d.frame = groupFrame(in.n, in.s1, in.s2);
-    d.method = tensionMethod(in.casoBraccio, in.axial);
+    d.method = tensionMethod(in.leverArmCase, in.axial);
     switch (d.method) {
     case TensionMethod::Uniform: d.Nanc = uniformTensions(d.frame, in.axial.NSd); break;
     case TensionMethod::Linear: d.Nanc = linearTensions(d.frame, in.axial); break;

@@ -15,13 +15,13 @@ namespace tenacor::designer::loads {
 // section solver when it carries a moment, the moment of the eccentric axial force included, else
 // the uniform share; a stand-off plate (cases 4, 5, or none chosen) by the linear distribution.
 enum class TensionMethod { Uniform, Solver, Linear };
-TensionMethod tensionMethod(int casoBraccio, const AxialActions& a);
+TensionMethod tensionMethod(int leverArmCase, const AxialActions& a);
 
 struct DistributionInput {
     int n = 0;     // anchors: 1, 2, 3, 4, 6 or 8
     double s1 = 0; // mm
     double s2 = 0; // mm
-    int casoBraccio = 0;
+    int leverArmCase = 0;
     AxialActions axial;
     ShearActions shear;
 };

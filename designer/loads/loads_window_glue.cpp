@@ -101,26 +101,26 @@ void clearLoads(Program& p) {
 LoadsOutcome sollecitazioni(Program& p) {
     auto& in = p.form<input::Ancoraggi1>();
     DistributionInput input = readDistributionInput(in);
-    input.casoBraccio = in.braccio_leva.listIndex() >= 0 ? in.caso_braccio() : 0;
+    input.leverArmCase = in.braccio_leva.listIndex() >= 0 ? in.caso_braccio() : 0;
     LoadsOutcome outcome;
     std::optional<std::vector<double>> stresses;
     SolverResult solver;
-    if (tensionMethod(input.casoBraccio, input.axial) == TensionMethod::Solver) {
-        const section::ResultStresses lettura = section::readResultStresses(p, input.n);
-        stresses = lettura.stresses;
+    if (tensionMethod(input.leverArmCase, input.axial) == TensionMethod::Solver) {
+        const section::ResultStresses reading = section::readResultStresses(p, input.n);
+        stresses = reading.stresses;
         const auto area = section::stressedArea(in.d.text());
         if (!stresses) {
             // The hand-off refuses a run without a readable result; zero tensions would pass for a
             // design that holds.
-            section::reportUnreadableResult(p, lettura);
+            section::reportUnreadableResult(p, reading);
             outcome.end = LoadsOutcome::End::NoSolverResult;
             return outcome;
         }
         if (!area) {
-            section::SolverRun corsa;
-            corsa.NSd = input.axial.NSd;
-            corsa.campo = p.globals<section::WrittenSection>().campo;
-            section::reportMissingResult(p, corsa);
+            section::SolverRun run;
+            run.NSd = input.axial.NSd;
+            run.campo = p.globals<section::WrittenSection>().campo;
+            section::reportMissingResult(p, run);
             outcome.end = LoadsOutcome::End::NoSolverResult;
             return outcome;
         }

@@ -12,7 +12,7 @@ PryoutByAnchorInput byBarInput(const verification::BarGroup& g, const verificati
     PryoutByAnchorInput in;
     in.group = {g.n, g.c, g.s1, g.s2};
     in.h_ef = g.h_ef;
-    in.normalReinforcement = !g.denseReinforcement;
+    in.denseReinforcement = g.denseReinforcement;
     in.c_cr_N = cert.c_cr_N;
     in.s_cr_N = cert.s_cr_N;
     in.N0_Rk_c = tension.cone.N0_Rk_c;

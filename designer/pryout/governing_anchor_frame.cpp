@@ -5,7 +5,7 @@
 namespace tenacor::designer::pryout {
 
 using verification::carried;
-using verification::mm2_per_cm2;
+using verification::mm2PerCm2;
 using verification::PryoutSet;
 
 verification::Computed<GoverningAnchorFrame>
@@ -19,7 +19,7 @@ governingAnchorFrame(const PryoutByAnchor& rating, const loads::NodeValues& V, c
     const bool cone = !rating.bondVariant || a.N_Rk_c < a.N_Rk_p;
     f.set = cone ? PryoutSet::Cone : PryoutSet::Bond;
     f.N0_Rk = carried(cone ? shown.N0_Rk_c : shown.N0_Rk_p);
-    f.A = carried((cone ? a.A_c_N : a.A_p_N) / mm2_per_cm2);
+    f.A = carried((cone ? a.A_c_N : a.A_p_N) / mm2PerCm2);
     f.A0 = carried(cone ? shown.A0_c_N : shown.A0_p_N);
     if (!(f.A0 > 0)) return verification::notPositive(cone ? "A0_c,N" : "A0_p,N");
     f.areaRatio = verification::areaRatio(f.A, f.A0);

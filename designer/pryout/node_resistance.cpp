@@ -14,6 +14,8 @@ using verification::characteristicDistance;
 using verification::CheckError;
 using verification::missing;
 using verification::notPositive;
+using verification::psi_re_N;
+using verification::psi_s_N;
 
 namespace {
 std::string ofAnchor(const char* quantity, int k) {
@@ -21,21 +23,12 @@ std::string ofAnchor(const char* quantity, int k) {
 }
 } // namespace
 
-// The cone's own factors: one formula for the group and for each anchor.
-double psi_re_N(double h_ef, bool normalReinforcement) {
-    return verification::psi_re_N(h_ef, !normalReinforcement);
-}
-
-double psi_s_N(double c, double c_cr) {
-    return std::max(verification::psi_s_N(c, c_cr), 0.0);
-}
-
 namespace {
 // A / s_cr² as the frame shows the two areas, in cm² with two decimals.
 double shownAreaRatio(double A, double s_cr) {
     using verification::carried;
-    using verification::mm2_per_cm2;
-    return verification::areaRatio(carried(A / mm2_per_cm2), carried(s_cr * s_cr / mm2_per_cm2));
+    using verification::mm2PerCm2;
+    return verification::areaRatio(carried(A / mm2PerCm2), carried(s_cr * s_cr / mm2PerCm2));
 }
 } // namespace
 
@@ -66,7 +59,7 @@ verification::Computed<PryoutByAnchor> pryoutByAnchor(const PryoutByAnchorInput&
     const double s_cr_N = s_crSize.value();
 
     PryoutByAnchor out;
-    out.psi_re_N = psi_re_N(in.h_ef, in.normalReinforcement);
+    out.psi_re_N = psi_re_N(in.h_ef, in.denseReinforcement);
     const loads::NodeValues A_c = anchorAreas(in.group, {s_cr_N, c_cr_N});
 
     double c_cr_Np = 0, s_cr_Np = 0, N0_Rk_p = 0;

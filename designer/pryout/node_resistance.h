@@ -14,13 +14,6 @@
 
 namespace tenacor::designer::pryout {
 
-// Shell-spalling factor psi_re,N = 0.5 + h_ef / 200, at most 1; 1 in a member whose reinforcement
-// is normal (h_ef in mm). It serves the bond resistance as psi_re,Np unchanged.
-double psi_re_N(double h_ef, bool normalReinforcement);
-
-// Edge factor psi_s,N = 0.7 + 0.3 c / c_cr, within 0 and 1 (c, c_cr in mm).
-double psi_s_N(double c, double c_cr);
-
 // N_Rk,c,k = A_c,N,k / A0_c,N N0_Rk,c psi_re,N psi_ec,N psi_s,N,k with A0_c,N = s_cr,N² [kN]; the
 // area ratio is the quotient of the two areas as the frame shows them (cm², two decimals).
 double N_Rk_c(double A_c_N, double s_cr_N, double N0_Rk_c, double psi_re_N, double psi_ec_N, double psi_s_N);
@@ -32,8 +25,8 @@ double N_Rk_p(double A_p_N, double s_cr_Np, double N0_Rk_p, double psi_re_Np, do
 
 struct PryoutByAnchorInput {
     GroupGeometry group;
-    double h_ef = 0; // mm
-    bool normalReinforcement = false;
+    double h_ef = 0;                 // mm
+    bool denseReinforcement = false; // psi_re,N (and psi_re,Np) below 1 only then
     // Certification values of the cone: none when the box is empty.
     std::optional<double> c_cr_N, s_cr_N; // mm
     std::optional<double> N0_Rk_c;        // kN, as the tension detail shows it

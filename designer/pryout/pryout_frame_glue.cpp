@@ -19,8 +19,8 @@ using verification::PryoutBasicValues;
 
 namespace {
 
-// The member reinforcement list: "Normale" ("Normal") comes first after its heading.
-constexpr int normalReinforcementItem = 1;
+// The member reinforcement list: its heading, "Normale" ("Normal"), "Infittita" ("Dense").
+constexpr int denseReinforcementItem = 2;
 
 std::optional<double> shown(Program& p, const BoxAddress& a) {
     const Form* window = p.loaded(a.window);
@@ -45,7 +45,7 @@ Computed<PryoutAnchorCase> runFrame(Program& p, const PryoutBasicValues& basics)
     x.group.s1 = common::pointValue(in.s1.text());
     x.group.s2 = common::pointValue(in.s2.text());
     x.h_ef = common::pointValue(in.hef.text());
-    x.normalReinforcement = in.armatura_supporto.listIndex() == normalReinforcementItem;
+    x.denseReinforcement = in.armatura_supporto.listIndex() == denseReinforcementItem;
     x.c_cr_N = shown(p, resin::ccrN_cert);
     x.s_cr_N = shown(p, resin::scrN_cert);
     x.N0_Rk_c = basics.N0_Rk_c;

@@ -45,7 +45,7 @@ enum class SplittingRule {
 
 // The seismic certification of a row; a 0 means the category is not certified.
 struct SeismicData {
-    double alfaNseisComb = 0;                // category C1: alpha_N,seis of combined failure
+    double alphaNseisComb = 0;               // category C1: alpha_N,seis of combined failure
     std::array<double, maxRanges> tauRkC2{}; // category C2: tau_Rk,C2 [N/mm²] by temperature range
 };
 

@@ -82,13 +82,13 @@ bool splittingDistances(ResinValues& v, SplittingRule rule, double hef, double h
 // The seismic factors of the chosen category for n anchors; false when the row certifies none for
 // it. The category's certified values come from the row.
 bool seismicFactors(ResinValues& v, const ProductRow& row, const ResinInput& in, double n, int range) {
-    if (!in.categoriaC1 && !in.categoriaC2) return false;
-    const bool c2 = !in.categoriaC1;
-    if (!c2 && row.seismic.alfaNseisComb == 0) return false;
+    if (!in.categoryC1 && !in.categoryC2) return false;
+    const bool c2 = !in.categoryC1;
+    if (!c2 && row.seismic.alphaNseisComb == 0) return false;
     if (c2 && row.seismic.tauRkC2[range] == 0) return false;
     SeismicFactors s;
     s.alfagap = {1, 1, 1, 1};
-    const double gapV = in.riempimentoFori ? 1 : 0.5;
+    const double gapV = in.holeFilling ? 1 : 0.5;
     s.alfagapV = {gapV, gapV, gapV};
     if (n == 1)
         s.alfaseis = {1, 0.85, 1, 1, 1, 0.85, 1};
@@ -102,7 +102,7 @@ bool seismicFactors(ResinValues& v, const ProductRow& row, const ResinInput& in,
         v.tauRkucr.reset();
         v.tauRkucrDash = true;
     } else {
-        s.alfaseisCategory = {1, 1, row.seismic.alfaNseisComb, 1, 0.7, 1, 1};
+        s.alfaseisCategory = {1, 1, row.seismic.alphaNseisComb, 1, 0.7, 1, 1};
     }
     v.seismic = s;
     return true;
@@ -123,7 +123,7 @@ ResinValues resinValues(const ResinProduct& product, const ResinInput& in) {
     const double d = *in.d;
 
     // Steel.
-    const auto g = gradeOf(product, *row, in.classeAcciaio);
+    const auto g = gradeOf(product, *row, in.steelGrade);
     if (!g) return refuse(v, "NRks", Refusal::Missing);
     const SteelValues& steel = row->steel[*g];
     v.NRks = shown(steel.NRks);
@@ -132,7 +132,7 @@ ResinValues resinValues(const ResinProduct& product, const ResinInput& in) {
     v.gammaMsV = shown(product.grades[*g].gammaMsV);
 
     // Steel in shear, with the lever arm where the case asks for it.
-    const int b = in.casoBraccio;
+    const int b = in.leverArmCase;
     if (b < 1 || b > 5) return refuse(v, "VRks", Refusal::Missing);
     if (b == 1 || (b == 3 && d / 2 >= in.e1)) v.VRks = shown(steel.VRks);
     v.m0rks = steel.M0Rks;
@@ -156,13 +156,13 @@ ResinValues resinValues(const ResinProduct& product, const ResinInput& in) {
         v.ccrN_cert = shown(product.fixed.ccrN);
         v.ccrsp_cert = shown(product.fixed.ccrsp);
         v.scrsp_cert = shown(product.fixed.scrsp);
-        if (in.verificaSismica) return refuse(v, "alfaseis", Refusal::NoSeismicValues);
+        if (in.seismicCheck) return refuse(v, "alfaseis", Refusal::NoSeismicValues);
         return v;
     }
 
     // Bond strengths.
-    const auto t = rangeOf(product, in.campoTemperatura);
-    const int j = in.condizioneForo;
+    const auto t = rangeOf(product, in.temperatureRange);
+    const int j = in.holeCondition;
     if (!t || j < 1 || j > holeConditions) return refuse(v, "tauRkucr", Refusal::Missing);
     const BondStrength& bond = row->bond[*t][j - 1];
     v.tauRkcr = shown(bond.tauRkcr);
@@ -175,14 +175,14 @@ ResinValues resinValues(const ResinProduct& product, const ResinInput& in) {
     if (shown(row->gammaMp[j - 1]) == 0) return refuse(v, "gammaMp", Refusal::NotCertified);
     v.gammaMp = shown(row->gammaMp[j - 1]);
 
-    if (in.verificaSismica) {
+    if (in.seismicCheck) {
         if (!in.n || *in.n < 1) return refuse(v, "alfaseis", Refusal::Missing);
         if (!seismicFactors(v, *row, in, *in.n, *t)) return refuse(v, "alfaseis", Refusal::NoSeismicValues);
     }
 
     // A bond strength of 0 is one the certificate does not give for this concrete state.
-    if (in.condizioneCls == 1 && *v.tauRkcr == 0) return refuse(v, "tauRkcr", Refusal::NotCertified);
-    if (in.condizioneCls == 2 && v.tauRkucr && *v.tauRkucr == 0)
+    if (in.concreteState == 1 && *v.tauRkcr == 0) return refuse(v, "tauRkcr", Refusal::NotCertified);
+    if (in.concreteState == 2 && v.tauRkucr && *v.tauRkucr == 0)
         return refuse(v, "tauRkucr", Refusal::NotCertified);
     // The other concrete state's bond strength, where the certificate gives none, is no value.
     if (v.tauRkcr && *v.tauRkcr == 0) {

@@ -17,21 +17,21 @@ struct ResinInput {
     std::string_view prodotto;
     int perforazione = 0;    // 1 hammer drilling, 2 diamond-cored hole
     std::optional<double> d; // mm; nothing when the list shows no diameter
-    std::string_view classeAcciaio;
-    int casoBraccio = 0; // lever-arm case 1 to 5, 0 when none is chosen
-    double e1 = 0;       // mm
+    std::string_view steelGrade;
+    int leverArmCase = 0; // lever-arm case 1 to 5, 0 when none is chosen
+    double e1 = 0;        // mm
     double alfaM = 0;
     double hef = 0;  // mm
     double h = 0;    // mm
     double hmin = 0; // mm, the minimum member thickness the catalogue derived from the depth
-    std::string_view campoTemperatura;
-    int condizioneForo = 0; // 1 dry or wet hole, 2 flooded hole
-    int condizioneCls = 0;  // 1 cracked, 2 non-cracked concrete, 0 not chosen
-    bool verificaSismica = false;
-    bool riempimentoFori = false;
+    std::string_view temperatureRange;
+    int holeCondition = 0; // 1 dry or wet hole, 2 flooded hole
+    int concreteState = 0; // 1 cracked, 2 non-cracked concrete, 0 not chosen
+    bool seismicCheck = false;
+    bool holeFilling = false;
     std::optional<double> n; // anchors; read only for the seismic factors
-    bool categoriaC1 = false;
-    bool categoriaC2 = false;
+    bool categoryC1 = false;
+    bool categoryC2 = false;
     double NhSd = 0; // tension of the most loaded anchor [kN], 0 before the distribution
 };
 

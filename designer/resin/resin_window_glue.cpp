@@ -51,13 +51,13 @@ ResinValues productData(Program& p, const ResinWindows& family, ResinValues (*va
     const auto format = p.services().numberFormat();
     const std::string prodotto = in.prodotto.text();
     const std::string classe = in.classe_acciaio.text();
-    const std::string temperatura = in.campo_temperatura.text();
+    const std::string temperature = in.campo_temperatura.text();
     ResinInput r;
     r.prodotto = prodotto;
     r.perforazione = in.perforazione.listIndex();
     r.d = common::regionalValue(in.d.text(), format);
-    r.classeAcciaio = classe;
-    r.casoBraccio = in.braccio_leva.listIndex() >= 0 ? in.caso_braccio() : 0;
+    r.steelGrade = classe;
+    r.leverArmCase = in.braccio_leva.listIndex() >= 0 ? in.caso_braccio() : 0;
     // Each box as every reader of it takes it: typed boxes with a point, the boxes the program
     // wrote (a fixed depth, the minimum thickness) in the regional format.
     r.e1 = input::boxValue(in.e1, format).value_or(0.0);
@@ -65,14 +65,14 @@ ResinValues productData(Program& p, const ResinWindows& family, ResinValues (*va
     r.hef = input::boxValue(in.hef, format).value_or(0.0);
     r.h = input::boxValue(in.h, format).value_or(0.0);
     r.hmin = input::boxValue(in.hmin, format).value_or(0.0);
-    r.campoTemperatura = temperatura;
-    r.condizioneForo = in.condizione_foro.listIndex();
-    r.condizioneCls = in.condizione_cls.listIndex();
-    r.verificaSismica = in.verifica_sismica.value() == 1;
-    r.riempimentoFori = in.riempimento_fori.value() != 0;
+    r.temperatureRange = temperature;
+    r.holeCondition = in.condizione_foro.listIndex();
+    r.concreteState = in.condizione_cls.listIndex();
+    r.seismicCheck = in.verifica_sismica.value() == 1;
+    r.holeFilling = in.riempimento_fori.value() != 0;
     r.n = common::regionalValue(in.numero_ancoranti.text(), format);
-    r.categoriaC1 = in.categoria_C1.value();
-    r.categoriaC2 = in.categoria_C2.value();
+    r.categoryC1 = in.categoria_C1.value();
+    r.categoryC2 = in.categoria_C2.value();
     // The distribution wrote the tension in the regional format; before it has run the box is empty.
     const BoxAddress tension = inFamily(loads::NhSd, family);
     r.NhSd = common::regionalValue(loads::detailBox(p, tension).text(), format).value_or(0.0);

@@ -48,7 +48,7 @@ void bar::disegna_ancoraggi_risultati(Program& program) {
     drawPlanGeometry(canvas, *plan);
     drawPlanWords(canvas, *plan, in, common::lingua(program), format);
     const std::array<std::string, 24> captions = barPlanCaptions(*plan, format);
-    const std::array<Label*, 24> labels = window->coordinate_captions();
+    const std::array<Label*, 24> labels = window->coordinateCaptions();
     for (size_t i = 0; i < labels.size(); ++i)
         labels[i]->setCaption(captions[i]);
 }

@@ -55,7 +55,7 @@ void rows(Form& window, Frame& frame, int boxLeft, std::initializer_list<ValueRo
 
 // Greek letters of the Symbol font.
 constexpr const char* beta = "b";
-constexpr const char* gamma_ = "g";
+constexpr const char* gammaLetter = "g";
 constexpr const char* psi = "y";
 constexpr const char* alpha = "a";
 
@@ -116,7 +116,7 @@ TensionDetails::TensionDetails(Program& program, const DetailSet& set)
     Frame4.setCaption("Rottura Splitting");
     rows(*this, Frame1, 820,
          {{"Text3", 480, latin("N", "Rk,s"), {}, "kN"},
-          {"Text1", 960, greek(gamma_, "s")},
+          {"Text1", 960, greek(gammaLetter, "s")},
           {"Text4", 1440, latin("N", "Rd,s"), {}, "kN"},
           {"Text13", 1920, latin("N", "Sd", "h"), {}, "kN"},
           {"Text14", 2400, greek(beta, "N,s")}});
@@ -130,7 +130,7 @@ TensionDetails::TensionDetails(Program& program, const DetailSet& set)
           {"Text20", 3360, greek(psi, "ec,N1")},
           {"Text66", 3840, greek(psi, "ec,N2")},
           {"Text21", 4320, latin("N", "Rk,c"), {}, "kN"},
-          {"Text22", 4800, greek(gamma_, "Mc")},
+          {"Text22", 4800, greek(gammaLetter, "Mc")},
           {"Text23", 5280, latin("N", "Rd,c"), {}, "kN"},
           {"Text9", 5760, latin("N", "Sd", "g"), {}, "kN"},
           {"Text17", 6240, greek(beta, "N,c")}});
@@ -146,7 +146,7 @@ TensionDetails::TensionDetails(Program& program, const DetailSet& set)
           {"Text47", 4320, greek(psi, "g,Np", "0")},
           {"Text53", 4800, greek(psi, "g,Np")},
           {"Text56", 5280, latin("N", "Rk,p"), {}, "kN"},
-          {"Text57", 5760, greek(gamma_, "Mp")},
+          {"Text57", 5760, greek(gammaLetter, "Mp")},
           {"Text59", 6240, latin("N", "Rd,p"), {}, "kN"},
           {"Text8", 6720, latin("N", "Sd", "g"), {}, "kN"},
           {"Text19", 7200, greek(beta, "N,p")}});
@@ -161,7 +161,7 @@ TensionDetails::TensionDetails(Program& program, const DetailSet& set)
           {"Text69", 3840, greek(psi, "ec,N2")},
           {"Text32", 4320, greek(psi, "h,sp")},
           {"Text35", 4800, latin("N", "Rk,sp"), {}, "kN"},
-          {"Text36", 5280, greek(gamma_, "Msp")},
+          {"Text36", 5280, greek(gammaLetter, "Msp")},
           {"Text37", 5760, latin("N", "Rd,sp"), {}, "kN"},
           {"Text10", 6240, latin("N", "Sd", "g"), {}, "kN"},
           {"Text25", 6720, greek(beta, "N,sp")}});
@@ -202,7 +202,7 @@ ShearDetails::ShearDetails(Program& program, const DetailSet& set)
     Frame8.setCaption("Rottura bordo ");
     rows(*this, Frame6, 1015,
          {{"Text47", 480, latin("V", "Rk,s"), {}, "kN"},
-          {"Text48", 960, greek(gamma_, "Ms,V")},
+          {"Text48", 960, greek(gammaLetter, "Ms,V")},
           {"Text49", 1440, latin("V", "Rd,s"), {}, "kN"},
           {"Text13", 1920, latin("V", "Sd", "h"), {}, "kN"},
           {"Text17", 2400, greek(beta, "V,s")}});
@@ -219,7 +219,7 @@ ShearDetails::ShearDetails(Program& program, const DetailSet& set)
           {"Text9", 4320, latin("N", "Rk,c"), {}, "kN", {nullptr, "Label87"}},
           {"Text57", 4800, latin("k", "")},
           {"Text52", 5280, latin("V", "Rk,cp"), {}, "kN"},
-          {"Text51", 5760, greek(gamma_, "Mcp")},
+          {"Text51", 5760, greek(gammaLetter, "Mcp")},
           {"Text53", 6240, latin("V", "Rd,cp"), {}, "kN"},
           {"Text2", 6720, latin("V", "Sd", "g"), {}, "kN"},
           {"Text11", 7200, greek(beta, "V,cp")}});
@@ -234,7 +234,7 @@ ShearDetails::ShearDetails(Program& program, const DetailSet& set)
           {"Text80", 3840, greek(psi, "h,V")},
           {"Text81", 4320, greek(psi, "α,V")},
           {"Text82", 4800, latin("V", "Rk,c"), {}, "kN"},
-          {"Text83", 5280, greek(gamma_, "Mc,V")},
+          {"Text83", 5280, greek(gammaLetter, "Mc,V")},
           {"Text84", 5760, latin("V", "Rd,c"), {}, "kN"},
           {"Text3", 6240, latin("V", "Sd", "g"), {}, "kN"},
           {"Text12", 6720, greek(beta, "V,c")}});

@@ -17,13 +17,13 @@ using section::VerificationWindow;
 
 namespace {
 
-void azzera_verifica(Program& program, const base::Family& family) {
+void clearVerification(Program& program, const base::Family& family) {
     auto* finestra = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
     if (finestra == nullptr) return;
     VerificationWindow& verifica = *finestra;
     auto righe = std::vector<ResultRow>(verifica.trazione.begin(), verifica.trazione.end());
     righe.insert(righe.end(), verifica.taglio.begin(), verifica.taglio.end());
-    righe.push_back(verifica.interazione);
+    righe.push_back(verifica.interaction);
     for (const ResultRow& riga : righe)
         for (TextBox* box : {riga.agente, riga.resistenza, riga.rapporto})
             box->setText("");
@@ -37,10 +37,10 @@ void azzera_verifica(Program& program, const base::Family& family) {
         nota->setBorder(false);
     }
     // The exponents stand beside the interaction formula only with a result.
-    for (Label* esponente : {&verifica.esponente_N, &verifica.esponente_V}) {
-        esponente->setCaption("a"); // alpha in the Symbol font
-        esponente->setFont(fontOf("Symbol", esponente->font().size));
-        esponente->setVisible(false);
+    for (Label* exponent : {&verifica.esponente_N, &verifica.esponente_V}) {
+        exponent->setCaption("a"); // alpha in the Symbol font
+        exponent->setFont(fontOf("Symbol", exponent->font().size));
+        exponent->setVisible(false);
     }
     // A row that the last run declared not required shows again; on bars the edge row stays as the
     // bar verification left it until its next run.
@@ -59,14 +59,14 @@ void azzera_verifica(Program& program, const base::Family& family) {
     verifica.Command4.setVisible(false);
     verifica.clearVerdict();
     // A certification window that is not open holds no values.
-    if (auto* certificazione = dynamic_cast<CertificationWindow*>(program.loaded(family.certificationWindow)))
-        for (TextBox* box : certificazione->certificationBoxes())
+    if (auto* certification = dynamic_cast<CertificationWindow*>(program.loaded(family.certificationWindow)))
+        for (TextBox* box : certification->certificationBoxes())
             box->setText("");
     verifica.Picture1.canvas().cls();
 }
 
 // A new design starts without the clause notes of the last one.
-void azzera_note(Program& program, const base::Family& family) {
+void clearNotes(Program& program, const base::Family& family) {
     auto* verifica = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
     if (verifica == nullptr) return;
     for (Label* nota : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
@@ -82,9 +82,9 @@ void azzera_note(Program& program, const base::Family& family) {
 
 void subscribeToDesignEvents(Program& program) {
     base::DesignEvents& events = base::designEvents(program);
-    events.inputsChanged += [&program](const base::Family& family) { azzera_verifica(program, family); };
+    events.inputsChanged += [&program](const base::Family& family) { clearVerification(program, family); };
     events.designReset += [&program](const base::Family& family) {
-        azzera_note(program, family);
+        clearNotes(program, family);
         closeDetailsOfNewDesign(program, detailsOf(family));
     };
     events.solverRunGivenUp += [&program](const base::Family& family) {

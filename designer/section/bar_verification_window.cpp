@@ -98,10 +98,10 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     for (int i = 0; i < 3; ++i)
         placeRow(taglio[i], firstRowTop + i * rowStep);
     // The interaction: beta_N,max ^ alpha + beta_V,max ^ alpha = beta_NV.
-    interazione.agente->move(1080, 480 + interactionShift, boxWidth, boxHeight);
-    interazione.resistenza->move(3720, 480 + interactionShift, boxWidth, boxHeight);
-    interazione.rapporto->move(ratioBoxLeft, 480 + interactionShift, boxWidth, boxHeight);
-    for (TextBox* box : {interazione.agente, interazione.resistenza, interazione.rapporto})
+    interaction.agente->move(1080, 480 + interactionShift, boxWidth, boxHeight);
+    interaction.resistenza->move(3720, 480 + interactionShift, boxWidth, boxHeight);
+    interaction.rapporto->move(ratioBoxLeft, 480 + interactionShift, boxWidth, boxHeight);
+    for (TextBox* box : {interaction.agente, interaction.resistenza, interaction.rapporto})
         resultBoxLook(*box);
     // Each exponent raised just after the subscript of its beta, where it reads as a power.
     esponente_N.move(1800, 135 + interactionShift, 360, 255);
@@ -176,10 +176,10 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     Picture1.move(11328, 960, 7453, 5715);
     layCommands(Command1);
 
-    for (Image* aiuto : {&aiuto15, &aiuto16, &aiuto17}) {
-        aiuto->setPicture("immagini/aiuto.png");
-        aiuto->setStretch(true);
-        aiuto->setMousePointer(MousePointer::Hand);
+    for (Image* help : {&aiuto15, &aiuto16, &aiuto17}) {
+        help->setPicture("immagini/aiuto.png");
+        help->setStretch(true);
+        help->setMousePointer(MousePointer::Hand);
     }
     const auto help = [this](CheckGroup group) {
         mostra_aiuto_verifiche(this->program(), group);
@@ -208,7 +208,7 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
         if (c->kind() == ControlKind::Label) c->setBackColor(backColor());
 }
 
-std::array<Label*, 24> Barre3::coordinate_captions() const {
+std::array<Label*, 24> Barre3::coordinateCaptions() const {
     std::array<Label*, 24> captions{};
     std::copy(coordinate_rettangolo.begin(), coordinate_rettangolo.end(), captions.begin());
     std::copy(coordinate_ancoranti.begin(), coordinate_ancoranti.end(), captions.begin() + 8);

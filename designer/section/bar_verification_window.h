@@ -50,7 +50,7 @@ public:
 
     // The coordinates of the plan for the report: the outline's four corners, then x and y of
     // bars 1 to 8. Never shown.
-    std::array<forms::Label*, 24> coordinate_captions() const;
+    std::array<forms::Label*, 24> coordinateCaptions() const;
 };
 
 } // namespace tenacor::designer::section

@@ -28,37 +28,37 @@ bool Ancoraggi3::calcola() {
     if (dati != InputCheck::complete || !in.rerunFieldChecks()) return false;
 
     // The actions are read once, and the design moments worked out once, for the whole run.
-    const DesignActions azioni{common::pointValue(in.NSd.text()), common::pointValue(in.eN1.text()),
-                               common::pointValue(in.eN2.text()), common::pointValue(in.MSd1.text()),
-                               common::pointValue(in.MSd2.text())};
-    const DesignMoments m = designMoments(azioni);
-    std::optional<SolverRun> corsa;
+    const DesignActions actions{common::pointValue(in.NSd.text()), common::pointValue(in.eN1.text()),
+                                common::pointValue(in.eN2.text()), common::pointValue(in.MSd1.text()),
+                                common::pointValue(in.MSd2.text())};
+    const DesignMoments m = designMoments(actions);
+    std::optional<SolverRun> run;
     if (needsSolver(in.caso_braccio(), m)) {
         // A load that the solver would refuse as input is told as a load, before anything is written.
-        const SolverLoad load = solverLoad(azioni.NSd, m);
+        const SolverLoad load = solverLoad(actions.NSd, m);
         if (const SolverLoadFault fault = solverLoadFault(load); fault != SolverLoadFault::none) {
-            reportLoadBeyondSolverBounds(p, azioni.NSd, m, load, fault);
+            reportLoadBeyondSolverBounds(p, actions.NSd, m, load, fault);
             return false;
         }
         // An old result, or the moments of an old run, must not pass for this run's.
         for (const char* nome : {solverResultFile, solverMomentsFile}) {
-            const fs::path vecchio = cartella_lavoro(p) / nome;
+            const fs::path old = cartella_lavoro(p) / nome;
             std::error_code errore;
-            fs::remove(vecchio, errore);
+            fs::remove(old, errore);
             if (errore) {
-                reportUnwritableFolder(p, vecchio);
+                reportUnwritableFolder(p, old, common::systemRefusal(errore));
                 return false;
             }
         }
         crea_sezione_piastra();
-        if (!scrivi_dati(tcalc, azioni.NSd, m)) return false;
-        const auto processo = avvia_elaboratore(p);
+        if (!scrivi_dati(tcalc, actions.NSd, m)) return false;
+        const auto process = avvia_elaboratore(p);
         // Without the solver there is nothing to verify; the user has been told.
-        if (!processo) return false;
-        corsa = SolverRun{*processo, azioni.NSd, p.globals<WrittenSection>().campo, m,
-                          static_cast<int>(common::pointValue(in.numero_ancoranti.text()))};
+        if (!process) return false;
+        run = SolverRun{*process, actions.NSd, p.globals<WrittenSection>().campo, m,
+                        static_cast<int>(common::pointValue(in.numero_ancoranti.text()))};
     }
-    return controllo_applicazione(p, corsa);
+    return controllo_applicazione(p, run);
 }
 
 } // namespace tenacor::designer::section

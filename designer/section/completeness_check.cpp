@@ -17,7 +17,7 @@ using namespace tenacor::forms;
 namespace {
 
 // Position 0 is the heading item, which means nothing chosen; a list with no selection passes.
-bool non_scelta(const ComboBox& list) {
+bool notChosen(const ComboBox& list) {
     return list.listIndex() == 0;
 }
 
@@ -38,38 +38,38 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
     const auto formato = p.services().numberFormat();
     auto valore = [&formato](const TextBox& box) { return input::boxValue(box, formato); };
     auto withinRange = [&](const TextBox& box) { return input::withinLargestValue(valore(box)).has_value(); };
-    auto numerico = [&](const TextBox& box) { return withinRange(box); };
+    auto numeric = [&](const TextBox& box) { return withinRange(box); };
     auto zero = [&](const TextBox& box) { return valore(box).value_or(0) == 0; };
-    auto vuota = [](const TextBox& box) { return box.text().empty(); };
-    auto numberOrEmpty = [&](const TextBox& box) { return vuota(box) || numerico(box); };
-    auto fullValue = [&](const TextBox& box) { return numerico(box) && !zero(box); };
+    auto empty = [](const TextBox& box) { return box.text().empty(); };
+    auto numberOrEmpty = [&](const TextBox& box) { return empty(box) || numeric(box); };
+    auto fullValue = [&](const TextBox& box) { return numeric(box) && !zero(box); };
     // A side that shows as 0,00, or a negative one, leaves the plate without area.
-    auto lato_piastra = [&](const TextBox& box) {
+    auto plateSide = [&](const TextBox& box) {
         return fullValue(box) && *valore(box) >= input::smallestPlateSide;
     };
 
     struct ResetStep {
         std::function<bool()> manca;
-        Control* fuoco;
+        Control* focus;
     };
-    const ResetStep passi[] = {
+    const ResetStep steps[] = {
         {[&] {
              return in.verifica_sismica.value() == 1 && !in.categoria_C1.value() && !in.categoria_C2.value();
          },
          &in.categoria_C1},
-        {[&] { return non_scelta(in.condizione_cls); }, &in.condizione_cls},
-        {[&] { return non_scelta(in.classe_cls); }, &in.classe_cls},
-        {[&] { return non_scelta(in.armatura_supporto); }, &in.armatura_supporto},
-        {[&] { return in.armatura_bordo.enabled() && non_scelta(in.armatura_bordo); }, &in.armatura_bordo},
-        {[&] { return non_scelta(in.perforazione); }, &in.perforazione},
-        {[&] { return non_scelta(in.prodotto); }, &in.prodotto},
-        {[&] { return in.campo_temperatura.visible() && non_scelta(in.campo_temperatura); },
+        {[&] { return notChosen(in.condizione_cls); }, &in.condizione_cls},
+        {[&] { return notChosen(in.classe_cls); }, &in.classe_cls},
+        {[&] { return notChosen(in.armatura_supporto); }, &in.armatura_supporto},
+        {[&] { return in.armatura_bordo.enabled() && notChosen(in.armatura_bordo); }, &in.armatura_bordo},
+        {[&] { return notChosen(in.perforazione); }, &in.perforazione},
+        {[&] { return notChosen(in.prodotto); }, &in.prodotto},
+        {[&] { return in.campo_temperatura.visible() && notChosen(in.campo_temperatura); },
          &in.campo_temperatura},
-        {[&] { return in.condizione_foro.visible() && non_scelta(in.condizione_foro); }, &in.condizione_foro},
-        {[&] { return non_scelta(in.d); }, &in.d},
-        {[&] { return non_scelta(in.classe_acciaio); }, &in.classe_acciaio},
+        {[&] { return in.condizione_foro.visible() && notChosen(in.condizione_foro); }, &in.condizione_foro},
+        {[&] { return notChosen(in.d); }, &in.d},
+        {[&] { return notChosen(in.classe_acciaio); }, &in.classe_acciaio},
         {[&] { return in.numero_ancoranti.text().empty(); }, &in.numero_ancoranti},
-        {[&] { return !numerico(in.hef); }, &in.hef},
+        {[&] { return !numeric(in.hef); }, &in.hef},
         {[&] { return zero(in.hef); }, &in.hef},
         {[&] { return !numberOrEmpty(in.c1); }, &in.c1},
         {[&] { return !numberOrEmpty(in.c2); }, &in.c2},
@@ -79,8 +79,8 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
         {[&] { return !in.s2.locked() && !fullValue(in.s2); }, &in.s2},
         {[&] { return !fullValue(in.bfix); }, &in.bfix},
         {[&] { return !fullValue(in.hfix); }, &in.hfix},
-        {[&] { return !lato_piastra(in.bfix); }, &in.bfix},
-        {[&] { return !lato_piastra(in.hfix); }, &in.hfix},
+        {[&] { return !plateSide(in.bfix); }, &in.bfix},
+        {[&] { return !plateSide(in.hfix); }, &in.hfix},
         {[&] { return !fullValue(in.tfix); }, &in.tfix},
         {[&] { return !fullValue(in.h); }, &in.h},
         {[&] { return in.braccio_leva.text().empty(); }, &in.braccio_leva},
@@ -88,8 +88,8 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
         {[&] { return in.alfaM.visible() && !fullValue(in.alfaM); }, &in.alfaM},
         // At least one force or moment; eccentricities alone carry nothing.
         {[&] {
-             return vuota(in.NSd) && vuota(in.VSd1) && vuota(in.VSd2) && vuota(in.MSd1) && vuota(in.MSd2) &&
-                    vuota(in.MSd3);
+             return empty(in.NSd) && empty(in.VSd1) && empty(in.VSd2) && empty(in.MSd1) && empty(in.MSd2) &&
+                    empty(in.MSd3);
          },
          &in.NSd},
         {[&] { return !numberOrEmpty(in.NSd); }, &in.NSd},
@@ -103,20 +103,20 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
         {[&] { return !numberOrEmpty(in.eV2); }, &in.eV2},
         {[&] { return !numberOrEmpty(in.MSd3); }, &in.MSd3},
     };
-    for (const ResetStep& passo : passi) {
-        if (!passo.manca()) continue;
+    for (const ResetStep& step : steps) {
+        if (!step.manca()) continue;
         // A number the calculation cannot take is named with its limit; missing input has the
         // caution text, which names the field. A field that cannot take the focus (its window
         // hidden) still stops the run.
-        passo.fuoco->setFocus();
-        if (const auto* box = dynamic_cast<const TextBox*>(passo.fuoco); box != nullptr) {
+        step.focus->setFocus();
+        if (const auto* box = dynamic_cast<const TextBox*>(step.focus); box != nullptr) {
             if (input::refuseBeyondLargestValue(p, *box, formato)) return InputCheck::refused;
-            if ((box == &in.bfix || box == &in.hfix) && valore(*box) && !lato_piastra(*box)) {
+            if ((box == &in.bfix || box == &in.hfix) && valore(*box) && !plateSide(*box)) {
                 common::showWarning(p, input::plateSideText(p, box->name(), box->text()));
                 return InputCheck::refused;
             }
         }
-        in.setMissingField(*passo.fuoco);
+        in.setMissingField(*step.focus);
         return InputCheck::missing;
     }
     return InputCheck::complete;

@@ -13,8 +13,8 @@ bool isGroupA(double NSd, const DesignMoments& m) {
 }
 
 bool needsSolver(int caso_braccio, const DesignMoments& m) {
-    const bool senza_distanziale = caso_braccio >= 1 && caso_braccio <= 3;
-    return senza_distanziale && (m.M1 != 0 || m.M2 != 0);
+    const bool withoutStandOff = caso_braccio >= 1 && caso_braccio <= 3;
+    return withoutStandOff && (m.M1 != 0 || m.M2 != 0);
 }
 
 DesignMoments momentsFromSolver(double NSd, const DesignMoments& m, double M1_Nmm, double M2_Nmm) {

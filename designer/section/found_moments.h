@@ -42,6 +42,6 @@ double smallestOffset(const std::optional<AxialRange>& campo, double NSd);
 
 // |found - applied| <= max(1 % |applied|, smallestOffset), both in the design frame; false for
 // anything not finite and for a nil applied moment, which never goes to the solver.
-bool momentsReached(const DesignMoments& applicati, const DesignMoments& trovati, double smallestOffset = 0);
+bool momentsReached(const DesignMoments& applied, const DesignMoments& found, double smallestOffset = 0);
 
 } // namespace tenacor::designer::section

@@ -11,35 +11,35 @@ using namespace tenacor::forms;
 namespace {
 
 struct LawBox {
-    int elemento;
-    const char* etichetta;
+    int item;
+    const char* label;
     const char* iniziale;
 };
 
 // In the order the window shows them, top to bottom. The steel law type is the rods' own, the
 // bilinear law in tension that carries nothing in compression (`rodLawType`).
-constexpr LawBox caselle_acciaio[] = {
+constexpr LawBox steelBoxes[] = {
     {0, "Tipo di Legame", "7"}, {1, "εsy", "0.00168"}, {2, "εsu", "0.006"},
     {5, "E1", "200000"},        {4, "E2", "0"},
 };
 
-constexpr LawBox caselle_cls[] = {
+constexpr LawBox concreteBoxes[] = {
     {0, "Tipo di Legame", "6"}, {1, "ε0", "0.002"},  {5, "fcd", "25"}, {2, "εcu", "0.0035"},
     {4, "E2", "0.0"},           {6, "Eps 3", "0.0"}, {7, "E3", "0.0"},
 };
 
 template <std::size_t N>
-void createBoxes(Form& finestra, const LawBox (&caselle)[N], const char* array,
-                 std::map<int, TextBox*>& boxes, std::map<int, Label*>& labels) {
+void createBoxes(Form& finestra, const LawBox (&laws)[N], const char* array, std::map<int, TextBox*>& boxes,
+                 std::map<int, Label*>& labels) {
     int top = 420;
-    for (const LawBox& c : caselle) {
-        const std::string indice = "(" + std::to_string(c.elemento) + ")";
-        Label& etichetta = finestra.add<Label>("etichetta" + indice, nullptr, 120, top + 30, 1300, 255);
-        etichetta.setCaption(c.etichetta);
+    for (const LawBox& c : laws) {
+        const std::string indice = "(" + std::to_string(c.item) + ")";
+        Label& label = finestra.add<Label>("etichetta" + indice, nullptr, 120, top + 30, 1300, 255);
+        label.setCaption(c.label);
         TextBox& box = finestra.add<TextBox>(std::string(array) + indice, nullptr, 1440, top, 900, 285);
         box.setText(c.iniziale);
-        boxes[c.elemento] = &box;
-        labels[c.elemento] = &etichetta;
+        boxes[c.item] = &box;
+        labels[c.item] = &label;
         top += 360;
     }
 }
@@ -48,13 +48,13 @@ void createBoxes(Form& finestra, const LawBox (&caselle)[N], const char* array,
 // element-5 label and, for law 8, the caption of the E2 label.
 struct ConcreteLaw {
     int tipo;
-    std::initializer_list<int> caselle;
-    std::initializer_list<int> etichette;
-    const char* didascalia_5;
-    const char* didascalia_4;
+    std::initializer_list<int> boxes;
+    std::initializer_list<int> labels;
+    const char* caption5;
+    const char* caption4;
 };
 
-const ConcreteLaw leggi_cls[] = {
+const ConcreteLaw readConcrete[] = {
     {1, {1, 5}, {5}, "E1", nullptr},
     {2, {1, 5, 2}, {5}, "E1", nullptr},
     {3, {1, 5, 2, 4}, {5, 4}, "E1", nullptr},
@@ -72,12 +72,12 @@ MatAcc::MatAcc(Program& program) : Form(program, Name) {
     setBorderStyle(BorderStyle::None);
     setControlBox(false);
     move(0, 0, 2800, 3200);
-    createBoxes(*this, caselle_acciaio, "legame_acciaio", lawBoxes_, lawLabels_);
+    createBoxes(*this, steelBoxes, "legame_acciaio", lawBoxes_, lawLabels_);
     TextBox& tipo = legame_acciaio(0);
     tipo.setLocked(true);
     tipo.setBorder(false);
     tipo.setBackColor(colors::buttonFace);
-    conferma.setCaption("Conferma");
+    confirm.setCaption("Conferma");
     // Brought to the front, the window opens the law's values for editing.
     Activate += [this] {
         for (int e : {1, 5, 4})
@@ -94,7 +94,7 @@ clss::clss(Program& program) : Form(program, Name) {
     setControlBox(false);
     move(0, 0, 2800, 4500);
     add<Label>("Label1", nullptr, 120, 120, 2400, 255).setCaption("Parabola Rettangolo");
-    createBoxes(*this, caselle_cls, "legame_cls", lawBoxes_, lawLabels_);
+    createBoxes(*this, concreteBoxes, "legame_cls", lawBoxes_, lawLabels_);
     legame_cls(0).setVisible(false);
     legame_cls(0).setToolTip("Inserire il legame desiderato e dare invio");
     for (int e : {4, 6, 7}) {
@@ -103,16 +103,16 @@ clss::clss(Program& program) : Form(program, Name) {
     }
     unita_misura.setForeColor(colors::red);
     unita_misura.setVisible(false);
-    suggerimento.setCaption("Inserire il legame costitutivo e dare invio per attivare i relativi parametri");
-    suggerimento.setVisible(false);
-    conferma.setCaption("Conferma");
+    hint.setCaption("Inserire il legame costitutivo e dare invio per attivare i relativi parametri");
+    hint.setVisible(false);
+    confirm.setCaption("Conferma");
     enableBaseLaw();
     Activate += [this] { enableBaseLaw(); };
-    for (auto& [elemento, box] : lawBoxes_)
-        box->KeyPress += [this](int& tasto) {
-            if (tasto == 13) enableSteelLaw();
+    for (auto& [item, box] : lawBoxes_)
+        box->KeyPress += [this](int& key) {
+            if (key == 13) enableSteelLaw();
         };
-    conferma.Click += [this] { hide(); };
+    confirm.Click += [this] { hide(); };
 }
 
 void clss::enableBaseLaw() {
@@ -132,14 +132,14 @@ void clss::enableSteelLaw() {
         program().services().messageBox(request);
         return;
     }
-    for (const ConcreteLaw& legge : leggi_cls) {
+    for (const ConcreteLaw& legge : readConcrete) {
         if (tipo != legge.tipo) continue;
-        for (int e : legge.caselle)
+        for (int e : legge.boxes)
             legame_cls(e).setEnabled(true);
-        for (int e : legge.etichette)
+        for (int e : legge.labels)
             lawLabels_.at(e)->setEnabled(true);
-        lawLabels_.at(5)->setCaption(legge.didascalia_5);
-        if (legge.didascalia_4 != nullptr) lawLabels_.at(4)->setCaption(legge.didascalia_4);
+        lawLabels_.at(5)->setCaption(legge.caption5);
+        if (legge.caption4 != nullptr) lawLabels_.at(4)->setCaption(legge.caption4);
     }
 }
 

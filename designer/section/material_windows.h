@@ -15,10 +15,10 @@ public:
     explicit MatAcc(forms::Program& program);
 
     // `legame_acciaio`: 0 law type (7, tension only), 1 eps_sy, 2 eps_su, 4 E2 [N/mm²], 5 E1 [N/mm²].
-    forms::TextBox& legame_acciaio(int elemento) const { return *lawBoxes_.at(elemento); }
+    forms::TextBox& legame_acciaio(int item) const { return *lawBoxes_.at(item); }
 
-    forms::CommandButton& conferma = add<forms::CommandButton>("Command1", nullptr, 600, 2640, 1200, 375);
-    forms::Image& icona = add<forms::Image>("Image1", nullptr, 2400, 60, 255, 255);
+    forms::CommandButton& confirm = add<forms::CommandButton>("Command1", nullptr, 600, 2640, 1200, 375);
+    forms::Image& icon = add<forms::Image>("Image1", nullptr, 2400, 60, 255, 255);
 
 private:
     std::map<int, forms::TextBox*> lawBoxes_;
@@ -32,12 +32,12 @@ public:
 
     // `legame_cls`: 0 law type, 1 first strain, 5 modulus or strength, 2 second strain, then 4, 6
     // and 7, whose meaning depends on the law type.
-    forms::TextBox& legame_cls(int elemento) const { return *lawBoxes_.at(elemento); }
+    forms::TextBox& legame_cls(int item) const { return *lawBoxes_.at(item); }
 
     forms::Label& unita_misura = add<forms::Label>("unita_misura", nullptr, 120, 3120, 2400, 255);
-    forms::Label& suggerimento = add<forms::Label>("Label9", nullptr, 120, 3420, 2400, 495);
-    forms::CommandButton& conferma = add<forms::CommandButton>("Command1", nullptr, 600, 3960, 1200, 375);
-    forms::Image& icona = add<forms::Image>("Image1", nullptr, 2400, 60, 255, 255);
+    forms::Label& hint = add<forms::Label>("Label9", nullptr, 120, 3420, 2400, 495);
+    forms::CommandButton& confirm = add<forms::CommandButton>("Command1", nullptr, 600, 3960, 1200, 375);
+    forms::Image& icon = add<forms::Image>("Image1", nullptr, 2400, 60, 255, 255);
 
     // Enter in a box: enables the parameters of the law type held in element 0.
     void enableSteelLaw();

@@ -36,10 +36,10 @@ void warningLook(Form& finestra, bool italiano, int width, int height) {
 } // namespace
 
 WaitNotice::WaitNotice(Program& program, const char* name, bool italiano, const char* prima,
-                       const char* seconda)
+                       const char* second)
     : Form(program, name) {
-    riga1.setCaption(prima);
-    riga2.setCaption(seconda);
+    row1.setCaption(prima);
+    row2.setCaption(second);
     warningLook(*this, italiano, 4560, 3030);
 }
 
@@ -62,20 +62,20 @@ CompatibilityError::CompatibilityError(Program& program, const char* name, bool 
 }
 
 void CompatibilityError::tellTimeLimit() {
-    const double secondi = std::chrono::duration<double>(program().globals<WaitSettings>().limite).count();
+    const double seconds = std::chrono::duration<double>(program().globals<WaitSettings>().limite).count();
     const std::string limite =
-        common::fixedTextTrimmed(secondi, 3, program().services().numberFormat()) + " s";
-    const std::string assistenza = base::settings().technicalOfficeEmail;
+        common::fixedTextTrimmed(seconds, 3, program().services().numberFormat()) + " s";
+    const std::string support = base::settings().technicalOfficeEmail;
     testo.setCaption(
         italiano_
             ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di " + limite +
                   " ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema "
                   "si ripete, contattare l'assistenza: " +
-                  assistenza
+                  support
             : "The base-plate section solver did not end within its time limit of " + limite +
                   " and was stopped: no results. Calculate again; if the problem persists, "
                   "contact support: " +
-                  assistenza);
+                  support);
 }
 
 Form3::Form3(Program& program) : CompatibilityError(program, Name, true) {}

@@ -11,12 +11,12 @@ namespace tenacor::designer::section {
 
 class WaitNotice : public forms::Form {
 public:
-    forms::Label& riga1 = add<forms::Label>("Label1", nullptr, 240, 600, 4080, 375);
-    forms::Label& riga2 = add<forms::Label>("Label2", nullptr, 240, 1200, 4080, 375);
+    forms::Label& row1 = add<forms::Label>("Label1", nullptr, 240, 600, 4080, 375);
+    forms::Label& row2 = add<forms::Label>("Label2", nullptr, 240, 1200, 4080, 375);
 
 protected:
     WaitNotice(forms::Program& program, const char* name, bool italiano, const char* prima,
-               const char* seconda);
+               const char* second);
 };
 
 class Form1 : public WaitNotice {

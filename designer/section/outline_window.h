@@ -19,29 +19,28 @@ public:
     // `forma_sezione`: any polygon, or a rectangle from two sides.
     forms::OptionButton& qualsiasi =
         add<forms::OptionButton>("forma_sezione(0)", &trave, 120, 240, 1200, 255);
-    forms::OptionButton& rettangolare =
+    forms::OptionButton& rectangular =
         add<forms::OptionButton>("forma_sezione(1)", &trave, 1320, 240, 1300, 255);
     // The count label, which reads "B" beside the side box of the rectangle.
-    forms::Label& etichetta_conteggio = add<forms::Label>("Label1", &trave, 120, 660, 900, 255);
+    forms::Label& countLabel = add<forms::Label>("Label1", &trave, 120, 660, 900, 255);
     forms::TextBox& n_vertici = add<forms::TextBox>("n_vertici", &trave, 1080, 630, 600, 285);
     forms::TextBox& base_sezione = add<forms::TextBox>("base_sezione", &trave, 1080, 630, 600, 285);
-    forms::Image& icona = add<forms::Image>("Image1", &trave, 1740, 630, 255, 255);
-    forms::Label& etichetta_H = add<forms::Label>("Label2", &trave, 120, 1020, 900, 255);
+    forms::Image& icon = add<forms::Image>("Image1", &trave, 1740, 630, 255, 255);
+    forms::Label& labelH = add<forms::Label>("Label2", &trave, 120, 1020, 900, 255);
     forms::TextBox& altezza_sezione = add<forms::TextBox>("altezza_sezione", &trave, 1080, 990, 600, 285);
     forms::Grid& poligono_sezione = add<forms::Grid>("poligono_sezione", &trave, 120, 1440, 2100, 3600);
     forms::CheckBox& soletta = add<forms::CheckBox>("soletta", &trave, 120, 5160, 1200, 255);
     forms::Label& unita_misura = add<forms::Label>("unita_misura", &trave, 120, 5520, 2400, 255);
 
-    forms::Frame& frame_soletta = add<forms::Frame>("frame_soletta", nullptr, 2820, 0, 2700, 6000);
-    forms::OptionButton& coordinate_soletta =
-        add<forms::OptionButton>("forma_soletta", &frame_soletta, 120, 240, 2400, 255);
-    forms::Label& etichetta_soletta = add<forms::Label>("Label3", &frame_soletta, 120, 660, 900, 255);
+    forms::Frame& slabFrame = add<forms::Frame>("frame_soletta", nullptr, 2820, 0, 2700, 6000);
+    forms::OptionButton& slabCoordinates =
+        add<forms::OptionButton>("forma_soletta", &slabFrame, 120, 240, 2400, 255);
+    forms::Label& slabLabel = add<forms::Label>("Label3", &slabFrame, 120, 660, 900, 255);
     forms::TextBox& n_vertici_soletta =
-        add<forms::TextBox>("n_vertici_soletta", &frame_soletta, 1080, 630, 600, 285);
-    forms::Grid& poligono_soletta =
-        add<forms::Grid>("poligono_soletta", &frame_soletta, 120, 1440, 2100, 3600);
+        add<forms::TextBox>("n_vertici_soletta", &slabFrame, 1080, 630, 600, 285);
+    forms::Grid& poligono_soletta = add<forms::Grid>("poligono_soletta", &slabFrame, 120, 1440, 2100, 3600);
 
-    forms::CommandButton& conferma = add<forms::CommandButton>("Command1", nullptr, 600, 6120, 1500, 375);
+    forms::CommandButton& confirm = add<forms::CommandButton>("Command1", nullptr, 600, 6120, 1500, 375);
 
     // Applies the selected shape to the window.
     void Variazione_opzioni_vertici();

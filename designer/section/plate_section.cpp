@@ -7,21 +7,21 @@ namespace tenacor::designer::section {
 
 namespace {
 
-constexpr GridNode nodi_1[] = {{3, 1}};
-constexpr GridNode nodi_2[] = {{3, 1}, {3, 2}};
-constexpr GridNode nodi_3[] = {{3, 1}, {2, 1}, {1, 1}};
-constexpr GridNode nodi_4[] = {{3, 1}, {3, 2}, {2, 1}, {2, 2}};
-constexpr GridNode nodi_6[] = {{3, 1}, {3, 2}, {2, 1}, {2, 2}, {1, 1}, {1, 2}};
+constexpr GridNode nodes1[] = {{3, 1}};
+constexpr GridNode nodes2[] = {{3, 1}, {3, 2}};
+constexpr GridNode nodes3[] = {{3, 1}, {2, 1}, {1, 1}};
+constexpr GridNode nodes4[] = {{3, 1}, {3, 2}, {2, 1}, {2, 2}};
+constexpr GridNode nodes6[] = {{3, 1}, {3, 2}, {2, 1}, {2, 2}, {1, 1}, {1, 2}};
 // The border of the full grid: the centre node carries no anchor.
-constexpr GridNode nodi_8[] = {{3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 3}, {1, 1}, {1, 2}, {1, 3}};
+constexpr GridNode nodes8[] = {{3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 3}, {1, 1}, {1, 2}, {1, 3}};
 
 constexpr AnchorLayout disposizioni[] = {
-    {1, 0, 0, nodi_1}, {2, 1, 0, nodi_2}, {3, 0, 2, nodi_3},
-    {4, 1, 1, nodi_4}, {6, 1, 2, nodi_6}, {8, 2, 2, nodi_8},
+    {1, 0, 0, nodes1}, {2, 1, 0, nodes2}, {3, 0, 2, nodes3},
+    {4, 1, 1, nodes4}, {6, 1, 2, nodes6}, {8, 2, 2, nodes8},
 };
 
 struct ThreadedArea {
-    const char* diametro; // mm, as the diameter list shows it
+    const char* diameter; // mm, as the diameter list shows it
     double area;          // mm²
 };
 
@@ -41,17 +41,17 @@ std::optional<AnchorLayout> layoutOf(int n) {
 
 std::vector<AnchorPoint> anchorPoints(const AnchorLayout& layout, double bfix, double hfix, double s1,
                                       double s2) {
-    const double X0 = layout.colonne_X0 == 0 ? bfix / 2 : (bfix - layout.colonne_X0 * s1) / 2;
-    const double Y0 = layout.righe_Y0 == 0 ? hfix / 2 : (hfix - layout.righe_Y0 * s2) / 2;
-    std::vector<AnchorPoint> punti;
-    for (const GridNode& nodo : layout.nodi)
-        punti.push_back({X0 + (nodo.colonna - 1) * s1, Y0 + (3 - nodo.riga) * s2, 0.0f});
-    return punti;
+    const double X0 = layout.columnsX0 == 0 ? bfix / 2 : (bfix - layout.columnsX0 * s1) / 2;
+    const double Y0 = layout.rowsY0 == 0 ? hfix / 2 : (hfix - layout.rowsY0 * s2) / 2;
+    std::vector<AnchorPoint> points;
+    for (const GridNode& node : layout.nodes)
+        points.push_back({X0 + (node.colonna - 1) * s1, Y0 + (3 - node.riga) * s2, 0.0f});
+    return points;
 }
 
-std::optional<double> stressedArea(std::string_view diametro) {
+std::optional<double> stressedArea(std::string_view diameter) {
     for (const ThreadedArea& riga : aree)
-        if (diametro == riga.diametro) return riga.area;
+        if (diameter == riga.diameter) return riga.area;
     return std::nullopt;
 }
 

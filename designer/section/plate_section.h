@@ -21,12 +21,12 @@ struct GridNode {
 };
 
 // One layout: where the grid starts, in spacings off the plate's centre, and its nodes in
-// steel-point order. X0 = (bfix - colonne_X0 s1) / 2, Y0 = (hfix - righe_Y0 s2) / 2.
+// steel-point order. X0 = (bfix - columnsX0 s1) / 2, Y0 = (hfix - rowsY0 s2) / 2.
 struct AnchorLayout {
     int n;
-    int colonne_X0; // 0, 1 or 2 spacings s1 taken off bfix
-    int righe_Y0;   // 0, 1 or 2 spacings s2 taken off hfix
-    std::span<const GridNode> nodi;
+    int columnsX0; // 0, 1 or 2 spacings s1 taken off bfix
+    int rowsY0;    // 0, 1 or 2 spacings s2 taken off hfix
+    std::span<const GridNode> nodes;
 };
 
 // The layout of 1, 2, 3, 4, 6 or 8 anchors; nothing for another count.
@@ -37,7 +37,7 @@ std::vector<AnchorPoint> anchorPoints(const AnchorLayout& layout, double bfix, d
                                       double s2);
 
 // The stressed cross-section of a rod by the text of its diameter ("16": 157 mm²).
-std::optional<double> stressedArea(std::string_view diametro);
+std::optional<double> stressedArea(std::string_view diameter);
 
 // A number as a cell or a box of the section windows holds it: the shortest decimal text, with a
 // point whatever the regional format ("77.5", "0"), so that reading it back gives the same value.

@@ -16,40 +16,40 @@ void Ancoraggi3::crea_sezione_piastra() {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
 
-    auto& contorno = p.form<vertici>();
-    contorno.show();
-    contorno.qualsiasi.setValue(false);
-    contorno.rettangolare.setValue(true);
-    contorno.base_sezione.setText(in.bfix.text());
-    contorno.altezza_sezione.setText(in.hfix.text());
+    auto& outline = p.form<vertici>();
+    outline.show();
+    outline.qualsiasi.setValue(false);
+    outline.rectangular.setValue(true);
+    outline.base_sezione.setText(in.bfix.text());
+    outline.altezza_sezione.setText(in.hfix.text());
     // A side written with the text it already held raises no change: the rectangle is rebuilt
     // here, so that it is the plate's in every run.
-    contorno.vertici_circolare();
-    contorno.hide();
+    outline.vertici_circolare();
+    outline.hide();
 
     const double s1 = common::pointValue(in.s1.text());
     const double s2 = common::pointValue(in.s2.text());
     const int n = static_cast<int>(common::pointValue(in.numero_ancoranti.text()));
     const auto layout = layoutOf(n);
 
-    auto& punti = p.form<Acciaio>();
-    punti.show();
-    punti.n_barre.setText(in.numero_ancoranti.text());
-    sizeTable(punti.barre_sezione, common::pointValue(punti.n_barre.text()), Acciaio::maxBars + 1);
+    auto& points = p.form<Acciaio>();
+    points.show();
+    points.n_barre.setText(in.numero_ancoranti.text());
+    sizeTable(points.barre_sezione, common::pointValue(points.n_barre.text()), Acciaio::maxBars + 1);
     if (layout) {
-        const auto posizioni = anchorPoints(*layout, common::pointValue(in.bfix.text()),
+        const auto positions = anchorPoints(*layout, common::pointValue(in.bfix.text()),
                                             common::pointValue(in.hfix.text()), s1, s2);
-        for (std::size_t k = 0; k < posizioni.size(); ++k) {
+        for (std::size_t k = 0; k < positions.size(); ++k) {
             const int riga = static_cast<int>(k + 1);
-            punti.barre_sezione.setTextMatrix(riga, 1, numberText(posizioni[k].X));
-            punti.barre_sezione.setTextMatrix(riga, 2, numberText(posizioni[k].Y));
+            points.barre_sezione.setTextMatrix(riga, 1, numberText(positions[k].X));
+            points.barre_sezione.setTextMatrix(riga, 2, numberText(positions[k].Y));
         }
     }
     // A diameter outside the table leaves the last area in place.
-    if (const auto resistente = stressedArea(in.d.text())) area = *resistente;
-    for (int riga = 1; riga <= n && riga < punti.barre_sezione.rows(); ++riga)
-        punti.barre_sezione.setTextMatrix(riga, 3, numberText(area));
-    punti.hide();
+    if (const auto resisting = stressedArea(in.d.text())) area = *resisting;
+    for (int riga = 1; riga <= n && riga < points.barre_sezione.rows(); ++riga)
+        points.barre_sezione.setTextMatrix(riga, 3, numberText(area));
+    points.hide();
 }
 
 } // namespace tenacor::designer::section

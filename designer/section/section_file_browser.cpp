@@ -24,27 +24,27 @@ namespace {
 std::vector<std::string> elementi(const std::string& testo) {
     std::vector<std::string> items;
     std::string item;
-    bool tra_virgolette = false;
-    auto chiudi = [&] {
-        const auto inizio = item.find_first_not_of(" \t");
+    bool quoted = false;
+    auto close = [&] {
+        const auto start = item.find_first_not_of(" \t");
         const auto fine = item.find_last_not_of(" \t");
-        std::string pulito = inizio == std::string::npos ? "" : item.substr(inizio, fine - inizio + 1);
-        if (pulito.size() >= 2 && pulito.front() == '"' && pulito.back() == '"')
-            pulito = pulito.substr(1, pulito.size() - 2);
-        items.push_back(pulito);
+        std::string clean = start == std::string::npos ? "" : item.substr(start, fine - start + 1);
+        if (clean.size() >= 2 && clean.front() == '"' && clean.back() == '"')
+            clean = clean.substr(1, clean.size() - 2);
+        items.push_back(clean);
         item.clear();
     };
     for (std::size_t i = 0; i < testo.size(); ++i) {
         const char c = testo[i];
-        if (c == '"') tra_virgolette = !tra_virgolette;
-        if (!tra_virgolette && (c == ',' || c == '\n')) {
-            chiudi();
+        if (c == '"') quoted = !quoted;
+        if (!quoted && (c == ',' || c == '\n')) {
+            close();
             continue;
         }
         if (c == '\r') continue;
         item += c;
     }
-    if (!item.empty()) chiudi();
+    if (!item.empty()) close();
     return items;
 }
 
@@ -71,36 +71,36 @@ Apri::Apri(Program& program) : Form(program, Name) {
     setBorderStyle(BorderStyle::Sizable);
     move(0, 0, 4050, 5070);
     changeFolder(program.services().programFolder());
-    unita.Click += [this] {
+    unit.Click += [this] {
         // One file system with one root: the only drive there is leads to its root.
         const fs::path radice = folder_.root_path();
-        if (unita.text() != radice.string()) {
+        if (unit.text() != radice.string()) {
             services::MessageRequest request;
-            request.text = "Unità non disponibile: " + unita.text();
+            request.text = "Unità non disponibile: " + unit.text();
             this->program().services().messageBox(request);
         }
         changeFolder(folder_);
     };
-    cartelle.Click += [this] {
-        if (cartelle.listIndex() < 0) return;
-        fs::path scelta = folder_.root_path();
-        for (int i = 1; i <= cartelle.listIndex(); ++i)
-            scelta /= cartelle.list(i);
-        changeFolder(scelta);
+    folders.Click += [this] {
+        if (folders.listIndex() < 0) return;
+        fs::path choice = folder_.root_path();
+        for (int i = 1; i <= folders.listIndex(); ++i)
+            choice /= folders.list(i);
+        changeFolder(choice);
     };
     file_sezione.Click += [this] { readChosenFile(); };
 }
 
 void Apri::changeFolder(const fs::path& cartella) {
     folder_ = cartella;
-    unita.clear();
-    unita.addItem(folder_.root_path().string());
-    unita.selectQuietly(0);
-    cartelle.clear();
-    cartelle.addItem(folder_.root_path().string());
+    unit.clear();
+    unit.addItem(folder_.root_path().string());
+    unit.selectQuietly(0);
+    folders.clear();
+    folders.addItem(folder_.root_path().string());
     for (const fs::path& parte : folder_.relative_path())
-        if (!parte.empty()) cartelle.addItem(parte.string());
-    cartelle.selectQuietly(cartelle.listCount() - 1);
+        if (!parte.empty()) folders.addItem(parte.string());
+    folders.selectQuietly(folders.listCount() - 1);
     file_sezione.clear();
     std::vector<std::string> nomi;
     std::error_code errore;
@@ -120,73 +120,73 @@ SectionReading readSectionFile(const std::string& testo) {
     const std::vector<std::string> items = elementi(testo);
     std::size_t i = 0;
     std::string errore;
-    auto prendi = [&](bool numerico) -> std::optional<std::string> {
+    auto take = [&](bool numeric) -> std::optional<std::string> {
         if (i >= items.size()) {
             errore = "il file finisce prima del previsto";
             return std::nullopt;
         }
         const std::string& item = items[i++];
-        if (numerico && !numero(item)) {
+        if (numeric && !numero(item)) {
             errore = "\"" + item + "\" non è un numero";
             return std::nullopt;
         }
         return item;
     };
-    auto salta = [&](int quanti) {
-        for (int k = 0; k < quanti; ++k)
-            if (!prendi(false)) return false;
+    auto skip = [&](int howMany) {
+        for (int k = 0; k < howMany; ++k)
+            if (!take(false)) return false;
         return true;
     };
     SectionFile s;
-    if (!salta(8)) return {std::nullopt, errore}; // title, labels and values the system does not use
-    const auto nv = prendi(true);
+    if (!skip(8)) return {std::nullopt, errore}; // title, labels and values the system does not use
+    const auto nv = take(true);
     if (!nv) return {std::nullopt, errore};
     s.n_vertici = *nv;
     const double n = valore(*nv).value_or(-1);
     if (n < 0 || n > vertici::maxVertices || n != std::floor(n))
         return {std::nullopt, "numero di vertici non valido: " + *nv};
-    if (!salta(2)) return {std::nullopt, errore};
+    if (!skip(2)) return {std::nullopt, errore};
     for (int v = 0; v < static_cast<int>(n); ++v) {
-        if (!prendi(true)) return {std::nullopt, errore};
-        const auto x = prendi(true);
-        const auto y = x ? prendi(true) : std::nullopt;
+        if (!take(true)) return {std::nullopt, errore};
+        const auto x = take(true);
+        const auto y = x ? take(true) : std::nullopt;
         if (!y) return {std::nullopt, errore};
         s.vertici.emplace_back(*x, *y);
     }
-    if (!salta(3)) return {std::nullopt, errore}; // the closing vertex
+    if (!skip(3)) return {std::nullopt, errore}; // the closing vertex
     for (int k = 0; k < 7; ++k) {
-        const auto item = prendi(true);
+        const auto item = take(true);
         if (!item) return {std::nullopt, errore};
         s.legame_cls.push_back(*item);
     }
-    if (!salta(1)) return {std::nullopt, errore};
+    if (!skip(1)) return {std::nullopt, errore};
     for (int k = 0; k < 7; ++k) {
-        const bool tenuto = k != 3 && k != 6;
-        const auto item = prendi(tenuto);
+        const bool kept = k != 3 && k != 6;
+        const auto item = take(kept);
         if (!item) return {std::nullopt, errore};
-        if (tenuto) s.legame_acciaio.push_back(*item);
+        if (kept) s.legame_acciaio.push_back(*item);
     }
-    if (!salta(1)) return {std::nullopt, errore};
-    const auto nb = prendi(true);
+    if (!skip(1)) return {std::nullopt, errore};
+    const auto nb = take(true);
     if (!nb) return {std::nullopt, errore};
     s.n_barre = *nb;
     const double m = valore(*nb).value_or(-1);
     if (m < 0 || m > Acciaio::maxBars || m != std::floor(m))
         return {std::nullopt, "numero di barre non valido: " + *nb};
-    if (!salta(1)) return {std::nullopt, errore};
+    if (!skip(1)) return {std::nullopt, errore};
     for (int b = 0; b < static_cast<int>(m); ++b) {
-        if (!prendi(true)) return {std::nullopt, errore};
+        if (!take(true)) return {std::nullopt, errore};
         std::array<std::string, 3> punto;
         for (std::string& valore : punto) {
-            const auto item = prendi(true);
+            const auto item = take(true);
             if (!item) return {std::nullopt, errore};
             valore = *item;
         }
         s.barre.push_back(punto);
     }
-    if (!salta(6)) return {std::nullopt, errore}; // labels and values the system does not use
-    const auto u1 = prendi(false);
-    const auto u2 = u1 ? prendi(false) : std::nullopt;
+    if (!skip(6)) return {std::nullopt, errore}; // labels and values the system does not use
+    const auto u1 = take(false);
+    const auto u2 = u1 ? take(false) : std::nullopt;
     if (!u2) return {std::nullopt, errore};
     s.unita_misura = *u1 + "," + *u2;
     return {s, {}};
@@ -194,47 +194,47 @@ SectionReading readSectionFile(const std::string& testo) {
 
 void Apri::readChosenFile() {
     if (file_sezione.listIndex() < 0) return;
-    const fs::path percorso = folder_ / file_sezione.list(file_sezione.listIndex());
-    const common::FileBytes testo = common::readWholeFile(percorso);
+    const fs::path path = folder_ / file_sezione.list(file_sezione.listIndex());
+    const common::FileBytes testo = common::readWholeFile(path);
     Program& p = program();
-    const SectionReading lettura =
+    const SectionReading reading =
         testo ? readSectionFile(*testo)
               : SectionReading{std::nullopt, common::refusalText(testo.refusal(),
                                                                  common::warnsInItalian(common::lingua(p)))};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
-    if (!lettura.sezione) {
+    if (!reading.sezione) {
         common::showWarning(p, common::warningText(common::lingua(p), "File di sezione non valido (",
                                                    "Section file not valid (") +
-                                   percorso.filename().string() + "): " + lettura.errore);
+                                   path.filename().string() + "): " + reading.errore);
         return;
     }
-    const SectionFile& s = *lettura.sezione;
-    auto& contorno = p.form<vertici>();
-    contorno.n_vertici.setText(asText(s.n_vertici));
-    sizeTable(contorno.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::maxVertices + 1);
+    const SectionFile& s = *reading.sezione;
+    auto& outline = p.form<vertici>();
+    outline.n_vertici.setText(asText(s.n_vertici));
+    sizeTable(outline.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::maxVertices + 1);
     for (std::size_t v = 0; v < s.vertici.size(); ++v) {
-        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, asText(s.vertici[v].first));
-        contorno.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, asText(s.vertici[v].second));
+        outline.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 1, asText(s.vertici[v].first));
+        outline.poligono_sezione.setTextMatrix(static_cast<int>(v + 1), 2, asText(s.vertici[v].second));
     }
     auto& cls = p.form<clss>();
-    const int ordine_cls[] = {0, 1, 2, 6, 5, 4, 7};
+    const int concreteOrder[] = {0, 1, 2, 6, 5, 4, 7};
     for (std::size_t k = 0; k < 7; ++k)
-        cls.legame_cls(ordine_cls[k]).setText(asText(s.legame_cls[k]));
+        cls.legame_cls(concreteOrder[k]).setText(asText(s.legame_cls[k]));
     auto& acc = p.form<MatAcc>();
-    const int ordine_acciaio[] = {0, 1, 2, 5, 4};
+    const int steelOrder[] = {0, 1, 2, 5, 4};
     for (std::size_t k = 0; k < 5; ++k)
-        acc.legame_acciaio(ordine_acciaio[k]).setText(asText(s.legame_acciaio[k]));
-    auto& punti = p.form<Acciaio>();
-    punti.n_barre.setText(asText(s.n_barre));
-    sizeTable(punti.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::maxBars + 1);
+        acc.legame_acciaio(steelOrder[k]).setText(asText(s.legame_acciaio[k]));
+    auto& points = p.form<Acciaio>();
+    points.n_barre.setText(asText(s.n_barre));
+    sizeTable(points.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::maxBars + 1);
     for (std::size_t b = 0; b < s.barre.size(); ++b)
         for (int c = 0; c < 3; ++c)
-            punti.barre_sezione.setTextMatrix(static_cast<int>(b + 1), c + 1,
-                                              asText(s.barre[b][static_cast<std::size_t>(c)]));
+            points.barre_sezione.setTextMatrix(static_cast<int>(b + 1), c + 1,
+                                               asText(s.barre[b][static_cast<std::size_t>(c)]));
     cls.unita_misura.setCaption(s.unita_misura);
-    contorno.unita_misura.setCaption(s.unita_misura);
-    punti.unita_misura.setCaption(s.unita_misura);
+    outline.unita_misura.setCaption(s.unita_misura);
+    points.unita_misura.setCaption(s.unita_misura);
 }
 
 } // namespace tenacor::designer::section

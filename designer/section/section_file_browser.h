@@ -18,8 +18,8 @@ public:
     static constexpr const char* Name = "Apri";
     explicit Apri(forms::Program& program);
 
-    forms::ComboBox& unita = add<forms::ComboBox>("Drive1", nullptr, 0, 0, 3975, 315);
-    forms::ListBox& cartelle = add<forms::ListBox>("Dir1", nullptr, 0, 420, 3975, 2000);
+    forms::ComboBox& unit = add<forms::ComboBox>("Drive1", nullptr, 0, 0, 3975, 315);
+    forms::ListBox& folders = add<forms::ListBox>("Dir1", nullptr, 0, 420, 3975, 2000);
     forms::ListBox& file_sezione = add<forms::ListBox>("File1", nullptr, 0, 2520, 3975, 2000);
 
     // `cartella_lavoro`: the folder list's path.

@@ -26,11 +26,11 @@ std::string maiuscole(std::string text) {
     return text;
 }
 
-void messaggio(Program& program, std::string testo, std::string titolo, services::MessageIcon icona) {
+void message(Program& program, std::string testo, std::string title, services::MessageIcon icon) {
     services::MessageRequest request;
     request.text = std::move(testo);
-    request.title = std::move(titolo);
-    request.icon = icona;
+    request.title = std::move(title);
+    request.icon = icon;
     program.services().messageBox(request);
 }
 
@@ -42,10 +42,10 @@ void closeWaitNotice(Program& program) {
 } // namespace
 
 std::optional<fs::path> findSolver(const fs::path& cartella) {
-    const std::string cercato = maiuscole(services::executableName("elaboratore").string());
+    const std::string wanted = maiuscole(services::executableName("elaboratore").string());
     std::error_code errore;
     for (const auto& voce : fs::directory_iterator(cartella, errore))
-        if (maiuscole(voce.path().filename().string()) == cercato && voce.is_regular_file(errore))
+        if (maiuscole(voce.path().filename().string()) == wanted && voce.is_regular_file(errore))
             return voce.path();
     return std::nullopt;
 }
@@ -54,45 +54,44 @@ std::optional<services::ProcessId> avvia_elaboratore(Program& program) {
     const fs::path cartella = cartella_lavoro(program);
     const auto elaboratore = findSolver(cartella);
     if (!elaboratore) {
-        messaggio(program, "Impossibile trovare elaboratore!", "Attenzione!",
-                  services::MessageIcon::Critical);
+        message(program, "Impossibile trovare elaboratore!", "Attenzione!", services::MessageIcon::Critical);
         return std::nullopt;
     }
-    const auto processo = program.services().startProgram(*elaboratore, cartella);
-    if (!processo) {
+    const auto process = program.services().startProgram(*elaboratore, cartella);
+    if (!process) {
         const int code = common::lingua(program);
-        messaggio(program,
-                  common::byLanguage(code, "Impossibile avviare elaboratore: ",
-                                     "The section solver could not be started: ") +
-                      elaboratore->string(),
-                  "Attenzione!", services::MessageIcon::Critical);
+        message(program,
+                common::byLanguage(
+                    code, "Impossibile avviare elaboratore: ", "The section solver could not be started: ") +
+                    elaboratore->string(),
+                "Attenzione!", services::MessageIcon::Critical);
     }
-    return processo;
+    return process;
 }
 
-bool controllo_applicazione(Program& program, const std::optional<SolverRun>& corsa) {
-    if (corsa) {
+bool controllo_applicazione(Program& program, const std::optional<SolverRun>& run) {
+    if (run) {
         const auto& impostazioni = program.globals<WaitSettings>();
-        services::Services& servizi = program.services();
-        const auto inizio = std::chrono::steady_clock::now();
+        services::Services& services = program.services();
+        const auto start = std::chrono::steady_clock::now();
         const int code = common::lingua(program);
-        while (servizi.isRunning(corsa->processo)) {
+        while (services.isRunning(run->process)) {
             if (code == common::Italian) program.form("Form1").show();
             if (code == common::English) program.form("Form1EN").show();
-            if (std::chrono::steady_clock::now() - inizio >= impostazioni.limite) {
-                servizi.stopProgram(corsa->processo);
+            if (std::chrono::steady_clock::now() - start >= impostazioni.limite) {
+                services.stopProgram(run->process);
                 closeWaitNotice(program);
                 if (code == common::Italian) program.form("Form3").show();
                 if (code == common::English) program.form("Form3EN").show();
                 return false;
             }
-            std::this_thread::sleep_for(impostazioni.pausa);
+            std::this_thread::sleep_for(impostazioni.pause);
         }
         closeWaitNotice(program);
         // How the solver ended tells apart a load without equilibrium from a solver that failed.
-        const std::optional<int> stato = servizi.exitStatus(corsa->processo);
+        const std::optional<int> stato = services.exitStatus(run->process);
         if (stato == solverAxialOutOfRange || stato == solverNoEquilibrium) {
-            reportMissingResult(program, *corsa);
+            reportMissingResult(program, *run);
             return false;
         }
         if (stato != solverResultWritten) {
@@ -100,26 +99,26 @@ bool controllo_applicazione(Program& program, const std::optional<SolverRun>& co
             return false;
         }
         // "cur.out" stays with the other exchange files, but nothing is verified on it.
-        if (const ResultStresses lettura = readResultStresses(program, corsa->ancoranti); !lettura.stresses) {
-            reportUnreadableResult(program, lettura);
+        if (const ResultStresses reading = readResultStresses(program, run->anchors); !reading.stresses) {
+            reportUnreadableResult(program, reading);
             return false;
         }
-        if (!resultCarriesAppliedMoments(program, *corsa)) return false;
+        if (!resultCarriesAppliedMoments(program, *run)) return false;
     }
     closeWaitNotice(program);
     return true;
 }
 
-void reportMissingResult(Program& program, const SolverRun& corsa) {
+void reportMissingResult(Program& program, const SolverRun& run) {
     const int code = common::lingua(program);
     const auto formato = program.services().numberFormat();
     std::string testo;
-    const bool fuori_campo =
-        corsa.campo && (corsa.NSd > corsa.campo->trazione || -corsa.NSd > corsa.campo->compressione);
-    if (fuori_campo) {
-        const std::string trazione = common::twoDecimals(corsa.campo->trazione, formato);
-        const std::string compressione = common::twoDecimals(corsa.campo->compressione, formato);
-        const std::string N = common::twoDecimals(corsa.NSd, formato);
+    const bool outOfRange =
+        run.campo && (run.NSd > run.campo->trazione || -run.NSd > run.campo->compressione);
+    if (outOfRange) {
+        const std::string trazione = common::twoDecimals(run.campo->trazione, formato);
+        const std::string compressione = common::twoDecimals(run.campo->compressione, formato);
+        const std::string N = common::twoDecimals(run.NSd, formato);
         testo = common::warningText(
             code,
             "Lo sforzo normale NSd = " + N +
@@ -152,34 +151,33 @@ void reportLoadBeyondSolverBounds(Program& program, double NSd, const DesignMome
     const auto formato = program.services().numberFormat();
     // The values in full: two decimals would show such a force as 0.
     auto numero = [&](double valore) { return common::generalText(valore, formato); };
-    const std::string carico = "NSd = " + numero(NSd) + " kN";
-    const std::string momento = "M1 = " + numero(momenti.M1) + " kNm " +
-                                common::warningText(code, "e", "and") + " M2 = " + numero(momenti.M2) +
-                                " kNm";
-    std::string perche;
+    const std::string force = "NSd = " + numero(NSd) + " kN";
+    const std::string moment = "M1 = " + numero(momenti.M1) + " kNm " +
+                               common::warningText(code, "e", "and") + " M2 = " + numero(momenti.M2) + " kNm";
+    std::string why;
     if (fault == SolverLoadFault::forceTooSmall) {
-        const std::string minimo = numero(solverSmallestForce / 1000);
-        perche = common::warningText(code,
-                                     "uno sforzo normale diverso da 0 deve essere di almeno " + minimo +
-                                         " kN per l'elaboratore della sezione della piastra.",
-                                     "an axial force other than 0 must be at least " + minimo +
-                                         " kN for the base-plate section solver.");
+        const std::string minimum = numero(solverSmallestForce / 1000);
+        why = common::warningText(code,
+                                  "uno sforzo normale diverso da 0 deve essere di almeno " + minimum +
+                                      " kN per l'elaboratore della sezione della piastra.",
+                                  "an axial force other than 0 must be at least " + minimum +
+                                      " kN for the base-plate section solver.");
     } else {
-        const std::string eccentricita = numero(std::max(std::fabs(load.ex), std::fabs(load.ey)));
-        const std::string massimo = numero(solverLargestEccentricity);
-        perche = common::warningText(
+        const std::string eccentricity = numero(std::max(std::fabs(load.ex), std::fabs(load.ey)));
+        const std::string maximum = numero(solverLargestEccentricity);
+        why = common::warningText(
             code,
-            "la loro eccentricità M / NSd = " + eccentricita + " m supera il massimo di " + massimo +
+            "la loro eccentricità M / NSd = " + eccentricity + " m supera il massimo di " + maximum +
                 " m che l'elaboratore della sezione della piastra accetta.",
-            "their eccentricity M / NSd = " + eccentricita + " m is beyond the largest of " + massimo +
+            "their eccentricity M / NSd = " + eccentricity + " m is beyond the largest of " + maximum +
                 " m that the base-plate section solver takes.");
     }
     common::showWarning(
         program,
-        common::warningText(
-            code, "Lo sforzo normale " + carico + " è troppo piccolo per i momenti " + momento + ": ",
-            "The axial force " + carico + " is too small for the moments " + momento + ": ") +
-            perche +
+        common::warningText(code,
+                            "Lo sforzo normale " + force + " è troppo piccolo per i momenti " + moment + ": ",
+                            "The axial force " + force + " is too small for the moments " + moment + ": ") +
+            why +
             common::warningText(code,
                                 " Inserire NSd = 0 per la sola flessione, oppure uno sforzo normale "
                                 "maggiore. Nessun calcolo eseguito.",
@@ -206,10 +204,10 @@ void reportAbnormalEnd(Program& program, std::optional<int> stato) {
                                 "support."));
 }
 
-void reportUnreadableResult(Program& program, const ResultStresses& lettura) {
+void reportUnreadableResult(Program& program, const ResultStresses& reading) {
     const int code = common::lingua(program);
     const std::string file(solverResultFile);
-    if (lettura.unread) {
+    if (reading.unread) {
         // The file itself could not be had: its reason, not a guess at its contents.
         common::showWarning(
             program,
@@ -220,7 +218,7 @@ void reportUnreadableResult(Program& program, const ResultStresses& lettura) {
                                 "The output of the base-plate section solver could not be read from "
                                 "the file " +
                                     file + ". ") +
-                common::refusalText(*lettura.unread, common::warnsInItalian(code)) +
+                common::refusalText(*reading.unread, common::warnsInItalian(code)) +
                 common::warningText(code, " Nessun risultato: ripetere il calcolo.",
                                     " No results: calculate again."));
         return;
@@ -238,49 +236,47 @@ void reportUnreadableResult(Program& program, const ResultStresses& lettura) {
                          "results: calculate again."));
 }
 
-ResultStresses readResultStresses(Program& program, int ancoranti) {
+ResultStresses readResultStresses(Program& program, int anchors) {
     const common::FileBytes testo = common::readWholeFile(cartella_lavoro(program) / solverResultFile);
     if (!testo) return {std::nullopt, testo.refusal()};
-    return {steelStresses(*testo, ancoranti), std::nullopt};
+    return {steelStresses(*testo, anchors), std::nullopt};
 }
 
-bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
-    std::optional<SolverMoments> finali;
-    const common::FileBytes testo_momenti =
-        common::readWholeFile(cartella_lavoro(program) / solverMomentsFile);
-    if (testo_momenti) finali = finalMoments(*testo_momenti);
-    const DesignMoments& applicati = corsa.momenti;
-    std::optional<DesignMoments> trovati;
-    if (finali) {
-        trovati = momentsFromSolver(corsa.NSd, applicati, finali->M1, finali->M2);
-        if (momentsReached(applicati, *trovati, smallestOffset(corsa.campo, corsa.NSd))) return true;
+bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
+    std::optional<SolverMoments> final;
+    const common::FileBytes momentsText = common::readWholeFile(cartella_lavoro(program) / solverMomentsFile);
+    if (momentsText) final = finalMoments(*momentsText);
+    const DesignMoments& applied = run.momenti;
+    std::optional<DesignMoments> found;
+    if (final) {
+        found = momentsFromSolver(run.NSd, applied, final->M1, final->M2);
+        if (momentsReached(applied, *found, smallestOffset(run.campo, run.NSd))) return true;
     }
 
     const int code = common::lingua(program);
     const auto formato = program.services().numberFormat();
-    auto coppia = [&](const DesignMoments& m, const char* e) {
+    auto pair = [&](const DesignMoments& m, const char* e) {
         return "M1 = " + common::twoDecimals(m.M1, formato) + " kNm " + e +
                " M2 = " + common::twoDecimals(m.M2, formato) + " kNm";
     };
-    const std::string conclusione = common::warningText(
+    const std::string conclusion = common::warningText(
         code, " Il progetto non può essere verificato con questo risultato: nessuna verifica eseguita.",
         " The design cannot be verified with this result: no verification was run.");
     std::string testo;
-    if (trovati) {
-        testo =
-            common::warningText(code,
-                                "L'analisi della sezione della piastra non ha raggiunto i momenti "
-                                "applicati: applicati " +
-                                    coppia(applicati, "e") + ", trovati " + coppia(*trovati, "e") + ".",
-                                "The base-plate section analysis did not reach the applied moments: "
-                                "applied " +
-                                    coppia(applicati, "and") + ", found " + coppia(*trovati, "and") + ".");
+    if (found) {
+        testo = common::warningText(code,
+                                    "L'analisi della sezione della piastra non ha raggiunto i momenti "
+                                    "applicati: applicati " +
+                                        pair(applied, "e") + ", trovati " + pair(*found, "e") + ".",
+                                    "The base-plate section analysis did not reach the applied moments: "
+                                    "applied " +
+                                        pair(applied, "and") + ", found " + pair(*found, "and") + ".");
     } else {
         // Why the moments are not there: the file's own reason, or a file without them.
         const std::string file(solverMomentsFile);
-        const std::string perche =
-            testo_momenti ? common::warningText(code, ", che non li contiene.", ", which does not hold them.")
-                          : ". " + common::refusalText(testo_momenti.refusal(), common::warnsInItalian(code));
+        const std::string why =
+            momentsText ? common::warningText(code, ", che non li contiene.", ", which does not hold them.")
+                        : ". " + common::refusalText(momentsText.refusal(), common::warnsInItalian(code));
         testo =
             common::warningText(code,
                                 "I momenti raggiunti dall'analisi della sezione della piastra non si possono "
@@ -289,24 +285,23 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& corsa) {
                                 "The moments reached by the base-plate section analysis cannot be read from "
                                 "the file " +
                                     file) +
-            perche +
+            why +
             common::warningText(
-                code,
-                " Non è accertato che abbia raggiunto i momenti applicati " + coppia(applicati, "e") + ".",
-                " It is not known whether it reached the applied moments " + coppia(applicati, "and") + ".");
+                code, " Non è accertato che abbia raggiunto i momenti applicati " + pair(applied, "e") + ".",
+                " It is not known whether it reached the applied moments " + pair(applied, "and") + ".");
     }
-    common::showWarning(program, testo + conclusione);
+    common::showWarning(program, testo + conclusion);
     return false;
 }
 
-void reportUnwritableFolder(Program& program, const fs::path& file) {
+void reportUnwritableFolder(Program& program, const fs::path& file, const common::SaveRefusal& why) {
     const int code = common::lingua(program);
     common::showWarning(
         program,
         common::warningText(code, "Impossibile scrivere il file ", "The file ") + file.filename().string() +
             common::warningText(code, " nella cartella del programma:\n",
                                 " cannot be written in the program folder:\n") +
-            file.parent_path().string() +
+            file.parent_path().string() + "\n" + common::warningText(code, why.italian, why.english) +
             common::warningText(
                 code, "\nVerificare che la cartella esista e sia scrivibile. Nessun calcolo eseguito.",
                 "\nCheck that the folder exists and can be written. Nothing was calculated."));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/file_read.h"
+#include "common/project_save.h"
 #include "platform/forms/program.h"
 #include "platform/services/services.h"
 #include "solver_input_file.h"
@@ -28,7 +29,7 @@ struct WaitSettings {
     // its search is bounded; the limit is there for a solver that hangs.
     std::chrono::milliseconds limite{std::chrono::seconds(10)};
     // Pause between two looks at the solver.
-    std::chrono::milliseconds pausa{20};
+    std::chrono::milliseconds pause{20};
 };
 
 // The solver in a folder, its file name in any letter case; nothing when it is not there.
@@ -36,14 +37,14 @@ std::optional<std::filesystem::path> findSolver(const std::filesystem::path& car
 
 // One run of the solver that the wait follows.
 struct SolverRun {
-    services::ProcessId processo;
+    services::ProcessId process;
     double NSd = 0; // kN, tension positive, as the input window holds it
     // The range of axial force of the section given to the solver, when it is known.
     std::optional<AxialRange> campo;
     // The design moments of the run, kNm: what the state handed on must carry.
     DesignMoments momenti;
     // The steel points of the section, one per anchor: the lines of stress that "cur.out" must hold.
-    int ancoranti = 0;
+    int anchors = 0;
 };
 
 // Exit codes of the section solver: the result written, the input refused, the axial force beyond
@@ -60,11 +61,11 @@ std::optional<services::ProcessId> avvia_elaboratore(forms::Program& program);
 // now: without a solver run, or on a result only when the solver ended by itself with its result,
 // "cur.out" holds one finite stress per anchor and the moments are the applied ones. When not, the
 // user has been told why. The verification itself is its caller's next step.
-bool controllo_applicazione(forms::Program& program, const std::optional<SolverRun>& corsa);
+bool controllo_applicazione(forms::Program& program, const std::optional<SolverRun>& run);
 
 // The solver found no result for the load: the axial force beyond the section's range, or no state
 // of equilibrium within the strain limits; the message of why, in the interface language.
-void reportMissingResult(forms::Program& program, const SolverRun& corsa);
+void reportMissingResult(forms::Program& program, const SolverRun& run);
 
 // The load is beyond what the solver reads (`fault`): an axial force other than 0 too small to be
 // one, or one so small beside the moments that the eccentricity passes the solver's bound. Told
@@ -83,18 +84,20 @@ struct ResultStresses {
     std::optional<std::vector<double>> stresses;
     std::optional<common::ReadRefusal> unread;
 };
-ResultStresses readResultStresses(forms::Program& program, int ancoranti);
+ResultStresses readResultStresses(forms::Program& program, int anchors);
 
 // The solver ended with its result, but "cur.out" could not be read, or does not hold one finite
 // number per anchor and then "sigmas": the message says which.
-void reportUnreadableResult(forms::Program& program, const ResultStresses& lettura);
+void reportUnreadableResult(forms::Program& program, const ResultStresses& reading);
 
 // Whether the state the solver handed on carries the run's design moments, read from "mom.out" in
 // the working folder; when not, or when the file cannot tell, the user is told that the design
 // cannot be verified with this result.
-bool resultCarriesAppliedMoments(forms::Program& program, const SolverRun& corsa);
+bool resultCarriesAppliedMoments(forms::Program& program, const SolverRun& run);
 
-// The working folder cannot take the exchange files.
-void reportUnwritableFolder(forms::Program& program, const std::filesystem::path& file);
+// The working folder cannot take the exchange files; `why` is the system's reason, on a line of
+// its own after the folder.
+void reportUnwritableFolder(forms::Program& program, const std::filesystem::path& file,
+                            const common::SaveRefusal& why);
 
 } // namespace tenacor::designer::section

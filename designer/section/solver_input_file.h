@@ -30,7 +30,7 @@ struct SectionData {
     // The design moments of the run, worked out once from its actions.
     DesignMoments momenti;
     std::string n_vertici; // the count box's text, written unchanged
-    std::vector<OutlinePoint> contorno;
+    std::vector<OutlinePoint> outline;
     // Elements 0, 1, 2, 4, 6 and 7 of the concrete law, as typed, in that order.
     std::array<std::string, 6> legame_cls;
     double fcd = 0; // N/mm²

@@ -1,8 +1,10 @@
-// `scrivi_dati`: "1.in" written from the input window and the section windows. The file is made
-// whole beside its place and then put there, so the solver never finds half a file; a folder that
-// cannot take it is reported and the run stops.
+// `scrivi_dati`: "1.in" written from the input window and the section windows, through the same
+// replacement as the project files: the solver never finds half a file, a failed write leaves the
+// old one whole, and a folder that cannot take it is reported with the system's reason and the run
+// stops.
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/project_save.h"
 #include "common/warning_box.h"
 #include "designer/input/ancoraggi1.h"
 #include "material_windows.h"
@@ -17,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 namespace tenacor::designer::section {
 
@@ -27,10 +28,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // Rows of a table that a count asks for, within what the table holds.
-int linesRead(double conteggio, const Grid& tabella) {
-    const double n = std::nearbyint(conteggio);
+int linesRead(double count, const Grid& table) {
+    const double n = std::nearbyint(count);
     if (!std::isfinite(n) || n < 1) return 0;
-    return static_cast<int>(std::min(n, static_cast<double>(tabella.rows() - 1)));
+    return static_cast<int>(std::min(n, static_cast<double>(table.rows() - 1)));
 }
 
 std::string withPoint(std::string testo) {
@@ -38,31 +39,13 @@ std::string withPoint(std::string testo) {
     return testo;
 }
 
-bool writeFile(const fs::path& percorso, const std::string& contenuto) {
-    fs::path provvisorio = percorso;
-    provvisorio += ".tmp";
-    {
-        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
-        out << contenuto;
-        out.close();
-        if (out) {
-            std::error_code errore;
-            fs::rename(provvisorio, percorso, errore);
-            if (!errore) return true;
-        }
-    }
-    std::error_code ignorato;
-    fs::remove(provvisorio, ignorato);
-    return false;
-}
-
 } // namespace
 
 bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& momenti) {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
-    auto& contorno = p.form<vertici>();
-    auto& punti = p.form<Acciaio>();
+    auto& outline = p.form<vertici>();
+    auto& points = p.form<Acciaio>();
     auto& cls = p.form<clss>();
     const fs::path file = cartella_lavoro(p) / solverInputFile;
 
@@ -70,15 +53,15 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     dati.NSd = NSd;
     dati.momenti = momenti;
 
-    dati.n_vertici = contorno.n_vertici.text();
-    const int nv = linesRead(common::pointValue(dati.n_vertici), contorno.poligono_sezione);
+    dati.n_vertici = outline.n_vertici.text();
+    const int nv = linesRead(common::pointValue(dati.n_vertici), outline.poligono_sezione);
     for (int i = 1; i <= nv; ++i)
-        dati.contorno.push_back({common::pointValue(contorno.poligono_sezione.textMatrix(i, 1)),
-                                 common::pointValue(contorno.poligono_sezione.textMatrix(i, 2))});
+        dati.outline.push_back({common::pointValue(outline.poligono_sezione.textMatrix(i, 1)),
+                                common::pointValue(outline.poligono_sezione.textMatrix(i, 2))});
 
-    const int elementi_cls[6] = {0, 1, 2, 4, 6, 7};
+    const int concreteItems[6] = {0, 1, 2, 4, 6, 7};
     for (std::size_t k = 0; k < 6; ++k)
-        dati.legame_cls[k] = withPoint(cls.legame_cls(elementi_cls[k]).text());
+        dati.legame_cls[k] = withPoint(cls.legame_cls(concreteItems[k]).text());
     // The class's cylinder strength, in the regional format as the catalogue writes it.
     const auto fck = common::regionalValue(in.fck.text(), p.services().numberFormat());
     if (!fck) {
@@ -91,12 +74,12 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     if (!MatAcciaio()) return false;
     dati.tabella_acciaio = p.globals<SteelTable>().valori;
 
-    dati.n_barre = common::pointValue(punti.n_barre.text());
-    const int nb = linesRead(dati.n_barre, punti.barre_sezione);
+    dati.n_barre = common::pointValue(points.n_barre.text());
+    const int nb = linesRead(dati.n_barre, points.barre_sezione);
     for (int j = 1; j <= nb; ++j)
-        dati.barre.push_back({common::pointValue(punti.barre_sezione.textMatrix(j, 1)),
-                              common::pointValue(punti.barre_sezione.textMatrix(j, 2)),
-                              static_cast<float>(common::pointValue(punti.barre_sezione.textMatrix(j, 3)))});
+        dati.barre.push_back({common::pointValue(points.barre_sezione.textMatrix(j, 1)),
+                              common::pointValue(points.barre_sezione.textMatrix(j, 2)),
+                              static_cast<float>(common::pointValue(points.barre_sezione.textMatrix(j, 3)))});
     dati.tcalc = tcalcWritten;
 
     if (!allFinite(dati)) {
@@ -106,8 +89,8 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
         return false;
     }
     p.globals<WrittenSection>().campo = axialRange(dati);
-    if (!writeFile(file, solverInputText(dati))) {
-        reportUnwritableFolder(p, file);
+    if (const auto refusal = common::replaceProjectFile(file, solverInputText(dati))) {
+        reportUnwritableFolder(p, file, *refusal);
         return false;
     }
     return true;

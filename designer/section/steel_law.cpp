@@ -9,7 +9,7 @@ namespace tenacor::designer::section {
 namespace {
 
 // f_yk / f_uk of ISO 898-1 (carbon steels) and EN ISO 3506-1 (stainless steels).
-constexpr ClassLaw classi[] = {
+constexpr ClassLaw grades[] = {
     {"classe 4.6", "class 4.6", 240, 400, 0.11},    {"classe 4.8", "class 4.8", 320, 400, 0.12},
     {"classe 5.6", "class 5.6", 300, 500, 0.13},    {"classe 5.8", "class 5.8", 400, 500, 0.15},
     {"classe 6.8", "class 6.8", 480, 600, 0.13},    {"classe 8.8", "class 8.8", 640, 800, 0.08},
@@ -26,11 +26,11 @@ double fourDecimals(double valore) {
 } // namespace
 
 std::span<const ClassLaw> classLaws() {
-    return classi;
+    return grades;
 }
 
 const ClassLaw* classLaw(std::string_view testo) {
-    for (const ClassLaw& classe : classi)
+    for (const ClassLaw& classe : grades)
         if (testo == classe.italiano || testo == classe.inglese) return &classe;
     return nullptr;
 }
@@ -50,7 +50,7 @@ LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s) {
         (classe.f_uk - classe.f_yk) / (valori.eps_su_solver - common::pointValue(valori.eps_sy));
     // A hardening branch no steeper than the elastic one: never infinite, never falling.
     if (!(E_s > 0) || !std::isfinite(E_s) || !(E2 > 0) || !(E2 <= E_s) ||
-        !(valori.eps_su_solver <= eps_su_massimo))
+        !(valori.eps_su_solver <= epsOverMaximum))
         return LawRefusal{valori.eps_su_solver, classe.f_uk / E_s, E_s};
     valori.E2 = common::pointText(E2);
     return valori;
@@ -64,7 +64,7 @@ std::optional<SteelLawTable> lawTable(const ClassLaw& classe, double d, double h
     legge[1] = rodLawType;
     legge[2] = common::pointValue(valori->eps_sy);
     legge[3] = valori->eps_su_solver;
-    legge[4] = E1_acciaio;
+    legge[4] = E1_steel;
     legge[5] = common::pointValue(valori->E2);
     return legge;
 }

@@ -39,7 +39,7 @@ const ClassLaw* classLaw(std::string_view testo);
 // c, TR 029 4.2); a rod that took compression would prop the plate and relieve the tensioned ones.
 inline constexpr double rodLawType = 7;
 // The initial elastic modulus of the steel window [N/mm²].
-inline constexpr double E1_acciaio = 200000;
+inline constexpr double E1_steel = 200000;
 
 // What a class writes into the steel law window: elements 1, 2 (carbon steels only) and 4, and
 // for stainless steels the computed ultimate strain.
@@ -54,23 +54,23 @@ struct LawValues {
 };
 
 // The largest strain the section solver takes: no steel stretches to twice its length.
-inline constexpr double eps_su_massimo = 1;
+inline constexpr double epsOverMaximum = 1;
 
 // A class whose law cannot be formed: its ultimate strain (as the solver would get it) lies below
 // f_uk / E_s, so the hardening branch would be steeper than the elastic one, or infinite or
-// falling at eps_su <= eps_sy; or above eps_su_massimo. Only a stainless rod embedded far deeper
+// falling at eps_su <= eps_sy; or above epsOverMaximum. Only a stainless rod embedded far deeper
 // than its diameter gets below (A4-70: h_ef above about 61 d), or far shallower above (A4-70:
 // h_ef below about d / 4.65).
 struct LawRefusal {
-    double eps_su = 0;     // as the solver would get it
-    double eps_limite = 0; // f_uk / E_s
-    double E_s = 0;        // N/mm²
+    double eps_su = 0;    // as the solver would get it
+    double eps_limit = 0; // f_uk / E_s
+    double E_s = 0;       // N/mm²
 };
 
 using LawResult = std::variant<LawValues, LawRefusal>;
 
 // d and hef in mm, E_s the elastic modulus of the window [N/mm²].
-LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s = E1_acciaio);
+LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s = E1_steel);
 
 // The law as the solver input holds it (`tabella_acciaio`), elements 1 to 5: law type, eps_sy,
 // eps_su, E1 [N/mm²], E2 [N/mm²]; element 0 unused.

@@ -20,45 +20,45 @@ namespace {
 
 // Why the class gives no law, with the numbers that show it.
 std::string refusalText(Program& p, const std::string& nome, const ClassLaw& classe,
-                        const LawRefusal& rifiuto, double d, double hef) {
+                        const LawRefusal& refusal, double d, double hef) {
     const auto formato = p.services().numberFormat();
     auto numero = [&](double x) { return common::generalText(x, formato); };
-    auto deformazione = [&](double x) { return common::fixedText(x, 4, formato); };
+    auto strain = [&](double x) { return common::fixedText(x, 4, formato); };
     const int code = common::lingua(p);
-    if (!(rifiuto.E_s > 0) || !std::isfinite(rifiuto.E_s)) {
+    if (!(refusal.E_s > 0) || !std::isfinite(refusal.E_s)) {
         return common::warningText(
             code,
             "Il legame dell'acciaio degli ancoranti non si può formare: il modulo elastico E1 = " +
-                numero(rifiuto.E_s) + " N/mm² non è un numero positivo. Nessun calcolo eseguito.",
-            "The steel law of the anchors cannot be formed: the elastic modulus E1 = " + numero(rifiuto.E_s) +
+                numero(refusal.E_s) + " N/mm² non è un numero positivo. Nessun calcolo eseguito.",
+            "The steel law of the anchors cannot be formed: the elastic modulus E1 = " + numero(refusal.E_s) +
                 " N/mm² is not a positive number. Nothing was calculated.");
     }
     std::string regola;
     if (classe.inox())
         regola = " (" + numero(classe.k1) + " d / (" + numero(classe.k2) + " h_ef), d = " + numero(d) +
                  " mm, h_ef = " + numero(hef) + " mm)";
-    if (rifiuto.eps_su > eps_su_massimo) {
+    if (refusal.eps_su > epsOverMaximum) {
         return common::warningText(
             code,
             "Il legame dell'acciaio " + nome + " non si può formare: la deformazione ultima εsu = " +
-                deformazione(rifiuto.eps_su) + regola + " supera " + numero(eps_su_massimo) +
+                strain(refusal.eps_su) + regola + " supera " + numero(epsOverMaximum) +
                 ", l'allungamento che nessun acciaio raggiunge. Aumentare la profondità di ancoraggio h_ef. "
                 "Nessun calcolo eseguito.",
             "The steel law of " + nome + " cannot be formed: the ultimate strain εsu = " +
-                deformazione(rifiuto.eps_su) + regola + " exceeds " + numero(eps_su_massimo) +
+                strain(refusal.eps_su) + regola + " exceeds " + numero(epsOverMaximum) +
                 ", an elongation no steel reaches. Increase the embedment depth h_ef. Nothing was "
                 "calculated.");
     }
     const std::string limite =
-        numero(classe.f_uk) + " / " + numero(rifiuto.E_s) + " = " + deformazione(rifiuto.eps_limite);
+        numero(classe.f_uk) + " / " + numero(refusal.E_s) + " = " + strain(refusal.eps_limit);
     return common::warningText(
         code,
         "Il legame dell'acciaio " + nome + " non si può formare: la deformazione ultima εsu = " +
-            deformazione(rifiuto.eps_su) + regola + " è minore di f_uk / E_s = " + limite +
+            strain(refusal.eps_su) + regola + " è minore di f_uk / E_s = " + limite +
             ", la deformazione a cui l'ancorante elastico raggiunge la resistenza a trazione. Ridurre la "
             "profondità di ancoraggio h_ef. Nessun calcolo eseguito.",
         "The steel law of " + nome + " cannot be formed: the ultimate strain εsu = " +
-            deformazione(rifiuto.eps_su) + regola + " is below f_uk / E_s = " + limite +
+            strain(refusal.eps_su) + regola + " is below f_uk / E_s = " + limite +
             ", the strain at which an elastic rod reaches its tensile strength. Reduce the embedment depth "
             "h_ef. Nothing was calculated.");
 }
@@ -80,9 +80,9 @@ bool Ancoraggi3::MatAcciaio() {
         // The law is elastic with the window's modulus up to f_yk.
         const double E_s = common::pointValue(finestra.legame_acciaio(5).text());
         const LawResult legge = lawValues(*classe, d, hef, E_s);
-        if (const LawRefusal* rifiuto = std::get_if<LawRefusal>(&legge)) {
+        if (const LawRefusal* refusal = std::get_if<LawRefusal>(&legge)) {
             finestra.hide();
-            common::showWarning(p, refusalText(p, in.classe_acciaio.text(), *classe, *rifiuto, d, hef));
+            common::showWarning(p, refusalText(p, in.classe_acciaio.text(), *classe, *refusal, d, hef));
             return false;
         }
         const LawValues& valori = std::get<LawValues>(legge);
@@ -97,14 +97,13 @@ bool Ancoraggi3::MatAcciaio() {
             eps_su_solver = valori.eps_su_solver;
         }
     }
-    auto& tabella = p.globals<SteelTable>().valori;
-    const int da_elemento[6] = {0, 0, 1, 2, 5, 4};
+    auto& table = p.globals<SteelTable>().valori;
+    const int fromUnit[6] = {0, 0, 1, 2, 5, 4};
     for (int k = 1; k <= 5; ++k)
-        tabella[static_cast<std::size_t>(k)] =
-            common::pointValue(finestra.legame_acciaio(da_elemento[k]).text());
+        table[static_cast<std::size_t>(k)] = common::pointValue(finestra.legame_acciaio(fromUnit[k]).text());
     // The stainless ultimate strain, which the box does not show, reaches the solver rounded to
     // four decimals: the strain the hardening slope was worked out from.
-    if (eps_su_solver) tabella[3] = *eps_su_solver;
+    if (eps_su_solver) table[3] = *eps_su_solver;
     finestra.hide();
     return true;
 }

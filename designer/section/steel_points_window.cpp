@@ -13,7 +13,7 @@ using namespace tenacor::forms;
 namespace {
 
 // Diameters each calculator row offers, mm.
-constexpr std::array<std::initializer_list<const char*>, 3> diametri_calcolatore = {{
+constexpr std::array<std::initializer_list<const char*>, 3> calculatorDiameters = {{
     {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26"},
     {"10", "12", "14", "16"},
     {"10", "12", "14", "16", "18", "20"},
@@ -28,9 +28,9 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     setMinButton(false);
     setMaxButton(false);
     move(0, 0, 2505, 5200);
-    etichetta_n_barre.setCaption("N° Barre di Acciaio");
-    etichetta_unita.setCaption("Unità di misura:");
-    etichetta_unita.setVisible(false);
+    barCountLabel.setCaption("N° Barre di Acciaio");
+    unitLabel.setCaption("Unità di misura:");
+    unitLabel.setVisible(false);
     unita_misura.setVisible(false);
     unita_misura.setForeColor(colors::red);
     barre_sezione.setCols(4);
@@ -42,58 +42,58 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     barre_sezione.setTextMatrix(0, 2, "Y");
     barre_sezione.setTextMatrix(0, 3, "AREA");
     connectCellEditing(barre_sezione);
-    conferma.setCaption("CONFERMA");
+    confirm.setCaption("CONFERMA");
 
-    sezione_circolare.setCaption("SEZIONE CIRCOLARE");
-    add<Label>("Label4", &sezione_circolare, 120, 330, 1600, 255).setCaption("N° Barre di Acciaio");
-    add<Label>("Label5", &sezione_circolare, 120, 690, 1600, 255).setCaption("Copriferro");
-    add<Label>("Label6", &sezione_circolare, 120, 1050, 1600, 255).setCaption("Area");
-    add<Label>("Label8", &sezione_circolare, 120, 1440, 2700, 255)
+    circularSection.setCaption("SEZIONE CIRCOLARE");
+    add<Label>("Label4", &circularSection, 120, 330, 1600, 255).setCaption("N° Barre di Acciaio");
+    add<Label>("Label5", &circularSection, 120, 690, 1600, 255).setCaption("Copriferro");
+    add<Label>("Label6", &circularSection, 120, 1050, 1600, 255).setCaption("Area");
+    add<Label>("Label8", &circularSection, 120, 1440, 2700, 255)
         .setCaption("Aggiungi  Armatura non distribuita?");
-    aggiuntive_si.setCaption("Sì");
-    aggiuntive_no.setCaption("No");
-    aggiuntive_no.setValue(true);
-    etichetta_aggiuntive.setCaption("Quantità");
-    etichetta_aggiuntive.setVisible(false);
+    additionalYes.setCaption("Sì");
+    additionalNo.setCaption("No");
+    additionalNo.setValue(true);
+    additionalLabel.setCaption("Quantità");
+    additionalLabel.setVisible(false);
     n_barre_aggiuntive.setText("0");
     n_barre_aggiuntive.setVisible(false);
-    calcola_posizione.setCaption("Calcola Posizione");
+    placeLabel.setCaption("Calcola Posizione");
 
     calcolatore_area.setCaption("CALCOLA AREA");
     add<Label>("Label9", &calcolatore_area, 120, 1830, 1400, 255).setCaption("Totale [cm2]");
     totale.setCaption("1.50");
-    for (const char* unita : {"mm2", "m2", "in2"})
-        unita_totale.addItem(unita);
-    unita_totale.setStyle(ComboStyle::DropdownCombo);
-    unita_totale.setText("cm2");
-    totale_convertito.setCaption("1.50");
+    for (const char* unit : {"mm2", "m2", "in2"})
+        totalUnit.addItem(unit);
+    totalUnit.setStyle(ComboStyle::DropdownCombo);
+    totalUnit.setText("cm2");
+    convertedTotal.setCaption("1.50");
 
     n_barre.Change += [this] { sizeTable(barre_sezione, common::pointValue(n_barre.text()), maxBars + 1); };
-    n_barre.KeyPress += [this](int& tasto) {
-        if (tasto == 13) sizeTable(barre_sezione, common::pointValue(n_barre.text()), maxBars + 1);
+    n_barre.KeyPress += [this](int& key) {
+        if (key == 13) sizeTable(barre_sezione, common::pointValue(n_barre.text()), maxBars + 1);
     };
     n_barre_cerchio.Change += [this] { sumCircleBars(); };
     n_barre_aggiuntive.Change += [this] { sumCircleBars(); };
-    aggiuntive_si.Click += [this] {
+    additionalYes.Click += [this] {
         n_barre_aggiuntive.setVisible(true);
-        etichetta_aggiuntive.setVisible(true);
-        etichetta_n_barre.setEnabled(true);
+        additionalLabel.setVisible(true);
+        barCountLabel.setEnabled(true);
         n_barre.setEnabled(false);
         barre_sezione.setEnabled(true);
     };
-    aggiuntive_no.Click += [this] {
+    additionalNo.Click += [this] {
         n_barre_aggiuntive.setVisible(false);
-        etichetta_aggiuntive.setVisible(false);
-        etichetta_n_barre.setEnabled(true);
+        additionalLabel.setVisible(false);
+        barCountLabel.setEnabled(true);
         n_barre.setEnabled(false);
         barre_sezione.setEnabled(false);
     };
     for (const CalculatorRow& r : calculatorRows) {
-        r.quantita->Change += [this, r] { computeCalculatorRow(r); };
-        r.diametro->Click += [this, r] { computeCalculatorRow(r); };
+        r.quantity->Change += [this, r] { computeCalculatorRow(r); };
+        r.diameter->Click += [this, r] { computeCalculatorRow(r); };
     }
-    unita_totale.Click += [this] { convertTotal(); };
-    conferma.Click += [this] { hide(); };
+    totalUnit.Click += [this] { convertTotal(); };
+    confirm.Click += [this] { hide(); };
 }
 
 Acciaio::CalculatorRow Acciaio::riga(int k) {
@@ -102,31 +102,31 @@ Acciaio::CalculatorRow Acciaio::riga(int k) {
     CalculatorRow r{&add<TextBox>("quantita(" + n + ")", &calcolatore_area, 120, top, 500, 285),
                     &add<ComboBox>("diametro(" + n + ")", &calcolatore_area, 720, top, 700, 315),
                     &add<Label>("area(" + n + ")", &calcolatore_area, 1560, top + 30, 900, 255)};
-    r.quantita->setText("1");
-    for (const char* d : diametri_calcolatore[static_cast<std::size_t>(k)])
-        r.diametro->addItem(d);
-    r.diametro->selectQuietly(0);
+    r.quantity->setText("1");
+    for (const char* d : calculatorDiameters[static_cast<std::size_t>(k)])
+        r.diameter->addItem(d);
+    r.diameter->selectQuietly(0);
     r.area->setCaption("0.50");
     return r;
 }
 
 void Acciaio::computeCalculatorRow(const CalculatorRow& r) {
-    const double d = common::pointValue(r.diametro->text()); // mm
-    const double q = common::pointValue(r.quantita->text());
+    const double d = common::pointValue(r.diameter->text()); // mm
+    const double q = common::pointValue(r.quantity->text());
     r.area->setCaption(numberText(d * d * 0.7854 * q / 100)); // cm²
     convertTotal();
 }
 
 void Acciaio::convertTotal() {
     const double valore = common::pointValue(totale.caption()); // cm²
-    if (unita_totale.text() == "mm2") totale_convertito.setCaption(numberText(valore * 100));
-    if (unita_totale.text() == "m2") totale_convertito.setCaption(numberText(valore / 10000));
+    if (totalUnit.text() == "mm2") convertedTotal.setCaption(numberText(valore * 100));
+    if (totalUnit.text() == "m2") convertedTotal.setCaption(numberText(valore / 10000));
 }
 
 void Acciaio::sumCircleBars() {
-    const double somma =
+    const double sum =
         common::pointValue(n_barre_cerchio.text()) + common::pointValue(n_barre_aggiuntive.text());
-    n_barre.setText(numberText(somma));
+    n_barre.setText(numberText(sum));
     sizeTable(barre_sezione, common::pointValue(n_barre.text()), maxBars + 1);
 }
 

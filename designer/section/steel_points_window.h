@@ -17,46 +17,45 @@ public:
     // Steel points at most: what the solver holds.
     static constexpr int maxBars = 100;
 
-    forms::Label& etichetta_n_barre = add<forms::Label>("Label1", nullptr, 120, 120, 1500, 255);
+    forms::Label& barCountLabel = add<forms::Label>("Label1", nullptr, 120, 120, 1500, 255);
     forms::TextBox& n_barre = add<forms::TextBox>("n_barre", nullptr, 1680, 90, 600, 285);
     forms::Grid& barre_sezione = add<forms::Grid>("barre_sezione", nullptr, 60, 480, 2400, 3600);
-    forms::Label& etichetta_unita = add<forms::Label>("Label2", nullptr, 60, 4200, 1200, 255);
+    forms::Label& unitLabel = add<forms::Label>("Label2", nullptr, 60, 4200, 1200, 255);
     forms::Label& unita_misura = add<forms::Label>("unita_misura", nullptr, 1260, 4200, 1200, 255);
 
     // The circular section's panel.
-    forms::Frame& sezione_circolare = add<forms::Frame>("Frame1", nullptr, 4200, 0, 3000, 3000);
+    forms::Frame& circularSection = add<forms::Frame>("Frame1", nullptr, 4200, 0, 3000, 3000);
     forms::TextBox& n_barre_cerchio =
-        add<forms::TextBox>("n_barre_cerchio", &sezione_circolare, 1800, 300, 900, 285);
-    forms::TextBox& copriferro = add<forms::TextBox>("copriferro", &sezione_circolare, 1800, 660, 900, 285);
+        add<forms::TextBox>("n_barre_cerchio", &circularSection, 1800, 300, 900, 285);
+    forms::TextBox& copriferro = add<forms::TextBox>("copriferro", &circularSection, 1800, 660, 900, 285);
     forms::TextBox& area_barre_circolare =
-        add<forms::TextBox>("area_barre_circolare", &sezione_circolare, 1800, 1020, 900, 285);
-    forms::OptionButton& aggiuntive_si =
-        add<forms::OptionButton>("barre_aggiuntive(0)", &sezione_circolare, 120, 1740, 600, 255);
-    forms::OptionButton& aggiuntive_no =
-        add<forms::OptionButton>("barre_aggiuntive(1)", &sezione_circolare, 840, 1740, 600, 255);
-    forms::Label& etichetta_aggiuntive =
-        add<forms::Label>("Label7", &sezione_circolare, 120, 2160, 1500, 255);
+        add<forms::TextBox>("area_barre_circolare", &circularSection, 1800, 1020, 900, 285);
+    forms::OptionButton& additionalYes =
+        add<forms::OptionButton>("barre_aggiuntive(0)", &circularSection, 120, 1740, 600, 255);
+    forms::OptionButton& additionalNo =
+        add<forms::OptionButton>("barre_aggiuntive(1)", &circularSection, 840, 1740, 600, 255);
+    forms::Label& additionalLabel = add<forms::Label>("Label7", &circularSection, 120, 2160, 1500, 255);
     forms::TextBox& n_barre_aggiuntive =
-        add<forms::TextBox>("n_barre_aggiuntive", &sezione_circolare, 1800, 2130, 900, 285);
-    forms::CommandButton& calcola_posizione =
-        add<forms::CommandButton>("Command2", &sezione_circolare, 120, 2520, 2700, 375);
+        add<forms::TextBox>("n_barre_aggiuntive", &circularSection, 1800, 2130, 900, 285);
+    forms::CommandButton& placeLabel =
+        add<forms::CommandButton>("Command2", &circularSection, 120, 2520, 2700, 375);
 
     // The area calculator: three rows of quantity, diameter and area [cm²], the total and the
     // total in another unit.
     struct CalculatorRow {
-        forms::TextBox* quantita;
-        forms::ComboBox* diametro;
+        forms::TextBox* quantity;
+        forms::ComboBox* diameter;
         forms::Label* area;
     };
     forms::Frame& calcolatore_area = add<forms::Frame>("Frame2", nullptr, 7320, 0, 3000, 3000);
     std::array<CalculatorRow, 3> calculatorRows{riga(0), riga(1), riga(2)};
     forms::Label& totale = add<forms::Label>("totale", &calcolatore_area, 1560, 1800, 900, 255);
-    forms::ComboBox& unita_totale =
+    forms::ComboBox& totalUnit =
         add<forms::ComboBox>("unita_totale", &calcolatore_area, 120, 2160, 1200, 315);
-    forms::Label& totale_convertito =
+    forms::Label& convertedTotal =
         add<forms::Label>("totale_convertito", &calcolatore_area, 1560, 2160, 900, 255);
 
-    forms::CommandButton& conferma = add<forms::CommandButton>("Command1", nullptr, 600, 4560, 1500, 375);
+    forms::CommandButton& confirm = add<forms::CommandButton>("Command1", nullptr, 600, 4560, 1500, 375);
 
 private:
     CalculatorRow riga(int k);

@@ -6,30 +6,30 @@
 
 namespace tenacor::designer::section {
 
-void sizeTable(forms::Grid& tabella, double conteggio, int massimo) {
-    const double righe = std::nearbyint(conteggio + 1);
+void sizeTable(forms::Grid& table, double count, int maximum) {
+    const double righe = std::nearbyint(count + 1);
     const int n =
-        std::isfinite(righe) ? static_cast<int>(std::clamp(righe, 1.0, static_cast<double>(massimo))) : 1;
-    tabella.setRows(n);
+        std::isfinite(righe) ? static_cast<int>(std::clamp(righe, 1.0, static_cast<double>(maximum))) : 1;
+    table.setRows(n);
     for (int i = 1; i < n; ++i)
-        tabella.setTextMatrix(i, 0, std::to_string(i));
+        table.setTextMatrix(i, 0, std::to_string(i));
 }
 
-void editCell(forms::Grid& tabella, int tasto) {
-    if (tabella.row() < tabella.fixedRows || tabella.col() < tabella.fixedCols) return;
-    if (tabella.row() >= tabella.rows() || tabella.col() >= tabella.cols()) return;
-    const bool cifra = tasto >= '0' && tasto <= '9';
-    if (cifra || tasto == '.' || tasto == '-') {
-        tabella.setCellText(tabella.cellText() + static_cast<char>(tasto));
-    } else if (tasto == 'c' || tasto == 'C' || (tasto >= 0 && tasto <= 44)) {
-        tabella.setCellText("");
+void editCell(forms::Grid& table, int key) {
+    if (table.row() < table.fixedRows || table.col() < table.fixedCols) return;
+    if (table.row() >= table.rows() || table.col() >= table.cols()) return;
+    const bool digit = key >= '0' && key <= '9';
+    if (digit || key == '.' || key == '-') {
+        table.setCellText(table.cellText() + static_cast<char>(key));
+    } else if (key == 'c' || key == 'C' || (key >= 0 && key <= 44)) {
+        table.setCellText("");
     }
 }
 
-void connectCellEditing(forms::Grid& tabella) {
-    tabella.KeyPress += [&tabella](int& tasto) {
-        editCell(tabella, tasto);
-        tasto = 0;
+void connectCellEditing(forms::Grid& table) {
+    table.KeyPress += [&table](int& key) {
+        editCell(table, key);
+        key = 0;
     };
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 // Each document with the pictures of its failure modes below the text, in the order of its list:
 // one for tension, two for shear in Italian (steel; pry-out and edge), one for shear in English.
-constexpr const char* testo_15 =
+constexpr const char* text15 =
     "<h3>Verifica a trazione</h3>"
     "<p>In caso di sollecitazione di trazione le modalità contemplate dalla normativa sono le seguenti:</p>"
     "<ul><li>rottura dell’acciaio;</li>"
@@ -22,7 +22,7 @@ constexpr const char* testo_15 =
     "<li>rottura per splitting (fessurazione).</li></ul>"
     "<p><img src=\"immagini/rotture_trazione.png\" width=\"560\"></p>";
 
-constexpr const char* testo_15_en =
+constexpr const char* text15En =
     "<h3>Tension Verification</h3>"
     "<p>In case of tension load, failure modes are:</p>"
     "<ul><li>Steel failure;</li>"
@@ -32,7 +32,7 @@ constexpr const char* testo_15_en =
     "<li>Splitting failure.</li></ul>"
     "<p><img src=\"immagini/rotture_trazione.png\" width=\"560\"></p>";
 
-constexpr const char* testo_16 =
+constexpr const char* text16 =
     "<h3>Verifica a taglio</h3>"
     "<p>In caso di sollecitazione di taglio le modalità sono le seguenti:</p>"
     "<ul><li>rottura acciaio<ul><li>senza braccio di leva (assenza di flessione)</li>"
@@ -42,7 +42,7 @@ constexpr const char* testo_16 =
     "<p><img src=\"immagini/rotture_taglio_acciaio.png\" width=\"260\"> "
     "<img src=\"immagini/rotture_taglio_cls.png\" width=\"260\"></p>";
 
-constexpr const char* testo_16_en =
+constexpr const char* text16En =
     "<h3>Shear Verification</h3>"
     "<p>In case of shear load, the failure modes are:</p>"
     "<ul><li>Steel failure<ul><li>without lever arm</li><li>with lever arm;</li></ul></li>"
@@ -50,7 +50,7 @@ constexpr const char* testo_16_en =
     "<li>Concrete edge failure.</li></ul>"
     "<p><img src=\"immagini/rotture_taglio.png\" width=\"530\"></p>";
 
-constexpr const char* testo_17 =
+constexpr const char* text17 =
     "<h3>CONDIZIONE COMBINATA DI TRAZIONE-TAGLIO</h3>"
     "<p>Nel caso in cui sia presente sia trazione che taglio oltre alle verifiche singole, viste in "
     "precedenza, è necessario effettuare anche una verifica combinata trazione-taglio con la seguente "
@@ -63,7 +63,7 @@ constexpr const char* testo_17 =
     "<p>In condizione sismica tale verifica segue la seguente formula (punto 5.6.3 del TR045):</p>"
     "<p>β<sub>N</sub> + β<sub>V</sub> &lt;= 1</p>";
 
-constexpr const char* testo_17_en =
+constexpr const char* text17En =
     "<h3>COMBINED LOAD: TENSION + SHEAR</h3>"
     "<p>Where both tension and shear act, besides the single checks above a combined tension-shear "
     "check is required, with the following formula:</p>"
@@ -78,12 +78,12 @@ constexpr const char* testo_17_en =
 struct HelpRow {
     CheckGroup gruppo;
     const char* italiano;
-    int altezza_it, larghezza_it; // twips
+    int heightIt, widthIt; // twips
     const char* inglese;
-    int altezza_en, larghezza_en;
+    int heightEn, widthEn;
 };
 
-constexpr HelpRow aiuti[] = {
+constexpr HelpRow helps[] = {
     {CheckGroup::Tension, "Help15", 6000, 9000, "Help15EN", 6000, 9100},
     {CheckGroup::Shear, "Help16", 5500, 8500, "Help16EN", 5400, 8500},
     {CheckGroup::Combined, "Help17", 5700, 8200, "Help17EN", 5200, 8200},
@@ -94,24 +94,24 @@ constexpr HelpRow aiuti[] = {
 ChecksHelp::ChecksHelp(Program& program, const char* name, const char* testo, bool italiano)
     : HelpPage(program, name, testo, italiano) {}
 
-Help15::Help15(Program& program) : ChecksHelp(program, Name, testo_15, true) {}
-Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, testo_15_en, false) {}
-Help16::Help16(Program& program) : ChecksHelp(program, Name, testo_16, true) {}
-Help16EN::Help16EN(Program& program) : ChecksHelp(program, Name, testo_16_en, false) {}
-Help17::Help17(Program& program) : ChecksHelp(program, Name, testo_17, true) {}
-Help17EN::Help17EN(Program& program) : ChecksHelp(program, Name, testo_17_en, false) {}
+Help15::Help15(Program& program) : ChecksHelp(program, Name, text15, true) {}
+Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, text15En, false) {}
+Help16::Help16(Program& program) : ChecksHelp(program, Name, text16, true) {}
+Help16EN::Help16EN(Program& program) : ChecksHelp(program, Name, text16En, false) {}
+Help17::Help17(Program& program) : ChecksHelp(program, Name, text17, true) {}
+Help17EN::Help17EN(Program& program) : ChecksHelp(program, Name, text17En, false) {}
 
 void mostra_aiuto_verifiche(Program& program, CheckGroup gruppo) {
     const int code = common::lingua(program);
     if (code != common::Italian && code != common::English) return;
-    for (const HelpRow& aiuto : aiuti) {
-        if (aiuto.gruppo != gruppo) continue;
+    for (const HelpRow& help : helps) {
+        if (help.gruppo != gruppo) continue;
         const bool italiano = code == common::Italian;
-        Form& finestra = program.form(italiano ? aiuto.italiano : aiuto.inglese);
+        Form& finestra = program.form(italiano ? help.italiano : help.inglese);
         finestra.show();
         finestra.move(0, 0);
-        const int altezza = italiano ? aiuto.altezza_it : aiuto.altezza_en;
-        const int larghezza = italiano ? aiuto.larghezza_it : aiuto.larghezza_en;
+        const int altezza = italiano ? help.heightIt : help.heightEn;
+        const int larghezza = italiano ? help.widthIt : help.widthEn;
         finestra.move(0, 0, finestra.width(), altezza);
         finestra.move(0, 0, larghezza, altezza);
     }

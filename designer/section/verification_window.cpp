@@ -12,14 +12,14 @@ using namespace tenacor::forms;
 
 namespace {
 
-struct Testo {
+struct Text {
     const char* control;
     const char* italiano;
     const char* inglese;
 };
 
 // Captions of the skeleton: frames, column heads, row names and buttons.
-constexpr Testo testi[] = {
+constexpr Text testi[] = {
     {"Frame5", "Verifiche Trazione", "Tension verification"},
     {"Frame2", "Verifiche Taglio", "Shear verification"},
     {"Frame1", "Azione combinata", "Combined load"},
@@ -46,26 +46,26 @@ constexpr Testo testi[] = {
 
 // Column heads of a frame of checks: the failure, the acting load, the resistance and the ratio,
 // whose symbol is that of the frame's force.
-void testate(Form& window, Frame& frame, const char* forza) {
+void tested(Form& window, Frame& frame, const char* force) {
     const std::string nome = frame.name();
     // The load heads take two lines: the name, then the unit.
     window.add<Label>("testata_rottura_" + nome, &frame, 120, 270, 2400, 255);
     window.add<Label>("testata_agente_" + nome, &frame, 2640, 270, 1420, 450);
     window.add<Label>("testata_resistenza_" + nome, &frame, 4080, 270, 1500, 450);
     window.add<Label>("testata_rapporto_" + nome, &frame, 5640, 270, 2280, 255)
-        .setCaption(std::string("β = ") + forza + " < 1");
+        .setCaption(std::string("β = ") + force + " < 1");
 }
 
-constexpr int altezza_riga = 360; // twips between result rows
+constexpr int rowHeight = 360; // twips between result rows
 // A ratio or an interaction value as long as "-1.234,56" in the bold face; boxes as tall as it.
-constexpr int larghezza_rapporto = 1020, altezza_casella = 330;
+constexpr int ratioWidth = 1020, boxHeight = 330;
 
 } // namespace
 
 VerificationWindow::VerificationWindow(Program& program, const char* name, int altezza)
     : Form(program, name) {
-    testate(*this, Frame5, "NSd / NRd");
-    testate(*this, Frame2, "VSd / VRd");
+    tested(*this, Frame5, "NSd / NRd");
+    tested(*this, Frame2, "VSd / VRd");
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(18880, altezza - 405);
@@ -105,31 +105,31 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int a
     Load += [this] {
         const int code = common::lingua(this->program());
         setCaption(common::byLanguage(code, "Verifica", "Verification"));
-        for (const Testo& t : testi)
+        for (const Text& t : testi)
             control(t.control).setCaption(common::byLanguage(code, t.italiano, t.inglese));
     };
 }
 
-ResultRow VerificationWindow::riga(Frame& frame, int row, const char* etichetta, const char* agente,
+ResultRow VerificationWindow::riga(Frame& frame, int row, const char* label, const char* agente,
                                    const char* resistenza, const char* rapporto) {
-    const int top = 780 + row * altezza_riga;
-    add<Label>(etichetta, &frame, 120, top + 30, 2400, 255);
-    return {&add<TextBox>(agente, &frame, 2640, top, 1260, altezza_casella),
-            &add<TextBox>(resistenza, &frame, 4080, top, 1260, altezza_casella),
-            &add<TextBox>(rapporto, &frame, 5640, top, larghezza_rapporto, altezza_casella)};
+    const int top = 780 + row * rowHeight;
+    add<Label>(label, &frame, 120, top + 30, 2400, 255);
+    return {&add<TextBox>(agente, &frame, 2640, top, 1260, boxHeight),
+            &add<TextBox>(resistenza, &frame, 4080, top, 1260, boxHeight),
+            &add<TextBox>(rapporto, &frame, 5640, top, ratioWidth, boxHeight)};
 }
 
 // beta_N,max [Text14]   beta_V,max [Text15]   beta_N,max^a + beta_V,max^a = [Text1]
-ResultRow VerificationWindow::rigaInterazione() {
+ResultRow VerificationWindow::interactionRow() {
     constexpr int top = 360;
     add<Label>("simbolo_betaNmax", &Frame1, 120, top + 30, 780, 255).setCaption("βN,max");
-    TextBox& betaNmax = add<TextBox>("Text14", &Frame1, 900, top, larghezza_rapporto, altezza_casella);
+    TextBox& betaNmax = add<TextBox>("Text14", &Frame1, 900, top, ratioWidth, boxHeight);
     add<Label>("simbolo_betaVmax", &Frame1, 2040, top + 30, 780, 255).setCaption("βV,max");
-    TextBox& betaVmax = add<TextBox>("Text15", &Frame1, 2820, top, larghezza_rapporto, altezza_casella);
+    TextBox& betaVmax = add<TextBox>("Text15", &Frame1, 2820, top, ratioWidth, boxHeight);
     add<Label>("formula_betaN", &Frame1, 3960, top + 30, 780, 255).setCaption("βN,max");
     add<Label>("formula_piu", &Frame1, 4980, top + 30, 1140, 255).setCaption("+  βV,max");
     add<Label>("formula_uguale", &Frame1, 6480, top + 30, 240, 255).setCaption("=");
-    TextBox& betaNV = add<TextBox>("Text1", &Frame1, 6840, top, larghezza_rapporto, altezza_casella);
+    TextBox& betaNV = add<TextBox>("Text1", &Frame1, 6840, top, ratioWidth, boxHeight);
     return {&betaNmax, &betaVmax, &betaNV};
 }
 
@@ -149,7 +149,7 @@ void VerificationWindow::layCommands(CommandButton& calcola) {
 
 std::array<TextBox*, 8> VerificationWindow::ratioBoxes() const {
     return {trazione[2].rapporto, trazione[0].rapporto, trazione[1].rapporto, trazione[3].rapporto,
-            interazione.rapporto, taglio[0].rapporto,   taglio[1].rapporto,   taglio[2].rapporto};
+            interaction.rapporto, taglio[0].rapporto,   taglio[1].rapporto,   taglio[2].rapporto};
 }
 
 Ancoraggi3::Ancoraggi3(Program& program) : VerificationWindow(program, Name, 7230) {
@@ -157,10 +157,10 @@ Ancoraggi3::Ancoraggi3(Program& program) : VerificationWindow(program, Name, 723
         Command1.setCaption(common::byLanguage(common::lingua(this->program()), "Calcola", "Calculate"));
     };
     layCommands(Command1);
-    for (Image* aiuto : {&aiuto15, &aiuto16, &aiuto17}) {
-        aiuto->setPicture("immagini/aiuto.png");
-        aiuto->setStretch(true);
-        aiuto->setMousePointer(MousePointer::Hand);
+    for (Image* help : {&aiuto15, &aiuto16, &aiuto17}) {
+        help->setPicture("immagini/aiuto.png");
+        help->setStretch(true);
+        help->setMousePointer(MousePointer::Hand);
     }
     aiuto15.Click += [this] { mostra_aiuto_verifiche(this->program(), CheckGroup::Tension); };
     aiuto16.Click += [this] { mostra_aiuto_verifiche(this->program(), CheckGroup::Shear); };

@@ -40,7 +40,7 @@ public:
                                     riga(Frame2, 1, "riga_Text3", "Text7", "Text53", "Text3"),
                                     riga(Frame2, 2, "riga_Text4", "Text11", "Text12", "Text4")};
     // beta_N,max, beta_V,max and their sum with the exponents.
-    ResultRow interazione = rigaInterazione();
+    ResultRow interaction = interactionRow();
 
     // The ratio boxes of the steel rows, which tell whether a verification has run.
     forms::TextBox& betaN_acciaio = control<forms::TextBox>("Text42");
@@ -106,9 +106,9 @@ private:
         }
         return labels;
     }
-    ResultRow riga(forms::Frame& frame, int row, const char* etichetta, const char* agente,
+    ResultRow riga(forms::Frame& frame, int row, const char* label, const char* agente,
                    const char* resistenza, const char* rapporto);
-    ResultRow rigaInterazione();
+    ResultRow interactionRow();
 };
 
 class Ancoraggi3 : public VerificationWindow {

@@ -51,9 +51,9 @@ HelpViewer::HelpViewer(Program& program, std::string name, const char* text, con
     setMaxButton(false);
     setBackColor(colors::windowBackground);
     setIcon("immagini/aiuto.png");
-    setClientSize(larghezza_pagina - 20, altezza_pagina - 405);
+    setClientSize(pageWidth - 20, pageHeight - 405);
     // The text from its heading, on the window's white, and the figures a) and b) right below it.
-    OLE1.move(0, 0, larghezza_pagina - 20, altezza_testo);
+    OLE1.move(0, 0, pageWidth - 20, textHeight);
     OLE1.setFont(fontOf("Arial", 10));
     OLE1.setBackColor(colors::windowBackground);
     OLE1.setRichText(text);
@@ -64,15 +64,15 @@ HelpViewer::HelpViewer(Program& program, std::string name, const char* text, con
     VScroll1.setVisible(false);
     HScroll1.setVisible(false);
 
-    Load += [this] { carica(); };
+    Load += [this] { load(); };
     VScroll1.Change += [this] { scorri_verticale(); };
     VScroll1.Scroll += [this] { scorri_verticale(); };
     HScroll1.Change += [this] { scorri_orizzontale(); };
     HScroll1.Scroll += [this] { scorri_orizzontale(); };
 }
 
-void HelpViewer::carica() {
-    move(0, 0, larghezza_pagina, altezza_pagina);
+void HelpViewer::load() {
+    move(0, 0, pageWidth, pageHeight);
     const services::ScreenMetrics screen = program().services().screen();
     if (screen.heightTwips - 500 >= height()) {
         VScroll1.setVisible(false);
@@ -81,7 +81,7 @@ void HelpViewer::carica() {
         VScroll1.move(VScroll1.left(), VScroll1.top(), VScroll1.width(), screen.heightTwips - 1000);
         const int length = VScroll1.height();
         move(left(), top(), width(), length + 300);
-        VScroll1.setRange(0, altezza_pagina - length);
+        VScroll1.setRange(0, pageHeight - length);
         VScroll1.smallChange = 10 * screen.twipsPerPixelY;
         VScroll1.largeChange = VScroll1.smallChange;
     }
@@ -92,7 +92,7 @@ void HelpViewer::carica() {
         HScroll1.move(HScroll1.left(), HScroll1.top(), screen.widthTwips - 1000, HScroll1.height());
         const int length = HScroll1.width();
         move(left(), top(), length + 300, height());
-        HScroll1.setRange(0, larghezza_pagina - length);
+        HScroll1.setRange(0, pageWidth - length);
         HScroll1.smallChange = 10 * screen.twipsPerPixelX;
         HScroll1.largeChange = HScroll1.smallChange;
     }
@@ -105,17 +105,17 @@ void HelpViewer::carica() {
 }
 
 void HelpViewer::scorri_verticale() {
-    const int shift = verticale_precedente_ - VScroll1.value();
+    const int shift = previousVertical_ - VScroll1.value();
     for (Control* c : controls())
         if (c != &VScroll1 && c != &HScroll1) c->move(c->left(), c->top() + shift);
-    verticale_precedente_ = VScroll1.value();
+    previousVertical_ = VScroll1.value();
 }
 
 void HelpViewer::scorri_orizzontale() {
-    const int shift = orizzontale_precedente_ - HScroll1.value();
+    const int shift = previousHorizontal_ - HScroll1.value();
     for (Control* c : controls())
         if (c != &VScroll1 && c != &HScroll1) c->move(c->left() + shift, c->top());
-    orizzontale_precedente_ = HScroll1.value();
+    previousHorizontal_ = HScroll1.value();
 }
 
 Help6::Help6(Program& program)

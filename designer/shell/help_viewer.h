@@ -9,16 +9,16 @@ namespace tenacor::designer::shell {
 class HelpViewer : public forms::Form {
 public:
     // The page: the text, then the figures a) and b) across its width.
-    static constexpr int altezza_testo = 4200;     // twips of the text
-    static constexpr int larghezza_pagina = 11000; // twips of the scrolled content
-    static constexpr int altezza_pagina = altezza_testo + 120 + 3015 + 480;
+    static constexpr int textHeight = 4200; // twips of the text
+    static constexpr int pageWidth = 11000; // twips of the scrolled content
+    static constexpr int pageHeight = textHeight + 120 + 3015 + 480;
 
     forms::Document& OLE1 = add<forms::Document>("OLE1");
-    forms::Image& Image1 = add<forms::Image>("Image1", nullptr, 120, altezza_testo + 120, 10815, 3015);
+    forms::Image& Image1 = add<forms::Image>("Image1", nullptr, 120, textHeight + 120, 10815, 3015);
     forms::ScrollBar& VScroll1 =
-        add<forms::ScrollBar>("VScroll1", nullptr, larghezza_pagina - 320, 0, 255, altezza_pagina - 510);
+        add<forms::ScrollBar>("VScroll1", nullptr, pageWidth - 320, 0, 255, pageHeight - 510);
     forms::ScrollBar& HScroll1 =
-        add<forms::ScrollBar>("HScroll1", nullptr, 0, altezza_pagina - 540, larghezza_pagina - 305, 255);
+        add<forms::ScrollBar>("HScroll1", nullptr, 0, pageHeight - 540, pageWidth - 305, 255);
 
     void scorri_verticale();
     void scorri_orizzontale();
@@ -29,10 +29,10 @@ protected:
                bool italian);
 
 private:
-    void carica();
+    void load();
 
-    int verticale_precedente_ = 0;
-    int orizzontale_precedente_ = 0;
+    int previousVertical_ = 0;
+    int previousHorizontal_ = 0;
 };
 
 class Help6 : public HelpViewer {

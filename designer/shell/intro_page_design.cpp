@@ -17,11 +17,11 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     setMinButton(false);
     setMaxButton(false);
     setClientSize(9000, 5475);
-    setBackColor(common::blu_pagine);
+    setBackColor(common::pageBlue);
 
     for (Control* c : controls()) {
         if (c->kind() == ControlKind::Label && c->container() == nullptr) {
-            c->setBackColor(common::blu_pagine);
+            c->setBackColor(common::pageBlue);
             static_cast<Label*>(c)->setTransparent(true);
         }
     }
@@ -53,8 +53,8 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
     LabInfo.setMousePointer(MousePointer::Hand);
     Label2.setCaption(base::settings().italianCreditLeadIn);
 
-    base::fillAboutPanel(program, pannello_italiano, true);
-    base::fillAboutPanel(program, pannello_inglese, false);
+    base::fillAboutPanel(program, italianPanel, true);
+    base::fillAboutPanel(program, englishPanel, false);
     placeInfoPanels(Picture1.top() - 45);
 
     LabInfo.Click += [this] { toggleInfo(); };
@@ -65,7 +65,7 @@ IntroPageDesign::IntroPageDesign(Program& program, std::string name) : Form(prog
 // Both panels end at `bottom` and keep clear of the title and the flags: a panel whose texts need
 // more height grows to the left instead.
 void IntroPageDesign::placeInfoPanels(int bottom) {
-    for (const base::AboutPanel* p : {&pannello_italiano, &pannello_inglese}) {
+    for (const base::AboutPanel* p : {&italianPanel, &englishPanel}) {
         PictureBox& panel = p->panel;
         const int right = panel.left() + panel.width();
         while (bottom - panel.height() < panelTop && panel.width() < right - 120) {
@@ -76,16 +76,16 @@ void IntroPageDesign::placeInfoPanels(int bottom) {
     }
 }
 
-void IntroPageDesign::applyCredits(int code) {
-    if (code != common::Italian && code != common::English) return;
+void IntroPageDesign::applyCredits(int lingua) {
+    if (lingua != common::Italian && lingua != common::English) return;
     const auto& s = base::settings();
-    const auto& lines = code == common::Italian ? s.italianCredits : s.englishCredits;
-    Label2.setCaption(code == common::Italian ? s.italianCreditLeadIn : s.englishCreditLeadIn);
+    const auto& lines = lingua == common::Italian ? s.italianCredits : s.englishCredits;
+    Label2.setCaption(lingua == common::Italian ? s.italianCreditLeadIn : s.englishCreditLeadIn);
     unilab1.setCaption(lines[0]);
     unilab2.setCaption(lines[1]);
     unilab3.setCaption(lines[2]);
-    unilab2.move(code == common::Italian ? 1350 : 1450, unilab2.top());
-    unilab3.move(code == common::Italian ? 5400 : 4650, unilab3.top());
+    unilab2.move(lingua == common::Italian ? 1350 : 1450, unilab2.top());
+    unilab3.move(lingua == common::Italian ? 5400 : 4650, unilab3.top());
 }
 
 void IntroPageDesign::toggleInfo() {

@@ -28,13 +28,13 @@ public:
     // The information panels, Italian and English, with the designer's about texts.
     forms::PictureBox& PicInfo = add<forms::PictureBox>("PicInfo", nullptr, 4920, 480, 4020, 4095);
     forms::PictureBox& Picture2 = add<forms::PictureBox>("Picture2", nullptr, 4920, 1320, 4020, 3255);
-    base::AboutPanel pannello_italiano = base::addAboutLabels(*this, PicInfo, base::italianPanelNames, "");
-    base::AboutPanel pannello_inglese = base::addAboutLabels(*this, Picture2, base::englishPanelNames, "");
-    forms::Label& Label59 = pannello_italiano.link;
-    forms::Label& labelinfo = pannello_italiano.contactCaption;
-    forms::Label& labelmail = pannello_italiano.contact;
-    forms::Label& Label18 = pannello_inglese.link;
-    forms::Label& Label17 = pannello_inglese.contact;
+    base::AboutPanel italianPanel = base::addAboutLabels(*this, PicInfo, base::italianPanelNames, "");
+    base::AboutPanel englishPanel = base::addAboutLabels(*this, Picture2, base::englishPanelNames, "");
+    forms::Label& Label59 = italianPanel.link;
+    forms::Label& labelinfo = italianPanel.contactCaption;
+    forms::Label& labelmail = italianPanel.contact;
+    forms::Label& Label18 = englishPanel.link;
+    forms::Label& Label17 = englishPanel.contact;
 
     // The highest top of an information panel: below the title and the language flags.
     static constexpr int panelTop = 1320;

@@ -18,7 +18,7 @@ namespace svc = tenacor::services;
 
 IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(program, std::move(name)) {
     for (Label* l : {&Label13, &Label20, &Label1, &Label9, &Label10, &Label6}) {
-        l->setBackColor(common::blu_pagine);
+        l->setBackColor(common::pageBlue);
         l->setForeColor(colors::white);
         l->setTransparent(true);
     }
@@ -28,7 +28,7 @@ IntroPage::IntroPage(Program& program, std::string name) : IntroPageDesign(progr
         paragraph->setWordWrap(true);
     }
     Label20.setVisible(false);
-    Check3.setBackColor(common::blu_pagine);
+    Check3.setBackColor(common::pageBlue);
     Label10.setCaption("Letto");
     Label10.setFont(fontOf("Calibri", 12, false, true));
     choice(Label6);
@@ -50,7 +50,7 @@ void IntroPage::choice(Label& label) {
     label.setMousePointer(MousePointer::Hand);
 }
 
-bool IntroPage::lettoSpuntato() {
+bool IntroPage::readTicked() {
     if (Check3.value() != 0) return true;
     const int code = lingua(program());
     if (code == common::Italian || code == common::English)
@@ -79,7 +79,7 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
     Label10.move(5160, 4200, 600, 375);
     placeInfoPanels(Check3.top() - 60);
     for (Label* l : {&Label7, &Label3, &Label4}) {
-        l->setBackColor(common::blu_pagine);
+        l->setBackColor(common::pageBlue);
         l->setForeColor(colors::white);
         l->setTransparent(true);
     }
@@ -91,7 +91,7 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
     link(Label4, "TR045", "Norme/TR045.pdf");
     link(Label9, "ETA", "Certificazioni");
     // The designed paragraph is the Italian one.
-    impaginaParagrafo(common::Italian);
+    layOutIntroParagraph(common::Italian);
 
     Load += [this] {
         Program& p = this->program();
@@ -107,7 +107,7 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
             Label7.setCaption("   Anchorages with threaded rod");
         }
         applyLanguage(code);
-        impaginaParagrafo(code);
+        layOutIntroParagraph(code);
     };
     Label6.Click += [this] { openFamily(base::barFamily); };
     Label7.Click += [this] { openFamily(base::rodFamily); };
@@ -116,7 +116,7 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
 
 // The paragraph of the language beside the plate pictogram, each link inline in its sentence;
 // with another language code the designed Italian one stays.
-void frmIntro::impaginaParagrafo(int code) {
+void frmIntro::layOutIntroParagraph(int code) {
     static constexpr const char* italiano =
         "Il calcolo degli ancoraggi su calcestruzzo segue i documenti di riferimento: la {0} "
         "\"Design methods for anchorages\", il Technical Report {1} \"Design of bonded anchors\" e il "
@@ -132,12 +132,12 @@ void frmIntro::impaginaParagrafo(int code) {
         "parameters are those of the European certification {3} of the product chosen.";
     Label* const links[] = {&Label1, &Label3, &Label4, &Label9};
     const bool english = code == common::English;
-    impagina_paragrafo(english ? Label20 : Label13, english ? inglese : italiano, links,
-                       {Image1.left(), Image1.top()});
+    layOutParagraph(english ? Label20 : Label13, english ? inglese : italiano, links,
+                    {Image1.left(), Image1.top()});
 }
 
 void frmIntro::openFamily(const base::Family& family) {
-    if (!lettoSpuntato()) return;
+    if (!readTicked()) return;
     Program& p = program();
     const bool bars = !family.rods();
     p.form("MDIForm1").show();
@@ -160,7 +160,7 @@ void frmIntro::openFamily(const base::Family& family) {
 }
 
 void HandOverPage::handOver() {
-    if (!lettoSpuntato()) return;
+    if (!readTicked()) return;
     Program& p = program();
     svc::Services& services = p.services();
     const auto executable = services.programFolder() / svc::executableName(executable_);
@@ -236,20 +236,20 @@ HandOverPage::HandOverPage(Program& program, std::string name, const HandOverDes
     link(Label9, "ETA", design.certificationFolder);
     // The paragraph of the language beside the pictogram, its links inline; with another language
     // code the designed Italian one stays.
-    auto impagina = [this, &design](int code) {
+    auto layOut = [this, &design](int code) {
         Label* const links[] = {&Label1, &Label9};
         const bool english = code == common::English;
-        impagina_paragrafo(english ? Label20 : Label13,
-                           english ? design.paragraphEnglish : design.paragraphItalian, links,
-                           {Image1.left(), Image1.top()});
+        layOutParagraph(english ? Label20 : Label13,
+                        english ? design.paragraphEnglish : design.paragraphItalian, links,
+                        {Image1.left(), Image1.top()});
     };
-    impagina(common::Italian);
-    Load += [this, &design, impagina] {
+    layOut(common::Italian);
+    Load += [this, &design, layOut] {
         const int code = lingua(this->program());
         if (code == common::Italian) Label6.setCaption(design.choiceItalian);
         if (code == common::English) Label6.setCaption(design.choiceEnglish);
         applyLanguage(code);
-        impagina(code);
+        layOut(code);
         this->program().setScreenPointer(MousePointer::Hourglass);
         this->program().setScreenPointer(MousePointer::Default);
     };

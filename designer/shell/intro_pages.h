@@ -22,7 +22,7 @@ public:
 protected:
     IntroPage(forms::Program& program, std::string name);
     // The "Letto" rule: true when the box is ticked, else the warning of the language in force.
-    bool lettoSpuntato();
+    bool readTicked();
     void link(forms::Label& label, const char* caption, const char* relativePath);
     void choice(forms::Label& label);
     // The language items shared by the pages: credits, "Letto", which paragraph shows.
@@ -40,7 +40,7 @@ public:
 
 private:
     void openFamily(const base::Family& family);
-    void impaginaParagrafo(int code);
+    void layOutIntroParagraph(int code);
 };
 
 struct HandOverDesign;

@@ -27,8 +27,8 @@ double width(std::string_view text, const Font& font) {
 
 } // namespace
 
-void impagina_paragrafo(Label& paragraph, std::string_view text, std::span<Label* const> links,
-                        PictureBeside picture) {
+void layOutParagraph(Label& paragraph, std::string_view text, std::span<Label* const> links,
+                     PictureBeside picture) {
     const Font& font = paragraph.font();
     const double blank = std::max(1.0, width(" ", font));
     const int lineHeight = static_cast<int>(std::ceil(textMetrics().heightTwips(font)));

@@ -21,7 +21,7 @@ struct PictureBeside {
 // Lays out `text` in the paragraph's width; "{N}" in the text stands for links[N], and what
 // follows it without a blank ("{3}.") stays right after the link. The paragraph gets the text
 // with its line ends and is made as high as its lines; each link is moved over its gap.
-void impagina_paragrafo(forms::Label& paragraph, std::string_view text, std::span<forms::Label* const> links,
-                        PictureBeside picture);
+void layOutParagraph(forms::Label& paragraph, std::string_view text, std::span<forms::Label* const> links,
+                     PictureBeside picture);
 
 } // namespace tenacor::designer::shell

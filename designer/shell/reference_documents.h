@@ -17,9 +17,9 @@ using common::ReferenceDocument;
 // The designer's table, in menu order.
 std::span<const ReferenceDocument> documenti_riferimento();
 
-const ReferenceDocument* documento(std::string_view voce);
+const ReferenceDocument* document(std::string_view voce);
 // The path relative to the program folder for the language in force; nothing for another code.
-std::optional<std::filesystem::path> percorso_documento(const ReferenceDocument& row, int lingua);
+using common::documentPath;
 // Opens the row's document; a missing file gets a message that names its path.
 void apri_documento(forms::Program& program, const ReferenceDocument& row);
 

@@ -32,7 +32,7 @@ frmIntro1::frmIntro1(Program& program) : IntroPageDesign(program, Name) {
     for (Label* field : {&Label6, &Label7, &Label1}) {
         field->setFont(timesBold(14.25));
         field->setForeColor(colors::white);
-        field->setBackColor(common::blu_pagine);
+        field->setBackColor(common::pageBlue);
         field->setTransparent(true);
         field->setMousePointer(MousePointer::Hand);
     }
@@ -51,11 +51,11 @@ frmIntro1::frmIntro1(Program& program) : IntroPageDesign(program, Name) {
         this->program().setScreenPointer(MousePointer::Default);
         testi_lingua();
     };
-    imglangita3.Click += [this] { scegliLingua(common::Italian); };
-    imglangeng1.Click += [this] { scegliLingua(common::English); };
-    Label6.Click += [this] { sceltaCampo("ancoraggi"); };
-    Label7.Click += [this] { sceltaCampo("rebar"); };
-    Label1.Click += [this] { sceltaCampo("muratura"); };
+    imglangita3.Click += [this] { chooseLanguage(common::Italian); };
+    imglangeng1.Click += [this] { chooseLanguage(common::English); };
+    Label6.Click += [this] { rangeChoice("ancoraggi"); };
+    Label7.Click += [this] { rangeChoice("rebar"); };
+    Label1.Click += [this] { rangeChoice("muratura"); };
     imgClose.Click += [this] { this->program().unload(*this); };
 }
 
@@ -74,7 +74,7 @@ void frmIntro1::testi_lingua() {
     applyCredits(code);
 }
 
-void frmIntro1::scegliLingua(int code) {
+void frmIntro1::chooseLanguage(int code) {
     Program& p = program();
     p.setScreenPointer(MousePointer::Hourglass);
     common::setLanguage(p, code);
@@ -90,7 +90,7 @@ void frmIntro1::scegliLingua(int code) {
     p.setScreenPointer(MousePointer::Default);
 }
 
-void frmIntro1::sceltaCampo(const char* tag) {
+void frmIntro1::rangeChoice(const char* tag) {
     Program& p = program();
     auto& disclaimer = p.form<Resp1>();
     disclaimer.Label2.setCaption(tag);
@@ -103,11 +103,11 @@ Resp1::Resp1(Program& program) : Form(program, Name) {
     setBorderStyle(BorderStyle::None);
     setStartUpPosition(StartUpPosition::CenterScreen);
     setClientSize(9675, 1410);
-    setBackColor(common::blu_pagine);
-    Frame1.setBackColor(common::blu_pagine);
+    setBackColor(common::pageBlue);
+    Frame1.setBackColor(common::pageBlue);
     Label1.setFont(timesBold(12));
     Label1.setForeColor(colors::white);
-    Label1.setBackColor(common::blu_pagine);
+    Label1.setBackColor(common::pageBlue);
     Label1.setWordWrap(true);
     Command1.setFont(timesBold(12));
     Command2.setFont(timesBold(12));

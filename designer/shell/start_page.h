@@ -21,8 +21,8 @@ public:
     void testi_lingua();
 
 private:
-    void scegliLingua(int code);
-    void sceltaCampo(const char* tag);
+    void chooseLanguage(int code);
+    void rangeChoice(const char* tag);
 };
 
 class Resp1 : public forms::Form {

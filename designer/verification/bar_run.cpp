@@ -95,7 +95,7 @@ BarInputState inputState(const Run& r) {
 void clearRows(section::Barre3& w) {
     std::vector<section::ResultRow> rows(w.trazione.begin(), w.trazione.end());
     rows.insert(rows.end(), w.taglio.begin(), w.taglio.end());
-    rows.push_back(w.interazione);
+    rows.push_back(w.interaction);
     for (const section::ResultRow& row : rows)
         for (TextBox* box : {row.agente, row.resistenza, row.rapporto}) {
             box->setText("");

@@ -58,8 +58,8 @@ Computed<CombinedValues> combinedPullOut(const CombinedInput& in) {
 
     CombinedValues v;
     v.N0_Rk_p = carried(N0_Rk_p(in.d, in.h_ef, *in.tau_Rk));
-    v.A_p_N = carried(in.A_p_N / mm2_per_cm2);
-    v.A0_p_N = carried(s_cr * s_cr / mm2_per_cm2);
+    v.A_p_N = carried(in.A_p_N / mm2PerCm2);
+    v.A0_p_N = carried(s_cr * s_cr / mm2PerCm2);
     v.areaRatio = areaRatio(v.A_p_N, v.A0_p_N);
     v.psi_s_Np = carried(psi_s_N(in.c_nearest.value_or(c_cr), c_cr));
     v.psi_re_Np = carried(psi_re_N(in.h_ef, in.denseReinforcement));

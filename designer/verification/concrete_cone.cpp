@@ -26,7 +26,7 @@ double A0_c_N(double s_cr_N) {
 }
 
 double psi_s_N(double c, double c_cr_N) {
-    return std::min(0.7 + 0.3 * c / c_cr_N, 1.0);
+    return std::clamp(0.7 + 0.3 * c / c_cr_N, 0.0, 1.0);
 }
 
 double psi_re_N(double h_ef, bool denseReinforcement) {
@@ -60,8 +60,8 @@ Computed<ConeValues> coneChain(const ConeInput& in, const char* c_crName, const 
 
     ConeValues v;
     v.N0_Rk_c = carried(N0_Rk_c(*in.state, in.f_ck_cube, in.h_ef));
-    v.A_c_N = carried(in.A_c_N / mm2_per_cm2);
-    v.A0_c_N = carried(A0_c_N(s_cr) / mm2_per_cm2);
+    v.A_c_N = carried(in.A_c_N / mm2PerCm2);
+    v.A0_c_N = carried(A0_c_N(s_cr) / mm2PerCm2);
     v.areaRatio = areaRatio(v.A_c_N, v.A0_c_N);
     // Without any edge the member is unbounded: the edge factor is 1.
     v.psi_s_N = carried(psi_s_N(in.c_nearest.value_or(c_cr), c_cr));

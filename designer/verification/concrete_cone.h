@@ -20,7 +20,8 @@ double N0_Rk_c(ConcreteState state, double f_ck_cube, double h_ef);
 // A0_c,N = s_cr,N² [mm²].
 double A0_c_N(double s_cr_N);
 
-// psi_s,N = 0.7 + 0.3 c / c_cr,N, at most 1; c the nearest edge distance [mm].
+// psi_s,N = 0.7 + 0.3 c / c_cr,N, at most 1; c the nearest edge distance [mm]. Never below 0, so that
+// an anchor placed beyond an edge gets no resistance rather than a negative one.
 double psi_s_N(double c, double c_cr_N);
 
 // psi_re,N = 0.5 + h_ef / 200, at most 1; 1 with normal (not dense) reinforcement.

@@ -14,7 +14,7 @@ constexpr double k1_V_nonCracked = 2.4;
 constexpr double N_per_kN = 1000;
 constexpr double farEdgeDepths = 10;    // c > 10 h_ef
 constexpr double farEdgeDiameters = 60; // c > 60 d
-constexpr double lf_max_per_d = 8;      // l_f <= 8 d
+constexpr double l_f_maxPerD = 8;       // l_f <= 8 d
 } // namespace
 
 double k1_V(ConcreteState state) {
@@ -22,7 +22,7 @@ double k1_V(ConcreteState state) {
 }
 
 double l_f(double h_ef, double d) {
-    return std::min(h_ef, lf_max_per_d * d);
+    return std::min(h_ef, l_f_maxPerD * d);
 }
 
 double V0_Rk_c(ConcreteState state, double d, double l_f, double f_ck_cube, double c) {
@@ -84,8 +84,8 @@ EdgeValues edgeValues(const EdgeGroupInput& in, int edge, double psi_re) {
     EdgeValues v;
     v.edge = edge;
     v.V0_Rk_c = carried(V0_Rk_c(*in.state, in.d, l_f(in.h_ef, in.d), in.f_ck_cube, e.c));
-    v.A0_c_V = carried(A0_c_V(e.c) / mm2_per_cm2);
-    v.A_c_V = carried(A_c_V(e.c, in.h, e.a, e.b, e.n, e.s) / mm2_per_cm2);
+    v.A0_c_V = carried(A0_c_V(e.c) / mm2PerCm2);
+    v.A_c_V = carried(A_c_V(e.c, in.h, e.a, e.b, e.n, e.s) / mm2PerCm2);
     v.areaRatio = areaRatio(v.A_c_V, v.A0_c_V);
     v.psi_s_V = carried(psi_s_V(e.c, e.a, e.b));
     v.psi_h_V = carried(psi_h_V(e.c, in.h));

@@ -96,14 +96,14 @@ void writePryoutDetails(const DetailTarget& target, const PryoutValues& v, const
     const DetailWriter& write = target.value;
     if (bondSet) {
         write(N0Rkc_pryout, bond->N0_Rk_p);
-        write(AcN_pryout, A_V_N_p / mm2_per_cm2);
+        write(AcN_pryout, A_V_N_p / mm2PerCm2);
         write(A0cN_pryout, bond->A0_p_N);
         write(psisN_pryout, bond->psi_s_Np);
         write(psireN_pryout, bond->psi_re_Np);
         write(psigNp_pryout, v.psi_g_Np);
     } else {
         write(N0Rkc_pryout, cone.N0_Rk_c);
-        write(AcN_pryout, A_V_N_c / mm2_per_cm2);
+        write(AcN_pryout, A_V_N_c / mm2PerCm2);
         write(A0cN_pryout, cone.A0_c_N);
         write(psisN_pryout, cone.psi_s_N);
         write(psireN_pryout, cone.psi_re_N);

@@ -20,18 +20,34 @@ constexpr double narrowFactor = 1.5; // lateral edge and thickness below 1.5 c
 } // namespace
 
 Computed<std::array<EdgeInput, 4>> edgeInputs(int n, const std::array<double, 4>& c, double s1, double s2,
-                                              const EdgeShears& v) {
+                                              const EdgeShears& shears) {
     const EdgeLayout* layout = nullptr;
     for (const auto& row : edgeLayouts)
         if (row.n == n) layout = &row;
     if (!layout) return missing("n");
     std::array<EdgeInput, 4> edges{};
-    edges[0] = {c[0], c[1], c[3], s2, layout->alongColumn, v.V1kN, v.V2_columns[0], v.V[0], v.dc[0]};
-    edges[1] = {c[1], c[0], c[2], s1, layout->alongRow, v.V2kP, v.V1_rows[0], v.V[1], v.dc[1]};
-    edges[2] = {c[2],   c[1],   c[3], s2, layout->alongColumn, v.V1kP, v.V2_columns[layout->lastColumn - 1],
-                v.V[2], v.dc[2]};
-    edges[3] = {c[3],   c[0],   c[2], s1, layout->alongRow, v.V2kN, v.V1_rows[layout->lastRow - 1],
-                v.V[3], v.dc[3]};
+    edges[0] = {c[0],        c[1],        c[3], s2, layout->alongColumn, shears.V1kN, shears.V2_columns[0],
+                shears.V[0], shears.dc[0]};
+    edges[1] = {c[1],        c[0],        c[2], s1, layout->alongRow, shears.V2kP, shears.V1_rows[0],
+                shears.V[1], shears.dc[1]};
+    edges[2] = {c[2],
+                c[1],
+                c[3],
+                s2,
+                layout->alongColumn,
+                shears.V1kP,
+                shears.V2_columns[layout->lastColumn - 1],
+                shears.V[2],
+                shears.dc[2]};
+    edges[3] = {c[3],
+                c[0],
+                c[2],
+                s1,
+                layout->alongRow,
+                shears.V2kN,
+                shears.V1_rows[layout->lastRow - 1],
+                shears.V[3],
+                shears.dc[3]};
     return edges;
 }
 

@@ -66,7 +66,7 @@ Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in) {
 
     PryoutValues v;
     const double s_cr_N = s_crSize.value();
-    const double coneRatio = areaRatio(carried(in.A_V_N_c / mm2_per_cm2), in.A0_c_N);
+    const double coneRatio = areaRatio(carried(in.A_V_N_c / mm2PerCm2), in.A0_c_N);
     const double conePsiEc = carried(carried(psi_ec_N(in.eccentricity.e1, s_cr_N)) *
                                      carried(psi_ec_N(in.eccentricity.e2, s_cr_N)));
     v.N_Rk_c = in.N0_Rk_c * coneRatio * in.psi_s_N * in.psi_re_N * conePsiEc;
@@ -83,7 +83,7 @@ Computed<PryoutValues> pryoutOfGroup(const PryoutInput& in) {
         if (!(b.A0_p_N > 0)) return notPositive("A0_p,N");
         if (!(b.d > 0)) return notPositive("d");
         const double s_cr_Np = s_crNpSize.value();
-        const double bondRatio = areaRatio(carried(b.A_V_N_p / mm2_per_cm2), b.A0_p_N);
+        const double bondRatio = areaRatio(carried(b.A_V_N_p / mm2PerCm2), b.A0_p_N);
         const double bondPsiEc = carried(carried(psi_ec_N(in.eccentricity.e1, s_cr_Np)) *
                                          carried(psi_ec_N(in.eccentricity.e2, s_cr_Np)));
         const double psi0 =

@@ -43,7 +43,7 @@ std::string governingRatioText(int row, double ratio, const services::RegionalFo
 
 void showInteraction(section::VerificationWindow& window, const InteractionValues& values,
                      const services::RegionalFormat& format) {
-    const section::ResultRow& row = window.interazione;
+    const section::ResultRow& row = window.interaction;
     row.agente->setText(governingRatioText(values.tensionRow, values.beta_N_max, format));
     row.resistenza->setText(governingRatioText(values.shearRow, values.beta_V_max, format));
     row.rapporto->setText(ratioValueText(values.beta_NV, format));

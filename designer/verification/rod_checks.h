@@ -46,10 +46,10 @@ struct RunContext {
     std::array<ResultRow, 3> shear{};
 
     void write(const loads::BoxAddress& box, double value) const;
-    void writeText(const loads::BoxAddress& box, const std::string& text) const;
+    void writeText(const loads::BoxAddress& box, const std::string& value) const;
     std::string text(const loads::BoxAddress& box) const;
     // The caption of a label or frame of a detail window, where the window lays one out.
-    void caption(const char* window, const char* control, const std::string& text) const;
+    void caption(const char* window, const char* control, const std::string& value) const;
     void show(const char* window, const char* control, bool visible) const;
     // The characteristic bond resistance of the concrete state, cracked or not [N/mm²]; none while
     // the state is not known.

@@ -8,7 +8,7 @@
 namespace tenacor::designer::verification {
 
 // The areas are shown in cm², the formulas give them in mm².
-inline constexpr double mm2_per_cm2 = 100;
+inline constexpr double mm2PerCm2 = 100;
 
 // The value that a two-decimal box shows of x, read back: the same under every regional format
 // (the separators change, the digits do not). An exact half rounds away from zero.

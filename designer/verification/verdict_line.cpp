@@ -30,7 +30,7 @@ void showVerdict(section::VerificationWindow& window, const VerdictRows& rows, i
             addRow(checks, rows.shear[i], *window.rowLabels[4 + i], *window.taglio[i].rapporto,
                    common::byLanguage(lingua, "taglio", "shear"));
     if (rows.beta_NV)
-        checks.push_back({window.Frame1.caption(), *rows.beta_NV, 1, window.interazione.rapporto->text()});
+        checks.push_back({window.Frame1.caption(), *rows.beta_NV, 1, window.interaction.rapporto->text()});
     const std::optional<common::Verdict> verdict = common::verdictOf(checks);
     if (!verdict) {
         window.clearVerdict();

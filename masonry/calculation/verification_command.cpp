@@ -25,10 +25,10 @@ using input::Muratura;
 
 namespace {
 
-constexpr const char* attenzione_it =
+constexpr const char* cautionIt =
     "           Attenzione! E' necessario completare tutti i                                           campi "
     "richiesti.";
-constexpr const char* attenzione_en =
+constexpr const char* cautionEn =
     "              Caution! It is necessary to complete all                                              "
     "required boxes.";
 
@@ -76,7 +76,7 @@ v::MasonryInput readInput(const Muratura& m) {
     in.joints.plasteredWall = m.parete_intonacata.ticked();
     in.joints.d_min = pointValue(m.dmin.text());
 
-    in.rod.d = static_cast<v::RodDiameter>(m.diametro());
+    in.rod.d = static_cast<v::RodDiameter>(m.diameter());
     in.rod.steel = static_cast<v::SteelClass>(m.classe_acciaio.listIndex());
 
     in.leverArm.leverCase = static_cast<v::LeverArmCase>(m.braccio_leva.listIndex() + 1);
@@ -94,8 +94,8 @@ v::MasonryInput readInput(const Muratura& m) {
                        m.spunta_confinamento1.ticked()};
     in.layout.edge2 = {pointValue(m.c2.text()), m.confinamento2.listIndex() == 1,
                        m.spunta_confinamento2.ticked()};
-    in.layout.edge3 = {pointValue(m.c3.text()), m.confinamento3.listIndex() == 1, true};
-    in.layout.edge4 = {pointValue(m.c4.text()), m.confinamento4.listIndex() == 1, true};
+    in.layout.edge3 = {pointValue(m.c3.text()), m.confinement3.listIndex() == 1, true};
+    in.layout.edge4 = {pointValue(m.c4.text()), m.confinement4.listIndex() == 1, true};
 
     in.actions = {pointValue(m.NSd.text()),  pointValue(m.eN1.text()),   pointValue(m.eN2.text()),
                   pointValue(m.VSd1.text()), pointValue(m.VSd2.text()),  pointValue(m.eV1.text()),
@@ -114,94 +114,93 @@ Color colore(v::RatioColour c) {
 }
 
 // Writes every box of one run once, as two-decimal regional text.
-class Scrittura {
+class Writing {
 public:
-    explicit Scrittura(Program& program)
+    explicit Writing(Program& program)
         : program_(program), format_(program.services().numberFormat()),
-          risultati_(program.form<results::Ancoraggi33>()), trazione_(program.form<results::Ancoraggi44>()),
-          taglio_(program.form<results::Ancoraggi22>()),
-          certificazione_(program.form<results::Ancoraggi88>()), carichi_(program.form<results::Soll>()) {}
+          results_(program.form<results::Ancoraggi33>()), tension_(program.form<results::Ancoraggi44>()),
+          shear_(program.form<results::Ancoraggi22>()), certification_(program.form<results::Ancoraggi88>()),
+          loads_(program.form<results::Soll>()) {}
 
-    void scrivi(const v::Verification& r) {
-        certificazione(r.certification, r.shear.has_value());
-        carichi(r.loads);
-        cornici(r);
+    void write(const v::Verification& r) {
+        certification(r.certification, r.shear.has_value());
+        loads(r.loads);
+        frames(r);
         if (r.tension) trazione(*r.tension);
         if (r.shear) taglio(*r.shear);
-        if (r.combined) combinata(*r.combined);
-        if (r.shear && r.shear->steel.bendingUsedUp) resistenza_esaurita();
+        if (r.combined) combined(*r.combined);
+        if (r.shear && r.shear->steel.bendingUsedUp) resistanceUsedUp();
     }
 
     // The verdict beside "Calcola": whether the wall passes and which check governs. A message that
     // the run has put on the line already (a resistance used up, a compressed group) says more,
     // and stays.
-    void scrivi_esito() const {
+    void writeOutcome() const {
         auto& m = program_.form<Muratura>();
-        const std::optional<common::Verdict> verdetto = common::verdictOf(verifiche_);
-        if (!verdetto || !m.messaggio_verifica.caption().empty()) return;
-        const double limite = verdetto->governing.limit;
-        const std::string testo_limite = limite == 1 ? std::string() : common::fixedText(limite, 1, format_);
-        m.messaggio_verifica.setCaption(
-            common::verdictText(*verdetto, common::lingua(program_), testo_limite));
+        const std::optional<common::Verdict> verdict = common::verdictOf(checks_);
+        if (!verdict || !m.messaggio_verifica.caption().empty()) return;
+        const double limite = verdict->governing.limit;
+        const std::string limitText = limite == 1 ? std::string() : common::fixedText(limite, 1, format_);
+        m.messaggio_verifica.setCaption(common::verdictText(*verdict, common::lingua(program_), limitText));
         m.messaggio_verifica.setBackColor(
-            colore(verdetto->verified ? v::RatioColour::green : v::RatioColour::red));
+            colore(verdict->verified ? v::RatioColour::green : v::RatioColour::red));
     }
 
 private:
     std::string testo(double value) const { return common::twoDecimals(value, format_); }
     // A ratio as its box shows it: "> 99" when it has no bound.
-    std::string testo_rapporto(double value) const {
+    std::string ratioText(double value) const {
         return std::isfinite(value) ? testo(value) : common::unboundedRatioText;
     }
     void valore(Form& form, const char* box, double value) const { form.control(box).setText(testo(value)); }
-    void trattino(Form& form, std::initializer_list<const char*> boxes) const {
+    void dash(Form& form, std::initializer_list<const char*> boxes) const {
         for (const char* box : boxes)
             form.control(box).setText("-");
     }
 
     // One result row and the ratio box of its detail frame; the colour follows the unrounded ratio.
-    void riga(int numero, double agente, double resistenza, const v::Ratio& beta, Form& dettaglio,
-              const char* box_beta) const {
-        const results::ResultRow r = risultati_.riga(numero);
+    void riga(int numero, double agente, double resistenza, const v::Ratio& beta, Form& detail,
+              const char* boxBeta) const {
+        const results::ResultRow r = results_.riga(numero);
         r.acting->setText(testo(agente));
         r.resistance->setText(testo(resistenza));
-        const std::string rapporto = testo_rapporto(v::shownRatio(beta.value));
+        const std::string rapporto = ratioText(v::shownRatio(beta.value));
         r.ratio->setText(rapporto);
         r.ratio->setBackColor(colore(beta.colour));
-        dettaglio.control(box_beta).setText(rapporto);
+        detail.control(boxBeta).setText(rapporto);
         const std::string gruppo = numero <= 4
                                        ? common::byLanguage(common::lingua(program_), "trazione", "tension")
                                        : common::byLanguage(common::lingua(program_), "taglio", "shear");
-        verifiche_.push_back({r.name->caption() + " (" + gruppo + ")", beta.value, 1, rapporto});
+        checks_.push_back({r.name->caption() + " (" + gruppo + ")", beta.value, 1, rapporto});
     }
 
     // The steel shear values come from the shear check when it runs (its lever arm included).
-    void certificazione(const v::Certification& c, bool taglio) const {
-        valore(certificazione_, "Text14", c.M0_Rk_s);
-        valore(certificazione_, "Text1", c.d0);
-        valore(certificazione_, "Text17", c.s_cr_N);
-        valore(certificazione_, "Text16", c.c_cr_N);
-        valore(certificazione_, "Text62", c.s_cr_V);
-        valore(certificazione_, "Text63", c.c_cr_V);
-        valore(trazione_, "Text3", c.NRks);
-        valore(trazione_, "Text1", c.gamma_Ms);
-        valore(trazione_, "Text4", c.NRds);
-        valore(trazione_, "Text21", c.NRkp);
-        valore(trazione_, "Text22", c.gamma_Mm);
-        valore(trazione_, "Text2", c.NRkb);
+    void certification(const v::Certification& c, bool taglio) const {
+        valore(certification_, "Text14", c.M0_Rk_s);
+        valore(certification_, "Text1", c.d0);
+        valore(certification_, "Text17", c.s_cr_N);
+        valore(certification_, "Text16", c.c_cr_N);
+        valore(certification_, "Text62", c.s_cr_V);
+        valore(certification_, "Text63", c.c_cr_V);
+        valore(tension_, "Text3", c.NRks);
+        valore(tension_, "Text1", c.gamma_Ms);
+        valore(tension_, "Text4", c.NRds);
+        valore(tension_, "Text21", c.NRkp);
+        valore(tension_, "Text22", c.gamma_Mm);
+        valore(tension_, "Text2", c.NRkb);
         if (!taglio) {
-            valore(taglio_, "Text47", c.VRks);
-            valore(taglio_, "Text48", c.gamma_Ms_V);
+            valore(shear_, "Text47", c.VRks);
+            valore(shear_, "Text48", c.gamma_Ms_V);
         }
-        valore(taglio_, "Text2", c.VRkb);
+        valore(shear_, "Text2", c.VRkb);
     }
 
     // The loads window shows the forces as the general number text; "-" where the layout has no anchor.
-    void carichi(const v::LoadSpreading& l) const {
+    void loads(const v::LoadSpreading& l) const {
         for (int i = 1; i <= 4; ++i) {
             const v::AnchorForces& a = l.anchors[static_cast<std::size_t>(i - 1)];
-            carichi_.NSdanc(i).setText(a.present ? results::forceText(a.N, format_) : "-");
-            carichi_.VSdanc(i).setText(a.present ? results::forceText(a.V, format_) : "-");
+            loads_.NSdanc(i).setText(a.present ? results::forceText(a.N, format_) : "-");
+            loads_.VSdanc(i).setText(a.present ? results::forceText(a.V, format_) : "-");
         }
         auto& m = program_.form<Muratura>();
         for (std::size_t i = 0; i < 4; ++i) {
@@ -210,10 +209,10 @@ private:
         }
     }
 
-    void cornici(const v::Verification& r) const {
-        risultati_.Frame5.setVisible(!r.compressedGroup && r.tension.has_value());
-        risultati_.Frame2.setVisible(!r.compressedGroup && r.shear.has_value());
-        risultati_.Frame1.setVisible(!r.compressedGroup && r.combined.has_value());
+    void frames(const v::Verification& r) const {
+        results_.Frame5.setVisible(!r.compressedGroup && r.tension.has_value());
+        results_.Frame2.setVisible(!r.compressedGroup && r.shear.has_value());
+        results_.Frame1.setVisible(!r.compressedGroup && r.combined.has_value());
         if (r.compressedGroup) {
             auto& m = program_.form<Muratura>();
             program_.services().beep();
@@ -227,33 +226,33 @@ private:
 
     void trazione(const v::TensionChecks& t) const {
         const auto& s = t.steel;
-        valore(trazione_, "Text13", s.NhSd);
-        riga(1, s.NhSd, s.NRds, s.betaNs, trazione_, "Text14");
+        valore(tension_, "Text13", s.NhSd);
+        riga(1, s.NhSd, s.NRds, s.betaNs, tension_, "Text14");
         const auto& p = t.pullOut;
-        valore(trazione_, "Text7", p.alpha_j);
-        valore(trazione_, "Text23", p.NRdp);
-        valore(trazione_, "Text9", p.NhSd);
-        riga(2, p.NhSd, p.NRdp, p.betaNp, trazione_, "Text17");
+        valore(tension_, "Text7", p.alpha_j);
+        valore(tension_, "Text23", p.NRdp);
+        valore(tension_, "Text9", p.NhSd);
+        riga(2, p.NhSd, p.NRdp, p.betaNp, tension_, "Text17");
         const auto& b = t.brickBreakout;
-        valore(trazione_, "Text5", b.alpha_j);
-        valore(trazione_, "Text6", b.alpha_g_N);
-        valore(trazione_, "Text57", b.gamma_Mm);
-        valore(trazione_, "Text59", b.NRdb);
-        valore(trazione_, "Text8", b.NgSd);
-        riga(3, b.NgSd, b.NRdb, b.betaNb, trazione_, "Text19");
+        valore(tension_, "Text5", b.alpha_j);
+        valore(tension_, "Text6", b.alpha_g_N);
+        valore(tension_, "Text57", b.gamma_Mm);
+        valore(tension_, "Text59", b.NRdb);
+        valore(tension_, "Text8", b.NgSd);
+        riga(3, b.NgSd, b.NRdb, b.betaNb, tension_, "Text19");
         const auto& pb = t.brickPullOut;
-        valore(trazione_, "Text27", pb.A_o / 100);
-        valore(trazione_, "Text28", pb.A_v / 100);
-        valore(trazione_, "Text49", pb.f_vk0);
-        valore(trazione_, "Text35", pb.NRkpb);
-        valore(trazione_, "Text36", pb.gamma_Mm);
-        valore(trazione_, "Text37", pb.NRdpb);
-        valore(trazione_, "Text10", pb.NgSd);
-        riga(4, pb.NgSd, pb.NRdpb, pb.betaNpb, trazione_, "Text25");
+        valore(tension_, "Text27", pb.A_o / 100);
+        valore(tension_, "Text28", pb.A_v / 100);
+        valore(tension_, "Text49", pb.f_vk0);
+        valore(tension_, "Text35", pb.NRkpb);
+        valore(tension_, "Text36", pb.gamma_Mm);
+        valore(tension_, "Text37", pb.NRdpb);
+        valore(tension_, "Text10", pb.NgSd);
+        riga(4, pb.NgSd, pb.NRdpb, pb.betaNpb, tension_, "Text25");
     }
 
     // A check that the wall does not need: its row gives way to the notice, its frame shows "-".
-    void non_necessaria(Control& a, Control& b, Control& c, Label& italiano, Label& inglese) const {
+    void notNeeded(Control& a, Control& b, Control& c, Label& italiano, Label& inglese) const {
         for (Control* box : {&a, &b, &c})
             box->setVisible(false);
         const int code = common::lingua(program_);
@@ -263,75 +262,74 @@ private:
 
     void taglio(const v::ShearChecks& t) const {
         const auto& s = t.steel;
-        valore(taglio_, "Text47", s.VRks);
-        valore(taglio_, "Text48", s.gamma_Ms_V);
-        valore(taglio_, "Text49", s.VRds);
-        valore(taglio_, "Text13", s.VhSd);
-        riga(5, s.VhSd, s.VRds, s.betaVs, taglio_, "Text17");
+        valore(shear_, "Text47", s.VRks);
+        valore(shear_, "Text48", s.gamma_Ms_V);
+        valore(shear_, "Text49", s.VRds);
+        valore(shear_, "Text13", s.VhSd);
+        riga(5, s.VhSd, s.VRds, s.betaVs, shear_, "Text17");
         const auto& l = t.localBrick;
-        valore(taglio_, "Text5", l.alpha_j);
-        valore(taglio_, "Text6", l.alpha_g_V);
-        valore(taglio_, "Text57", l.gamma_Mm);
-        valore(taglio_, "Text59", l.VRdb);
-        valore(taglio_, "Text8", l.VgSd);
-        riga(6, l.VgSd, l.VRdb, l.betaVb, taglio_, "Text19");
+        valore(shear_, "Text5", l.alpha_j);
+        valore(shear_, "Text6", l.alpha_g_V);
+        valore(shear_, "Text57", l.gamma_Mm);
+        valore(shear_, "Text59", l.VRdb);
+        valore(shear_, "Text8", l.VgSd);
+        riga(6, l.VgSd, l.VRdb, l.betaVb, shear_, "Text19");
 
         if (const auto* e = std::get_if<v::BrickEdgeCheck>(&t.brickEdge)) {
             // The row and the frame name the edge that governs; the row of the edge distance names
             // what its distance is: that edge, or the vertical joint or the wall nearer than it.
-            results::nomina_bordo(program_, edgeSymbol(e->governing));
-            if (Control* bordo = taglio_.find("symbolText77")) bordo->setCaption(edgeDistanceSymbol(*e));
+            results::nameEdge(program_, edgeSymbol(e->governing));
+            if (Control* bordo = shear_.find("symbolText77")) bordo->setCaption(edgeDistanceSymbol(*e));
             if (e->solidBrickFormula) {
-                valore(taglio_, "Text73", e->k);
-                valore(taglio_, "Text74", e->d_nom);
-                valore(taglio_, "Text75", e->h_ef);
-                valore(taglio_, "Text76", e->f_b);
-                valore(taglio_, "Text77", e->c);
+                valore(shear_, "Text73", e->k);
+                valore(shear_, "Text74", e->d_nom);
+                valore(shear_, "Text75", e->h_ef);
+                valore(shear_, "Text76", e->f_b);
+                valore(shear_, "Text77", e->c);
             } else {
-                trattino(taglio_, {"Text73", "Text74", "Text75", "Text76", "Text77"});
+                dash(shear_, {"Text73", "Text74", "Text75", "Text76", "Text77"});
             }
-            valore(taglio_, "Text82", e->VRkc);
-            valore(taglio_, "Text1", e->alpha_j);
-            valore(taglio_, "Text18", e->alpha_g_V);
-            valore(taglio_, "Text83", e->gamma_Mm_V);
-            valore(taglio_, "Text84", e->VRdc);
-            valore(taglio_, "Text3", e->VgSd);
-            riga(7, e->VgSd, e->VRdc, e->betaVc, taglio_, "Text12");
+            valore(shear_, "Text82", e->VRkc);
+            valore(shear_, "Text1", e->alpha_j);
+            valore(shear_, "Text18", e->alpha_g_V);
+            valore(shear_, "Text83", e->gamma_Mm_V);
+            valore(shear_, "Text84", e->VRdc);
+            valore(shear_, "Text3", e->VgSd);
+            riga(7, e->VgSd, e->VRdc, e->betaVc, shear_, "Text12");
         } else {
-            if (Control* bordo = taglio_.find("symbolText77")) bordo->setCaption("c1");
-            trattino(taglio_, {"Text73", "Text74", "Text75", "Text76", "Text77", "Text82", "Text1", "Text18",
-                               "Text83", "Text84", "Text3", "Text12"});
-            non_necessaria(risultati_.VSd_bordo, risultati_.VRd_bordo, risultati_.betaV_bordo,
-                           risultati_.Label41, risultati_.Label49);
+            if (Control* bordo = shear_.find("symbolText77")) bordo->setCaption("c1");
+            dash(shear_, {"Text73", "Text74", "Text75", "Text76", "Text77", "Text82", "Text1", "Text18",
+                          "Text83", "Text84", "Text3", "Text12"});
+            notNeeded(results_.VSd_bordo, results_.VRd_bordo, results_.betaV_bordo, results_.Label41,
+                      results_.Label49);
         }
 
         if (const auto* p = std::get_if<v::BrickPushOutCheck>(&t.brickPushOut)) {
-            valore(taglio_, "Text27", p->A_o / 200);
-            valore(taglio_, "Text16", p->f_vk0);
-            valore(taglio_, "Text35", p->VRkpb);
-            valore(taglio_, "Text36", p->gamma_Mm_V);
-            valore(taglio_, "Text37", p->VRdpb);
-            valore(taglio_, "Text15", p->VgSd);
-            riga(8, p->VgSd, p->VRdpb, p->betaVpb, taglio_, "Text25");
+            valore(shear_, "Text27", p->A_o / 200);
+            valore(shear_, "Text16", p->f_vk0);
+            valore(shear_, "Text35", p->VRkpb);
+            valore(shear_, "Text36", p->gamma_Mm_V);
+            valore(shear_, "Text37", p->VRdpb);
+            valore(shear_, "Text15", p->VgSd);
+            riga(8, p->VgSd, p->VRdpb, p->betaVpb, shear_, "Text25");
         } else {
-            trattino(taglio_, {"Text27", "Text16", "Text35", "Text36", "Text37", "Text15", "Text25"});
-            non_necessaria(risultati_.VSd_estrazione, risultati_.VRd_estrazione, risultati_.betaV_estrazione,
-                           risultati_.Label47, risultati_.Label48);
+            dash(shear_, {"Text27", "Text16", "Text35", "Text36", "Text37", "Text15", "Text25"});
+            notNeeded(results_.VSd_estrazione, results_.VRd_estrazione, results_.betaV_estrazione,
+                      results_.Label47, results_.Label48);
         }
     }
 
-    void combinata(const v::CombinedCheck& c) const {
-        risultati_.betaNmax.setText(testo_rapporto(c.betaNmax));
-        risultati_.betaVmax.setText(testo_rapporto(c.betaVmax));
-        risultati_.betaNV.setText(testo_rapporto(v::shownRatio(c.betaNV.value)));
-        risultati_.betaNV.setBackColor(colore(c.betaNV.colour));
-        verifiche_.push_back(
-            {risultati_.Frame1.caption(), c.betaNV.value, c.limit, risultati_.betaNV.text()});
+    void combined(const v::CombinedCheck& c) const {
+        results_.betaNmax.setText(ratioText(c.betaNmax));
+        results_.betaVmax.setText(ratioText(c.betaVmax));
+        results_.betaNV.setText(ratioText(v::shownRatio(c.betaNV.value)));
+        results_.betaNV.setBackColor(colore(c.betaNV.colour));
+        checks_.push_back({results_.Frame1.caption(), c.betaNV.value, c.limit, results_.betaNV.text()});
     }
 
     // The steel shear row fails because the tension leaves the rod no bending resistance: the
     // message line says so, the other rows stay on show.
-    void resistenza_esaurita() const {
+    void resistanceUsedUp() const {
         auto& m = program_.form<Muratura>();
         m.messaggio_verifica.setBackColor(colors::yellow);
         m.messaggio_verifica.setCaption(common::noBendingCapacityText(common::lingua(program_)));
@@ -339,13 +337,13 @@ private:
 
     Program& program_;
     services::RegionalFormat format_;
-    results::Ancoraggi33& risultati_;
-    results::Ancoraggi44& trazione_;
-    results::Ancoraggi22& taglio_;
-    results::Ancoraggi88& certificazione_;
-    results::Soll& carichi_;
+    results::Ancoraggi33& results_;
+    results::Ancoraggi44& tension_;
+    results::Ancoraggi22& shear_;
+    results::Ancoraggi88& certification_;
+    results::Soll& loads_;
     // The checks of the run with their ratios, for the verdict.
-    mutable std::vector<common::CheckRatio> verifiche_;
+    mutable std::vector<common::CheckRatio> checks_;
 };
 
 void nascondi_dettagli(Program& program) {
@@ -360,28 +358,27 @@ RunOutcome calcola_muratura(Program& program) {
     input::azzera_risultati_muratura(program);
     // A box whose text is not a number, or a number beyond what the verification carries, is named
     // before anything is computed: it is never read as its leading digits or as infinity.
-    if (!input::valori_calcolabili(program)) return RunOutcome::stopped;
+    if (!input::computableValues(program)) return RunOutcome::stopped;
     if (!m.controllo_dati_muratura()) {
         program.services().beep();
         m.messaggio_verifica.setBackColor(colors::yellow);
         const int code = common::lingua(program);
-        const std::string richiesta = code == common::Italian   ? attenzione_it
-                                      : code == common::English ? attenzione_en
-                                                                : "";
+        const std::string request = code == common::Italian   ? cautionIt
+                                    : code == common::English ? cautionEn
+                                                              : "";
         // The request names the box that stopped the run, where the focus went.
-        m.messaggio_verifica.setCaption(richiesta.empty() ? richiesta
-                                                          : richiesta + firstBoxToComplete(program));
+        m.messaggio_verifica.setCaption(request.empty() ? request : request + firstBoxToComplete(program));
         return RunOutcome::incomplete;
     }
     m.messaggio_verifica.setBackColor(common::colore_sola_lettura);
     m.messaggio_verifica.setCaption("");
     m.disegna_ancoraggi_muratura();
-    m.controlla_s(m.s1);
-    m.controlla_s(m.s2);
-    m.controlla_c(m.c1);
-    m.controlla_c(m.c3);
-    m.controlla_c(m.c2);
-    m.controlla_c(m.c4);
+    m.checkSpacings(m.s1);
+    m.checkSpacings(m.s2);
+    m.checkEdges(m.c1);
+    m.checkEdges(m.c3);
+    m.checkEdges(m.c2);
+    m.checkEdges(m.c4);
     m.controlla_h();
 
     const v::VerificationOutcome esito = v::verifyMasonryAnchorage(readInput(m));
@@ -393,9 +390,9 @@ RunOutcome calcola_muratura(Program& program) {
         common::showWarning(program, v::stopMessage(*stop, lingua));
         return RunOutcome::stopped;
     }
-    Scrittura scrittura(program);
-    scrittura.scrivi(std::get<v::Verification>(esito));
-    scrittura.scrivi_esito();
+    Writing scrittura(program);
+    scrittura.write(std::get<v::Verification>(esito));
+    scrittura.writeOutcome();
     // A corrected box cleared the plan drawn before the checks; it comes back now.
     m.disegna_ancoraggi_muratura();
     m.Command4.setVisible(true);
@@ -416,34 +413,34 @@ void mostra_dettagli(Program& program) {
     // The details show the results of the current input, and only of a completed run.
     if (calcola_muratura(program) != RunOutcome::completed) return;
     auto& risultati = program.form<results::Ancoraggi33>();
-    auto& certificazione = program.form<results::Ancoraggi88>();
-    certificazione.show();
-    certificazione.move(0, 0);
+    auto& certification = program.form<results::Ancoraggi88>();
+    certification.show();
+    certification.move(0, 0);
     const bool trazione = risultati.Frame5.visible();
     const bool taglio = risultati.Frame2.visible();
-    auto& finestra_trazione = program.form<results::Ancoraggi44>();
+    auto& tensionWindow = program.form<results::Ancoraggi44>();
     if (trazione) {
-        finestra_trazione.show();
-        finestra_trazione.move(0, 1920);
+        tensionWindow.show();
+        tensionWindow.move(0, 1920);
     }
     if (taglio) {
-        auto& finestra_taglio = program.form<results::Ancoraggi22>();
-        finestra_taglio.show();
-        finestra_taglio.move(0, trazione ? 6420 : 1920);
-        finestra_trazione.Command1.setVisible(trazione);
-        finestra_taglio.Command1.setVisible(!trazione);
+        auto& shearWindow = program.form<results::Ancoraggi22>();
+        shearWindow.show();
+        shearWindow.move(0, trazione ? 6420 : 1920);
+        tensionWindow.Command1.setVisible(trazione);
+        shearWindow.Command1.setVisible(!trazione);
     }
-    if (Control* box = certificazione.find("Text14")) box->setFocus();
+    if (Control* box = certification.find("Text14")) box->setFocus();
 }
 
 void defineWindows(Program& program) {
     // "Calcola", "Dettagli" and "Esporta in excel" of the input window call the calculation directly.
     program.FormLoaded += [&program](Form& window) {
-        auto* muratura = dynamic_cast<Muratura*>(&window);
-        if (muratura == nullptr) return;
-        muratura->Command10.Click += [&program] { calcola_muratura(program); };
-        muratura->Command4.Click += [&program] { mostra_dettagli(program); };
-        muratura->Command2.Click += [&program] { esporta_excel_muratura(program); };
+        auto* masonry = dynamic_cast<Muratura*>(&window);
+        if (masonry == nullptr) return;
+        masonry->Command10.Click += [&program] { calcola_muratura(program); };
+        masonry->Command4.Click += [&program] { mostra_dettagli(program); };
+        masonry->Command2.Click += [&program] { esporta_excel_muratura(program); };
     };
 }
 

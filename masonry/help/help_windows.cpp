@@ -12,15 +12,15 @@ using namespace tenacor::forms;
 
 namespace {
 
-struct Argomento {
-    const char* icona;
-    const char* finestra_it;
-    const char* finestra_en;
-    const char* testo_it;
-    const char* testo_en;
+struct Argument {
+    const char* icon;
+    const char* windowIt;
+    const char* windowEn;
+    const char* textIt;
+    const char* textEn;
 };
 
-constexpr Argomento argomenti[] = {
+constexpr Argument arguments[] = {
     {"Image12", "Help1M", "Help1MEN",
      "<h3>Elemento di muratura</h3><p>Scegliere il tipo di elemento: resistenza a compressione "
      "<i>f</i><sub>b</sub>, "
@@ -120,16 +120,16 @@ constexpr Argomento argomenti[] = {
 };
 
 // Every page is as wide as this and as high as its text; the lever-arm page, the longest, is wider.
-constexpr int larghezza_pagina = 7200;
-constexpr int larghezza_leva = 9000;
+constexpr int pageWidth = 7200;
+constexpr int leverWidth = 9000;
 // The blank border around the text, and the room kept free for the desktop's task bar [twips].
-constexpr int margine_testo = 180;
-constexpr int barra_applicazioni = 600;
+constexpr int textMargin = 180;
+constexpr int taskBar = 600;
 
 // A help page: its text on white fills the window below the title, whatever size it is given.
-class FinestraAiuto : public Form {
+class HelpWindow : public Form {
 public:
-    FinestraAiuto(Program& program, std::string name, const char* testo, bool italiano)
+    HelpWindow(Program& program, std::string name, const char* testo, bool italiano)
         : Form(program, std::move(name)) {
         setCaption(italiano ? "Aiuto" : "Help");
         setBorderStyle(BorderStyle::FixedSingle);
@@ -139,63 +139,63 @@ public:
         setIcon("immagini/muratura/aiuto.png");
         OLE1.setBackColor(colors::white);
         OLE1.setFont(fontOf("Arial", 11));
-        OLE1.setMargin(margine_testo);
+        OLE1.setMargin(textMargin);
         OLE1.setBorder(false);
         OLE1.setRichText(testo);
-        riempi();
+        fill();
         Changed += [this](Property what) {
-            if (what == Property::Geometry) riempi();
+            if (what == Property::Geometry) fill();
         };
     }
     Document& OLE1 = add<Document>("OLE1", nullptr, 0, 0, 10800, 13300);
 
     // The outer height that shows the whole text in a window `larghezza` twips wide, in whole
     // pixels as the screen lays it out.
-    int altezza_pagina(int larghezza) const {
-        const int cornice_x = width() - clientWidth();
-        const int cornice_y = height() - clientHeight();
-        const double testo = textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(),
-                                                               larghezza - cornice_x, margine_testo);
+    int pageHeight(int larghezza) const {
+        const int frameX = width() - clientWidth();
+        const int frameY = height() - clientHeight();
+        const double testo =
+            textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(), larghezza - frameX, textMargin);
         const int pixel = program().services().screen().twipsPerPixelY;
-        return static_cast<int>(std::ceil(testo / pixel)) * pixel + cornice_y;
+        return static_cast<int>(std::ceil(testo / pixel)) * pixel + frameY;
     }
 
 protected:
     // The page moves with the scroll bars of the lever-arm window; elsewhere it stays at the corner.
-    virtual void riempi() { OLE1.move(0, 0, clientWidth(), clientHeight()); }
+    virtual void fill() { OLE1.move(0, 0, clientWidth(), clientHeight()); }
 };
 
 // The lever-arm pair: as high as its text, with a scroll bar where the screen is lower than that.
-class AiutoScorrevole : public FinestraAiuto {
+class ScrollingHelp : public HelpWindow {
 public:
-    AiutoScorrevole(Program& program, std::string name, const char* testo, bool italiano)
-        : FinestraAiuto(program, std::move(name), testo, italiano) {
+    ScrollingHelp(Program& program, std::string name, const char* testo, bool italiano)
+        : HelpWindow(program, std::move(name), testo, italiano) {
         VScroll1.orientation = ScrollBar::Orientation::Vertical;
         HScroll1.orientation = ScrollBar::Orientation::Horizontal;
         VScroll1.setVisible(false);
         HScroll1.setVisible(false);
         Load += [this] { carica_aiuto_scorrevole(); };
         for (Event<>* e : {&VScroll1.Change, &VScroll1.Scroll})
-            *e += [this] { scorri(true); };
+            *e += [this] { scroll(true); };
         for (Event<>* e : {&HScroll1.Change, &HScroll1.Scroll})
-            *e += [this] { scorri(false); };
+            *e += [this] { scroll(false); };
     }
     ScrollBar& VScroll1 = add<ScrollBar>("VScroll1", nullptr, 10680, 0, 255, 12990);
     ScrollBar& HScroll1 = add<ScrollBar>("HScroll1", nullptr, 0, 12960, 10695, 255);
 
     // The height of the whole page, which the vertical bar scrolls through [twips].
-    int altezza_contenuto() const { return altezza_; }
+    int contentHeight() const { return height_; }
 
 protected:
     // The page keeps the size of its text; the bars move it.
-    void riempi() override {}
+    void fill() override {}
 
 private:
     void carica_aiuto_scorrevole() {
-        const int larghezza = larghezza_leva;
+        const int larghezza = leverWidth;
         move(0, 0, larghezza, height());
-        altezza_ = altezza_pagina(larghezza);
-        move(0, 0, larghezza, altezza_);
+        height_ = pageHeight(larghezza);
+        move(0, 0, larghezza, height_);
         OLE1.move(0, 0, clientWidth(), clientHeight());
         VScroll1.move(clientWidth() - VScroll1.width(), 0, VScroll1.width(), VScroll1.height());
         HScroll1.move(0, clientHeight() - HScroll1.height(), HScroll1.width(), HScroll1.height());
@@ -203,28 +203,28 @@ private:
         if (screen.heightTwips - 500 < height()) {
             VScroll1.setVisible(true);
             VScroll1.move(VScroll1.left(), VScroll1.top(), VScroll1.width(), screen.heightTwips - 1000);
-            const int barra = static_cast<std::int16_t>(VScroll1.height());
-            move(left(), top(), width(), barra + 300);
-            VScroll1.setRange(0, altezza_ - barra);
+            const int bar = static_cast<std::int16_t>(VScroll1.height());
+            move(left(), top(), width(), bar + 300);
+            VScroll1.setRange(0, height_ - bar);
             VScroll1.smallChange = 10 * screen.twipsPerPixelY;
             VScroll1.largeChange = VScroll1.smallChange;
         }
         if (screen.widthTwips - 500 < width()) {
             HScroll1.setVisible(true);
             HScroll1.move(HScroll1.left(), HScroll1.top(), screen.widthTwips - 1000, HScroll1.height());
-            const int barra = static_cast<std::int16_t>(HScroll1.width());
-            move(left(), top(), barra + 300, height());
-            HScroll1.setRange(0, larghezza - barra);
+            const int bar = static_cast<std::int16_t>(HScroll1.width());
+            move(left(), top(), bar + 300, height());
+            HScroll1.setRange(0, larghezza - bar);
             HScroll1.smallChange = 10 * screen.twipsPerPixelX;
             HScroll1.largeChange = HScroll1.smallChange;
         }
-        posizione_verticale_ = 0;
-        posizione_orizzontale_ = 0;
+        verticalPosition_ = 0;
+        horizontalPosition_ = 0;
     }
 
     // Every control but the bars sits at its place in the layout moved by the bar's value.
-    void scorri(bool verticale) {
-        int& posizione = verticale ? posizione_verticale_ : posizione_orizzontale_;
+    void scroll(bool verticale) {
+        int& posizione = verticale ? verticalPosition_ : horizontalPosition_;
         const int valore = verticale ? VScroll1.value() : HScroll1.value();
         for (Control* c : controls()) {
             if (c == &VScroll1 || c == &HScroll1) continue;
@@ -237,62 +237,62 @@ private:
         posizione = valore;
     }
 
-    int altezza_ = 0;
-    int posizione_verticale_ = 0;
-    int posizione_orizzontale_ = 0;
+    int height_ = 0;
+    int verticalPosition_ = 0;
+    int horizontalPosition_ = 0;
 };
 
-const Argomento* argomento(const std::string& icona) {
-    for (const Argomento& a : argomenti)
-        if (icona == a.icona) return &a;
+const Argument* argument(const std::string& icon) {
+    for (const Argument& a : arguments)
+        if (icon == a.icon) return &a;
     return nullptr;
 }
 
 } // namespace
 
-const std::vector<std::string>& nomi_finestre_aiuto() {
+const std::vector<std::string>& helpWindowNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (const Argomento& a : argomenti)
-            all.emplace_back(a.finestra_it);
-        for (const Argomento& a : argomenti)
-            all.emplace_back(a.finestra_en);
+        for (const Argument& a : arguments)
+            all.emplace_back(a.windowIt);
+        for (const Argument& a : arguments)
+            all.emplace_back(a.windowEn);
         return all;
     }();
     return names;
 }
 
-void apri_aiuto(Program& program, const std::string& icona) {
-    const Argomento* a = argomento(icona);
+void apri_aiuto(Program& program, const std::string& icon) {
+    const Argument* a = argument(icon);
     const int code = common::lingua(program);
     if (a == nullptr || (code != common::Italian && code != common::English)) return;
     const bool it = code == common::Italian;
-    Form& finestra = program.form(it ? a->finestra_it : a->finestra_en);
+    Form& finestra = program.form(it ? a->windowIt : a->windowEn);
     finestra.show();
     // The lever-arm windows place and size themselves when they load.
-    if (std::string(a->icona) == "aiuto6") return;
+    if (std::string(a->icon) == "aiuto6") return;
     // As high as the text, within the screen.
     const services::ScreenMetrics screen = program.services().screen();
-    const int larghezza = std::min(larghezza_pagina, screen.widthTwips);
-    const int altezza = std::min(static_cast<FinestraAiuto&>(finestra).altezza_pagina(larghezza),
-                                 screen.heightTwips - barra_applicazioni);
+    const int larghezza = std::min(pageWidth, screen.widthTwips);
+    const int altezza =
+        std::min(static_cast<HelpWindow&>(finestra).pageHeight(larghezza), screen.heightTwips - taskBar);
     finestra.move(0, 0, larghezza, altezza);
 }
 
-void chiudi_aiuti(Program& program) {
-    for (const std::string& name : nomi_finestre_aiuto())
+void closeHelps(Program& program) {
+    for (const std::string& name : helpWindowNames())
         if (Form* f = program.loaded(name)) program.unload(*f);
 }
 
 void defineWindows(Program& program) {
-    for (const Argomento& a : argomenti) {
-        const bool leva = std::string(a.icona) == "aiuto6";
+    for (const Argument& a : arguments) {
+        const bool leva = std::string(a.icon) == "aiuto6";
         for (const bool it : {true, false}) {
-            const std::string name = it ? a.finestra_it : a.finestra_en;
-            const char* testo = it ? a.testo_it : a.testo_en;
+            const std::string name = it ? a.windowIt : a.windowEn;
+            const char* testo = it ? a.textIt : a.textEn;
             program.define(name, [name, testo, it, leva](Program& p) -> std::unique_ptr<Form> {
-                if (leva) return std::make_unique<AiutoScorrevole>(p, name, testo, it);
-                return std::make_unique<FinestraAiuto>(p, name, testo, it);
+                if (leva) return std::make_unique<ScrollingHelp>(p, name, testo, it);
+                return std::make_unique<HelpWindow>(p, name, testo, it);
             });
         }
     }

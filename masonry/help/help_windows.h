@@ -11,13 +11,13 @@ namespace tenacor::masonry::help {
 
 // Opens the help of a help icon ("Image12", "aiuto6", ...) in the program's language, at the top
 // left corner of the screen; the same window comes to the front when it is open.
-void apri_aiuto(forms::Program& program, const std::string& icona);
+void apri_aiuto(forms::Program& program, const std::string& icon);
 
 // Unloads every help window that is open.
-void chiudi_aiuti(forms::Program& program);
+void closeHelps(forms::Program& program);
 
 // The names of the help windows, Italian then English.
-const std::vector<std::string>& nomi_finestre_aiuto();
+const std::vector<std::string>& helpWindowNames();
 
 void defineWindows(forms::Program& program);
 

@@ -15,7 +15,7 @@ using namespace tenacor::forms;
 namespace {
 
 // A box that the number of anchors locks: the system colour of scroll bars.
-constexpr Color colore_bloccato = 0x80000000u;
+constexpr Color lockedColour = 0x80000000u;
 
 } // namespace
 
@@ -49,10 +49,10 @@ int Muratura::numero() const {
     return static_cast<int>(common::pointValue(numero_ancoranti.text()));
 }
 
-void Muratura::showLocked(TextBox& box, bool bloccato) {
-    if (bloccato) box.setText("");
-    box.setLocked(bloccato);
-    box.setBackColor(bloccato ? colore_bloccato : common::colore_modificabile);
+void Muratura::showLocked(TextBox& box, bool locked) {
+    if (locked) box.setText("");
+    box.setLocked(locked);
+    box.setBackColor(locked ? lockedColour : common::editableColour);
 }
 
 void Muratura::aggiorna_numero_ancoranti() {
@@ -62,13 +62,13 @@ void Muratura::aggiorna_numero_ancoranti() {
                             "Enter positive value of normal force");
     struct Stato {
         TextBox* box;
-        bool aperto_con_due;
+        bool openedWithTwo;
     };
-    const Stato stati[] = {{&s1, true},   {&s2, false}, {&eN1, true}, {&eN2, false}, {&MSd1, false},
-                           {&MSd2, true}, {&eV1, true}, {&eV2, true}, {&MSd3, true}};
-    for (const Stato& s : stati) {
-        const bool bloccato = n == 1 || (n == 2 && !s.aperto_con_due);
-        if (n == 1 || n == 2 || n == 4) showLocked(*s.box, bloccato);
+    const Stato states[] = {{&s1, true},   {&s2, false}, {&eN1, true}, {&eN2, false}, {&MSd1, false},
+                            {&MSd2, true}, {&eV1, true}, {&eV2, true}, {&MSd3, true}};
+    for (const Stato& s : states) {
+        const bool locked = n == 1 || (n == 2 && !s.openedWithTwo);
+        if (n == 1 || n == 2 || n == 4) showLocked(*s.box, locked);
     }
     OLE1.setVisible(n == 4);
     OLE2.setVisible(n == 1);
@@ -86,13 +86,13 @@ void Muratura::aggiorna_braccio_leva() {
 }
 
 void Muratura::aggiorna_giunti() {
-    const bool a_secco = riempimento_giunti.listIndex() == 0;
-    if (parete_intonacata.ticked() && a_secco) {
+    const bool dryDrilled = riempimento_giunti.listIndex() == 0;
+    if (parete_intonacata.ticked() && dryDrilled) {
         plasteredWallWarning(program());
         parete_intonacata.setValue(0);
     }
-    classe_malta.setVisible(!a_secco);
-    Label77.setVisible(!a_secco);
+    classe_malta.setVisible(!dryDrilled);
+    Label77.setVisible(!dryDrilled);
     scelta_modificata();
 }
 
@@ -115,7 +115,7 @@ void Muratura::aggiorna_parete_intonacata() {
         dmin.setText("");
         dmin.setEnabled(true);
         dmin.setLocked(false);
-        dmin.setBackColor(common::colore_modificabile);
+        dmin.setBackColor(common::editableColour);
         nota_giunti_verticali.setVisible(false);
     }
     scelta_modificata();

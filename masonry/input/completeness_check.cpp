@@ -9,7 +9,7 @@ namespace {
 
 // The boxes hold their numbers with a point in every language (the keys turn a comma into one):
 // the whole text is read in that form, so ".5" is the 0,5 it shows under an Italian format too.
-bool numerico(const forms::TextBox& box) {
+bool numeric(const forms::TextBox& box) {
     return common::boxValue(box.text()).has_value();
 }
 
@@ -17,13 +17,13 @@ bool numerico(const forms::TextBox& box) {
 
 std::string Muratura::boxName(const Box& box) const {
     if (&box == &spessore_giunto) return Label76.caption();
-    if (const forms::Control* simbolo = find("symbol" + box.name())) return simbolo->caption();
+    if (const forms::Control* symbol = find("symbol" + box.name())) return symbol->caption();
     return box.name();
 }
 
 bool Muratura::controllo_dati_muratura() {
     missingBox = nullptr;
-    auto nonzero = [&](const Box& box) { return numerico(box) && common::pointValue(box.text()) != 0; };
+    auto nonzero = [&](const Box& box) { return numeric(box) && common::pointValue(box.text()) != 0; };
     auto fallisce = [this](Box& box) {
         missingBox = &box;
         box.setFocus();
@@ -34,14 +34,14 @@ bool Muratura::controllo_dati_muratura() {
     for (Box* s : {&s1, &s2})
         if (!s->locked() && !nonzero(*s)) return fallisce(*s);
     for (Box* c : {&c1, &c3, &c2, &c4})
-        if (!c->text().empty() && !numerico(*c)) return fallisce(*c);
+        if (!c->text().empty() && !numeric(*c)) return fallisce(*c);
     if (!dmin.locked() && !nonzero(dmin)) return fallisce(dmin);
     if (e1.visible() && !nonzero(e1)) return fallisce(e1);
     if (NSd.text().empty() && VSd1.text().empty() && VSd2.text().empty() && MSd1.text().empty() &&
         MSd2.text().empty() && MSd3.text().empty())
         return fallisce(NSd);
     for (Box* box : {&NSd, &eN1, &eN2, &MSd1, &MSd2, &VSd1, &VSd2, &eV1, &eV2, &MSd3})
-        if (!box->text().empty() && !numerico(*box)) return fallisce(*box);
+        if (!box->text().empty() && !numeric(*box)) return fallisce(*box);
     return true;
 }
 

@@ -42,11 +42,10 @@ void Muratura::controlla_h() {
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (h.text().empty()) return;
     if (pointValue(bb.text()) > valore) {
-        const std::string sostituto = common::boxText(pointValue(bb.text()));
-        avviso_sostituito(program(), "Spessore supporto minore della dimensione del mattone",
-                          "Masonry thickness is less than the brick dimension", "h_min", bb.text(),
-                          sostituto);
-        h.setText(sostituto);
+        const std::string replacement = common::boxText(pointValue(bb.text()));
+        replacedNotice(program(), "Spessore supporto minore della dimensione del mattone",
+                       "Masonry thickness is less than the brick dimension", "h_min", bb.text(), replacement);
+        h.setText(replacement);
         h.setFocus();
     }
 }
@@ -59,15 +58,14 @@ std::string Muratura::indexedName(const Box& box) const {
     return digit == std::string::npos || digit == 0 ? name : name.substr(0, digit) + "_" + name.substr(digit);
 }
 
-void Muratura::controlla_c(Box& c) {
+void Muratura::checkEdges(Box& c) {
     const double valore = pointValue(c.text());
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > valore && valore != 0) {
         const std::string nome = indexedName(c);
-        avviso_sostituito(program(),
-                          ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
-                          ("Edge distance " + nome + " is less than the minimum value").c_str(), "c_min",
-                          cmin.text(), cmin.text());
+        replacedNotice(program(), ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
+                       ("Edge distance " + nome + " is less than the minimum value").c_str(), "c_min",
+                       cmin.text(), cmin.text());
         c.setText(cmin.text());
         c.setFocus();
     }
@@ -75,15 +73,15 @@ void Muratura::controlla_c(Box& c) {
     if (pointValue(c.text()) == 0 && !c.text().empty() && !common::belowNumberRange(c.text())) c.setText("");
 }
 
-void Muratura::controlla_s(Box& s) {
+void Muratura::checkSpacings(Box& s) {
     const double valore = pointValue(s.text());
     if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (smin.text().empty()) return;
     if (std::abs(pointValue(smin.text())) > valore && valore != 0) {
         const std::string nome = indexedName(s);
-        avviso_sostituito(program(), ("Valore interasse " + nome + " minore del valore minimo").c_str(),
-                          ("Spacing " + nome + " is less than the minimum value").c_str(), "s_min",
-                          smin.text(), smin.text());
+        replacedNotice(program(), ("Valore interasse " + nome + " minore del valore minimo").c_str(),
+                       ("Spacing " + nome + " is less than the minimum value").c_str(), "s_min", smin.text(),
+                       smin.text());
         s.setText(smin.text());
         s.setFocus();
     }

@@ -12,13 +12,13 @@ void defineWindows(forms::Program& program) {
     // pointer move, and the scheme of the loads window. Nothing is drawn before the input window
     // is there.
     auto& events = results::resultEvents(program);
-    events.pointerMovedOverResults += [&program](results::DrawingCorners* angoli) {
+    events.pointerMovedOverResults += [&program](results::DrawingCorners* corners) {
         if (auto* finestra = static_cast<Muratura*>(program.loaded(Muratura::Name)))
-            results::redrawOnPointerMove(program, finestra->planInputs(), angoli);
+            results::redrawOnPointerMove(program, finestra->planInputs(), corners);
     };
-    events.loadsWindowShown += [&program](results::Soll& carichi) {
+    events.loadsWindowShown += [&program](results::Soll& loads) {
         if (const auto* finestra = static_cast<const Muratura*>(program.loaded(Muratura::Name)))
-            carichi.chooseScheme(finestra->numero());
+            loads.chooseScheme(finestra->numero());
     };
 }
 

@@ -5,12 +5,12 @@
 namespace tenacor::masonry::input {
 
 struct MakerSettings {
-    const char* indirizzo_sito_italiano = "https://www.example.com/it";
-    const char* indirizzo_sito_internazionale = "https://www.example.com/en";
+    const char* italianSiteAddress = "https://www.example.com/it";
+    const char* internationalSiteAddress = "https://www.example.com/en";
     // The caption of the web item of the main window's menu bar.
-    const char* testo_sito_italiano = "www.example.com";
-    const char* testo_sito_inglese = "www.example.com";
-    const char* email_ufficio_tecnico = "ufficio.tecnico@example.com";
+    const char* italianSiteText = "www.example.com";
+    const char* englishSiteText = "www.example.com";
+    const char* technicalOfficeEmail = "ufficio.tecnico@example.com";
 };
 
 inline const MakerSettings& settings() {

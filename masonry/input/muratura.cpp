@@ -21,23 +21,23 @@ using common::lingua;
 
 namespace {
 
-constexpr Color azzurro = rgb(192, 192, 255);
-const Font cornice_esterna = fontOf("Times New Roman", 12, true);
-const Font cornice_interna = fontOf("Times New Roman", 9.75, true);
+constexpr Color lightBlue = rgb(192, 192, 255);
+const Font outerFrame = fontOf("Times New Roman", 12, true);
+const Font innerFrame = fontOf("Times New Roman", 9.75, true);
 
-Font corsivo(double size) {
+Font italic(double size) {
     Font f = fontOf("Times New Roman", size);
     f.italic = true;
     return f;
 }
 
-struct Testo {
+struct Text {
     const char* control;
     const char* italiano;
     const char* inglese;
 };
 
-constexpr Testo didascalie[] = {
+constexpr Text didascalie[] = {
     {"Label162", "Diametro", "Diameter"},
     {"Label161", "Acciaio", "Steel"},
     {"Frame9", "Compressione parete", "Wall compressive stress"},
@@ -66,14 +66,14 @@ constexpr Testo didascalie[] = {
     {"Frame10", "Momento", "Moment"},
 };
 
-struct Elenco {
+struct List {
     const char* control;
     std::vector<const char*> italiano;
     std::vector<const char*> inglese;
 };
 
-const std::vector<Elenco>& elenchi() {
-    static const std::vector<Elenco> lists = {
+const std::vector<List>& lists() {
+    static const std::vector<List> lists = {
         {"Combo3", {"Tessitura a cortina", "Tessitura di testa"}, {"Stretcher Position", "Header Position"}},
         {"Combo4", {"Posa a secco", "Posa con malta"}, {"Not filled with mortar", "Filled with mortar"}},
         {"Combo15", {"da M5 a M9", "da M10 a M20"}, {"From M5 to M9", "From M10 to M20"}},
@@ -93,20 +93,20 @@ const std::vector<Elenco>& elenchi() {
 // The width of a box that the user types into: eight characters of its italic 12-point text
 // ("12345.67", "-1234.56") with the box's frame and margins, so that a number reads whole when
 // the caret is not in it.
-constexpr int larghezza_numero = 1050;
+constexpr int numberWidth = 1050;
 
 // A box with its symbol on the left and its unit on the right.
-struct Riga {
+struct Row {
     TextBox* box;
     int top;
-    const char* simbolo;
-    const char* unita;
+    const char* symbol;
+    const char* unit;
 };
 
 } // namespace
 
-const std::array<ElementoMuratura, 6>& elementi_muratura() {
-    static constexpr std::array<ElementoMuratura, 6> units = {{
+const std::array<MasonryUnit, 6>& elementi_muratura() {
+    static constexpr std::array<MasonryUnit, 6> units = {{
         {"''Mattone pieno''", "''Solid brick''", 73, 1700, 120, 240, 60, true},
         {"''Mattone Doppio UNI''", "''Double UNI brick''", 18.3, 810, 120, 240, 120, true},
         {"''Forato''", "''Hollow brick''", 5.3, 550, 120, 250, 250, false},
@@ -120,12 +120,12 @@ const std::array<ElementoMuratura, 6>& elementi_muratura() {
 int unitIndex(std::string_view testo) {
     const auto& units = elementi_muratura();
     for (std::size_t i = 0; i < units.size(); ++i)
-        if (testo == units[i].testo || testo == units[i].testo_inglese) return static_cast<int>(i);
+        if (testo == units[i].testo || testo == units[i].englishText) return static_cast<int>(i);
     return -1;
 }
 
-const std::array<CasoBraccio, 3>& casi_braccio_leva() {
-    static constexpr std::array<CasoBraccio, 3> cases = {{
+const std::array<LeverArmCase, 3>& leverArmCases() {
+    static constexpr std::array<LeverArmCase, 3> cases = {{
         {"Senza braccio di leva", "Without lever arm"},
         {"Fissaggio con strato non portante", "With non-bearing layer"},
         {"Fissaggio con strato portante (R>30 MPa)", "With bearing layer (R>30 MPa)"},
@@ -133,18 +133,18 @@ const std::array<CasoBraccio, 3>& casi_braccio_leva() {
     return cases;
 }
 
-void avviso_sostituito(Program& program, const char* italiano, const char* inglese, std::string_view simbolo,
-                       std::string_view limite, std::string_view ora) {
+void replacedNotice(Program& program, const char* italiano, const char* inglese, std::string_view symbol,
+                    std::string_view limite, std::string_view ora) {
     const int code = lingua(program);
     common::showWarning(
         program, common::withReplacementNote(common::warningText(code, italiano, inglese),
-                                             common::replacementNote(code, simbolo, limite, "mm", ora,
+                                             common::replacementNote(code, symbol, limite, "mm", ora,
                                                                      program.services().numberFormat())));
 }
 
 Muratura::Muratura(Program& program) : Form(program, Name) {
-    disponi();
-    collega();
+    arrange();
+    connect();
     Load += [this] { carica_muratura(); };
 }
 
@@ -160,14 +160,14 @@ results::PlanInputs Muratura::planInputs() const {
             pointValue(s2.text())};
 }
 
-void Muratura::disponi() {
+void Muratura::arrange() {
     setMdiChild(true);
     setBorderStyle(BorderStyle::None);
     setBackColor(common::colore_sola_lettura);
     move(0, 0, 19200, 8040);
     setClientSize(19200, 8040);
 
-    const Riga righe[] = {
+    const Row righe[] = {
         {&fb, 960, "fb ≥", "N/mm²"},   {&rhom, 1440, "ρm ≥", "kg/m³"}, {&bb, 1920, "bb", "mm"},
         {&lb, 2400, "lb", "mm"},       {&hb, 2880, "hb", "mm"},        {&hef, 420, "hef", "mm"},
         {&h, 420, "h", "mm"},          {&smin, 360, "smin", "mm"},     {&s1, 900, "s1", "mm"},
@@ -180,68 +180,68 @@ void Muratura::disponi() {
         {&eV2, 1980, "eV,2", "mm"},    {&MSd1, 360, "M1,Sd", "kNm"},   {&MSd2, 960, "M2,Sd", "kNm"},
         {&MSd3, 1560, "M3,Sd", "kNm"}, {&sigmad, 360, "σd", "MPa"},
     };
-    for (const Riga& r : righe) {
+    for (const Row& r : righe) {
         Control* frame = r.box->container();
         // Columns by the frame that holds the row: the symbol, the box, the unit.
         struct Colonne {
-            int simbolo, box, larghezza, unita, larghezza_unita;
+            int symbol, box, larghezza, unit, unitWidth;
         };
-        Colonne c{120, 660, larghezza_numero, 1730, 320};
+        Colonne c{120, 660, numberWidth, 1730, 320};
         if (frame == &Frame2) {
             c = {240, 1320, 1100, 2500, 800};
         } else if (frame == &Frame1) {
-            c = {50, 610, larghezza_numero, 1680, 310};
+            c = {50, 610, numberWidth, 1680, 310};
         } else if (frame == &Frame18) {
-            c = {120, 700, larghezza_numero, 1770, 320};
+            c = {120, 700, numberWidth, 1770, 320};
         } else if (frame == &Frame8) {
             c = r.box == &alfaM ? Colonne{2400, 2880, 880, 3840, 320}
-                                : Colonne{120, 600, larghezza_numero, 1670, 320};
+                                : Colonne{120, 600, numberWidth, 1670, 320};
         } else if (frame == &Frame7 || frame == &Frame3 || frame == &Frame10 || frame == &Frame9) {
-            c = {60, 780, larghezza_numero, 1850, 400};
+            c = {60, 780, numberWidth, 1850, 400};
         }
         r.box->move(c.box, r.top, c.larghezza, 375);
-        r.box->setFont(corsivo(12));
+        r.box->setFont(italic(12));
         r.box->setAlignment(Alignment::Right);
         Label& s =
-            add<Label>("symbol" + r.box->name(), frame, c.simbolo, r.top + 40, c.box - c.simbolo - 40, 315);
-        s.setCaption(r.simbolo);
+            add<Label>("symbol" + r.box->name(), frame, c.symbol, r.top + 40, c.box - c.symbol - 40, 315);
+        s.setCaption(r.symbol);
         s.setFont(fontOf("Times New Roman", 12, true));
         s.setBackColor(common::colore_sola_lettura);
-        if (*r.unita != '\0') {
-            Label& u = add<Label>("unit" + r.box->name(), frame, c.unita, r.top + 60, c.larghezza_unita, 300);
-            u.setCaption(r.unita);
+        if (*r.unit != '\0') {
+            Label& u = add<Label>("unit" + r.box->name(), frame, c.unit, r.top + 60, c.unitWidth, 300);
+            u.setCaption(r.unit);
             u.setFont(fontOf("Times New Roman", 9.75));
             u.setBackColor(common::colore_sola_lettura);
         }
     }
     // Beside each edge distance, the side of the wall it means, as the plan draws it: c1 at the left,
     // c2 at the right, c3 at the top, c4 at the bottom. The symbol gives the mark its room.
-    const std::pair<Box*, common::EdgeSide> lati[] = {{&c1, common::EdgeSide::left},
-                                                      {&c2, common::EdgeSide::right},
-                                                      {&c3, common::EdgeSide::top},
-                                                      {&c4, common::EdgeSide::bottom}};
-    for (const auto& [box, lato] : lati) {
-        const int sinistra = box->left() - common::edgeSideMarkSize - 60;
-        Control& simbolo = control("symbol" + box->name());
-        simbolo.move(simbolo.left(), simbolo.top(), sinistra - simbolo.left() - 20, simbolo.height());
-        common::addEdgeSideMark(*this, *box, lato, sinistra);
+    const std::pair<Box*, common::EdgeSide> sides[] = {{&c1, common::EdgeSide::left},
+                                                       {&c2, common::EdgeSide::right},
+                                                       {&c3, common::EdgeSide::top},
+                                                       {&c4, common::EdgeSide::bottom}};
+    for (const auto& [box, side] : sides) {
+        const int left = box->left() - common::edgeSideMarkSize - 60;
+        Control& symbol = control("symbol" + box->name());
+        symbol.move(symbol.left(), symbol.top(), left - symbol.left() - 20, symbol.height());
+        common::addEdgeSideMark(*this, *box, side, left);
     }
-    Label& unita_giunto = add<Label>("unitText12", &Frame6, 2690, 1380, 320, 300);
-    unita_giunto.setCaption("mm");
-    unita_giunto.setFont(fontOf("Times New Roman", 9.75));
-    unita_giunto.setBackColor(common::colore_sola_lettura);
+    Label& jointUnit = add<Label>("unitText12", &Frame6, 2690, 1380, 320, 300);
+    jointUnit.setCaption("mm");
+    jointUnit.setFont(fontOf("Times New Roman", 9.75));
+    jointUnit.setBackColor(common::colore_sola_lettura);
 
     for (Frame* f : {&Frame2, &Frame6, &Frame17, &Frame11, &Frame13, &Frame8, &Frame4}) {
-        f->setFont(cornice_esterna);
+        f->setFont(outerFrame);
         f->setBackColor(common::colore_sola_lettura);
     }
     for (Frame* f : {&Frame5, &Frame12, &Frame14, &Frame15, &Frame1, &Frame18, &Frame16, &Frame7, &Frame3,
                      &Frame10, &Frame9}) {
-        f->setFont(cornice_interna);
+        f->setFont(innerFrame);
         f->setBackColor(common::colore_sola_lettura);
     }
     for (Control* c : controls()) {
-        if (c->kind() == ControlKind::ComboBox) c->setFont(corsivo(9.75));
+        if (c->kind() == ControlKind::ComboBox) c->setFont(italic(9.75));
         if (c->kind() == ControlKind::Label && c->name().rfind("symbol", 0) != 0 &&
             c->name().rfind("unit", 0) != 0) {
             c->setFont(fontOf("Times New Roman", 11, true));
@@ -259,8 +259,8 @@ void Muratura::disponi() {
     tipo_elemento.setImageCombo(true);
     numero_ancoranti.setImageCombo(true);
     braccio_leva.setImageCombo(true);
-    tipo_elemento.setFont(corsivo(12));
-    numero_ancoranti.setFont(corsivo(12));
+    tipo_elemento.setFont(italic(12));
+    numero_ancoranti.setFont(italic(12));
 
     for (TextBox* fisso : {&fb, &rhom, &bb, &lb, &hb, &hef, &smin, &cmin}) {
         fisso->setLocked(true);
@@ -287,7 +287,7 @@ void Muratura::disponi() {
     messaggio_verifica.setWordWrap(true);
     messaggio_verifica.setAlignment(Alignment::Center);
     for (CommandButton* b : {&Command10, &Command4, &Command2}) {
-        b->setBackColor(azzurro);
+        b->setBackColor(lightBlue);
         b->setFont(fontOf("Times New Roman", 12, true));
     }
     Command4.setVisible(false);
@@ -302,21 +302,21 @@ void Muratura::disponi() {
 
     // The about panels.
     const auto& impostazioni = settings();
-    struct Pannello {
+    struct Panel {
         PictureBox* panel;
         Label* link;
-        const char* versione;
+        const char* version;
         const char* data;
-        const char* contatto;
-        const char* indirizzo;
+        const char* contact;
+        const char* address;
     };
-    const Pannello pannelli[] = {
+    const Panel panels[] = {
         {&PicInfo, &Label59, "Versione software:", "3.0 (Settembre 2015)",
-         "Info:", impostazioni.indirizzo_sito_italiano},
+         "Info:", impostazioni.italianSiteAddress},
         {&Picture2, &Label65, "Software version:", "3.0 (September 2015)",
-         "Info:", impostazioni.indirizzo_sito_internazionale},
+         "Info:", impostazioni.internationalSiteAddress},
     };
-    for (const Pannello& p : pannelli) {
+    for (const Panel& p : panels) {
         p.panel->setBackColor(colors::white);
         p.panel->setVisible(false);
         const std::string base = p.panel->name();
@@ -327,11 +327,11 @@ void Muratura::disponi() {
             l.setBackColor(colors::white);
         };
         riga("Title", 240, "Tenacor Software Design", true);
-        riga("Version", 840, p.versione, true);
+        riga("Version", 840, p.version, true);
         riga("Date", 1140, p.data, false);
-        riga("Contact", 1740, p.contatto, true);
-        riga("Mail", 2040, impostazioni.email_ufficio_tecnico, false);
-        p.link->setCaption(p.indirizzo);
+        riga("Contact", 1740, p.contact, true);
+        riga("Mail", 2040, impostazioni.technicalOfficeEmail, false);
+        p.link->setCaption(p.address);
         p.link->setFont(fontOf("Times New Roman", 11, false, true));
         p.link->setForeColor(rgb(0, 0, 255));
         p.link->setBackColor(colors::white);
@@ -355,8 +355,8 @@ void Muratura::carica_muratura() {
     OLE3.setVisible(false);
     int i = 1;
     const bool inglese = lingua(program()) == common::English;
-    for (const ElementoMuratura& e : elementi_muratura())
-        tipo_elemento.addItem(inglese ? e.testo_inglese : e.testo, -1,
+    for (const MasonryUnit& e : elementi_muratura())
+        tipo_elemento.addItem(inglese ? e.englishText : e.testo, -1,
                               "immagini/muratura/elemento_" + std::to_string(i++) + ".png");
     tipo_elemento.selectQuietly(0);
 
@@ -380,28 +380,28 @@ void Muratura::carica_muratura() {
     spunta_confinamento1.setValue(1);
     confinamento2.setListIndex(0);
     spunta_confinamento2.setValue(1);
-    confinamento3.setListIndex(0);
-    confinamento4.setListIndex(0);
+    confinement3.setListIndex(0);
+    confinement4.setListIndex(0);
     nota_giunti_verticali.setVisible(false);
 }
 
-void Muratura::setTexts(int code) {
-    if (code != common::Italian && code != common::English) return;
-    const bool it = code == common::Italian;
-    for (const Testo& t : didascalie)
+void Muratura::setTexts(int lingua) {
+    if (lingua != common::Italian && lingua != common::English) return;
+    const bool it = lingua == common::Italian;
+    for (const Text& t : didascalie)
         control(t.control).setCaption(it ? t.italiano : t.inglese);
-    for (const Elenco& e : elenchi()) {
+    for (const List& e : lists()) {
         auto& list = control<ComboBox>(e.control);
-        const int scelta = list.listIndex();
+        const int choice = list.listIndex();
         list.clear();
         for (const char* item : it ? e.italiano : e.inglese)
             list.addItem(item);
-        if (scelta >= 0) list.selectQuietly(scelta);
+        if (choice >= 0) list.selectQuietly(choice);
     }
     // The lever-arm cases keep their pictures; the first is chosen.
     braccio_leva.clear();
     int i = 1;
-    for (const CasoBraccio& c : casi_braccio_leva())
+    for (const LeverArmCase& c : leverArmCases())
         braccio_leva.addItem(it ? c.italiano : c.inglese, -1,
                              "immagini/muratura/braccio_" + std::to_string(i++) + ".png");
     braccio_leva.selectQuietly(0);
@@ -411,7 +411,7 @@ void Muratura::setTexts(int code) {
                                           "joints according to par. 5.2.1.6 ETAG 029");
 }
 
-void Muratura::collega() {
+void Muratura::connect() {
     // Every box change clears the results.
     for (TextBox* box : {&e1,    &tfix, &spessore_giunto,
                          &hfix,  &bfix, &eN1,
@@ -426,7 +426,7 @@ void Muratura::collega() {
     spunta_confinamento1.Click += [this] { dato_modificato(); };
     spunta_confinamento2.Click += [this] { dato_modificato(); };
     for (ComboBox* list : {&condizione_foro, &classe_acciaio, &classe_malta, &prodotto, &campo_temperatura,
-                           &confinamento1, &confinamento2, &confinamento3, &confinamento4})
+                           &confinamento1, &confinamento2, &confinement3, &confinement4})
         list->Click += [this] { scelta_modificata(); };
 
     tipo_elemento.Click += [this] { aggiorna_unita_muratura(); };
@@ -442,19 +442,19 @@ void Muratura::collega() {
     for (TextBox* box :
          {&e1,   &MSd1, &MSd2, &MSd3, &NSd, &VSd1, &VSd2, &eN1, &eN2, &eV1, &eV2, &sigmad, &spessore_giunto,
           &dmin, &h,    &c1,   &c2,   &c3,  &c4,   &s1,   &s2}) {
-        const bool con_segno = box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 ||
-                               box == &MSd3 || box == &eN1 || box == &eN2 || box == &eV1 || box == &eV2;
+        const bool withSign = box == &NSd || box == &VSd1 || box == &VSd2 || box == &MSd1 || box == &MSd2 ||
+                              box == &MSd3 || box == &eN1 || box == &eN2 || box == &eV1 || box == &eV2;
         const common::BoxName& name = *masonryBoxName(box->name());
-        box->KeyPress += [this, box, con_segno, &name](int& key) {
+        box->KeyPress += [this, box, withSign, &name](int& key) {
             if (key == ',' || key == '.')
                 key = common::typedSeparator(program(), name, key, box->text(), box->selStart(),
                                              box->selLength());
-            key = filtro_numerico(key, box->text(), box->selStart(), box->selLength(), con_segno);
+            key = filtro_numerico(key, box->text(), box->selStart(), box->selLength(), withSign);
         };
         // A pasted text is taken only as the keys would have taken it in full: "1e3" is no 13.
-        box->setWholeTextRule(common::wholeNumberRule(program(), name, [con_segno](std::string_view text) {
-            return typedInFull(text, [con_segno](int key, std::string_view typed) {
-                return filtro_numerico(key, typed, static_cast<int>(typed.size()), 0, con_segno);
+        box->setWholeTextRule(common::wholeNumberRule(program(), name, [withSign](std::string_view text) {
+            return typedInFull(text, [withSign](int key, std::string_view typed) {
+                return filtro_numerico(key, typed, static_cast<int>(typed.size()), 0, withSign);
             });
         }));
     }
@@ -466,14 +466,14 @@ void Muratura::collega() {
     onLeaving(spessore_giunto, [this] { controlla_spessore_giunto(); });
     onLeaving(h, [this] { controlla_h(); });
     for (TextBox* c : {&c1, &c2, &c3, &c4})
-        onLeaving(*c, [this, c] { controlla_c(*c); });
+        onLeaving(*c, [this, c] { checkEdges(*c); });
     for (TextBox* s : {&s1, &s2})
-        onLeaving(*s, [this, s] { controlla_s(*s); });
+        onLeaving(*s, [this, s] { checkSpacings(*s); });
     for (TextBox* box : {&MSd1, &MSd2, &MSd3, &VSd1, &VSd2})
         onLeaving(*box, [this, box] { svuota_se_nullo(*box); });
 
-    Label59.Click += [this] { common::openWebAddress(program(), settings().indirizzo_sito_italiano); };
-    Label65.Click += [this] { common::openWebAddress(program(), settings().indirizzo_sito_internazionale); };
+    Label59.Click += [this] { common::openWebAddress(program(), settings().italianSiteAddress); };
+    Label65.Click += [this] { common::openWebAddress(program(), settings().internationalSiteAddress); };
 
     // The plan comes back when the pointer moves over the window, its outer frames or its buttons.
     auto ridisegna = [this](int, int, double, double) { ridisegna_muratura(); };

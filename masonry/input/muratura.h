@@ -81,9 +81,9 @@ public:
     Combo& confinamento2 = add<Combo>("Combo7", &Frame1, 2000, 1560, 1520, 360);
     Box& c3 = add<Box>("Text87", &Frame1);
     // The upper and lower edges can be confined as the side edges can (a slab above or below).
-    Combo& confinamento3 = add<Combo>("Combo8", &Frame1, 2000, 2160, 1520, 360);
+    Combo& confinement3 = add<Combo>("Combo8", &Frame1, 2000, 2160, 1520, 360);
     Box& c4 = add<Box>("Text46", &Frame1);
-    Combo& confinamento4 = add<Combo>("Combo14", &Frame1, 2000, 2760, 1520, 360);
+    Combo& confinement4 = add<Combo>("Combo14", &Frame1, 2000, 2760, 1520, 360);
     forms::CheckBox& spunta_confinamento1 = add<forms::CheckBox>("Check5", &Frame1, 2000, 2160, 255, 255);
     forms::CheckBox& spunta_confinamento2 = add<forms::CheckBox>("Check7", &Frame1, 2000, 2760, 255, 255);
     Frame& Frame18 = add<Frame>("Frame18", &Frame13, 2425, 4200, 3580, 1575);
@@ -138,7 +138,7 @@ public:
     std::array<double, 5> Nanc{};
     std::array<double, 5> Vanc{};
     // Corners of the last plan drawn from this window.
-    results::DrawingCorners angoli;
+    results::DrawingCorners corners;
 
     // Rules of the lists and of the plastered-wall tick.
     void aggiorna_unita_muratura();
@@ -157,8 +157,8 @@ public:
     void controlla_NSd();
     void controlla_spessore_giunto();
     void controlla_h();
-    void controlla_c(Box& c);
-    void controlla_s(Box& s);
+    void checkEdges(Box& c);
+    void checkSpacings(Box& s);
     void svuota_se_nullo(Box& box);
     // Every required box holds a number; otherwise the first that does not takes the focus and is
     // kept in `missingBox` (nothing while every box passes).
@@ -171,7 +171,7 @@ public:
 
     // The number of anchors and the diameter as their lists show them.
     int numero() const;
-    int diametro() const;
+    int diameter() const;
 
     // What the plan is drawn from: the count, the diameter, the edge distances and spacings.
     results::PlanInputs planInputs() const;
@@ -183,27 +183,27 @@ public:
     void setTexts(int lingua);
 
 private:
-    void disponi();
-    void collega();
+    void arrange();
+    void connect();
     void carica_muratura();
-    void messaggio(const char* italiano, const char* inglese);
+    void message(const char* italiano, const char* inglese);
     void hideDetailWindows();
     void nascondi_dettagli();
-    void showLocked(Box& box, bool bloccato);
+    void showLocked(Box& box, bool locked);
     void applyLimits();
 };
 
 // The masonry units in the order of their list. The project file keeps the Italian text in both
 // languages; the English window shows its own.
-struct ElementoMuratura {
+struct MasonryUnit {
     const char* testo;
-    const char* testo_inglese;
+    const char* englishText;
     double fb;   // N/mm²
     double rhom; // kg/m³
     int b, l, h; // mm
-    bool posa_di_testa;
+    bool headOnInstallation;
 };
-const std::array<ElementoMuratura, 6>& elementi_muratura();
+const std::array<MasonryUnit, 6>& elementi_muratura();
 // The position of a unit in the list from its text in either language; -1 when there is none.
 int unitIndex(std::string_view testo);
 
@@ -211,14 +211,14 @@ int unitIndex(std::string_view testo);
 struct PlacementLimits {
     int hef, smin, cmin;
 };
-const PlacementLimits* limiti_posa_muratura(int d, bool mattone_pieno);
+const PlacementLimits* limiti_posa_muratura(int d, bool solidBrick);
 
 // The three lever-arm cases in each language.
-struct CasoBraccio {
+struct LeverArmCase {
     const char* italiano;
     const char* inglese;
 };
-const std::array<CasoBraccio, 3>& casi_braccio_leva();
+const std::array<LeverArmCase, 3>& leverArmCases();
 
 // Empties every result, detail and certification box, wipes the plan, withdraws "Dettagli" and
 // "Esporta in excel" and clears the message line: no value of an earlier run stays on show.
@@ -229,7 +229,7 @@ void plasteredWallWarning(forms::Program& program);
 
 // The warning of a check that put its limit into the box (the program's warning box): after its own
 // words come the limit and what the box holds now.
-void avviso_sostituito(forms::Program& program, const char* italiano, const char* inglese,
-                       std::string_view simbolo, std::string_view limite, std::string_view ora);
+void replacedNotice(forms::Program& program, const char* italiano, const char* inglese,
+                    std::string_view symbol, std::string_view limite, std::string_view ora);
 
 } // namespace tenacor::masonry::input

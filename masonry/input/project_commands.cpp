@@ -22,7 +22,7 @@ void scegli(ComboBox& list, int index) {
     if (list.listIndex() != index) list.setListIndex(index);
 }
 
-void spunta(CheckBox& tick, int value) {
+void tick(CheckBox& tick, int value) {
     if (tick.value() != value) tick.setValue(value);
 }
 
@@ -38,7 +38,7 @@ void resetToNewProject(Program& program) {
     m.aggiorna_braccio_leva();
     scegli(m.d, 0);
     scegli(m.tessitura, 0);
-    spunta(m.parete_intonacata, 0);
+    tick(m.parete_intonacata, 0);
     scegli(m.riempimento_giunti, 1);
     scegli(m.classe_malta, 0);
     scegli(m.prodotto, 0);
@@ -53,13 +53,13 @@ void resetToNewProject(Program& program) {
     m.bb.setText("120");
     m.lb.setText("240");
     m.hb.setText("60");
-    spunta(m.spunta_confinamento1, 1);
-    spunta(m.spunta_confinamento2, 1);
+    tick(m.spunta_confinamento1, 1);
+    tick(m.spunta_confinamento2, 1);
     for (TextBox* box : {&m.h, &m.s1, &m.s2, &m.c1, &m.c3, &m.c2, &m.c4, &m.dmin, &m.NSd, &m.eN1, &m.eN2,
                          &m.VSd1, &m.VSd2, &m.eV1, &m.eV2, &m.MSd1, &m.MSd2, &m.MSd3})
         box->setText("");
     m.h.setText(m.bb.text());
-    help::chiudi_aiuti(program);
+    help::closeHelps(program);
 }
 
 bool Salvafile(Program& program, const fs::path& nomefile) {
@@ -90,7 +90,7 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
     scegli(m.riempimento_giunti, std::stoi(v[3]));
     m.aggiorna_giunti();
     checked(m.spessore_giunto, v[4], [&] { m.controlla_spessore_giunto(); });
-    spunta(m.parete_intonacata, std::stoi(v[5]));
+    tick(m.parete_intonacata, std::stoi(v[5]));
     m.aggiorna_parete_intonacata();
     scegli(m.campo_temperatura, std::stoi(v[6]));
     m.scelta_modificata();
@@ -101,61 +101,62 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
     m.numero_ancoranti.selectQuietly(indice(m.numero_ancoranti, v[9]));
     m.aggiorna_numero_ancoranti();
     checked(m.h, v[10], [&] { m.controlla_h(); });
-    checked(m.s1, v[11], [&] { m.controlla_s(m.s1); });
-    checked(m.s2, v[12], [&] { m.controlla_s(m.s2); });
-    const std::pair<TextBox*, std::size_t> bordi[] = {{&m.c1, 13}, {&m.c3, 14}, {&m.c2, 15}, {&m.c4, 16}};
-    for (const auto& [box, riga] : bordi)
-        checked(*box, v[riga], [&m, box = box] { m.controlla_c(*box); });
+    checked(m.s1, v[11], [&] { m.checkSpacings(m.s1); });
+    checked(m.s2, v[12], [&] { m.checkSpacings(m.s2); });
+    const std::pair<TextBox*, std::size_t> edges[] = {{&m.c1, 13}, {&m.c3, 14}, {&m.c2, 15}, {&m.c4, 16}};
+    for (const auto& [box, riga] : edges)
+        checked(*box, v[riga], [&m, box = box] { m.checkEdges(*box); });
     m.dmin.setText(v[17]);
     int caso = 0;
     for (int i = 0; i < 3; ++i)
-        if (v[18] == casi_braccio_leva()[static_cast<std::size_t>(i)].italiano ||
-            v[18] == casi_braccio_leva()[static_cast<std::size_t>(i)].inglese)
+        if (v[18] == leverArmCases()[static_cast<std::size_t>(i)].italiano ||
+            v[18] == leverArmCases()[static_cast<std::size_t>(i)].inglese)
             caso = i;
     m.braccio_leva.selectQuietly(caso);
     m.aggiorna_braccio_leva();
     checked(m.e1, v[19], [&] { m.controlla_e1(); });
-    spunta(m.malta_30MPa, std::stoi(v[20]));
-    TextBox* azioni[] = {&m.NSd, &m.eN1, &m.eN2, &m.VSd1, &m.VSd2, &m.eV1, &m.eV2, &m.MSd1, &m.MSd2, &m.MSd3};
+    tick(m.malta_30MPa, std::stoi(v[20]));
+    TextBox* actions[] = {&m.NSd, &m.eN1, &m.eN2,  &m.VSd1, &m.VSd2,
+                          &m.eV1, &m.eV2, &m.MSd1, &m.MSd2, &m.MSd3};
     for (std::size_t i = 0; i < 10; ++i)
-        azioni[i]->setText(v[21 + i]);
+        actions[i]->setText(v[21 + i]);
     scegli(m.confinamento1, std::stoi(v[31]));
     scegli(m.confinamento2, std::stoi(v[32]));
     m.sigmad.setText(v[33]);
-    scegli(m.confinamento3, std::stoi(v[34]));
-    scegli(m.confinamento4, std::stoi(v[35]));
+    scegli(m.confinement3, std::stoi(v[34]));
+    scegli(m.confinement4, std::stoi(v[35]));
     for (const char* name : {"Ancoraggi88", "Soll"})
         if (Form* f = program.loaded(name)) f->hide();
     return corrected;
 }
 
-bool mayDiscardProject(Program& program, common::CommonDialog& dialogo) {
+bool mayDiscardProject(Program& program, common::CommonDialog& dialog) {
     if (!projectChanged(program)) return true;
-    return common::mayLeaveChangedWork(program, [&] { return salva_progetto(program, dialogo); });
+    return common::mayLeaveChangedWork(program, [&] { return salva_progetto(program, dialog); });
 }
 
-void nuovo_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!mayDiscardProject(program, dialogo)) return;
+void nuovo_progetto(Program& program, common::CommonDialog& dialog) {
+    if (!mayDiscardProject(program, dialog)) return;
     resetToNewProject(program);
     markProjectSaved(program);
     common::forgetProjectFile(program, "Muratura");
 }
 
-void apri_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!mayDiscardProject(program, dialogo)) return;
+void apri_progetto(Program& program, common::CommonDialog& dialog) {
+    if (!mayDiscardProject(program, dialog)) return;
     const int code = common::lingua(program);
-    if (!common::chooseProjectToOpen(program, dialogo, projectFileTexts,
+    if (!common::chooseProjectToOpen(program, dialog, projectFileTexts,
                                      {projectExtension(common::Italian), projectExtension(common::English)},
                                      true))
         return;
-    const fs::path nomefile = dialogo.FileName;
-    const ProjectReading lettura = readProject(nomefile);
-    if (!lettura.wasRead()) {
-        common::showWarning(program, refusalText(code, lettura, nomefile));
+    const fs::path nomefile = dialog.FileName;
+    const ProjectReading reading = readProject(nomefile);
+    if (!reading.wasRead()) {
+        common::showWarning(program, refusalText(code, reading, nomefile));
         return;
     }
     resetToNewProject(program);
-    const bool corrected = Aprifile(program, lettura.values);
+    const bool corrected = Aprifile(program, reading.values);
     common::rememberProjectFile(program, "Muratura", nomefile);
     // A corrected design is not the one in the file: Exit, New and Open offer to save it.
     if (corrected)
@@ -164,8 +165,8 @@ void apri_progetto(Program& program, common::CommonDialog& dialogo) {
         markProjectSaved(program);
 }
 
-bool salva_progetto(Program& program, common::CommonDialog& dialogo) {
-    if (!common::saveProject(program, dialogo, projectFileTexts, projectExtension(common::lingua(program)),
+bool salva_progetto(Program& program, common::CommonDialog& dialog) {
+    if (!common::saveProject(program, dialog, projectFileTexts, projectExtension(common::lingua(program)),
                              [&program](const fs::path& nomefile) {
                                  auto refusal = writeProjectFile(program, nomefile);
                                  if (!refusal) common::rememberProjectFile(program, "Muratura", nomefile);

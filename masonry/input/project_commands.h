@@ -17,14 +17,14 @@
 
 namespace tenacor::masonry::input {
 
-void nuovo_progetto(forms::Program& program, common::CommonDialog& dialogo);
-void apri_progetto(forms::Program& program, common::CommonDialog& dialogo);
+void nuovo_progetto(forms::Program& program, common::CommonDialog& dialog);
+void apri_progetto(forms::Program& program, common::CommonDialog& dialog);
 // True when the design was written.
-bool salva_progetto(forms::Program& program, common::CommonDialog& dialogo);
+bool salva_progetto(forms::Program& program, common::CommonDialog& dialog);
 
 // Asks whether to save a changed design before it is lost; false when the user keeps it (Cancel,
 // or a save that did not happen). True at once for a design without changes.
-bool mayDiscardProject(forms::Program& program, common::CommonDialog& dialogo);
+bool mayDiscardProject(forms::Program& program, common::CommonDialog& dialog);
 
 // The input window in the new-design state, the help windows closed; no question.
 void resetToNewProject(forms::Program& program);

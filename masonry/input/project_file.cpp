@@ -31,28 +31,28 @@ constexpr std::array<ProjectLine, kProjectLines> righe = {{
     {"Combo7", Position, 2},  {"Text7", Text},         {"Combo8", Position, 2},  {"Combo14", Position, 2},
 }};
 
-bool intero_in(std::string_view text, int primo, int ultimo) {
+bool wholeWithin(std::string_view text, int first, int last) {
     if (text.empty() || text.size() > 3) return false;
     if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
     const int value = std::stoi(std::string(text));
-    return value >= primo && value <= ultimo;
+    return value >= first && value <= last;
 }
 
-bool voce_valida(std::string_view control, std::string_view text) {
+bool validItem(std::string_view control, std::string_view text) {
     if (control == "Combo13") return unitIndex(text) >= 0;
     if (control == "Combo1") return text == "8" || text == "10" || text == "12";
     if (control == "Combo11") return text == "1" || text == "2" || text == "4";
-    return std::any_of(casi_braccio_leva().begin(), casi_braccio_leva().end(),
-                       [&](const CasoBraccio& c) { return text == c.italiano || text == c.inglese; });
+    return std::any_of(leverArmCases().begin(), leverArmCases().end(),
+                       [&](const LeverArmCase& c) { return text == c.italiano || text == c.inglese; });
 }
 
 // The names of the lines that are no number box, as the window shows them: a frame and its list.
-struct NomeRiga {
+struct RowName {
     const char* control;
     const char* italiano;
     const char* inglese;
 };
-constexpr NomeRiga nomi_righe[] = {
+constexpr RowName rowNames[] = {
     {"Combo13", "Muratura", "Masonry"},
     {"Combo3", "Muratura: tessitura", "Masonry: position"},
     {"Combo15", "Giunti: malta", "Joints: mortar"},
@@ -70,18 +70,18 @@ constexpr NomeRiga nomi_righe[] = {
     {"Combo14", "Distanza dai bordi: confinamento di c4", "Edge distance: confinement of c4"},
 };
 
-common::BothLanguages nomeRiga(std::string_view control) {
-    for (const NomeRiga& n : nomi_righe)
+common::BothLanguages rowName(std::string_view control) {
+    for (const RowName& n : rowNames)
         if (control == n.control) return {n.italiano, n.inglese};
     if (const common::BoxName* box = masonryBoxName(control)) return {box->italian, box->english};
     return {std::string(control), std::string(control)};
 }
 
-ProjectReading rifiuto(int riga, std::string_view control, common::BothLanguages perche) {
-    ProjectReading lettura;
-    lettura.refusal = common::LineRefusal{riga, control.empty() ? common::BothLanguages{} : nomeRiga(control),
-                                          std::move(perche)};
-    return lettura;
+ProjectReading refusal(int riga, std::string_view control, common::BothLanguages why) {
+    ProjectReading reading;
+    reading.refusal = common::LineRefusal{riga, control.empty() ? common::BothLanguages{} : rowName(control),
+                                          std::move(why)};
+    return reading;
 }
 
 // Open takes into a number box what its keys write, typed in full, a minus sign in front included:
@@ -95,12 +95,12 @@ bool takenFromKeys(std::string_view text) {
 }
 
 // Boxes that a number of anchors keeps empty and locked.
-bool vuota_per_numero(std::string_view control, std::string_view numero) {
-    static constexpr const char* con_uno[] = {"Text50", "Text54", "Text19", "Text67", "Text3",
+bool emptyForNumber(std::string_view control, std::string_view numero) {
+    static constexpr const char* withOne[] = {"Text50", "Text54", "Text19", "Text67", "Text3",
                                               "Text4",  "Text88", "Text5",  "Text6"};
-    static constexpr const char* con_due[] = {"Text54", "Text67", "Text3"};
-    if (numero == "1") return std::find(std::begin(con_uno), std::end(con_uno), control) != std::end(con_uno);
-    if (numero == "2") return std::find(std::begin(con_due), std::end(con_due), control) != std::end(con_due);
+    static constexpr const char* withTwo[] = {"Text54", "Text67", "Text3"};
+    if (numero == "1") return std::find(std::begin(withOne), std::end(withOne), control) != std::end(withOne);
+    if (numero == "2") return std::find(std::begin(withTwo), std::end(withTwo), control) != std::end(withTwo);
     return false;
 }
 
@@ -114,8 +114,8 @@ const char* projectExtension(int lingua) {
     return lingua == common::English ? ".BTernu" : ".MurTernu";
 }
 
-std::filesystem::path projectPath(std::filesystem::path scelto, int lingua) {
-    return common::withExtension(std::move(scelto), projectExtension(lingua));
+std::filesystem::path projectPath(std::filesystem::path chosen, int lingua) {
+    return common::withExtension(std::move(chosen), projectExtension(lingua));
 }
 
 std::string integerText(int value) {
@@ -132,17 +132,17 @@ ProjectReading parseProject(std::string_view bytes) {
     // A file cut inside its last line may have lost part of the value (σ_d), and still count its
     // lines.
     if (!common::lastLineEnded(text)) {
-        const std::size_t ultima = lines.size() - 1;
-        return rifiuto(static_cast<int>(lines.size()), ultima < kProjectLines ? righe[ultima].control : "",
+        const std::size_t last = lines.size() - 1;
+        return refusal(static_cast<int>(lines.size()), last < kProjectLines ? righe[last].control : "",
                        common::unendedLineReason(common::trimmedValue(lines.back())));
     }
     if (lines.size() != kProjectLines && lines.size() != kOlderProjectLines)
-        return rifiuto(0, "", common::lineCountReason(lines.size(), kProjectLines));
+        return refusal(0, "", common::lineCountReason(lines.size(), kProjectLines));
     // Earlier versions looked at the side edges alone: their files say nothing of the upper and
     // lower edges, which open unconfined, as a new project has them.
     while (lines.size() < kProjectLines)
         lines.emplace_back(" 0");
-    ProjectReading lettura;
+    ProjectReading reading;
     const std::string numero(common::trimmedValue(lines[9]));
     for (std::size_t i = 0; i < kProjectLines; ++i) {
         const ProjectLine& riga = righe[i];
@@ -152,22 +152,22 @@ ProjectReading parseProject(std::string_view bytes) {
         std::string valore(scritto);
         switch (riga.form) {
         case Position:
-            if (!intero_in(valore, 0, riga.items - 1))
-                return rifiuto(n, riga.control, common::positionReason(scritto, riga.items));
+            if (!wholeWithin(valore, 0, riga.items - 1))
+                return refusal(n, riga.control, common::positionReason(scritto, riga.items));
             break;
         case Tick:
-            if (!intero_in(valore, 0, 1)) return rifiuto(n, riga.control, common::tickReason(scritto));
+            if (!wholeWithin(valore, 0, 1)) return refusal(n, riga.control, common::tickReason(scritto));
             break;
         case Item:
-            if (!voce_valida(riga.control, valore))
-                return rifiuto(n, riga.control, common::itemReason(scritto));
+            if (!validItem(riga.control, valore))
+                return refusal(n, riga.control, common::itemReason(scritto));
             break;
         case Text: {
             std::replace(valore.begin(), valore.end(), ',', '.');
             if (const auto fault = common::numberLineFault(valore, takenFromKeys))
-                return rifiuto(n, riga.control, common::numberLineReason(*fault, scritto));
-            if (!valore.empty() && vuota_per_numero(riga.control, numero))
-                return rifiuto(n, riga.control,
+                return refusal(n, riga.control, common::numberLineReason(*fault, scritto));
+            if (!valore.empty() && emptyForNumber(riga.control, numero))
+                return refusal(n, riga.control,
                                {"il numero di ancoraggi scelto (" + numero + ") lascia vuota questa casella.",
                                 "the chosen number of anchors (" + numero + ") keeps this box empty."});
             // A value below the least its box takes (a lever arm behind the wall face) cannot be
@@ -175,29 +175,29 @@ ProjectReading parseProject(std::string_view bytes) {
             const common::BoxName& box = *masonryBoxName(riga.control);
             if (common::boxNumberFault(valore, largestBoxValue, box.sign) ==
                 common::BoxNumberFault::belowLeast)
-                return rifiuto(n, riga.control,
+                return refusal(n, riga.control,
                                common::boxFaultReason(common::BoxNumberFault::belowLeast, box, scritto,
                                                       largestBoxValue));
             break;
         }
         }
         if (riga.form == Position || riga.form == Tick) valore = std::to_string(std::stoi(valore));
-        lettura.values.push_back(std::move(valore));
+        reading.values.push_back(std::move(valore));
     }
-    return lettura;
+    return reading;
 }
 
-std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file) {
-    if (lettura.unread) return common::unreadFileText(lingua, file, *lettura.unread);
-    return common::projectRefusalText(lingua, file, lettura.refusal.value_or(common::LineRefusal{}));
+std::string refusalText(int lingua, const ProjectReading& reading, const std::filesystem::path& file) {
+    if (reading.unread) return common::unreadFileText(lingua, file, *reading.unread);
+    return common::projectRefusalText(lingua, file, reading.refusal.value_or(common::LineRefusal{}));
 }
 
 ProjectReading readProject(const std::filesystem::path& file) {
     const common::FileBytes bytes = common::readWholeFile(file);
     if (!bytes) {
-        ProjectReading lettura;
-        lettura.unread = bytes.refusal();
-        return lettura;
+        ProjectReading reading;
+        reading.unread = bytes.refusal();
+        return reading;
     }
     return parseProject(*bytes);
 }

@@ -40,7 +40,7 @@ const std::array<ProjectLine, kProjectLines>& projectFileLines();
 const char* projectExtension(int lingua);
 
 // The path to write: the chosen one, with the extension of the language added when it lacks it.
-std::filesystem::path projectPath(std::filesystem::path scelto, int lingua);
+std::filesystem::path projectPath(std::filesystem::path chosen, int lingua);
 
 // The bytes of a project from the 36 values in file order.
 std::string projectText(const std::vector<std::string>& valori);
@@ -59,7 +59,7 @@ struct ProjectReading {
 // Why a file was refused, in the language in force: the line, its box or list and why, and the
 // file on a line of its own; for a file that could not be read, the words that every program
 // says, with the reason.
-std::string refusalText(int lingua, const ProjectReading& lettura, const std::filesystem::path& file);
+std::string refusalText(int lingua, const ProjectReading& reading, const std::filesystem::path& file);
 
 // Checks the bytes of a file line by line: a last line without its line end is a file cut inside
 // it, refused whatever its count of lines. A file of 34 lines gets the two lines it lacks as

@@ -17,13 +17,13 @@ void azzera_risultati_muratura(Program& program) {
           "Text11", "Text12", "Text4",  "Text18", "Text19", "Text20", "Text13", "Text5",  "Text42",
           "Text9",  "Text23", "Text43", "Text8",  "Text59", "Text41", "Text10", "Text37", "Text44"})
         risultati.control(name).setText("");
-    auto& certificazione = program.form<results::Ancoraggi88>();
+    auto& certification = program.form<results::Ancoraggi88>();
     for (const char* name : {"Text14", "Text1", "Text62", "Text17", "Text63", "Text16"})
-        certificazione.control(name).setText("");
+        certification.control(name).setText("");
     risultati.Picture1.canvas().cls();
-    auto& muratura = program.form<Muratura>();
-    muratura.Command2.setVisible(false);
-    muratura.Command4.setVisible(false);
+    auto& masonry = program.form<Muratura>();
+    masonry.Command2.setVisible(false);
+    masonry.Command4.setVisible(false);
     for (const char* name :
          {"Text41", "Text42", "Text43", "Text44", "Text1", "Text2", "Text3", "Text4", "Text19"})
         risultati.control(name).setBackColor(common::colore_sola_lettura);
@@ -31,9 +31,9 @@ void azzera_risultati_muratura(Program& program) {
         risultati.control(name).setVisible(true);
     for (Label* nota : {&risultati.Label47, &risultati.Label48, &risultati.Label41, &risultati.Label49})
         nota->setVisible(false);
-    results::nomina_bordo(program, "");
-    muratura.messaggio_verifica.setBackColor(common::colore_sola_lettura);
-    muratura.messaggio_verifica.setCaption("");
+    results::nameEdge(program, "");
+    masonry.messaggio_verifica.setBackColor(common::colore_sola_lettura);
+    masonry.messaggio_verifica.setCaption("");
     risultati.Frame5.setVisible(true);
     risultati.Frame2.setVisible(true);
     risultati.Frame1.setVisible(true);
@@ -51,7 +51,7 @@ void azzera_risultati_muratura(Program& program) {
 
 void Muratura::disegna_ancoraggi_muratura() {
     // The same drawing and captions as every result window's redraw; the corners stay here.
-    results::redrawFrom(program(), planInputs(), &angoli);
+    results::redrawFrom(program(), planInputs(), &corners);
 }
 
 void Muratura::ridisegna_muratura() {
@@ -59,7 +59,7 @@ void Muratura::ridisegna_muratura() {
     if (finestra == nullptr) return;
     auto& risultati = static_cast<results::Ancoraggi33&>(*finestra);
     if (risultati.betaV_acciaio.text().empty() && risultati.betaN_acciaio.text().empty()) return;
-    results::redrawOnPointerMove(program(), planInputs(), &angoli);
+    results::redrawOnPointerMove(program(), planInputs(), &corners);
 }
 
 } // namespace tenacor::masonry::input

@@ -26,13 +26,13 @@ std::vector<std::string> projectValues(Program& program) {
         case LineForm::Text: valori.push_back(c.text()); break;
         case LineForm::Item: {
             auto& list = static_cast<ComboBox&>(c);
-            const int scelta = list.listIndex();
-            if (&list == &m.tipo_elemento && scelta >= 0) {
+            const int choice = list.listIndex();
+            if (&list == &m.tipo_elemento && choice >= 0) {
                 // The unit's Italian text, whatever the language shows: the file of the other language opens.
-                valori.push_back(elementi_muratura()[static_cast<std::size_t>(scelta)].testo);
+                valori.push_back(elementi_muratura()[static_cast<std::size_t>(choice)].testo);
                 break;
             }
-            valori.push_back(scelta >= 0 ? list.list(scelta) : std::string());
+            valori.push_back(choice >= 0 ? list.list(choice) : std::string());
             break;
         }
         }

@@ -8,40 +8,40 @@ namespace tenacor::masonry::input {
 namespace {
 
 // Installation limits by diameter: solid brick, then the other units [mm].
-struct RigaLimiti {
+struct LimitsRow {
     int d;
     PlacementLimits pieno;
-    PlacementLimits altri;
+    PlacementLimits others;
 };
-constexpr RigaLimiti righe_limiti[] = {
+constexpr LimitsRow limitRows[] = {
     {8, {80, 50, 50}, {85, 100, 100}},
     {10, {85, 50, 50}, {85, 100, 100}},
     {12, {95, 50, 50}, {85, 120, 120}},
 };
 
 // The shortest text of a unit value: 73, 18.3.
-std::string testo_breve(double value) {
+std::string shortText(double value) {
     return common::pointText(value);
 }
 
 } // namespace
 
-const PlacementLimits* limiti_posa_muratura(int d, bool mattone_pieno) {
-    for (const RigaLimiti& r : righe_limiti)
-        if (r.d == d) return mattone_pieno ? &r.pieno : &r.altri;
+const PlacementLimits* limiti_posa_muratura(int d, bool solidBrick) {
+    for (const LimitsRow& r : limitRows)
+        if (r.d == d) return solidBrick ? &r.pieno : &r.others;
     return nullptr;
 }
 
-int Muratura::diametro() const {
+int Muratura::diameter() const {
     return static_cast<int>(common::pointValue(d.text()));
 }
 
 void Muratura::applyLimits() {
-    const PlacementLimits* limiti = limiti_posa_muratura(diametro(), tipo_elemento.listIndex() == 0);
-    if (limiti == nullptr) return;
-    hef.setText(std::to_string(limiti->hef));
-    smin.setText(std::to_string(limiti->smin));
-    cmin.setText(std::to_string(limiti->cmin));
+    const PlacementLimits* limits = limiti_posa_muratura(diameter(), tipo_elemento.listIndex() == 0);
+    if (limits == nullptr) return;
+    hef.setText(std::to_string(limits->hef));
+    smin.setText(std::to_string(limits->smin));
+    cmin.setText(std::to_string(limits->cmin));
 }
 
 void Muratura::aggiorna_diametro() {
@@ -51,12 +51,12 @@ void Muratura::aggiorna_diametro() {
 
 void Muratura::aggiorna_unita_muratura() {
     applyLimits();
-    const int scelta = tipo_elemento.listIndex();
-    if (scelta >= 0 && scelta < static_cast<int>(elementi_muratura().size())) {
-        const ElementoMuratura& e = elementi_muratura()[static_cast<std::size_t>(scelta)];
-        fb.setText(testo_breve(e.fb));
-        rhom.setText(testo_breve(e.rhom));
-        if (e.posa_di_testa) {
+    const int choice = tipo_elemento.listIndex();
+    if (choice >= 0 && choice < static_cast<int>(elementi_muratura().size())) {
+        const MasonryUnit& e = elementi_muratura()[static_cast<std::size_t>(choice)];
+        fb.setText(shortText(e.fb));
+        rhom.setText(shortText(e.rhom));
+        if (e.headOnInstallation) {
             tessitura.setEnabled(true);
         } else {
             // Units without header position lie as stretchers; the position rule runs this
@@ -64,9 +64,9 @@ void Muratura::aggiorna_unita_muratura() {
             if (tessitura.listIndex() != 0) tessitura.setListIndex(0);
             tessitura.setEnabled(false);
         }
-        const bool di_testa = e.posa_di_testa && tessitura.listIndex() == 1;
-        bb.setText(std::to_string(di_testa ? e.l : e.b));
-        lb.setText(std::to_string(di_testa ? e.b : e.l));
+        const bool headOn = e.headOnInstallation && tessitura.listIndex() == 1;
+        bb.setText(std::to_string(headOn ? e.l : e.b));
+        lb.setText(std::to_string(headOn ? e.b : e.l));
         hb.setText(std::to_string(e.h));
         h.setText(bb.text());
     }

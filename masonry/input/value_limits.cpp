@@ -51,7 +51,7 @@ const common::BoxName* masonryBoxName(std::string_view control) {
     return common::namedBox(boxes, control);
 }
 
-bool valori_calcolabili(forms::Program& program) {
+bool computableValues(forms::Program& program) {
     auto& m = program.form<Muratura>();
     std::vector<common::BoxToRead> read;
     for (const common::NamedBox& box : boxes)

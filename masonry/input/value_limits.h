@@ -22,6 +22,6 @@ const common::BoxName* masonryBoxName(std::string_view control);
 // True when every box that the verification reads holds a number within the limits or is empty.
 // Otherwise the first box at fault, in the order of the window, is named in a message box (its
 // text kept) and takes the focus.
-bool valori_calcolabili(forms::Program& program);
+bool computableValues(forms::Program& program);
 
 } // namespace tenacor::masonry::input

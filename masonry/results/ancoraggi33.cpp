@@ -18,20 +18,20 @@ namespace {
 // end at the inner edge of their 7995-wide frame.
 constexpr int ratioWidth = 1020, ratioLeft = 7950 - ratioWidth;
 
-void icona_aiuto(Image& icon) {
+void helpIcon(Image& icon) {
     icon.setPicture("immagini/muratura/aiuto.png");
     icon.setStretch(true);
     icon.setMousePointer(MousePointer::Hand);
 }
 
-void nascondi_se_visibile(Program& program, const char* name) {
+void hideIfVisible(Program& program, const char* name) {
     if (Form* f = program.loaded(name); f != nullptr && f->visible()) f->hide();
 }
 
 } // namespace
 
 Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
-    finestra_dettaglio_base(*this, 18975, 7200);
+    baseDetailWindow(*this, 18975, 7200);
     Picture1.setBackColor(colors::white);
     Picture1.setTabStop(false);
 
@@ -40,30 +40,29 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         Frame* frame;
         const char* tipo;
         const char* agente;
-        const char* resistente;
+        const char* resisting;
         const char* ratio;
     };
     const Colonne colonne[] = {{&Frame5, "Label18", "Label20", "Label22", "headRatioN"},
                                {&Frame2, "Label13", "Label14", "Label16", "headRatioV"}};
     for (const Colonne& c : colonne) {
         const bool trazione = c.frame == &Frame5;
-        etichetta(*this, c.tipo, c.frame, 120, 480, 2100, 300, "Tipo di rottura");
-        etichetta(*this, c.agente, c.frame, 2040, 300, 2300, 300, "Carico sollecitante");
-        etichetta(*this, std::string(c.agente) + "Unit", c.frame, 2400, 600, 1500, 300,
-                  trazione ? "NSd [kN]" : "VSd [kN]");
-        etichetta(*this, c.resistente, c.frame, 4560, 300, 1900, 300, "Carico resistente");
-        etichetta(*this, std::string(c.resistente) + "Unit", c.frame, 4920, 600, 1500, 300,
-                  trazione ? "NRd [kN]" : "VRd [kN]");
-        etichetta(*this, c.ratio, c.frame, 6480, 300, 1480, 300,
-                  trazione ? "βN = NSd / NRd" : "βV = VSd / VRd");
-        etichetta(*this, std::string(c.ratio) + "Limit", c.frame, 6960, 600, 900, 300, "< 1");
+        label(*this, c.tipo, c.frame, 120, 480, 2100, 300, "Tipo di rottura");
+        label(*this, c.agente, c.frame, 2040, 300, 2300, 300, "Carico sollecitante");
+        label(*this, std::string(c.agente) + "Unit", c.frame, 2400, 600, 1500, 300,
+              trazione ? "NSd [kN]" : "VSd [kN]");
+        label(*this, c.resisting, c.frame, 4560, 300, 1900, 300, "Carico resistente");
+        label(*this, std::string(c.resisting) + "Unit", c.frame, 4920, 600, 1500, 300,
+              trazione ? "NRd [kN]" : "VRd [kN]");
+        label(*this, c.ratio, c.frame, 6480, 300, 1480, 300, trazione ? "βN = NSd / NRd" : "βV = VSd / VRd");
+        label(*this, std::string(c.ratio) + "Limit", c.frame, 6960, 600, 900, 300, "< 1");
     }
     const char* righe[] = {"Label35", "Label36", "Label37", "Label38",
                            "Label44", "Label45", "Label46", "Label50"};
     for (int i = 0; i < 8; ++i) {
         Frame* frame = i < 4 ? &Frame5 : &Frame2;
         const int top = 960 + 480 * (i % 4);
-        etichetta(*this, righe[i], frame, 120, top + 40, 2200, 300, "", times12);
+        label(*this, righe[i], frame, 120, top + 40, 2200, 300, "", times12);
     }
     for (int i = 0; i < 8; ++i) {
         const int top = 960 + 480 * (i % 4);
@@ -72,16 +71,16 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         r.resistance->move(4920, top, 1100, 375);
         r.ratio->move(ratioLeft, top, ratioWidth, 375);
     }
-    etichetta(*this, "headBetaNmax", &Frame1, 240, 520, 800, 300, "βN,max", times12);
+    label(*this, "headBetaNmax", &Frame1, 240, 520, 800, 300, "βN,max", times12);
     betaNmax.move(1080, 480, ratioWidth, 375);
-    etichetta(*this, "headBetaVmax", &Frame1, 2640, 520, 800, 300, "βV,max", times12);
+    label(*this, "headBetaVmax", &Frame1, 2640, 520, 800, 300, "βV,max", times12);
     betaVmax.move(3480, 480, ratioWidth, 375);
-    etichetta(*this, "headBetaNV", &Frame1, 4680, 520, 2200, 300, "βN,max + βV,max", times12);
+    label(*this, "headBetaNV", &Frame1, 4680, 520, 2200, 300, "βN,max + βV,max", times12);
     betaNV.move(ratioLeft, 480, ratioWidth, 375);
 
     for (Label* nota : {&Label41, &Label47, &Label49, &Label48}) {
         nota->setFont(times12);
-        nota->setBackColor(neutro);
+        nota->setBackColor(neutral);
         nota->setAlignment(Alignment::Center);
         nota->setVisible(false);
     }
@@ -91,10 +90,10 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     Label48.setCaption("Verification is not required");
     for (Frame* frame : {&Frame5, &Frame2, &Frame1}) {
         frame->setFont(fontOf("Times New Roman", 12, true));
-        frame->setBackColor(neutro);
+        frame->setBackColor(neutral);
     }
     for (Image* icon : {&aiuto15, &aiuto16, &aiuto17}) {
-        icona_aiuto(*icon);
+        helpIcon(*icon);
         const std::string name = icon->name();
         icon->Click += [this, name] { help::apri_aiuto(this->program(), name); };
     }
@@ -111,21 +110,21 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         coordinate_ancoranti.push_back(&l);
     }
 
-    ridisegno_su_movimento(*this, {&Frame5, &Frame2, &Frame1, &Picture1}, true);
+    redrawOnMove(*this, {&Frame5, &Frame2, &Frame1, &Picture1}, true);
     // A click anywhere but on a help icon hides the detail windows; the loads window stays.
-    auto nascondi = [this] {
+    auto hide = [this] {
         for (const char* name : {"Ancoraggi22", "Ancoraggi44", "Ancoraggi88"})
-            nascondi_se_visibile(this->program(), name);
+            hideIfVisible(this->program(), name);
     };
-    Click += nascondi;
+    Click += hide;
     for (Control* c : controls())
-        if (c->kind() != ControlKind::Image) c->Click += nascondi;
+        if (c->kind() != ControlKind::Image) c->Click += hide;
     Load += [this] { writeTexts(); };
 }
 
 TextBox& Ancoraggi33::box(const char* name, Frame& frame) {
     TextBox& b = add<TextBox>(name, &frame);
-    stile_risultato(b, false);
+    resultStyle(b, false);
     return b;
 }
 
@@ -134,22 +133,22 @@ ResultRow Ancoraggi33::riga(int numero) const {
                                                {"Text8", "Text59", "Text41"}, {"Text10", "Text37", "Text44"},
                                                {"Text6", "Text49", "Text2"},  {"Text7", "Text53", "Text3"},
                                                {"Text11", "Text12", "Text4"}, {"Text18", "Text20", "Text19"}};
-    static constexpr const char* etichette[8] = {"Label35", "Label36", "Label37", "Label38",
-                                                 "Label44", "Label45", "Label46", "Label50"};
+    static constexpr const char* labels[8] = {"Label35", "Label36", "Label37", "Label38",
+                                              "Label44", "Label45", "Label46", "Label50"};
     const auto& n = nomi[numero - 1];
     return {&control<TextBox>(n[0]), &control<TextBox>(n[1]), &control<TextBox>(n[2]),
-            &control<Label>(etichette[numero - 1])};
+            &control<Label>(labels[numero - 1])};
 }
 
 void Ancoraggi33::writeTexts() {
     const int code = lingua(program());
     if (code != common::Italian && code != common::English) return;
-    struct Testo {
+    struct Text {
         const char* control;
         const char* italiano;
         const char* inglese;
     };
-    static constexpr Testo testi[] = {
+    static constexpr Text testi[] = {
         {"Frame5", "Verifiche Trazione", "Tension verification"},
         {"Frame2", "Verifiche Taglio", "Shear verification"},
         {"Frame1", "Azione combinata", "Combined load"},
@@ -168,7 +167,7 @@ void Ancoraggi33::writeTexts() {
         {"Label22", "Carico resistente", "Resistance"},
         {"Label16", "Carico resistente", "Resistance"},
     };
-    for (const Testo& t : testi)
+    for (const Text& t : testi)
         control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));
 }
 

@@ -69,7 +69,7 @@ public:
     std::vector<forms::Label*> coordinate_rettangolo;
     std::vector<forms::Label*> coordinate_ancoranti;
     // Corners of the last plan drawn by this window's own redraw.
-    DrawingCorners angoli;
+    DrawingCorners corners;
 
 private:
     Box& box(const char* name, forms::Frame& frame);

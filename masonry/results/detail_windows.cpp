@@ -12,7 +12,7 @@ using namespace tenacor::forms;
 
 DetailWindow::DetailWindow(Program& program, const char* name) : Form(program, name) {}
 
-TextBox& DetailWindow::riga(Frame& frame, const char* name, int top, const char* simbolo, const char* unita) {
+TextBox& DetailWindow::riga(Frame& frame, const char* name, int top, const char* symbol, const char* unit) {
     // From the frame's border line leftwards: the unit ("N/mm²" the widest), the box, wide enough
     // for a grouped value with its sign in its bold face, and the symbol in what is left, which
     // the wider frames give to their longer symbols ("NRk,pb").
@@ -20,35 +20,35 @@ TextBox& DetailWindow::riga(Frame& frame, const char* name, int top, const char*
     const int unitLeft = frame.width() - 45 - unitWidth;
     const int boxLeft = unitLeft - gap - boxWidth;
     Label& s = add<Label>(std::string("symbol") + name, &frame, 100, top + 30, boxLeft - 100, 300);
-    s.setCaption(simbolo);
+    s.setCaption(symbol);
     s.setFont(fontOf("Times New Roman", 11, true));
-    s.setBackColor(neutro);
+    s.setBackColor(neutral);
     TextBox& box = add<TextBox>(name, &frame, boxLeft, top, boxWidth, 345);
-    stile_risultato(box, false);
+    resultStyle(box, false);
     box.setFont(fontOf("Times New Roman", 11, true));
     box.setBackColor(colors::white);
-    if (*unita != '\0') {
+    if (*unit != '\0') {
         Label& u = add<Label>(std::string("unit") + name, &frame, unitLeft, top + 30, unitWidth, 300);
-        u.setCaption(unita);
+        u.setCaption(unit);
         u.setFont(fontOf("Times New Roman", 10));
-        u.setBackColor(neutro);
+        u.setBackColor(neutral);
     }
     return box;
 }
 
 namespace {
 
-struct RigaDettaglio {
+struct DetailRow {
     const char* box;
-    const char* simbolo;
-    const char* unita;
+    const char* symbol;
+    const char* unit;
 };
 
-void colonna(DetailWindow& finestra, Frame& frame, int primo, std::initializer_list<RigaDettaglio> righe,
-             TextBox& (DetailWindow::*aggiungi)(Frame&, const char*, int, const char*, const char*)) {
-    int top = primo;
-    for (const RigaDettaglio& r : righe) {
-        (finestra.*aggiungi)(frame, r.box, top, r.simbolo, r.unita);
+void colonna(DetailWindow& finestra, Frame& frame, int first, std::initializer_list<DetailRow> righe,
+             TextBox& (DetailWindow::*append)(Frame&, const char*, int, const char*, const char*)) {
+    int top = first;
+    for (const DetailRow& r : righe) {
+        (finestra.*append)(frame, r.box, top, r.symbol, r.unit);
         top += 480;
     }
 }
@@ -57,15 +57,15 @@ void colonna(DetailWindow& finestra, Frame& frame, int primo, std::initializer_l
 
 Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
     // Down to the shear details, which "Dettagli" puts at 1920 + 4500 = 6420.
-    finestra_dettaglio_base(*this, larghezza_dettagli, 4500);
-    auto aggiungi = &DetailWindow::riga;
+    baseDetailWindow(*this, detailsWidth, 4500);
+    auto append = &DetailWindow::riga;
     colonna(*this, Frame1, 360,
             {{"Text3", "NRk,s", "kN"},
              {"Text1", "γMs", ""},
              {"Text4", "NRd,s", "kN"},
              {"Text13", "NhSd", "kN"},
              {"Text14", "βN,s", ""}},
-            aggiungi);
+            append);
     colonna(*this, Frame3, 600,
             {{"Text21", "NRk,p", "kN"},
              {"Text7", "αj", ""},
@@ -73,7 +73,7 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
              {"Text23", "NRd,p", "kN"},
              {"Text9", "NhSd", "kN"},
              {"Text17", "βN,p", ""}},
-            aggiungi);
+            append);
     colonna(*this, Frame2, 360,
             {{"Text2", "NRk,b", "kN"},
              {"Text5", "αj", ""},
@@ -82,7 +82,7 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
              {"Text59", "NRd,b", "kN"},
              {"Text8", "NgSd", "kN"},
              {"Text19", "βN,b", ""}},
-            aggiungi);
+            append);
     colonna(*this, Frame4, 300,
             {{"Text27", "Ao", "cm²"},
              {"Text28", "Av", "cm²"},
@@ -92,7 +92,7 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
              {"Text37", "NRd,pb", "kN"},
              {"Text10", "NgSd", "kN"},
              {"Text25", "βN,pb", ""}},
-            aggiungi);
+            append);
     // Two boxes that carry no value.
     for (const char* spare : {"Text12", "Text26"}) {
         TextBox& b = add<TextBox>(spare, spare == std::string("Text12") ? &Frame3 : nullptr, 2040, 0, 10, 10);
@@ -101,24 +101,24 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
     Label& pedice = add<Label>("Label143", &Frame4, 1000, 0, 10, 10);
     pedice.setVisible(false);
     pedice.setCaption("o");
-    cornici(*this, {&Frame1, &Frame3, &Frame2, &Frame4});
+    frames(*this, {&Frame1, &Frame3, &Frame2, &Frame4});
     Label153.setFont(fontOf("Times New Roman", 15.75, true));
-    Label153.setBackColor(neutro);
+    Label153.setBackColor(neutral);
     Label153.setCaption("TRAZIONE");
     Command1.setCaption("Chiudi Dettagli");
-    pulsante(Command1);
+    button(Command1);
     Frame1.setCaption("Rottura acciaio");
     Frame3.setCaption("Rottura Pull-out");
     Frame2.setCaption("Rottura mattone");
     Frame4.setCaption("Rottura Pull-out mattone");
     Load += [this] {
-        testi_per_lingua(*this, {{"Command1", "Chiudi Dettagli", "Close details"},
-                                 {"Label153", "TRAZIONE", " TENSION"},
-                                 {"Frame1", "Rottura acciaio", "Steel failure"},
-                                 {"Frame3", "Rottura pull-out", "Pull-out failure"},
-                                 {"Frame2", "Rottura mattone", "Brick breakout failure"},
-                                 {"Frame4", "Rottura pull-out mattone", "Pull out of brick failure"},
-                                 {"Label143", "o", "h"}});
+        textsByLanguage(*this, {{"Command1", "Chiudi Dettagli", "Close details"},
+                                {"Label153", "TRAZIONE", " TENSION"},
+                                {"Frame1", "Rottura acciaio", "Steel failure"},
+                                {"Frame3", "Rottura pull-out", "Pull-out failure"},
+                                {"Frame2", "Rottura mattone", "Brick breakout failure"},
+                                {"Frame4", "Rottura pull-out mattone", "Pull out of brick failure"},
+                                {"Label143", "o", "h"}});
     };
     // Closing the tension details closes the certification data and, when shown, the shear details.
     Command1.Click += [this] {
@@ -133,19 +133,19 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
             p.form(Ancoraggi88::Name).hide();
         }
     };
-    ridisegno_su_movimento(*this, {&Frame1, &Frame2, &Frame3, &Frame4}, false);
+    redrawOnMove(*this, {&Frame1, &Frame2, &Frame3, &Frame4}, false);
 }
 
 Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
-    finestra_dettaglio_base(*this, larghezza_dettagli, 6420);
-    auto aggiungi = &DetailWindow::riga;
+    baseDetailWindow(*this, detailsWidth, 6420);
+    auto append = &DetailWindow::riga;
     colonna(*this, Frame6, 360,
             {{"Text47", "VRk,s", "kN"},
              {"Text48", "γMs,V", ""},
              {"Text49", "VRd,s", "kN"},
              {"Text13", "VhSd", "kN"},
              {"Text17", "βV,s", ""}},
-            aggiungi);
+            append);
     colonna(*this, Frame7, 600,
             {{"Text2", "VRk,b", "kN"},
              {"Text5", "αj", ""},
@@ -154,7 +154,7 @@ Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
              {"Text59", "VRd,b", "kN"},
              {"Text8", "VgSd", "kN"},
              {"Text19", "βV,b", ""}},
-            aggiungi);
+            append);
     colonna(*this, Frame8, 240,
             {{"Text73", "k", ""},
              {"Text74", "dnom", "mm"},
@@ -168,7 +168,7 @@ Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
              {"Text84", "VRd,c", "kN"},
              {"Text3", "VgSd", "kN"},
              {"Text12", "βV,c", ""}},
-            aggiungi);
+            append);
     colonna(*this, Frame4, 360,
             {{"Text27", "Ao/2", "cm²"},
              {"Text16", "fvk0", "MPa"},
@@ -177,7 +177,7 @@ Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
              {"Text37", "VRd,pb", "kN"},
              {"Text15", "VgSd", "kN"},
              {"Text25", "βV,pb", ""}},
-            aggiungi);
+            append);
     TextBox& spare = add<TextBox>("Text14", nullptr, 1800, 960, 10, 10);
     spare.setVisible(false);
     Label& pedice = add<Label>("Label45", &Frame4, 1000, 0, 10, 10);
@@ -186,24 +186,24 @@ Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
     Label& ef = add<Label>("Label145", &Frame8, 1000, 0, 10, 10);
     ef.setVisible(false);
     ef.setCaption("ef");
-    cornici(*this, {&Frame6, &Frame7, &Frame8, &Frame4});
+    frames(*this, {&Frame6, &Frame7, &Frame8, &Frame4});
     Label44.setFont(fontOf("Times New Roman", 15.75, true));
-    Label44.setBackColor(neutro);
+    Label44.setBackColor(neutral);
     Label44.setCaption("TAGLIO");
     Command1.setCaption("Chiudi Dettagli");
-    pulsante(Command1);
+    button(Command1);
     Frame6.setCaption("Rottura acciaio");
     Frame7.setCaption("Rottura locale mattone");
     Frame8.setCaption("Rottura bordo ");
     Frame4.setCaption("Rottura estraz. mattone");
     Load += [this] {
-        testi_per_lingua(*this, {{"Command1", "Chiudi Dettagli", "Close details"},
-                                 {"Label44", "TAGLIO", " SHEAR"},
-                                 {"Frame6", "Rottura acciaio", "Steel failure"},
-                                 {"Frame7", "Rottura locale mattone", "Local brick failure"},
-                                 {"Frame8", "Rottura bordo", "Edge failure"},
-                                 {"Frame4", "Rottura estraz. mattone", "Pushing out of brick"},
-                                 {"Label45", "o", "h"}});
+        textsByLanguage(*this, {{"Command1", "Chiudi Dettagli", "Close details"},
+                                {"Label44", "TAGLIO", " SHEAR"},
+                                {"Frame6", "Rottura acciaio", "Steel failure"},
+                                {"Frame7", "Rottura locale mattone", "Local brick failure"},
+                                {"Frame8", "Rottura bordo", "Edge failure"},
+                                {"Frame4", "Rottura estraz. mattone", "Pushing out of brick"},
+                                {"Label45", "o", "h"}});
     };
     Command1.Click += [this] {
         Program& p = this->program();
@@ -213,20 +213,19 @@ Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
         p.form(Soll::Name).hide();
         p.form<Ancoraggi33>().Picture1.canvas().cls();
     };
-    ridisegno_su_movimento(*this, {&Frame4, &Frame6, &Frame7, &Frame8}, false);
+    redrawOnMove(*this, {&Frame4, &Frame6, &Frame7, &Frame8}, false);
 }
 
 Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
     // Down to the details, which "Dettagli" puts at 1920.
-    finestra_dettaglio_base(*this, larghezza_dettagli, 1920);
+    baseDetailWindow(*this, detailsWidth, 1920);
     DetailWindow& self = *this;
-    const RigaDettaglio prima[] = {
+    const DetailRow prima[] = {
         {"Text14", "MRk,s", "Nm"}, {"Text17", "scr,N", "mm"}, {"Text16", "ccr,N", "mm"}};
-    const RigaDettaglio seconda[] = {
-        {"Text1", "d0", "mm"}, {"Text62", "scr,V", "mm"}, {"Text63", "ccr,V", "mm"}};
+    const DetailRow second[] = {{"Text1", "d0", "mm"}, {"Text62", "scr,V", "mm"}, {"Text63", "ccr,V", "mm"}};
     for (int i = 0; i < 3; ++i) {
-        TextBox& a = self.riga(Frame3, prima[i].box, 420, prima[i].simbolo, prima[i].unita);
-        TextBox& b = self.riga(Frame3, seconda[i].box, 1020, seconda[i].simbolo, seconda[i].unita);
+        TextBox& a = self.riga(Frame3, prima[i].box, 420, prima[i].symbol, prima[i].unit);
+        TextBox& b = self.riga(Frame3, second[i].box, 1020, second[i].symbol, second[i].unit);
         // Three columns in the frame: symbol, box and unit closer together.
         for (TextBox* box : {&a, &b}) {
             const int shift = 1940 * i;
@@ -241,17 +240,17 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
         }
     }
     // The one box open to typing passes its keys to the scrolling of the document area.
-    TextBox& scorrimento = add<TextBox>("Text3", nullptr, 2160, 120, 10, 10);
-    scorrimento.setBorder(false);
-    scorrimento.setVisible(false);
-    cornici(*this, {&Frame3});
+    TextBox& scrolling = add<TextBox>("Text3", nullptr, 2160, 120, 10, 10);
+    scrolling.setBorder(false);
+    scrolling.setVisible(false);
+    frames(*this, {&Frame3});
     Frame3.setCaption("Dati Certificazione");
     Command10.setCaption("Sollecitazioni");
-    pulsante(Command10);
+    button(Command10);
     Command10.setBackColor(rgb(192, 192, 255));
     Load += [this] {
-        testi_per_lingua(*this, {{"Frame3", "Dati Certificazione", "Certification Data"},
-                                 {"Command10", "Sollecitazioni", "Loads"}});
+        textsByLanguage(*this, {{"Frame3", "Dati Certificazione", "Certification Data"},
+                                {"Command10", "Sollecitazioni", "Loads"}});
     };
     Command10.Click += [this] {
         Soll& soll = this->program().form<Soll>();
@@ -259,7 +258,7 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
         soll.move(0, 0);
         resultEvents(this->program()).loadsWindowShown(soll);
     };
-    ridisegno_su_movimento(*this, {&Frame3}, false);
+    redrawOnMove(*this, {&Frame3}, false);
 }
 
 } // namespace tenacor::masonry::results

@@ -7,7 +7,7 @@
 
 namespace tenacor::masonry::results {
 
-void nomina_bordo(forms::Program& program, std::string_view bordo) {
+void nameEdge(forms::Program& program, std::string_view bordo) {
     const int code = common::lingua(program);
     if (code != common::Italian && code != common::English) return;
     const std::string suffisso = bordo.empty() ? std::string() : " " + std::string(bordo);

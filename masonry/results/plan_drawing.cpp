@@ -10,14 +10,14 @@ namespace {
 constexpr forms::Color blu = forms::rgb(0, 0, 255);
 
 // Whole twips as a 16-bit variable holds them: halves go to the even neighbour.
-double intero_pari(double value) {
+double evenWhole(double value) {
     return std::nearbyint(value);
 }
 
 } // namespace
 
-AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_intero) {
-    const double m = margine_piano;
+AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_whole) {
+    const double m = planMargin;
     const int n = dati.n;
     // Footprint of the group with its edges [mm]. Without both side edges the spacing alone
     // sets the width; a single anchor has no spacing to fall back on, so its side may be 0.
@@ -35,10 +35,10 @@ AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_int
     } else if (kx || ky) {
         piano.k = kx ? *kx : *ky;
     } else {
-        piano.k = scala_senza_bordi;
+        piano.k = scaleWithoutEdges;
     }
     const double k = piano.k;
-    piano.raggio = k * dati.d / 2;
+    piano.radius = k * dati.d / 2;
 
     auto& Xa = piano.Xa;
     auto& Ya = piano.Ya;
@@ -57,17 +57,17 @@ AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_int
     }
 
     // The sides stand at half the scaled edge distance from the outer anchors.
-    DrawingCorners& a = piano.angoli;
-    const int destra = n == 1 ? 1 : 2;
-    const int basso = n == 1 ? 1 : (n == 2 ? 2 : 3);
+    DrawingCorners& a = piano.corners;
+    const int right = n == 1 ? 1 : 2;
+    const int low = n == 1 ? 1 : (n == 2 ? 2 : 3);
     a.X1 = Xa[1].value_or(0) - k * dati.c1 / 2;
-    a.x2 = Xa[static_cast<std::size_t>(destra)].value_or(0) + k * dati.c2 / 2;
+    a.x2 = Xa[static_cast<std::size_t>(right)].value_or(0) + k * dati.c2 / 2;
     a.Y1 = Ya[1] - k * dati.c3 / 2;
-    a.Y3 = Ya[static_cast<std::size_t>(basso)] + k * dati.c4 / 2;
+    a.Y3 = Ya[static_cast<std::size_t>(low)] + k * dati.c4 / 2;
     a.X3 = a.X1;
     a.X4 = a.x2;
     a.y2 = a.Y1;
-    a.Y4 = Y4_intero ? intero_pari(a.Y3) : a.Y3;
+    a.Y4 = Y4_whole ? evenWhole(a.Y3) : a.Y3;
 
     // A side without an edge lies on the margin.
     if (dati.c1 == 0) {
@@ -79,7 +79,7 @@ AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_int
     if (dati.c2 == 0) a.x2 = a.X4 = Wp - m;
     if (dati.c4 == 0) {
         a.Y3 = Hp - m;
-        a.Y4 = Y4_intero ? intero_pari(a.Y3) : a.Y3;
+        a.Y4 = Y4_whole ? evenWhole(a.Y3) : a.Y3;
     }
     piano.bordo = {dati.c1 != 0, dati.c3 != 0, dati.c2 != 0, dati.c4 != 0};
     return piano;
@@ -94,19 +94,19 @@ void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano) {
 
     canvas.drawWidth = 3;
     for (std::size_t i = 1; i <= 4; ++i)
-        if (piano.Xa[i]) canvas.circle(*piano.Xa[i], piano.Ya[i], piano.raggio, forms::colors::black);
+        if (piano.Xa[i]) canvas.circle(*piano.Xa[i], piano.Ya[i], piano.radius, forms::colors::black);
 
-    const DrawingCorners& a = piano.angoli;
+    const DrawingCorners& a = piano.corners;
     const struct {
         double x1, y1, x2, y2;
-    } lati[] = {{a.X1, a.Y1, a.X3, a.Y3},
-                {a.X1, a.Y1, a.x2, a.y2},
-                {a.x2, a.y2, a.X4, a.Y4},
-                {a.X3, a.Y3, a.X4, a.Y4}};
+    } sides[] = {{a.X1, a.Y1, a.X3, a.Y3},
+                 {a.X1, a.Y1, a.x2, a.y2},
+                 {a.x2, a.y2, a.X4, a.Y4},
+                 {a.X3, a.Y3, a.X4, a.Y4}};
     for (std::size_t i = 0; i < 4; ++i) {
         canvas.drawWidth = piano.bordo[i] ? 3 : 1;
         canvas.drawStyle = piano.bordo[i] ? forms::LineStyle::Solid : forms::LineStyle::Dash;
-        canvas.line(lati[i].x1, lati[i].y1, lati[i].x2, lati[i].y2, blu);
+        canvas.line(sides[i].x1, sides[i].y1, sides[i].x2, sides[i].y2, blu);
     }
     canvas.drawWidth = 1;
     canvas.drawStyle = forms::LineStyle::Solid;

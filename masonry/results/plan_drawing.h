@@ -31,19 +31,19 @@ struct DrawingCorners {
 
 struct AnchorPlan {
     double k = 0;                              // scale [twips/mm]
-    double raggio = 0;                         // circle radius [twips]
+    double radius = 0;                         // circle radius [twips]
     std::array<std::optional<double>, 5> Xa{}; // anchor centres 1 to 4; empty where none
     std::array<double, 5> Ya{};                // 0 where no anchor
-    DrawingCorners angoli;
+    DrawingCorners corners;
     std::array<bool, 4> bordo{}; // edge on the sides of c1, c3, c2, c4
 };
 
-constexpr double margine_piano = 250;    // twips on every side
-constexpr double scala_senza_bordi = 20; // twips per mm when no footprint fixes it
+constexpr double planMargin = 250;       // twips on every side
+constexpr double scaleWithoutEdges = 20; // twips per mm when no footprint fixes it
 
-// The plan in a picture of Wp by Hp twips. With `Y4_intero` the corners are held as a window's
+// The plan in a picture of Wp by Hp twips. With `Y4_whole` the corners are held as a window's
 // variables, whose bottom-right y is a whole twip (halves to the even one).
-AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_intero);
+AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_whole);
 
 // Wipes the picture and draws the plan on it.
 void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano);

@@ -13,25 +13,25 @@ namespace {
 struct PointerDrawnPlan {
     std::optional<PlanInputs> dati; // none before the first redraw, which always draws
     double Wp = 0, Hp = 0;
-    const DrawingCorners* angoli = nullptr;
+    const DrawingCorners* corners = nullptr;
     services::RegionalFormat format;
     std::vector<forms::DrawnItem> items;
 
     bool sameSource(const PointerDrawnPlan& other) const {
-        return dati == other.dati && Wp == other.Wp && Hp == other.Hp && angoli == other.angoli &&
+        return dati == other.dati && Wp == other.Wp && Hp == other.Hp && corners == other.corners &&
                format == other.format;
     }
 };
 
 } // namespace
 
-void redrawOnPointerMove(forms::Program& program, const PlanInputs& dati, DrawingCorners* angoli) {
+void redrawOnPointerMove(forms::Program& program, const PlanInputs& dati, DrawingCorners* corners) {
     const forms::PictureBox& picture = program.form<Ancoraggi33>().Picture1;
-    PointerDrawnPlan now{dati,   static_cast<double>(picture.width()), static_cast<double>(picture.height()),
-                         angoli, program.services().numberFormat(),    {}};
+    PointerDrawnPlan now{dati,    static_cast<double>(picture.width()), static_cast<double>(picture.height()),
+                         corners, program.services().numberFormat(),    {}};
     auto& last = program.globals<PointerDrawnPlan>();
     if (now.sameSource(last) && picture.canvas().items() == last.items) return;
-    redrawFrom(program, dati, angoli);
+    redrawFrom(program, dati, corners);
     now.items = picture.canvas().items();
     last = std::move(now);
 }

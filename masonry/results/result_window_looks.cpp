@@ -9,32 +9,32 @@ using namespace tenacor::forms;
 using common::byLanguage;
 using common::lingua;
 
-Label& etichetta(Form& form, const std::string& name, Control* container, int left, int top, int width,
-                 int height, std::string caption, const Font& font) {
+Label& label(Form& form, const std::string& name, Control* container, int left, int top, int width,
+             int height, std::string caption, const Font& font) {
     Label& label = form.add<Label>(name, container, left, top, width, height);
     label.setCaption(std::move(caption));
     label.setFont(font);
-    label.setBackColor(neutro);
+    label.setBackColor(neutral);
     return label;
 }
 
 // A result box: locked, borderless, bold, right-aligned, on the neutral colour.
-void stile_risultato(TextBox& box, bool bordo) {
+void resultStyle(TextBox& box, bool bordo) {
     box.setLocked(true);
     box.setBorder(bordo);
     box.setFont(times12);
     box.setAlignment(Alignment::Right);
-    box.setBackColor(neutro);
+    box.setBackColor(neutral);
     box.setTabStop(false);
 }
 
-void finestra_dettaglio_base(Form& form, int width, int height) {
+void baseDetailWindow(Form& form, int width, int height) {
     form.setCaption("");
     form.setMdiChild(true);
     form.setControlBox(false);
     form.setMinButton(false);
     form.setMaxButton(false);
-    form.setBackColor(neutro);
+    form.setBackColor(neutral);
     // A window without caption and control box has no title bar: a panel whose designed size is
     // all client area, so the frames at its foot show whole and the window below starts where it
     // ends.
@@ -43,21 +43,21 @@ void finestra_dettaglio_base(Form& form, int width, int height) {
     form.setClientSize(width, height);
 }
 
-void pulsante(CommandButton& button) {
+void button(CommandButton& button) {
     button.setFont(fontOf("Times New Roman", 9.75, true));
 }
 
-void testi_per_lingua(Form& form, std::initializer_list<TestoDettaglio> testi) {
+void textsByLanguage(Form& form, std::initializer_list<DetailText> testi) {
     const int code = lingua(form.program());
     if (code != common::Italian && code != common::English) return;
-    for (const TestoDettaglio& t : testi)
+    for (const DetailText& t : testi)
         form.control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));
 }
 
-void cornici(Form&, std::initializer_list<Frame*> frames) {
+void frames(Form&, std::initializer_list<Frame*> frames) {
     for (Frame* f : frames) {
         f->setFont(times10);
-        f->setBackColor(neutro);
+        f->setBackColor(neutral);
     }
 }
 

@@ -10,29 +10,28 @@
 
 namespace tenacor::masonry::results {
 
-inline constexpr forms::Color neutro = common::colore_sola_lettura;
+inline constexpr forms::Color neutral = common::colore_sola_lettura;
 inline const forms::Font times12 = forms::fontOf("Times New Roman", 12, true);
 inline const forms::Font times10 = forms::fontOf("Times New Roman", 9.75, true);
 // The detail windows, stacked at the left of the main window, cover the unit, joint, product, rod,
 // geometry and lever-arm frames of the input window whole and end where its loads frame begins
 // (11585), so that no cut text of the frames under them shows beside them.
-inline constexpr int larghezza_dettagli = 11565;
+inline constexpr int detailsWidth = 11565;
 
-forms::Label& etichetta(forms::Form& form, const std::string& name, forms::Control* container, int left,
-                        int top, int width, int height, std::string caption,
-                        const forms::Font& font = times10);
+forms::Label& label(forms::Form& form, const std::string& name, forms::Control* container, int left, int top,
+                    int width, int height, std::string caption, const forms::Font& font = times10);
 // A result box: locked, borderless, bold, right-aligned, on the neutral colour.
-void stile_risultato(forms::TextBox& box, bool bordo);
-void finestra_dettaglio_base(forms::Form& form, int width, int height);
-void pulsante(forms::CommandButton& button);
+void resultStyle(forms::TextBox& box, bool bordo);
+void baseDetailWindow(forms::Form& form, int width, int height);
+void button(forms::CommandButton& button);
 
-struct TestoDettaglio {
+struct DetailText {
     const char* control;
     const char* italiano;
     const char* inglese;
 };
 
-void testi_per_lingua(forms::Form& form, std::initializer_list<TestoDettaglio> testi);
-void cornici(forms::Form&, std::initializer_list<forms::Frame*> frames);
+void textsByLanguage(forms::Form& form, std::initializer_list<DetailText> testi);
+void frames(forms::Form&, std::initializer_list<forms::Frame*> frames);
 
 } // namespace tenacor::masonry::results

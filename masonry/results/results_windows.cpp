@@ -13,7 +13,7 @@ using namespace tenacor::forms;
 
 namespace {
 
-bool ha_risultati(Program& program) {
+bool hasResults(Program& program) {
     Form* risultati = program.loaded(Ancoraggi33::Name);
     if (risultati == nullptr) return false;
     auto& finestra = static_cast<Ancoraggi33&>(*risultati);
@@ -23,12 +23,12 @@ bool ha_risultati(Program& program) {
 } // namespace
 
 // The redraw of every result window: the plan comes back while a steel ratio is on show.
-void ridisegno_su_movimento(Form& form, std::initializer_list<Control*> controls, bool finestra_risultati) {
-    auto ridisegna = [&form, finestra_risultati](int, int, double, double) {
+void redrawOnMove(Form& form, std::initializer_list<Control*> controls, bool resultsWindow) {
+    auto ridisegna = [&form, resultsWindow](int, int, double, double) {
         Program& program = form.program();
-        if (!ha_risultati(program)) return;
-        resultEvents(program).pointerMovedOverResults(finestra_risultati ? &program.form<Ancoraggi33>().angoli
-                                                                         : nullptr);
+        if (!hasResults(program)) return;
+        resultEvents(program).pointerMovedOverResults(resultsWindow ? &program.form<Ancoraggi33>().corners
+                                                                    : nullptr);
     };
     form.MouseMove += ridisegna;
     for (Control* c : controls)
@@ -49,14 +49,14 @@ common::PlanWordsInput planWords(const PlanInputs& dati, const AnchorPlan& piano
     words.height = picture.height();
     // The sides as drawn: the left and the top one through the top left corner, the right one
     // through the top right and the bottom one through the bottom left.
-    const DrawingCorners& a = piano.angoli;
+    const DrawingCorners& a = piano.corners;
     words.left = a.X1;
     words.top = a.Y1;
     words.right = a.x2;
     words.bottom = a.Y3;
     for (std::size_t i = 1; i <= 4; ++i)
         if (piano.Xa[i]) words.anchors.push_back({*piano.Xa[i], piano.Ya[i]});
-    words.radius = piano.raggio;
+    words.radius = piano.radius;
     words.edges = {dati.c1, dati.c3, dati.c2, dati.c4};
     words.edgeNames = {"c1", "c3", "c2", "c4"};
     if (dati.n == 2 || dati.n == 4) words.s1 = dati.s1;
@@ -72,20 +72,20 @@ common::PlanChartValues planChart(Program& program, const PlanInputs& dati) {
     return common::planChartValues(planWords(dati, piano, picture), common::lingua(program));
 }
 
-void redrawFrom(Program& program, const PlanInputs& dati, DrawingCorners* angoli) {
+void redrawFrom(Program& program, const PlanInputs& dati, DrawingCorners* corners) {
     auto& risultati = program.form<Ancoraggi33>();
     PictureBox& picture = risultati.Picture1;
-    const AnchorPlan piano = computePlan(dati, picture.width(), picture.height(), angoli != nullptr);
-    if (angoli != nullptr) *angoli = piano.angoli;
+    const AnchorPlan piano = computePlan(dati, picture.width(), picture.height(), corners != nullptr);
+    if (corners != nullptr) *corners = piano.corners;
     drawPlan(picture, piano);
     const auto format = program.services().numberFormat();
     common::printPlanWords(picture.canvas(), common::planWords(planWords(dati, piano, picture),
                                                                common::lingua(program), format));
     // The report takes the drawn coordinates from the hidden labels.
-    const DrawingCorners& a = piano.angoli;
-    const double corners[] = {a.X1, a.Y1, a.x2, a.y2, a.X3, a.Y3, a.X4, a.Y4};
+    const DrawingCorners& a = piano.corners;
+    const double drawn[] = {a.X1, a.Y1, a.x2, a.y2, a.X3, a.Y3, a.X4, a.Y4};
     for (std::size_t i = 0; i < 8; ++i)
-        risultati.coordinate_rettangolo[i]->setCaption(common::generalText(corners[i], format));
+        risultati.coordinate_rettangolo[i]->setCaption(common::generalText(drawn[i], format));
     for (std::size_t i = 1; i <= 4; ++i) {
         risultati.coordinate_ancoranti[2 * (i - 1)]->setCaption(
             piano.Xa[i] ? common::generalText(*piano.Xa[i], format) : std::string());

@@ -21,7 +21,7 @@ namespace tenacor::masonry::results {
 // windows and answers from its boxes: the results never reach up into the input.
 struct ResultEvents {
     // The pointer moved over a result window while a result is on show: the plan comes back, its
-    // corners kept in the results window's variables (`angoli`) or local to the call (nullptr).
+    // corners kept in the results window's variables (`corners`) or local to the call (nullptr).
     forms::Event<DrawingCorners*> pointerMovedOverResults;
     // The loads window came into being or was shown: it shows the scheme of the design's anchors.
     forms::Event<Soll&> loadsWindowShown;
@@ -30,14 +30,13 @@ ResultEvents& resultEvents(forms::Program& program);
 
 // Draws the plan of `dati` on the results window from a window's redraw: the corners either in
 // the results window's variables (rounded bottom right) or local to the call.
-void redrawFrom(forms::Program& program, const PlanInputs& dati, DrawingCorners* angoli);
+void redrawFrom(forms::Program& program, const PlanInputs& dati, DrawingCorners* corners);
 // The outline, the sides and the words of the plan of `dati` as the report's chart draws them:
 // those of the results window's own drawing, in the program's language.
 common::PlanChartValues planChart(forms::Program& program, const PlanInputs& dati);
 
 // The redraw of every result window: the plan comes back while a steel ratio is on show.
-void ridisegno_su_movimento(forms::Form& form, std::initializer_list<forms::Control*> controls,
-                            bool finestra_risultati);
+void redrawOnMove(forms::Form& form, std::initializer_list<forms::Control*> controls, bool resultsWindow);
 
 void defineWindows(forms::Program& program);
 

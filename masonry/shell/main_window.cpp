@@ -13,8 +13,8 @@ using namespace tenacor::forms;
 
 namespace {
 
-constexpr const char* gm_it = "Tenacor GM Brick, resina poliestere";
-constexpr const char* gm_en = "Tenacor GM Brick, polyester resin";
+constexpr const char* gmIt = "Tenacor GM Brick, resina poliestere";
+constexpr const char* gmEn = "Tenacor GM Brick, polyester resin";
 
 constexpr common::MenuEntry codes[] = {
     {"TR023", "Norma", "ETAG029", "ETAG029"},
@@ -23,13 +23,13 @@ constexpr common::MenuEntry codes[] = {
     {"AnnexC", "Norma", "ETAG029-Annex C", "ETAG029-Annex C"},
 };
 constexpr common::MenuEntry certificates[] = {
-    {"RXCseismic", "Certificazioni", gm_it, gm_en},
+    {"RXCseismic", "Certificazioni", gmIt, gmEn},
 };
 constexpr common::MenuEntry dataSheets[] = {
-    {"RXSseismicrebar", "Tecniche", gm_it, gm_en},
+    {"RXSseismicrebar", "Tecniche", gmIt, gmEn},
 };
 constexpr common::MenuEntry safetySheets[] = {
-    {"RXSicSimico", "Sicurezza", gm_it, gm_en},
+    {"RXSicSimico", "Sicurezza", gmIt, gmEn},
     {"RXsA", "RXSicSimico", "Componente A", "Comp.A"},
     {"RXsB", "RXSicSimico", "Componente B", "Comp.B"},
 };
@@ -58,13 +58,13 @@ const common::MainWindowDesign design{
     .codesBuiltIn = "Normativa di riferimento",
     .guideBuiltIn = "Guida alla progettazione",
     .commands = {input::nuovo_progetto, input::apri_progetto,
-                 [](Program& program, common::CommonDialog& dialogo) {
-                     input::salva_progetto(program, dialogo);
+                 [](Program& program, common::CommonDialog& dialog) {
+                     input::salva_progetto(program, dialog);
                  },
                  input::mayDiscardProject},
     .documents = documents,
-    .site = {input::settings().testo_sito_italiano, input::settings().testo_sito_inglese,
-             input::settings().indirizzo_sito_italiano, input::settings().indirizzo_sito_internazionale},
+    .site = {input::settings().italianSiteText, input::settings().englishSiteText,
+             input::settings().italianSiteAddress, input::settings().internationalSiteAddress},
     .icon = "immagini/muratura/icona.png",
 };
 
@@ -78,9 +78,9 @@ std::vector<Form*> MDIForm1::aboutWindows() {
 
 // The input window at the top of the document area, the results window below it.
 void MDIForm1::afterLoad() {
-    Form& muratura = program().form(input::Muratura::Name);
-    muratura.show();
-    muratura.move(0, 0);
+    Form& masonry = program().form(input::Muratura::Name);
+    masonry.show();
+    masonry.move(0, 0);
     Form& risultati = program().form(results::Ancoraggi33::Name);
     risultati.show();
     risultati.move(0, 8000, 19000, 7230);
@@ -89,8 +89,8 @@ void MDIForm1::afterLoad() {
 }
 
 void MDIForm1::closeWorkingWindows() {
-    if (Form* muratura = program().loaded(input::Muratura::Name)) program().unload(*muratura);
-    help::chiudi_aiuti(program());
+    if (Form* masonry = program().loaded(input::Muratura::Name)) program().unload(*masonry);
+    help::closeHelps(program());
 }
 
 void defineWindows(Program& program) {

@@ -23,14 +23,14 @@ ProcessRunner::~ProcessRunner() {
         if (!code) isRunning(pid);
 }
 
-std::optional<ProcessId> ProcessRunner::start(const std::filesystem::path& given,
+std::optional<ProcessId> ProcessRunner::start(const std::filesystem::path& executable,
                                               const std::filesystem::path& workingFolder) {
     std::error_code error;
     // The child changes folder before it runs: a relative name is taken from ours.
-    const std::filesystem::path executable = std::filesystem::absolute(given, error);
+    const std::filesystem::path resolved = std::filesystem::absolute(executable, error);
     if (error) return std::nullopt;
-    if (!std::filesystem::is_regular_file(executable, error)) return std::nullopt;
-    if (::access(executable.c_str(), X_OK) != 0) return std::nullopt;
+    if (!std::filesystem::is_regular_file(resolved, error)) return std::nullopt;
+    if (::access(resolved.c_str(), X_OK) != 0) return std::nullopt;
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -44,7 +44,7 @@ std::optional<ProcessId> ProcessRunner::start(const std::filesystem::path& given
 #else
 #error "posix_spawn_file_actions_addchdir_np is needed to start a program in its working folder"
 #endif
-    const std::string path = executable.string();
+    const std::string path = resolved.string();
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);

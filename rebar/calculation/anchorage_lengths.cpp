@@ -44,11 +44,11 @@ double l_bd(double l_b_rqd, double alpha1, double alpha2, double alpha3, double 
     return productWithFloor(l_b_rqd * alpha1, alpha2, alpha3, alpha5) * alpha4;
 }
 
-double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double Ea, double a) {
+double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double E_a, double a) {
     switch (alignment) {
-    case Alignment::top: return topLayer ? std::fabs(Ea - a) : std::fabs((Eh - Ea) - (h - a));
-    case Alignment::bottom: return topLayer ? std::fabs((Eh - Ea) - (h - a)) : std::fabs(Ea - a);
-    case Alignment::centred: return std::fabs((Eh / 2 - Ea) - (h / 2 - a));
+    case Alignment::top: return topLayer ? std::fabs(E_a - a) : std::fabs((Eh - E_a) - (h - a));
+    case Alignment::bottom: return topLayer ? std::fabs((Eh - E_a) - (h - a)) : std::fabs(E_a - a);
+    case Alignment::centred: return std::fabs((Eh / 2 - E_a) - (h / 2 - a));
     }
     return 0;
 }

@@ -26,9 +26,9 @@ double l_0(double l_b_rqd, double alpha1, double alpha2, double alpha3, double a
 double l_bd(double l_b_rqd, double alpha1, double alpha2, double alpha3, double alpha4, double alpha5);
 
 // Offset s between the axes of an existing and a post-installed bar of one layer, from the
-// alignment of the new section in the existing one. Eh, h the heights; Ea, a the depths of the bar
+// alignment of the new section in the existing one. Eh, h the heights; E_a, a the depths of the bar
 // axes of the existing and the post-installed layer from their own face (cover + phi / 2).
-double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double Ea, double a);
+double barOffset(Alignment alignment, bool topLayer, double Eh, double h, double E_a, double a);
 
 // Anchorage depth of a lap: c1 + max(l_0 existing, l_0 post-installed), lengthened by s - 4 phi
 // when the lapped bars lie more than 4 phi apart (8.7.2).

@@ -42,8 +42,8 @@ struct Layer {
     bool top;
     Bond bond;
     double phi, s, c, alfa3, alfa4;
-    Bond Ebond;
-    double Ephi, Es, Ec, Ealfa1, Ealfa3;
+    Bond E_bond;
+    double E_phi, Es, Ec, Ealfa1, Ealfa3;
     const char* spacingBox;
     const char* coverBox;
 };
@@ -380,7 +380,7 @@ private:
             f_bd_post(in.prodotto, in.classe_cls, layer.bond, in.perforazione, layer.phi);
         if (!f_bd || !(*f_bd > 0)) return fail(labelStop(StopReason::noBondStrength));
         r.fbd = *f_bd;
-        r.Efbd = f_bd_existing(in.classe_cls, layer.Ebond);
+        r.Efbd = f_bd_existing(in.classe_cls, layer.E_bond);
 
         const BarSection section = newSection();
         const double A = layer.top ? section.A_s : section.A_i;
@@ -476,7 +476,7 @@ private:
         }
         (top ? Efesup : Efeinf) = F;
         r.Esigmasd = shown2(sigma_sd);
-        r.Elbrqd = l_b_rqd(layer.Ephi, *r.Esigmasd, *r.Efbd);
+        r.Elbrqd = l_b_rqd(layer.E_phi, *r.Esigmasd, *r.Efbd);
         return true;
     }
 
@@ -520,7 +520,7 @@ private:
         if (!lap()) return;
         const BondAlphas existing =
             tableAlphas(compressed(layer.top ? Efesup : Efeinf), layer.Ealfa1,
-                        c_d(layer.Es, layer.Ephi, layer.Ec), layer.Ephi, layer.Ealfa3, in.Eptrasv);
+                        c_d(layer.Es, layer.E_phi, layer.Ec), layer.E_phi, layer.Ealfa3, in.Eptrasv);
         r.Ealfa1 = existing.alpha1;
         r.Ealfa2 = existing.alpha2;
         r.Ealfa3 = existing.alpha3;
@@ -530,7 +530,7 @@ private:
 
     void minimumLaps(const Layer& layer, SideResults& r) {
         r.l0min = shown2(l_0_min(*r.alfa6, *r.lbrqd, layer.phi));
-        if (lap()) r.El0min = shown2(l_0_min(*r.Ealfa6, *r.Elbrqd, layer.Ephi));
+        if (lap()) r.El0min = shown2(l_0_min(*r.Ealfa6, *r.Elbrqd, layer.E_phi));
     }
 
     // Lap length (types 1 and 2) or anchorage length (types 3 to 5) and the anchorage depth l_v,
@@ -544,19 +544,19 @@ private:
         double l_v = 0;
         double& required = l_v_required[side];
         if (lap()) {
-            r.Eaderenza = layer.Ebond;
+            r.Eaderenza = layer.E_bond;
             r.lbmin = r.alfa4 = r.lbd = r.dstar = r.al = std::nullopt;
             if (markCertified) r.asterisco_l0min = layer.bond == Bond::good;
             const double l0 = l_0(*r.lbrqd, *r.alfa1, *r.alfa2, *r.alfa3, *r.alfa5, *r.alfa6,
                                   l_0_min(*r.alfa6, *r.lbrqd, layer.phi));
             const double El0 = l_0(*r.Elbrqd, *r.Ealfa1, *r.Ealfa2, *r.Ealfa3, *r.Ealfa5, *r.Ealfa6,
-                                   l_0_min(*r.Ealfa6, *r.Elbrqd, layer.Ephi));
+                                   l_0_min(*r.Ealfa6, *r.Elbrqd, layer.E_phi));
             r.l0 = shown2(l0);
             r.El0 = shown2(El0);
             r.c1barre = shown2(layer.Ec);
             const double s =
                 barOffset(in.allineamento_sezione, layer.top, in.altezza_esistente, in.altezza_nuova,
-                          barAxis(layer.Ec, layer.Ephi), barAxis(layer.c, layer.phi));
+                          barAxis(layer.Ec, layer.E_phi), barAxis(layer.c, layer.phi));
             r.sbarre = shown2(s);
             l_v = shown2(l_v_lap(*r.c1barre, *r.l0, *r.El0, *r.sbarre, layer.phi));
             required = l_v_lap(layer.Ec, l0, El0, s, layer.phi);

@@ -192,14 +192,14 @@ HomogenisedSection homogenisedSection(const BarSection& s) {
     return g;
 }
 
-MomentBalance crackedMomentBalance(const BarSection& s, const SectionStresses& r, bool bottomCompressed,
+MomentBalance crackedMomentBalance(const BarSection& s, const SectionStresses& state, bool bottomCompressed,
                                    double c) {
-    const double C = r.sigma_c * s.b * r.x / 2;
-    const double far = bottomCompressed ? r.sigma_s * s.A_s : r.sigma_i * s.A_i;
-    const double near = bottomCompressed ? r.sigma_i * s.A_i : r.sigma_s * s.A_s;
+    const double C = state.sigma_c * s.b * state.x / 2;
+    const double far = bottomCompressed ? state.sigma_s * s.A_s : state.sigma_i * s.A_i;
+    const double near = bottomCompressed ? state.sigma_i * s.A_i : state.sigma_s * s.A_s;
     const double d_far = bottomCompressed ? s.d_s() : s.d_i();
     const double d_near = bottomCompressed ? s.c_i : s.c_s;
-    const double terms[] = {C * (r.x / 3 + c), far * (d_far + c), near * (d_near + c)};
+    const double terms[] = {C * (state.x / 3 + c), far * (d_far + c), near * (d_near + c)};
     MomentBalance balance{0, 0};
     for (double t : terms) {
         balance.moment += t;

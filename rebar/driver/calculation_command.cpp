@@ -26,7 +26,7 @@ void calcola_riprese(input::Riprese1& w) {
     // A box whose text is not a number, or a number beyond what the calculation carries, is named
     // before anything is computed; the results of the last run go, since they no longer belong to
     // the boxes.
-    if (!valori_calcolabili(w)) {
+    if (!computableValues(w)) {
         w.azzera_risultati_riprese();
         results::hideResultWindows(w.program());
         return;

@@ -81,7 +81,7 @@ bool controlla_dati_riprese(input::Riprese1& w) {
     return true;
 }
 
-bool valori_calcolabili(input::Riprese1& w) {
+bool computableValues(input::Riprese1& w) {
     std::vector<common::BoxToRead> boxes;
     for (const input::Riprese1::TypedBox& typed : w.typedBoxes())
         boxes.push_back({typed.box, *input::boxName(typed.box->name())});

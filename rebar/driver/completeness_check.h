@@ -12,6 +12,6 @@ bool controlla_dati_riprese(input::Riprese1& window);
 // Whether every box that the calculation reads holds one number within `input::largestBoxValue` in
 // magnitude and not below its least value, or is empty. Otherwise the first box at fault, in the order of the
 // window, is named in a message box (its text kept) and takes the focus.
-bool valori_calcolabili(input::Riprese1& window);
+bool computableValues(input::Riprese1& window);
 
 } // namespace tenacor::rebar::driver

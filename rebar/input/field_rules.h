@@ -26,7 +26,7 @@ std::optional<std::string> clampedText(ClampRule rule, std::string_view text);
 // The warning of a replacement in the box at `place` (`boxPlaceText`), in the warning's language of
 // the code (3 Italian, otherwise English): the box, which limit the value passed, in the regional
 // format as the window's numbers are written, and what the box holds now, e.g. "Barre
-// post-installate, armatura superiore: α3 minore del valore minimo (α3,min = 0,7: la casella ora
+// post-installate, armatura superiore: α3 minore del valore minimum (α3,min = 0,7: la box ora
 // contiene 0.7)". Nothing when `text` is in range.
 std::optional<std::string> replacementWarning(ClampRule rule, std::string_view text, int code,
                                               const services::RegionalFormat& format, std::string_view place);

@@ -163,8 +163,8 @@ Riprese1::Riprese1(Program& program) : Form(program, Name) {
         label->setCaption(digit);
         label->setFont(italic(8.25));
     }
-    for (Label* mm : {&unitLarghezzaNuova, &unitAltezzaNuova, &unitSsup, &unitCsup, &unitSinf, &unitCinf,
-                      &unitLarghezzaEsistente, &unitAltezzaEsistente, &unitEphisup, &unitEssup, &unitEcsup,
+    for (Label* mm : {&unitWidthNew, &unitHeightNew, &unitSsup, &unitCsup, &unitSinf, &unitCinf,
+                      &unitWidthExisting, &unitHeightExisting, &unitEphisup, &unitEssup, &unitEcsup,
                       &unitEphiinf, &unitEsinf, &unitEcinf, &unitLvsup, &unitLvinf, &Label37})
         mm->setCaption("mm");
     for (Label* kN : {&unitNtotRdsup, &unitNtotRdinf})

@@ -104,10 +104,10 @@ public:
     Frame& Frame6 = add<Frame>("Frame6", &Frame8, 5400, 240, 4630, 1320);
     Label& Label29 = add<Label>("Label29", &Frame6, 120, 360, 900, 285);
     TextBox& larghezza_nuova = add<TextBox>("Text12", &Frame6, 1040, 300, 800, 360);
-    Label& unitLarghezzaNuova = add<Label>("unitLarghezzaNuova", &Frame6, 1880, 360, 400, 285);
+    Label& unitWidthNew = add<Label>("unitLarghezzaNuova", &Frame6, 1880, 360, 400, 285);
     Label& Label31 = add<Label>("Label31", &Frame6, 2340, 360, 760, 285);
     TextBox& altezza_nuova = add<TextBox>("Text13", &Frame6, 3120, 300, 800, 360);
-    Label& unitAltezzaNuova = add<Label>("unitAltezzaNuova", &Frame6, 3960, 360, 400, 285);
+    Label& unitHeightNew = add<Label>("unitAltezzaNuova", &Frame6, 3960, 360, 400, 285);
     ComboBox& allineamento_sezione = add<ComboBox>("Combo15", &Frame6, 120, 780, 3900, 330);
     Image& Image35 = add<Image>("Image35", &Frame6, 4140, 810, 255, 255);
 
@@ -168,10 +168,10 @@ public:
     Image& Image2 = add<Image>("Image2", &Frame5, 4140, 330, 255, 255);
     Label& Label23 = add<Label>("Label23", &Frame5, 120, 780, 900, 285);
     TextBox& larghezza_esistente = add<TextBox>("Text7", &Frame5, 1040, 720, 800, 360);
-    Label& unitLarghezzaEsistente = add<Label>("unitLarghezzaEsistente", &Frame5, 1880, 780, 400, 285);
+    Label& unitWidthExisting = add<Label>("unitLarghezzaEsistente", &Frame5, 1880, 780, 400, 285);
     Label& Label25 = add<Label>("Label25", &Frame5, 2460, 780, 760, 285);
     TextBox& altezza_esistente = add<TextBox>("Text8", &Frame5, 3240, 720, 800, 360);
-    Label& unitAltezzaEsistente = add<Label>("unitAltezzaEsistente", &Frame5, 4080, 780, 400, 285);
+    Label& unitHeightExisting = add<Label>("unitAltezzaEsistente", &Frame5, 4080, 780, 400, 285);
     Label& Label115 = add<Label>("Label115", &Frame5, 120, 1260, 3000, 285);
     Label& Label78 = add<Label>("Label78", &Frame5, 240, 1620, 1300, 285);
     TextBox& Ephisup = add<TextBox>("Text26", &Frame5, 1560, 1560, 900, 360);

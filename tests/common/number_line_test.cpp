@@ -40,9 +40,9 @@ TEST(NumberLine, ValuesAndTheirFaults) {
     for (const char* value : {"1e308", "1E5", "+5", "1e400"})
         EXPECT_EQ(numberLineFault(value, keys), F::notAsTyped) << value;
     // A box without a minus key refuses a sign that another box would take.
-    const auto unsigned_keys = [](std::string_view text) { return text.find('-') == std::string_view::npos; };
-    EXPECT_EQ(numberLineFault("-3", unsigned_keys), F::notAsTyped);
-    EXPECT_EQ(numberLineFault("-", unsigned_keys), F::notANumber);
+    const auto unsignedKeys = [](std::string_view text) { return text.find('-') == std::string_view::npos; };
+    EXPECT_EQ(numberLineFault("-3", unsignedKeys), F::notAsTyped);
+    EXPECT_EQ(numberLineFault("-", unsignedKeys), F::notANumber);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
         int key;
         const char* testo;
         int selStart, selLength;
-        bool con_segno;
+        bool withSign;
         int atteso;
     };
     const Caso casi[] = {
@@ -33,13 +33,13 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
         {22, "", 0, 0, false, 0},                                                           // Ctrl+V
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.con_segno), c.atteso)
+        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.withSign), c.atteso)
             << char(c.key) << " on " << c.testo;
 }
 
 TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
     auto& m = avvia(common::Italian, RegionalFormat::italian());
-    auto mostra_risultati = [&] {
+    auto showResults = [&] {
         risultati().betaN_acciaio.setText("0,50");
         risultati().betaN_acciaio.setBackColor(forms::colors::lightGreen);
         m.Command4.setVisible(true);
@@ -49,19 +49,19 @@ TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
         return risultati().betaN_acciaio.text().empty() && !m.Command4.visible() && !m.Command2.visible() &&
                risultati().betaN_acciaio.backColor() == common::colore_sola_lettura;
     };
-    mostra_risultati();
+    showResults();
     numero_ancoranti(m, "2");
     EXPECT_TRUE(cancellati()) << "two anchors";
-    mostra_risultati();
+    showResults();
     numero_ancoranti(m, "4"); // empties no box, and still clears
     EXPECT_TRUE(cancellati()) << "four anchors";
-    mostra_risultati();
+    showResults();
     m.confinamento1.setListIndex(1);
     EXPECT_TRUE(cancellati()) << "confinement";
-    mostra_risultati();
+    showResults();
     m.sigmad.setText("0.3");
     EXPECT_TRUE(cancellati()) << "wall compression";
-    mostra_risultati();
+    showResults();
     m.braccio_leva.selectQuietly(1);
     m.aggiorna_braccio_leva();
     EXPECT_TRUE(cancellati()) << "lever arm";
@@ -173,7 +173,7 @@ TEST_F(MasonryProgram, ASpanishSystemGetsEnglishAndTheFileNoOtherCode) {
 // that the box's keys do not take is below its least value: both are refused with a message that
 // names the box.
 TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
-    using Esito = tenacor::testing::PasteOutcome;
+    using Outcome = tenacor::testing::PasteOutcome;
     const std::string dueIt =
         "Il valore incollato in MSd1 (1,234.5) ha più di un separatore: un numero ha un solo separatore "
         "decimale, la virgola (12,5), e si scrive senza separatore delle migliaia (1000).";
@@ -197,8 +197,8 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         const char* box;
         const char* before;
         const char* pasted;
-        Esito italiano; // under an Italian regional format
-        Esito inglese;  // under an English one
+        Outcome italiano; // under an Italian regional format
+        Outcome inglese;  // under an English one
     } casi[] = {
         {"Text3", "1", "-5", {"-5", nullptr}, {"-5", nullptr}}, // M_Sd,1 may act either way
         {"Text3", "1", ".5", {".5", nullptr}, {".5", nullptr}}, // a value below one
@@ -252,7 +252,7 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         m.cmin.setText("50");
         m.c1.setText("30");
         services.queueAnswer(services::Answer::Ok);
-        m.controlla_c(m.c1);
+        m.checkEdges(m.c1);
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, c.atteso);
         EXPECT_EQ(services.messages().back().title, c.lingua == common::Italian ? "Attenzione" : "Caution");
@@ -280,9 +280,9 @@ TEST_F(MasonryProgram, LimitWarningsNameTheirBox) {
             c.box->setText("20");
             services.queueAnswer(services::Answer::Ok);
             if (edge)
-                m.controlla_c(*c.box);
+                m.checkEdges(*c.box);
             else
-                m.controlla_s(*c.box);
+                m.checkSpacings(*c.box);
             ASSERT_FALSE(services.messages().empty());
             const std::string symbol = edge ? "c_min" : "s_min";
             const std::string expected =

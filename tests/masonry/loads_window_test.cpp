@@ -44,9 +44,9 @@ TEST_F(MasonryProgram, ATinyLoadShowsWithoutExponent) {
         EXPECT_EQ(masonry::calculation::calcola_muratura(program),
                   masonry::calculation::RunOutcome::completed);
         const char* shown = italian ? "0,000000025" : "0.000000025";
-        auto& carichi = program.form<masonry::results::Soll>();
+        auto& loads = program.form<masonry::results::Soll>();
         for (int anchor = 1; anchor <= 4; ++anchor)
-            EXPECT_EQ(carichi.NSdanc(anchor).text(), shown);
+            EXPECT_EQ(loads.NSdanc(anchor).text(), shown);
         program.unload(m);
     }
 }
@@ -57,14 +57,14 @@ TEST_F(MasonryProgram, TheLoadsWindowShowsTheSchemeOfTheAnchorsInTheInput) {
     auto& m = avvia(common::English, RegionalFormat::english());
     quattro_barre(m);
     ASSERT_EQ(masonry::calculation::calcola_muratura(program), masonry::calculation::RunOutcome::completed);
-    auto& carichi = program.form<masonry::results::Soll>();
-    const auto shown = [&carichi](const char* scheme) {
+    auto& loads = program.form<masonry::results::Soll>();
+    const auto shown = [&loads](const char* scheme) {
         for (const char* name : {"OLE1", "OLE2", "OLE3"})
-            EXPECT_EQ(carichi.control(name).visible(), std::string(name) == scheme) << name;
+            EXPECT_EQ(loads.control(name).visible(), std::string(name) == scheme) << name;
     };
     shown("OLE3");
-    auto& certificazione = program.form<masonry::results::Ancoraggi88>();
-    certificazione.show();
+    auto& certification = program.form<masonry::results::Ancoraggi88>();
+    certification.show();
     const struct {
         const char* n;
         const char* scheme;
@@ -72,8 +72,8 @@ TEST_F(MasonryProgram, TheLoadsWindowShowsTheSchemeOfTheAnchorsInTheInput) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         numero_ancoranti(m, c.n);
-        certificazione.Command10.userClick();
-        EXPECT_TRUE(carichi.visible());
+        certification.Command10.userClick();
+        EXPECT_TRUE(loads.visible());
         shown(c.scheme);
     }
 }

@@ -121,11 +121,11 @@ TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips)
     EXPECT_DOUBLE_EQ(drawn[0].x, 3726.5);
     EXPECT_DOUBLE_EQ(drawn[0].y, 2857.5);
     EXPECT_NEAR(drawn[0].radius, 130.375, 1e-9);
-    EXPECT_NEAR(m.angoli.X1, 2422.75, 1e-9);
-    EXPECT_NEAR(m.angoli.x2, 5030.25, 1e-9);
-    EXPECT_NEAR(m.angoli.Y1, 1553.75, 1e-9);
-    EXPECT_NEAR(m.angoli.Y3, 4161.25, 1e-9);
-    EXPECT_EQ(m.angoli.Y4, 4161);
+    EXPECT_NEAR(m.corners.X1, 2422.75, 1e-9);
+    EXPECT_NEAR(m.corners.x2, 5030.25, 1e-9);
+    EXPECT_NEAR(m.corners.Y1, 1553.75, 1e-9);
+    EXPECT_NEAR(m.corners.Y3, 4161.25, 1e-9);
+    EXPECT_EQ(m.corners.Y4, 4161);
     EXPECT_EQ(risultati().control("Label104").caption(), "4161");
     EXPECT_EQ(risultati().control("Label102").caption(), "4161,25");
 }
@@ -169,14 +169,14 @@ TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
     for (const Caso& c : casi) {
         const results::AnchorPlan p = results::computePlan(c.dati, 7500, 5500, false);
         EXPECT_NEAR(p.k, c.k, 1e-9);
-        EXPECT_NEAR(p.angoli.X1, c.X1, 1e-9);
-        EXPECT_NEAR(p.angoli.Y1, c.Y1, 1e-9);
-        EXPECT_NEAR(p.angoli.x2, c.x2, 1e-9);
-        EXPECT_NEAR(p.angoli.Y3, c.Y3, 1e-9);
+        EXPECT_NEAR(p.corners.X1, c.X1, 1e-9);
+        EXPECT_NEAR(p.corners.Y1, c.Y1, 1e-9);
+        EXPECT_NEAR(p.corners.x2, c.x2, 1e-9);
+        EXPECT_NEAR(p.corners.Y3, c.Y3, 1e-9);
         EXPECT_EQ(p.bordo, c.bordo);
         // Within the margins whatever the edges.
-        EXPECT_GE(p.angoli.X1, 250 - 1e-9);
-        EXPECT_LE(p.angoli.x2, 7250 + 1e-9);
+        EXPECT_GE(p.corners.X1, 250 - 1e-9);
+        EXPECT_LE(p.corners.x2, 7250 + 1e-9);
     }
 }
 

@@ -50,7 +50,7 @@ void progetto(Muratura& m) {
     m.MSd2.setText("0.5");
     m.confinamento2.setListIndex(1);
     m.sigmad.setText("0.2");
-    m.confinamento3.setListIndex(1);
+    m.confinement3.setListIndex(1);
 }
 
 TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
@@ -69,17 +69,17 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
 
     resetToNewProject(program);
     EXPECT_EQ(m.h.text(), "120");
-    const ProjectReading lettura = readProject(first);
-    ASSERT_TRUE(lettura.wasRead()) << refusalText(common::English, lettura, "");
-    Aprifile(program, lettura.values);
+    const ProjectReading reading = readProject(first);
+    ASSERT_TRUE(reading.wasRead()) << refusalText(common::English, reading, "");
+    Aprifile(program, reading.values);
     EXPECT_EQ(m.tipo_elemento.text(), "''HIz B - 1.0 1NF 12-1''");
     EXPECT_EQ(m.bb.text(), "240"); // header position
     EXPECT_EQ(m.numero_ancoranti.text(), "2");
     EXPECT_TRUE(m.s2.locked());
     EXPECT_TRUE(m.e1.visible());
     EXPECT_EQ(m.s1.text(), "150.5");
-    EXPECT_EQ(m.confinamento3.listIndex(), 1);
-    EXPECT_EQ(m.confinamento4.listIndex(), 0);
+    EXPECT_EQ(m.confinement3.listIndex(), 1);
+    EXPECT_EQ(m.confinement4.listIndex(), 0);
     const fs::path second = folder / "second.BTernu";
     ASSERT_TRUE(Salvafile(program, second));
     EXPECT_EQ(leggi(second), bytes);
@@ -151,7 +151,7 @@ TEST(ProjectFile, ExtensionAddedOnlyWhenMissing) {
 }
 
 // The lines of a plain four-anchor project as earlier versions wrote it, to spoil one at a time.
-std::vector<std::string> righe_valide() {
+std::vector<std::string> validRows() {
     return {"''Mattone pieno''",
             " 0",
             " 0",
@@ -196,7 +196,7 @@ std::string unisci(const std::vector<std::string>& righe) {
 }
 
 TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
-    ASSERT_TRUE(parseProject(unisci(righe_valide())).wasRead());
+    ASSERT_TRUE(parseProject(unisci(validRows())).wasRead());
     struct Guasto {
         std::size_t riga;
         const char* valore;
@@ -212,27 +212,27 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
         {31, "x"},            // a position that is no number
     };
     for (const Guasto& g : guasti) {
-        auto righe = righe_valide();
+        auto righe = validRows();
         righe[g.riga] = g.valore;
-        const ProjectReading lettura = parseProject(unisci(righe));
-        EXPECT_FALSE(lettura.wasRead()) << "line " << g.riga + 1;
-        ASSERT_TRUE(lettura.refusal);
-        EXPECT_EQ(lettura.refusal->line, static_cast<int>(g.riga + 1));
+        const ProjectReading reading = parseProject(unisci(righe));
+        EXPECT_FALSE(reading.wasRead()) << "line " << g.riga + 1;
+        ASSERT_TRUE(reading.refusal);
+        EXPECT_EQ(reading.refusal->line, static_cast<int>(g.riga + 1));
     }
     // Cut inside its last line: the wall stress would open cut, so the file is refused by that line.
-    const std::string intero = unisci(righe_valide());
+    const std::string intero = unisci(validRows());
     const ProjectReading tagliato = parseProject(intero.substr(0, intero.size() - 2));
     ASSERT_TRUE(tagliato.refusal);
     EXPECT_EQ(tagliato.refusal->line, 34);
     EXPECT_EQ(tagliato.refusal->name.english, "sigmad");
     // Two lines short (an empty last line may lack its line end: one line short may be that).
-    auto corto = righe_valide();
+    auto corto = validRows();
     corto.pop_back();
     corto.pop_back();
     EXPECT_FALSE(parseProject(unisci(corto)).wasRead());
     EXPECT_FALSE(parseProject("").wasRead());
     // Today's 36 lines; one short of them is refused, and so is a confinement beyond its list.
-    auto completo = righe_valide();
+    auto completo = validRows();
     completo.insert(completo.end(), {" 1", " 0"});
     ASSERT_TRUE(parseProject(unisci(completo)).wasRead());
     completo.pop_back();
@@ -240,7 +240,7 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     completo.push_back(" 2");
     EXPECT_FALSE(parseProject(unisci(completo)).wasRead());
     // A spacing that one anchor keeps empty contradicts the count.
-    auto uno = righe_valide();
+    auto uno = validRows();
     uno[9] = "1";
     EXPECT_FALSE(parseProject(unisci(uno)).wasRead());
     uno[11] = uno[12] = "";
@@ -253,34 +253,34 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
 // file opens with its own.
 TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
     Muratura& m = avvia(common::Italian, RegionalFormat::italian());
-    m.confinamento3.setListIndex(1);
-    m.confinamento4.setListIndex(1);
-    const ProjectReading precedente = parseProject(unisci(righe_valide()));
+    m.confinement3.setListIndex(1);
+    m.confinement4.setListIndex(1);
+    const ProjectReading precedente = parseProject(unisci(validRows()));
     ASSERT_TRUE(precedente.wasRead());
     Aprifile(program, precedente.values);
-    EXPECT_EQ(m.confinamento3.listIndex(), 0);
-    EXPECT_EQ(m.confinamento4.listIndex(), 0);
+    EXPECT_EQ(m.confinement3.listIndex(), 0);
+    EXPECT_EQ(m.confinement4.listIndex(), 0);
     // Saved again, it has today's 36 lines: the earlier 34 as they were and the two unconfined edges.
-    std::vector<std::string> attese = righe_valide();
+    std::vector<std::string> attese = validRows();
     attese.insert(attese.end(), {" 0", " 0"});
     EXPECT_EQ(projectText(projectValues(program)), unisci(attese));
 
-    auto oggi = righe_valide();
+    auto oggi = validRows();
     oggi.insert(oggi.end(), {" 0", " 1"});
     const ProjectReading attuale = parseProject(unisci(oggi));
     ASSERT_TRUE(attuale.wasRead());
     Aprifile(program, attuale.values);
-    EXPECT_EQ(m.confinamento3.listIndex(), 0);
-    EXPECT_EQ(m.confinamento4.listIndex(), 1);
+    EXPECT_EQ(m.confinement3.listIndex(), 0);
+    EXPECT_EQ(m.confinement4.listIndex(), 1);
 }
 
 // A unit by its English text opens as the one the Italian text names.
 TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
-    auto righe = righe_valide();
+    auto righe = validRows();
     righe[0] = "''Solid brick''";
-    const ProjectReading lettura = parseProject(unisci(righe));
-    ASSERT_TRUE(lettura.wasRead());
-    EXPECT_EQ(masonry::input::unitIndex(lettura.values[0]), 0);
+    const ProjectReading reading = parseProject(unisci(righe));
+    ASSERT_TRUE(reading.wasRead());
+    EXPECT_EQ(masonry::input::unitIndex(reading.values[0]), 0);
     EXPECT_EQ(masonry::input::unitIndex("''Mattone pieno''"), 0);
     EXPECT_EQ(masonry::input::unitIndex("''Forato''"), 2);
     EXPECT_EQ(masonry::input::unitIndex("''Solid''"), -1);
@@ -350,11 +350,11 @@ TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
                 salva_progetto(program, program.form<masonry::shell::MDIForm1>().projectFileDialog()));
             ASSERT_FALSE(services.messages().empty());
             const std::string nome = common::pathText(c.file);
-            const std::string perche = std::to_string(c.error) + ": " + std::strerror(c.error);
+            const std::string why = std::to_string(c.error) + ": " + std::strerror(c.error);
             EXPECT_EQ(services.messages().back().text,
                       lingua == common::Italian
-                          ? "Impossibile salvare il file \"" + nome + "\"\nErrore n. " + perche
-                          : "The file \"" + nome + "\" could not be saved\nError no. " + perche);
+                          ? "Impossibile salvare il file \"" + nome + "\"\nErrore n. " + why
+                          : "The file \"" + nome + "\" could not be saved\nError no. " + why);
             EXPECT_FALSE(services.answersLeft());
         }
         for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -364,13 +364,13 @@ TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
 }
 
 TEST(ProjectFile, ACommaBelongsToItsValue) {
-    auto righe = righe_valide();
+    auto righe = validRows();
     righe[21] = "12,5";
-    const ProjectReading lettura = parseProject(unisci(righe));
-    ASSERT_TRUE(lettura.wasRead());
-    EXPECT_EQ(lettura.values[21], "12.5");
-    EXPECT_EQ(lettura.values[22], "");
-    EXPECT_EQ(lettura.values.size(), 36u);
+    const ProjectReading reading = parseProject(unisci(righe));
+    ASSERT_TRUE(reading.wasRead());
+    EXPECT_EQ(reading.values[21], "12.5");
+    EXPECT_EQ(reading.values[22], "");
+    EXPECT_EQ(reading.values.size(), 36u);
 }
 
 // The number boxes' lines through File > Open: a line is taken only as its box would take it from
@@ -382,7 +382,7 @@ struct ProjectNumbers : MasonryProgram {
     // Opens the base project with line `riga` (counted from 1) holding `valore`, through File > Open;
     // a refused file is told in a warning, which is answered.
     void apri(std::size_t riga, const std::string& valore, bool rifiutato = false) {
-        auto righe = righe_valide();
+        auto righe = validRows();
         righe[riga - 1] = valore;
         std::ofstream(file, std::ios::binary) << unisci(righe);
         if (projectChanged(program)) services.queueAnswer(services::Answer::No);
@@ -430,7 +430,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
             const std::string riga = (it ? "riga " : "line ") + std::to_string(c.riga) + " (" +
                                      (it ? c.italiano : c.inglese) + "), " +
                                      (it ? "il valore (" : "the value (") + c.valore + ")";
-            const std::string motivo =
+            const std::string reason =
                 c.fault == notANumber
                     ? (it ? " non è un numero." : " is not a number.")
                     : (it ? " non è scritto come la sua casella lo accetta: solo cifre, un punto o una "
@@ -441,7 +441,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
             EXPECT_EQ(services.messages().back().text,
                       (it ? "Il file selezionato non è un file di progetto valido: "
                           : "The selected file is not a valid project file: ") +
-                          riga + motivo + "\n" + file.string());
+                          riga + reason + "\n" + file.string());
             EXPECT_EQ(services.messages().back().title, it ? "Attenzione" : "Caution");
             EXPECT_EQ(projectValues(program), progetto);
             EXPECT_EQ(risultati().NSd_acciaio.text(), NSd_acciaio);

@@ -203,8 +203,8 @@ TEST_F(DesignerLayout, WaitingListHeadingsShowWhole) {
         auto& window = static_cast<designer::input::InputWindow&>(program.form(name));
         for (const forms::ComboBox* list : {&window.d, &window.classe_acciaio})
             for (const designer::catalogue::BilingualText* text :
-                 {&designer::catalogue::attesa_prodotto, &designer::catalogue::attesa_foro,
-                  &designer::catalogue::attesa_acciaio, &designer::catalogue::intestazione_elenco})
+                 {&designer::catalogue::awaitingProduct, &designer::catalogue::awaitingHole,
+                  &designer::catalogue::awaitingSteel, &designer::catalogue::listHeading})
                 for (const std::string_view words : {text->italiano, text->inglese}) {
                     SCOPED_TRACE(std::string(name) + "." + list->name() + ": " + std::string(words));
                     EXPECT_LE(forms::textMetrics().widthTwips(std::string(words), list->font()) + arrow,

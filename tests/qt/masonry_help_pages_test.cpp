@@ -25,7 +25,7 @@ const char* const icons[] = {"Muratura.Image12",    "Muratura.Image35",    "Mura
 
 TEST(MasonryHelpPages, EveryTopicShowsItsWholeTextOnWhiteInAWindowOfItsSize) {
     forms::setTextMetrics(std::make_shared<QtTextMetrics>());
-    const std::vector<std::string>& names = masonry::help::nomi_finestre_aiuto();
+    const std::vector<std::string>& names = masonry::help::helpWindowNames();
     ASSERT_EQ(names.size(), 26u);
     for (const bool english : {false, true})
         for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {

@@ -35,7 +35,7 @@ TEST_P(CompressedZone, RodsInTheCompressedZoneCarryNothing) {
     const CompressedZoneCase& c = GetParam();
     const test::TestFolder folder;
     const std::string text = bench::solverInputText(c.plate);
-    folder.write("1.in", c.propping ? test::with_steel_law(text, "3") : text);
+    folder.write("1.in", c.propping ? test::withSteelLaw(text, "3") : text);
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
     ASSERT_EQ(result.status, RunStatus::success) << console.str();

@@ -53,9 +53,9 @@ class Equilibrium : public ::testing::TestWithParam<std::tuple<EquilibriumCase, 
 TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     const BilinearSteel& law = std::get<1>(GetParam());
     test::SectionCase c = std::get<0>(GetParam()).section;
-    c.steel_law = law.row();
+    c.steelLaw = law.row();
     const test::TestFolder folder;
-    folder.write("1.in", test::section_text(c));
+    folder.write("1.in", test::sectionText(c));
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
     ASSERT_EQ(result.status, RunStatus::success) << console.str();
@@ -67,9 +67,9 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     const test::Resultants concrete =
         test::concreteOver({c.fcd, 0.002, 0.0035}, c.b, c.h, plane.eps0, plane.kx, plane.ky);
     double n = concrete.axial;
-    double m1 = concrete.sum_y - c.h / 2 * concrete.axial;
-    double m2 = concrete.sum_x - c.b / 2 * concrete.axial;
-    const double largest_concrete_strain =
+    double m1 = concrete.sumY - c.h / 2 * concrete.axial;
+    double m2 = concrete.sumX - c.b / 2 * concrete.axial;
+    const double largestConcreteStrain =
         std::max({strain(0.0, 0.0), strain(c.b, 0.0), strain(0.0, c.h), strain(c.b, c.h)});
     // Steel: the stresses as written, each the stress of its strain on the plane.
     const std::vector<double> stresses = test::stressesOf(folder.read("cur.out"));
@@ -85,21 +85,21 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     }
 
     // Axial force within the force tolerance |0.001 Nu+|.
-    double steel_area = 0.0;
+    double steelArea = 0.0;
     for (const test::Bar& bar : c.bars)
-        steel_area += bar.area;
-    const double nuPlus = c.fcd * c.b * c.h + steel_area * law.f_u;
+        steelArea += bar.area;
+    const double nuPlus = c.fcd * c.b * c.h + steelArea * law.f_u;
     EXPECT_NEAR(n, c.axial, 0.001 * nuPlus);
     // No corner of the plate past the crushing strain: a plane beyond it is past the failure of the
     // section.
-    EXPECT_LE(largest_concrete_strain, 0.0035 * (1.0 + 1e-9));
+    EXPECT_LE(largestConcreteStrain, 0.0035 * (1.0 + 1e-9));
     // The stepped moment lies between the target (a shortfall below the force tolerance counts as
     // reached) and 1 % above it. A load within 1/60 of axis x carries its target over to axis 2
     // with its own ratio.
-    const bool nearly_along_x = c.ey != 0.0 && std::abs(c.ex / c.ey) > 60.0;
-    const bool about_axis_2 = c.ey == 0.0 || nearly_along_x;
-    const double stepped = about_axis_2 ? m2 : m1;
-    const double target = nearly_along_x ? c.target * c.ex / c.ey : c.target;
+    const bool nearlyAlongX = c.ey != 0.0 && std::abs(c.ex / c.ey) > 60.0;
+    const bool aboutAxis2 = c.ey == 0.0 || nearlyAlongX;
+    const double stepped = aboutAxis2 ? m2 : m1;
+    const double target = nearlyAlongX ? c.target * c.ex / c.ey : c.target;
     EXPECT_GT(stepped * target, 0.0) << "the moment has the sign of the target";
     EXPECT_GE(std::abs(stepped), std::abs(target) - 0.001 * nuPlus);
     EXPECT_LE(std::abs(stepped), std::max(1.01 * std::abs(target), std::abs(target) + 0.001 * nuPlus));
@@ -111,10 +111,10 @@ TEST_P(Equilibrium, ResultantsOfTheWrittenStateMatchTheLoad) {
     }
     // The ratio tolerance alone lets the vector turn by several percent: both moments within 1 % of
     // the applied vector, the moment about the other axis in the load's own ratio (none along an axis).
-    const double applied_1 = c.ey == 0.0 ? 0.0 : c.target;
-    const double applied_2 = c.ey == 0.0 ? c.target : c.target * c.ex / c.ey;
-    EXPECT_LE(std::hypot(m1 - applied_1, m2 - applied_2), 0.01 * std::hypot(applied_1, applied_2))
-        << "M1 " << m1 << " M2 " << m2 << " against " << applied_1 << " " << applied_2 << " [Nmm]";
+    const double applied1 = c.ey == 0.0 ? 0.0 : c.target;
+    const double applied2 = c.ey == 0.0 ? c.target : c.target * c.ex / c.ey;
+    EXPECT_LE(std::hypot(m1 - applied1, m2 - applied2), 0.01 * std::hypot(applied1, applied2))
+        << "M1 " << m1 << " M2 " << m2 << " against " << applied1 << " " << applied2 << " [Nmm]";
 }
 
 std::vector<test::Bar> bars(std::initializer_list<std::pair<double, double>> places) {
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SmallMomentTarget, WithoutTheMendTheLargeMomentIsLost) {
     const test::SectionCase c = make(kFour, 20000, 0.75, -0.01, -0.2e6);
     const test::TestFolder folder;
-    folder.write("1.in", test::section_text(c));
+    folder.write("1.in", test::sectionText(c));
     std::ostringstream console;
     RunOptions original;
     original.mendSmallMoment = false;
@@ -240,7 +240,7 @@ test::SectionCase strippedBeam(double moment) {
     c.b = 300.0;
     c.h = 500.0;
     c.fcd = 30.0;
-    c.steel_law = {"3", "0.002", "200000", "0.05", "2000", "0", "0"};
+    c.steelLaw = {"3", "0.002", "200000", "0.05", "2000", "0", "0"};
     c.bars = {{50, 50, 314}, {250, 50, 314}, {150, 450, 10}};
     c.axial = 1.0;
     c.ey = moment / 1.0 / 1000.0;
@@ -259,7 +259,7 @@ TEST(Strips, NoStateIsHandedOnWithAStripPastItsLimit) {
     for (const double moment : {110e6, 125e6}) {
         SCOPED_TRACE(moment);
         const test::TestFolder folder;
-        folder.write("1.in", withStrip(test::section_text(strippedBeam(moment))));
+        folder.write("1.in", withStrip(test::sectionText(strippedBeam(moment))));
         std::ostringstream console;
         const RunResult result = programma_principale(folder.path(), console);
         if (moment > 120.7e6) {
@@ -285,7 +285,7 @@ TEST(FallingLaw, APlanePastALimitIsNoProofThatNoStateExists) {
     c.axial = 100000.0;
     c.ey = 14e6 / 100000.0 / 1000.0;
     c.target = 14e6;
-    std::string text = test::section_text(c);
+    std::string text = test::sectionText(c);
     const std::string parabola = "CLS\r\n6\r\n0.002\r\n17\r\n0.0035\r\n";
     text.replace(text.find(parabola), parabola.size(), "CLS\r\n1\r\n0.0005\r\n30000\r\n0.0\r\n");
     const test::TestFolder folder;

@@ -156,12 +156,12 @@ TEST(ExtremeFibre, ACornerPastTheLimitIsPastIt) {
 TEST(ExtremeFibre, TheGridSizeDoesNotTouchThePlate) {
     test::SectionCase c;
     c.b = c.h = 100.0;
-    c.steel_law = {"3", "0.0032", "200000", "0.08", "2083.33333333333", "0", "0"};
+    c.steelLaw = {"3", "0.0032", "200000", "0.08", "2083.33333333333", "0", "0"};
     c.bars = {{50, 10, 100}};
     c.axial = 1.0;
     c.ey = 2560.0;
     c.target = 2.56e6;
-    std::string text = test::section_text(c);
+    std::string text = test::sectionText(c);
     const std::string grid = "nd\r\n 100 \r\n";
     text.replace(text.find(grid), grid.size(), "nd\r\n 1 \r\n");
 

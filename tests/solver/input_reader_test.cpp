@@ -8,12 +8,12 @@
 namespace elaboratore {
 namespace {
 
-ReadResult read_text(const std::string& text) {
+ReadResult readText(const std::string& text) {
     std::istringstream in(text);
     return readInput(in);
 }
 
-std::string error_of(const ReadResult& result) {
+std::string errorOf(const ReadResult& result) {
     const InputError* error = std::get_if<InputError>(&result);
     return error ? error->message : std::string("(read)");
 }
@@ -21,8 +21,8 @@ std::string error_of(const ReadResult& result) {
 // The hand-written file of a designer run: 4 rods M16 class 8.8 on a 300 x 300 plate, C30/37,
 // NSd = -20 kN, MSd1 = 10 kNm, MSd2 = 4 kNm.
 TEST(InputReader, TakesEveryValueOfTheGoldenFile) {
-    const ReadResult result = read_text(test::read_fixture("golden_4xM16_8.8.in"));
-    ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << error_of(result);
+    const ReadResult result = readText(test::readFixture("golden_4xM16_8.8.in"));
+    ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << errorOf(result);
     const InputModel& m = std::get<InputModel>(result);
 
     EXPECT_EQ(m.axialForce, 20000.0);
@@ -38,8 +38,8 @@ TEST(InputReader, TakesEveryValueOfTheGoldenFile) {
     const std::array<double, 7> steel{3, 0.0032, 200000, 0.08, 2083.33333333333, 0, 0};
     EXPECT_EQ(m.tabella_materiali.concrete().entries, concrete);
     EXPECT_EQ(m.tabella_materiali.steel().entries, steel);
-    for (const int unused_row : {2, 3, 5, 6}) {
-        EXPECT_EQ(m.tabella_materiali.row(unused_row).entries, (std::array<double, 7>{})) << unused_row;
+    for (const int unusedRow : {2, 3, 5, 6}) {
+        EXPECT_EQ(m.tabella_materiali.row(unusedRow).entries, (std::array<double, 7>{})) << unusedRow;
     }
     const std::vector<SteelPoint> bars{{50, 50, 157}, {250, 50, 157}, {50, 250, 157}, {250, 250, 157}};
     ASSERT_EQ(m.steelPoints.size(), bars.size());
@@ -57,11 +57,11 @@ TEST(InputReader, TakesEveryValueOfTheGoldenFile) {
 }
 
 TEST(InputReader, AcceptsLineFeedEndsAsWellAsCrLf) {
-    const std::string crlf = test::read_fixture("golden_4xM16_8.8.in");
+    const std::string crlf = test::readFixture("golden_4xM16_8.8.in");
     const std::string lf = std::regex_replace(crlf, std::regex("\r\n"), "\n");
-    const ReadResult a = read_text(crlf);
-    const ReadResult b = read_text(lf);
-    ASSERT_TRUE(std::holds_alternative<InputModel>(b)) << error_of(b);
+    const ReadResult a = readText(crlf);
+    const ReadResult b = readText(lf);
+    ASSERT_TRUE(std::holds_alternative<InputModel>(b)) << errorOf(b);
     EXPECT_EQ(std::get<InputModel>(a).steelPoints.back().y, std::get<InputModel>(b).steelPoints.back().y);
     EXPECT_EQ(std::get<InputModel>(a).targetMoment, std::get<InputModel>(b).targetMoment);
 }
@@ -70,7 +70,7 @@ TEST(InputReader, AcceptsLineFeedEndsAsWellAsCrLf) {
 // lines are passed over, numbers may lack the leading zero or carry a D exponent, and a row may
 // go on to the next line.
 TEST(InputReader, ReadsValuesTheListDirectedWay) {
-    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    std::string text = test::readFixture("golden_4xM16_8.8.in");
     auto replace = [&](const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -80,8 +80,8 @@ TEST(InputReader, ReadsValuesTheListDirectedWay) {
     replace("2   300.000   .000\r\n", "2   300.000\r\n   .000   7 8\r\n");
     replace("\r\n17\r\n", "\r\n1.7D1\r\n");
     replace("ACCIAIO", "ACCIAIO here the line is ignored 12");
-    const ReadResult result = read_text(text);
-    ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << error_of(result);
+    const ReadResult result = readText(text);
+    ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << errorOf(result);
     const InputModel& m = std::get<InputModel>(result);
     EXPECT_EQ(m.ex, 0.2);
     EXPECT_EQ(m.polygon[1].x, 300.0);
@@ -106,16 +106,16 @@ class InputReaderRefuses : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(InputReaderRefuses, WithAClearItalianMessage) {
     const BadInput& bad = GetParam();
-    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    std::string text = test::readFixture("golden_4xM16_8.8.in");
     const std::size_t at = text.find(bad.from);
     ASSERT_NE(at, std::string::npos) << bad.from;
     text.replace(at, bad.from.size(), bad.to);
-    const ReadResult result = read_text(text);
+    const ReadResult result = readText(text);
     ASSERT_TRUE(std::holds_alternative<InputError>(result)) << bad.name;
-    EXPECT_NE(error_of(result).find(bad.message), std::string::npos) << error_of(result);
+    EXPECT_NE(errorOf(result).find(bad.message), std::string::npos) << errorOf(result);
 }
 
-std::string many_rows(int count, const std::string& row) {
+std::string manyRows(int count, const std::string& row) {
     std::string rows;
     for (int i = 0; i < count; ++i)
         rows += row + "\r\n";
@@ -203,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The golden file with another outline of `count` vertices, given as its rows with the closing one.
 std::string withOutline(int count, const std::string& rows) {
-    std::string text = test::read_fixture("golden_4xM16_8.8.in");
-    const std::string count_line = "Vertici\r\n4\r\n";
-    text.replace(text.find(count_line), count_line.size(), "Vertici\r\n" + std::to_string(count) + "\r\n");
+    std::string text = test::readFixture("golden_4xM16_8.8.in");
+    const std::string countLine = "Vertici\r\n4\r\n";
+    text.replace(text.find(countLine), countLine.size(), "Vertici\r\n" + std::to_string(count) + "\r\n");
     const std::string square = "1   .000   .000\r\n2   300.000   .000\r\n3   300.000   300.000\r\n4   .000   "
                                "300.000\r\n5   .000   .000";
     text.replace(text.find(square), square.size(), rows);
@@ -216,46 +216,46 @@ std::string withOutline(int count, const std::string& rows) {
 // squares joined at a corner, (100, 100) reached twice, meet there at sides 2 and 6.
 TEST(InputReader, TakesOutlinesThatAreNotConvexButNotOnesThatMeetThemselves) {
     const ReadResult u =
-        read_text(withOutline(9, "1   0   0\r\n2   300   0\r\n3   300   450\r\n4   200   450\r\n"
-                                 "5   200   100\r\n6   200   100\r\n7   100   100\r\n"
-                                 "8   100   450\r\n9   0   450\r\n10   0   0"));
-    ASSERT_TRUE(std::holds_alternative<InputModel>(u)) << error_of(u);
+        readText(withOutline(9, "1   0   0\r\n2   300   0\r\n3   300   450\r\n4   200   450\r\n"
+                                "5   200   100\r\n6   200   100\r\n7   100   100\r\n"
+                                "8   100   450\r\n9   0   450\r\n10   0   0"));
+    ASSERT_TRUE(std::holds_alternative<InputModel>(u)) << errorOf(u);
     EXPECT_EQ(std::get<InputModel>(u).vertexCount(), 9);
     const ReadResult pinched =
-        read_text(withOutline(8, "1   0   0\r\n2   100   0\r\n3   100   100\r\n4   200   100\r\n"
-                                 "5   200   200\r\n6   100   200\r\n7   100   100\r\n"
-                                 "8   0   100\r\n9   0   0"));
+        readText(withOutline(8, "1   0   0\r\n2   100   0\r\n3   100   100\r\n4   200   100\r\n"
+                                "5   200   200\r\n6   100   200\r\n7   100   100\r\n"
+                                "8   0   100\r\n9   0   0"));
     ASSERT_TRUE(std::holds_alternative<InputError>(pinched));
-    EXPECT_NE(error_of(pinched).find("I LATI 2 E 6 DEL POLIGONO SI INCONTRANO"), std::string::npos)
-        << error_of(pinched);
+    EXPECT_NE(errorOf(pinched).find("I LATI 2 E 6 DEL POLIGONO SI INCONTRANO"), std::string::npos)
+        << errorOf(pinched);
 }
 
 // A file announcing many rows reads them into tables of that size and no further.
 TEST(InputReader, TakesTheFullCapacityOfTheTables) {
-    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    std::string text = test::readFixture("golden_4xM16_8.8.in");
     const std::string bars = "FERRI\r\n 4 \r\n X      Y    AREA\r\n";
     const std::size_t at = text.find(bars);
     const std::size_t end = text.find("FIBRA");
-    text.replace(at, end - at, "FERRI\r\n 100 \r\n X      Y    AREA\r\n" + many_rows(100, "150   150   1"));
-    const ReadResult result = read_text(text);
-    ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << error_of(result);
+    text.replace(at, end - at, "FERRI\r\n 100 \r\n X      Y    AREA\r\n" + manyRows(100, "150   150   1"));
+    const ReadResult result = readText(text);
+    ASSERT_TRUE(std::holds_alternative<InputModel>(result)) << errorOf(result);
     EXPECT_EQ(std::get<InputModel>(result).steelPoints.size(), 100U);
 }
 
 TEST(InputReader, ShortFileIsAnError) {
-    const std::string text = test::read_fixture("golden_4xM16_8.8.in");
-    EXPECT_EQ(error_of(read_text(text.substr(0, text.find("CLS")))),
+    const std::string text = test::readFixture("golden_4xM16_8.8.in");
+    EXPECT_EQ(errorOf(readText(text.substr(0, text.find("CLS")))),
               "ERRORE NEI DATI DI INGRESSO: FILE 1.in INCOMPLETO: MANCA L'ETICHETTA \"CLS\"");
-    EXPECT_EQ(error_of(read_text(text.substr(0, text.find("-10000000")))),
+    EXPECT_EQ(errorOf(readText(text.substr(0, text.find("-10000000")))),
               "ERRORE NEI DATI DI INGRESSO: FILE 1.in INCOMPLETO: MANCA IL MOMENTO OBIETTIVO");
-    EXPECT_EQ(error_of(read_text("")),
+    EXPECT_EQ(errorOf(readText("")),
               "ERRORE NEI DATI DI INGRESSO: FILE 1.in INCOMPLETO: MANCA LA RIGA DEL TITOLO");
 }
 
 TEST(InputReader, MissingFileIsAnError) {
     const test::TestFolder folder;
     const ReadResult result = readInputFile(folder.path() / kInputFileName);
-    EXPECT_EQ(error_of(result), "ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in");
+    EXPECT_EQ(errorOf(result), "ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in");
 }
 
 } // namespace

@@ -86,8 +86,8 @@ Check solveAndIntegrate(const std::string& text) {
     c.largestConcreteStrain = std::max({at(0, 0), at(300, 0), at(0, 300), at(300, 300)});
     const test::Resultants concrete = test::concreteOver(kC30, 300.0, 300.0, plane.eps0, plane.kx, plane.ky);
     c.axial = concrete.axial;
-    c.m1 = concrete.sum_y - 150.0 * concrete.axial;
-    c.m2 = concrete.sum_x - 150.0 * concrete.axial;
+    c.m1 = concrete.sumY - 150.0 * concrete.axial;
+    c.m2 = concrete.sumX - 150.0 * concrete.axial;
     c.smallestSteelStrain = *std::min_element(strain.begin(), strain.end());
     for (std::size_t k = 0; k < 4; ++k) {
         const double force = c.stresses[k] * kArea;
@@ -102,7 +102,7 @@ Check solveAndIntegrate(const std::string& text) {
 // {0 ... 1}: 240 loads of a nearly uniaxial column base and its neighbours, every one within the
 // capacity of the plate, every one with a state.
 TEST(LoadSweep, EveryLoadOfTheTableHasItsState) {
-    const double rods_elastic = 4 * kArea * 240.0; // As f_y [N]
+    const double rodsElastic = 4 * kArea * 240.0; // As f_y [N]
     int count = 0;
     for (const double axial : {-20.0, 0.0, 5.0, 10.0, 20.0, 40.0}) {
         for (const double m1 : {0.5, 1.0, 2.0, 4.0}) {
@@ -117,7 +117,7 @@ TEST(LoadSweep, EveryLoadOfTheTableHasItsState) {
                 ASSERT_TRUE(c.solved);
                 ASSERT_EQ(c.stresses.size(), 4U);
                 EXPECT_LT(c.stressMiss, 1e-6);
-                EXPECT_NEAR(c.axial, load.axial, 0.001 * std::max(std::abs(load.axial), rods_elastic));
+                EXPECT_NEAR(c.axial, load.axial, 0.001 * std::max(std::abs(load.axial), rodsElastic));
                 EXPECT_LE(std::hypot(c.m1 - load.m1, c.m2 - load.m2), 0.01 * std::hypot(load.m1, load.m2))
                     << "M1 " << c.m1 << " M2 " << c.m2 << " against " << load.m1 << " " << load.m2;
                 EXPECT_LE(c.largestConcreteStrain, 0.0035 * (1.0 + 1e-9));
@@ -147,7 +147,7 @@ void PrintTo(const MirrorCase& c, std::ostream* out) {
 test::SectionCase mirrorSection(const MirrorCase& c, double sign) {
     test::SectionCase s;
     s.b = s.h = c.side;
-    s.steel_law = {"3", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"}; // class 4.6
+    s.steelLaw = {"3", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"}; // class 4.6
     const double far = c.side - c.inset;
     s.bars = {{c.inset, c.inset, kArea}, {far, c.inset, kArea}, {c.inset, far, kArea}, {far, far, kArea}};
     s.axial = c.axial;
@@ -164,7 +164,7 @@ TEST_P(Mirror, MirrorLoadsGiveMirrorRodForces) {
     std::array<std::vector<double>, 2> stresses;
     for (int k = 0; k < 2; ++k) {
         const test::TestFolder folder;
-        folder.write("1.in", test::section_text(mirrorSection(GetParam(), k == 0 ? 1.0 : -1.0)));
+        folder.write("1.in", test::sectionText(mirrorSection(GetParam(), k == 0 ? 1.0 : -1.0)));
         std::ostringstream console;
         const RunResult result = programma_principale(folder.path(), console);
         ASSERT_EQ(result.status, RunStatus::success) << console.str();
@@ -209,7 +209,7 @@ TEST(SixRods, ForcesOfTheElasticSection) {
         const std::string text =
             bench::solverInputText(bench::basePlate(6, 16, 300, 400, 150, 150, "classe 4.6", 30, 0, 24, 0));
         const test::TestFolder folder;
-        folder.write("1.in", test::with_steel_law(text, c.law));
+        folder.write("1.in", test::withSteelLaw(text, c.law));
         std::ostringstream console;
         const RunResult result = programma_principale(folder.path(), console);
         ASSERT_EQ(result.status, RunStatus::success) << console.str();
@@ -252,7 +252,7 @@ TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
     const test::Resultants plate = test::concreteOver(concrete, 1754.0, 156.0, e1 - 477.5 * kx, kx, 0.0);
     ASSERT_LE(std::max(e1 - 477.5 * kx, e1 + (1754.0 - 477.5) * kx), 0.0035);
     double axial = plate.axial;
-    double m2 = plate.sum_x - 877.0 * plate.axial;
+    double m2 = plate.sumX - 877.0 * plate.axial;
     for (const auto& [stress, x] : {std::pair{stresses[0], 477.5}, {stresses[1], 1276.5}}) {
         axial += stress * 353.0;
         m2 += stress * 353.0 * (x - 877.0);

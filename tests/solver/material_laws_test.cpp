@@ -203,8 +203,8 @@ TEST(UltimateLimit, FibreOnTheLimitCarriesTheLastBranch) {
     EXPECT_DOUBLE_EQ(legame_cls_solutore(concrete, 0.0035 * (1.0 + 5e-13)), 14.17);
     EXPECT_EQ(legame_cls_solutore(concrete, 0.0035 * (1.0 + 1e-11)), 0.0);
     const MaterialRow steel = test::materialRow({3, 0.0032, 200000, 0.08, 2083.33333333333}); // class 8.8
-    const double at_rupture = 800.0;
-    EXPECT_NEAR(legame_acciaio_solutore(steel, -0.08 * (1.0 + 5e-13)), -at_rupture, 1e-9);
+    const double atRupture = 800.0;
+    EXPECT_NEAR(legame_acciaio_solutore(steel, -0.08 * (1.0 + 5e-13)), -atRupture, 1e-9);
     EXPECT_EQ(legame_acciaio_solutore(steel, -0.08 * (1.0 + 1e-11)), 0.0);
 }
 

@@ -76,10 +76,9 @@ TEST(OutlineIntegration, ARectangleGivesTheStressBlock) {
     EXPECT_NEAR(r.momentX, 147969387.755, 1e-2);
     EXPECT_NEAR(r.momentY, 150.0 * 412857.142857, 1e-2);
 
-    const std::vector<Point> far_clockwise{
+    const std::vector<Point> farClockwise{
         {1000, 2000}, {1000, 2400}, {1300, 2400}, {1300, 2000}, {1000, 2000}};
-    const ConcreteResultants f =
-        overOutline(far_clockwise, kParabolaRectangle, -0.0035 * 23.0, 0.0, 0.000035);
+    const ConcreteResultants f = overOutline(farClockwise, kParabolaRectangle, -0.0035 * 23.0, 0.0, 0.000035);
     EXPECT_NEAR(f.force, 412857.142857, 1e-5);
     EXPECT_NEAR(f.momentX, 2300.0 * 412857.142857 + 24112244.898, 1e-2);
     EXPECT_NEAR(f.momentY, 1150.0 * 412857.142857, 1e-2);
@@ -160,11 +159,11 @@ ConcreteResultants overStrips(const std::vector<Band>& bands, const MaterialRow&
     const std::array<double, 3> node{-std::sqrt(0.6), 0.0, std::sqrt(0.6)};
     const std::array<double, 3> weight{5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
     // Gauss points between a and b, split where the strain a + t (b - a) would meet a kink.
-    auto pieces = [&](double a, double b, double strain_at_a, double rate, auto&& point) {
+    auto pieces = [&](double a, double b, double strainAtA, double rate, auto&& point) {
         std::vector<double> ends{a, b};
         if (rate != 0.0) {
             for (const double kink : kinks) {
-                const double at = a + (kink - strain_at_a) / rate;
+                const double at = a + (kink - strainAtA) / rate;
                 if (at > a && at < b) ends.push_back(at);
             }
         }

@@ -32,7 +32,7 @@ Solved solve(const std::string& text) {
 }
 
 std::string fixture(const char* name, const char* law) {
-    return test::with_steel_law(test::read_fixture(std::string("plate_capacity/") + name), law);
+    return test::withSteelLaw(test::readFixture(std::string("plate_capacity/") + name), law);
 }
 
 constexpr const char* kLaws[] = {"3", "7"};
@@ -55,13 +55,13 @@ void checkLargePlate(const std::string& text) {
     for (std::size_t k = 0; k < 6; ++k) {
         const SteelPoint& rod = model.steelPoints[k];
         total.axial += run.stresses[k] * rod.area;
-        total.sum_y += run.stresses[k] * rod.area * rod.y;
-        total.sum_x += run.stresses[k] * rod.area * rod.x;
+        total.sumY += run.stresses[k] * rod.area * rod.y;
+        total.sumX += run.stresses[k] * rod.area * rod.x;
     }
     // 0.001 x max(|N|, A_s f_y) = 0.001 x 207 000 N; the moments about the plate's centre.
     EXPECT_NEAR(total.axial, -169459.0, 207.0);
-    EXPECT_NEAR(total.sum_y - 1376.0 * total.axial, 157465000.0, 0.01 * 157465000.0);
-    EXPECT_NEAR(total.sum_x - 1376.0 * total.axial, -74464800.0, 0.01 * 157465000.0);
+    EXPECT_NEAR(total.sumY - 1376.0 * total.axial, 157465000.0, 0.01 * 157465000.0);
+    EXPECT_NEAR(total.sumX - 1376.0 * total.axial, -74464800.0, 0.01 * 157465000.0);
 }
 
 TEST(PlateCapacity, ALargePlateWithAZoneThinnerThanACell) {
@@ -72,8 +72,8 @@ TEST(PlateCapacity, ALargePlateWithAZoneThinnerThanACell) {
 }
 
 std::string withTarget(std::string text, const char* target) {
-    const std::string file_target = "\r\n-78437800\r\n";
-    text.replace(text.find(file_target), file_target.size(), std::string("\r\n") + target + "\r\n");
+    const std::string fileTarget = "\r\n-78437800\r\n";
+    text.replace(text.find(fileTarget), fileTarget.size(), std::string("\r\n") + target + "\r\n");
     return text;
 }
 

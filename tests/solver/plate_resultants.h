@@ -46,8 +46,8 @@ inline Concrete concreteOf(const MaterialRow& law) {
 
 struct Resultants {
     double axial = 0.0;
-    double sum_y = 0.0; // integral of sigma y
-    double sum_x = 0.0; // integral of sigma x
+    double sumY = 0.0; // integral of sigma y
+    double sumX = 0.0; // integral of sigma x
 };
 
 // The rectangle 0..w x 0..h under eps = e0 + kx x + ky y, cut into thin strips across the steeper
@@ -59,11 +59,11 @@ inline Resultants concreteOver(const Concrete& law, double w, double h, double e
         return {force, force * h / 2.0, force * w / 2.0};
     }
     constexpr int kStrips = 20000;
-    const bool along_y = std::abs(ky) * h >= std::abs(kx) * w;
-    const double across = along_y ? w : h;
-    const double along = along_y ? h : w;
-    const double k = along_y ? ky : kx;
-    const double k_across = along_y ? kx : ky;
+    const bool alongY = std::abs(ky) * h >= std::abs(kx) * w;
+    const double across = alongY ? w : h;
+    const double along = alongY ? h : w;
+    const double k = alongY ? ky : kx;
+    const double k_across = alongY ? kx : ky;
     const double width = across / kStrips;
     Resultants r;
     for (int i = 0; i < kStrips; ++i) {
@@ -74,12 +74,12 @@ inline Resultants concreteOver(const Concrete& law, double w, double h, double e
         const double moment =
             ((law.s2(end) - c * law.s1(end)) - (law.s2(c) - c * law.s1(c))) / (k * k) * width;
         r.axial += force;
-        if (along_y) {
-            r.sum_y += moment;
-            r.sum_x += s * force;
+        if (alongY) {
+            r.sumY += moment;
+            r.sumX += s * force;
         } else {
-            r.sum_x += moment;
-            r.sum_y += s * force;
+            r.sumX += moment;
+            r.sumY += s * force;
         }
     }
     return r;

@@ -67,15 +67,15 @@ TEST(TargetSign, FollowsTheMomentOfTheEccentricLoad) {
     }
 }
 
-ElasticStart cleaned_load(double ex, double ey) {
+ElasticStart cleanedLoad(double ex, double ey) {
     const CleanEccentricities clean = cleanEccentricities(ex, ey);
     ElasticStart start;
     start.ex = clean.ex;
     start.ey = clean.ey;
     start.eyCleared = clean.eyCleared;
-    const double aim_ex = clean.eyCleared ? ex : clean.ex;
-    const double aim_ey = clean.eyCleared ? ey : clean.ey;
-    start.targetRatio = aim_ex == 0.0 ? 0.0 : aim_ey / aim_ex;
+    const double aimEx = clean.eyCleared ? ex : clean.ex;
+    const double aimEy = clean.eyCleared ? ey : clean.ey;
+    start.targetRatio = aimEx == 0.0 ? 0.0 : aimEy / aimEx;
     return start;
 }
 
@@ -98,7 +98,7 @@ TEST(MomentVector, TargetTakesTheOtherMomentFromTheLoad) {
         {0.001, 0.2, 1, 3e6, 3e6, 0.0},          // ex dropped: along axis 1 alone
     };
     for (const Case& c : cases) {
-        const MomentVector v = targetMomentVector(c.axis, c.target, cleaned_load(c.ex, c.ey));
+        const MomentVector v = targetMomentVector(c.axis, c.target, cleanedLoad(c.ex, c.ey));
         EXPECT_NEAR(v.m1, c.m1, 1e-6 * std::abs(c.target)) << c.ex << " " << c.ey;
         EXPECT_NEAR(v.m2, c.m2, 1e-6 * std::abs(c.target)) << c.ex << " " << c.ey;
     }
@@ -149,7 +149,7 @@ TEST(MomentVector, SmallMomentsMeetTheFloor) {
         double m1;
         double m2;
         bool reached;
-        bool reached_without_floor;
+        bool reachedWithoutFloor;
     };
     const Case cases[] = {
         {"3 Nm met at 4.3 Nm", {-3000.0, 0.0}, -4303.0, 0.0, true, false},
@@ -162,12 +162,12 @@ TEST(MomentVector, SmallMomentsMeetTheFloor) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(momentVectorReached(c.m1, c.m2, c.target, floor), c.reached) << c.name;
-        EXPECT_EQ(momentVectorReached(c.m1, c.m2, c.target), c.reached_without_floor) << c.name;
+        EXPECT_EQ(momentVectorReached(c.m1, c.m2, c.target), c.reachedWithoutFloor) << c.name;
     }
 }
 
-InputModel golden_model() {
-    std::istringstream in(test::read_fixture("golden_4xM16_8.8.in"));
+InputModel goldenModel() {
+    std::istringstream in(test::readFixture("golden_4xM16_8.8.in"));
     ReadResult read = readInput(in);
     return std::get<InputModel>(read);
 }
@@ -175,7 +175,7 @@ InputModel golden_model() {
 // At the two admissible offsets of a fixed-curvature plane the extreme fibres sit on their limits
 // (steel rupture 0.08, concrete crushing 0.0035), and the axial resultant grows from one to the other.
 TEST(AdmissibleOffsets, EndsSitOnTheStrainLimits) {
-    const InputModel model = golden_model();
+    const InputModel model = goldenModel();
     const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
     const SectionGeometry geometry = buildGeometry(model, ultimate);
     FibreSection section(model, geometry, ultimate);
@@ -193,9 +193,8 @@ TEST(AdmissibleOffsets, EndsSitOnTheStrainLimits) {
                 section.evaluate(direzione_asse(slope, range.compressive), 1.0, false, chi);
             EXPECT_NEAR(compressive.maxConcreteStrain(), 0.0035, 1e-10); // kept a hair inside
             EXPECT_TRUE(section.withinStrainLimits(compressive));
-            const double middle_offset = 0.5 * (range.tensile + range.compressive);
-            const TrialResult middle =
-                section.evaluate(direzione_asse(slope, middle_offset), 1.0, false, chi);
+            const double middleOffset = 0.5 * (range.tensile + range.compressive);
+            const TrialResult middle = section.evaluate(direzione_asse(slope, middleOffset), 1.0, false, chi);
             EXPECT_LT(tensile.axial, middle.axial);
             EXPECT_LT(middle.axial, compressive.axial);
             // One step past an end, the plane leaves the limits.
@@ -210,7 +209,7 @@ TEST(AdmissibleOffsets, EndsSitOnTheStrainLimits) {
 // axis moves towards the compressed side: the search relies on it to give up on an angle whose two
 // ends lie on one side of N, and to bracket N between them otherwise.
 TEST(AdmissibleOffsets, AxialResultantGrowsAcrossTheWindow) {
-    const InputModel model = golden_model();
+    const InputModel model = goldenModel();
     const UltimateValues ultimate = ultimateValuesOf(model.tabella_materiali);
     const SectionGeometry geometry = buildGeometry(model, ultimate);
     FibreSection section(model, geometry, ultimate);
@@ -240,14 +239,14 @@ struct RefusedRun {
     const char* name;
     test::SectionCase section;
     RunStatus status;
-    const char* console_line;
+    const char* consoleLine;
 };
 
 void PrintTo(const RefusedRun& c, std::ostream* out) {
     *out << c.name;
 }
 
-test::SectionCase four_bars(double axial, double ex, double ey, double target) {
+test::SectionCase fourBars(double axial, double ex, double ey, double target) {
     test::SectionCase c;
     c.bars = {{50, 50, 157}, {250, 50, 157}, {50, 250, 157}, {250, 250, 157}};
     c.axial = axial;
@@ -262,13 +261,13 @@ class Refused : public ::testing::TestWithParam<RefusedRun> {};
 TEST_P(Refused, EndsWithoutResult) {
     const RefusedRun& c = GetParam();
     const test::TestFolder folder;
-    folder.write("1.in", test::section_text(c.section));
+    folder.write("1.in", test::sectionText(c.section));
     folder.write("cur.out", "stale result of an earlier run\r\n");
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);
     EXPECT_EQ(result.status, c.status) << console.str();
     EXPECT_FALSE(folder.exists("cur.out"));
-    EXPECT_NE(console.str().find(c.console_line), std::string::npos) << console.str();
+    EXPECT_NE(console.str().find(c.consoleLine), std::string::npos) << console.str();
     EXPECT_TRUE(console.str().ends_with("Stop - Program terminated.\n"));
 }
 
@@ -277,12 +276,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // NSd = 0, MSd1 = 3, MSd2 = 2 kNm written with ey = M1: the eccentricity bends the plate
         // about axis 1 against the target -M1 10^6.
-        RefusedRun{"NilAxialRowWithEyAlongM1", four_bars(1, 2, 3, -3e6), RunStatus::inputError,
+        RefusedRun{"NilAxialRowWithEyAlongM1", fourBars(1, 2, 3, -3e6), RunStatus::inputError,
                    " ERRORE NEI DATI DI INGRESSO: IL MOMENTO OBIETTIVO HA SEGNO OPPOSTO\n"},
         // About twelve times the resisting moment of the plate under 20 kN of compression.
-        RefusedRun{"TargetAboveTheCapacity", four_bars(20000, 0.2, -0.5, -400e6), RunStatus::noEquilibrium,
+        RefusedRun{"TargetAboveTheCapacity", fourBars(20000, 0.2, -0.5, -400e6), RunStatus::noEquilibrium,
                    " EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"},
-        RefusedRun{"TargetJustAboveTheCapacity", four_bars(20000, 0.2, -0.5, -45e6), RunStatus::noEquilibrium,
+        RefusedRun{"TargetJustAboveTheCapacity", fourBars(20000, 0.2, -0.5, -45e6), RunStatus::noEquilibrium,
                    " EQUILIBRIO NON TROVATO: IL FILE cur.out NON E' STATO SCRITTO\n"}),
     [](const ::testing::TestParamInfo<RefusedRun>& run) { return std::string(run.param.name); });
 
@@ -294,10 +293,10 @@ struct PlateRun {
     std::vector<double> stresses; // of "cur.out", none when it was not written
 };
 PlateRun compressedPlate(double axial, const char* lawType) {
-    test::SectionCase plate = four_bars(axial, 0.0, -0.1e6 / axial / 1000.0, -0.1e6);
-    plate.steel_law = {lawType, "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
+    test::SectionCase plate = fourBars(axial, 0.0, -0.1e6 / axial / 1000.0, -0.1e6);
+    plate.steelLaw = {lawType, "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
     const test::TestFolder folder;
-    folder.write("1.in", test::section_text(plate));
+    folder.write("1.in", test::sectionText(plate));
     std::ostringstream console;
     PlateRun run{programma_principale(folder.path(), console), "", {}};
     run.console = console.str();
@@ -353,7 +352,7 @@ TEST(AxialRange, WithTensionOnlyRodsTheCompressionBoundIsTheConcretes) {
 // a state is not handed on; the direct solve of the equilibrium finds the state on the diagonal.
 TEST(MomentVector, StateOffTheLoadDirectionIsReplacedByTheDirectSolve) {
     const test::TestFolder folder;
-    folder.write("1.in", test::read_fixture("single_rod_diagonal.in"));
+    folder.write("1.in", test::readFixture("single_rod_diagonal.in"));
     folder.write("cur.out", "stale result of an earlier run\r\n");
     std::ostringstream console;
     const RunResult result = programma_principale(folder.path(), console);

@@ -48,14 +48,14 @@ TEST(SolverProgram, RefusesAnInputThatIsNoRegularFileOfAtMost16MBOrIsCut) {
          "ERRORE: IL FILE DI INGRESSO 1.in E' UNA CARTELLA"},
         {"16 MB and one byte",
          [](const fs::path& in) {
-             std::ofstream(in, std::ios::binary) << test::read_fixture("golden_4xM16_8.8.in");
+             std::ofstream(in, std::ios::binary) << test::readFixture("golden_4xM16_8.8.in");
              fs::resize_file(in, 16 * 1024 * 1024 + 1); // sparse: no disk is filled
          },
          "ERRORE: IL FILE DI INGRESSO 1.in SUPERA I 16 MB"},
         {"nothing", [](const fs::path&) {}, "ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in"},
         {"cut inside its last line, \" 0 \\r\\n\" written as \" 0\"",
          [](const fs::path& in) {
-             const std::string text = test::read_fixture("golden_4xM16_8.8.in");
+             const std::string text = test::readFixture("golden_4xM16_8.8.in");
              std::ofstream(in, std::ios::binary) << text.substr(0, text.size() - 3);
          },
          "ERRORE: IL FILE DI INGRESSO 1.in E' TRONCATO: L'ULTIMA RIGA NON TERMINA CON IL FINE RIGA"},
@@ -77,7 +77,7 @@ TEST(SolverProgram, RefusesAnInputThatIsNoRegularFileOfAtMost16MBOrIsCut) {
 // The bound itself is read: a file of exactly 16 MB is the golden input followed by blanks.
 TEST(SolverProgram, ReadsAnInputOfExactly16MB) {
     const test::TestFolder folder;
-    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    std::string text = test::readFixture("golden_4xM16_8.8.in");
     text.resize(16 * 1024 * 1024, ' ');
     folder.write("1.in", text);
     const auto ending = runSolverIn(folder.path(), 60);

@@ -13,7 +13,7 @@ struct SolverOutput {
     std::string console;
 };
 
-SolverOutput run_in(const test::TestFolder& folder, const RunOptions& options = {}) {
+SolverOutput runIn(const test::TestFolder& folder, const RunOptions& options = {}) {
     std::ostringstream console;
     RunResult result = programma_principale(folder.path(), console, options);
     return {std::move(result), console.str()};
@@ -23,9 +23,9 @@ SolverOutput run_in(const test::TestFolder& folder, const RunOptions& options = 
 // law ends at f_uk = 400: 0.0012 x 200000 + (0.11 - 0.0012) x 1470.58823529412).
 TEST(SolverRun, AxialForceBeyondTheUltimateRangeStopsWithoutResult) {
     const test::TestFolder folder;
-    folder.write("1.in", test::read_fixture("out_of_range_4xM16_4.6.in"));
+    folder.write("1.in", test::readFixture("out_of_range_4xM16_4.6.in"));
     folder.write("cur.out", "stale result of an earlier run\r\n");
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
 
     // Nu+ = 11.3333333333333 x 90000 + 251200 = 1271200, Nu- = -251200 [N]
     EXPECT_EQ(run.console, " LO SFORZO NORMALE E' MAGGIORE DI QUELLO ULTIMO\n"
@@ -40,10 +40,10 @@ TEST(SolverRun, AxialForceBeyondTheUltimateRangeStopsWithoutResult) {
 
 TEST(SolverRun, AxialForceOnTheBoundPasses) {
     const test::TestFolder folder;
-    std::string text = test::read_fixture("out_of_range_4xM16_4.6.in");
+    std::string text = test::readFixture("out_of_range_4xM16_4.6.in");
     text.replace(text.find("-260000"), 7, "-251200");
     folder.write("1.in", text);
-    const SolverOutput run = run_in(folder, {true, 2000});
+    const SolverOutput run = runIn(folder, {true, 2000});
     EXPECT_NE(run.result.status, RunStatus::axialForceOutOfRange);
     EXPECT_EQ(run.console.find("MAGGIORE DI QUELLO ULTIMO"), std::string::npos);
 }
@@ -51,7 +51,7 @@ TEST(SolverRun, AxialForceOnTheBoundPasses) {
 TEST(SolverRun, MissingInputEndsWithAMessageAndNoResult) {
     const test::TestFolder folder;
     folder.write("cur.out", "stale\r\n");
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
     EXPECT_EQ(run.console, " ERRORE: IMPOSSIBILE APRIRE IL FILE DI INGRESSO 1.in\n"
                            " IL FILE cur.out NON E' STATO SCRITTO\n"
                            "Stop - Program terminated.\n");
@@ -61,10 +61,10 @@ TEST(SolverRun, MissingInputEndsWithAMessageAndNoResult) {
 
 TEST(SolverRun, UnreadableInputEndsWithAMessageAndNoResult) {
     const test::TestFolder folder;
-    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    std::string text = test::readFixture("golden_4xM16_8.8.in");
     text.replace(text.find("Vertici\r\n4\r\n"), 12, "Vertici\r\n150\r\n");
     folder.write("1.in", text);
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
     EXPECT_EQ(run.console,
               " ERRORE NEI DATI DI INGRESSO: NUMERO DI VERTICI 150 FUORI DAI LIMITI (DA 3 A 99)\n"
               " IL FILE cur.out NON E' STATO SCRITTO\n"
@@ -75,11 +75,11 @@ TEST(SolverRun, UnreadableInputEndsWithAMessageAndNoResult) {
 
 TEST(SolverRun, DegenerateOutlineIsRefused) {
     const test::TestFolder folder;
-    std::string text = test::read_fixture("golden_4xM16_8.8.in");
+    std::string text = test::readFixture("golden_4xM16_8.8.in");
     text.replace(text.find("3   300.000   300.000"), 21, "3   300.000   .000");
     text.replace(text.find("4   .000   300.000"), 18, "4   .000   .000");
     folder.write("1.in", text);
-    const SolverOutput run = run_in(folder);
+    const SolverOutput run = runIn(folder);
     EXPECT_NE(run.console.find(" ERRORE NEI DATI DI INGRESSO: IL POLIGONO HA AREA NULLA\n"),
               std::string::npos);
     EXPECT_EQ(run.result.status, RunStatus::inputError);
@@ -104,11 +104,11 @@ TEST(SolverRun, ValuesBeyondPhysicalBoundsEndTheRunWithoutOutput) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         const test::TestFolder folder;
-        std::string text = test::read_fixture("golden_4xM16_8.8.in");
+        std::string text = test::readFixture("golden_4xM16_8.8.in");
         text.replace(text.find(c.from), c.from.size(), c.to);
         folder.write("1.in", text);
         folder.write("cur.out", "stale result of an earlier run\r\n");
-        const SolverOutput run = run_in(folder);
+        const SolverOutput run = runIn(folder);
         EXPECT_EQ(run.result.exitCode(), 1);
         EXPECT_EQ(run.console.rfind(" ERRORE NEI DATI DI INGRESSO: " + c.item, 0), 0U) << run.console;
         EXPECT_NE(run.console.find(" FISIC"), std::string::npos) << run.console;
@@ -127,7 +127,7 @@ TEST(SolverRun, ResistingMomentNotFoundIsUndecided) {
     c.b = 102.0;
     c.h = 450.0;
     c.fcd = 20.0 / 1.5 * 0.85;
-    c.steel_law = {"3", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
+    c.steelLaw = {"3", "0.0012", "200000", "0.11", "1470.58823529412", "0", "0"};
     c.bars = {{36.516, 225.0, 353.0}, {65.484, 225.0, 353.0}};
     c.axial = 1.0;
     c.ex = -0.3; // as the designer writes a nil N: ex = M2, ey = -M1 [kNm], target -M1 10^6
@@ -135,8 +135,8 @@ TEST(SolverRun, ResistingMomentNotFoundIsUndecided) {
     c.target = 10e6;
     c.mode = 1;
     const test::TestFolder folder;
-    folder.write("1.in", test::section_text(c));
-    const SolverOutput run = run_in(folder);
+    folder.write("1.in", test::sectionText(c));
+    const SolverOutput run = runIn(folder);
     ASSERT_TRUE(run.result.verdict.has_value());
     EXPECT_FALSE(run.result.verdict->balanced());
     EXPECT_EQ(run.result.status, RunStatus::undecided) << run.console;
@@ -146,8 +146,8 @@ TEST(SolverRun, ResistingMomentNotFoundIsUndecided) {
 // The designer's run of the golden file: the countdown of the passes, then the result files.
 TEST(SolverRun, GoldenRunWritesTheResultFiles) {
     const test::TestFolder folder;
-    folder.write("1.in", test::read_fixture("golden_4xM16_8.8.in"));
-    const SolverOutput run = run_in(folder);
+    folder.write("1.in", test::readFixture("golden_4xM16_8.8.in"));
+    const SolverOutput run = runIn(folder);
     ASSERT_EQ(run.result.status, RunStatus::success) << run.console;
     EXPECT_EQ(run.console.rfind(" 199\n 198\n", 0), 0U);
     EXPECT_TRUE(run.console.ends_with("Stop - Program terminated.\n"));
@@ -169,10 +169,10 @@ TEST(SolverRun, GoldenRunWritesTheResultFiles) {
 
     // One row of mom.out per pass: 8 fields of 26 and 3 of 10 characters.
     const std::string mom = folder.read("mom.out");
-    const std::string first_row = mom.substr(0, mom.find("\r\n"));
-    EXPECT_EQ(first_row.size(), 8U * 26U + 3U * 10U);
+    const std::string firstRow = mom.substr(0, mom.find("\r\n"));
+    EXPECT_EQ(firstRow.size(), 8U * 26U + 3U * 10U);
     // Nu- = -4 x 157 x 800 (class 8.8 at f_uk), Nu+ = 17 x 300 x 300 + 502400, the concrete share.
-    EXPECT_EQ(first_row.substr(208), "  -502400.  2032400.  1530000.");
+    EXPECT_EQ(firstRow.substr(208), "  -502400.  2032400.  1530000.");
     const auto rows = static_cast<int>(std::count(mom.begin(), mom.end(), '\n'));
     EXPECT_EQ(rows, run.result.search->passesRun);
 }
@@ -184,8 +184,8 @@ TEST(SolverRun, GoldenRunWritesTheResultFiles) {
 // bounds the miss of the moment: 150.72 / 150 / 2 / 157 = 0.0032 N/mm2 more.
 TEST(SolverRun, SmallMomentBesideAnAxialForceIsBalanced) {
     const test::TestFolder folder;
-    folder.write("1.in", test::read_fixture("small_moment_4xM16_4.6.in"));
-    const SolverOutput run = run_in(folder);
+    folder.write("1.in", test::readFixture("small_moment_4xM16_4.6.in"));
+    const SolverOutput run = runIn(folder);
     ASSERT_EQ(run.result.status, RunStatus::success) << run.console;
     EXPECT_EQ(run.result.exitCode(), 0);
     std::istringstream lines(folder.read("cur.out"));

@@ -42,7 +42,7 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::string read_fixture(const std::string& name) {
+inline std::string readFixture(const std::string& name) {
     std::ifstream in(std::filesystem::path(SOLVER_FIXTURES_DIR) / name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -51,7 +51,7 @@ inline std::string read_fixture(const std::string& name) {
 
 // The input file with the type of its steel law replaced: law 3 (both signs) and law 7 (tension
 // alone) give the same state where every rod is in tension.
-inline std::string with_steel_law(std::string text, const char* law) {
+inline std::string withSteelLaw(std::string text, const char* law) {
     const std::string heading = "\r\nACCIAIO\r\n";
     const std::size_t at = text.find(heading);
     const std::size_t end = at == std::string::npos ? at : text.find("\r\n", at + heading.size());
@@ -60,7 +60,7 @@ inline std::string with_steel_law(std::string text, const char* law) {
     return text;
 }
 
-inline std::string join_crlf(const std::vector<std::string>& lines) {
+inline std::string joinCrlf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
@@ -90,7 +90,7 @@ struct SectionCase {
     double b = 300.0;
     double h = 300.0;
     double fcd = 17.0;
-    std::vector<std::string> steel_law{"3", "0.0021", "200000", "0.08", "1370", "0", "0"};
+    std::vector<std::string> steelLaw{"3", "0.0021", "200000", "0.08", "1370", "0", "0"};
     std::vector<Bar> bars;
     double axial = 0.0; // [N] compression positive
     double ex = 0.0;
@@ -106,7 +106,7 @@ inline std::string number_text(double value) {
     return text.str();
 }
 
-inline std::string section_text(const SectionCase& c) {
+inline std::string sectionText(const SectionCase& c) {
     std::vector<std::string> lines{"PROGRAMMA PRESSOFLESSIONE DEVIATA - FILE DI INPUT",
                                    " VERS.  2.1    TEST-CASE         01.01.07",
                                    "   ********************************    ",
@@ -133,14 +133,14 @@ inline std::string section_text(const SectionCase& c) {
                                    "0.0",
                                    "0.0",
                                    "ACCIAIO"};
-    lines.insert(lines.end(), c.steel_law.begin(), c.steel_law.end());
+    lines.insert(lines.end(), c.steelLaw.begin(), c.steelLaw.end());
     lines.insert(lines.end(), {"FERRI", " " + std::to_string(c.bars.size()) + " ", " X      Y    AREA"});
     for (const Bar& bar : c.bars) {
         lines.push_back(number_text(bar.x) + "   " + number_text(bar.y) + "   " + number_text(bar.area));
     }
     lines.insert(lines.end(), {"FIBRA", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", "Tolleranza", "0.001", "nd",
                                " 100 ", " " + std::to_string(c.mode) + " ", number_text(c.target), " 0 "});
-    return join_crlf(lines);
+    return joinCrlf(lines);
 }
 
 } // namespace elaboratore::test

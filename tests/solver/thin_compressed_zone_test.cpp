@@ -26,7 +26,7 @@ class ThinCompressedZone : public ::testing::TestWithParam<LoadAndLaw> {};
 TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
     const auto [load, law] = GetParam();
     const std::string text =
-        test::with_steel_law(test::read_fixture(std::string("thin_compressed_zone/") + load), law);
+        test::withSteelLaw(test::readFixture(std::string("thin_compressed_zone/") + load), law);
     std::istringstream in(text);
     const ReadResult read = readInput(in);
     ASSERT_TRUE(std::holds_alternative<InputModel>(read));
@@ -51,7 +51,7 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
     const double ultimate = steel.entry(4);
     const std::vector<double> written = test::stressesOf(folder.read("cur.out"));
     ASSERT_EQ(written.size(), model.steelPoints.size());
-    double rods_area = 0.0;
+    double rodsArea = 0.0;
     for (std::size_t i = 0; i < written.size(); ++i) {
         const SteelPoint& rod = model.steelPoints[i];
         const double e = strain(rod.x, rod.y);
@@ -61,9 +61,9 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
         const double stress = test::rodStress(steel, e);
         EXPECT_NEAR(written[i], stress, 1e-6) << i;
         total.axial += stress * rod.area;
-        total.sum_y += stress * rod.area * rod.y;
-        total.sum_x += stress * rod.area * rod.x;
-        rods_area += rod.area;
+        total.sumY += stress * rod.area * rod.y;
+        total.sumX += stress * rod.area * rod.x;
+        rodsArea += rod.area;
     }
     // Every corner within the crushing strain.
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}})
@@ -71,13 +71,13 @@ TEST_P(ThinCompressedZone, ThePlateCarriesTheLoadWithinTheLimits) {
 
     // The load: N, M1 = the target, M2 = M1 ex / ey; moments about the centre of the rectangle.
     const double n = model.axialForce;
-    const double m1 = total.sum_y - h / 2.0 * total.axial;
-    const double m2 = total.sum_x - w / 2.0 * total.axial;
+    const double m1 = total.sumY - h / 2.0 * total.axial;
+    const double m2 = total.sumX - w / 2.0 * total.axial;
     const double target1 = model.targetMoment;
     const double target2 = model.targetMoment * model.ex / model.ey;
     // 0.001 x max(|N|, A_s f_y); the moment on axis 1 from the target to 1 % above it, the moment
     // vector within 1 % of the load's, each or within that force over 1 mm.
-    const double tolerance = 0.001 * std::max(std::abs(n), rods_area * steel.entry(2) * steel.entry(3));
+    const double tolerance = 0.001 * std::max(std::abs(n), rodsArea * steel.entry(2) * steel.entry(3));
     EXPECT_LT(std::abs(total.axial - n), tolerance) << total.axial << " against " << n;
     const double over = (m1 - target1) * (target1 < 0.0 ? -1.0 : 1.0);
     EXPECT_GE(over, -tolerance) << m1 << " against " << target1;
@@ -97,7 +97,7 @@ TEST(SliverExample, TheRodStressWorkedOutInClosedForm) {
     for (const char* law : {"3", "7"}) {
         SCOPED_TRACE(std::string("steel law ") + law);
         const test::TestFolder folder;
-        folder.write("1.in", test::with_steel_law(test::read_fixture("thin_compressed_zone/load2.in"), law));
+        folder.write("1.in", test::withSteelLaw(test::readFixture("thin_compressed_zone/load2.in"), law));
         std::ostringstream console;
         const RunResult result = programma_principale(folder.path(), console);
         ASSERT_EQ(result.status, RunStatus::success) << console.str();

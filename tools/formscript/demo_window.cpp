@@ -14,11 +14,11 @@ namespace svc = tenacor::services;
 
 namespace {
 
-class Prova : public Form {
+class Attempt : public Form {
 public:
     static constexpr const char* Name = "Prova";
 
-    explicit Prova(Program& p) : Form(p, Name) {
+    explicit Attempt(Program& p) : Form(p, Name) {
         setCaption("Prova");
         setClientSize(7200, 5400);
         move(0, 0);
@@ -121,7 +121,7 @@ private:
 } // namespace
 
 ProgramEntry demoProgram() {
-    return {"demo", [](Program& p) { p.define<Prova>(); }, [](Program& p) { p.form<Prova>().show(); }};
+    return {"demo", [](Program& p) { p.define<Attempt>(); }, [](Program& p) { p.form<Attempt>().show(); }};
 }
 
 } // namespace tenacor::formscript

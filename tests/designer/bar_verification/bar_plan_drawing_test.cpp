@@ -53,7 +53,7 @@ TEST_F(BarPlanOnTheWindow, OneBarWithEveryEdgeAt100) {
     oneBarWithEveryEdgeAt100();
     designer::results::bar::disegna_ancoraggi_risultati(program);
     // The picture of 7453 x 5715 twips: corners at 1303.75 twips from the bar at its centre.
-    const auto captions = window->coordinate_captions();
+    const auto captions = window->coordinateCaptions();
     EXPECT_EQ(captions[0]->caption(), "2422,75");
     EXPECT_EQ(captions[1]->caption(), "1553,75");
     EXPECT_EQ(captions[6]->caption(), "5030,25");
@@ -78,7 +78,7 @@ TEST_F(BarPlanOnTheWindow, RedrawnOnlyWithAResult) {
     input->control("Text85").setText("0");
     window->Picture1.canvas().cls();
     designer::results::bar::disegna_ancoraggi_risultati(program);
-    EXPECT_EQ(window->coordinate_captions()[0]->caption(), "250");
+    EXPECT_EQ(window->coordinateCaptions()[0]->caption(), "250");
 }
 
 } // namespace

@@ -120,16 +120,16 @@ TEST_F(BarRows, FramesAndInteraction) {
     in.tension = {0.40, 0.60, 0.95, 0.50};
     in.shear = {0.30, 0.20, 0.10};
     showInteraction(*window, interaction(in), RegionalFormat::italian());
-    EXPECT_EQ(window->interazione.agente->text(), "0,95");
-    EXPECT_EQ(window->interazione.resistenza->text(), "0,30");
-    EXPECT_EQ(window->interazione.rapporto->text(), "1,09");
-    EXPECT_EQ(window->interazione.rapporto->backColor(), ratioRed);
+    EXPECT_EQ(window->interaction.agente->text(), "0,95");
+    EXPECT_EQ(window->interaction.resistenza->text(), "0,30");
+    EXPECT_EQ(window->interaction.rapporto->text(), "1,09");
+    EXPECT_EQ(window->interaction.rapporto->backColor(), ratioRed);
     EXPECT_TRUE(window->esponente_N.visible());
     EXPECT_EQ(window->esponente_N.caption(), "1,5");
     EXPECT_EQ(window->esponente_V.caption(), "1,5");
     in.seismic = true;
     showInteraction(*window, interaction(in), RegionalFormat::italian());
-    EXPECT_EQ(window->interazione.rapporto->text(), "1,25");
+    EXPECT_EQ(window->interaction.rapporto->text(), "1,25");
     EXPECT_FALSE(window->esponente_N.visible());
     EXPECT_FALSE(window->esponente_V.visible());
 }

@@ -139,7 +139,7 @@ TEST_F(BarRun, CompletedRunShowsEveryRowAndTheButtons) {
     EXPECT_EQ(window->taglio[0].resistenza->text(), "9,33");
     EXPECT_EQ(window->taglio[0].rapporto->text(), "0,45");
     EXPECT_EQ(window->taglio[0].rapporto->backColor(), ratioGreen);
-    EXPECT_FALSE(window->interazione.rapporto->text().empty());
+    EXPECT_FALSE(window->interaction.rapporto->text().empty());
     EXPECT_TRUE(window->Command2.visible());
     EXPECT_TRUE(window->Command4.visible());
     EXPECT_EQ(in->messaggio_verifica.caption(), "");

@@ -178,14 +178,14 @@ TEST(BarShear, EdgeDistancesOfEachBar) {
         EXPECT_NEAR(pryout::nodeEdgeDistances(eight, p)[2], 230, tol) << p;
     // Two bars with only c1 100, s1 200, c_cr,N 150: psi_s 0.9 at the edge, 1.3 clipped to 1.
     GroupGeometry two{2, {100, 0, 0, 0}, 200, 0};
-    EXPECT_NEAR(pryout::psi_s_N(pryout::c_k(two, 1, 150), 150), 0.9, tol);
-    EXPECT_NEAR(pryout::psi_s_N(pryout::c_k(two, 2, 150), 150), 1.0, tol);
+    EXPECT_NEAR(verification::psi_s_N(pryout::c_k(two, 1, 150), 150), 0.9, tol);
+    EXPECT_NEAR(verification::psi_s_N(pryout::c_k(two, 2, 150), 150), 1.0, tol);
     // Without c1 the second bar has no edge either, not s1: both take c_cr,N.
     GroupGeometry none{2, {0, 0, 0, 0}, 200, 0};
     EXPECT_NEAR(pryout::c_k(none, 2, -150), 150, tol);
-    EXPECT_NEAR(pryout::psi_re_N(60, false), 0.8, tol);
-    EXPECT_NEAR(pryout::psi_re_N(60, true), 1.0, tol);
-    EXPECT_NEAR(pryout::psi_re_N(150, false), 1.0, tol);
+    EXPECT_NEAR(verification::psi_re_N(60, true), 0.8, tol);
+    EXPECT_NEAR(verification::psi_re_N(60, false), 1.0, tol);
+    EXPECT_NEAR(verification::psi_re_N(150, true), 1.0, tol);
 }
 
 TEST(BarShear, GoverningBarLargestRatioFirstOnATie) {
@@ -213,6 +213,7 @@ TEST(BarShear, PryoutBarByBarAndItsFrame) {
     pryout::PryoutByAnchorInput in;
     in.group = {2, {100, 0, 0, 0}, 200, 0};
     in.h_ef = 60;
+    in.denseReinforcement = true;
     in.c_cr_N = 150;
     in.s_cr_N = 300;
     in.N0_Rk_c = 36.00;

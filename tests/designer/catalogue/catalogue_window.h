@@ -109,8 +109,8 @@ public:
         .psic_cls = Text71,
         .aiuto13 = aiuto13,
         .fck = &Text15,
-        .nota_annex_c_italiano = &Label17,
-        .nota_annex_c_inglese = &Label91,
+        .annexCNoteItalian = &Label17,
+        .annexCNoteEnglish = &Label91,
     };
 
     // The user's choice of an item by its text; a list that the rules locked is set as a project

@@ -208,7 +208,7 @@ TEST(MinimumMemberThickness, OffsetsAndFloorsByWindowProductDrillingAndDiameter)
         {FamilyKind::Bars, "Tenacor ZR LS", 0, 24, 100, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(spessore_minimo(c.window, c.product, c.drilling, c.d, c.hef), c.hmin)
+        EXPECT_EQ(minimumThickness(c.window, c.product, c.drilling, c.d, c.hef), c.hmin)
             << c.product << " drilling " << c.drilling << " d " << c.d << " h_ef " << c.hef;
 }
 

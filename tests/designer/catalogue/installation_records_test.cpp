@@ -170,7 +170,7 @@ TEST_P(RecordsTest, AnotherProductsRecordUnlocksThePolyesterDepthAndKeepsIt) {
         EXPECT_TRUE(w.Text10.locked()) << product;
         restore(w.Combo1, "16");
         EXPECT_FALSE(w.Text10.locked()) << product;
-        EXPECT_EQ(w.Text10.backColor(), common::colore_modificabile) << product;
+        EXPECT_EQ(w.Text10.backColor(), common::editableColour) << product;
         EXPECT_EQ(w.Text10.text(), regional("80.00")) << product;
         EXPECT_EQ(w.Text34.text(), regional("110.00")) << product;
         program.unload(w);

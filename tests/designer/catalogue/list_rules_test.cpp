@@ -319,7 +319,7 @@ TEST(SeismicEpoxyDiameters, ByCategoryAndGrade) {
         {false, 2, 1, "A4/HCR-50", {}},
     };
     for (const auto& c : cases) {
-        const auto offered = diametri_offerti(
+        const auto offered = offeredDiameters(
             FamilyKind::Rods, {"Tenacor RX 910 Quake", 1, c.state, c.hole, c.steel, c.categoryC2});
         SCOPED_TRACE(std::string(c.categoryC2 ? "C2 " : "") + c.steel + " hole " + std::to_string(c.hole));
         ASSERT_EQ(offered.has_value(), c.diameters.has_value());

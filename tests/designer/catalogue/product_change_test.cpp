@@ -80,7 +80,7 @@ TEST_P(ProductChange, ANewProductDropsTheDiameterAndItsLimits) {
         expectLimitsEmpty(w);
         EXPECT_EQ(w.Text10.text(), c.hefAfter);
         EXPECT_FALSE(w.Text10.locked());
-        EXPECT_EQ(w.Text10.backColor(), common::colore_modificabile);
+        EXPECT_EQ(w.Text10.backColor(), common::editableColour);
         EXPECT_TRUE(w.Text10.border());
         // Nothing was applied for a diameter, and the depth is held to no limit until one is chosen.
         EXPECT_EQ(w.diameterClicks, dispatches);
@@ -144,7 +144,7 @@ TEST_P(ProductChange, ChoicesAboveTheProductDropTheDiameterToo) {
         EXPECT_EQ(w.Combo1.listIndex(), 0);
         expectLimitsEmpty(w);
         EXPECT_FALSE(w.Text10.locked());
-        EXPECT_EQ(w.Text10.backColor(), common::colore_modificabile);
+        EXPECT_EQ(w.Text10.backColor(), common::editableColour);
         program.unload(w);
     }
 }

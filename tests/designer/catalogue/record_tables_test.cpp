@@ -138,7 +138,7 @@ protected:
             EXPECT_EQ(w.Text39.text(), shown(r.cMin));
             EXPECT_EQ(w.Text40.text(), shown(r.sMin));
             EXPECT_FALSE(w.Text10.locked());
-            EXPECT_EQ(w.Text10.backColor(), common::colore_modificabile);
+            EXPECT_EQ(w.Text10.backColor(), common::editableColour);
 
             auto hmin = [&](double hef) {
                 const double h = hef + r.offset;

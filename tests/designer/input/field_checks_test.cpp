@@ -15,21 +15,21 @@ namespace {
 constexpr const char* positivo = "Inserire valore positivo";
 constexpr const char* spessore = "Valore spessore elemento strutturale minore del valore minimo";
 // The edge distances and spacings name their box, as its label shows it.
-constexpr const char* interasse_s1 = "Valore interasse s_1 minore del valore minimo";
-constexpr const char* interasse_s2 = "Valore interasse s_2 minore del valore minimo";
-constexpr const char* bordo_c1 = "Valore distanza dal bordo c_1 minore del valore minimo";
-constexpr const char* bordo_c4 = "Valore distanza dal bordo c_4 minore del valore minimo";
+constexpr const char* spacingS1 = "Valore interasse s_1 minore del valore minimo";
+constexpr const char* spacingS2 = "Valore interasse s_2 minore del valore minimo";
+constexpr const char* edgeC1 = "Valore distanza dal bordo c_1 minore del valore minimo";
+constexpr const char* edgeC4 = "Valore distanza dal bordo c_4 minore del valore minimo";
 constexpr const char* alfa = "Il grado di vincolo alfa M deve essere compreso tra 1 e 2";
 
 struct Caso {
     const char* box;
     const char* typed;
-    const char* limit_box; // the read-only box holding the limit, or nothing
-    const char* limit;     // as the catalogue writes it in the format of the case
-    bool italian_format;
+    const char* limitBox; // the read-only box holding the limit, or nothing
+    const char* limit;    // as the catalogue writes it in the format of the case
+    bool italianFormat;
     std::vector<const char*> messages;
     const char* result;
-    bool focus_back;
+    bool focusBack;
     // What the last message adds when it put the limit into the box: the limit as its box shows
     // it and what the box holds now.
     const char* note = nullptr;
@@ -86,7 +86,7 @@ const Caso casi[] = {
      "Text40",
      "60,00",
      true,
-     {interasse_s1},
+     {spacingS1},
      "60",
      true,
      "(s_min = 60,00 mm: la casella ora contiene 60)"},
@@ -95,7 +95,7 @@ const Caso casi[] = {
      "Text40",
      "60.25",
      false,
-     {interasse_s2},
+     {spacingS2},
      "60.25",
      true,
      "(s_min = 60.25 mm: la casella ora contiene 60.25)"},
@@ -107,7 +107,7 @@ const Caso casi[] = {
      "Text39",
      "40,00",
      true,
-     {bordo_c1},
+     {edgeC1},
      "40",
      true,
      "(c_min = 40,00 mm: la casella ora contiene 40)"},
@@ -119,7 +119,7 @@ const Caso casi[] = {
      "Text39",
      "40,00",
      true,
-     {positivo, bordo_c4},
+     {positivo, edgeC4},
      "40",
      true,
      "(c_min = 40,00 mm: la casella ora contiene 40)"},
@@ -156,9 +156,9 @@ TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\" limit " + (c.limit ? c.limit : "none"));
         InputWindow& w = apri(base::rodFamily, common::Italian,
-                              c.italian_format ? RegionalFormat::italian() : RegionalFormat::english());
+                              c.italianFormat ? RegionalFormat::italian() : RegionalFormat::english());
         w.braccio_leva.userChoose(1);
-        if (c.limit_box != nullptr) w.control(c.limit_box).setText(c.limit);
+        if (c.limitBox != nullptr) w.control(c.limitBox).setText(c.limit);
         auto& box = w.control<forms::TextBox>(c.box);
         box.setFocus();
         box.userType(c.typed);
@@ -175,9 +175,9 @@ TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
             EXPECT_EQ(shown.icon, services::MessageIcon::Exclamation);
         }
         EXPECT_EQ(box.text(), c.result);
-        EXPECT_EQ(box.hasFocus(), c.focus_back);
+        EXPECT_EQ(box.hasFocus(), c.focusBack);
         // What a check leaves in the box passes the same check when the box is left again.
-        if (c.focus_back && c.messages.back() != positivo) {
+        if (c.focusBack && c.messages.back() != positivo) {
             w.focusNext();
             EXPECT_EQ(services.messages().size() - before, c.messages.size());
             EXPECT_FALSE(box.hasFocus());
@@ -229,11 +229,11 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
         const char* box;
         const char* nome; // as its label shows it
         bool bordo;
-    } caselle[] = {{"Text85", "c_1", true}, {"Text87", "c_2", true},  {"Text45", "c_3", true},
-                   {"Text46", "c_4", true}, {"Text50", "s_1", false}, {"Text54", "s_2", false}};
+    } boxes[] = {{"Text85", "c_1", true}, {"Text87", "c_2", true},  {"Text45", "c_3", true},
+                 {"Text46", "c_4", true}, {"Text50", "s_1", false}, {"Text54", "s_2", false}};
     for (const base::Family* family : {&base::rodFamily, &base::barFamily})
         for (const int lingua : {common::Italian, common::English})
-            for (const auto& c : caselle) {
+            for (const auto& c : boxes) {
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box +
                              (lingua == common::Italian ? " it" : " en"));
                 InputWindow& w = apri(*family, lingua, RegionalFormat::italian());
@@ -303,12 +303,12 @@ TEST_F(InputWindows, PlateChecksLeastSide) {
         for (auto [box, least] : {std::pair{&w.bfix, c.bfix}, std::pair{&w.hfix, c.hfix}}) {
             box->setFocus();
             box->userType("1");
-            const bool short_side = least > 1;
-            if (short_side) services.queueAnswer(Answer::Ok);
+            const bool shortSide = least > 1;
+            if (shortSide) services.queueAnswer(Answer::Ok);
             const std::size_t before = services.messages().size();
             w.focusNext();
-            ASSERT_EQ(services.messages().size() - before, short_side ? 1u : 0u) << box->name();
-            if (!short_side) continue;
+            ASSERT_EQ(services.messages().size() - before, shortSide ? 1u : 0u) << box->name();
+            if (!shortSide) continue;
             // The least side is 2 d0 + n s, with no hole diameter n s: 100, 80, 160 or 200 mm.
             EXPECT_EQ(
                 services.messages().back().text,
@@ -353,7 +353,7 @@ constexpr const char* profondita = "Valore profondità di ancoraggio non compres
 
 // A rod of the vinylester product chosen: the embedment depth has its interval, the edge
 // distance its least value.
-InputWindow& barra_scelta(InputWindows& t) {
+InputWindow& chosenBar(InputWindows& t) {
     InputWindow& w = t.apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
@@ -365,12 +365,12 @@ InputWindow& barra_scelta(InputWindows& t) {
     return w;
 }
 
-std::string minimo_hef(const InputWindow& w) {
+std::string smallestHef(const InputWindow& w) {
     return common::pointText(*common::regionalValue(w.hefmin.text(), RegionalFormat::italian()));
 }
 
 // The edge warning of a box (its label "c_1") that puts c_min into it, as the window shows c_min.
-std::string bordo_sostituito(const InputWindow& w, const std::string& nome) {
+std::string replacedEdge(const InputWindow& w, const std::string& nome) {
     return "Valore distanza dal bordo " + nome + " minore del valore minimo (c_min = " + w.cmin.text() +
            " mm: la casella ora contiene " +
            common::shownNumber(
@@ -380,14 +380,14 @@ std::string bordo_sostituito(const InputWindow& w, const std::string& nome) {
 }
 
 // The edge check still runs when a box is left.
-void controlli_attivi(InputWindows& t, InputWindow& w) {
+void activeChecks(InputWindows& t, InputWindow& w) {
     w.c2.setFocus();
     w.c2.userType("1");
     t.services.queueAnswer(Answer::Ok);
     const std::size_t before = t.services.messages().size();
     w.focusNext();
     ASSERT_EQ(t.services.messages().size(), before + 1);
-    EXPECT_EQ(t.services.messages().back().text, bordo_sostituito(w, "c_2"));
+    EXPECT_EQ(t.services.messages().back().text, replacedEdge(w, "c_2"));
 }
 
 } // namespace
@@ -402,15 +402,15 @@ TEST_F(InputWindows, AFailingCheckLeavesTheOtherChecksOn) {
     } casi[] = {{"Text10", "10"}, {"Text33", "1"}, {"Text85", "1"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.box);
-        InputWindow& w = barra_scelta(*this);
+        InputWindow& w = chosenBar(*this);
         w.hmin.setText("200,00");
         auto& box = w.control<forms::TextBox>(c.box);
         box.setFocus();
         box.userType(c.typed);
         EXPECT_THROW(box.LostFocus(), services::UnexpectedInteraction);
         // A value that passes, so that leaving the box shows nothing.
-        box.setText(&box == &w.hef ? minimo_hef(w) : "500");
-        controlli_attivi(*this, w);
+        box.setText(&box == &w.hef ? smallestHef(w) : "500");
+        activeChecks(*this, w);
         program.unloadAll();
     }
 }
@@ -418,7 +418,7 @@ TEST_F(InputWindows, AFailingCheckLeavesTheOtherChecksOn) {
 // Opening a file runs the depth check as a field check: its focus move does not set off the check
 // of the box that had the focus, and a check that fails does not leave the checks off.
 TEST_F(InputWindows, OpeningAFileRunsTheDepthCheckAsAFieldCheck) {
-    InputWindow& w = barra_scelta(*this);
+    InputWindow& w = chosenBar(*this);
     w.hef.setText("10");
     ASSERT_TRUE(designer::input::Salvafile(w, folder / "profondo"));
     const fs::path file = folder / "profondo.ternuBF";
@@ -433,17 +433,17 @@ TEST_F(InputWindows, OpeningAFileRunsTheDepthCheckAsAFieldCheck) {
     ASSERT_EQ(services.messages().size(), before + 1);
     EXPECT_EQ(services.messages().back().text,
               std::string(profondita) + " (h_ef,min = " + w.hefmin.text() + " mm: la casella ora contiene " +
-                  common::shownNumber(minimo_hef(w), RegionalFormat::italian()) + ")");
-    EXPECT_EQ(w.hef.text(), minimo_hef(w));
+                  common::shownNumber(smallestHef(w), RegionalFormat::italian()) + ")");
+    EXPECT_EQ(w.hef.text(), smallestHef(w));
     EXPECT_TRUE(w.hef.hasFocus());
     w.hef.setFocus();
     w.c1.setFocus();
     w.c1.userType("1");
     w.focusNext(); // takes the answer left
-    EXPECT_EQ(services.messages().back().text, bordo_sostituito(w, "c_1"));
+    EXPECT_EQ(services.messages().back().text, replacedEdge(w, "c_1"));
     EXPECT_FALSE(services.answersLeft());
 
     EXPECT_THROW(designer::input::Aprifile(w, file), services::UnexpectedInteraction);
-    w.hef.setText(minimo_hef(w));
-    controlli_attivi(*this, w);
+    w.hef.setText(smallestHef(w));
+    activeChecks(*this, w);
 }

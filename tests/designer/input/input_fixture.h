@@ -93,7 +93,7 @@ struct InputWindows : ::testing::Test {
         bytes << in.rdbuf();
         return bytes.str();
     }
-    void scrivi(const fs::path& file, const std::string& bytes) {
+    void write(const fs::path& file, const std::string& bytes) {
         std::ofstream out(file, std::ios::binary);
         out << bytes;
     }

@@ -20,7 +20,7 @@ using designer::base::rodFamily;
 
 namespace {
 
-constexpr forms::Color sola_lettura = forms::rgb(238, 243, 250);
+constexpr forms::Color readOnly = forms::rgb(238, 243, 250);
 
 } // namespace
 
@@ -70,7 +70,7 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
         EXPECT_EQ(w.hef.backColor(), forms::colors::windowBackground);
         for (const forms::TextBox* limit : {&w.hefmin, &w.hefmax, &w.hmin, &w.cmin, &w.smin}) {
             EXPECT_TRUE(limit->locked()) << limit->name();
-            EXPECT_EQ(limit->backColor(), sola_lettura) << limit->name();
+            EXPECT_EQ(limit->backColor(), readOnly) << limit->name();
         }
         EXPECT_EQ(w.find("Text14") != nullptr, c.family.rods());
         EXPECT_EQ(w.messaggio_verifica.caption(), "");
@@ -161,8 +161,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
              {&w.s1, &w.s2, &w.eN1, &w.eN2, &w.MSd1, &w.MSd2, &w.eV1, &w.eV2, &w.MSd3}) {
             const bool locked = std::find(c.locked.begin(), c.locked.end(), box->name()) != c.locked.end();
             EXPECT_EQ(box->locked(), locked) << box->name();
-            EXPECT_EQ(box->backColor(), locked ? sola_lettura : forms::colors::windowBackground)
-                << box->name();
+            EXPECT_EQ(box->backColor(), locked ? readOnly : forms::colors::windowBackground) << box->name();
             EXPECT_EQ(box->text(), locked ? "" : "7") << box->name();
         }
     }
@@ -224,7 +223,7 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
             }
         }
         for (forms::TextBox* ratio : v.ratioBoxes())
-            EXPECT_EQ(ratio->backColor(), sola_lettura) << ratio->name();
+            EXPECT_EQ(ratio->backColor(), readOnly) << ratio->name();
         for (forms::Label* note : {&v.nota_tre_bordi, &v.nota_5223g, &v.nota_5224f, &v.nota_5226,
                                    &v.nota_5234i, &v.nota_elemento_sottile})
             EXPECT_EQ(note->caption(), "") << note->name();
@@ -245,7 +244,7 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
         EXPECT_TRUE(v.Picture1.canvas().items().empty());
         EXPECT_EQ(cert.tauRkcr.text(), "");
         EXPECT_EQ(w.messaggio_verifica.caption(), "");
-        EXPECT_EQ(w.messaggio_verifica.backColor(), sola_lettura);
+        EXPECT_EQ(w.messaggio_verifica.backColor(), readOnly);
         EXPECT_EQ(program.form(designer::results::detailsOf(*family).shear).visible(), family->rods());
         EXPECT_EQ(program.form(designer::results::detailsOf(*family).loads).visible(), family->rods());
         program.unloadAll();
@@ -254,14 +253,14 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
 
 TEST_F(InputWindows, ListChoiceAndCrackControlHideTheDetailWindows) {
     InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
-    const std::function<void()> azioni[] = {
+    const std::function<void()> actions[] = {
         [&w] { w.armatura_supporto.userChoose(1); }, [&w] { w.armatura_fessurazione.userClick(); },
         [&w] { w.numero_ancoranti.userChoose(4); }, [&w] { w.Frame9.userClick(); }};
-    for (const auto& azione : azioni) {
+    for (const auto& action : actions) {
         program.form("Ancoraggi2").show();
         program.form("Soll").show();
         verifica(w).betaN_acciaio.setText("0,50");
-        azione();
+        action();
         EXPECT_FALSE(program.form("Ancoraggi2").visible());
         EXPECT_FALSE(program.form("Soll").visible());
     }
@@ -333,7 +332,7 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
         const char* text;
         int caret;
         const char* expected;
-        int expected_caret;
+        int expectedCaret;
     } casi[] = {
         {"12,5", 4, "12.5", 4},  {"12.5", 4, "12.5", 4}, {"1-5", 3, "15", 2}, {"-12,5 kN", 8, "-12.5", 5},
         {"--3", 3, "-3", 2},     {" 20 ", 4, "20", 2},   {"abc", 3, "", 0},   {"1.234,5", 7, "1.2345", 6},
@@ -343,7 +342,7 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
     for (const auto& c : casi) {
         int caret = c.caret;
         EXPECT_EQ(designer::input::numericText(c.text, caret), c.expected) << c.text;
-        EXPECT_EQ(caret, c.expected_caret) << c.text;
+        EXPECT_EQ(caret, c.expectedCaret) << c.text;
     }
 }
 
@@ -355,7 +354,7 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
 // box and proposes both readings in the format's notation. Two separators are refused the same way.
 // A lever arm pasted negative is taken here, as typed, and refused by "Calcola".
 TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
-    using Esito = tenacor::testing::PasteOutcome;
+    using Outcome = tenacor::testing::PasteOutcome;
     const auto separatori = [](const char* box, const char* esempio) {
         return "Il valore incollato in " + std::string(box) +
                " (1,234.5) ha più di un separatore: un numero ha un solo separatore decimale, " + esempio +
@@ -375,8 +374,8 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
         const char* box;
         const char* before;
         const char* pasted;
-        Esito italiano; // under an Italian regional format
-        Esito inglese;  // under an English one
+        Outcome italiano; // under an Italian regional format
+        Outcome inglese;  // under an English one
     } casi[] = {
         // The format's decimal separator, or the other one where no thousands can be read.
         {"Text55", "7", "12,5", {"12.5", nullptr}, {"12.5", nullptr}},
@@ -418,7 +417,7 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
             w.braccio_leva.userChoose(1);
             for (const auto& c : casi) {
                 if (w.find(c.box) == nullptr) continue;
-                const Esito& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
+                const Outcome& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
                 // A refused paste is no change: the results stay.
                 expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, atteso,
@@ -619,7 +618,7 @@ namespace {
 // written in the language in force; another language code opens none.
 TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
     const struct {
-        const char* icona;
+        const char* icon;
         const char* pagina;
         const char* italiano; // the heading of each page
         const char* inglese;
@@ -640,14 +639,14 @@ TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
             // The seismic icons show with the seismic option, e1 and alpha_M with a lever arm.
             w.verifica_sismica.userClick();
             for (const auto& i : icone) {
-                SCOPED_TRACE(i.icona);
-                if (std::string(i.icona) == "Aiuto7") {
+                SCOPED_TRACE(i.icon);
+                if (std::string(i.icon) == "Aiuto7") {
                     w.verifica_sismica.userClick();
                     w.braccio_leva.userChoose(1);
                 }
-                auto& icona = w.control(i.icona);
-                ASSERT_TRUE(icona.shown());
-                icona.userClick();
+                auto& icon = w.control(i.icon);
+                ASSERT_TRUE(icon.shown());
+                icon.userClick();
                 const std::string pagina = std::string(i.pagina) + (lingua == common::English ? "EN" : "");
                 if (lingua != common::Italian && lingua != common::English) {
                     EXPECT_FALSE(program.isLoaded(i.pagina));

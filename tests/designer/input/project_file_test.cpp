@@ -32,7 +32,7 @@ const fs::path fixtures = fs::path(TENACOR_INPUT_FIXTURES);
 // Lines of a file by number (from 1) and their new text, applied in order.
 using Righe = std::vector<std::pair<int, std::string>>;
 
-std::string con_righe(const std::string& bytes, const Righe& righe) {
+std::string withLines(const std::string& bytes, const Righe& righe) {
     std::vector<std::string> lines;
     std::stringstream in(bytes);
     for (std::string l; std::getline(in, l);)
@@ -46,17 +46,17 @@ std::string con_righe(const std::string& bytes, const Righe& righe) {
 }
 
 // A list on its first item unless a rule has already chosen one.
-void primo_se_libero(forms::ComboBox& list) {
+void firstIfFree(forms::ComboBox& list) {
     if (list.listIndex() <= 0 && list.listCount() > 1) list.userChoose(1);
 }
 
 // The installation choices below the product, then the embedment depth at its least value, left
 // as the user leaves the box (which writes the least member thickness).
-void completa_posa(InputWindow& w) {
-    primo_se_libero(w.campo_temperatura);
-    primo_se_libero(w.condizione_foro);
-    primo_se_libero(w.classe_acciaio);
-    primo_se_libero(w.d);
+void completeInstallation(InputWindow& w) {
+    firstIfFree(w.campo_temperatura);
+    firstIfFree(w.condizione_foro);
+    firstIfFree(w.classe_acciaio);
+    firstIfFree(w.d);
     EXPECT_GT(w.d.listIndex(), 0) << *w.d.property("List");
     const auto format = w.program().services().numberFormat();
     if (const auto hefmin = common::regionalValue(w.hefmin.text(), format)) {
@@ -80,7 +80,7 @@ const Caso casi[] = {
      [](InputWindow& w) {
          w.verifica_sismica.userClick();
          w.categoria_C2.userClick();
-         completa_posa(w);
+         completeInstallation(w);
          w.h.setText("500");
          w.c1.setText("150");
          w.s1.setText("200");
@@ -95,7 +95,7 @@ const Caso casi[] = {
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(1);
          w.prodotto.userChoose(w.prodotto.find("Tenacor GM LS"));
-         primo_se_libero(w.classe_acciaio);
+         firstIfFree(w.classe_acciaio);
          w.d.userChoose(w.d.find("12"));
          w.h.setText("200");
          w.c1.setText("100");
@@ -107,7 +107,7 @@ const Caso casi[] = {
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(1);
          w.prodotto.userChoose(w.prodotto.find("Tenacor RX 720"));
-         completa_posa(w);
+         completeInstallation(w);
          w.numero_ancoranti.userChoose(0);
          w.NSd.setText("12.5");
          w.VSd1.setText("3");
@@ -126,7 +126,7 @@ const Caso casi[] = {
      [](InputWindow& w) {
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(2);
-         completa_posa(w);
+         completeInstallation(w);
          w.h.setText("250");
          w.numero_ancoranti.userChoose(2);
          w.s2.setText("150");
@@ -139,7 +139,7 @@ const Caso casi[] = {
          w.categoria_C2.userClick();
          w.verifica_sismica.userClick();
          w.prodotto.userChoose(w.prodotto.find("Tenacor RX 720"));
-         completa_posa(w);
+         completeInstallation(w);
          w.NSd.setText("10");
      }},
     {"bars, Italian, seismic C1 unticked", base::barFamily, common::Italian, RegionalFormat::english(),
@@ -148,16 +148,16 @@ const Caso casi[] = {
          w.verifica_sismica.userClick();
          w.condizione_cls.userChoose(2);
          w.perforazione.userChoose(1);
-         primo_se_libero(w.prodotto);
-         completa_posa(w);
+         firstIfFree(w.prodotto);
+         completeInstallation(w);
          w.h.setText("300");
      }},
     {"bars, English, seismic C1 and lever arm", base::barFamily, common::English, RegionalFormat::english(),
      [](InputWindow& w) {
          w.verifica_sismica.userClick();
          w.riempimento_fori.userClick();
-         primo_se_libero(w.prodotto);
-         completa_posa(w);
+         firstIfFree(w.prodotto);
+         completeInstallation(w);
          w.armatura_fessurazione.userClick();
          w.armatura_bordo.userChoose(3);
          w.c3.setText("95.5");
@@ -210,7 +210,7 @@ TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
     en.condizione_cls.userChoose(2);
     en.perforazione.userChoose(1);
     en.prodotto.userChoose(en.prodotto.find("Tenacor ZR LS"));
-    completa_posa(en);
+    completeInstallation(en);
     en.braccio_leva.userChoose(4);
     en.e1.setText("35");
     ASSERT_TRUE(designer::input::Salvafile(en, folder / "inglese"));
@@ -242,8 +242,8 @@ TEST_F(InputWindows, GoldenRodFile) {
     w.perforazione.userChoose(1);
     scegli(w.prodotto, 3);
     scegli(w.campo_temperatura, 1);
-    primo_se_libero(w.condizione_foro);
-    primo_se_libero(w.classe_acciaio);
+    firstIfFree(w.condizione_foro);
+    firstIfFree(w.classe_acciaio);
     scegli(w.d, 3);
     const std::pair<const char*, const char*> boxes[] = {
         {"Text10", "125"},   {"Text33", "200"},  {"Text85", "100"}, {"Text45", "150"},
@@ -270,7 +270,7 @@ TEST_F(InputWindows, GoldenBarFile) {
     scegli(w.prodotto, 2);
     scegli(w.campo_temperatura, 3);
     scegli(w.condizione_foro, 2);
-    primo_se_libero(w.classe_acciaio);
+    firstIfFree(w.classe_acciaio);
     scegli(w.d, 2);
     w.numero_ancoranti.userChoose(1);
     const std::pair<const char*, const char*> boxes[] = {
@@ -287,22 +287,22 @@ TEST_F(InputWindows, GoldenBarFile) {
 // screen stays as it was, and the user is told.
 TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     const std::string golden = leggi(fixtures / "rods.ternuBF");
-    auto sostituisci_riga = [&golden](int line, const std::string& text) {
-        return con_righe(golden, {{line, text}});
+    auto replaceLine = [&golden](int line, const std::string& text) {
+        return withLines(golden, {{line, text}});
     };
     // A seismic design as the window holds it, which the cases below contradict one line at a time.
     const Righe sismico = {{1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Senza braccio di leva"}};
-    auto sismico_con = [&golden, &sismico](Righe altre) {
+    auto seismicWith = [&golden, &sismico](Righe altre) {
         Righe righe = sismico;
         righe.insert(righe.end(), altre.begin(), altre.end());
-        return con_righe(golden, righe);
+        return withLines(golden, righe);
     };
-    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, con_righe(golden, sismico)));
+    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, withLines(golden, sismico)));
     // Each file with what its refusal says after "The selected file is not a valid project file: ".
     const struct {
         const char* nome;
         std::string bytes;
-        const char* perche;
+        const char* why;
     } file[] = {
         // Cut inside its last line: M_Sd,3 "1.2" would open as 1.
         {"cut inside its last line", golden.substr(0, golden.size() - 4),
@@ -314,62 +314,62 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
          "it has 39 lines instead of 41."},
         {"42 lines", golden + "7\r\n", "it has 42 lines instead of 41."},
         {"a bar file", leggi(fixtures / "bars.ternuPR"), "it has 38 lines instead of 41."},
-        {"a tick 2", sostituisci_riga(1, " 2"),
+        {"a tick 2", replaceLine(1, " 2"),
          "line 1 (Required seismic verification), the value (2) is not 0 or 1."},
-        {"an option Yes", sostituisci_riga(2, "Yes"), "line 2 (C1), the value (Yes) is not True or False."},
-        {"a position -2", sostituisci_riga(11, "-2"),
+        {"an option Yes", replaceLine(2, "Yes"), "line 2 (C1), the value (Yes) is not True or False."},
+        {"a position -2", replaceLine(11, "-2"),
          "line 11 (Product), the value (-2) is not a position of the list."},
-        {"six anchors written 5", sostituisci_riga(16, "5"),
+        {"six anchors written 5", replaceLine(16, "5"),
          "line 16 (Number of anchors), the value (5) is not an item of the list."},
-        {"an unknown lever-arm case", sostituisci_riga(28, "Fissaggio con tasselli"),
+        {"an unknown lever-arm case", replaceLine(28, "Fissaggio con tasselli"),
          "line 28 (Lever arm / Stand-off fixing), the value (Fissaggio con tasselli) is not an item of the "
          "list."},
         {"an empty file", "", "it has 0 lines instead of 41."},
-        {"seismic without a category", sismico_con({{2, "False"}}),
+        {"seismic without a category", seismicWith({{2, "False"}}),
          "line 1 (Required seismic verification), the seismic verification needs category C1 or C2, which "
          "the "
          "file does not choose."},
-        {"seismic with both categories", sismico_con({{3, "True"}}),
+        {"seismic with both categories", seismicWith({{3, "True"}}),
          "line 3 (C2), C1 and C2 are chosen together."},
-        {"seismic in non-cracked concrete without a category", sismico_con({{2, "False"}, {5, " 2"}}),
+        {"seismic in non-cracked concrete without a category", seismicWith({{2, "False"}, {5, " 2"}}),
          "line 1 (Required seismic verification), the seismic verification needs category C1 or C2, which "
          "the "
          "file does not choose."},
-        {"seismic in non-cracked concrete", sismico_con({{5, " 2"}}),
+        {"seismic in non-cracked concrete", seismicWith({{5, " 2"}}),
          "line 5 (Concrete Conditions), with the seismic verification the concrete is cracked."},
-        {"seismic without a concrete state", sismico_con({{5, " 0"}}),
+        {"seismic without a concrete state", seismicWith({{5, " 0"}}),
          "line 5 (Concrete Conditions), with the seismic verification the concrete is cracked."},
-        {"seismic with cored holes", sismico_con({{10, " 2"}}),
+        {"seismic with cored holes", seismicWith({{10, " 2"}}),
          "line 10 (Drilling method), with the seismic verification the holes are drilled by rotopercussion."},
-        {"seismic without a drilling method", sismico_con({{10, "-1"}}),
+        {"seismic without a drilling method", seismicWith({{10, "-1"}}),
          "line 10 (Drilling method), with the seismic verification the holes are drilled by rotopercussion."},
-        {"seismic with a lever arm", sismico_con({{28, "With non-bearing layer"}}),
+        {"seismic with a lever arm", seismicWith({{28, "With non-bearing layer"}}),
          "line 28 (Lever arm / Stand-off fixing), with seismic verification only fixing without lever arm is "
          "allowed."},
-        {"both categories without seismic", con_righe(golden, {{2, "True"}, {3, "True"}}),
+        {"both categories without seismic", withLines(golden, {{2, "True"}, {3, "True"}}),
          "line 3 (C2), C1 and C2 are chosen together."},
-        {"hole filling without seismic", sostituisci_riga(4, " 1"),
+        {"hole filling without seismic", replaceLine(4, " 1"),
          "line 4 (No hole clearance), the hole filling needs the seismic verification."},
-        {"concrete state 3", sostituisci_riga(5, " 3"),
+        {"concrete state 3", replaceLine(5, " 3"),
          "line 5 (Concrete Conditions), the value (3) is not a position of the list, 0 to 2."},
-        {"concrete class 9", sostituisci_riga(6, " 9"),
+        {"concrete class 9", replaceLine(6, " 9"),
          "line 6 (Concrete class), the value (9) is not a position of the list, 0 to 4."},
-        {"concrete class 5", sostituisci_riga(6, " 5"),
+        {"concrete class 5", replaceLine(6, " 5"),
          "line 6 (Concrete class), the value (5) is not a position of the list, 0 to 4."},
-        {"member reinforcement 7", sostituisci_riga(7, " 7"),
+        {"member reinforcement 7", replaceLine(7, " 7"),
          "line 7 (Member Reinforcement), the value (7) is not a position of the list, 0 to 2."},
-        {"edge reinforcement 4", sostituisci_riga(8, " 4"),
+        {"edge reinforcement 4", replaceLine(8, " 4"),
          "line 8 (Edge reinforcement type), the value (4) is not a position of the list, 0 to 3."},
-        {"drilling method 3", sostituisci_riga(10, " 3"),
+        {"drilling method 3", replaceLine(10, " 3"),
          "line 10 (Drilling method), the value (3) is not a position of the list, 0 to 2."},
-        {"hole condition 3", sostituisci_riga(13, " 3"),
+        {"hole condition 3", replaceLine(13, " 3"),
          "line 13 (Hole conditions at the installation), the value (3) is not a position of the list, 0 to "
          "2."},
     };
     const struct {
         int lingua;
         const char* testo;
-        const char* titolo;
+        const char* title;
     } lingue[] = {{common::Italian, "Il file selezionato non è un file di progetto valido: ", "Attenzione"},
                   {common::English, "The selected file is not a valid project file: ", "Caution"}};
     for (const auto& lingua : lingue) {
@@ -381,7 +381,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         const auto prima = istantanea(w);
         for (const auto& f : file) {
             SCOPED_TRACE(f.nome);
-            scrivi(folder / "errato.ternuBF", f.bytes);
+            write(folder / "errato.ternuBF", f.bytes);
             // The design on screen was changed: Discard, then the file.
             services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, "errato.ternuBF");
@@ -390,23 +390,23 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             ASSERT_FALSE(services.messages().empty());
             // The line, its box or list and why; the refused file named on a line of its own.
             const std::string& testo = services.messages().back().text;
-            const std::string file_da_solo = "\n" + common::pathText(folder / "errato.ternuBF");
+            const std::string fileAlone = "\n" + common::pathText(folder / "errato.ternuBF");
             EXPECT_TRUE(testo.starts_with(lingua.testo)) << testo;
-            EXPECT_TRUE(testo.ends_with(file_da_solo)) << testo;
-            const std::string perche(f.perche);
+            EXPECT_TRUE(testo.ends_with(fileAlone)) << testo;
+            const std::string why(f.why);
             if (lingua.lingua == common::English) {
-                EXPECT_EQ(testo, lingua.testo + perche + file_da_solo);
+                EXPECT_EQ(testo, lingua.testo + why + fileAlone);
             } else if (&f == &file[0]) {
                 EXPECT_EQ(testo,
                           std::string(lingua.testo) +
                               "riga 41 (MSd3), il valore (1) non termina con il fine riga: il file è stato "
                               "troncato e il valore può esserlo con esso." +
-                              file_da_solo);
-            } else if (perche.starts_with("line ")) {
-                const std::string riga = "riga " + perche.substr(5, perche.find(' ', 5) - 5) + " (";
+                              fileAlone);
+            } else if (why.starts_with("line ")) {
+                const std::string riga = "riga " + why.substr(5, why.find(' ', 5) - 5) + " (";
                 EXPECT_EQ(testo.find(riga), std::string(lingua.testo).size()) << testo;
             }
-            EXPECT_EQ(services.messages().back().title, lingua.titolo);
+            EXPECT_EQ(services.messages().back().title, lingua.title);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
             confronta(prima, istantanea(w), f.nome);
         }
@@ -438,7 +438,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
                       lingua.lingua == common::Italian
                           ? "Impossibile leggere il file \"" + nome + "\"\n" + illeggibile.italiano
                           : "The file \"" + nome + "\" could not be read\n" + illeggibile.inglese);
-            EXPECT_EQ(services.messages().back().title, lingua.titolo);
+            EXPECT_EQ(services.messages().back().title, lingua.title);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
         }
         const std::size_t shown = services.messages().size();
@@ -469,9 +469,9 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     EXPECT_EQ((*values)[22], "120.5");
     // An empty last value keeps its line end; without it the file is one line short, as a file cut
     // at its last line end is, and it is refused rather than opened without M_Sd,3.
-    const std::string empty_last = con_righe(bytes, {{41, ""}});
-    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, empty_last));
-    EXPECT_FALSE(designer::input::parseProject(base::rodFamily, empty_last.substr(0, empty_last.size() - 2)));
+    const std::string emptyLast = withLines(bytes, {{41, ""}});
+    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, emptyLast));
+    EXPECT_FALSE(designer::input::parseProject(base::rodFamily, emptyLast.substr(0, emptyLast.size() - 2)));
     std::string options = bytes;
     options.replace(options.find("False"), 5, " fALSE");
     values = designer::input::parseProject(base::rodFamily, options);
@@ -523,17 +523,17 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
-        common::LineRefusal rifiuto;
+        common::LineRefusal refusal;
         const auto valori =
-            designer::input::parseProject(rodFamily, con_righe(golden, {{c.riga, c.testo}}), &rifiuto);
+            designer::input::parseProject(rodFamily, withLines(golden, {{c.riga, c.testo}}), &refusal);
         EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
         if (std::string(c.control).empty()) continue;
         // The line as the file counts it, its box by the window's name, the value as the file holds it.
-        EXPECT_EQ(rifiuto.line, c.riga);
-        EXPECT_EQ(rifiuto.name.english, designer::input::boxCaption(c.control));
+        EXPECT_EQ(refusal.line, c.riga);
+        EXPECT_EQ(refusal.name.english, designer::input::boxCaption(c.control));
         const std::string testo(c.testo);
-        EXPECT_NE(rifiuto.why.english.find("(" + testo.substr(0, 24)), std::string::npos)
-            << rifiuto.why.english;
+        EXPECT_NE(refusal.why.english.find("(" + testo.substr(0, 24)), std::string::npos)
+            << refusal.why.english;
     }
 }
 
@@ -546,7 +546,7 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
     const std::string rods = leggi(fixtures / "rods.ternuBF");
     const std::string bars = leggi(fixtures / "bars.ternuPR");
     const Righe sismico = {{1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Without lever arm"}};
-    auto sismico_con = [&sismico](Righe altre) {
+    auto seismicWith = [&sismico](Righe altre) {
         Righe righe = sismico;
         righe.insert(righe.end(), altre.begin(), altre.end());
         return righe;
@@ -557,35 +557,35 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
         std::string bytes;
         int riga; // 0: read; else the line that the refusal names
     } casi[] = {
-        {"rods, seismic C1", base::rodFamily, con_righe(rods, sismico), 0},
+        {"rods, seismic C1", base::rodFamily, withLines(rods, sismico), 0},
         {"rods, seismic C2 with hole filling", base::rodFamily,
-         con_righe(rods, sismico_con({{2, "False"}, {3, "True"}, {4, " 1"}})), 0},
-        {"rods, C2 kept without seismic", base::rodFamily, con_righe(rods, {{3, "True"}}), 0},
-        {"rods, C1 kept without seismic", base::rodFamily, con_righe(rods, {{2, "True"}}), 0},
+         withLines(rods, seismicWith({{2, "False"}, {3, "True"}, {4, " 1"}})), 0},
+        {"rods, C2 kept without seismic", base::rodFamily, withLines(rods, {{3, "True"}}), 0},
+        {"rods, C1 kept without seismic", base::rodFamily, withLines(rods, {{2, "True"}}), 0},
         {"rods, last fixed items", base::rodFamily,
-         con_righe(rods, {{5, " 2"}, {6, " 4"}, {7, " 2"}, {8, " 3"}, {10, " 2"}, {13, " 2"}}), 0},
-        {"rods, no selection", base::rodFamily, con_righe(rods, {{6, "-1"}, {8, "-1"}}), 0},
+         withLines(rods, {{5, " 2"}, {6, " 4"}, {7, " 2"}, {8, " 3"}, {10, " 2"}, {13, " 2"}}), 0},
+        {"rods, no selection", base::rodFamily, withLines(rods, {{6, "-1"}, {8, "-1"}}), 0},
         {"rods, catalogue lists beyond today's items", base::rodFamily,
-         con_righe(rods, {{11, " 9"}, {12, " 9"}, {14, " 9"}, {15, " 12"}}), 0},
+         withLines(rods, {{11, " 9"}, {12, " 9"}, {14, " 9"}, {15, " 12"}}), 0},
         {"bars, seismic C1 with hole filling", base::barFamily, bars, 0},
         // The bar window never shows category C2: no bar product has values for it.
-        {"bars, seismic C2", base::barFamily, con_righe(bars, {{2, "False"}, {3, "True"}}), 3},
+        {"bars, seismic C2", base::barFamily, withLines(bars, {{2, "False"}, {3, "True"}}), 3},
         {"bars, C2 kept without seismic", base::barFamily,
-         con_righe(bars, {{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}), 3},
-        {"bars, seismic without a category", base::barFamily, con_righe(bars, {{2, "False"}}), 1},
-        {"bars, seismic in non-cracked concrete", base::barFamily, con_righe(bars, {{5, " 2"}}), 5},
+         withLines(bars, {{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}), 3},
+        {"bars, seismic without a category", base::barFamily, withLines(bars, {{2, "False"}}), 1},
+        {"bars, seismic in non-cracked concrete", base::barFamily, withLines(bars, {{5, " 2"}}), 5},
         {"bars, seismic with a lever arm", base::barFamily,
-         con_righe(bars, {{25, "With bearing layer (R>30 MPa)"}}), 25},
-        {"bars, hole filling without seismic", base::barFamily, con_righe(bars, {{1, " 0"}}), 4},
-        {"bars, concrete class 9", base::barFamily, con_righe(bars, {{6, " 9"}}), 6},
-        {"bars, member reinforcement 7", base::barFamily, con_righe(bars, {{7, " 7"}}), 7},
+         withLines(bars, {{25, "With bearing layer (R>30 MPa)"}}), 25},
+        {"bars, hole filling without seismic", base::barFamily, withLines(bars, {{1, " 0"}}), 4},
+        {"bars, concrete class 9", base::barFamily, withLines(bars, {{6, " 9"}}), 6},
+        {"bars, member reinforcement 7", base::barFamily, withLines(bars, {{7, " 7"}}), 7},
     };
     for (const auto& c : casi) {
-        common::LineRefusal rifiuto;
-        EXPECT_EQ(designer::input::parseProject(c.family, c.bytes, &rifiuto).has_value(), c.riga == 0)
+        common::LineRefusal refusal;
+        EXPECT_EQ(designer::input::parseProject(c.family, c.bytes, &refusal).has_value(), c.riga == 0)
             << c.nome;
         if (c.riga != 0) {
-            EXPECT_EQ(rifiuto.line, c.riga) << c.nome;
+            EXPECT_EQ(refusal.line, c.riga) << c.nome;
         }
     }
 }
@@ -605,7 +605,7 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
-        scrivi(folder / "categoria.ternuPR", con_righe(bars, c.righe));
+        write(folder / "categoria.ternuPR", withLines(bars, c.righe));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(w.verifica_sismica.value(), c.sismico ? 1 : 0);
@@ -626,7 +626,7 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     for (const Righe& C2 :
          {Righe{{2, "False"}, {3, "True"}}, Righe{{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}}) {
         InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
-        scrivi(folder / "categoria.ternuPR", con_righe(bars, C2));
+        write(folder / "categoria.ternuPR", withLines(bars, C2));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         services.queueAnswer(Answer::Ok);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
@@ -649,7 +649,7 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
     const struct {
         std::function<void(InputWindow&)> crea;
         const char *italiano, *inglese;
-    } stati[] = {
+    } states[] = {
         {[](InputWindow& w) {
              w.verifica_sismica.userClick();
              w.braccio_leva.selectQuietly(1);
@@ -676,11 +676,11 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
                    "\" could not be saved\nThe design holds data that could not be opened again; an "
                    "existing file stays as it was."}};
     for (const auto& lingua : lingue) {
-        for (const auto& stato : stati) {
+        for (const auto& stato : states) {
             InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
             stato.crea(w);
             const std::string nome = lingua.lingua == common::Italian ? "vecchio.ternuBF" : "vecchio.ternuTR";
-            scrivi(folder / nome, "vecchio\r\n");
+            write(folder / nome, "vecchio\r\n");
             services.queueAnswer(Answer::Ok);
             services.queueFile(FileDialogKind::Save, nome);
             services.queueAnswer(Answer::Ok);
@@ -751,7 +751,7 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
     EXPECT_TRUE(dialog.overwritePrompt);
 
     // "nome" confirmed, "nome.ternuBA" exists: asked; No keeps the old file.
-    scrivi(folder / "nome.ternuBA", "vecchio");
+    write(folder / "nome.ternuBA", "vecchio");
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "nome");
     services.queueAnswer(Answer::No);
@@ -819,15 +819,15 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         SCOPED_TRACE(lingua);
         const bool it = lingua == common::Italian;
         InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
-        const auto apri_file = [&](const std::string& bytes) {
-            scrivi(folder / "regole.ternuBF", bytes);
+        const auto openFile = [&](const std::string& bytes) {
+            write(folder / "regole.ternuBF", bytes);
             if (designer::input::projectModified(w)) services.queueAnswer(Answer::No);
             services.queueFile(FileDialogKind::Open, "regole.ternuBF");
             designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         };
 
         // The golden file as it is: nothing to correct, nothing to ask at Exit.
-        apri_file(golden);
+        openFile(golden);
         EXPECT_FALSE(designer::input::projectModified(w));
         const auto aperto = istantanea(w);
         const std::string cmin = w.cmin.text();
@@ -835,7 +835,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
 
         // A plate thickness of 1E5 cannot be typed: the file is refused, the design stays.
         services.queueAnswer(Answer::Ok);
-        apri_file(con_righe(golden, {{27, "1E5"}}));
+        openFile(withLines(golden, {{27, "1E5"}}));
         EXPECT_EQ(
             services.messages().back().text,
             std::string(
@@ -853,7 +853,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         // An edge distance of 1 mm: the edge check puts c_min in its place, says so, and the design
         // is no longer the file's.
         services.queueAnswer(Answer::Ok);
-        apri_file(con_righe(golden, {{19, "1"}}));
+        openFile(withLines(golden, {{19, "1"}}));
         EXPECT_EQ(services.messages().back().text,
                   (it ? "Valore distanza dal bordo c_1 minore del valore minimo (c_min = " + cmin +
                             " mm: la casella ora contiene "

@@ -207,7 +207,7 @@ TEST(Distribution, CompressedGroupWithoutShearEndsBeforeTheGroupShear) {
     loads::DistributionInput in;
     in.n = 4;
     in.s1 = in.s2 = 100;
-    in.casoBraccio = 1;
+    in.leverArmCase = 1;
     in.axial.NSd = 0;
     EXPECT_TRUE(loads::distribute(in, {}).compressedGroup);
     in.axial.NSd = -40;
@@ -218,7 +218,7 @@ TEST(Distribution, CompressedGroupWithoutShearEndsBeforeTheGroupShear) {
     // One anchor with torsion alone carries no shear; two anchors do.
     in = {};
     in.n = 1;
-    in.casoBraccio = 4;
+    in.leverArmCase = 4;
     in.shear.MSd3 = 2;
     EXPECT_TRUE(loads::distribute(in, {}).compressedGroup);
     in.n = 2;
@@ -230,7 +230,7 @@ TEST(Distribution, SolverPathMirrorsInGroupA) {
     loads::DistributionInput in;
     in.n = 4;
     in.s1 = in.s2 = 150;
-    in.casoBraccio = 1;
+    in.leverArmCase = 1;
     in.axial = {20, 0, 0, -5, 0}; // M1 < 0, M2 = 0: group A
     const std::vector<double> stresses = {-10, -20, -30, -40};
     auto d = loads::distribute(in, {stresses, 100});

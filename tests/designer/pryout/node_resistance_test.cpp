@@ -3,6 +3,7 @@
 // V_Rk,cp = k min(N_Rk,c, N_Rk,p)), the governing anchor with its ties, and the errors.
 #include "designer/pryout/governing_anchor_frame.h"
 #include "designer/pryout/node_resistance.h"
+#include "designer/verification/concrete_cone.h"
 #include "designer/verification/pryout.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,19 @@
 using namespace tenacor::designer::pryout;
 using tenacor::designer::loads::NodeValues;
 using tenacor::designer::verification::CheckError;
+using tenacor::designer::verification::psi_re_N;
+using tenacor::designer::verification::psi_s_N;
 
 namespace {
 
 constexpr double tol = 1e-9;
 
 TEST(PryoutFactors, ShellSpallingAndEdge) {
-    EXPECT_NEAR(psi_re_N(60, false), 0.8, tol);
-    EXPECT_NEAR(psi_re_N(100, false), 1, tol);
-    EXPECT_NEAR(psi_re_N(150, false), 1, tol);
-    EXPECT_NEAR(psi_re_N(0, false), 0.5, tol);
-    EXPECT_NEAR(psi_re_N(60, true), 1, tol);
+    EXPECT_NEAR(psi_re_N(60, true), 0.8, tol);
+    EXPECT_NEAR(psi_re_N(100, true), 1, tol);
+    EXPECT_NEAR(psi_re_N(150, true), 1, tol);
+    EXPECT_NEAR(psi_re_N(0, true), 0.5, tol);
+    EXPECT_NEAR(psi_re_N(60, false), 1, tol);
     EXPECT_NEAR(psi_s_N(75, 150), 0.85, tol);
     EXPECT_NEAR(psi_s_N(150, 150), 1, tol);
     EXPECT_NEAR(psi_s_N(300, 150), 1, tol);
@@ -34,6 +37,7 @@ PryoutByAnchorInput fourAnchors() {
     PryoutByAnchorInput in;
     in.group = {4, {50, 60, 70, 80}, 200, 100};
     in.h_ef = 60;
+    in.denseReinforcement = true;
     in.c_cr_N = 150;
     in.s_cr_N = 300;
     in.N0_Rk_c = 30.5;
@@ -142,7 +146,7 @@ TEST(PryoutByAnchor, TheSeismicBondStrengthMayMoveTheGoverningAnchor) {
     PryoutByAnchorInput in;
     in.group = {2, {60, 0, 0, 0}, 300, 0};
     in.h_ef = 100;
-    in.normalReinforcement = true;
+    in.denseReinforcement = false;
     in.c_cr_N = 150;
     in.s_cr_N = 300;
     in.N0_Rk_c = 36;

@@ -176,7 +176,7 @@ TEST_P(BarEpoxy, EveryEpoxyMember) {
 
 TEST_P(BarEpoxy, EpoxyHammerDrilled8mm) {
     // 8 mm, no lever arm, 24°C/40°C, dry hole, h_ef 100, h 200, non-cracked.
-    choose("Barre1", {.prodotto = rx720, .d = 8, .classe = "B500(A o B)", .temperatura = "24°C/40°C"});
+    choose("Barre1", {.prodotto = rx720, .d = 8, .classe = "B500(A o B)", .temperature = "24°C/40°C"});
     ASSERT_FALSE(barRun().failed);
     const std::pair<const char*, const char*> tension[] = {{"Text3", "28,00"}, {"Text1", "1,40"},
                                                            {"Text4", "20,00"}, {"Text57", "1,80"},
@@ -193,7 +193,7 @@ TEST_P(BarEpoxy, EpoxyHammerDrilled8mm) {
         EXPECT_EQ(box("Barre8", b), local(text)) << b;
     // h 120: c_cr,sp = 260 held at 2.4 h_ef.
     choose("Barre1",
-           {.prodotto = rx720, .d = 8, .classe = "B500(A o B)", .temperatura = "24°C/40°C", .h = "120"});
+           {.prodotto = rx720, .d = 8, .classe = "B500(A o B)", .temperature = "24°C/40°C", .h = "120"});
     ASSERT_FALSE(barRun().failed);
     EXPECT_EQ(box("Barre8", "Text26"), local("240,00"));
     EXPECT_EQ(box("Barre8", "Text25"), local("480,00"));
@@ -201,7 +201,7 @@ TEST_P(BarEpoxy, EpoxyHammerDrilled8mm) {
     choose("Barre1", {.prodotto = rx720,
                       .d = 8,
                       .classe = "B500(A o B)",
-                      .temperatura = "24°C/40°C",
+                      .temperature = "24°C/40°C",
                       .hef = "400",
                       .h = "800"});
     ASSERT_FALSE(barRun().failed);
@@ -214,7 +214,7 @@ TEST_P(BarEpoxy, EpoxyCoredHole16mm) {
                       .perforazione = 2,
                       .d = 16,
                       .classe = "B500 B",
-                      .temperatura = "24°C/40°C",
+                      .temperature = "24°C/40°C",
                       .hef = "200",
                       .h = "300"});
     ASSERT_FALSE(barRun().failed);
@@ -234,7 +234,7 @@ TEST_P(BarEpoxy, LeverArmOnTheSecondPassReadsTheTensionExactly) {
                       .caso = 2,
                       .e1 = "10",
                       .alfaM = "1",
-                      .temperatura = "24°C/40°C"});
+                      .temperature = "24°C/40°C"});
     program.form("Barre4").control<forms::TextBox>("Text13").setText("");
     ASSERT_FALSE(barRun().failed);
     EXPECT_EQ(box("Barre2", "Text47"), local("2,36"));
@@ -250,11 +250,11 @@ ResinInput bar(const char* product, int perforazione, int d, const char* steel) 
     in.prodotto = product;
     in.perforazione = perforazione;
     in.d = d;
-    in.classeAcciaio = steel;
-    in.casoBraccio = 1;
-    in.campoTemperatura = "24°C/40°C";
-    in.condizioneForo = 1;
-    in.condizioneCls = 2;
+    in.steelGrade = steel;
+    in.leverArmCase = 1;
+    in.temperatureRange = "24°C/40°C";
+    in.holeCondition = 1;
+    in.concreteState = 2;
     in.hef = 100;
     in.h = 200;
     return in;
@@ -269,30 +269,30 @@ TEST(BarEpoxyKernel, RefusedCombinations) {
     EXPECT_EQ(barResinValues(bar(rx720, 2, 8, "B500 B")).refusal, Refusal::NoRow);
     // No lever-arm case, a hole condition or a temperature of no pair.
     ResinInput in = bar(rx720, 1, 16, "B500(A o B)");
-    in.casoBraccio = 0;
+    in.leverArmCase = 0;
     EXPECT_EQ(barResinValues(in).failed, "VRks");
     in = bar(rx720, 1, 16, "B500(A o B)");
-    in.condizioneForo = 0;
+    in.holeCondition = 0;
     EXPECT_EQ(barResinValues(in).failed, "tauRkucr");
     in = bar(rx720, 1, 16, "B500(A o B)");
-    in.campoTemperatura = "50°C/80°C";
+    in.temperatureRange = "50°C/80°C";
     EXPECT_EQ(barResinValues(in).failed, "tauRkucr");
     // Cored holes give no bond strength in cracked concrete.
     in = bar(rx720, 2, 16, "B500 B");
-    in.condizioneCls = 1;
+    in.concreteState = 1;
     ResinValues v = barResinValues(in);
     EXPECT_EQ(v.failed, "tauRkcr");
     EXPECT_EQ(v.refusal, Refusal::NotCertified);
     // Category C2 has no bar data.
     in = bar(rx720, 1, 16, "B500(A o B)");
-    in.condizioneCls = 1;
-    in.verificaSismica = true;
-    in.categoriaC2 = true;
+    in.concreteState = 1;
+    in.seismicCheck = true;
+    in.categoryC2 = true;
     in.n = 4;
     EXPECT_EQ(barResinValues(in).refusal, Refusal::NoSeismicValues);
     // A tension beyond N_Rd,s leaves no shear resistance, never a negative one.
     in = bar(rx720, 1, 8, "B500(A o B)");
-    in.casoBraccio = 2;
+    in.leverArmCase = 2;
     in.alfaM = 1;
     in.e1 = 10;
     in.NhSd = 25;

@@ -25,21 +25,21 @@ struct Member {
     const char* NRds;
     Tau tau[6];
     double gamma[2];
-    double alfaNseisComb;
+    double alphaNseisComb;
 };
 
 struct BarMembers : ProductWindows {
     void checkMember(const char* product, const Member& m, const char* const ranges[6]) {
         for (int k = 0; k < 6; ++k) {
-            const int foro = k % 2 + 1;
+            const int hole = k % 2 + 1;
             SCOPED_TRACE(::testing::Message() << product << " drilling " << m.perforazione << " d " << m.d
-                                              << " " << ranges[k] << " hole " << foro);
+                                              << " " << ranges[k] << " hole " << hole);
             choose("Barre1", {.prodotto = product,
                               .perforazione = m.perforazione,
                               .d = m.d,
                               .classe = m.steel,
-                              .temperatura = ranges[k],
-                              .foro = foro,
+                              .temperature = ranges[k],
+                              .hole = hole,
                               .hef = "1000",
                               .h = "2000"});
             const ResinValues v = barRun();
@@ -65,19 +65,19 @@ struct BarMembers : ProductWindows {
             EXPECT_EQ(box("Barre8", "Text61"), bond(m.tau[k].ucr));
             EXPECT_EQ(box("Barre8", "Text62"), shown(20 * m.d * std::sqrt(m.tau[k].ucr / 7.5)));
             for (const char* b : {"Text57", "Text22", "Text36"})
-                EXPECT_EQ(box("Barre4", b), shown(m.gamma[foro - 1])) << b;
+                EXPECT_EQ(box("Barre4", b), shown(m.gamma[hole - 1])) << b;
         }
         // Seismic factors of category C1, one bar, gap not filled.
         choose("Barre1", {.prodotto = product,
                           .perforazione = m.perforazione,
                           .d = m.d,
                           .classe = m.steel,
-                          .temperatura = ranges[0],
+                          .temperature = ranges[0],
                           .cls = 1,
                           .sismica = true,
                           .n = 1});
         const ResinValues v = barRun();
-        if (m.alfaNseisComb == 0) {
+        if (m.alphaNseisComb == 0) {
             EXPECT_EQ(v.refusal, Refusal::NoSeismicValues);
             EXPECT_EQ(box("Barre6", "Text9"), "");
             return;
@@ -93,7 +93,7 @@ struct BarMembers : ProductWindows {
                                                           {"Text15", 1},
                                                           {"Text4", 1},
                                                           {"Text5", 1},
-                                                          {"Text9", m.alfaNseisComb},
+                                                          {"Text9", m.alphaNseisComb},
                                                           {"Text14", 1}};
         for (const auto& [b, value] : tension)
             EXPECT_EQ(box("Barre6", b), shown(value)) << b;

@@ -127,7 +127,7 @@ TEST_P(BarVinylester, LeverArmOnTheSecondPassReadsTheTensionExactly) {
                       .caso = 2,
                       .e1 = "10",
                       .alfaM = "1",
-                      .temperatura = "24°C/40°C"});
+                      .temperature = "24°C/40°C"});
     program.form("Barre4").control<forms::TextBox>("Text13").setText("");
     ASSERT_FALSE(barRun().failed);
     EXPECT_EQ(box("Barre2", "Text47"), local("2,36"));
@@ -142,7 +142,7 @@ TEST_P(BarVinylester, LeverArmOnTheSecondPassReadsTheTensionExactly) {
                       .caso = 2,
                       .e1 = "10",
                       .alfaM = "1",
-                      .temperatura = "24°C/40°C"});
+                      .temperature = "24°C/40°C"});
     program.form("Barre4").control<forms::TextBox>("Text13").setText(local("50,00"));
     ASSERT_FALSE(barRun().failed);
     EXPECT_EQ(box("Barre2", "Text47"), local("15,42"));
@@ -155,11 +155,11 @@ ResinInput bar(const char* product, int perforazione, int d, const char* steel) 
     in.prodotto = product;
     in.perforazione = perforazione;
     in.d = d;
-    in.classeAcciaio = steel;
-    in.casoBraccio = 1;
-    in.campoTemperatura = "24°C/40°C";
-    in.condizioneForo = 1;
-    in.condizioneCls = 2;
+    in.steelGrade = steel;
+    in.leverArmCase = 1;
+    in.temperatureRange = "24°C/40°C";
+    in.holeCondition = 1;
+    in.concreteState = 2;
     in.hef = 100;
     in.h = 200;
     return in;
@@ -198,23 +198,23 @@ TEST(BarVinylesterKernel, VinylesterDistances) {
 TEST(BarVinylesterKernel, RefusedCombinations) {
     // A flooded hole of 20 mm and up has no bond strength, in either concrete state.
     ResinInput in = bar(zrls, 1, 20, "B500(A o B)");
-    in.condizioneForo = 2;
+    in.holeCondition = 2;
     EXPECT_EQ(barResinValues(in).failed, "tauRkucr");
-    in.condizioneCls = 1;
+    in.concreteState = 1;
     EXPECT_EQ(barResinValues(in).failed, "tauRkcr");
     // 8 mm in cracked concrete; category C2.
     in = bar(zrls, 1, 8, "B500(A o B)");
-    in.condizioneCls = 1;
+    in.concreteState = 1;
     EXPECT_EQ(barResinValues(in).refusal, Refusal::NotCertified);
     in = bar(zrls, 1, 16, "B500(A o B)");
-    in.condizioneCls = 1;
-    in.verificaSismica = true;
-    in.categoriaC2 = true;
+    in.concreteState = 1;
+    in.seismicCheck = true;
+    in.categoryC2 = true;
     in.n = 4;
     EXPECT_EQ(barResinValues(in).refusal, Refusal::NoSeismicValues);
     // A tension beyond N_Rd,s leaves no shear resistance, never a negative one.
     in = bar(zrls, 1, 8, "B500(A o B)");
-    in.casoBraccio = 2;
+    in.leverArmCase = 2;
     in.alfaM = 1;
     in.e1 = 10;
     in.NhSd = 25;

@@ -74,7 +74,7 @@ TEST_P(GmlsRods, PullOutResistanceDashesAndFixedDistances) {
         // Whatever the temperature and hole lists show (they are hidden for this product) and the depth.
         choose(
             "Ancoraggi1",
-            {.prodotto = gmls, .d = d, .classe = "classe 4.8", .temperatura = "-", .foro = 0, .hef = "333"});
+            {.prodotto = gmls, .d = d, .classe = "classe 4.8", .temperature = "-", .hole = 0, .hef = "333"});
         ASSERT_FALSE(rodRun().failed);
         EXPECT_EQ(box("Ancoraggi4", "Text56"), shown(value));
         for (const char* b : {"Text60", "Text61", "Text62", "Text63"})
@@ -116,8 +116,8 @@ ResinInput rod(int d, const char* classe, int caso, double e1, double alfaM, dou
     ResinInput in;
     in.prodotto = gmls;
     in.d = d;
-    in.classeAcciaio = classe;
-    in.casoBraccio = caso;
+    in.steelGrade = classe;
+    in.leverArmCase = caso;
     in.e1 = e1;
     in.alfaM = alfaM;
     in.NhSd = NhSd;
@@ -153,8 +153,8 @@ TEST(GmlsRodKernel, LeverArmCases) {
 
 TEST(GmlsRodKernel, NoSeismicValuesNoOtherGrades) {
     ResinInput in = rod(12, "classe 5.8", 1, 0, 1, 0);
-    in.verificaSismica = true;
-    in.categoriaC1 = true;
+    in.seismicCheck = true;
+    in.categoryC1 = true;
     in.n = 4;
     EXPECT_EQ(resinValues(gmlsRods(), in).refusal, Refusal::NoSeismicValues);
     EXPECT_EQ(resinValues(gmlsRods(), rod(12, "classe 8.8", 1, 0, 1, 0)).failed, "NRks");

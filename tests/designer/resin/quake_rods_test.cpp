@@ -42,7 +42,7 @@ TEST_P(QuakeRods, EverySteelValueOfEveryDiameterAndGrade) {
         for (const auto& g : grades) {
             SCOPED_TRACE(::testing::Message() << "M" << diameters[i] << " " << g.text);
             choose("Ancoraggi1",
-                   {.prodotto = quake, .d = diameters[i], .classe = g.text, .temperatura = "24°C/40°C"});
+                   {.prodotto = quake, .d = diameters[i], .classe = g.text, .temperature = "24°C/40°C"});
             const ResinValues v = rodRun();
             if (NRks[g.row][i] == 0) {
                 EXPECT_EQ(v.failed, "NRks"); // M27 and M30 have no stainless grade
@@ -61,7 +61,7 @@ TEST_P(QuakeRods, EverySteelValueOfEveryDiameterAndGrade) {
         }
         // Class 4.6 is no grade of this product.
         choose("Ancoraggi1",
-               {.prodotto = quake, .d = diameters[i], .classe = "classe 4.6", .temperatura = "24°C/40°C"});
+               {.prodotto = quake, .d = diameters[i], .classe = "classe 4.6", .temperature = "24°C/40°C"});
         EXPECT_EQ(rodRun().failed, "NRks");
     }
 }
@@ -69,14 +69,14 @@ TEST_P(QuakeRods, EverySteelValueOfEveryDiameterAndGrade) {
 TEST_P(QuakeRods, EveryBondStrengthAndInstallationFactor) {
     for (int i = 0; i < 8; ++i)
         for (int t = 0; t < 2; ++t)
-            for (int foro = 1; foro <= 2; ++foro) {
+            for (int hole = 1; hole <= 2; ++hole) {
                 SCOPED_TRACE(::testing::Message()
-                             << "M" << diameters[i] << " " << ranges[t] << " hole " << foro);
+                             << "M" << diameters[i] << " " << ranges[t] << " hole " << hole);
                 choose("Ancoraggi1", {.prodotto = quake,
                                       .d = diameters[i],
                                       .classe = "classe 8.8",
-                                      .temperatura = ranges[t],
-                                      .foro = foro,
+                                      .temperature = ranges[t],
+                                      .hole = hole,
                                       .hef = "1000",
                                       .h = "2000",
                                       .hmin = "1100"});
@@ -86,21 +86,21 @@ TEST_P(QuakeRods, EveryBondStrengthAndInstallationFactor) {
                 EXPECT_EQ(box("Ancoraggi8", "Text62"),
                           shown(20 * diameters[i] * std::sqrt(tauUcr[t][i] / 7.5)));
                 for (const char* b : {"Text57", "Text22", "Text36"})
-                    EXPECT_EQ(box("Ancoraggi4", b), shown(foro == 1 ? 1.5 : 1.8)) << b;
+                    EXPECT_EQ(box("Ancoraggi4", b), shown(hole == 1 ? 1.5 : 1.8)) << b;
             }
 }
 
 TEST_P(QuakeRods, SeismicCategoryC2TakesItsOwnBondStrengthInAnyHole) {
     for (int i = 0; i < 8; ++i)
         for (int t = 0; t < 2; ++t)
-            for (int foro = 1; foro <= 2; ++foro) {
+            for (int hole = 1; hole <= 2; ++hole) {
                 SCOPED_TRACE(::testing::Message()
-                             << "M" << diameters[i] << " " << ranges[t] << " hole " << foro);
+                             << "M" << diameters[i] << " " << ranges[t] << " hole " << hole);
                 choose("Ancoraggi1", {.prodotto = quake,
                                       .d = diameters[i],
                                       .classe = "classe 8.8",
-                                      .temperatura = ranges[t],
-                                      .foro = foro,
+                                      .temperature = ranges[t],
+                                      .hole = hole,
                                       .cls = 1,
                                       .hef = "1000",
                                       .h = "2000",
@@ -149,7 +149,7 @@ TEST_P(QuakeRods, SplittingFromTheMinimumThickness) {
         choose("Ancoraggi1", {.prodotto = quake,
                               .d = 8,
                               .classe = "classe 5.8",
-                              .temperatura = "24°C/40°C",
+                              .temperature = "24°C/40°C",
                               .hef = "100",
                               .h = c.h,
                               .hmin = "140"});
@@ -163,7 +163,7 @@ TEST_P(QuakeRods, SplittingFromTheMinimumThickness) {
     choose("Ancoraggi1", {.prodotto = quake,
                           .d = 8,
                           .classe = "classe 5.8",
-                          .temperatura = "24°C/40°C",
+                          .temperature = "24°C/40°C",
                           .hef = "100",
                           .h = "130",
                           .hmin = "140"});
@@ -176,11 +176,11 @@ ResinInput rod(int d, const char* classe) {
     ResinInput in;
     in.prodotto = quake;
     in.d = d;
-    in.classeAcciaio = classe;
-    in.casoBraccio = 1;
-    in.campoTemperatura = "24°C/40°C";
-    in.condizioneForo = 1;
-    in.condizioneCls = 2;
+    in.steelGrade = classe;
+    in.leverArmCase = 1;
+    in.temperatureRange = "24°C/40°C";
+    in.holeCondition = 1;
+    in.concreteState = 2;
     in.hef = 200;
     in.h = 400;
     in.hmin = 250;
@@ -191,12 +191,12 @@ TEST(QuakeRodKernel, LeverArm) {
     ResinInput in = rod(30, "classe 8.8");
     in.alfaM = 1;
     in.e1 = 50;
-    in.casoBraccio = 2;
+    in.leverArmCase = 2;
     EXPECT_EQ(resinValues(quakeRods(), in).VRks, 27.65); // 1797 / (15 + 50)
-    in.casoBraccio = 5;
+    in.leverArmCase = 5;
     EXPECT_EQ(resinValues(quakeRods(), in).VRks, 35.94); // 1797 / 50
     // With 100 kN on the rod, N_Rd,s read exactly as 299.33: 1797 (1 - 100 / 299.33) / 65.
-    in.casoBraccio = 2;
+    in.leverArmCase = 2;
     in.NhSd = 100;
     EXPECT_EQ(resinValues(quakeRods(), in).VRks, 18.41);
     // M12 class 8.8, alpha_M 2, e1 20, 10 kN: 105 x 2 (1 - 10 / 44.67) / 26 = 6.27; e1 alone: 8.15.
@@ -204,13 +204,13 @@ TEST(QuakeRodKernel, LeverArm) {
     in.alfaM = 2;
     in.e1 = 20;
     in.NhSd = 10;
-    in.casoBraccio = 2;
+    in.leverArmCase = 2;
     EXPECT_EQ(resinValues(quakeRods(), in).VRks, 6.27);
-    in.casoBraccio = 5;
+    in.leverArmCase = 5;
     EXPECT_EQ(resinValues(quakeRods(), in).VRks, 8.15);
     // M27 class 5.8: e1 13.5 = d / 2 keeps the value without lever arm.
     in = rod(27, "classe 5.8");
-    in.casoBraccio = 3;
+    in.leverArmCase = 3;
     in.e1 = 13.5;
     EXPECT_EQ(resinValues(quakeRods(), in).VRks, 115.00);
 }
@@ -218,18 +218,18 @@ TEST(QuakeRodKernel, LeverArm) {
 TEST(QuakeRodKernel, CombinationsTheCertificateDoesNotGive) {
     // M27 and M30 in cracked concrete: tau_Rk,cr is 0.
     ResinInput in = rod(27, "classe 5.8");
-    in.condizioneCls = 1;
+    in.concreteState = 1;
     EXPECT_EQ(resinValues(quakeRods(), in).refusal, Refusal::NotCertified);
     // Category C1 is no category of this product.
     in = rod(16, "classe 5.8");
-    in.condizioneCls = 1;
-    in.verificaSismica = true;
-    in.categoriaC1 = true;
+    in.concreteState = 1;
+    in.seismicCheck = true;
+    in.categoryC1 = true;
     in.n = 1;
     EXPECT_EQ(resinValues(quakeRods(), in).refusal, Refusal::NoSeismicValues);
     // Without the seismic verification a flooded M24 hole keeps the static bond strengths.
     in = rod(24, "classe 5.8");
-    in.condizioneForo = 2;
+    in.holeCondition = 2;
     const ResinValues v = resinValues(quakeRods(), in);
     EXPECT_EQ(v.tauRkcr, 7);
     EXPECT_EQ(v.tauRkucr, 10);

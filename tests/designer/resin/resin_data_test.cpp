@@ -17,14 +17,14 @@ ResinInput acceptance() {
     in.prodotto = "Tenacor RX 720";
     in.perforazione = 1;
     in.d = 8;
-    in.classeAcciaio = "classe 5.8";
-    in.casoBraccio = 2;
+    in.steelGrade = "classe 5.8";
+    in.leverArmCase = 2;
     in.e1 = 20;
     in.alfaM = 2;
     in.hef = 70;
     in.h = 105;
-    in.campoTemperatura = "24°C/40°C";
-    in.condizioneForo = 1;
+    in.temperatureRange = "24°C/40°C";
+    in.holeCondition = 1;
     in.NhSd = 6;
     in.n = 4;
     return in;
@@ -60,9 +60,9 @@ TEST(Rx720, HammerDrilledM8WithLeverArm) {
     EXPECT_FALSE(v.seismic);
 
     ResinInput stand = acceptance();
-    stand.casoBraccio = 5; // the lever length is e1 alone: 19 / 20
+    stand.leverArmCase = 5; // the lever length is e1 alone: 19 / 20
     EXPECT_EQ(rx720Values(stand).VRks, 0.95);
-    stand.classeAcciaio = "class 5.8"; // the English list selects the same class
+    stand.steelGrade = "class 5.8"; // the English list selects the same class
     EXPECT_EQ(rx720Values(stand).NRks, 18.00);
 }
 
@@ -95,8 +95,8 @@ TEST(Rx720, EveryRow) {
         ResinInput in = acceptance();
         in.perforazione = r.perforazione;
         in.d = r.d;
-        in.classeAcciaio = r.classe;
-        in.casoBraccio = 1;
+        in.steelGrade = r.classe;
+        in.leverArmCase = 1;
         in.hef = 10 * r.d;
         in.h = 2 * in.hef;
         ResinValues v = rx720Values(in);
@@ -113,8 +113,8 @@ TEST(Rx720, EveryRow) {
             EXPECT_EQ(v.tauRkcr, r.tauRkcr_dry);
         EXPECT_EQ(v.gammaMp, r.gammaMp_dry);
         EXPECT_EQ(v.ccrsp_cert, in.hef); // h / h_ef = 2
-        in.campoTemperatura = "43°C/72°C";
-        in.condizioneForo = 2;
+        in.temperatureRange = "43°C/72°C";
+        in.holeCondition = 2;
         v = rx720Values(in);
         EXPECT_EQ(v.tauRkucr, r.tauRkucr_flooded_72);
         EXPECT_EQ(v.gammaMp, r.gammaMp_flooded);
@@ -136,7 +136,7 @@ TEST(Rx720, NoRowOrNoEntryWritesNothingAfterIt) {
     EXPECT_FALSE(rx720Values(in).applies);
     // A class the row does not serve: nothing is written and the run is told which value failed.
     in = acceptance();
-    in.classeAcciaio = "A4/HCR-50";
+    in.steelGrade = "A4/HCR-50";
     ResinValues v = rx720Values(in);
     EXPECT_TRUE(v.applies);
     EXPECT_EQ(v.failed, "NRks");
@@ -144,19 +144,19 @@ TEST(Rx720, NoRowOrNoEntryWritesNothingAfterIt) {
     EXPECT_FALSE(v.m0rks);
     // A temperature range without values: steel and pry-out written, no bond strength, no distance.
     in = acceptance();
-    in.campoTemperatura = "50°C/80°C";
+    in.temperatureRange = "50°C/80°C";
     v = rx720Values(in);
     EXPECT_EQ(v.failed, "tauRkucr");
     EXPECT_TRUE(v.kcp);
     EXPECT_FALSE(v.scrN_cert);
     // A lever length of 0 cannot give a resistance.
     in = acceptance();
-    in.casoBraccio = 5;
+    in.leverArmCase = 5;
     in.e1 = 0;
     EXPECT_EQ(rx720Values(in).failed, "VRks");
     // No lever-arm case: no shear resistance, and the run stops there.
     in = acceptance();
-    in.casoBraccio = 0;
+    in.leverArmCase = 0;
     v = rx720Values(in);
     EXPECT_FALSE(v.VRks);
     EXPECT_EQ(v.failed, "VRks");
@@ -167,7 +167,7 @@ TEST(Rx720, SteelShearResistanceOfEachLeverArmCase) {
     // M20 class 8.8: N_Rd,s = 196 / 1.5 = 130.67 as shown; M0 = 519 Nm; N^h_Sd = 30 kN, alpha_M 1.
     ResinInput in = acceptance();
     in.d = 20;
-    in.classeAcciaio = "classe 8.8";
+    in.steelGrade = "classe 8.8";
     in.hef = 200;
     in.h = 400;
     in.NhSd = 30;
@@ -181,12 +181,12 @@ TEST(Rx720, SteelShearResistanceOfEachLeverArmCase) {
         {2, 15, 15.99}, {4, 15, 15.99}, {5, 15, 26.66}, // 519 (1 - 30 / 130.67) / 15
     };
     for (const auto& c : cases) {
-        in.casoBraccio = c.caso;
+        in.leverArmCase = c.caso;
         in.e1 = c.e1;
         EXPECT_EQ(rx720Values(in).VRks, c.VRks) << c.caso << " " << c.e1;
     }
     // Before the distribution has run there is no tension: factor 1.
-    in.casoBraccio = 2;
+    in.leverArmCase = 2;
     in.NhSd = 0;
     EXPECT_EQ(rx720Values(in).VRks, 20.76); // 519 / 25
     // A tension beyond the steel resistance leaves no shear resistance, never a negative one.
@@ -226,10 +226,10 @@ TEST(Rx720, CharacteristicDistances) {
 TEST(Rx720, SeismicFactors) {
     ResinInput in = acceptance();
     in.d = 12;
-    in.verificaSismica = true;
+    in.seismicCheck = true;
     in.n = 1;
-    in.riempimentoFori = true;
-    in.categoriaC1 = true;
+    in.holeFilling = true;
+    in.categoryC1 = true;
     ResinValues v = rx720Values(in);
     ASSERT_TRUE(v.seismic);
     EXPECT_FALSE(v.failed);
@@ -237,7 +237,7 @@ TEST(Rx720, SeismicFactors) {
     EXPECT_EQ(v.seismic->alfagapV, (std::array<double, 3>{1, 1, 1}));
     EXPECT_EQ(v.seismic->alfaseis, (std::array<double, 7>{1, 0.85, 1, 1, 1, 0.85, 1}));
     in.n = 2;
-    in.riempimentoFori = false;
+    in.holeFilling = false;
     v = rx720Values(in);
     EXPECT_EQ(v.seismic->alfagapV, (std::array<double, 3>{0.5, 0.5, 0.5}));
     EXPECT_EQ(v.seismic->alfaseis, (std::array<double, 7>{1, 0.75, 0.85, 0.85, 0.85, 0.75, 0.85}));
@@ -245,15 +245,15 @@ TEST(Rx720, SeismicFactors) {
     in.d = 24;
     EXPECT_EQ(rx720Values(in).seismic->alfaseisCategory[2], 0.69);
     // Category C2 has no factors of this product: the run is refused, never left on empty factors.
-    in.categoriaC1 = false;
-    in.categoriaC2 = true;
+    in.categoryC1 = false;
+    in.categoryC2 = true;
     v = rx720Values(in);
     EXPECT_FALSE(v.seismic);
     EXPECT_EQ(v.failed, "alfaseis");
     EXPECT_EQ(v.refusal, Refusal::NoSeismicValues);
     // M8, M10 and every cored row have no seismic data: refused the same way.
-    in.categoriaC1 = true;
-    in.categoriaC2 = false;
+    in.categoryC1 = true;
+    in.categoryC2 = false;
     in.d = 10;
     EXPECT_FALSE(rx720Values(in).seismic);
     EXPECT_EQ(rx720Values(in).refusal, Refusal::NoSeismicValues);

@@ -87,8 +87,8 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
         int caso = 1;
         const char* e1 = "";
         const char* alfaM = "";
-        const char* temperatura = "";
-        int foro = 1;
+        const char* temperature = "";
+        int hole = 1;
         int cls = 2;
         const char* hef = "100";
         const char* h = "200";
@@ -117,8 +117,8 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
         place(in.d, 1, std::to_string(c.d));
         place(in.classe_acciaio, 1, c.classe);
         place(in.braccio_leva, c.caso - 1, "case");
-        place(in.campo_temperatura, 1, c.temperatura);
-        place(in.condizione_foro, c.foro, "hole");
+        place(in.campo_temperatura, 1, c.temperature);
+        place(in.condizione_foro, c.hole, "hole");
         place(in.condizione_cls, c.cls, "concrete");
         place(in.numero_ancoranti, 0, std::to_string(c.n));
         in.e1.setText(c.e1);

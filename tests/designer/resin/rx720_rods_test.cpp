@@ -21,7 +21,7 @@ struct Drilling {
     double NRks[5][8], VRks[5][8], M0Rks[5][8];
     double tauCr[3][2][8], tauUcr[3][2][8];
     double gamma[2][8];
-    double alfaNseisComb[8];
+    double alphaNseisComb[8];
 };
 
 const Drilling hammer{1,
@@ -81,7 +81,7 @@ struct Rx720Rods : ProductWindows {
                                           .perforazione = t.perforazione,
                                           .d = t.d[i],
                                           .classe = text,
-                                          .temperatura = "24°C/40°C"});
+                                          .temperature = "24°C/40°C"});
                     const ResinValues v = rodRun();
                     if (t.NRks[c][i] == 0) {
                         EXPECT_EQ(v.failed, "NRks"); // the row does not serve the class
@@ -102,24 +102,24 @@ struct Rx720Rods : ProductWindows {
     void checkBond(const Drilling& t) {
         for (int i = 0; i < t.count; ++i)
             for (int r = 0; r < 3; ++r)
-                for (int foro = 1; foro <= 2; ++foro) {
+                for (int hole = 1; hole <= 2; ++hole) {
                     SCOPED_TRACE(::testing::Message() << "drilling " << t.perforazione << " M" << t.d[i]
-                                                      << " " << ranges[r] << " hole " << foro);
+                                                      << " " << ranges[r] << " hole " << hole);
                     choose("Ancoraggi1", {.prodotto = rx720,
                                           .perforazione = t.perforazione,
                                           .d = t.d[i],
                                           .classe = "classe 8.8",
-                                          .temperatura = ranges[r],
-                                          .foro = foro,
+                                          .temperature = ranges[r],
+                                          .hole = hole,
                                           .hef = "1000",
                                           .h = "2000"});
                     ASSERT_FALSE(rodRun().failed);
-                    const double ucr = t.tauUcr[r][foro - 1][i];
-                    EXPECT_EQ(box("Ancoraggi8", "Text60"), bond(t.tauCr[r][foro - 1][i]));
+                    const double ucr = t.tauUcr[r][hole - 1][i];
+                    EXPECT_EQ(box("Ancoraggi8", "Text60"), bond(t.tauCr[r][hole - 1][i]));
                     EXPECT_EQ(box("Ancoraggi8", "Text61"), bond(ucr));
                     EXPECT_EQ(box("Ancoraggi8", "Text62"), shown(20 * t.d[i] * std::sqrt(ucr / 7.5)));
                     for (const char* b : {"Text57", "Text22", "Text36"})
-                        EXPECT_EQ(box("Ancoraggi4", b), shown(t.gamma[foro - 1][i])) << b;
+                        EXPECT_EQ(box("Ancoraggi4", b), shown(t.gamma[hole - 1][i])) << b;
                 }
     }
     void checkSeismic(const Drilling& t) {
@@ -129,18 +129,18 @@ struct Rx720Rods : ProductWindows {
                                   .perforazione = t.perforazione,
                                   .d = t.d[i],
                                   .classe = "classe 8.8",
-                                  .temperatura = "24°C/40°C",
+                                  .temperature = "24°C/40°C",
                                   .cls = 1,
                                   .sismica = true,
                                   .n = 2});
             const ResinValues v = rodRun();
-            if (t.alfaNseisComb[i] == 0) {
+            if (t.alphaNseisComb[i] == 0) {
                 EXPECT_EQ(v.refusal, Refusal::NoSeismicValues);
                 continue;
             }
             ASSERT_FALSE(v.failed);
             const std::pair<const char*, double> tension[] = {
-                {"Text4", 1}, {"Text5", 1}, {"Text9", t.alfaNseisComb[i]}, {"Text14", 1}};
+                {"Text4", 1}, {"Text5", 1}, {"Text9", t.alphaNseisComb[i]}, {"Text14", 1}};
             for (const auto& [b, value] : tension)
                 EXPECT_EQ(box("Ancoraggi6", b), shown(value)) << b;
             const std::pair<const char*, double> shear[] = {{"Text4", 0.7}, {"Text5", 1}, {"Text9", 1}};

@@ -44,7 +44,7 @@ constexpr Tau tau[6][8] = {
 constexpr double gammaInst[2][8] = {{1.5, 1.8, 1.8, 1.8, 1.8, 1.8, 1.8, 1.8},
                                     {2.1, 2.1, 2.1, 2.1, 0, 0, 0, 0}};
 // alpha_N,seis of combined failure, category C1; 0: no seismic values.
-constexpr double alfaNseisComb[8] = {0, 0, 0.68, 0.68, 0.68, 0.69, 0.69, 0.69};
+constexpr double alphaNseisComb[8] = {0, 0, 0.68, 0.68, 0.68, 0.69, 0.69, 0.69};
 
 using ZrlsRods = ProductWindows;
 
@@ -65,7 +65,7 @@ TEST_P(ZrlsRods, EverySteelValueOfEveryDiameterAndClass) {
                        {stainless, 3, d <= 24 ? 1.87 : 2.86, d <= 24 ? 1.56 : 2.38}};
         for (const auto& c : classes) {
             SCOPED_TRACE(::testing::Message() << "M" << d << " " << c.text);
-            choose("Ancoraggi1", {.prodotto = zrls, .d = d, .classe = c.text, .temperatura = "24°C/40°C"});
+            choose("Ancoraggi1", {.prodotto = zrls, .d = d, .classe = c.text, .temperature = "24°C/40°C"});
             const ResinValues v = rodRun();
             EXPECT_FALSE(v.failed);
             EXPECT_EQ(box("Ancoraggi4", "Text3"), shown(NRks[c.row][i]));
@@ -83,7 +83,7 @@ TEST_P(ZrlsRods, EverySteelValueOfEveryDiameterAndClass) {
         choose("Ancoraggi1", {.prodotto = zrls,
                               .d = d,
                               .classe = d <= 24 ? "A4/HCR-50" : "A4/HCR-70",
-                              .temperatura = "24°C/40°C"});
+                              .temperature = "24°C/40°C"});
         EXPECT_EQ(rodRun().failed, "NRks");
     }
 }
@@ -91,17 +91,17 @@ TEST_P(ZrlsRods, EverySteelValueOfEveryDiameterAndClass) {
 TEST_P(ZrlsRods, EveryBondStrengthAndInstallationFactor) {
     for (int i = 0; i < 8; ++i) {
         for (int k = 0; k < 6; ++k) {
-            const int foro = k % 2 + 1;
-            SCOPED_TRACE(::testing::Message() << "M" << diameters[i] << " " << ranges[k] << " hole " << foro);
+            const int hole = k % 2 + 1;
+            SCOPED_TRACE(::testing::Message() << "M" << diameters[i] << " " << ranges[k] << " hole " << hole);
             choose("Ancoraggi1", {.prodotto = zrls,
                                   .d = diameters[i],
                                   .classe = "classe 5.8",
-                                  .temperatura = ranges[k],
-                                  .foro = foro,
+                                  .temperature = ranges[k],
+                                  .hole = hole,
                                   .hef = "1000",
                                   .h = "2000"});
             const ResinValues v = rodRun();
-            const double gamma = gammaInst[foro - 1][i];
+            const double gamma = gammaInst[hole - 1][i];
             if (gamma == 0) {
                 // A flooded hole of M20 and up is not certified: its zeros refuse the run, and no box
                 // shows part of the data.
@@ -131,11 +131,11 @@ TEST_P(ZrlsRods, SeismicFactorsOfCategoryC1) {
         choose("Ancoraggi1", {.prodotto = zrls,
                               .d = diameters[i],
                               .classe = "classe 8.8",
-                              .temperatura = "24°C/40°C",
+                              .temperature = "24°C/40°C",
                               .sismica = true,
                               .n = 1});
         const ResinValues v = rodRun();
-        if (alfaNseisComb[i] == 0) {
+        if (alphaNseisComb[i] == 0) {
             EXPECT_EQ(v.refusal, Refusal::NoSeismicValues);
             EXPECT_EQ(box("Ancoraggi6", "Text9"), "");
             continue;
@@ -149,7 +149,7 @@ TEST_P(ZrlsRods, SeismicFactorsOfCategoryC1) {
         EXPECT_EQ(box("Ancoraggi6", "Text6"), shown(0.85));
         EXPECT_EQ(box("Ancoraggi7", "Text6"), shown(0.85));
         EXPECT_EQ(box("Ancoraggi6", "Text10"), shown(1));
-        EXPECT_EQ(box("Ancoraggi6", "Text9"), shown(alfaNseisComb[i]));
+        EXPECT_EQ(box("Ancoraggi6", "Text9"), shown(alphaNseisComb[i]));
         EXPECT_EQ(box("Ancoraggi7", "Text4"), shown(0.7));
         EXPECT_EQ(box("Ancoraggi6", "Text4"), shown(1));
     }
@@ -158,7 +158,7 @@ TEST_P(ZrlsRods, SeismicFactorsOfCategoryC1) {
     choose("Ancoraggi1", {.prodotto = zrls,
                           .d = 16,
                           .classe = "classe 8.8",
-                          .temperatura = "24°C/40°C",
+                          .temperature = "24°C/40°C",
                           .sismica = true,
                           .riempimento = true,
                           .n = 8});
@@ -179,8 +179,8 @@ TEST_P(ZrlsRods, FloodedM8Class88) {
     choose("Ancoraggi1", {.prodotto = zrls,
                           .d = 8,
                           .classe = "class 8.8",
-                          .temperatura = "24°C/40°C",
-                          .foro = 2,
+                          .temperature = "24°C/40°C",
+                          .hole = 2,
                           .hef = "80",
                           .h = "120"});
     ASSERT_FALSE(rodRun().failed);
@@ -208,11 +208,11 @@ ResinInput m8(const char* classe) {
     in.prodotto = zrls;
     in.perforazione = 1;
     in.d = 8;
-    in.classeAcciaio = classe;
-    in.casoBraccio = 1;
-    in.campoTemperatura = "24°C/40°C";
-    in.condizioneForo = 1;
-    in.condizioneCls = 2;
+    in.steelGrade = classe;
+    in.leverArmCase = 1;
+    in.temperatureRange = "24°C/40°C";
+    in.holeCondition = 1;
+    in.concreteState = 2;
     in.hef = 80;
     in.h = 160;
     return in;
@@ -233,12 +233,12 @@ TEST(ZrlsRodKernel, LeverArm) {
         {3, 4, 9.00},                                // e1 = d / 2: no lever arm
     };
     for (const auto& c : cases) {
-        in.casoBraccio = c.caso;
+        in.leverArmCase = c.caso;
         in.e1 = c.e1;
         EXPECT_EQ(resinValues(zrlsRods(), in).VRks, c.VRks) << c.caso << " " << c.e1;
     }
     // A tension above N_Rd,s leaves no shear resistance, never a negative one.
-    in.casoBraccio = 2;
+    in.leverArmCase = 2;
     in.e1 = 20;
     in.NhSd = 15;
     EXPECT_EQ(resinValues(zrlsRods(), in).VRks, 0.00);
@@ -261,27 +261,27 @@ TEST(ZrlsRodKernel, CharacteristicDistancesAtTheirBounds) {
 TEST(ZrlsRodKernel, CombinationsTheCertificateDoesNotGive) {
     // M8 in cracked concrete: tau_Rk,cr is 0.
     ResinInput in = m8("classe 5.8");
-    in.condizioneCls = 1;
+    in.concreteState = 1;
     ResinValues v = resinValues(zrlsRods(), in);
     EXPECT_EQ(v.failed, "tauRkcr");
     EXPECT_EQ(v.refusal, Refusal::NotCertified);
     // M20 in a flooded hole, non-cracked: no bond strength and no partial factor.
     in = m8("classe 5.8");
     in.d = 20;
-    in.condizioneForo = 2;
+    in.holeCondition = 2;
     v = resinValues(zrlsRods(), in);
     EXPECT_EQ(v.failed, "gammaMp");
     EXPECT_EQ(v.refusal, Refusal::NotCertified);
     // Category C2 is no category of this product.
     in = m8("classe 5.8");
     in.d = 12;
-    in.verificaSismica = true;
-    in.categoriaC2 = true;
+    in.seismicCheck = true;
+    in.categoryC2 = true;
     in.n = 2;
     EXPECT_EQ(resinValues(zrlsRods(), in).refusal, Refusal::NoSeismicValues);
     // A temperature range of another product matches nothing.
     in = m8("classe 5.8");
-    in.campoTemperatura = "43°C/72°C";
+    in.temperatureRange = "43°C/72°C";
     EXPECT_EQ(resinValues(zrlsRods(), in).failed, "tauRkucr");
     // A diameter the product does not have.
     in = m8("classe 5.8");
@@ -299,7 +299,7 @@ namespace {
 TEST(RefusalText, EachReasonInBothLanguages) {
     ResinInput in = m8("classe 5.8");
     in.d = 20;
-    in.condizioneForo = 2;
+    in.holeCondition = 2;
     ResinValues v = resinValues(zrlsRods(), in);
     ASSERT_EQ(v.refusal, Refusal::NotCertified);
     EXPECT_EQ(refusalText(v, "gamma_Mp (gammaMp)", true),

@@ -4,6 +4,9 @@
 // under both regional formats.
 #include "section_fixture.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace tenacor;
 using namespace tenacor::testing;
 
@@ -100,7 +103,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
     installa_elaboratore();
     const struct {
         int lingua;
-        const char *italiano, *inglese, *titolo;
+        const char *italiano, *inglese, *title;
     } lingue[] = {
         {common::Italian,
          "Lo sforzo normale NSd = 260,00 kN è oltre il campo della sezione della piastra, che porta al "
@@ -131,7 +134,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
         calcola();
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, GetParam() ? l.italiano : l.inglese);
-        EXPECT_EQ(services.messages().back().title, l.titolo);
+        EXPECT_EQ(services.messages().back().title, l.title);
         EXPECT_FALSE(fs::exists(folder / "cur.out"));
         EXPECT_EQ(verifiche, 0);
         // The project stays on screen and the program goes on.
@@ -197,11 +200,49 @@ TEST_P(Calculation, FolderThatCannotTakeTheInputFileIsToldAndNothingStarts) {
     calcola();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text,
-              "Impossibile scrivere il file 1.in nella cartella del programma:\n" + folder.string() +
+              "Impossibile scrivere il file 1.in nella cartella del programma:\n" + folder.string() + "\n" +
+                  "Errore n. 21: " + std::make_error_code(std::errc::is_a_directory).message() +
                   "\nVerificare che la cartella esista e sia scrivibile. Nessun "
                   "calcolo eseguito.");
     EXPECT_TRUE(services.starts().empty());
     EXPECT_FALSE(fs::exists(folder / "1.in.tmp"));
+    EXPECT_EQ(verifiche, 0);
+}
+
+// A disk that takes no more than a few bytes more of any file (the process's file size limit, which
+// binds whoever runs the test): the write of the new input fails part way.
+struct FileSizeLimit {
+    rlimit before{};
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limited = before;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+};
+
+TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
+    installa_elaboratore();
+    const std::string earlier = "1.in of an earlier run\n";
+    std::ofstream(folder / "1.in", std::ios::binary) << earlier;
+    auto& in = apri(common::English, formato());
+    compila(in);
+    services.queueAnswer(services::Answer::Ok);
+    {
+        const FileSizeLimit limit(64);
+        calcola();
+    }
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text,
+              "The file 1.in cannot be written in the program folder:\n" + folder.string() + "\n" +
+                  "Error no. 27: " + std::make_error_code(std::errc::file_too_large).message() +
+                  "\nCheck that the folder exists and can be written. Nothing was calculated.");
+    EXPECT_EQ(leggi(folder / "1.in"), earlier);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    EXPECT_TRUE(services.starts().empty());
     EXPECT_EQ(verifiche, 0);
 }
 

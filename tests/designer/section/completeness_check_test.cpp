@@ -17,19 +17,19 @@ void daFile(designer::input::InputWindow& in, forms::TextBox& box, const char* t
     box.setText(text);
 }
 
-std::string fuoco(const Ancoraggi1& in) {
+std::string focus(const Ancoraggi1& in) {
     return in.activeControl() == nullptr ? std::string("none") : in.activeControl()->name();
 }
 
 TEST_F(RodDesign, FreshWindowStopsAtTheConcreteStateOrAtTheSeismicCategory) {
     auto& in = apri(common::Italian, RegionalFormat::italian());
     EXPECT_FALSE(verifica().controllo_dati());
-    EXPECT_EQ(fuoco(in), "Combo3");
+    EXPECT_EQ(focus(in), "Combo3");
     in.verifica_sismica.setValue(1);
     in.categoria_C1.setValue(false);
     in.categoria_C2.setValue(false);
     EXPECT_FALSE(verifica().controllo_dati());
-    EXPECT_EQ(fuoco(in), "Option1");
+    EXPECT_EQ(focus(in), "Option1");
 }
 
 TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
@@ -37,7 +37,7 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
     const struct {
         const char* caso;
         Modifica modifica;
-        const char* fuoco; // "" when the check passes
+        const char* focus; // "" when the check passes
     } casi[] = {
         {"complete", [](Ancoraggi1&) {}, ""},
         {"concrete class heading", [](Ancoraggi1& in) { in.classe_cls.setListIndex(0); }, "Combo4"},
@@ -79,11 +79,11 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
         compila(in);
         c.modifica(in);
         in.dropFocus();
-        EXPECT_EQ(verifica().controllo_dati(), std::string(c.fuoco).empty());
-        if (std::string(c.fuoco).empty())
-            EXPECT_EQ(fuoco(in), "none");
+        EXPECT_EQ(verifica().controllo_dati(), std::string(c.focus).empty());
+        if (std::string(c.focus).empty())
+            EXPECT_EQ(focus(in), "none");
         else
-            EXPECT_EQ(fuoco(in), c.fuoco);
+            EXPECT_EQ(focus(in), c.focus);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(RodDesign, ABoxIsANumberOnlyAsTheCalculationReadsIt) {
         in.dropFocus();
         services.queueAnswer(services::Answer::Ok);
         EXPECT_FALSE(verifica().controllo_dati());
-        EXPECT_EQ(fuoco(in), "Text55");
+        EXPECT_EQ(focus(in), "Text55");
         EXPECT_EQ(services.messages().back().text,
                   "The value of NSd (12,5) is not a number: correct it to run the calculation.");
         in.NSd.userType("12.5");
@@ -119,7 +119,7 @@ TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
         const char* scritto;
         bool bloccata;
         bool passa;
-        const char* messaggio = nullptr;
+        const char* message = nullptr;
     } casi[] = {
         {RegionalFormat::italian(), "125,00", true, true},
         {RegionalFormat::english(), "125.00", true, true},
@@ -138,14 +138,14 @@ TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
         in.hef.setLocked(c.bloccata);
         in.dropFocus();
         const std::size_t prima = services.messages().size();
-        if (c.messaggio != nullptr) services.queueAnswer(services::Answer::Ok);
+        if (c.message != nullptr) services.queueAnswer(services::Answer::Ok);
         EXPECT_EQ(verifica().controllo_dati(), c.passa);
         if (!c.passa) {
-            EXPECT_EQ(fuoco(in), "Text10");
+            EXPECT_EQ(focus(in), "Text10");
         }
-        ASSERT_EQ(services.messages().size(), prima + (c.messaggio != nullptr ? 1 : 0));
-        if (c.messaggio != nullptr) {
-            EXPECT_EQ(services.messages().back().text, c.messaggio);
+        ASSERT_EQ(services.messages().size(), prima + (c.message != nullptr ? 1 : 0));
+        if (c.message != nullptr) {
+            EXPECT_EQ(services.messages().back().text, c.message);
         }
     }
 }
@@ -157,8 +157,8 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
         const char* caso;
         forms::TextBox& (*box)(Ancoraggi1&);
         const char* testo;
-        const char* fuoco;
-        const char* messaggio; // English, English regional format
+        const char* focus;
+        const char* message; // English, English regional format
     } casi[] = {
         {"eccentricity 1e308", [](Ancoraggi1& in) -> forms::TextBox& { return in.eN1; }, "1e308", "Text19",
          "The value of eN1 (1e308) cannot be used in the calculation: its magnitude may not exceed 1,000,000 "
@@ -200,17 +200,17 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
         auto& in = apri(common::English, RegionalFormat::english());
         compila(in);
         const std::size_t prima = services.messages().size();
-        if (!std::string(c.fuoco).empty()) services.queueAnswer(services::Answer::Ok);
+        if (!std::string(c.focus).empty()) services.queueAnswer(services::Answer::Ok);
         daFile(in, c.box(in), c.testo);
         in.dropFocus();
-        EXPECT_EQ(verifica().controllo_dati(), std::string(c.fuoco).empty());
-        if (std::string(c.fuoco).empty()) {
+        EXPECT_EQ(verifica().controllo_dati(), std::string(c.focus).empty());
+        if (std::string(c.focus).empty()) {
             EXPECT_EQ(services.messages().size(), prima);
             continue;
         }
-        EXPECT_EQ(fuoco(in), c.fuoco);
+        EXPECT_EQ(focus(in), c.focus);
         ASSERT_EQ(services.messages().size(), prima + 1);
-        EXPECT_EQ(services.messages().back().text, c.messaggio);
+        EXPECT_EQ(services.messages().back().text, c.message);
         EXPECT_EQ(services.messages().back().title, "Caution");
     }
 }
@@ -231,7 +231,7 @@ TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
     EXPECT_EQ(services.beeps(), 0);
     EXPECT_EQ(in.messaggio_verifica.caption(), "");
     EXPECT_EQ(in.NSd.text(), digits400);
-    EXPECT_EQ(fuoco(in), "Text55");
+    EXPECT_EQ(focus(in), "Text55");
     EXPECT_FALSE(fs::exists(folder / "1.in"));
     EXPECT_EQ(verifiche, 0);
 }
@@ -260,7 +260,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         EXPECT_EQ(services.beeps(), ++beeps);
         EXPECT_EQ(in.messaggio_verifica.caption(), l.testo);
         EXPECT_EQ(in.messaggio_verifica.backColor(), forms::colors::yellow);
-        EXPECT_EQ(fuoco(in), "Text33");
+        EXPECT_EQ(focus(in), "Text33");
         // The results were cleared; no check, no file, no solver, no verification.
         EXPECT_EQ(verifica().betaN_acciaio.text(), "");
         EXPECT_TRUE(services.messages().empty());

@@ -14,39 +14,39 @@ using designer::section::DesignMoments;
 namespace {
 
 std::string campo(double valore, int larghezza, int decimali) {
-    return RodDesign::campo_mom(valore, larghezza, decimali);
+    return RodDesign::momentRange(valore, larghezza, decimali);
 }
-std::string riga_mom(double M1, double M2) {
-    return RodDesign::riga_mom(M1, M2);
+std::string momentLine(double M1, double M2) {
+    return RodDesign::momentLine(M1, M2);
 }
 
 // The laws 7 and 8: the largest pass, a blank line, then every pass.
-std::string mom_leggi_7_8(const std::vector<std::pair<double, double>>& passi) {
+std::string momentRows7To8(const std::vector<std::pair<double, double>>& steps) {
     std::string testo;
     for (const double v : {-4100000.0, -3200000.0, 5200937.6, 0.0035, -0.01})
         testo += campo(v, 20, 4);
     testo += "\r\n \r\n";
-    for (const auto& [M1, M2] : passi)
+    for (const auto& [M1, M2] : steps)
         testo += campo(M1, 14, 4) + campo(M2, 14, 4) + campo(std::hypot(M1, M2), 14, 4) + "\r\n";
     return testo;
 }
 
 TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
-    ASSERT_EQ(riga_mom(1, 2).size(), 240u);
+    ASSERT_EQ(momentLine(1, 2).size(), 240u);
     const struct {
         const char* caso;
         std::string testo;
         double M1, M2;
     } casi[] = {
-        {"one row", riga_mom(-3005060.940576, -5011588.854160), -3005060.940576, -5011588.854160},
+        {"one row", momentLine(-3005060.940576, -5011588.854160), -3005060.940576, -5011588.854160},
         {"the last of three",
-         riga_mom(-2934672.776133, -4893290.947620) + riga_mom(-2974909.166628, -4960908.535909) +
-             riga_mom(-500757.404402, 5007683.337947),
+         momentLine(-2934672.776133, -4893290.947620) + momentLine(-2974909.166628, -4960908.535909) +
+             momentLine(-500757.404402, 5007683.337947),
          -500757.404402, 5007683.337947},
-        {"blank lines after it", riga_mom(1200000, -0.5) + "\r\n   \r\n", 1200000, -0.5},
-        {"line ends without CR", "  x\n" + riga_mom(-1, 2).substr(0, 238) + "\n", -1, 2},
-        {"no line end", riga_mom(7, -8).substr(0, 238), 7, -8},
-        {"laws 7 and 8", mom_leggi_7_8({{-900000, 250000}, {-2999999.5, -4987654.3211}}), -2999999.5,
+        {"blank lines after it", momentLine(1200000, -0.5) + "\r\n   \r\n", 1200000, -0.5},
+        {"line ends without CR", "  x\n" + momentLine(-1, 2).substr(0, 238) + "\n", -1, 2},
+        {"no line end", momentLine(7, -8).substr(0, 238), 7, -8},
+        {"laws 7 and 8", momentRows7To8({{-900000, 250000}, {-2999999.5, -4987654.3211}}), -2999999.5,
          -4987654.3211},
     };
     for (const auto& c : casi) {
@@ -59,7 +59,7 @@ TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
 }
 
 TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
-    const std::string buona = riga_mom(-3005060.940576, -5011588.854160);
+    const std::string buona = momentLine(-3005060.940576, -5011588.854160);
     std::string asterischi = buona;
     asterischi.replace(26, 26, std::string(26, '*'));
     std::string lettere = buona;
@@ -83,7 +83,7 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
         {"comma for the point", virgola},
         {"row cut short", buona + buona.substr(0, 120) + "\r\n"},
         {"row one field longer", buona.substr(0, 238) + campo(1, 10, 0) + "\r\n"},
-        {"summary of laws 7 and 8 alone", mom_leggi_7_8({}).substr(0, 100)},
+        {"summary of laws 7 and 8 alone", momentRows7To8({}).substr(0, 100)},
         {"text", "Stop - Program terminated.\r\n"},
     };
     for (const auto& c : casi) {
@@ -126,7 +126,7 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
 
 TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     const struct {
-        DesignMoments applicati, trovati;
+        DesignMoments applied, found;
         bool passa;
     } casi[] = {
         {{-3, 5}, {-3, 5}, true},
@@ -151,8 +151,8 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
         {{-3, 5}, {-3, INFINITY}, false},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::to_string(c.trovati.M1) + " " + std::to_string(c.trovati.M2));
-        EXPECT_EQ(designer::section::momentsReached(c.applicati, c.trovati), c.passa);
+        SCOPED_TRACE(std::to_string(c.found.M1) + " " + std::to_string(c.found.M2));
+        EXPECT_EQ(designer::section::momentsReached(c.applied, c.found), c.passa);
     }
 }
 
@@ -161,12 +161,12 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
 // Under 500 kN of compression it is 0.0005 kNm; without a known range, 0.001 |NSd|.
 TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
     const designer::section::AxialRange campo{251.2, 1530};
-    const double minimo = designer::section::smallestOffset(campo, 10);
-    EXPECT_NEAR(minimo, 0.0002512, 1e-12);
+    const double minimum = designer::section::smallestOffset(campo, 10);
+    EXPECT_NEAR(minimum, 0.0002512, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(campo, -500), 0.0005, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(std::nullopt, 10), 0.00001, 1e-12);
     struct Caso {
-        DesignMoments applicati, trovati;
+        DesignMoments applied, found;
         bool passa;
     };
     const Caso casi[] = {
@@ -180,8 +180,8 @@ TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
         {{5, 0}, {5.06, 0}, false},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::to_string(c.trovati.M1) + " " + std::to_string(c.trovati.M2));
-        EXPECT_EQ(designer::section::momentsReached(c.applicati, c.trovati, minimo), c.passa);
+        SCOPED_TRACE(std::to_string(c.found.M1) + " " + std::to_string(c.found.M2));
+        EXPECT_EQ(designer::section::momentsReached(c.applied, c.found, minimum), c.passa);
     }
 }
 
@@ -197,11 +197,11 @@ struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
                 if (c == ',') c = '.';
         return testo;
     }
-    bool prova(int lingua, double NSd, DesignMoments applicati) {
+    bool prova(int lingua, double NSd, DesignMoments applied) {
         common::lingua(program) = lingua;
         services.setNumberFormat(formato());
         return designer::section::resultCarriesAppliedMoments(
-            program, designer::section::SolverRun{0, NSd, std::nullopt, applicati});
+            program, designer::section::SolverRun{0, NSd, std::nullopt, applied});
     }
 };
 
@@ -215,11 +215,11 @@ TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
         {"group A",
          12,
          {-3, 5},
-         riga_mom(-2974909.166628, -4960908.535909) + riga_mom(-3005060.940576, -5011588.854160)},
-        {"plain", 12, {0.5, -5}, riga_mom(-500757.404402, -5007683.337947)},
-        {"plain, compression", -20, {10, 4}, riga_mom(-10090000, 4036000)},
-        {"no force", 0, {3, -2}, riga_mom(-3024934.816558, -2016824.323982)},
-        {"laws 7 and 8", 12, {-3, 5}, mom_leggi_7_8({{-100, -200}, {-3020000, -5030000}})},
+         momentLine(-2974909.166628, -4960908.535909) + momentLine(-3005060.940576, -5011588.854160)},
+        {"plain", 12, {0.5, -5}, momentLine(-500757.404402, -5007683.337947)},
+        {"plain, compression", -20, {10, 4}, momentLine(-10090000, 4036000)},
+        {"no force", 0, {3, -2}, momentLine(-3024934.816558, -2016824.323982)},
+        {"laws 7 and 8", 12, {-3, 5}, momentRows7To8({{-100, -200}, {-3020000, -5030000}})},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -236,51 +236,51 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         double NSd;
         DesignMoments m;
         std::string mom;
-        const char *applicati, *trovati; // "M1 = ... kNm e M2 = ... kNm"
+        const char *applied, *found; // "M1 = ... kNm e M2 = ... kNm"
     } casi[] = {
         // The golden case as the solver once left it.
         {"group A",
          12,
          {-3, 5},
-         riga_mom(-3010000, -4110000),
+         momentLine(-3010000, -4110000),
          "M1 = -3,00 kNm e M2 = 5,00 kNm",
          "M1 = -3,01 kNm e M2 = 4,11 kNm"},
         {"plain",
          12,
          {0.5, -5},
-         riga_mom(-504000, -3600000),
+         momentLine(-504000, -3600000),
          "M1 = 0,50 kNm e M2 = -5,00 kNm",
          "M1 = 0,50 kNm e M2 = -3,60 kNm"},
         {"plain, both negative",
          10,
          {-2, -4},
-         riga_mom(2000000, -4300000),
+         momentLine(2000000, -4300000),
          "M1 = -2,00 kNm e M2 = -4,00 kNm",
          "M1 = -2,00 kNm e M2 = -4,30 kNm"},
         // Found with the other sign on M1: the plain rule read as group A would pass it.
         {"plain, M1 turned",
          12,
          {0.5, -5},
-         riga_mom(500000, -5000000),
+         momentLine(500000, -5000000),
          "M1 = 0,50 kNm e M2 = -5,00 kNm",
          "M1 = -0,50 kNm e M2 = -5,00 kNm"},
         {"no force",
          0,
          {3, -2},
-         riga_mom(-3004000, -1500000),
+         momentLine(-3004000, -1500000),
          "M1 = 3,00 kNm e M2 = -2,00 kNm",
          "M1 = 3,00 kNm e M2 = -1,50 kNm"},
         {"thousands",
          -900,
          {1250, 0},
-         riga_mom(-1265000000, 1000),
+         momentLine(-1265000000, 1000),
          "M1 = 1.250,00 kNm e M2 = 0,00 kNm",
          "M1 = 1.265,00 kNm e M2 = 0,00 kNm"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
-        std::string applicati = c.applicati, trovati = c.trovati;
+        std::string applied = c.applied, found = c.found;
         auto inglese = [](std::string t) { return t.replace(t.find(" e "), 3, " and "); };
         auto separatori = [](std::string t) {
             if (!GetParam())
@@ -288,14 +288,14 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
                     ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
             return t;
         };
-        applicati = separatori(applicati);
-        trovati = separatori(trovati);
+        applied = separatori(applied);
+        found = separatori(found);
         services.queueAnswer(services::Answer::Ok);
         EXPECT_FALSE(prova(common::Italian, c.NSd, c.m));
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text,
                   "L'analisi della sezione della piastra non ha raggiunto i momenti applicati: applicati " +
-                      applicati + ", trovati " + trovati +
+                      applied + ", trovati " + found +
                       ". Il progetto non può essere verificato con questo risultato: nessuna verifica "
                       "eseguita.");
         EXPECT_EQ(services.messages().back().title, "Attenzione");
@@ -304,14 +304,14 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         EXPECT_FALSE(prova(common::English, c.NSd, c.m));
         EXPECT_EQ(services.messages().back().text,
                   "The base-plate section analysis did not reach the applied moments: applied " +
-                      inglese(applicati) + ", found " + inglese(trovati) +
+                      inglese(applied) + ", found " + inglese(found) +
                       ". The design cannot be verified with this result: no verification was run.");
         EXPECT_EQ(services.messages().back().title, "Caution");
     }
 }
 
 TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
-    std::string asterischi = riga_mom(-3005060.940576, -5011588.854160);
+    std::string asterischi = momentLine(-3005060.940576, -5011588.854160);
     asterischi.replace(26, 26, std::string(26, '*'));
     // What the message says of the file: the system's reason when it could not be read, else that it
     // does not hold the moments.
@@ -326,7 +326,7 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
         {"folder", std::nullopt, true, ". È una cartella, non un file.", ". It is a folder, not a file."},
         {"empty", "", false, ", che non li contiene.", ", which does not hold them."},
         {"asterisks", asterischi, false, ", che non li contiene.", ", which does not hold them."},
-        {"cut", riga_mom(-3005060.940576, -5011588.854160).substr(0, 60), false, ", che non li contiene.",
+        {"cut", momentLine(-3005060.940576, -5011588.854160).substr(0, 60), false, ", che non li contiene.",
          ", which does not hold them."},
     };
     for (const auto& c : casi) {
@@ -365,17 +365,17 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
         std::string mom; // nothing: the solver leaves no "mom.out"
         bool verificato;
     } casi[] = {
-        {"at the moments", riga_mom(-3005060.940576, -5011588.854160), true},
-        {"off the moments", riga_mom(-3010000, -4110000), false},
+        {"at the moments", momentLine(-3005060.940576, -5011588.854160), true},
+        {"off the moments", momentLine(-3010000, -4110000), false},
         {"no moments", "", false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         std::ofstream(folder / "righe_mom", std::ios::binary) << c.mom;
         fs::remove(folder / "elaboratore");
-        installa_finto_elaboratore(risultato + (c.mom.empty() ? "" : "cp righe_mom mom.out"));
+        installFakeSolver(risultato + (c.mom.empty() ? "" : "cp righe_mom mom.out"));
         // A file of an earlier run with the applied moments must not stand in for this run's.
-        std::ofstream(folder / "mom.out", std::ios::binary) << riga_mom(-3000000, -5000000);
+        std::ofstream(folder / "mom.out", std::ios::binary) << momentLine(-3000000, -5000000);
         for (const int lingua : {common::Italian, common::English}) {
             program.unload("Ancoraggi1");
             verifiche = 0;

@@ -18,7 +18,7 @@ struct Punto {
     bool operator==(const Punto&) const = default;
 };
 
-std::vector<Punto> punti(int n, double bfix, double hfix, double s1, double s2) {
+std::vector<Punto> points(int n, double bfix, double hfix, double s1, double s2) {
     const auto layout = layoutOf(n);
     EXPECT_TRUE(layout) << n;
     std::vector<Punto> out;
@@ -55,7 +55,7 @@ TEST(PlateSection, AnchorPlacesOfEveryLayoutBottomRowFirst) {
          {{50, 50}, {200, 50}, {350, 50}, {50, 200}, {350, 200}, {50, 350}, {200, 350}, {350, 350}}},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(punti(c.n, c.bfix, c.hfix, c.s1, c.s2), c.attesi) << c.n << " anchors, bfix " << c.bfix;
+        EXPECT_EQ(points(c.n, c.bfix, c.hfix, c.s1, c.s2), c.attesi) << c.n << " anchors, bfix " << c.bfix;
     for (int n : {0, 5, 7, 9})
         EXPECT_FALSE(layoutOf(n)) << n;
 }
@@ -92,22 +92,22 @@ TEST_P(PlateModel, CalcolaDescribesThePlateInTheHiddenSectionWindows) {
     in.hfix.userType("200.5");
     verifica().crea_sezione_piastra();
 
-    auto& contorno = program.form<vertici>();
-    EXPECT_FALSE(contorno.visible());
-    EXPECT_TRUE(contorno.rettangolare.value());
-    EXPECT_EQ(contorno.n_vertici.text(), "4");
-    const auto& poligono = contorno.poligono_sezione;
+    auto& outline = program.form<vertici>();
+    EXPECT_FALSE(outline.visible());
+    EXPECT_TRUE(outline.rectangular.value());
+    EXPECT_EQ(outline.n_vertici.text(), "4");
+    const auto& poligono = outline.poligono_sezione;
     ASSERT_EQ(poligono.rows(), 5);
-    const char* angoli[4][3] = {
+    const char* corners[4][3] = {
         {"1", "0", "0"}, {"2", "305", "0"}, {"3", "305", "200.5"}, {"4", "0", "200.5"}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(poligono.textMatrix(r + 1, c), angoli[r][c]) << r << "," << c;
+            EXPECT_EQ(poligono.textMatrix(r + 1, c), corners[r][c]) << r << "," << c;
 
-    auto& acciaio = program.form<Acciaio>();
-    EXPECT_FALSE(acciaio.visible());
-    EXPECT_EQ(acciaio.n_barre.text(), "2");
-    const auto& barre = acciaio.barre_sezione;
+    auto& steel = program.form<Acciaio>();
+    EXPECT_FALSE(steel.visible());
+    EXPECT_EQ(steel.n_barre.text(), "2");
+    const auto& barre = steel.barre_sezione;
     ASSERT_EQ(barre.rows(), 3);
     const char* attese[2][4] = {{"1", "77.5", "100.25", "157"}, {"2", "227.5", "100.25", "157"}};
     for (int r = 0; r < 2; ++r)
@@ -117,7 +117,7 @@ TEST_P(PlateModel, CalcolaDescribesThePlateInTheHiddenSectionWindows) {
 
     // A second run with the same sides still holds the plate's rectangle, and a larger group
     // gets its rows.
-    contorno.poligono_sezione.setTextMatrix(2, 1, "999");
+    outline.poligono_sezione.setTextMatrix(2, 1, "999");
     scegli(in.numero_ancoranti, "8");
     // Two anchors locked and emptied s2.
     in.s2.userType("150");
@@ -126,8 +126,8 @@ TEST_P(PlateModel, CalcolaDescribesThePlateInTheHiddenSectionWindows) {
     in.hfix.userType("400");
     verifica().crea_sezione_piastra();
     EXPECT_EQ(in.bfix.text(), "400");
-    EXPECT_EQ(contorno.base_sezione.text(), "400");
-    EXPECT_EQ(contorno.poligono_sezione.textMatrix(2, 1), "400");
+    EXPECT_EQ(outline.base_sezione.text(), "400");
+    EXPECT_EQ(outline.poligono_sezione.textMatrix(2, 1), "400");
     ASSERT_EQ(barre.rows(), 9);
     EXPECT_EQ(barre.textMatrix(8, 0), "8");
     EXPECT_EQ(barre.textMatrix(8, 1), "350");

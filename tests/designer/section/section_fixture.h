@@ -47,7 +47,7 @@ struct RodDesign : ::testing::Test {
         fs::create_symlink(TENACOR_SOLVER, folder / nome);
     }
     // A stand-in solver: a shell script with this body.
-    void installa_finto_elaboratore(const std::string& corpo) {
+    void installFakeSolver(const std::string& corpo) {
         const fs::path script = folder / "elaboratore";
         std::ofstream(script) << "#!/bin/sh\n" << corpo << "\n";
         fs::permissions(script, fs::perms::owner_all);
@@ -112,7 +112,7 @@ struct RodDesign : ::testing::Test {
         return bytes.str();
     }
     // A field of the solver's fixed formats: right-aligned, the point printed also with no decimals.
-    static std::string campo_mom(double valore, int larghezza, int decimali) {
+    static std::string momentRange(double valore, int larghezza, int decimali) {
         char testo[64];
         std::snprintf(testo, sizeof testo, "%*.*f", larghezza, decimali, valore);
         std::string campo = testo;
@@ -122,12 +122,12 @@ struct RodDesign : ::testing::Test {
     // A row of "mom.out" for the concrete laws 1 to 6 with these M1 and M2 [N mm]: |M|, the
     // curvature and its two components, the strains, then Nu-, Nu+ and the concrete share (those of
     // the four-anchor plate, whose rods carry no compression: -4 x 157 x 400, 300 x 300 x 17 twice).
-    static std::string riga_mom(double M1, double M2) {
+    static std::string momentLine(double M1, double M2) {
         std::string riga;
         for (const double v : {M1, M2, std::hypot(M1, M2), 2.1e-5, 1.2e-5, 1.7e-5, 0.0021, -0.0087})
-            riga += campo_mom(v, 26, 6);
+            riga += momentRange(v, 26, 6);
         for (const double v : {-251200.0, 1530000.0, 1530000.0})
-            riga += campo_mom(v, 10, 0);
+            riga += momentRange(v, 10, 0);
         return riga + "\r\n";
     }
 

@@ -20,7 +20,7 @@ std::vector<std::string> colonna(const forms::Grid& g, int col) {
     return out;
 }
 
-void tasto(forms::Grid& g, char c) {
+void key(forms::Grid& g, char c) {
     g.userKey({static_cast<unsigned char>(c), 0}, c);
 }
 
@@ -33,7 +33,7 @@ TEST_F(RodDesign, OutlineWindowShapesAndTyping) {
     EXPECT_EQ(w.poligono_sezione.colWidth(2), 800);
 
     // The rectangle: corners at 0 until both sides are there; B alone does not regenerate.
-    w.rettangolare.setValue(true);
+    w.rectangular.setValue(true);
     EXPECT_EQ(w.n_vertici.text(), "4");
     EXPECT_EQ(colonna(w.poligono_sezione, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(colonna(w.poligono_sezione, 1), (std::vector<std::string>{"0", "0", "0", "0"}));
@@ -44,7 +44,7 @@ TEST_F(RodDesign, OutlineWindowShapesAndTyping) {
     EXPECT_EQ(colonna(w.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "200", "200"}));
     EXPECT_FALSE(w.poligono_sezione.enabled());
     EXPECT_FALSE(w.n_vertici.visible());
-    EXPECT_EQ(w.etichetta_conteggio.caption(), "B");
+    EXPECT_EQ(w.countLabel.caption(), "B");
 
     // Any polygon: the count sizes the table and keeps what fits.
     w.qualsiasi.setValue(true);
@@ -56,14 +56,14 @@ TEST_F(RodDesign, OutlineWindowShapesAndTyping) {
     g.setRow(1);
     g.setCol(1);
     for (char c : {'1', '2', '.', '5'})
-        tasto(g, c);
+        key(g, c);
     EXPECT_EQ(g.textMatrix(1, 1), "12.5");
-    tasto(g, '\b');
+    key(g, '\b');
     EXPECT_EQ(g.textMatrix(1, 1), "");
     for (char c : {'7', 'x', '-'})
-        tasto(g, c);
+        key(g, c);
     EXPECT_EQ(g.textMatrix(1, 1), "7-");
-    tasto(g, ',');
+    key(g, ',');
     EXPECT_EQ(g.textMatrix(1, 1), "");
     g.setTextMatrix(2, 2, "40");
     w.n_vertici.setText("2");
@@ -78,16 +78,16 @@ TEST_F(RodDesign, OutlineWindowShapesAndTyping) {
 
     // The slab frame.
     w.soletta.setValue(1);
-    EXPECT_TRUE(w.frame_soletta.visible());
+    EXPECT_TRUE(w.slabFrame.visible());
     EXPECT_EQ(w.width(), 5700);
     w.soletta.setValue(0);
-    EXPECT_FALSE(w.frame_soletta.visible());
+    EXPECT_FALSE(w.slabFrame.visible());
     EXPECT_EQ(w.width(), 2856);
     EXPECT_EQ(w.n_vertici_soletta.text(), "0");
 
     // CONFERMA on any polygon widens the steel points window.
     w.show();
-    w.conferma.userClick();
+    w.confirm.userClick();
     EXPECT_FALSE(w.visible());
     EXPECT_EQ(program.form<Acciaio>().width(), 4000);
 }
@@ -105,37 +105,37 @@ TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
     EXPECT_EQ(w.barre_sezione.textMatrix(3, 3), "");
 
     w.n_barre_cerchio.setText("6");
-    EXPECT_EQ(w.aggiuntive_si.caption(), "Sì");
-    w.aggiuntive_si.setValue(true);
+    EXPECT_EQ(w.additionalYes.caption(), "Sì");
+    w.additionalYes.setValue(true);
     EXPECT_TRUE(w.n_barre_aggiuntive.visible());
     w.n_barre_aggiuntive.setText("2");
     EXPECT_EQ(w.n_barre.text(), "8");
     EXPECT_EQ(w.barre_sezione.rows(), 9);
 
     auto& riga = w.calculatorRows[0];
-    riga.quantita->setText("2");
-    riga.quantita->setText("1");
+    riga.quantity->setText("2");
+    riga.quantity->setText("1");
     EXPECT_EQ(riga.area->caption(), "0.502656");
-    w.unita_totale.setListIndex(w.unita_totale.find("mm2"));
-    EXPECT_EQ(w.totale_convertito.caption(), "150");
-    w.unita_totale.setListIndex(w.unita_totale.find("m2"));
-    EXPECT_EQ(w.totale_convertito.caption(), "0.00015");
-    w.unita_totale.setListIndex(w.unita_totale.find("in2"));
-    EXPECT_EQ(w.totale_convertito.caption(), "0.00015");
+    w.totalUnit.setListIndex(w.totalUnit.find("mm2"));
+    EXPECT_EQ(w.convertedTotal.caption(), "150");
+    w.totalUnit.setListIndex(w.totalUnit.find("m2"));
+    EXPECT_EQ(w.convertedTotal.caption(), "0.00015");
+    w.totalUnit.setListIndex(w.totalUnit.find("in2"));
+    EXPECT_EQ(w.convertedTotal.caption(), "0.00015");
 }
 
 TEST_F(RodDesign, LawWindowsStartWithTheDesignedLawsAndEnableByType) {
-    auto& acciaio = program.form<MatAcc>();
-    const std::pair<int, const char*> acciaio_iniziale[] = {
+    auto& steel = program.form<MatAcc>();
+    const std::pair<int, const char*> initialSteel[] = {
         {0, "7"}, {1, "0.00168"}, {2, "0.006"}, {5, "200000"}, {4, "0"}};
-    for (const auto& [e, testo] : acciaio_iniziale)
-        EXPECT_EQ(acciaio.legame_acciaio(e).text(), testo) << e;
-    EXPECT_TRUE(acciaio.legame_acciaio(0).locked());
+    for (const auto& [e, testo] : initialSteel)
+        EXPECT_EQ(steel.legame_acciaio(e).text(), testo) << e;
+    EXPECT_TRUE(steel.legame_acciaio(0).locked());
 
     auto& cls = program.form<clss>();
-    const std::pair<int, const char*> cls_iniziale[] = {{0, "6"},  {1, "0.002"}, {2, "0.0035"}, {4, "0.0"},
-                                                        {5, "25"}, {6, "0.0"},   {7, "0.0"}};
-    for (const auto& [e, testo] : cls_iniziale)
+    const std::pair<int, const char*> initialConcrete[] = {{0, "6"},  {1, "0.002"}, {2, "0.0035"}, {4, "0.0"},
+                                                           {5, "25"}, {6, "0.0"},   {7, "0.0"}};
+    for (const auto& [e, testo] : initialConcrete)
         EXPECT_EQ(cls.legame_cls(e).text(), testo) << e;
     for (int e : {4, 6, 7})
         cls.legame_cls(e).setEnabled(false);
@@ -180,24 +180,24 @@ TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
     EXPECT_FALSE(program.isLoaded("Apri"));
     EXPECT_EQ(program.form<vertici>().n_vertici.text(), "");
 
-    auto& di_nuovo = program.form<Apri>();
-    di_nuovo.file_sezione.setListIndex(di_nuovo.file_sezione.find("trave.bi"));
-    auto& contorno = program.form<vertici>();
-    EXPECT_EQ(contorno.n_vertici.text(), "4");
-    EXPECT_EQ(colonna(contorno.poligono_sezione, 1), (std::vector<std::string>{"0", "300", "300", "0"}));
-    EXPECT_EQ(colonna(contorno.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "500", "500"}));
+    auto& again = program.form<Apri>();
+    again.file_sezione.setListIndex(again.file_sezione.find("trave.bi"));
+    auto& outline = program.form<vertici>();
+    EXPECT_EQ(outline.n_vertici.text(), "4");
+    EXPECT_EQ(colonna(outline.poligono_sezione, 1), (std::vector<std::string>{"0", "300", "300", "0"}));
+    EXPECT_EQ(colonna(outline.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "500", "500"}));
     auto& cls = program.form<clss>();
     EXPECT_EQ(cls.legame_cls(6).text(), "0.01");
     EXPECT_EQ(cls.legame_cls(5).text(), "14.17");
     EXPECT_EQ(cls.legame_cls(4).text(), "0");
-    auto& acciaio = program.form<MatAcc>();
-    EXPECT_EQ(acciaio.legame_acciaio(2).text(), "0.01");
-    EXPECT_EQ(acciaio.legame_acciaio(5).text(), "200000");
-    auto& punti = program.form<Acciaio>();
-    EXPECT_EQ(colonna(punti.barre_sezione, 3), (std::vector<std::string>{"201", "201.5"}));
+    auto& steel = program.form<MatAcc>();
+    EXPECT_EQ(steel.legame_acciaio(2).text(), "0.01");
+    EXPECT_EQ(steel.legame_acciaio(5).text(), "200000");
+    auto& points = program.form<Acciaio>();
+    EXPECT_EQ(colonna(points.barre_sezione, 3), (std::vector<std::string>{"201", "201.5"}));
     EXPECT_EQ(cls.unita_misura.caption(), "kN,m");
-    EXPECT_EQ(punti.unita_misura.caption(), "kN,m");
-    EXPECT_EQ(contorno.unita_misura.caption(), "kN,m");
+    EXPECT_EQ(points.unita_misura.caption(), "kN,m");
+    EXPECT_EQ(outline.unita_misura.caption(), "kN,m");
 }
 
 // A section file is read the same way by its check and by its load: an item that reads two ways
@@ -223,17 +223,17 @@ TEST(SectionFile, AnItemIsCheckedAndLoadedByOneReading) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.x2 + " " + c.vertici);
-        const auto lettura = readSectionFile(file(c.x2, c.vertici));
-        EXPECT_EQ(lettura.errore, c.errore);
-        if (!lettura.sezione) continue;
-        EXPECT_EQ(lettura.sezione->vertici[1].first, c.x2);
+        const auto reading = readSectionFile(file(c.x2, c.vertici));
+        EXPECT_EQ(reading.errore, c.errore);
+        if (!reading.sezione) continue;
+        EXPECT_EQ(reading.sezione->vertici[1].first, c.x2);
     }
 }
 
 TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
     const struct {
         int lingua;
-        const char* icona;
+        const char* icon;
         const char* finestra;
         int altezza, larghezza;
     } casi[] = {
@@ -248,13 +248,13 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.finestra);
         common::lingua(program) = c.lingua;
-        verifica().control(c.icona).userClick();
+        verifica().control(c.icon).userClick();
         forms::Form& help = program.form(c.finestra);
         EXPECT_TRUE(help.visible());
         // The title in the language of the page.
         EXPECT_EQ(help.caption(), c.lingua == common::Italian ? "Aiuto" : "Help");
         help.move(500, 700, 300, 300);
-        verifica().control(c.icona).userClick();
+        verifica().control(c.icon).userClick();
         EXPECT_EQ(help.left(), 0);
         EXPECT_EQ(help.top(), 0);
         EXPECT_EQ(help.height(), c.altezza);
@@ -262,10 +262,10 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
     }
     // The combined check in both languages is the one the verification applies: one exponent, 2 when
     // steel governs both sides, 1.5 otherwise, and the plain sum in seismic runs.
-    for (const char* combinata : {"Help17", "Help17EN"}) {
-        SCOPED_TRACE(combinata);
-        const std::string testo = program.form(combinata).control<forms::Document>("OLE1").richText();
-        const bool english = std::string(combinata).ends_with("EN");
+    for (const char* combined : {"Help17", "Help17EN"}) {
+        SCOPED_TRACE(combined);
+        const std::string testo = program.form(combined).control<forms::Document>("OLE1").richText();
+        const bool english = std::string(combined).ends_with("EN");
         for (const std::string& atteso :
              {std::string("β<sub>N</sub><sup>α</sup> + β<sub>V</sub><sup>α</sup> &lt;= 1"),
               std::string(english ? "α = 1.5" : "α =1,5"),

@@ -43,7 +43,7 @@ SectionData quattro_barre() {
     d.NSd = 12;
     d.momenti = designMoments(12, 0, 0, -3, 5);
     d.n_vertici = "4";
-    d.contorno = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
+    d.outline = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
     d.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
     d.fcd = fcd(30);
     d.tabella_acciaio = {0, 7, 0.0012, 0.11, 200000, 1470.58823529412};
@@ -59,7 +59,7 @@ TEST(SolverInputFile, FourAnchorsInGroupAMatchTheGoldenFileByteForByte) {
 TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
     const struct {
         double NSd, eN1, eN2, MSd1, MSd2;
-        const char *N, *ex, *ey, *obiettivo;
+        const char *N, *ex, *ey, *target;
     } casi[] = {
         // Tension, M1 < 0 and M2 > 0: group A, mirrored.
         {12, 0, 0, -3, 5, "-12000", "0.416666666666667", "0.25", "-3000000"},
@@ -99,7 +99,7 @@ TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
         EXPECT_EQ(lines[4], c.N);
         EXPECT_EQ(lines[6], c.ex);
         EXPECT_EQ(lines[8], c.ey);
-        EXPECT_EQ(lines[51], c.obiettivo);
+        EXPECT_EQ(lines[51], c.target);
     }
 }
 
@@ -107,8 +107,8 @@ TEST(SolverInputFile, ConcreteRowCarriesTheDesignStrengthOfEachClass) {
     const struct {
         double fck;
         const char* fcd;
-    } classi[] = {{20, "11.3333333333333"}, {30, "17"}, {40, "22.6666666666667"}, {50, "28.3333333333333"}};
-    for (const auto& c : classi) {
+    } grades[] = {{20, "11.3333333333333"}, {30, "17"}, {40, "22.6666666666667"}, {50, "28.3333333333333"}};
+    for (const auto& c : grades) {
         SectionData d = quattro_barre();
         d.fcd = fcd(c.fck);
         const auto lines = righe(solverInputText(d));
@@ -122,7 +122,7 @@ TEST(SolverInputFile, ConcreteRowCarriesTheDesignStrengthOfEachClass) {
 
 TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
     SectionData d = quattro_barre();
-    d.contorno = {{0, 0}, {200, 0}, {200, 300}, {0, 300}};
+    d.outline = {{0, 0}, {200, 0}, {200, 300}, {0, 300}};
     d.n_barre = 2;
     d.barre = {{-62.5, 0.25, 84.3f}, {1234.5678, -0.5, 38.0f}};
     const auto lines = righe(solverInputText(d));
@@ -163,10 +163,10 @@ TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndTheConcreteInCompression
     EXPECT_NEAR(campo->compressione, 1530, 1e-9);
     SectionData entrambi = quattro_barre();
     entrambi.tabella_acciaio[1] = 3;
-    const auto con_acciaio = axialRange(entrambi);
-    ASSERT_TRUE(con_acciaio);
-    EXPECT_NEAR(con_acciaio->trazione, 251.2, 1e-9);
-    EXPECT_NEAR(con_acciaio->compressione, 1781.2, 1e-9);
+    const auto withSteel = axialRange(entrambi);
+    ASSERT_TRUE(withSteel);
+    EXPECT_NEAR(withSteel->trazione, 251.2, 1e-9);
+    EXPECT_NEAR(withSteel->compressione, 1781.2, 1e-9);
     SectionData altra = quattro_barre();
     altra.legame_cls[0] = "1";
     EXPECT_FALSE(axialRange(altra));
@@ -220,7 +220,7 @@ TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
             d.NSd = 1e200;
             d.momenti = designMoments(d.NSd, 0, 1e200, -3, 5);
         },
-        [](SectionData& d) { d.contorno[1].X = -INFINITY; },
+        [](SectionData& d) { d.outline[1].X = -INFINITY; },
         [](SectionData& d) { d.barre[0].area = INFINITY; },
         [](SectionData& d) { d.tabella_acciaio[4] = INFINITY; },
     };

@@ -32,9 +32,9 @@ struct Wait : RodDesign {
 
 TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     // It writes its result, at the applied moments, only after a while.
-    std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
-    installa_finto_elaboratore("sleep 0.3\nprintf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > "
-                               "cur.out\ncp righe_mom mom.out");
+    std::ofstream(folder / "righe_mom", std::ios::binary) << momentLine(-3000000, -5000000);
+    installFakeSolver("sleep 0.3\nprintf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > "
+                      "cur.out\ncp righe_mom mom.out");
     for (const auto& [lingua, finestra] :
          {std::pair{common::Italian, "Form1"}, {common::English, "Form1EN"}}) {
         caricate.clear();
@@ -58,9 +58,9 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     const fs::path estraneo = altrove / "elaboratore";
     std::ofstream(estraneo) << "#!/bin/sh\nexec sleep 30\n";
     fs::permissions(estraneo, fs::perms::owner_all);
-    services::ProcessRunner altro_utente;
-    const auto estraneo_pid = altro_utente.start(estraneo, altrove);
-    ASSERT_TRUE(estraneo_pid);
+    services::ProcessRunner otherUser;
+    const auto foreignPid = otherUser.start(estraneo, altrove);
+    ASSERT_TRUE(foreignPid);
 
     program.globals<WaitSettings>().limite = std::chrono::hours(1);
     auto& in = apri(common::Italian, RegionalFormat::english());
@@ -69,12 +69,12 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     EXPECT_EQ(verifiche, 1);
     EXPECT_TRUE(fs::exists(folder / "cur.out"));
     EXPECT_FALSE(program.isLoaded("Form3"));
-    EXPECT_TRUE(altro_utente.isRunning(*estraneo_pid));
-    altro_utente.stop(*estraneo_pid);
+    EXPECT_TRUE(otherUser.isRunning(*foreignPid));
+    otherUser.stop(*foreignPid);
 }
 
 TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
-    installa_finto_elaboratore("echo $$ > pid\nexec sleep 30");
+    installFakeSolver("echo $$ > pid\nexec sleep 30");
     program.globals<WaitSettings>().limite = std::chrono::milliseconds(250);
     for (const auto& [lingua, errore] : {std::pair{common::Italian, "Form3"}, {common::English, "Form3EN"}}) {
         SCOPED_TRACE(errore);
@@ -132,7 +132,7 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
 }
 
 TEST_F(Wait, SolverFindingNoEquilibriumTellsWhatTheUserCanChange) {
-    installa_finto_elaboratore("exit 3");
+    installFakeSolver("exit 3");
     for (const auto& [lingua, testo] :
          {std::pair{
               common::Italian,
@@ -177,7 +177,7 @@ constexpr const char* kUnreadableEn =
     "per anchor followed by the word sigmas. No results: calculate again.";
 
 TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
-    std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(-3000000, -5000000);
+    std::ofstream(folder / "righe_mom", std::ios::binary) << momentLine(-3000000, -5000000);
     const std::vector<FailingSolver> cases{
         {"killed",
          "printf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > cur.out\ncp righe_mom mom.out\n"
@@ -213,7 +213,7 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
          kUnreadableIt, kUnreadableEn},
     };
     for (const FailingSolver& c : cases) {
-        installa_finto_elaboratore(c.body);
+        installFakeSolver(c.body);
         for (const int lingua : {common::Italian, common::English}) {
             SCOPED_TRACE(std::string(c.name) + (lingua == common::Italian ? " it" : " en"));
             program.unload("Ancoraggi1");

@@ -101,8 +101,8 @@ TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
     const struct {
         const char* testo;
         double d, hef;
-        double eps_su;     // four decimals
-        double eps_limite; // f_uk / 200000
+        double eps_su;    // four decimals
+        double eps_limit; // f_uk / 200000
     } rifiuti[] = {
         {"A4-80", 10, 600, 0.0031, 0.004},   // 3 / 960 = 0.003125: E2 = 200 / 0.0001 = 2 000 000
         {"A4-80", 12, 750, 0.003, 0.004},    // 3.6 / 1200 = eps_sy: infinite slope
@@ -116,10 +116,10 @@ TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
         const ClassLaw* classe = classLaw(c.testo);
         ASSERT_NE(classe, nullptr);
         const LawResult risultato = lawValues(*classe, c.d, c.hef);
-        const LawRefusal* rifiuto = std::get_if<LawRefusal>(&risultato);
-        ASSERT_NE(rifiuto, nullptr);
-        EXPECT_DOUBLE_EQ(rifiuto->eps_su, c.eps_su);
-        EXPECT_DOUBLE_EQ(rifiuto->eps_limite, c.eps_limite);
+        const LawRefusal* refusal = std::get_if<LawRefusal>(&risultato);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_DOUBLE_EQ(refusal->eps_su, c.eps_su);
+        EXPECT_DOUBLE_EQ(refusal->eps_limit, c.eps_limit);
         EXPECT_FALSE(lawTable(*classe, c.d, c.hef));
     }
 }
@@ -131,8 +131,8 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
     auto& finestra = program.form<MatAcc>();
     // The heading: nothing written, the law the window was created with.
     EXPECT_TRUE(verifica().MatAcciaio());
-    const auto& tabella = program.globals<SteelTable>().valori;
-    EXPECT_EQ((std::array<double, 6>{0, 7, 0.00168, 0.006, 200000, 0}), tabella);
+    const auto& table = program.globals<SteelTable>().valori;
+    EXPECT_EQ((std::array<double, 6>{0, 7, 0.00168, 0.006, 200000, 0}), table);
     EXPECT_FALSE(finestra.visible());
 
     compila(in);
@@ -140,7 +140,7 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
     EXPECT_EQ(finestra.legame_acciaio(1).text(), "0.0012");
     EXPECT_EQ(finestra.legame_acciaio(2).text(), "0.11");
     EXPECT_EQ(finestra.legame_acciaio(4).text(), "1470.58823529412");
-    EXPECT_EQ((std::array<double, 6>{0, 7, 0.0012, 0.11, 200000, 1470.58823529412}), tabella);
+    EXPECT_EQ((std::array<double, 6>{0, 7, 0.0012, 0.11, 200000, 1470.58823529412}), table);
 
     // A stainless class: the box keeps the last carbon ultimate strain, the table the computed one
     // rounded, the slope from that rounded strain.
@@ -152,7 +152,7 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
     EXPECT_EQ(finestra.legame_acciaio(2).text(), "0.11");
     EXPECT_EQ(finestra.legame_acciaio(4).text(), "10615.7112526539");
     EXPECT_DOUBLE_EQ(verifica().epsu_inox, 4.8 / 186);
-    EXPECT_EQ((std::array<double, 6>{0, 7, 0.00225, 0.0258, 200000, 10615.7112526539}), tabella);
+    EXPECT_EQ((std::array<double, 6>{0, 7, 0.00225, 0.0258, 200000, 10615.7112526539}), table);
 
     // A modulus typed into the window stays in force, and the law still yields at f_yk: 450 /
     // 210000. A law type that carries compression (the bilinear law 3, as a section file may
@@ -160,10 +160,10 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
     finestra.legame_acciaio(5).setText("210000");
     finestra.legame_acciaio(0).setText("3");
     EXPECT_TRUE(verifica().MatAcciaio());
-    EXPECT_EQ(tabella[4], 210000);
-    EXPECT_NEAR(tabella[2] * tabella[4], 450, 1e-9);
+    EXPECT_EQ(table[4], 210000);
+    EXPECT_NEAR(table[2] * table[4], 450, 1e-9);
     EXPECT_EQ(finestra.legame_acciaio(0).text(), "7");
-    EXPECT_EQ(tabella[1], 7);
+    EXPECT_EQ(table[1], 7);
 }
 
 // A law that cannot be formed is said with its numbers and leaves the window and the table as

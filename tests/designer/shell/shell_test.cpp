@@ -197,16 +197,16 @@ TEST_F(Designer, DocumentPathsFollowTheLanguage) {
         {"Guida", common::English, fs::path("Design Guide Concrete.pdf")},
     };
     for (const auto& c : cases) {
-        const ReferenceDocument* row = documento(c.item);
+        const ReferenceDocument* row = document(c.item);
         ASSERT_NE(row, nullptr) << c.item;
-        EXPECT_EQ(percorso_documento(*row, c.lingua), c.path) << c.item << " " << c.lingua;
+        EXPECT_EQ(documentPath(*row, c.lingua), c.path) << c.item << " " << c.lingua;
     }
 }
 
 TEST_F(Designer, MissingDocumentGetsAMessageThatNamesIt) {
     common::lingua(program) = common::Italian;
     services.queueAnswer(services::Answer::Ok);
-    apri_documento(program, *documento("TR029"));
+    apri_documento(program, *document("TR029"));
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text,
               "Documento non trovato:\n" + (folder / "Norme" / "TR029.pdf").string());

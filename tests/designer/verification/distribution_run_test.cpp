@@ -41,9 +41,9 @@ struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
     }
     // A stand-in solver that leaves these stresses and moments [N mm] of its frame.
     void standInSolver(const std::string& stresses, double M1, double M2) {
-        std::ofstream(folder / "righe_mom", std::ios::binary) << riga_mom(M1, M2);
+        std::ofstream(folder / "righe_mom", std::ios::binary) << momentLine(M1, M2);
         std::ofstream(folder / "righe_cur", std::ios::binary) << stresses;
-        installa_finto_elaboratore("cp righe_cur cur.out\ncp righe_mom mom.out");
+        installFakeSolver("cp righe_cur cur.out\ncp righe_mom mom.out");
     }
 };
 

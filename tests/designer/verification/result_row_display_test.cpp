@@ -89,17 +89,17 @@ TEST_F(RowsOnTheWindow, WaivedRowShowsItsNoticeUntilRequiredAgain) {
 TEST_F(RowsOnTheWindow, InteractionShowsItsOneExponent) {
     InteractionInput input{{0.7, 0.3, 0.2, 0.1}, {0.3, 0.1, 0.5}, false};
     showInteraction(*window, interaction(input), RegionalFormat::italian());
-    EXPECT_EQ(window->interazione.rapporto->text(), "0,94");
+    EXPECT_EQ(window->interaction.rapporto->text(), "0,94");
     EXPECT_EQ(window->esponente_N.caption(), "1,5");
     EXPECT_EQ(window->esponente_V.caption(), "1,5");
-    EXPECT_EQ(window->interazione.rapporto->backColor(), ratioGreen);
+    EXPECT_EQ(window->interaction.rapporto->backColor(), ratioGreen);
     input.seismic = true;
     input.shear = {0.62, 0.1, 0.5};
     input.tension = {0.45, 0.3, 0.2, 0.1};
     showInteraction(*window, interaction(input), RegionalFormat::english());
-    EXPECT_EQ(window->interazione.rapporto->text(), "1.07");
+    EXPECT_EQ(window->interaction.rapporto->text(), "1.07");
     EXPECT_FALSE(window->esponente_N.visible());
-    EXPECT_EQ(window->interazione.rapporto->backColor(), ratioRed);
+    EXPECT_EQ(window->interaction.rapporto->backColor(), ratioRed);
 }
 
 TEST_F(RowsOnTheWindow, InteractionTotalThatShowsZeroKeepsTheWindowColour) {
@@ -109,18 +109,18 @@ TEST_F(RowsOnTheWindow, InteractionTotalThatShowsZeroKeepsTheWindowColour) {
     InteractionInput input{
         {0.016, std::nullopt, std::nullopt, std::nullopt}, {0.004, std::nullopt, std::nullopt}, true};
     showInteraction(*window, interaction(input), RegionalFormat::italian());
-    EXPECT_EQ(window->interazione.agente->text(), "0,02");
-    EXPECT_EQ(window->interazione.resistenza->text(), "0,01");
-    EXPECT_EQ(window->interazione.rapporto->text(), "0,02");
-    EXPECT_EQ(window->interazione.rapporto->backColor(), ratioGreen);
+    EXPECT_EQ(window->interaction.agente->text(), "0,02");
+    EXPECT_EQ(window->interaction.resistenza->text(), "0,01");
+    EXPECT_EQ(window->interaction.rapporto->text(), "0,02");
+    EXPECT_EQ(window->interaction.rapporto->backColor(), ratioGreen);
     // 0.016² + 0.004² = 0.000272: the total shows 0.00 and takes the window colour, neither green
     // nor red; both maxima still show their rows' ratios.
     input.seismic = false;
     showInteraction(*window, interaction(input), RegionalFormat::english());
-    EXPECT_EQ(window->interazione.agente->text(), "0.02");
-    EXPECT_EQ(window->interazione.resistenza->text(), "0.01");
-    EXPECT_EQ(window->interazione.rapporto->text(), "0.00");
-    EXPECT_EQ(window->interazione.rapporto->backColor(), common::colore_sola_lettura);
+    EXPECT_EQ(window->interaction.agente->text(), "0.02");
+    EXPECT_EQ(window->interaction.resistenza->text(), "0.01");
+    EXPECT_EQ(window->interaction.rapporto->text(), "0.00");
+    EXPECT_EQ(window->interaction.rapporto->backColor(), common::colore_sola_lettura);
 }
 
 } // namespace

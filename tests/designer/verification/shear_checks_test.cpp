@@ -433,7 +433,7 @@ TEST(Pryout, SeismicBondTermWithTheFactorsOfTheStaticOne) {
     const struct {
         const char* what;
         double N0_Rk_c;
-        double staticN_Rk, seismicN_Rk, seismicV_Rd;
+        double staticNRk, seismicNRk, seismicVRd;
         bool staticBond, seismicBond;
     } cases[] = {
         // bond 40,84 x 1,96 x 1,10 = 88,05 below the cone 50,31 x 1,96 = 98,61; with the seismic
@@ -451,11 +451,11 @@ TEST(Pryout, SeismicBondTermWithTheFactorsOfTheStaticOne) {
         const auto ordinary = pryoutOfGroup(in);
         const auto seismic = seismicPryoutOfGroup(in, c1);
         ASSERT_TRUE(ordinary.ok() && seismic.ok()) << k.what;
-        EXPECT_NEAR(ordinary->N_Rk, k.staticN_Rk, tol) << k.what;
+        EXPECT_NEAR(ordinary->N_Rk, k.staticNRk, tol) << k.what;
         EXPECT_EQ(ordinary->bondGoverns, k.staticBond) << k.what;
-        EXPECT_NEAR(seismic->N_Rk, k.seismicN_Rk, tol) << k.what;
+        EXPECT_NEAR(seismic->N_Rk, k.seismicNRk, tol) << k.what;
         EXPECT_EQ(seismic->bondGoverns, k.seismicBond) << k.what;
-        EXPECT_NEAR(seismic->V_Rd_cp, k.seismicV_Rd, tol) << k.what;
+        EXPECT_NEAR(seismic->V_Rd_cp, k.seismicVRd, tol) << k.what;
         EXPECT_NEAR(seismic->psi_g_Np, k.seismicBond ? 1.10 : 1, tol) << k.what;
     }
     // Under C2 the run's bond strength is tau_Rk,C2 and alpha_N,seis 1: the seismic pry-out is the

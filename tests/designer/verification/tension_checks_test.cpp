@@ -31,7 +31,9 @@ TEST(ConcreteCone, BasicResistanceOfC20_25) {
 TEST(ConcreteCone, FactorsAtAndBeyondTheirBounds) {
     const struct {
         double c, c_cr, psi;
-    } edge[] = {{0, 150, 0.70}, {60, 150, 0.82}, {100, 150, 0.90}, {150, 150, 1.00}, {400, 150, 1.00}};
+    } edge[] = {
+        {0, 150, 0.70},   {60, 150, 0.82},   {100, 150, 0.90}, {150, 150, 1.00},
+        {400, 150, 1.00}, {-1000, 150, 0.00}}; // beyond the edge: none rather than a negative resistance
     for (const auto& k : edge)
         EXPECT_NEAR(psi_s_N(k.c, k.c_cr), k.psi, tol) << k.c;
 

@@ -22,7 +22,7 @@ struct SpreadCase {
     double N[4]; // anchors 1 to 4; absent anchors 0
     double V[4];
     double Nmax, NgSd, Vmax, VgSd;
-    double Npb, Vpb; // pull-out and pushing out of one brick
+    double N_pb, V_pb; // pull-out and pushing out of one brick
 };
 
 // Solid brick in stretcher position: l_b 240 along the wall face, h_b 60 up the wall.
@@ -114,8 +114,8 @@ TEST(LoadSpreading, AnchorForcesAndActingValues) {
         EXPECT_NEAR(loads.NgSd_mattone, c.NgSd, tol);
         EXPECT_NEAR(loads.Vmax, c.Vmax, tol);
         EXPECT_NEAR(loads.VgSd_locale, c.VgSd, tol);
-        EXPECT_NEAR(loads.NgSd_pullout_mattone, c.Npb, tol);
-        EXPECT_NEAR(loads.VgSd_estrazione, c.Vpb, tol);
+        EXPECT_NEAR(loads.NgSd_pullout_mattone, c.N_pb, tol);
+        EXPECT_NEAR(loads.VgSd_estrazione, c.V_pb, tol);
         EXPECT_EQ(loads.anyTension, c.Nmax > 0);
         EXPECT_EQ(loads.anyShear, c.Vmax > 0);
     }

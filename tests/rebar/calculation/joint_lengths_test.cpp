@@ -36,7 +36,7 @@ struct Case {
 };
 
 struct Layer {
-    double phi, s, c, alfa3, alfa4, Ephi, Es, Ec, Ealfa1, Ealfa3;
+    double phi, s, c, alfa3, alfa4, E_phi, Es, Ec, Ealfa1, Ealfa3;
     double n; // bars: 1000 / s per metre
 };
 
@@ -83,18 +83,18 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
         const double l_0_min = std::max({0.3 * 1.5 * l_b_rqd, 15 * L.phi, 200.0});
         const double l_0 = std::max(round2(l_b_rqd * alpha235 * 1.5), l_0_min);
         const double El_b_rqd = *r.Elbrqd;
-        EXPECT_NEAR(El_b_rqd, L.Ephi / 4 * *r.Esigmasd / *r.Efbd, tol + L.Ephi / 4 * 0.005 / *r.Efbd);
+        EXPECT_NEAR(El_b_rqd, L.E_phi / 4 * *r.Esigmasd / *r.Efbd, tol + L.E_phi / 4 * 0.005 / *r.Efbd);
         // The existing bars take the column of their own force; in compression alpha1 is 1 too.
-        const bool Ecompression = !uls && *r.ESEd < 0;
-        const double Ealpha1 = Ecompression ? 1 : L.Ealfa1;
+        const bool E_compression = !uls && *r.ESEd < 0;
+        const double Ealpha1 = E_compression ? 1 : L.Ealfa1;
         const double Ealpha2 =
-            Ecompression ? 1 : alphaClip(1 - 0.15 * (governingCover(L.Es, L.Ephi, L.Ec) - L.Ephi) / L.Ephi);
-        const double Ealpha3 = Ecompression ? 1 : L.Ealfa3;
-        const double Ealpha5 = Ecompression ? 1 : alphaClip(1 - 0.04 * in.Eptrasv);
+            E_compression ? 1 : alphaClip(1 - 0.15 * (governingCover(L.Es, L.E_phi, L.Ec) - L.E_phi) / L.E_phi);
+        const double Ealpha3 = E_compression ? 1 : L.Ealfa3;
+        const double Ealpha5 = E_compression ? 1 : alphaClip(1 - 0.04 * in.Eptrasv);
         EXPECT_NEAR(*r.Ealfa1, Ealpha1, 1e-9);
         EXPECT_NEAR(*r.Ealfa2, Ealpha2, 1e-9);
         EXPECT_NEAR(*r.Ealfa5, Ealpha5, 1e-9);
-        const double El_0_min = std::max({0.3 * 1.5 * El_b_rqd, 15 * L.Ephi, 200.0});
+        const double El_0_min = std::max({0.3 * 1.5 * El_b_rqd, 15 * L.E_phi, 200.0});
         const double El_0 =
             std::max(round2(El_b_rqd * Ealpha1 * std::max(Ealpha2 * Ealpha3 * Ealpha5, 0.7) * 1.5), El_0_min);
         EXPECT_NEAR(*r.l0min, l_0_min, tol);
@@ -103,13 +103,13 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
         EXPECT_NEAR(*r.El0, El_0, tol);
         // The offset between the bar axes, each half a diameter inside its clear cover.
         const double Eh = in.altezza_esistente, h = in.altezza_nuova;
-        const double Ea = L.Ec + L.Ephi / 2, a = L.c + L.phi / 2;
+        const double E_a = L.Ec + L.E_phi / 2, a = L.c + L.phi / 2;
         double s = 0;
         const bool sameFace = (in.allineamento_sezione == Alignment::top) == top;
         if (in.allineamento_sezione == Alignment::centred)
-            s = std::fabs((Eh / 2 - Ea) - (h / 2 - a));
+            s = std::fabs((Eh / 2 - E_a) - (h / 2 - a));
         else
-            s = sameFace ? std::fabs(Ea - a) : std::fabs((Eh - Ea) - (h - a));
+            s = sameFace ? std::fabs(E_a - a) : std::fabs((Eh - E_a) - (h - a));
         EXPECT_NEAR(*r.sbarre, s, tol);
         l_v = L.Ec + std::max(l_0, El_0) + std::max(0.0, s - 4 * L.phi);
         EXPECT_EQ(r.lvPlainText, s > 4 * L.phi);

@@ -72,7 +72,7 @@ TEST(TieForces, AShearAboveTheChordsCompressionPullsTheCompressedLayer) {
     // struts: the layer keeps its compression, -36.83 x 20 / 50 = -14.73 (existing -11.05). Shear
     // alone, both chords 74.25.
     struct Row {
-        double M, V, pulled, pushed, Epulled, Epushed;
+        double M, V, pulled, pushed, E_pulled, E_pushed;
     };
     for (const Row row :
          {Row{5, 60, 96.70, 51.80, 94.99, 53.51}, Row{-5, 60, 96.70, 51.80, 94.99, 53.51},
@@ -85,8 +85,8 @@ TEST(TieForces, AShearAboveTheChordsCompressionPullsTheCompressedLayer) {
         const SideResults& pushed = row.M >= 0 ? run.inf : run.sup;
         EXPECT_SHOWS(pulled.SEd, row.pulled);
         EXPECT_SHOWS(pushed.SEd, row.pushed);
-        EXPECT_SHOWS(pulled.ESEd, row.Epulled);
-        EXPECT_SHOWS(pushed.ESEd, row.Epushed);
+        EXPECT_SHOWS(pulled.ESEd, row.E_pulled);
+        EXPECT_SHOWS(pushed.ESEd, row.E_pushed);
     }
 }
 
@@ -125,7 +125,7 @@ TEST(TieForces, AxialTensionIsSharedByStaticsAboutMidHeight) {
     // The existing 12 mm bars at 150 (covers 30, axes 228 apart) lie symmetric: 250 each, and 250 +/-
     // 10 / 228 = 250.04 and 249.96 with M 0.01.
     struct Row {
-        double M, top, bottom, A_nec, Etop, Ebottom;
+        double M, top, bottom, A_nec, E_top, E_bottom;
     };
     for (const Row row :
          {Row{0, 145.83, 354.17, 814.59, 250, 250}, Row{0.01, 145.90, 354.10, 814.43, 250.04, 249.96}}) {
@@ -139,8 +139,8 @@ TEST(TieForces, AxialTensionIsSharedByStaticsAboutMidHeight) {
         EXPECT_SHOWS(run.sup.SEd, row.top);
         EXPECT_SHOWS(run.inf.SEd, row.bottom);
         EXPECT_SHOWS(run.inf.Asnec, row.A_nec);
-        EXPECT_SHOWS(run.sup.ESEd, row.Etop);
-        EXPECT_SHOWS(run.inf.ESEd, row.Ebottom);
+        EXPECT_SHOWS(run.sup.ESEd, row.E_top);
+        EXPECT_SHOWS(run.inf.ESEd, row.E_bottom);
     }
 }
 
