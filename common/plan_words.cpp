@@ -15,6 +15,12 @@ namespace {
 constexpr double gap = 60; // twips between a text and what it stands beside
 constexpr double border = planWordsBorder;
 constexpr double lineHalf = 20; // half the room a side's line takes, at its widest
+// Room kept free around every text: the thick sides and the anchors' circles are drawn with a pen
+// of three pixels, 45 twips, which reaches 22.5 twips beyond the line or circle they stand for.
+constexpr double clearance = 30;
+// The step of the search for a free place where none of a text's own places is free [twips]: one
+// pixel.
+constexpr double searchStep = 15;
 constexpr forms::Color edgeBlue = 0xFF0000;
 constexpr forms::Color noteGrey = 0x606060;
 
@@ -24,7 +30,10 @@ forms::Font wordsFont() {
 
 struct Box {
     double x, y, w, h;
-    bool meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    // Whether the two come nearer than `room` to each other.
+    bool meets(const Box& o, double room = 0) const {
+        return x < o.x + o.w + room && o.x < x + w + room && y < o.y + o.h + room && o.y < y + h + room;
+    }
 };
 
 class Placer {
@@ -42,30 +51,25 @@ public:
 
     double width(const std::string& text) const { return forms::textMetrics().widthTwips(text, wordsFont()); }
     double height() const { return height_; }
+    // The place of a text placed before, by its order.
+    const PlacedWords& word(std::size_t i) const { return words_[i]; }
 
-    // The first place in the picture that is free, else the one in the picture that covers least of
-    // what is already there; a text that fits nowhere is kept within the picture's border.
-    void place(const std::string& text, forms::Color colour,
-               std::initializer_list<std::array<double, 2>> places) {
+    // The first of its places that lies in the picture clear of what is there already. Where none
+    // is, the free place of the picture nearest to the first of them, searched pixel by pixel from
+    // it; where the picture has no free place left, the one of its places that covers least, and a
+    // text that fits nowhere is kept within the picture's border.
+    void place(const std::string& text, forms::Color colour, std::vector<std::array<double, 2>> places) {
         const double w = width(text);
         std::optional<Box> chosen;
-        double least = 0;
         for (const auto& p : places) {
             const Box box{p[0], p[1], w, height_};
-            if (!inside(box)) continue;
-            const double covered = coveredBy(box);
-            if (!chosen || covered < least) {
+            if (inside(box) && free(box)) {
                 chosen = box;
-                least = covered;
+                break;
             }
-            if (covered == 0) break;
         }
-        if (!chosen) {
-            const auto& p = *places.begin();
-            chosen =
-                Box{std::clamp(p[0], border, std::max(border, in_.width - border - w)),
-                    std::clamp(p[1], border, std::max(border, in_.height - border - height_)), w, height_};
-        }
+        if (!chosen) chosen = nearestFree({places.front()[0], places.front()[1], w, height_});
+        if (!chosen) chosen = leastCovered(places, w);
         taken_.push_back(*chosen);
         words_.push_back({chosen->x, chosen->y, text, colour, chosen->w, chosen->h});
     }
@@ -76,6 +80,45 @@ private:
     bool inside(const Box& b) const {
         return b.x >= border && b.y >= border && b.x + b.w <= in_.width - border &&
                b.y + b.h <= in_.height - border;
+    }
+    bool free(const Box& b) const {
+        return std::none_of(taken_.begin(), taken_.end(),
+                            [&b](const Box& t) { return t.meets(b, clearance); });
+    }
+    // On the grid of pixels through the wanted place, the nearest free place in the picture; of
+    // two as near, the one met first going up the rows and along each row from the left.
+    std::optional<Box> nearestFree(const Box& wanted) const {
+        std::optional<Box> best;
+        double nearest = 0;
+        const auto first = [](double at) { return at - std::floor((at - border) / searchStep) * searchStep; };
+        const double x0 = first(wanted.x), y0 = first(wanted.y);
+        for (double y = y0; y + wanted.h <= in_.height - border; y += searchStep)
+            for (double x = x0; x + wanted.w <= in_.width - border; x += searchStep) {
+                const Box box{x, y, wanted.w, wanted.h};
+                const double d = (x - wanted.x) * (x - wanted.x) + (y - wanted.y) * (y - wanted.y);
+                if ((!best || d < nearest) && free(box)) {
+                    best = box;
+                    nearest = d;
+                }
+            }
+        return best;
+    }
+    std::optional<Box> leastCovered(const std::vector<std::array<double, 2>>& places, double w) const {
+        std::optional<Box> chosen;
+        double least = 0;
+        for (const auto& p : places) {
+            const Box box{p[0], p[1], w, height_};
+            if (!inside(box)) continue;
+            const double covered = coveredBy(box);
+            if (!chosen || covered < least) {
+                chosen = box;
+                least = covered;
+            }
+        }
+        if (chosen) return chosen;
+        const auto& p = places.front();
+        return Box{std::clamp(p[0], border, std::max(border, in_.width - border - w)),
+                   std::clamp(p[1], border, std::max(border, in_.height - border - height_)), w, height_};
     }
     double coveredBy(const Box& b) const {
         double area = 0;
@@ -164,8 +207,16 @@ std::vector<PlacedWords> planWords(const PlanWordsInput& in, int lingua,
         // Between the rows, s1 stands just above their middle and s2 just below it.
         const double between =
             rows.size() >= 2 ? (rows[0] + rows[1]) / 2 - h - gap / 2 : rows.front() - r - h - gap;
+        // Where the member is too thin for it, below or above the outline, beyond the side's word.
+        const PlacedWords &top = placer.word(1), &bottom = placer.word(3);
         placer.place(t, forms::colors::black,
-                     {{x, rows.back() + r + gap}, {x, rows.front() - r - h - gap}, {x, between}});
+                     {{x, rows.back() + r + gap},
+                      {x, rows.front() - r - h - gap},
+                      {x, between},
+                      {x, in.bottom + gap},
+                      {x, in.top - h - gap},
+                      {x, bottom.y + bottom.h + gap},
+                      {x, top.y - h - gap}});
     }
     if (in.s2 && rows.size() >= 2) {
         const std::string t = "s2 = " + generalText(*in.s2, format);
@@ -173,10 +224,16 @@ std::vector<PlacedWords> planWords(const PlanWordsInput& in, int lingua,
         const double y = (rows[0] + rows[1]) / 2 - h / 2;
         const double between =
             columns.size() >= 2 ? (columns[0] + columns[1]) / 2 - w / 2 : columns.front() + r + gap;
+        // Where the member is too narrow for it, right or left of the outline, beyond the side's word.
+        const PlacedWords &left = placer.word(0), &right = placer.word(2);
         placer.place(t, forms::colors::black,
                      {{columns.back() + r + gap, y},
                       {columns.front() - r - gap - w, y},
-                      {between, y + h / 2 + gap / 2}});
+                      {between, y + h / 2 + gap / 2},
+                      {in.right + gap, y},
+                      {in.left - gap - w, y},
+                      {right.x + right.w + gap, y},
+                      {left.x - gap - w, y}});
     }
     const std::string note =
         byLanguage(lingua, "Schema: bordi a ½ distanza (mm)", "Schematic: edges at ½ distance (mm)");

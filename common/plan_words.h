@@ -2,8 +2,10 @@
 // spacings, the member edges at half their distance from the outer anchors. So that it says what
 // it draws, each side is named with its distance ("c1 = 100") or said to have no edge, the spacings
 // are written between the anchors, and a note says that the edges are drawn at half their distance.
-// Each text goes to the first of its places that lies in the picture clear of the anchors and of
-// the texts placed before it: outside its side where there is room, else inside along it.
+// Each text goes to the first of its places that lies in the picture clear of the sides, the
+// anchors and the texts placed before it: outside its side where there is room, else inside along
+// it. Where none of its places is free, it goes to the free place nearest to its first one, so that
+// no text crosses a line, an anchor or another text while the picture has room for it.
 #pragma once
 
 #include "platform/forms/appearance.h"

@@ -117,4 +117,29 @@ TEST(PlanWords, TextsStayInThePictureClearOfAnchorsAndOfEachOther) {
     }
 }
 
+// A picture too small for the words: each still stands within the picture's border, and the same
+// design places them alike every time.
+TEST(PlanWords, APictureTooSmallKeepsEveryTextInsideAlikeEachTime) {
+    common::PlanWordsInput in = fourAnchors();
+    in.width = 1500;
+    in.height = 1000;
+    in.anchors = {{600, 400}, {900, 400}, {600, 600}, {900, 600}};
+    in.radius = 20;
+    in.left = 400, in.top = 300, in.right = 1100, in.bottom = 700;
+    const auto words = common::planWords(in, common::English, services::RegionalFormat::english());
+    const auto again = common::planWords(in, common::English, services::RegionalFormat::english());
+    ASSERT_EQ(words.size(), 7u);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        SCOPED_TRACE(words[i].text);
+        const Rect r = rectOf(words[i]);
+        EXPECT_GE(r.x, common::planWordsBorder);
+        EXPECT_GE(r.y, common::planWordsBorder);
+        EXPECT_LE(r.y + r.h, in.height - common::planWordsBorder);
+        // A text wider than the picture begins at its border.
+        EXPECT_LE(r.x + r.w, std::max(in.width - common::planWordsBorder, common::planWordsBorder + r.w));
+        EXPECT_EQ(words[i].x, again[i].x);
+        EXPECT_EQ(words[i].y, again[i].y);
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // on the captions that the report reads.
 #include "masonry/results/plan_drawing.h"
 #include "masonry_fixture.h"
+#include "tests/common/plan_words_check.h"
 
 #include <cmath>
 #include <variant>
@@ -244,6 +245,42 @@ TEST_F(PlanDrawing, APointerMoveWithoutChangeDrawsNothingNew) {
     EXPECT_GT(changes, 0);
     EXPECT_NE(canvas.items(), drawn);
     ASSERT_EQ(circles(canvas).size(), 4u);
+}
+
+// The words of the plan, in each language, clear of every line, anchor and other word and inside
+// the picture: four rods beside one edge c2 of 150 or of 100 (the right side close to the note's
+// corner), and groups with every edge near.
+struct PlanWords : MasonryProgram, ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlanWords, ::testing::Values(common::Italian, common::English));
+
+TEST_P(PlanWords, ClearOfTheLinesTheAnchorsAndEachOther) {
+    struct Design {
+        const char* what;
+        const char* n;
+        std::array<const char*, 4> c; // c1, c2, c3, c4
+        const char *s1, *s2;
+    };
+    const Design designs[] = {
+        {"four rods beside c2 = 150", "4", {"", "150", "", ""}, "100", "200"},
+        {"four rods beside c2 = 100", "4", {"", "100", "", ""}, "100", "200"},
+        {"four rods, every edge near", "4", {"50", "50", "50", "50"}, "100", "200"},
+        {"two rods, every edge near", "2", {"50", "50", "50", "50"}, "300", ""},
+        {"one rod, every edge", "1", {"60", "80", "100", "120"}, "", ""},
+    };
+    input::Muratura& m = avvia(GetParam(), RegionalFormat::italian());
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.what);
+        numero_ancoranti(m, design.n);
+        m.c1.setText(design.c[0]);
+        m.c2.setText(design.c[1]);
+        m.c3.setText(design.c[2]);
+        m.c4.setText(design.c[3]);
+        m.s1.setText(design.s1);
+        m.s2.setText(design.s2);
+        m.disegna_ancoraggi_muratura();
+        expectPlanWordsClear(risultati().Picture1);
+    }
 }
 
 } // namespace

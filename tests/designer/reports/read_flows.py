@@ -13,7 +13,7 @@ import openpyxl
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "common" / "report"))
 from report_checks import (check_plan_chart, check_plan_drawing, check_report_frame, check_verdicts,  # noqa: E402
-                           decimals_of_the_other_notation, marked_red, numbers_stored_as_text)
+                           decimals_of_the_other_notation, marked_red, numbers_stored_as_text, plan_drawing)
 
 SAMPLES = Path(sys.argv.pop(1))
 ITALIAN = ["Dati", "Trazione", "Taglio", "N+T"]
@@ -214,6 +214,22 @@ class DesignReport(unittest.TestCase):
         width = (ws["B102"].value - ws["B101"].value) * sx
         height = (ws["C103"].value - ws["C101"].value) * sy
         self.assertAlmostEqual(height / width, 7, delta=1e-3)
+        # The words, 80 twips a character and 192 high, 60 from what they stand beside and 30 clear
+        # of all else. k = 5215 / 1200 = 4.3458; the rods at 3726.5 and 2857.5 -/+ 100 k = 434.58,
+        # the sides at 3726.5 -/+ 50 k = 3509.21 and 3943.79, 2857.5 -/+ 750 k = 1336.46 and
+        # 4378.54. The side words outside their sides; "s2 = 100", 640 wide, has no room beside the
+        # rods (3726.5 + 43.46 + 60 + 640 passes the right side) nor just outside a side (its lower
+        # edge 2640.21 + 96 = 2736.21 is 25.29 from the side word at 2761.5), so it goes beyond the
+        # right side's word, from 4003.79 + 640 + 60 = 4703.79, about its middle 5023.79.
+        words = {}
+        path = SAMPLES / "rod_tall_member_en" / "rapporti" / "ReportTR.xlsx"
+        for series in plan_drawing(path, ws)["series"][9:]:
+            for x, y, text in series["points"]:
+                words[text] = (round(x, 2), round(y, 2), series["place"])
+        self.assertEqual(words, {"c1 = 100": (3449.21, 2857.5, "l"), "c2 = 500": (3726.5, 1180.46, "ctr"),
+                                 "c3 = 100": (4003.79, 2857.5, "r"), "c4 = 500": (3726.5, 4534.54, "ctr"),
+                                 "s2 = 100": (5023.79, 2640.21, "ctr"),
+                                 "Schematic: edges at ½ distance (mm)": (75, 5544, "r")})
 
     def test_certified_depth_of_the_polyester_in_italian(self):
         data, tension, shear, inter = ITALIAN

@@ -6,6 +6,7 @@
 #include "designer/results/detail_windows.h"
 #include "designer/results/plan_drawing.h"
 #include "results_fixture.h"
+#include "tests/common/plan_words_check.h"
 
 #include <cmath>
 
@@ -238,6 +239,35 @@ TEST_P(PlanDrawing, RedrawnFromTheOtherWindowsOnlyWhileAResultIsShown) {
     EXPECT_TRUE(picture.canvas().items().empty());
     certification.MouseMove(0, 0, 10, 10);
     EXPECT_TRUE(picture.canvas().items().empty());
+}
+
+// The words of the plan, in both languages, clear of every line, anchor and other word and inside
+// the picture: a member seven times as high as wide, whose spacing has no room beside the anchors;
+// a rod with every edge; a group wide and flat; rings of anchors with every edge near.
+TEST_P(PlanDrawing, WordsClearOfTheLinesTheAnchorsAndEachOther) {
+    struct Design {
+        const char* what;
+        const char* n;
+        std::array<const char*, 4> c;
+        const char *s1, *s2, *d;
+    };
+    const Design designs[] = {
+        {"three rods in a tall member", "3", {"100", "500", "100", "500"}, "100", "100", "20"},
+        {"one rod with every edge", "1", {"60", "80", "100", "120"}, "100", "100", "12"},
+        {"two rods wide apart", "2", {"50", "50", "50", "50"}, "1000", "100", "16"},
+        {"four rods, edges near", "4", {"40", "40", "40", "40"}, "80", "80", "16"},
+        {"six rods, edges near", "6", {"40", "40", "40", "40"}, "100", "80", "16"},
+        {"eight rods, edges near", "8", {"40", "40", "40", "40"}, "80", "80", "16"},
+        {"eight rods without edges", "8", {"0", "0", "0", "0"}, "100", "100", "16"},
+    };
+    for (const Design& design : designs)
+        for (const int lingua : {common::Italian, common::English}) {
+            SCOPED_TRACE(std::string(design.what) + (lingua == common::Italian ? ", Italian" : ", English"));
+            common::lingua(program) = lingua;
+            group(design.n, design.c, design.s1, design.s2, design.d);
+            designer::results::disegna_ancoraggi_risultati(program);
+            expectPlanWordsClear(verification().Picture1);
+        }
 }
 
 } // namespace

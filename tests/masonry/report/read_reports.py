@@ -273,16 +273,19 @@ class PlanDrawing(unittest.TestCase):
 
     def test_a_right_edge_in_italian(self):
         # The top and bottom sides end at the edge, their words about the middle (250 + 5356.1875)
-        # / 2 = 2803.09375; c2 = 150 outside the edge from 5356.1875 + 60; the note, 32 characters,
-        # 2560 twips, finds no free place and takes the one that covers least: the bottom right
-        # corner of the picture, up to 7453 - 75 = 7378.
+        # / 2 = 2803.09375; c2 = 150 outside the edge from 5356.1875 + 60. The note, 32 characters,
+        # 2560 twips by 192, has none of its corners free and goes to the free place nearest to the
+        # bottom left one (75, 5715 - 75 - 192 = 5448), in steps of 15 twips and 30 clear of all
+        # else: right of the left side's stroke, 270 + 30 = 300 (75 + 15 x 15), and above the c4
+        # word, which spans 2163.09 to 3443.09 and begins at 5309 - 96 = 5213, so up to 5213 - 30 -
+        # 192 = 4991, 5448 - 31 x 15 = 4983: held by its left end at (300, 4983 + 96 = 5079).
         self.check("edge_c2_it", "RapportoM.xlsx", "Dati", ("Direzione 1", "Direzione 2"),
                    [((5356.1875, 250), (5356.1875, 5465))],
                    [LEFT, ((250, 250), (5356.1875, 250)), ((250, 5465), (5356.1875, 5465))],
                    {"c1: nessun bordo": (310, 2857.5, "r"), "c3: nessun bordo": (2803.09375, 406, "ctr"),
                     "c2 = 150": (5416.1875, 2857.5, "r"), "c4: nessun bordo": (2803.09375, 5309, "ctr"),
                     "s1 = 100": (3726.5, 4369.4, "ctr"), "s2 = 200": (4810.525, 2857.5, "ctr"),
-                    "Schema: bordi a ½ distanza (mm)": (7378, 5544, "l")})
+                    "Schema: bordi a ½ distanza (mm)": (300, 5079, "r")})
 
 
 if __name__ == "__main__":
