@@ -24,6 +24,6 @@ inline const DesignReport barReport{base::barFamily, "bar_cells.json"};
 // Writes and shows the report of the windows as the last completed run left them. The saved file
 // (also when no program could show it, which the message then names), or nothing when none was
 // written.
-std::optional<std::filesystem::path> writeDesignReport(forms::Program& program, const DesignReport& report);
+std::optional<std::filesystem::path> writeDesignReport(forms::Program& program, const DesignReport& design);
 
 } // namespace tenacor::designer::reports

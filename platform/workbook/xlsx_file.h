@@ -10,6 +10,6 @@ namespace tenacor::workbook {
 
 class Workbook;
 
-Status saveXlsx(const Workbook& workbook, const std::filesystem::path& target);
+Status saveXlsx(const Workbook& workbook, const std::filesystem::path& given);
 
 } // namespace tenacor::workbook

@@ -140,7 +140,7 @@ TEST_F(MasonryProgram, PageKeysScrollTheDocumentAreaFromEveryWindow) {
     services.setScreen({1920 * 15, 1080 * 15, 15, 15});
     auto& m = avvia(common::English, RegionalFormat::english());
     EXPECT_EQ(program.form("MDIForm1").height(), 13800); // kept its size: no fit to the screen
-    quattro_barre(m);
+    fourRods(m);
     m.Command10.userClick();
     m.Command4.userClick();
     program.form("Ancoraggi88").control("Command10").userClick();

@@ -55,7 +55,7 @@ TEST_F(MasonryProgram, ATinyLoadShowsWithoutExponent) {
 // into being, and again when "Sollecitazioni" of the certification window shows it.
 TEST_F(MasonryProgram, TheLoadsWindowShowsTheSchemeOfTheAnchorsInTheInput) {
     auto& m = avvia(common::English, RegionalFormat::english());
-    quattro_barre(m);
+    fourRods(m);
     ASSERT_EQ(masonry::calculation::calcola_muratura(program), masonry::calculation::RunOutcome::completed);
     auto& loads = program.form<masonry::results::Soll>();
     const auto shown = [&loads](const char* scheme) {

@@ -41,7 +41,7 @@ struct MasonryProgram : ::testing::Test {
     }
     masonry::results::Ancoraggi33& risultati() { return program.form<masonry::results::Ancoraggi33>(); }
     // Four rods in solid brick with N_Sd 20 kN and V_Sd,1 2 kN, spaced 100 x 200: both detail windows.
-    static void quattro_barre(masonry::input::Muratura& m) {
+    static void fourRods(masonry::input::Muratura& m) {
         m.s1.setText("100");
         m.s2.setText("200");
         m.dmin.setText("50");

@@ -418,7 +418,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
     for (const int lingua : {common::Italian, common::English}) {
         const bool it = lingua == common::Italian;
         Muratura& m = avvia(lingua, it ? RegionalFormat::italian() : RegionalFormat::english());
-        quattro_barre(m);
+        fourRods(m);
         m.Command10.userClick();
         ASSERT_TRUE(m.Command4.visible());
         const std::vector<std::string> progetto = projectValues(program);

@@ -20,7 +20,7 @@ struct MasonryReport : MasonryProgram {
     // Four rods in solid brick with N_Sd 20 kN and V_Sd,1 2 kN.
     masonry::input::Muratura& verified(int lingua, RegionalFormat format) {
         auto& m = avvia(lingua, format);
-        quattro_barre(m);
+        fourRods(m);
         m.Command10.userClick();
         EXPECT_TRUE(m.Command2.visible());
         return m;

@@ -33,7 +33,7 @@ TEST_F(MasonryProgram, AListWithoutItsItemIsAskedFor) {
         for (const auto& [list, text] : casi) {
             SCOPED_TRACE(std::string(list) + " " + std::to_string(lingua));
             Muratura& m = avvia(lingua, RegionalFormat::english());
-            quattro_barre(m);
+            fourRods(m);
             m.Command10.userClick();
             ASSERT_TRUE(m.Command4.visible());
             m.control<forms::ComboBox>(list).selectQuietly(-1);

@@ -19,7 +19,7 @@ namespace {
 
 struct RodReportExport : RodDesign {
     RodReportExport() {
-        installa_elaboratore();
+        installSolver();
         const fs::path data = TEST_REPORT_DATA;
         for (const fs::path& file : {data / "rod_cells.json", data / "templates" / "RapportoBF.json",
                                      data / "templates" / "ReportTR.json"})

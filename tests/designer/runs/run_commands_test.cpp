@@ -67,7 +67,7 @@ struct RunCommands : RodDesign {
 };
 
 TEST_F(RunCommands, RodCalculationRunsTheSolverThenTheVerificationAndDrawsThePlan) {
-    installa_elaboratore();
+    installSolver();
     for (const auto& [lingua, italianFormat] : languages) {
         SCOPED_TRACE(lingua);
         compila(apri(lingua, language(lingua, italianFormat)));

@@ -19,7 +19,7 @@ struct Calculation : RodDesign, ::testing::WithParamInterface<bool> {
 };
 
 TEST_P(Calculation, CompleteInputWritesTheGoldenFileRunsTheSolverAndThenTheVerification) {
-    installa_elaboratore();
+    installSolver();
     std::vector<std::string> caricate;
     program.FormLoaded += [&](forms::Form& f) { caricate.push_back(f.name()); };
     for (const int lingua : {common::Italian, common::English}) {
@@ -46,7 +46,7 @@ TEST_P(Calculation, CompleteInputWritesTheGoldenFileRunsTheSolverAndThenTheVerif
 }
 
 TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
-    installa_elaboratore();
+    installSolver();
     const struct {
         const char* caso;
         const char *NSd, *eN1, *eN2, *MSd1, *MSd2;
@@ -85,7 +85,7 @@ TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
 }
 
 TEST_P(Calculation, OnlyTheEccentricityOfTheForceStillNeedsTheSolver) {
-    installa_elaboratore();
+    installSolver();
     auto& in = apri(common::Italian, formato());
     compila(in);
     in.MSd1.userType("");
@@ -100,7 +100,7 @@ TEST_P(Calculation, OnlyTheEccentricityOfTheForceStillNeedsTheSolver) {
 }
 
 TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
-    installa_elaboratore();
+    installSolver();
     const struct {
         int lingua;
         const char *italiano, *inglese, *title;
@@ -168,7 +168,7 @@ TEST_P(Calculation, MissingSolverIsToldInItalianAndNothingIsVerified) {
 }
 
 TEST_P(Calculation, SolverNamedInCapitalsIsFoundAndStarted) {
-    installa_elaboratore("ELABORATORE");
+    installSolver("ELABORATORE");
     auto& in = apri(common::Italian, formato());
     compila(in);
     calcola();
@@ -191,7 +191,7 @@ TEST_P(Calculation, SolverThatCannotStartIsTold) {
 }
 
 TEST_P(Calculation, FolderThatCannotTakeTheInputFileIsToldAndNothingStarts) {
-    installa_elaboratore();
+    installSolver();
     // A folder in the place of the file: nothing can be written there, whoever runs the test.
     fs::create_directory(folder / "1.in");
     auto& in = apri(common::Italian, formato());
@@ -224,7 +224,7 @@ struct FileSizeLimit {
 };
 
 TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
-    installa_elaboratore();
+    installSolver();
     const std::string earlier = "1.in of an earlier run\n";
     std::ofstream(folder / "1.in", std::ios::binary) << earlier;
     auto& in = apri(common::English, formato());
@@ -247,7 +247,7 @@ TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
 }
 
 TEST_P(Calculation, OldResultThatCannotBeDeletedStopsTheRun) {
-    installa_elaboratore();
+    installSolver();
     fs::create_directories(folder / "cur.out" / "inside");
     auto& in = apri(common::English, formato());
     compila(in);

@@ -218,7 +218,7 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
 // "Calcola" on a refused value: its message alone, no request to complete the boxes, the text kept
 // and nothing verified.
 TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
-    installa_elaboratore();
+    installSolver();
     auto& in = apri(common::Italian, RegionalFormat::italian());
     compila(in);
     in.NSd.userType(digits400);
@@ -237,7 +237,7 @@ TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
 }
 
 TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
-    installa_elaboratore();
+    installSolver();
     const struct {
         int lingua;
         const char* testo;

@@ -401,7 +401,7 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
 // whose moments are the applied ones, in the refusal, or in the message of a run without result;
 // never in a verification on moments further off than the tolerance.
 TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
-    installa_elaboratore();
+    installSolver();
     const struct {
         const char* caso;
         const char *NSd, *MSd1, *MSd2;

@@ -43,7 +43,7 @@ struct RodDesign : ::testing::Test {
     }
 
     // The section solver of the build, installed in the program folder under a name.
-    void installa_elaboratore(const std::string& nome = "elaboratore") {
+    void installSolver(const std::string& nome = "elaboratore") {
         fs::create_symlink(TENACOR_SOLVER, folder / nome);
     }
     // A stand-in solver: a shell script with this body.

@@ -38,7 +38,7 @@ std::vector<std::string> righe(const std::string& file) {
 }
 
 // Four M16 rods of class 4.6 on a 300 x 300 plate of C30/37, as the designer describes them.
-SectionData quattro_barre() {
+SectionData fourRods() {
     SectionData d;
     d.NSd = 12;
     d.momenti = designMoments(12, 0, 0, -3, 5);
@@ -53,7 +53,7 @@ SectionData quattro_barre() {
 }
 
 TEST(SolverInputFile, FourAnchorsInGroupAMatchTheGoldenFileByteForByte) {
-    EXPECT_EQ(solverInputText(quattro_barre()), fixture("quattro_barre_gruppo_A.in"));
+    EXPECT_EQ(solverInputText(fourRods()), fixture("quattro_barre_gruppo_A.in"));
 }
 
 TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
@@ -91,7 +91,7 @@ TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.NSd) + " " + std::to_string(c.MSd1) + " " + std::to_string(c.MSd2));
-        SectionData d = quattro_barre();
+        SectionData d = fourRods();
         d.NSd = c.NSd;
         d.momenti = designMoments(c.NSd, c.eN1, c.eN2, c.MSd1, c.MSd2);
         const auto lines = righe(solverInputText(d));
@@ -109,7 +109,7 @@ TEST(SolverInputFile, ConcreteRowCarriesTheDesignStrengthOfEachClass) {
         const char* fcd;
     } grades[] = {{20, "11.3333333333333"}, {30, "17"}, {40, "22.6666666666667"}, {50, "28.3333333333333"}};
     for (const auto& c : grades) {
-        SectionData d = quattro_barre();
+        SectionData d = fourRods();
         d.fcd = fcd(c.fck);
         const auto lines = righe(solverInputText(d));
         EXPECT_EQ(lines[17], "CLS");
@@ -121,7 +121,7 @@ TEST(SolverInputFile, ConcreteRowCarriesTheDesignStrengthOfEachClass) {
 }
 
 TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
-    SectionData d = quattro_barre();
+    SectionData d = fourRods();
     d.outline = {{0, 0}, {200, 0}, {200, 300}, {0, 300}};
     d.n_barre = 2;
     d.barre = {{-62.5, 0.25, 84.3f}, {1234.5678, -0.5, 38.0f}};
@@ -144,7 +144,7 @@ TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
 }
 
 TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros) {
-    SectionData d = quattro_barre();
+    SectionData d = fourRods();
     // A4-70, d 12, hef 100: eps_sy 450 / 200000, eps_su 0.0258, E2 = 250 / 0.02355.
     d.tabella_acciaio = {0, 7, 0.00225, 0.0258, 200000, 250 / 0.02355};
     const auto lines = righe(solverInputText(d));
@@ -157,20 +157,20 @@ TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros
 // concrete alone, 300 x 300 mm² at 17 N/mm² = 1530 kN, the rods carrying none. Steel of the bilinear
 // law in both signs adds its 251.2 kN to the compression.
 TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndTheConcreteInCompression) {
-    const auto campo = axialRange(quattro_barre());
+    const auto campo = axialRange(fourRods());
     ASSERT_TRUE(campo);
     EXPECT_NEAR(campo->trazione, 251.2, 1e-9);
     EXPECT_NEAR(campo->compressione, 1530, 1e-9);
-    SectionData entrambi = quattro_barre();
+    SectionData entrambi = fourRods();
     entrambi.tabella_acciaio[1] = 3;
     const auto withSteel = axialRange(entrambi);
     ASSERT_TRUE(withSteel);
     EXPECT_NEAR(withSteel->trazione, 251.2, 1e-9);
     EXPECT_NEAR(withSteel->compressione, 1781.2, 1e-9);
-    SectionData altra = quattro_barre();
+    SectionData altra = fourRods();
     altra.legame_cls[0] = "1";
     EXPECT_FALSE(axialRange(altra));
-    altra = quattro_barre();
+    altra = fourRods();
     altra.tabella_acciaio[1] = 2;
     EXPECT_FALSE(axialRange(altra));
 }
@@ -211,7 +211,7 @@ TEST(SolverInputFile, ALoadBeyondTheSolversBoundsIsKnownBeforeItIsWritten) {
 }
 
 TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
-    EXPECT_TRUE(tenacor::designer::section::allFinite(quattro_barre()));
+    EXPECT_TRUE(tenacor::designer::section::allFinite(fourRods()));
     using Modifica = void (*)(SectionData&);
     const Modifica modifiche[] = {
         [](SectionData& d) { d.momenti = designMoments(d.NSd, INFINITY, 0, -3, 5); },
@@ -225,7 +225,7 @@ TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
         [](SectionData& d) { d.tabella_acciaio[4] = INFINITY; },
     };
     for (const Modifica modifica : modifiche) {
-        SectionData d = quattro_barre();
+        SectionData d = fourRods();
         modifica(d);
         EXPECT_FALSE(tenacor::designer::section::allFinite(d));
     }

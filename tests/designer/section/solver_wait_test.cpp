@@ -51,7 +51,7 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
 }
 
 TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
-    installa_elaboratore();
+    installSolver();
     // Someone else's solver, left running elsewhere under the same name.
     const fs::path altrove = folder / "altrove";
     fs::create_directories(altrove);

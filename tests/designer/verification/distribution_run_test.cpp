@@ -102,7 +102,7 @@ TEST_P(DistributionRun, AResultThatCannotBeReadIsNoResult) {
 }
 
 TEST_P(DistributionRun, AProductWithoutCertificationValuesStopsAndLeavesNothingOfTheLastRun) {
-    installa_elaboratore();
+    installSolver();
     auto& in = design(common::Italian);
     in.MSd1.userType("");
     in.MSd2.userType("");

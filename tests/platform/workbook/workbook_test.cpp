@@ -33,7 +33,7 @@ class Folder {
 public:
     Folder() {
         path_ = fs::temp_directory_path() /
-                ("workbook_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
+                ("workbook_test_" + std::to_string(::getpid()) + "_" + std::to_string(++foldersMade));
         fs::create_directories(path_);
     }
     ~Folder() {
@@ -44,7 +44,7 @@ public:
     const fs::path& path() const { return path_; }
 
 private:
-    static inline int count_ = 0;
+    static inline int foldersMade = 0;
     fs::path path_;
 };
 
