@@ -385,16 +385,14 @@ RunOutcome calcola_muratura(Program& program) {
     m.controlla_h();
 
     const v::VerificationOutcome esito = v::verifyMasonryAnchorage(readInput(m));
-    if (const auto* stop = std::get_if<v::Stop>(&esito)) {
+    if (!esito.ok()) {
         // Nothing of a run that could not be completed stays on show.
         input::azzera_risultati_muratura(program);
-        const auto lingua = common::warnsInItalian(common::lingua(program)) ? v::MessageLanguage::italian
-                                                                            : v::MessageLanguage::english;
-        common::showWarning(program, v::stopMessage(*stop, lingua));
+        common::showWarning(program, esito.error().italian, esito.error().english);
         return RunOutcome::stopped;
     }
     Scrittura scrittura(program);
-    scrittura.scrivi(std::get<v::Verification>(esito));
+    scrittura.scrivi(esito.value());
     scrittura.scrivi_esito();
     // A corrected box cleared the plan drawn before the checks; it comes back now.
     m.disegna_ancoraggi_muratura();
