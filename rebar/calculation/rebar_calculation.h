@@ -7,11 +7,11 @@
 // (point reading; an empty box is 0). The post-installed diameters are the list numbers. The
 // existing-bar values are read only for application types 1 and 2.
 //
-// Output, `calculateJoint` answers a `JointCalculation`, or the `Stop` that ended the run early
-//    with its message in both languages (`messageText` gives each, the numbers it quotes written
-//    in the input's regional `format` as their boxes show them). The stop says where the message
+// Output, from `calculateJoint`: a `JointCalculation`, or the `Stop` that ended the run early.
+//  - The stop carries its message in both languages (`messageText` makes each, the numbers it
+//    quotes written in the input's regional `format` as their boxes show them) and says where it
 //    goes (a message box titled "Attenzione"/"Caution" or the status label `messaggio_verifica`
-//    with its alarm look), which control takes the focus, and the number a message quotes. On a
+//    with its alarm look), which control takes the focus, and the number the message quotes. On a
 //    stop the glue clears every result and hides the export and details buttons: no value of a
 //    stopped run is shown.
 //  - `sup`, `inf`: the boxes of `Risultatisup` and `Risultatiinf` (same names in both), `cert`
@@ -23,12 +23,11 @@
 //  - `nsup`, `ninf`: bar counts into `nbarresup`/`nbarreinf` and `nbarre`: per metre (`barsPerMetre`)
 //    1000 / s with two decimals, over a member's width a plain whole number. `lvsup`, `NtotRdsup`, `Vmsup`
 //    (and the bottom ones) of `Riprese1` are `sup.lv`, `sup.NtotRd`, `sup.Vm`.
-//  - `coverFailures`: the cover checks that failed with their messages, top first (cover box red, focus,
-//  message in
-//    the status label; the last one's message is the one shown). When one fails, the results of
-//    `Riprese1` (`lvsup`, `nbarresup`, `nbarreinf`, `NtotRdsup`, `Vmsup` and the bottom ones) are
-//    emptied and the buttons stay hidden; the result windows keep their values. A passing side's
-//    cover box gets the window colour back.
+//  - `coverFailures`: the cover checks that failed, with their messages, top first (cover box red,
+//    focus, message in the status label; the last one's message is the one shown). When one
+//    fails, the results of `Riprese1` (`lvsup`, `nbarresup`, `nbarreinf`, `NtotRdsup`, `Vmsup` and
+//    the bottom ones) are emptied and the buttons stay hidden; the result windows keep their
+//    values. A passing side's cover box gets the window colour back.
 //  - `asterisco_lbmin`, `asterisco_l0min` of each side: marks shown for this run (all hidden at
 //    the start of every run).
 //
