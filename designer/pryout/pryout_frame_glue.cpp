@@ -28,7 +28,7 @@ std::optional<double> shown(Program& p, const BoxAddress& a) {
     return common::regionalValue(window->control<TextBox>(a.control).text(), p.services().numberFormat());
 }
 
-Computed<PryoutAnchorCase> failed(Program& p, const verification::CheckError& error) {
+Computed<PryoutAnchorCase> failed(Program& p, const verification::CheckFailure& error) {
     clearPryoutFrame(p);
     return error;
 }

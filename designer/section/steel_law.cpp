@@ -23,6 +23,50 @@ double fourDecimals(double valore) {
     return common::pointValue(common::fixedText(valore, 4, services::RegionalFormat::english()));
 }
 
+// Why the class gives no law, with the numbers that show it, in both languages.
+common::Reason<LawRefusal> refusal(const LawRefusal& rifiuto, const ClassLaw& classe, double d, double hef,
+                                   const LawQuoting& quoting) {
+    const std::string& nome = quoting.classText;
+    const services::RegionalFormat& formato = quoting.format;
+    auto numero = [&](double x) { return common::generalText(x, formato); };
+    auto deformazione = [&](double x) { return common::fixedText(x, 4, formato); };
+    if (!(rifiuto.E_s > 0) || !std::isfinite(rifiuto.E_s)) {
+        return {rifiuto,
+                "Il legame dell'acciaio degli ancoranti non si può formare: il modulo elastico E1 = " +
+                    numero(rifiuto.E_s) + " N/mm² non è un numero positivo. Nessun calcolo eseguito.",
+                "The steel law of the anchors cannot be formed: the elastic modulus E1 = " +
+                    numero(rifiuto.E_s) + " N/mm² is not a positive number. Nothing was calculated."};
+    }
+    std::string regola;
+    if (classe.inox())
+        regola = " (" + numero(classe.k1) + " d / (" + numero(classe.k2) + " h_ef), d = " + numero(d) +
+                 " mm, h_ef = " + numero(hef) + " mm)";
+    if (rifiuto.eps_su > epsOverMaximum) {
+        return {
+            rifiuto,
+            "Il legame dell'acciaio " + nome + " non si può formare: la deformazione ultima εsu = " +
+                deformazione(rifiuto.eps_su) + regola + " supera " + numero(epsOverMaximum) +
+                ", l'allungamento che nessun acciaio raggiunge. Aumentare la profondità di ancoraggio h_ef. "
+                "Nessun calcolo eseguito.",
+            "The steel law of " + nome + " cannot be formed: the ultimate strain εsu = " +
+                deformazione(rifiuto.eps_su) + regola + " exceeds " + numero(epsOverMaximum) +
+                ", an elongation no steel reaches. Increase the embedment depth h_ef. Nothing was "
+                "calculated."};
+    }
+    const std::string limite =
+        numero(classe.f_uk) + " / " + numero(rifiuto.E_s) + " = " + deformazione(rifiuto.eps_limit);
+    return {
+        rifiuto,
+        "Il legame dell'acciaio " + nome + " non si può formare: la deformazione ultima εsu = " +
+            deformazione(rifiuto.eps_su) + regola + " è minore di f_uk / E_s = " + limite +
+            ", la deformazione a cui l'ancorante elastico raggiunge la resistenza a trazione. Ridurre la "
+            "profondità di ancoraggio h_ef. Nessun calcolo eseguito.",
+        "The steel law of " + nome + " cannot be formed: the ultimate strain εsu = " +
+            deformazione(rifiuto.eps_su) + regola + " is below f_uk / E_s = " + limite +
+            ", the strain at which an elastic rod reaches its tensile strength. Reduce the embedment depth "
+            "h_ef. Nothing was calculated."};
+}
+
 } // namespace
 
 std::span<const ClassLaw> classLaws() {
@@ -35,7 +79,7 @@ const ClassLaw* classLaw(std::string_view testo) {
     return nullptr;
 }
 
-LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s) {
+LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s, const LawQuoting& quoting) {
     LawValues valori;
     // Written with a point whatever the regional format, so that the boxes read back in full.
     valori.eps_sy = common::pointText(classe.f_yk / E_s);
@@ -51,15 +95,15 @@ LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s) {
     // A hardening branch no steeper than the elastic one: never infinite, never falling.
     if (!(E_s > 0) || !std::isfinite(E_s) || !(E2 > 0) || !(E2 <= E_s) ||
         !(valori.eps_su_solver <= epsOverMaximum))
-        return LawRefusal{valori.eps_su_solver, classe.f_uk / E_s, E_s};
+        return refusal({valori.eps_su_solver, classe.f_uk / E_s, E_s}, classe, d, hef, quoting);
     valori.E2 = common::pointText(E2);
     return valori;
 }
 
 std::optional<SteelLawTable> lawTable(const ClassLaw& classe, double d, double hef) {
     const LawResult risultato = lawValues(classe, d, hef);
-    const LawValues* valori = std::get_if<LawValues>(&risultato);
-    if (valori == nullptr) return std::nullopt;
+    if (!risultato.ok()) return std::nullopt;
+    const LawValues* valori = &risultato.value();
     SteelLawTable legge{};
     legge[1] = rodLawType;
     legge[2] = common::pointValue(valori->eps_sy);

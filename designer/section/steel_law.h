@@ -7,12 +7,14 @@
 // depends on the rod's diameter and embedment.
 #pragma once
 
+#include "common/result.h"
+#include "platform/services/services.h"
+
 #include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace tenacor::designer::section {
 
@@ -67,10 +69,19 @@ struct LawRefusal {
     double E_s = 0;       // N/mm²
 };
 
-using LawResult = std::variant<LawValues, LawRefusal>;
+// The values of a class, or the refusal with its figures and the message that says it with them.
+using LawResult = common::Result<LawValues, LawRefusal>;
+
+// How a refusal's message quotes its figures: the class as the steel list shows it, the numbers
+// in the regional format.
+struct LawQuoting {
+    std::string classText;
+    services::RegionalFormat format;
+};
 
 // d and hef in mm, E_s the elastic modulus of the window [N/mm²].
-LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s = E1_steel);
+LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s = E1_steel,
+                    const LawQuoting& quoting = {});
 
 // The law as the solver input holds it (`tabella_acciaio`), elements 1 to 5: law type, eps_sy,
 // eps_su, E1 [N/mm²], E2 [N/mm²]; element 0 unused.

@@ -47,7 +47,7 @@ Computed<BarTension> barTensionChecks(const BarGroup& g, const BarCertification&
     // With no bar in tension the tension frame stays hidden and its rows verify nothing: a
     // resistance they cannot form there (the cone of no tensioned bar is 0) leaves an error row
     // and must not stop the verification of the shear, as in the rod run.
-    auto take = [&](const Computed<ModeRow>& m, ModeRow& into) -> std::optional<CheckError> {
+    auto take = [&](const Computed<ModeRow>& m, ModeRow& into) -> std::optional<CheckFailure> {
         if (m.ok()) {
             into = m.value();
             return std::nullopt;

@@ -39,7 +39,7 @@ struct Run {
     }
 
     void tell(const std::string& text) const { common::showWarningIn(p, italian(), text); }
-    RunOutcome notComputable(const CheckError& error) const { return stopped(errorText(error, italian())); }
+    RunOutcome notComputable(const CheckFailure& error) const { return stopped(error.text(italian())); }
     // A run that stops after the reset leaves no row of its own: a row shown would read as a
     // result of a verification that did not complete.
     RunOutcome stopped(const std::string& text, bool told = false) const;

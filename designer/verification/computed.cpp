@@ -2,12 +2,13 @@
 
 namespace tenacor::designer::verification {
 
-std::string errorText(const CheckError& error, bool italian) {
+CheckFailure checkFailure(CheckError error) {
+    const std::string& q = error.quantity;
     if (error.kind == CheckError::Kind::Missing)
-        return italian ? "Verifica non calcolabile: manca il valore di " + error.quantity
-                       : "The check cannot be computed: " + error.quantity + " is missing";
-    return italian ? "Verifica non calcolabile: " + error.quantity + " deve essere maggiore di zero"
-                   : "The check cannot be computed: " + error.quantity + " must be greater than zero";
+        return {error, "Verifica non calcolabile: manca il valore di " + q,
+                "The check cannot be computed: " + q + " is missing"};
+    return {error, "Verifica non calcolabile: " + q + " deve essere maggiore di zero",
+            "The check cannot be computed: " + q + " must be greater than zero"};
 }
 
 } // namespace tenacor::designer::verification

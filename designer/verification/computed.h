@@ -3,6 +3,8 @@
 // of the kernel answers with this type and the caller has to look.
 #pragma once
 
+#include "common/result.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -21,35 +23,25 @@ struct CheckError {
     Kind kind = Kind::Missing;
 };
 
-// The message that names what is missing, in the language of the windows.
-std::string errorText(const CheckError& error, bool italian);
+// A check that cannot be computed: what is wrong as its kind, and the message that names it in
+// both languages of the windows.
+using CheckFailure = common::Reason<CheckError>;
 
+// The values of a check, or why it cannot be computed; the values of a failed check do not exist.
 template <class T>
-class Computed {
-public:
-    Computed(T value) : value_(std::move(value)) {}
-    Computed(CheckError error) : error_(std::move(error)) {}
+using Computed = common::Result<T, CheckError>;
 
-    bool ok() const { return value_.has_value(); }
-    // The values of a check that cannot be computed do not exist: asking for them throws.
-    const T& value() const { return value_.value(); }
-    const T* operator->() const { return &value_.value(); }
-    const CheckError& error() const { return error_; }
+CheckFailure checkFailure(CheckError error);
 
-private:
-    std::optional<T> value_;
-    CheckError error_;
-};
-
-inline CheckError missing(std::string quantity) {
-    return {std::move(quantity), CheckError::Kind::Missing};
+inline CheckFailure missing(std::string quantity) {
+    return checkFailure({std::move(quantity), CheckError::Kind::Missing});
 }
-inline CheckError notPositive(std::string quantity) {
-    return {std::move(quantity), CheckError::Kind::NotPositive};
+inline CheckFailure notPositive(std::string quantity) {
+    return checkFailure({std::move(quantity), CheckError::Kind::NotPositive});
 }
 
 // A value that must be given and greater than 0 (a characteristic distance, a partial factor).
-inline std::optional<CheckError> requirePositive(const std::optional<double>& value, const char* quantity) {
+inline std::optional<CheckFailure> requirePositive(const std::optional<double>& value, const char* quantity) {
     if (!value) return missing(quantity);
     if (!(*value > 0)) return notPositive(quantity);
     return std::nullopt;

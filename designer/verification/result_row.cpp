@@ -53,10 +53,10 @@ bool exhausted(const ResultRow& row) {
     return row.state == RowState::Fails && row.ratio && std::isinf(*row.ratio);
 }
 
-ResultRow errorRow(const CheckError& error, bool italian) {
+ResultRow errorRow(const CheckFailure& error, bool italian) {
     ResultRow row;
     row.state = RowState::Error;
-    row.reason = errorText(error, italian);
+    row.reason = error.text(italian);
     return row;
 }
 

@@ -40,7 +40,7 @@ ResultRow notRequiredRow(std::string reason);
 // `reason` says why, for the message line.
 ResultRow exhaustedRow(double acting, std::string reason);
 bool exhausted(const ResultRow& row);
-ResultRow errorRow(const CheckError& error, bool italian);
+ResultRow errorRow(const CheckFailure& error, bool italian);
 
 // Red above 1 and for an error, green at or below 1, neutral for a waived check.
 RatioColour colourOf(const ResultRow& row);

@@ -85,7 +85,7 @@ ResultRow withWaivedRatio(const RunContext& run, int seismicIndex, ResultRow wai
                           std::optional<double> R_d);
 
 // A row whose check cannot be computed: red, without ratio, the error naming what is missing.
-ResultRow failedRow(RunContext& run, const RowPlace& place, const CheckError& error);
+ResultRow failedRow(RunContext& run, const RowPlace& place, const CheckFailure& error);
 
 // A waived row: its notice over its place, "-" in every detail box of its check.
 void waiveRow(RunContext& run, const RowPlace& place, std::span<const loads::BoxAddress> details,

@@ -75,13 +75,13 @@ FormedRow formRow(const RunContext& run, int k, double acting, std::optional<dou
         if (!seismic.ok()) {
             // Name the box of the factor that the resin data left without a value.
             const std::string mode = modes[k];
-            const char* prefix = seismic.error().quantity == "alpha_gap"    ? "alfagap_"
-                                 : seismic.error().quantity == "alpha_seis" ? "alfaseis_"
-                                 : k < 4                                    ? "alfaNseis_"
-                                                                            : "alfaVseis_";
-            CheckError error = seismic.error();
+            CheckError error = seismic.error().kind;
+            const char* prefix = error.quantity == "alpha_gap"    ? "alfagap_"
+                                 : error.quantity == "alpha_seis" ? "alfaseis_"
+                                 : k < 4                          ? "alfaNseis_"
+                                                                  : "alfaVseis_";
             error.quantity += std::string(" (") + prefix + mode + ")";
-            return {errorRow(error, run.in.italian), std::nullopt, true};
+            return {errorRow(checkFailure(error), run.in.italian), std::nullopt, true};
         }
         resistance = seismic.value();
     }
@@ -116,7 +116,7 @@ ResultRow withWaivedRatio(const RunContext& run, int seismicIndex, ResultRow wai
     return waived;
 }
 
-ResultRow failedRow(RunContext& run, const RowPlace& place, const CheckError& error) {
+ResultRow failedRow(RunContext& run, const RowPlace& place, const CheckFailure& error) {
     const ResultRow row = errorRow(error, run.in.italian);
     showResultRow(place.row, row, run.in.lingua, run.in.format, place.notices);
     return row;

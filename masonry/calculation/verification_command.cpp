@@ -382,16 +382,14 @@ RunOutcome calcola_muratura(Program& program) {
     m.controlla_h();
 
     const v::VerificationOutcome esito = v::verifyMasonryAnchorage(readInput(m));
-    if (const auto* stop = std::get_if<v::Stop>(&esito)) {
+    if (!esito.ok()) {
         // Nothing of a run that could not be completed stays on show.
         input::azzera_risultati_muratura(program);
-        const auto lingua = common::warnsInItalian(common::lingua(program)) ? v::MessageLanguage::italian
-                                                                            : v::MessageLanguage::english;
-        common::showWarning(program, v::stopMessage(*stop, lingua));
+        common::showWarning(program, esito.error().italian, esito.error().english);
         return RunOutcome::stopped;
     }
     Writing scrittura(program);
-    scrittura.write(std::get<v::Verification>(esito));
+    scrittura.write(esito.value());
     scrittura.writeOutcome();
     // A corrected box cleared the plan drawn before the checks; it comes back now.
     m.disegna_ancoraggi_muratura();

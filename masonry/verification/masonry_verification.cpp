@@ -172,16 +172,16 @@ std::optional<const char*> firstNonFinite(const Verification& v) {
 
 VerificationOutcome verifyMasonryAnchorage(const MasonryInput& input) {
     VerificationOutcome outcome = verifyInFull(input);
-    if (const Verification* v = std::get_if<Verification>(&outcome))
-        if (const std::optional<const char*> symbol = firstNonFinite(*v))
-            return Stop{StopReason::nonFiniteValue, *symbol};
+    if (outcome.ok())
+        if (const std::optional<const char*> symbol = firstNonFinite(outcome.value()))
+            return stopped({StopReason::nonFiniteValue, *symbol});
     return outcome;
 }
 
 namespace {
 
 VerificationOutcome verifyInFull(const MasonryInput& input) {
-    if (const std::optional<Stop> fault = inputFault(input)) return *fault;
+    if (const std::optional<Stop> fault = inputFault(input)) return stopped(*fault);
 
     Verification result;
     result.certification = certificationOf(input);
@@ -201,9 +201,9 @@ VerificationOutcome verifyInFull(const MasonryInput& input) {
     }
     if (result.loads.anyTension) result.tension = tensionChecks(input, cert, result.masonry, result.loads);
     if (result.loads.anyShear) {
-        std::variant<Stop, ShearChecks> shear = shearChecks(input, cert, result.masonry, result.loads);
-        if (const Stop* stop = std::get_if<Stop>(&shear)) return *stop;
-        result.shear = std::get<ShearChecks>(shear);
+        const ShearOutcome shear = shearChecks(input, cert, result.masonry, result.loads);
+        if (!shear.ok()) return shear.error();
+        result.shear = shear.value();
     }
     if (result.tension && result.shear)
         result.combined = combinedCheck(input.unit.type, *result.tension, *result.shear);

@@ -159,8 +159,8 @@ std::optional<BrickEdgeCheck> edgeCheckAt(const MasonryInput& input, const EdgeC
 
 } // namespace
 
-std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Certification& cert,
-                                            const MasonryValues& masonry, const LoadSpreading& loads) {
+ShearOutcome shearChecks(const MasonryInput& input, const Certification& cert, const MasonryValues& masonry,
+                         const LoadSpreading& loads) {
     const Layout& layout = input.layout;
     ShearChecks checks;
 
@@ -184,7 +184,7 @@ std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Cer
         // Without shear towards it the edge has the ratio 0 and needs no distance.
         if (candidate.VgSd == 0) continue;
         const std::optional<BrickEdgeCheck> check = edgeCheckAt(input, candidate);
-        if (!check) return Stop{StopReason::missingJointDistance};
+        if (!check) return stopped({StopReason::missingJointDistance});
         if (!governing || check->betaVc.value >= governing->betaVc.value) governing = check;
     }
     // No examined edge, or no shear towards any: nothing to check at the edges.

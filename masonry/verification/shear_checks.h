@@ -55,7 +55,8 @@ double leverArmBendingResistance(const Certification& certification, double Nmax
 
 // The four shear checks. Stops when the brick edge needs the distance to the vertical joints and
 // it is missing. A steel shear whose bending resistance the tension uses up is a failure to show.
-std::variant<Stop, ShearChecks> shearChecks(const MasonryInput& input, const Certification& certification,
-                                            const MasonryValues& masonry, const LoadSpreading& loads);
+using ShearOutcome = common::Result<ShearChecks, Stop>;
+ShearOutcome shearChecks(const MasonryInput& input, const Certification& certification,
+                         const MasonryValues& masonry, const LoadSpreading& loads);
 
 } // namespace tenacor::masonry::verification

@@ -121,4 +121,8 @@ std::string stopMessage(const Stop& stop, MessageLanguage language) {
     return text;
 }
 
+StopMessage stopped(const Stop& stop) {
+    return {stop, stopMessage(stop, MessageLanguage::italian), stopMessage(stop, MessageLanguage::english)};
+}
+
 } // namespace tenacor::masonry::verification

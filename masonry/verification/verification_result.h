@@ -4,6 +4,8 @@
 // the colour that their unrounded value earns.
 #pragma once
 
+#include "common/result.h"
+
 #include <array>
 #include <optional>
 #include <variant>
@@ -227,6 +229,10 @@ struct Stop {
     const char* quantity = ""; // with `nonFiniteValue`: the symbol of the value
 };
 
-using VerificationOutcome = std::variant<Stop, Verification>;
+// A stop with its message in both languages, as a run that cannot be completed says it.
+using StopMessage = common::Reason<Stop>;
+StopMessage stopped(const Stop& stop);
+
+using VerificationOutcome = common::Result<Verification, Stop>;
 
 } // namespace tenacor::masonry::verification

@@ -1,4 +1,5 @@
 // Texts of the stops of the calculation and the names of the products, in Italian and English.
+#include "common/number_text.h"
 #include "rebar/calculation/rebar_calculation.h"
 
 #include <utility>
@@ -148,6 +149,26 @@ std::string messageText(const Stop& stop, Language language, const std::string& 
                ".";
     default: return text;
     }
+}
+
+StopMessage stopMessage(const Stop& stop, const services::RegionalFormat& format) {
+    std::string quoted;
+    switch (stop.reason) {
+    case StopReason::topAnchorageAboveLmax:
+    case StopReason::bottomAnchorageAboveLmax: quoted = common::fixedText(stop.value, 0, format); break;
+    case StopReason::topCoverTooSmall:
+    case StopReason::bottomCoverTooSmall:
+    case StopReason::topReinforcementTooSmall:
+    case StopReason::bottomReinforcementTooSmall:
+    case StopReason::existingTopReinforcementTooSmall:
+    case StopReason::existingBottomReinforcementTooSmall:
+        quoted = common::fixedText(stop.value, 2, format, true);
+        break;
+    default: break;
+    }
+    const std::string second = common::fixedText(stop.secondValue, 2, format, true);
+    return {stop, messageText(stop, Language::italian, quoted, second),
+            messageText(stop, Language::english, quoted, second)};
 }
 
 } // namespace tenacor::rebar::calculation

@@ -149,22 +149,30 @@ class JointRun {
 public:
     explicit JointRun(const JointInput& input) : in(input) {}
 
-    JointCalculation run() {
-        if (!checkInput()) return out;
-        if (!designLayer(topLayer(in), out.sup)) return out;
-        if (lap() && !checkExisting(topLayer(in), out.sup, true)) return out;
-        if (!designLayer(bottomLayer(in), out.inf)) return out;
-        if (lap() && !checkExisting(bottomLayer(in), out.inf, false)) return out;
-        if (!lengthLimits()) return out;
+    JointOutcome run() {
+        // A step that stops always says why; one that did not is still a stop, never a result.
+        if (!steps()) return stopMessage(stop_.value_or(labelStop(StopReason::notComputable)), in.format);
+        return out;
+    }
+
+private:
+    // Every step of the run in its order; false when one stopped it.
+    bool steps() {
+        if (!checkInput()) return false;
+        if (!designLayer(topLayer(in), out.sup)) return false;
+        if (lap() && !checkExisting(topLayer(in), out.sup, true)) return false;
+        if (!designLayer(bottomLayer(in), out.inf)) return false;
+        if (lap() && !checkExisting(bottomLayer(in), out.inf, false)) return false;
+        if (!lengthLimits()) return false;
         certificationData();
         coefficients(topLayer(in), out.sup);
         coefficients(bottomLayer(in), out.inf);
         minimumLaps(topLayer(in), out.sup);
         minimumLaps(bottomLayer(in), out.inf);
-        if (!lengths(topLayer(in), out.sup, fesup, out.cert.lmax_sup)) return out;
-        if (!lengths(bottomLayer(in), out.inf, feinf, out.cert.lmax_inf)) return out;
-        if (!installation(topLayer(in), out.sup, out.nsup)) return out;
-        if (!installation(bottomLayer(in), out.inf, out.ninf)) return out;
+        if (!lengths(topLayer(in), out.sup, fesup, out.cert.lmax_sup)) return false;
+        if (!lengths(bottomLayer(in), out.inf, feinf, out.cert.lmax_inf)) return false;
+        if (!installation(topLayer(in), out.sup, out.nsup)) return false;
+        if (!installation(bottomLayer(in), out.inf, out.ninf)) return false;
         for (const bool top : {true, false})
             if (const std::optional<NonFinite> value = firstNonFinite(top ? out.sup : out.inf)) {
                 Stop s = labelStop(StopReason::notComputable);
@@ -173,15 +181,15 @@ public:
                                               : (top ? "superiori" : "inferiori"),
                               value->existing ? (top ? "existing top" : "existing bottom")
                                               : (top ? "top" : "bottom")};
-                return stop(s);
+                return fail(s);
             }
         coverChecks();
-        return out;
+        return true;
     }
 
-private:
     const JointInput& in;
     JointCalculation out;
+    std::optional<Stop> stop_; // the stop that ended the run
     // Values that pass from one step to the next.
     double fesup = 0, feinf = 0;   // kN, tie forces of the post-installed layers
     double Efesup = 0, Efeinf = 0; // kN, of the existing layers
@@ -206,12 +214,8 @@ private:
     bool compressed(double F) const { return F < 0 || in.tipo_applicazione == 4; }
     double theta() const { return in.angolo_tirante_puntone * pgreco / 180; }
 
-    JointCalculation stop(const Stop& s) {
-        out.stop = s;
-        return out;
-    }
     bool fail(const Stop& s) {
-        out.stop = s;
+        stop_ = s;
         return false;
     }
 
@@ -618,16 +622,17 @@ private:
         const SideResults* results[] = {&out.sup, &out.inf};
         for (std::size_t i = 0; i < 2; ++i) {
             if (c_min_required[i] > layers[i].c)
-                out.coverFailures[i] =
+                out.coverFailures[i] = stopMessage(
                     labelStop(i == 0 ? StopReason::topCoverTooSmall : StopReason::bottomCoverTooSmall,
-                              layers[i].coverBox, *results[i]->copriferro_min);
+                              layers[i].coverBox, *results[i]->copriferro_min),
+                    in.format);
         }
     }
 };
 
 } // namespace
 
-JointCalculation calculateJoint(const JointInput& input) {
+JointOutcome calculateJoint(const JointInput& input) {
     return JointRun(input).run();
 }
 

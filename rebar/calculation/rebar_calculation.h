@@ -7,12 +7,13 @@
 // (point reading; an empty box is 0). The post-installed diameters are the list numbers. The
 // existing-bar values are read only for application types 1 and 2.
 //
-// Output, `JointCalculation` from `calculateJoint`:
-//  - `stop`: set when the run ended early. It says which message (`messageText` gives the exact
-//    Italian or English text), where it goes (a message box titled "Attenzione"/"Caution" or the
-//    status label `messaggio_verifica` with its alarm look), which control takes the focus, and
-//    the number a message quotes. On a stop the glue clears every result and hides the export and
-//    details buttons: no value of a stopped run is shown.
+// Output, from `calculateJoint`: a `JointCalculation`, or the `Stop` that ended the run early.
+//  - The stop carries its message in both languages (`messageText` makes each, the numbers it
+//    quotes written in the input's regional `format` as their boxes show them) and says where it
+//    goes (a message box titled "Attenzione"/"Caution" or the status label `messaggio_verifica`
+//    with its alarm look), which control takes the focus, and the number the message quotes. On a
+//    stop the glue clears every result and hides the export and details buttons: no value of a
+//    stopped run is shown.
 //  - `sup`, `inf`: the boxes of `Risultatisup` and `Risultatiinf` (same names in both), `cert`
 //    the boxes of `DatiCertR`. A `Value` is a number or "-" (std::nullopt: does not apply). Every
 //    number is the value the box shows; the glue writes it with the decimals named beside it
@@ -22,11 +23,11 @@
 //  - `nsup`, `ninf`: bar counts into `nbarresup`/`nbarreinf` and `nbarre`: per metre (`barsPerMetre`)
 //    1000 / s with two decimals, over a member's width a plain whole number. `lvsup`, `NtotRdsup`, `Vmsup`
 //    (and the bottom ones) of `Riprese1` are `sup.lv`, `sup.NtotRd`, `sup.Vm`.
-//  - `coverFailures`: the cover checks that failed, top first (cover box red, focus, message in
-//    the status label; the last one's message is the one shown). When one fails, the results of
-//    `Riprese1` (`lvsup`, `nbarresup`, `nbarreinf`, `NtotRdsup`, `Vmsup` and the bottom ones) are
-//    emptied and the buttons stay hidden; the result windows keep their values. A passing side's
-//    cover box gets the window colour back.
+//  - `coverFailures`: the cover checks that failed, with their messages, top first (cover box red,
+//    focus, message in the status label; the last one's message is the one shown). When one
+//    fails, the results of `Riprese1` (`lvsup`, `nbarresup`, `nbarreinf`, `NtotRdsup`, `Vmsup` and
+//    the bottom ones) are emptied and the buttons stay hidden; the result windows keep their
+//    values. A passing side's cover box gets the window colour back.
 //  - `asterisco_lbmin`, `asterisco_l0min` of each side: marks shown for this run (all hidden at
 //    the start of every run).
 //
@@ -48,6 +49,9 @@
 // state without a lever arm of its own take the distance of the bar layers, and shift the extent of
 // the load by a_l as they shift the force at the joint.
 #pragma once
+
+#include "common/result.h"
+#include "platform/services/services.h"
 
 #include <array>
 #include <optional>
@@ -108,6 +112,9 @@ struct JointInput {
     Bond Eaderenzainf = Bond::good;
     double Ephiinf = 0, Esinf = 0, Ecinf = 0, Ealfa1inf = 1, Ealfa3inf = 1;
     double Eptrasv = 0; // MPa
+
+    // How a stop's message writes the numbers it quotes: as their boxes show them.
+    services::RegionalFormat format;
 };
 
 // A result box: the number it shows, or "-" (std::nullopt) where the value does not apply.
@@ -206,15 +213,21 @@ struct Stop {
 std::string messageText(const Stop& stop, Language language, const std::string& numberText = {},
                         const std::string& secondNumberText = {});
 
+// A stop with its message in both languages, the numbers it quotes written in `format` as their
+// boxes show them (l_max as a plain whole number, the minimum cover and the areas with two decimals).
+using StopMessage = common::Reason<Stop>;
+StopMessage stopMessage(const Stop& stop, const services::RegionalFormat& format);
+
 struct JointCalculation {
-    std::optional<Stop> stop;
     SideResults sup, inf;
     CertificationData cert;
     double nsup = 0, ninf = 0; // bars of each layer: 1000 / s per metre, whole over a width
     bool barsPerMetre = false; // the counts of a metre of joint, shown with two decimals
-    std::array<std::optional<Stop>, 2> coverFailures; // top, bottom
+    std::array<std::optional<StopMessage>, 2> coverFailures; // top, bottom
 };
 
-JointCalculation calculateJoint(const JointInput& input);
+using JointOutcome = common::Result<JointCalculation, Stop>;
+
+JointOutcome calculateJoint(const JointInput& input);
 
 } // namespace tenacor::rebar::calculation

@@ -33,6 +33,7 @@ calc::JointInput readJoint(const input::Riprese1& w) {
     const services::RegionalFormat format = w.program().services().numberFormat();
     auto point = [](const Control& c) { return common::pointValue(c.text()); };
     calc::JointInput in;
+    in.format = format;
     in.tipo_applicazione = w.tipo_applicazione();
     in.stato_limite = w.Option7.value()   ? calc::LimitState::serviceability
                       : w.Option6.value() ? calc::LimitState::ultimate
@@ -223,25 +224,6 @@ void stopRun(input::Riprese1& w, const calc::Stop& stop, calc::Language language
     alarmMessage(w, message);
 }
 
-std::string quotedNumber(const calc::Stop& stop, const Writer& out) {
-    switch (stop.reason) {
-    case calc::StopReason::topAnchorageAboveLmax:
-    case calc::StopReason::bottomAnchorageAboveLmax: return out.text(stop.value, 0, false);
-    case calc::StopReason::topCoverTooSmall:
-    case calc::StopReason::bottomCoverTooSmall:
-    case calc::StopReason::topReinforcementTooSmall:
-    case calc::StopReason::bottomReinforcementTooSmall:
-    case calc::StopReason::existingTopReinforcementTooSmall:
-    case calc::StopReason::existingBottomReinforcementTooSmall: return out.text(stop.value);
-    default: return {};
-    }
-}
-
-// The message of a stop with the numbers it quotes as their boxes would show them.
-std::string stopMessage(const calc::Stop& stop, calc::Language language, const Writer& out) {
-    return calc::messageText(stop, language, quotedNumber(stop, out), out.text(stop.secondValue));
-}
-
 // The verdict of a completed run: the check the joint uses most, of the area of the bars (at the
 // serviceability state) and of the certified depth, top and bottom.
 void showVerdict(input::Riprese1& w, const calc::JointCalculation& result, int code, const Writer& out) {
@@ -269,25 +251,28 @@ void runJoint(input::Riprese1& w) {
     const calc::Language language =
         code == common::English ? calc::Language::english : calc::Language::italian;
     const Writer out(program);
-    calc::JointCalculation result;
+    std::optional<calc::JointOutcome> outcome;
     try {
-        result = calc::calculateJoint(readJoint(w));
+        outcome.emplace(calc::calculateJoint(readJoint(w)));
     } catch (const std::exception& failure) {
         w.azzera_risultati_riprese();
         alarmMessage(w, common::byLanguage(code, "Errore nel calcolo: ", "Calculation error: ") +
                             failure.what());
         return;
     }
-    if (result.stop) {
-        std::string message = stopMessage(*result.stop, language, out);
-        if (const auto spacing = spacingStopText(w, *result.stop, language)) message = *spacing;
+    const bool italian = language == calc::Language::italian;
+    if (!outcome->ok()) {
+        const calc::Stop& stop = outcome->error().kind;
+        std::string message = outcome->error().text(italian);
+        if (const auto spacing = spacingStopText(w, stop, language)) message = *spacing;
         // A run never ends without a word.
         if (message.empty())
             message = common::byLanguage(code, "Calcolo interrotto: dati non validi",
                                          "Calculation stopped: invalid data");
-        stopRun(w, *result.stop, language, message);
+        stopRun(w, stop, language, message);
         return;
     }
+    const calc::JointCalculation& result = outcome->value();
     auto& top = program.form<results::Risultatisup>();
     auto& bottom = program.form<results::Risultatiinf>();
     const std::string barsTop = out.bars(result.nsup, result.barsPerMetre);
@@ -318,7 +303,7 @@ void runJoint(input::Riprese1& w) {
         coverFailed = true;
         covers[side]->setBackColor(colors::red);
         w.focusInView(*covers[side]);
-        alarmMessage(w, stopMessage(*failure, language, out));
+        alarmMessage(w, failure->text(italian));
     }
     if (coverFailed) {
         w.Command2.setVisible(false);

@@ -69,7 +69,7 @@ BarTensionLoads tensionLoads() {
 
 TEST(BarChecks, TensionRowsTakeTheirForces) {
     const auto t = barTensionChecks(twoBars(), certification(), tensionLoads(), true);
-    ASSERT_TRUE(t.ok()) << t.error().quantity;
+    ASSERT_TRUE(t.ok()) << t.error().kind.quantity;
     EXPECT_NEAR(t->steel.R_d, 44.43, tol);
     EXPECT_NEAR(*t->steel.ratio, 20 / 44.43, tol); // the most loaded bar
     EXPECT_NEAR(t->cone.N0_Rk_c, 36.00, tol);
@@ -111,7 +111,7 @@ TEST(BarChecks, SeismicRunShowsTheSeismicResistances) {
     cert.combinedN.alpha_seis.reset();
     const auto missingFactor = barTensionChecks(g, cert, tensionLoads(), true);
     ASSERT_FALSE(missingFactor.ok());
-    EXPECT_EQ(missingFactor.error().quantity, "alpha_seis");
+    EXPECT_EQ(missingFactor.error().kind.quantity, "alpha_seis");
 }
 
 TEST(BarChecks, WaivedSplittingStillCountsWhereItCanBeComputed) {
@@ -135,7 +135,7 @@ TEST(BarChecks, WaivedSplittingStillCountsWhereItCanBeComputed) {
     // Required and not computable: the run stops and names it.
     const auto stopped = barTensionChecks(twoBars(), cert, tensionLoads(), true);
     ASSERT_FALSE(stopped.ok());
-    EXPECT_EQ(stopped.error().quantity, "gamma_Msp");
+    EXPECT_EQ(stopped.error().kind.quantity, "gamma_Msp");
 }
 
 TEST(BarChecks, NoProjectedAreaStopsTheRun) {
@@ -143,7 +143,7 @@ TEST(BarChecks, NoProjectedAreaStopsTheRun) {
     loads.A_p_N = 0;
     const auto t = barTensionChecks(twoBars(), certification(), loads, true);
     ASSERT_FALSE(t.ok());
-    EXPECT_EQ(t.error().quantity, "N_Rd,p");
+    EXPECT_EQ(t.error().kind.quantity, "N_Rd,p");
 }
 
 BarShearLoads shearLoads() {
@@ -164,7 +164,7 @@ TEST(BarChecks, ShearRowsOfTheWholeGroup) {
     const auto t = barTensionChecks(g, certification(), tensionLoads(), true);
     ASSERT_TRUE(t.ok());
     const auto s = barShearChecks(g, certification(), t.value(), shearLoads(), std::nullopt, true);
-    ASSERT_TRUE(s.ok()) << s.error().quantity;
+    ASSERT_TRUE(s.ok()) << s.error().kind.quantity;
     EXPECT_NEAR(s->steel.R_d, 9.33, tol);
     EXPECT_NEAR(*s->steel.ratio, 4.2 / 9.33, tol);
     ASSERT_TRUE(s->wholeGroup);
@@ -220,7 +220,7 @@ TEST(BarChecks, SeismicPryoutTakesTheSeismicBondStrength) {
     const auto t = barTensionChecks(g, cert, tensionLoads(), true);
     ASSERT_TRUE(t.ok());
     const auto s = barShearChecks(g, cert, t.value(), shearLoads(), std::nullopt, true);
-    ASSERT_TRUE(s.ok()) << s.error().quantity;
+    ASSERT_TRUE(s.ok()) << s.error().kind.quantity;
     ASSERT_TRUE(s->seismicBond.has_value());
     EXPECT_NEAR(s->seismicBond->tau_Rk_seis, 4.76, tol);
     EXPECT_NEAR(s->seismicBond->N0_Rk_p, 17.94, tol);
@@ -238,7 +238,7 @@ TEST(BarChecks, SeismicPryoutTakesTheSeismicBondStrength) {
     loads.V2 = {1.5, -1.5, 0, 1.5, -1.5};
     const auto byBar =
         barShearChecks(g, cert, t.value(), loads, PryoutOfBar{17.59, 6.00, PryoutCase{12.00, 5.00}}, true);
-    ASSERT_TRUE(byBar.ok()) << byBar.error().quantity;
+    ASSERT_TRUE(byBar.ok()) << byBar.error().kind.quantity;
     EXPECT_NEAR(byBar->V_Rd_cp, r2(2 * 17.59 / 1.5), tol);
     EXPECT_NEAR(byBar->N_Rk_seis, 12.00, tol);
     EXPECT_NEAR(*byBar->pryoutRow.R_d_seis, 13.60, tol);
@@ -246,11 +246,11 @@ TEST(BarChecks, SeismicPryoutTakesTheSeismicBondStrength) {
     // A seismic run without the seismic case, or without the category's factor, cannot be verified.
     const auto noCase = barShearChecks(g, cert, t.value(), loads, PryoutOfBar{17.59, 6.00}, true);
     ASSERT_FALSE(noCase.ok());
-    EXPECT_EQ(noCase.error().quantity, "N_Rk (pry-out, seismic)");
+    EXPECT_EQ(noCase.error().kind.quantity, "N_Rk (pry-out, seismic)");
     cert.combinedN.alpha_X_seis.reset();
     const auto noFactor = barShearChecks(g, cert, t.value(), shearLoads(), std::nullopt, true);
     ASSERT_FALSE(noFactor.ok());
-    EXPECT_EQ(noFactor.error().quantity, "alpha_N,seis");
+    EXPECT_EQ(noFactor.error().kind.quantity, "alpha_N,seis");
 }
 
 TEST(BarChecks, EdgeCheckWaivedFarFromTheEdges) {

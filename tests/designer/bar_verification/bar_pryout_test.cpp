@@ -40,7 +40,7 @@ TEST(BarPryout, GoverningBarOfTwo) {
     EXPECT_NEAR(frame->N_Rk, 17.59, tol);
     // Without the cone's characteristic spacing nothing can be rated.
     cert.s_cr_N.reset();
-    EXPECT_EQ(pryout::barPryoutByBar(g, cert, t, {4, 6}).error().quantity, "s_cr,N");
+    EXPECT_EQ(pryout::barPryoutByBar(g, cert, t, {4, 6}).error().kind.quantity, "s_cr,N");
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST(BarShear, PryoutOfTheWholeGroup) {
     // Without the concrete-class factor the bond resistance cannot be formed: an error.
     PryoutInput noFactor = twoBars();
     noFactor.bond->psi_c.reset();
-    EXPECT_EQ(pryoutOfGroup(noFactor).error().quantity, "psi_c");
+    EXPECT_EQ(pryoutOfGroup(noFactor).error().kind.quantity, "psi_c");
 }
 
 TEST(BarShear, ProjectedAreasOfEachBar) {

@@ -224,8 +224,8 @@ TEST(PryoutByAnchor, WhatCannotBeComputedIsAnError) {
     for (const auto& c : cases) {
         const auto result = pryoutByAnchor(c.in);
         ASSERT_FALSE(result.ok()) << c.name;
-        EXPECT_EQ(result.error().quantity, c.quantity) << c.name;
-        EXPECT_EQ(result.error().kind, c.kind) << c.name;
+        EXPECT_EQ(result.error().kind.quantity, c.quantity) << c.name;
+        EXPECT_EQ(result.error().kind.kind, c.kind) << c.name;
     }
 }
 

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(RegionalFormats, PryoutFrame, ::testing::Bool());
 TEST_P(PryoutFrame, BondSetOfTheGoverningAnchor) {
     fourAnchors();
     const auto outcome = pryout::pryout_aderenza(program);
-    ASSERT_TRUE(outcome.ok()) << outcome.error().quantity;
+    ASSERT_TRUE(outcome.ok()) << outcome.error().kind.quantity;
     // Node 5: c_k = 70 (edge 3). Cone: (70 + 100)(80 + 50) = 22100 mm², psi_s,N = 0.7 + 0.3 x 70 / 150
     // = 0.84, N_Rk,c = 22100 / 90000 x 30.5 x 0.8 x 0.84 = 5.03. Bond: c' = 60, h1 = 60, h2 = 50:
     // (60 + 60)(60 + 50) = 13200 mm², psi_s,Np = 1, N_Rk,p = 13200 / 14400 x 6 x 0.8 = 4.40, the
@@ -130,7 +130,7 @@ TEST_P(PryoutFrame, TheSeismicCaseIsRatedAndNotShown) {
     verification::PryoutBasicValues basics{30.5, 900, 6, 144};
     basics.N0_Rk_p_seis = 4.08;
     const auto outcome = pryout::pryoutFrame(program, basics);
-    ASSERT_TRUE(outcome.ok()) << outcome.error().quantity;
+    ASSERT_TRUE(outcome.ok()) << outcome.error().kind.quantity;
     EXPECT_NEAR(outcome->N_Rk, 4.40, 1e-9);
     EXPECT_NEAR(outcome->V_Sd, 4, 1e-9);
     ASSERT_TRUE(outcome->seismic.has_value());
@@ -146,7 +146,7 @@ TEST_P(PryoutFrame, ConeSetReplacesTheBondSet) {
     fourAnchors();
     ASSERT_TRUE(pryout::pryout_aderenza(program).ok());
     const auto outcome = pryout::pryout_cono(program);
-    ASSERT_TRUE(outcome.ok()) << outcome.error().quantity;
+    ASSERT_TRUE(outcome.ok()) << outcome.error().kind.quantity;
     // By the cone alone node 5 still governs: r = 0.56, 0.72, 0.24, 0.79 (N_Rk,c 3.58, 4.16, 4.23, 5.03).
     EXPECT_EQ(shown(pryout::N0Rkc_pryout), number("30,50"));
     EXPECT_EQ(shown(pryout::AcN_pryout), number("221,00"));
@@ -208,7 +208,7 @@ TEST_P(PryoutFrame, WhatCannotBeComputedLeavesTheFrameEmptyAndNamesIt) {
         set(c.box, number(c.text));
         const auto outcome = pryout::pryout_aderenza(program);
         ASSERT_FALSE(outcome.ok());
-        EXPECT_EQ(outcome.error().quantity, c.named);
+        EXPECT_EQ(outcome.error().kind.quantity, c.named);
         for (const BoxAddress& a : pryout::frameBoxes)
             EXPECT_EQ(shown(a), "") << a.control;
     }
@@ -229,12 +229,12 @@ TEST_P(PryoutFrame, TheVerificationGoesOnWithTheValuesAsShown) {
     };
     // Without a bond chain every anchor is rated by its cone: node 5, N_Rk,c = 5.03.
     const auto cone = verify({30.5, 900, std::nullopt, std::nullopt});
-    ASSERT_TRUE(cone.ok()) << cone.error().quantity;
+    ASSERT_TRUE(cone.ok()) << cone.error().kind.quantity;
     EXPECT_DOUBLE_EQ(cone->N_Rk, 5.03);
     EXPECT_DOUBLE_EQ(cone->V_Sd, 4);
     EXPECT_EQ(shown(pryout::NRkc_pryout), number("5,03"));
     const auto bond = verify({30.5, 900, 6, 144});
-    ASSERT_TRUE(bond.ok()) << bond.error().quantity;
+    ASSERT_TRUE(bond.ok()) << bond.error().kind.quantity;
     EXPECT_DOUBLE_EQ(bond->N_Rk, 4.4);
     EXPECT_EQ(caption("Label87"), "Rk,p");
 }

@@ -15,9 +15,8 @@ using namespace tenacor::designer::section;
 namespace {
 
 LawValues accepted(const LawResult& risultato) {
-    const LawValues* valori = std::get_if<LawValues>(&risultato);
-    EXPECT_NE(valori, nullptr) << "the law was refused";
-    return valori != nullptr ? *valori : LawValues{};
+    EXPECT_TRUE(risultato.ok()) << "the law was refused";
+    return risultato.ok() ? risultato.value() : LawValues{};
 }
 
 // ISO 898-1: eps_sy = f_yk / 200000, E2 = (f_uk - f_yk) / (eps_su - eps_sy); for class 4.6
@@ -116,8 +115,8 @@ TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
         const ClassLaw* classe = classLaw(c.testo);
         ASSERT_NE(classe, nullptr);
         const LawResult risultato = lawValues(*classe, c.d, c.hef);
-        const LawRefusal* refusal = std::get_if<LawRefusal>(&risultato);
-        ASSERT_NE(refusal, nullptr);
+        ASSERT_FALSE(risultato.ok());
+        const LawRefusal* refusal = &risultato.error().kind;
         EXPECT_DOUBLE_EQ(refusal->eps_su, c.eps_su);
         EXPECT_DOUBLE_EQ(refusal->eps_limit, c.eps_limit);
         EXPECT_FALSE(lawTable(*classe, c.d, c.hef));

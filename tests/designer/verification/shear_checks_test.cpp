@@ -52,7 +52,7 @@ TEST(SteelShear, RatioOfTheActingValueOverTheShownResistance) {
     const ResultRow row = resultRow(0.994, V_Rd.value(), "V_Rd,s"); // shown 0.99
     EXPECT_NEAR(*row.ratio, 0.994 / 1.01, tol);
     EXPECT_EQ(shownRatioText(*row.ratio, tenacor::services::RegionalFormat::english()), "0.98");
-    EXPECT_EQ(V_Rd_s(std::nullopt, 1.25).error().quantity, "V_Rk,s");
+    EXPECT_EQ(V_Rd_s(std::nullopt, 1.25).error().kind.quantity, "V_Rk,s");
 }
 
 TEST(ConcreteEdge, FactorsAtAndBeyondTheirBounds) {
@@ -248,7 +248,7 @@ TEST(ConcreteEdge, NoEdgeOrNoShearTowardsOneIsAWaiverAMissingFactorAnError) {
 
     in = twoEdges();
     in.gamma_Mc_V.reset();
-    EXPECT_EQ(concreteEdge(in).error().quantity, "gamma_Mc,V");
+    EXPECT_EQ(concreteEdge(in).error().kind.quantity, "gamma_Mc,V");
 }
 
 TEST(ConcreteEdge, OmittedOnlyForTwoOrThreeAnchorsFarFromEveryEdge) {
@@ -341,7 +341,7 @@ TEST(Pryout, LowerOfBondAndConeOfTheWholeGroup) {
     EXPECT_NEAR(coneOnly->V_Rk_cp, r2(2 * r2(cone)), tol);
 
     in.k.reset();
-    EXPECT_EQ(pryoutOfGroup(in).error().quantity, "k");
+    EXPECT_EQ(pryoutOfGroup(in).error().kind.quantity, "k");
 }
 
 // A characteristic distance counts by its size, as in the cone and in the anchor-by-anchor
@@ -365,8 +365,8 @@ TEST(Pryout, CharacteristicDistancesCountByTheirSize) {
     }
     PryoutInput zero = fourAnchors();
     zero.s_cr_N = 0;
-    EXPECT_EQ(pryoutOfGroup(zero).error().quantity, "s_cr,N");
-    EXPECT_EQ(pryoutOfGroup(zero).error().kind, CheckError::Kind::NotPositive);
+    EXPECT_EQ(pryoutOfGroup(zero).error().kind.quantity, "s_cr,N");
+    EXPECT_EQ(pryoutOfGroup(zero).error().kind.kind, CheckError::Kind::NotPositive);
 }
 
 // The seismic bond strength of the pry-out, tau_Rk,seis = alpha_N,seis tau_Rk,cr shown with two
@@ -391,9 +391,9 @@ TEST(Pryout, SeismicBondStrengthOfBothCategories) {
         EXPECT_NEAR(b->N0_Rk_p, k.N0_Rk_p, tol) << k.what;
     }
     // Without the bond strength or the category's factor the seismic pry-out cannot be computed.
-    EXPECT_EQ(seismicBond(std::nullopt, 0.68, 16, 125).error().quantity, "tau_Rk,cr");
-    EXPECT_EQ(seismicBond(6.5, std::nullopt, 16, 125).error().quantity, "alpha_N,seis");
-    EXPECT_EQ(seismicBond(6.5, 0, 16, 125).error().kind, CheckError::Kind::NotPositive);
+    EXPECT_EQ(seismicBond(std::nullopt, 0.68, 16, 125).error().kind.quantity, "tau_Rk,cr");
+    EXPECT_EQ(seismicBond(6.5, std::nullopt, 16, 125).error().kind.quantity, "alpha_N,seis");
+    EXPECT_EQ(seismicBond(6.5, 0, 16, 125).error().kind.kind, CheckError::Kind::NotPositive);
 }
 
 // Four RX 720 M16 rods, s1 = s2 = 150, h_ef 125, cracked C20/25, no edge, 24/40 dry: s_cr,N =

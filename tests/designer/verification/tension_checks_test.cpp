@@ -146,13 +146,17 @@ TEST(ConcreteCone, WhatIsMissingIsNamedNeverAZero) {
         k.spoil(in);
         const auto cone = concreteCone(in);
         ASSERT_FALSE(cone.ok()) << k.quantity;
-        EXPECT_EQ(cone.error().quantity, k.quantity);
-        EXPECT_EQ(cone.error().kind, k.kind);
+        EXPECT_EQ(cone.error().kind.quantity, k.quantity);
+        EXPECT_EQ(cone.error().kind.kind, k.kind);
         // No value of a check that cannot be computed can be read as a result.
         EXPECT_THROW((void)cone.value(), std::exception) << k.quantity;
     }
-    EXPECT_EQ(errorText(missing("c_cr,N"), false), "The check cannot be computed: c_cr,N is missing");
-    EXPECT_EQ(errorText(missing("c_cr,N"), true), "Verifica non calcolabile: manca il valore di c_cr,N");
+    EXPECT_EQ(missing("c_cr,N").text(false), "The check cannot be computed: c_cr,N is missing");
+    EXPECT_EQ(missing("c_cr,N").text(true), "Verifica non calcolabile: manca il valore di c_cr,N");
+    EXPECT_EQ(notPositive("gamma_Mc").text(false),
+              "The check cannot be computed: gamma_Mc must be greater than zero");
+    EXPECT_EQ(notPositive("gamma_Mc").text(true),
+              "Verifica non calcolabile: gamma_Mc deve essere maggiore di zero");
 }
 
 // R_d,seis = alpha_gap alpha_seis alpha_X,seis R_d (TR 045), worked by hand; in every case but the
@@ -205,9 +209,9 @@ TEST(Splitting, ChainWithItsOwnDistancesAndThickness) {
     EXPECT_NEAR(split->N_Rd,
                 handCone(ConcreteState::Cracked, 25, 100, 160000, 200, 400, 100, false, 0, 0, 1.33, 1.8),
                 tol);
-    EXPECT_EQ(splitting(in, {300, std::nullopt}).error().quantity, "h_min");
+    EXPECT_EQ(splitting(in, {300, std::nullopt}).error().kind.quantity, "h_min");
     in.c_cr.reset();
-    EXPECT_EQ(splitting(in, {300, 130}).error().quantity, "c_cr,sp");
+    EXPECT_EQ(splitting(in, {300, 130}).error().kind.quantity, "c_cr,sp");
 }
 
 TEST(Splitting, WaivedFarFromEdgesInAThickMemberOrWithCrackControl) {
@@ -296,7 +300,7 @@ TEST(CombinedPullOut, ChainAgainstTheHandChain) {
     EXPECT_NEAR(v->N_Rd_p, 6.78, tol);
 
     in.psi_c.reset();
-    EXPECT_EQ(combinedPullOut(in).error().quantity, "psi_c");
+    EXPECT_EQ(combinedPullOut(in).error().kind.quantity, "psi_c");
 }
 
 TEST(PullOut, GroupSumAgainstTheCertifiedResistanceOfOneAnchor) {
@@ -309,7 +313,7 @@ TEST(PullOut, GroupSumAgainstTheCertifiedResistanceOfOneAnchor) {
     EXPECT_EQ(row.state, RowState::Fails);
     EXPECT_EQ(shownRatioText(*row.ratio, tenacor::services::RegionalFormat::italian()), "2,06");
     EXPECT_EQ(colourOf(row), RatioColour::Red);
-    EXPECT_EQ(N_Rd_p(std::nullopt, 1.8).error().quantity, "N_Rk,p");
+    EXPECT_EQ(N_Rd_p(std::nullopt, 1.8).error().kind.quantity, "N_Rk,p");
 }
 
 TEST(SteelTension, DesignAndSeismicResistance) {
@@ -320,7 +324,7 @@ TEST(SteelTension, DesignAndSeismicResistance) {
     EXPECT_NEAR(seismic.value(), 13.60, tol);
     const ResultRow row = resultRow(12, seismic.value(), "N_Rd,s,seis");
     EXPECT_EQ(shownRatioText(*row.ratio, tenacor::services::RegionalFormat::english()), "0.88");
-    EXPECT_EQ(N_Rd_s(24, std::nullopt).error().quantity, "gamma_Ms");
+    EXPECT_EQ(N_Rd_s(24, std::nullopt).error().kind.quantity, "gamma_Ms");
 }
 
 } // namespace

@@ -33,11 +33,11 @@ MasonryInput hollowBrickGroup(double s1, double s2) {
 
 Verification completed(const MasonryInput& input) {
     const VerificationOutcome outcome = verifyMasonryAnchorage(input);
-    if (const Stop* stop = std::get_if<Stop>(&outcome)) {
+    if (const Stop* stop = outcome.ok() ? nullptr : &outcome.error().kind) {
         ADD_FAILURE() << "stopped: " << stopMessage(*stop, MessageLanguage::english);
         return {};
     }
-    return std::get<Verification>(outcome);
+    return outcome.value();
 }
 
 // s1 = s2 = 120, below s_cr: one breakout body, alpha_g 1, N_Rd,b = V_Rd,b = 1,5 x 1 x 1 / 2,5 =

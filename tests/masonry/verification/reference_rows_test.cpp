@@ -262,8 +262,8 @@ TEST(ReferenceRows, EveryCheckRow) {
         MasonryInput input;
         const Expected e = reference(c, input);
         const VerificationOutcome outcome = verifyMasonryAnchorage(input);
-        const Verification* v = std::get_if<Verification>(&outcome);
-        ASSERT_NE(v, nullptr) << stopMessage(std::get<Stop>(outcome).reason, MessageLanguage::english);
+        ASSERT_TRUE(outcome.ok()) << outcome.error().english;
+        const Verification* v = &outcome.value();
         const double N = c.NSd / static_cast<int>(c.n);
         const double V = std::hypot(c.VSd1, c.VSd2) / static_cast<int>(c.n);
         constexpr double tol = 1e-9;

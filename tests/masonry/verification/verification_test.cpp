@@ -33,11 +33,11 @@ MasonryInput solidBrickGroup() {
 }
 
 Verification completed(const VerificationOutcome& outcome) {
-    if (const Stop* stop = std::get_if<Stop>(&outcome)) {
+    if (const Stop* stop = outcome.ok() ? nullptr : &outcome.error().kind) {
         ADD_FAILURE() << "stopped: " << stopMessage(stop->reason, MessageLanguage::english);
         return {};
     }
-    return std::get<Verification>(outcome);
+    return outcome.value();
 }
 
 TEST(MasonryVerification, CertificationOfD8Class58InTheSolidBrick) {
@@ -344,7 +344,7 @@ TEST(MasonryVerification, Stops) {
         input.actions.NSd = 4;
         row.change(input);
         const VerificationOutcome outcome = verifyMasonryAnchorage(input);
-        const Stop* stop = std::get_if<Stop>(&outcome);
+        const Stop* stop = outcome.ok() ? nullptr : &outcome.error().kind;
         ASSERT_NE(stop, nullptr);
         EXPECT_EQ(stop->reason, row.reason);
         EXPECT_FALSE(stopMessage(stop->reason, MessageLanguage::italian).empty());
@@ -368,7 +368,7 @@ TEST(MasonryVerification, Stops) {
         input.actions.NSd = 4;
         choicesOf(input)[row.choice](row.value);
         const VerificationOutcome outcome = verifyMasonryAnchorage(input);
-        const Stop* stop = std::get_if<Stop>(&outcome);
+        const Stop* stop = outcome.ok() ? nullptr : &outcome.error().kind;
         ASSERT_NE(stop, nullptr) << row.choice << " " << row.value;
         EXPECT_EQ(stop->reason, row.reason) << row.choice << " " << row.value;
     }
@@ -408,10 +408,10 @@ TEST(MasonryVerification, StopsNameTheirBox) {
         input.actions.NSd = 4;
         row.change(input);
         const VerificationOutcome outcome = verifyMasonryAnchorage(input);
-        const Stop* stop = std::get_if<Stop>(&outcome);
+        const Stop* stop = outcome.ok() ? nullptr : &outcome.error().kind;
         ASSERT_NE(stop, nullptr) << row.english;
-        EXPECT_EQ(stopMessage(*stop, MessageLanguage::italian), row.italian);
-        EXPECT_EQ(stopMessage(*stop, MessageLanguage::english), row.english);
+        EXPECT_EQ(outcome.error().italian, row.italian);
+        EXPECT_EQ(outcome.error().english, row.english);
     }
 }
 
@@ -478,7 +478,7 @@ TEST(MasonryVerification, AValueThatIsNotFiniteStopsTheRunAndIsNamed) {
         input.actions.NSd = 1e308;
         row.change(input);
         const VerificationOutcome outcome = verifyMasonryAnchorage(input);
-        const Stop* stop = std::get_if<Stop>(&outcome);
+        const Stop* stop = outcome.ok() ? nullptr : &outcome.error().kind;
         ASSERT_NE(stop, nullptr);
         EXPECT_EQ(stop->reason, StopReason::nonFiniteValue);
         EXPECT_STREQ(stop->quantity, row.quantity);
@@ -495,12 +495,12 @@ TEST(MasonryVerification, AcceptedEdgeCasesOfTheInput) {
     // e1 negative but unused without lever arm; dry joints with d_min 0 and no shear at the edges.
     input.leverArm.e1 = -3;
     input.joints.filled = false;
-    EXPECT_TRUE(std::holds_alternative<Verification>(verifyMasonryAnchorage(input)));
+    EXPECT_TRUE(verifyMasonryAnchorage(input).ok());
     // Shear up the wall acts along both unconfined edges; with dry joints their check needs d_min.
     input.actions.VSd2 = 1;
-    EXPECT_TRUE(std::holds_alternative<Stop>(verifyMasonryAnchorage(input)));
+    EXPECT_FALSE(verifyMasonryAnchorage(input).ok());
     input.joints.d_min = 60;
-    EXPECT_TRUE(std::holds_alternative<Verification>(verifyMasonryAnchorage(input)));
+    EXPECT_TRUE(verifyMasonryAnchorage(input).ok());
 }
 
 TEST(MasonryVerification, ChecksNotRequired) {

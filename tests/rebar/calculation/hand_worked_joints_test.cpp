@@ -447,12 +447,12 @@ TEST(HandWorkedJoints, EachApplicationTypeShowsTheNumbersWorkedByHand) {
         JointInput in;
         in.altezza_esistente = in.altezza_nuova = 300;
         joint.joint(in);
-        const JointCalculation run = calculateJoint(in);
-        ASSERT_FALSE(run.stop) << static_cast<int>(run.stop->reason);
-        EXPECT_DOUBLE_EQ(run.nsup, joint.nsup);
-        EXPECT_DOUBLE_EQ(run.ninf, joint.ninf);
+        const JointOutcome run = calculateJoint(in);
+        ASSERT_TRUE(run.ok()) << static_cast<int>(run.error().kind.reason);
+        EXPECT_DOUBLE_EQ(run->nsup, joint.nsup);
+        EXPECT_DOUBLE_EQ(run->ninf, joint.ninf);
         for (const Shown& s : joint.shown) {
-            const Value& value = (s.top ? run.sup : run.inf).*(s.box);
+            const Value& value = (s.top ? run->sup : run->inf).*(s.box);
             ASSERT_TRUE(value.has_value()) << s.what;
             EXPECT_NEAR(*value, s.expected, 0.0051) << s.what;
         }

@@ -11,45 +11,45 @@ namespace tenacor::rebar::calculation {
 namespace {
 
 TEST(JointRun, ServiceabilityBeamSlabJointPerMetre) {
-    const JointCalculation run = calculateJoint(beamSlabJoint());
-    ASSERT_FALSE(run.stop);
-    EXPECT_EQ(run.nsup, 5);
-    EXPECT_EQ(run.ninf, 5);
+    const JointOutcome run = calculateJoint(beamSlabJoint());
+    ASSERT_TRUE(run.ok());
+    EXPECT_EQ(run->nsup, 5);
+    EXPECT_EQ(run->ninf, 5);
     // Post-installed top bars: pure bending, cracked section with the bottom edge compressed. The bar
     // axes lie at 40 + 12 / 2 = 46 mm from the faces: d = 254, x = 56.365 (b x^2 / 2 + 15 (A_s + A_i) x
     // - 15 A_s h = 0), J_x = 3.9192e8 mm^4, sigma_s = 15 x 50e3 x 197.635 / J_x = 0.37821 kN/mm^2, F_s =
     // 0.37821 x 565.49 = 213.87; A_s,nec = 213.87 / 434.78 x 1000 = 491.90, sigma_sd = 213.87 x 1000 /
     // 565.49 = 378.20; F_i = -15 x 50e3 x 10.365 / J_x x 565.49 = -11.22, sigma_sd = 19.84.
-    EXPECT_SHOWS(run.sup.SEd, 213.87);
-    EXPECT_SHOWS(run.sup.Aseff, 565.49);
-    EXPECT_SHOWS(run.sup.Asnec, 491.90);
-    EXPECT_SHOWS(run.sup.sigmasd, 378.20);
-    EXPECT_SHOWS(run.sup.fbd, 2.70);
-    EXPECT_SHOWS(run.sup.lbrqd, 420.22); // 12 / 4 x 378.20 / 2.70
-    EXPECT_SHOWS(run.inf.SEd, -11.22);
-    EXPECT_SHOWS(run.inf.Asnec, 25.81);
-    EXPECT_SHOWS(run.inf.sigmasd, 19.84);
+    EXPECT_SHOWS(run->sup.SEd, 213.87);
+    EXPECT_SHOWS(run->sup.Aseff, 565.49);
+    EXPECT_SHOWS(run->sup.Asnec, 491.90);
+    EXPECT_SHOWS(run->sup.sigmasd, 378.20);
+    EXPECT_SHOWS(run->sup.fbd, 2.70);
+    EXPECT_SHOWS(run->sup.lbrqd, 420.22); // 12 / 4 x 378.20 / 2.70
+    EXPECT_SHOWS(run->inf.SEd, -11.22);
+    EXPECT_SHOWS(run->inf.Asnec, 25.81);
+    EXPECT_SHOWS(run->inf.sigmasd, 19.84);
     // Existing bars of the 300 mm slab, 12 mm at 200 mm with 30 mm cover: axes at 36 mm, the same x,
     // sigma_s = 0.36308 kN/mm^2.
-    EXPECT_SHOWS(run.sup.ESEd, 205.32);
-    EXPECT_SHOWS(run.sup.Esigmasd, 363.08);
-    EXPECT_SHOWS(run.inf.ESEd, -20.14);
-    EXPECT_SHOWS(run.inf.Esigmasd, 35.62);
-    EXPECT_SHOWS(run.sup.EAseff, 565.49);
+    EXPECT_SHOWS(run->sup.ESEd, 205.32);
+    EXPECT_SHOWS(run->sup.Esigmasd, 363.08);
+    EXPECT_SHOWS(run->inf.ESEd, -20.14);
+    EXPECT_SHOWS(run->inf.Esigmasd, 35.62);
+    EXPECT_SHOWS(run->sup.EAseff, 565.49);
     // The offset of the lapped bars between their axes: |(30 + 6) - (40 + 6)| = 10.
-    EXPECT_SHOWS(run.sup.sbarre, 10.00);
+    EXPECT_SHOWS(run->sup.sbarre, 10.00);
     // Certification data of "Tenacor RX 720" for 12 mm bars.
-    EXPECT_EQ(run.cert.lbmin_cert_sup, 170);
-    EXPECT_EQ(run.cert.l0min_cert_sup, 200);
-    EXPECT_EQ(run.cert.lmax_sup, 1200);
-    EXPECT_SHOWS(run.cert.fbd_cert_sup, 2.70);
-    EXPECT_EQ(run.cert.fyk_cert, 500);
-    EXPECT_SHOWS(run.cert.gammas_cert, 1.15);
+    EXPECT_EQ(run->cert.lbmin_cert_sup, 170);
+    EXPECT_EQ(run->cert.l0min_cert_sup, 200);
+    EXPECT_EQ(run->cert.lmax_sup, 1200);
+    EXPECT_SHOWS(run->cert.fbd_cert_sup, 2.70);
+    EXPECT_EQ(run->cert.fyk_cert, 500);
+    EXPECT_SHOWS(run->cert.gammas_cert, 1.15);
     // l_v = 30 + the existing lap 403.42 x 0.78 x 1.5 = 502.00 asks for a top cover of 30 + 0.02 x
     // 502.00 = 40.04: the 40 typed fall short. The bottom asks for 30 + 0.02 x 230.00 = 34.60.
-    ASSERT_TRUE(run.coverFailures[0]);
-    EXPECT_NEAR(run.coverFailures[0]->value, 40.04, 1e-9);
-    EXPECT_FALSE(run.coverFailures[1]);
+    ASSERT_TRUE(run->coverFailures[0]);
+    EXPECT_NEAR(run->coverFailures[0]->kind.value, 40.04, 1e-9);
+    EXPECT_FALSE(run->coverFailures[1]);
 }
 
 TEST(JointRun, SectionCasesOfTheNewSlab) {
@@ -72,12 +72,12 @@ TEST(JointRun, SectionCasesOfTheNewSlab) {
         JointInput in = beamSlabJoint();
         in.NEd = row.N, in.VEd = row.V, in.MEd = row.M;
         in.angolo_tirante_puntone = 45;
-        const JointCalculation run = calculateJoint(in);
-        ASSERT_FALSE(run.stop) << row.N << " " << row.M;
-        EXPECT_SHOWS(run.sup.SEd, row.F_s);
-        EXPECT_SHOWS(run.inf.SEd, row.F_i);
-        EXPECT_SHOWS(run.sup.Asnec, row.A_nec_s);
-        EXPECT_SHOWS(run.sup.sigmasd, row.sigma_sd_s);
+        const JointOutcome run = calculateJoint(in);
+        ASSERT_TRUE(run.ok()) << row.N << " " << row.M;
+        EXPECT_SHOWS(run->sup.SEd, row.F_s);
+        EXPECT_SHOWS(run->inf.SEd, row.F_i);
+        EXPECT_SHOWS(run->sup.Asnec, row.A_nec_s);
+        EXPECT_SHOWS(run->sup.sigmasd, row.sigma_sd_s);
     }
     // The lever arm shows as d* where bars follow the moment diagram.
     JointInput in = beamSlabJoint();
@@ -85,10 +85,10 @@ TEST(JointRun, SectionCasesOfTheNewSlab) {
     in.NEd = -100;
     in.angolo_tirante_puntone = 45;
     in.estensione_sollecitazione = 100;
-    const JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    EXPECT_SHOWS(run.sup.dstar, 229.42);
-    EXPECT_SHOWS(run.sup.al, 114.71); // the shown 229.42 / (2 tan 45°)
+    const JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok());
+    EXPECT_SHOWS(run->sup.dstar, 229.42);
+    EXPECT_SHOWS(run->sup.al, 114.71); // the shown 229.42 / (2 tan 45°)
 }
 
 TEST(JointRun, AxialTensionAloneTakesTheDistanceOfTheBarLayersAsLeverArm) {
@@ -99,11 +99,11 @@ TEST(JointRun, AxialTensionAloneTakesTheDistanceOfTheBarLayersAsLeverArm) {
     in.MEd = 0;
     in.NEd = 100;
     in.angolo_tirante_puntone = 45;
-    const JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    EXPECT_SHOWS(run.sup.dstar, 208.00);
-    EXPECT_SHOWS(run.sup.al, 104.00);
-    EXPECT_SHOWS(run.inf.dstar, 208.00);
+    const JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok());
+    EXPECT_SHOWS(run->sup.dstar, 208.00);
+    EXPECT_SHOWS(run->sup.al, 104.00);
+    EXPECT_SHOWS(run->inf.dstar, 208.00);
 }
 
 TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
@@ -112,24 +112,27 @@ TEST(JointRun, TooLittlePostInstalledSteelStopsInTheStatusLabel) {
     JointInput in = beamSlabJoint();
     in.NEd = 100;
     in.angolo_tirante_puntone = 45;
-    JointCalculation run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::topReinforcementTooSmall);
-    EXPECT_EQ(run.stop->place, StopPlace::statusLabel);
-    EXPECT_NEAR(run.stop->value, 612.28, 1e-9);
-    EXPECT_NEAR(run.stop->secondValue, 565.49, 1e-9);
-    EXPECT_EQ(messageText(*run.stop, Language::italian, "612,28", "565,49"),
+    in.format = services::RegionalFormat::italian();
+    JointOutcome run = calculateJoint(in);
+    ASSERT_FALSE(run.ok());
+    EXPECT_EQ(run.error().kind.reason, StopReason::topReinforcementTooSmall);
+    EXPECT_EQ(run.error().kind.place, StopPlace::statusLabel);
+    EXPECT_NEAR(run.error().kind.value, 612.28, 1e-9);
+    EXPECT_NEAR(run.error().kind.secondValue, 565.49, 1e-9);
+    // The stop says it in both languages, the areas in the regional format of the boxes.
+    EXPECT_EQ(run.error().italian,
               "Armatura effettiva non sufficiente: inserire maggiore armatura superiore post-installata "
               "(A_s,nec = 612,28 mm² necessaria, A_s,eff = 565,49 mm² presente)");
-    EXPECT_EQ(messageText(*run.stop, Language::english, "612.28", "565.49"),
+    in.format = services::RegionalFormat::english();
+    EXPECT_EQ(calculateJoint(in).error().english,
               "Reinforcement is not enough: enter higher post-installed top reinforcement (A_s,nec = "
               "612.28 mm² required, A_s,eff = 565.49 mm² provided)");
     in.MEd = -50;
     run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::bottomReinforcementTooSmall);
-    EXPECT_NEAR(run.stop->value, 612.28, 1e-9);
-    EXPECT_EQ(messageText(*run.stop, Language::italian, "612,28", "565,49"),
+    ASSERT_FALSE(run.ok());
+    EXPECT_EQ(run.error().kind.reason, StopReason::bottomReinforcementTooSmall);
+    EXPECT_NEAR(run.error().kind.value, 612.28, 1e-9);
+    EXPECT_EQ(messageText(run.error().kind, Language::italian, "612,28", "565,49"),
               "Armatura effettiva non sufficiente: inserire maggiore armatura inferiore post-installata "
               "(A_s,nec = 612,28 mm² necessaria, A_s,eff = 565,49 mm² presente)");
 }
@@ -142,9 +145,9 @@ TEST(JointRun, AMetreOfBarsAt452IsTooLittleForTheCoverExample) {
     in.NEd = -100, in.MEd = 65;
     in.phisup = in.phiinf = 16;
     in.ssup = in.sinf = 452;
-    const JointCalculation run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::topReinforcementTooSmall);
+    const JointOutcome run = calculateJoint(in);
+    ASSERT_FALSE(run.ok());
+    EXPECT_EQ(run.error().kind.reason, StopReason::topReinforcementTooSmall);
 }
 
 TEST(JointRun, TheAreaIsFoundShortOnTheUnroundedTieForce) {
@@ -162,13 +165,13 @@ TEST(JointRun, TheAreaIsFoundShortOnTheUnroundedTieForce) {
         in.tipo_applicazione = 5;
         in.MEd = 0, in.NEd = row.N;
         in.phisup = in.phiinf = 16;
-        const JointCalculation run = calculateJoint(in);
-        const bool stopped = run.stop && run.stop->reason == StopReason::topReinforcementTooSmall;
+        const JointOutcome run = calculateJoint(in);
+        const bool stopped = !run.ok() && run.error().kind.reason == StopReason::topReinforcementTooSmall;
         EXPECT_EQ(stopped, row.stops) << row.N;
         if (!row.stops) {
-            ASSERT_FALSE(run.stop);
-            EXPECT_SHOWS(run.sup.SEd, 437.09);
-            EXPECT_SHOWS(run.sup.Asnec, 1005.31);
+            ASSERT_TRUE(run.ok());
+            EXPECT_SHOWS(run->sup.SEd, 437.09);
+            EXPECT_SHOWS(run->sup.Asnec, 1005.31);
         }
     }
 }
@@ -177,21 +180,21 @@ TEST(JointRun, ExistingBarsOfTheSlab) {
     JointInput in = beamSlabJoint();
     in.MEd = 0;
     in.NEd = 100; // each layer carries half
-    JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    EXPECT_SHOWS(run.sup.ESEd, 50.00);
-    EXPECT_SHOWS(run.sup.Esigmasd, 88.42);
+    JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok());
+    EXPECT_SHOWS(run->sup.ESEd, 50.00);
+    EXPECT_SHOWS(run->sup.Esigmasd, 88.42);
     in.VEd = 20; // 20 / (2 tan 22°) = 24.75 to both ties, both in tension
     run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    EXPECT_SHOWS(run.sup.ESEd, 74.75);
-    EXPECT_SHOWS(run.sup.Esigmasd, 132.19);
-    EXPECT_SHOWS(run.inf.ESEd, 74.75);
+    ASSERT_TRUE(run.ok());
+    EXPECT_SHOWS(run->sup.ESEd, 74.75);
+    EXPECT_SHOWS(run->sup.Esigmasd, 132.19);
+    EXPECT_SHOWS(run->inf.ESEd, 74.75);
     in.VEd = -20;
     run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    EXPECT_SHOWS(run.sup.ESEd, 74.75);
-    EXPECT_SHOWS(run.inf.ESEd, 74.75);
+    ASSERT_TRUE(run.ok());
+    EXPECT_SHOWS(run->sup.ESEd, 74.75);
+    EXPECT_SHOWS(run->inf.ESEd, 74.75);
 }
 
 TEST(JointRun, UltimateStateTakesTheDesignYieldStrength) {
@@ -199,9 +202,9 @@ TEST(JointRun, UltimateStateTakesTheDesignYieldStrength) {
     in.stato_limite = LimitState::ultimate;
     in.MEd = 0;
     in.larghezza_nuova = 1000;
-    const JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    for (const SideResults* side : {&run.sup, &run.inf}) {
+    const JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok());
+    for (const SideResults* side : {&run->sup, &run->inf}) {
         EXPECT_FALSE(side->SEd);
         EXPECT_FALSE(side->Aseff);
         EXPECT_FALSE(side->Asnec);
@@ -218,9 +221,9 @@ TEST(JointRun, AnchorageTypesShowNoExistingBars) {
     in.tipo_applicazione = 3;
     in.MEd = 0;
     in.VEd = 50;
-    const JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    for (const SideResults* side : {&run.sup, &run.inf}) {
+    const JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok());
+    for (const SideResults* side : {&run->sup, &run->inf}) {
         EXPECT_FALSE(side->Eaderenza);
         EXPECT_FALSE(side->Efbd);
         EXPECT_FALSE(side->Ealfa2);
@@ -238,20 +241,20 @@ TEST(JointRun, CertifiedMarksFollowTheBondAtTheUltimateStateInC20_25) {
     in.stato_limite = LimitState::ultimate;
     in.classe_cls = ConcreteClass::C20_25;
     in.aderenzainf = Bond::poor;
-    JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    EXPECT_TRUE(run.sup.asterisco_l0min);
-    EXPECT_FALSE(run.inf.asterisco_l0min);
-    EXPECT_FALSE(run.sup.asterisco_lbmin);
-    EXPECT_EQ(run.inf.aderenza, Bond::poor);
-    EXPECT_EQ(run.inf.Eaderenza, Bond::good);
+    JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok());
+    EXPECT_TRUE(run->sup.asterisco_l0min);
+    EXPECT_FALSE(run->inf.asterisco_l0min);
+    EXPECT_FALSE(run->sup.asterisco_lbmin);
+    EXPECT_EQ(run->inf.aderenza, Bond::poor);
+    EXPECT_EQ(run->inf.Eaderenza, Bond::good);
     in.tipo_applicazione = 3;
     run = calculateJoint(in);
-    EXPECT_TRUE(run.sup.asterisco_lbmin);
-    EXPECT_FALSE(run.sup.asterisco_l0min);
+    EXPECT_TRUE(run->sup.asterisco_lbmin);
+    EXPECT_FALSE(run->sup.asterisco_l0min);
     in.classe_cls = ConcreteClass::C25_30; // every run starts with the marks hidden
     run = calculateJoint(in);
-    EXPECT_FALSE(run.sup.asterisco_lbmin);
+    EXPECT_FALSE(run->sup.asterisco_lbmin);
 }
 
 struct StopCase {
@@ -339,14 +342,14 @@ TEST(JointRun, StopsOfTheInputChecks) {
     for (const StopCase& c : cases) {
         JointInput in = beamSlabJoint();
         c.change(in);
-        const JointCalculation run = calculateJoint(in);
-        ASSERT_TRUE(run.stop) << c.name;
-        EXPECT_EQ(run.stop->reason, c.reason) << c.name;
-        EXPECT_EQ(run.stop->place, c.place) << c.name;
+        const JointOutcome run = calculateJoint(in);
+        ASSERT_FALSE(run.ok()) << c.name;
+        EXPECT_EQ(run.error().kind.reason, c.reason) << c.name;
+        EXPECT_EQ(run.error().kind.place, c.place) << c.name;
         if (c.focus)
-            EXPECT_STREQ(run.stop->focus, c.focus) << c.name;
+            EXPECT_STREQ(run.error().kind.focus, c.focus) << c.name;
         else
-            EXPECT_EQ(run.stop->focus, nullptr) << c.name;
+            EXPECT_EQ(run.error().kind.focus, nullptr) << c.name;
     }
 }
 
@@ -374,8 +377,8 @@ TEST(JointRun, LimitsThatPass) {
     for (const auto& [name, change] : cases) {
         JointInput in = beamSlabJoint();
         change(in);
-        const JointCalculation run = calculateJoint(in);
-        EXPECT_FALSE(run.stop) << name << " " << static_cast<int>(run.stop->reason);
+        const JointOutcome run = calculateJoint(in);
+        EXPECT_TRUE(run.ok()) << name << " " << static_cast<int>(run.error().kind.reason);
     }
 }
 
@@ -394,39 +397,39 @@ TEST(JointRun, BarCountsPerMetrePerSectionAndAtTheUltimateState) {
         in.MEd = 5;
         in.csup = row.c, in.phisup = row.phi, in.ssup = row.s;
         in.cinf = row.c, in.phiinf = row.phi, in.sinf = row.s;
-        const JointCalculation run = calculateJoint(in);
-        ASSERT_FALSE(run.stop) << row.s << " " << static_cast<int>(run.stop->reason);
-        EXPECT_DOUBLE_EQ(run.nsup, row.n) << row.s;
-        EXPECT_DOUBLE_EQ(run.ninf, row.n) << row.s;
-        EXPECT_TRUE(run.barsPerMetre);
+        const JointOutcome run = calculateJoint(in);
+        ASSERT_TRUE(run.ok()) << row.s << " " << static_cast<int>(run.error().kind.reason);
+        EXPECT_DOUBLE_EQ(run->nsup, row.n) << row.s;
+        EXPECT_DOUBLE_EQ(run->ninf, row.n) << row.s;
+        EXPECT_TRUE(run->barsPerMetre);
     }
     JointInput in = beamSlabJoint();
     in.modalita_carico = LoadMode::perSection;
     in.larghezza_esistente = in.larghezza_nuova = 300;
     in.ssup = in.sinf = 100;
     in.MEd = 5;
-    JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop) << static_cast<int>(run.stop->reason);
-    EXPECT_EQ(run.nsup, 3); // trunc((300 - 80 - 12) / 100) + 1
-    EXPECT_FALSE(run.barsPerMetre);
+    JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok()) << static_cast<int>(run.error().kind.reason);
+    EXPECT_EQ(run->nsup, 3); // trunc((300 - 80 - 12) / 100) + 1
+    EXPECT_FALSE(run->barsPerMetre);
     in = beamSlabJoint();
     in.stato_limite = LimitState::ultimate; // per metre still chosen: the new member's width counts
     in.larghezza_esistente = in.larghezza_nuova = 300;
     in.ssup = in.sinf = 100;
     run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    EXPECT_EQ(run.nsup, 3);
-    EXPECT_FALSE(run.barsPerMetre);
+    ASSERT_TRUE(run.ok());
+    EXPECT_EQ(run->nsup, 3);
+    EXPECT_FALSE(run->barsPerMetre);
     // One bar fits exactly where the width leaves one diameter between the covers, 2 x 144 + 12 = 300.
     in.csup = 144;
     in.ssup = 60;
     run = calculateJoint(in);
-    EXPECT_EQ(run.nsup, 1);
-    ASSERT_FALSE(run.stop && run.stop->reason == StopReason::noRoomTopBars);
+    EXPECT_EQ(run->nsup, 1);
+    ASSERT_FALSE(!run.ok() && run.error().kind.reason == StopReason::noRoomTopBars);
     in.csup = 144.5;
     run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::noRoomTopBars);
+    ASSERT_FALSE(run.ok());
+    EXPECT_EQ(run.error().kind.reason, StopReason::noRoomTopBars);
 }
 
 TEST(JointRun, AnchorageLongerThanCertifiedStops) {
@@ -438,13 +441,13 @@ TEST(JointRun, AnchorageLongerThanCertifiedStops) {
     in.phisup = 8;
     in.Ephisup = 16;
     in.Eaderenzasup = Bond::poor;
-    JointCalculation run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax);
-    EXPECT_EQ(run.stop->place, StopPlace::statusLabel);
-    EXPECT_EQ(run.stop->value, 1000);
+    JointOutcome run = calculateJoint(in);
+    ASSERT_FALSE(run.ok());
+    EXPECT_EQ(run.error().kind.reason, StopReason::topAnchorageAboveLmax);
+    EXPECT_EQ(run.error().kind.place, StopPlace::statusLabel);
+    EXPECT_EQ(run.error().kind.value, 1000);
     EXPECT_EQ(
-        messageText(*run.stop, Language::italian, "1000"),
+        run.error().italian,
         "Lunghezza di ancoraggio necessaria maggiore del valore massimo definito nella certificazione del "
         "prodotto pari a 1000mm. Inserire maggiore armatura superiore.");
     in = beamSlabJoint();
@@ -454,10 +457,10 @@ TEST(JointRun, AnchorageLongerThanCertifiedStops) {
     in.Ephiinf = 16;
     in.Eaderenzainf = Bond::poor;
     run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::bottomAnchorageAboveLmax);
+    ASSERT_FALSE(run.ok());
+    EXPECT_EQ(run.error().kind.reason, StopReason::bottomAnchorageAboveLmax);
     EXPECT_EQ(
-        messageText(*run.stop, Language::english, "1000"),
+        run.error().english,
         "The anchorage length is more than the maximum value of certification of product equal to 1000mm. "
         "Enter more bottom reinforcement.");
 }
@@ -473,39 +476,39 @@ TEST(JointRun, AnchorageEqualToTheCertifiedMaximumPasses) {
     in.MEd = 5;
     in.phisup = 10;
     in.estensione_sollecitazione = 605.279;
-    JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    EXPECT_SHOWS(run.sup.dstar, 238.15);
-    EXPECT_SHOWS(run.sup.al, 294.72);
-    EXPECT_SHOWS(run.sup.lbmin, 100.00);
-    EXPECT_SHOWS(run.sup.lv, 1000.00);
+    JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok());
+    EXPECT_SHOWS(run->sup.dstar, 238.15);
+    EXPECT_SHOWS(run->sup.al, 294.72);
+    EXPECT_SHOWS(run->sup.lbmin, 100.00);
+    EXPECT_SHOWS(run->sup.lv, 1000.00);
     for (const double extent : {605.28, 605.29}) {
         in.estensione_sollecitazione = extent;
         run = calculateJoint(in);
-        ASSERT_TRUE(run.stop) << extent;
-        EXPECT_EQ(run.stop->reason, StopReason::topAnchorageAboveLmax) << extent;
+        ASSERT_FALSE(run.ok()) << extent;
+        EXPECT_EQ(run.error().kind.reason, StopReason::topAnchorageAboveLmax) << extent;
     }
 }
 
 TEST(JointRun, CoversBelowTheMinimumAreReportedTopAndBottom) {
     JointInput in = beamSlabJoint();
     in.guida_perforazione = false; // 30 + 0.06 l_v: 30 + 0.06 x 502 = 60.12 on top, 43.80 at the bottom
-    JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    ASSERT_TRUE(run.coverFailures[0]);
-    ASSERT_TRUE(run.coverFailures[1]);
-    EXPECT_EQ(run.coverFailures[0]->reason, StopReason::topCoverTooSmall);
-    EXPECT_STREQ(run.coverFailures[0]->focus, "csup");
-    EXPECT_NEAR(run.coverFailures[0]->value, 60.12, 1e-9);
-    EXPECT_STREQ(run.coverFailures[1]->focus, "cinf");
-    EXPECT_NEAR(run.coverFailures[1]->value, 43.80, 1e-9);
-    EXPECT_EQ(messageText(*run.coverFailures[0], Language::english, "60.12"),
+    JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok());
+    ASSERT_TRUE(run->coverFailures[0]);
+    ASSERT_TRUE(run->coverFailures[1]);
+    EXPECT_EQ(run->coverFailures[0]->kind.reason, StopReason::topCoverTooSmall);
+    EXPECT_STREQ(run->coverFailures[0]->kind.focus, "csup");
+    EXPECT_NEAR(run->coverFailures[0]->kind.value, 60.12, 1e-9);
+    EXPECT_STREQ(run->coverFailures[1]->kind.focus, "cinf");
+    EXPECT_NEAR(run->coverFailures[1]->kind.value, 43.80, 1e-9);
+    EXPECT_EQ(run->coverFailures[0]->english,
               "The top concrete cover selected is less than the minimum cover defined in the product "
               "certification. Enter value greater than 60.12 mm");
     // A cover equal to the minimum passes.
     in.cinf = 43.80;
     run = calculateJoint(in);
-    EXPECT_FALSE(run.coverFailures[1]);
+    EXPECT_FALSE(run->coverFailures[1]);
 }
 
 TEST(JointRun, ACoverEqualToAMinimumShownRoundedDownFallsShort) {
@@ -528,13 +531,13 @@ TEST(JointRun, ACoverEqualToAMinimumShownRoundedDownFallsShort) {
     };
     for (const Row row : {Row{94.81, true}, Row{94.82, false}}) {
         in.csup = row.c;
-        const JointCalculation run = calculateJoint(in);
-        ASSERT_FALSE(run.stop) << row.c;
-        EXPECT_SHOWS(run.sup.lv, 1080.20);
-        EXPECT_SHOWS(run.sup.copriferro_min, 94.81);
-        EXPECT_EQ(run.coverFailures[0].has_value(), row.fails) << row.c;
+        const JointOutcome run = calculateJoint(in);
+        ASSERT_TRUE(run.ok()) << row.c;
+        EXPECT_SHOWS(run->sup.lv, 1080.20);
+        EXPECT_SHOWS(run->sup.copriferro_min, 94.81);
+        EXPECT_EQ(run->coverFailures[0].has_value(), row.fails) << row.c;
         if (row.fails) {
-            EXPECT_NEAR(run.coverFailures[0]->value, 94.81, 1e-9);
+            EXPECT_NEAR(run->coverFailures[0]->kind.value, 94.81, 1e-9);
         }
     }
 }
@@ -606,11 +609,11 @@ TEST(JointRun, AValueThatIsNotFiniteStopsTheRunAndIsNamed) {
     // An alpha1 of the existing top bars that is not a number leaves their lap length undefined.
     JointInput in = beamSlabJoint();
     in.Ealfa1sup = std::nan("");
-    const JointCalculation run = calculateJoint(in);
-    ASSERT_TRUE(run.stop);
-    EXPECT_EQ(run.stop->reason, StopReason::notComputable);
+    const JointOutcome run = calculateJoint(in);
+    ASSERT_FALSE(run.ok());
+    EXPECT_EQ(run.error().kind.reason, StopReason::notComputable);
     EXPECT_EQ(
-        messageText(*run.stop, Language::english),
+        messageText(run.error().kind, Language::english),
         "Calculation stopped: a result cannot be computed from the data entered: l_0 of the existing top "
         "bars.");
 }

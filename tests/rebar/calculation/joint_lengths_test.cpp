@@ -263,10 +263,10 @@ std::vector<Case> cases() {
 
 TEST(JointLengths, EveryRowAgainstTheCodeFormulas) {
     for (const Case& k : cases()) {
-        const JointCalculation run = calculateJoint(k.in);
-        ASSERT_FALSE(run.stop) << k.name << ": " << static_cast<int>(run.stop->reason);
-        checkSide(k, run, true);
-        checkSide(k, run, false);
+        const JointOutcome run = calculateJoint(k.in);
+        ASSERT_TRUE(run.ok()) << k.name << ": " << static_cast<int>(run.error().kind.reason);
+        checkSide(k, run.value(), true);
+        checkSide(k, run.value(), false);
     }
 }
 
@@ -276,10 +276,10 @@ TEST(JointLengths, EveryRowAgainstTheCodeFormulas) {
 TEST(JointLengths, CloseSpacedBarsTakeHalfTheClearSpacing) {
     JointInput in = beamSlabJoint();
     closeSpaced(in);
-    const JointCalculation run = calculateJoint(in);
-    ASSERT_FALSE(run.stop);
-    EXPECT_SHOWS(run.sup.alfa2, 0.80);
-    EXPECT_SHOWS(run.sup.Ealfa2, 0.80);
+    const JointOutcome run = calculateJoint(in);
+    ASSERT_TRUE(run.ok());
+    EXPECT_SHOWS(run->sup.alfa2, 0.80);
+    EXPECT_SHOWS(run->sup.Ealfa2, 0.80);
 }
 
 } // namespace

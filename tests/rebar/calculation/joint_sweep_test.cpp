@@ -69,17 +69,17 @@ TEST(JointSweep, EveryRunStopsWithAReasonOrShowsFiniteValues) {
         in.Esinf = pick({100, 200, 300});
         in.allineamento_sezione = static_cast<Alignment>(static_cast<int>(pick({0, 1, 2})));
         in.ptrasv = pick({0, 5, 10});
-        const JointCalculation run = calculateJoint(in);
-        if (run.stop) {
-            EXPECT_NE(run.stop->reason, StopReason::neutralAxisNotFound) << i;
-            EXPECT_NE(run.stop->reason, StopReason::sectionNotComputable) << i;
-            EXPECT_NE(run.stop->reason, StopReason::notComputable) << i;
+        const JointOutcome run = calculateJoint(in);
+        if (!run.ok()) {
+            EXPECT_NE(run.error().kind.reason, StopReason::neutralAxisNotFound) << i;
+            EXPECT_NE(run.error().kind.reason, StopReason::sectionNotComputable) << i;
+            EXPECT_NE(run.error().kind.reason, StopReason::notComputable) << i;
             continue;
         }
         ++completed;
         SCOPED_TRACE(i);
-        expectShowable(run.sup, *run.cert.lmax_sup);
-        expectShowable(run.inf, *run.cert.lmax_inf);
+        expectShowable(run->sup, *run->cert.lmax_sup);
+        expectShowable(run->inf, *run->cert.lmax_inf);
     }
     EXPECT_GT(completed, 10000);
 }

@@ -36,10 +36,10 @@ TEST(TieForces, TheShearPullsTheChordInTensionWhateverItsSign) {
     };
     for (const Row row : {Row{50, 60}, Row{-50, -60}, Row{50, -60}, Row{-50, 60}}) {
         SCOPED_TRACE(testing::Message() << "M " << row.M << " V " << row.V);
-        const JointCalculation run = calculateJoint(slabAt150(1, row.M, row.V));
-        ASSERT_FALSE(run.stop);
-        const SideResults& pulled = row.M > 0 ? run.sup : run.inf;
-        const SideResults& pushed = row.M > 0 ? run.inf : run.sup;
+        const JointOutcome run = calculateJoint(slabAt150(1, row.M, row.V));
+        ASSERT_TRUE(run.ok());
+        const SideResults& pulled = row.M > 0 ? run->sup : run->inf;
+        const SideResults& pushed = row.M > 0 ? run->inf : run->sup;
         EXPECT_SHOWS(pulled.SEd, 298.73);
         EXPECT_SHOWS(pulled.Asnec, 687.08);
         EXPECT_SHOWS(pulled.sigmasd, 222.86);
@@ -55,10 +55,10 @@ TEST(TieForces, TheShearPullsTheChordInTensionWhateverItsSign) {
     for (const int type : {2, 5}) {
         for (const Row row : {Row{50, -60}, Row{-50, 60}}) {
             SCOPED_TRACE(testing::Message() << "type " << type << " M " << row.M);
-            const JointCalculation run = calculateJoint(slabAt150(type, row.M, row.V));
-            ASSERT_FALSE(run.stop);
-            EXPECT_SHOWS((row.M > 0 ? run.sup : run.inf).SEd, 298.73);
-            EXPECT_SHOWS((row.M > 0 ? run.inf : run.sup).SEd, -36.83);
+            const JointOutcome run = calculateJoint(slabAt150(type, row.M, row.V));
+            ASSERT_TRUE(run.ok());
+            EXPECT_SHOWS((row.M > 0 ? run->sup : run->inf).SEd, 298.73);
+            EXPECT_SHOWS((row.M > 0 ? run->inf : run->sup).SEd, -36.83);
         }
     }
 }
@@ -79,10 +79,10 @@ TEST(TieForces, AShearAboveTheChordsCompressionPullsTheCompressedLayer) {
           Row{5, -60, 96.70, 51.80, 94.99, 53.51}, Row{20, 60, 164.04, -14.73, 157.22, -11.05},
           Row{0, 60, 74.25, 74.25, 74.25, 74.25}}) {
         SCOPED_TRACE(testing::Message() << "M " << row.M << " V " << row.V);
-        const JointCalculation run = calculateJoint(slabAt150(1, row.M, row.V));
-        ASSERT_FALSE(run.stop);
-        const SideResults& pulled = row.M >= 0 ? run.sup : run.inf;
-        const SideResults& pushed = row.M >= 0 ? run.inf : run.sup;
+        const JointOutcome run = calculateJoint(slabAt150(1, row.M, row.V));
+        ASSERT_TRUE(run.ok());
+        const SideResults& pulled = row.M >= 0 ? run->sup : run->inf;
+        const SideResults& pushed = row.M >= 0 ? run->inf : run->sup;
         EXPECT_SHOWS(pulled.SEd, row.pulled);
         EXPECT_SHOWS(pushed.SEd, row.pushed);
         EXPECT_SHOWS(pulled.ESEd, row.E_pulled);
@@ -96,10 +96,10 @@ TEST(TieForces, AnEndAnchorageAddsAnAxialTension) {
     for (const double N : {40.0, -40.0}) {
         JointInput in = slabAt150(3, 0, -60);
         in.NEd = N;
-        const JointCalculation run = calculateJoint(in);
-        ASSERT_FALSE(run.stop) << N;
-        EXPECT_SHOWS(run.inf.SEd, N > 0 ? 114.25 : 74.25);
-        EXPECT_SHOWS(run.sup.SEd, 0);
+        const JointOutcome run = calculateJoint(in);
+        ASSERT_TRUE(run.ok()) << N;
+        EXPECT_SHOWS(run->inf.SEd, N > 0 ? 114.25 : 74.25);
+        EXPECT_SHOWS(run->sup.SEd, 0);
     }
 }
 
@@ -110,10 +110,10 @@ TEST(TieForces, AnEndAnchorageTakesTheShearOnTheFaceItsSignNames) {
         double V, top, bottom;
     };
     for (const Row row : {Row{60, 74.25, 0}, Row{-60, 0, 74.25}}) {
-        const JointCalculation run = calculateJoint(slabAt150(3, 0, row.V));
-        ASSERT_FALSE(run.stop) << row.V;
-        EXPECT_SHOWS(run.sup.SEd, row.top);
-        EXPECT_SHOWS(run.inf.SEd, row.bottom);
+        const JointOutcome run = calculateJoint(slabAt150(3, 0, row.V));
+        ASSERT_TRUE(run.ok()) << row.V;
+        EXPECT_SHOWS(run->sup.SEd, row.top);
+        EXPECT_SHOWS(run->inf.SEd, row.bottom);
     }
 }
 
@@ -134,13 +134,13 @@ TEST(TieForces, AxialTensionIsSharedByStaticsAboutMidHeight) {
         in.Essup = in.Esinf = 150;
         in.phisup = in.phiinf = 16, in.ssup = in.sinf = 100;
         in.csup = 40, in.cinf = 100;
-        const JointCalculation run = calculateJoint(in);
-        ASSERT_FALSE(run.stop) << row.M;
-        EXPECT_SHOWS(run.sup.SEd, row.top);
-        EXPECT_SHOWS(run.inf.SEd, row.bottom);
-        EXPECT_SHOWS(run.inf.Asnec, row.A_nec);
-        EXPECT_SHOWS(run.sup.ESEd, row.E_top);
-        EXPECT_SHOWS(run.inf.ESEd, row.E_bottom);
+        const JointOutcome run = calculateJoint(in);
+        ASSERT_TRUE(run.ok()) << row.M;
+        EXPECT_SHOWS(run->sup.SEd, row.top);
+        EXPECT_SHOWS(run->inf.SEd, row.bottom);
+        EXPECT_SHOWS(run->inf.Asnec, row.A_nec);
+        EXPECT_SHOWS(run->sup.ESEd, row.E_top);
+        EXPECT_SHOWS(run->inf.ESEd, row.E_bottom);
     }
 }
 
@@ -160,12 +160,12 @@ TEST(TieForces, ExistingBarsBeyondTheDesignYieldStrengthStopTheRun) {
         in.NEd = -100, in.MEd = row.M;
         in.Ephisup = in.Ephiinf = 10, in.Essup = in.Esinf = 300;
         in.phisup = in.phiinf = 16, in.csup = in.cinf = 60;
-        const JointCalculation run = calculateJoint(in);
-        ASSERT_TRUE(run.stop) << row.M;
-        EXPECT_EQ(run.stop->reason, row.reason);
-        EXPECT_EQ(run.stop->place, StopPlace::statusLabel);
-        EXPECT_NEAR(run.stop->value, 479.90, 1e-9);
-        EXPECT_NEAR(run.stop->secondValue, 261.80, 1e-9);
+        const JointOutcome run = calculateJoint(in);
+        ASSERT_FALSE(run.ok()) << row.M;
+        EXPECT_EQ(run.error().kind.reason, row.reason);
+        EXPECT_EQ(run.error().kind.place, StopPlace::statusLabel);
+        EXPECT_NEAR(run.error().kind.value, 479.90, 1e-9);
+        EXPECT_NEAR(run.error().kind.secondValue, 261.80, 1e-9);
     }
 }
 
