@@ -88,7 +88,8 @@ void checkSide(const Case& k, const JointCalculation& run, bool top) {
         const bool E_compression = !uls && *r.ESEd < 0;
         const double Ealpha1 = E_compression ? 1 : L.Ealfa1;
         const double Ealpha2 =
-            E_compression ? 1 : alphaClip(1 - 0.15 * (governingCover(L.Es, L.E_phi, L.Ec) - L.E_phi) / L.E_phi);
+            E_compression ? 1
+                          : alphaClip(1 - 0.15 * (governingCover(L.Es, L.E_phi, L.Ec) - L.E_phi) / L.E_phi);
         const double Ealpha3 = E_compression ? 1 : L.Ealfa3;
         const double Ealpha5 = E_compression ? 1 : alphaClip(1 - 0.04 * in.Eptrasv);
         EXPECT_NEAR(*r.Ealfa1, Ealpha1, 1e-9);
