@@ -1,10 +1,10 @@
 #include "designer_program.h"
 
 #include "bars/bar_windows.h"
+#include "designer/commands/run_commands.h"
 #include "input/input_windows.h"
 #include "pryout/pryout_frame_glue.h"
 #include "results/results_windows.h"
-#include "runs/run_commands.h"
 #include "section/section_windows.h"
 #include "shell/keyboard_scrolling.h"
 #include "shell/shell_windows.h"
@@ -22,7 +22,7 @@ forms::ProgramEntry programEntry() {
                 input::defineWindows(program);
                 verification::subscribeToDesignEvents(program);
                 pryout::subscribeToDesignEvents(program);
-                runs::connectRunCommands(program);
+                commands::connectRunCommands(program);
                 shell::connectKeyboardScrolling(program);
             },
             [](forms::Program& program) { shell::start(program); }};

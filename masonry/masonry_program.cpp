@@ -1,9 +1,9 @@
 #include "masonry_program.h"
 
-#include "calculation/verification_command.h"
 #include "common/keyboard_scrolling.h"
 #include "help/help_windows.h"
 #include "input/input_windows.h"
+#include "masonry/commands/verification_command.h"
 #include "results/results_windows.h"
 #include "shell/main_window.h"
 

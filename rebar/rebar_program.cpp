@@ -1,13 +1,13 @@
 #include "rebar_program.h"
 
 #include "common/keyboard_scrolling.h"
-#include "driver/calculation_command.h"
-#include "driver/report_command.h"
 #include "help/help_windows.h"
 #include "input/riprese1.h"
+#include "rebar/commands/calculation_command.h"
+#include "rebar/commands/report_command.h"
+#include "rebar/input/project_commands.h"
 #include "results/result_windows.h"
 #include "shell/main_window.h"
-#include "shell/project_commands.h"
 
 namespace tenacor::rebar {
 

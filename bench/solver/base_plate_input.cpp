@@ -1,10 +1,10 @@
 #include "base_plate_input.h"
 
 #include "common/number_text.h"
-#include "designer/section/design_moments.h"
-#include "designer/section/plate_section.h"
-#include "designer/section/solver_input_file.h"
-#include "designer/section/steel_law.h"
+#include "designer/section/kernel/design_moments.h"
+#include "designer/section/kernel/plate_section.h"
+#include "designer/section/kernel/solver_input_file.h"
+#include "designer/section/kernel/steel_law.h"
 
 #include <stdexcept>
 #include <vector>

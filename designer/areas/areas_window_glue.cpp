@@ -2,9 +2,9 @@
 
 #include "area_boxes.h"
 #include "common/number_text.h"
+#include "designer/areas/kernel/projected_area.h"
 #include "designer/input/input_window.h"
 #include "designer/resin/resin_boxes.h"
-#include "projected_area.h"
 
 namespace tenacor::designer::areas {
 

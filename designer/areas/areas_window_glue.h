@@ -3,7 +3,7 @@
 // tensioned anchors shown in cm² on the tension detail window.
 #pragma once
 
-#include "designer/loads/load_distribution.h"
+#include "designer/loads/kernel/load_distribution.h"
 #include "platform/forms/program.h"
 
 #include <optional>

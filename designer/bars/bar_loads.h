@@ -5,7 +5,7 @@
 // window. It computes with the rods' distribution and areas; only the windows differ.
 #pragma once
 
-#include "designer/loads/load_distribution.h"
+#include "designer/loads/kernel/load_distribution.h"
 #include "platform/forms/program.h"
 
 #include <string>

@@ -8,9 +8,9 @@
 #include "designer/resin/resin_boxes.h"
 #include "designer/resin/resin_window_glue.h"
 #include "designer/section/bar_verification_window.h"
-#include "designer/verification/bar_run_rules.h"
 #include "designer/verification/check_boxes.h"
 #include "designer/verification/detail_values.h"
+#include "designer/verification/kernel/bar_run_rules.h"
 #include "designer/verification/rod_distribution_run.h"
 
 #include <cmath>

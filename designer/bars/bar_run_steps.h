@@ -4,8 +4,8 @@
 // windows.
 #pragma once
 
-#include "designer/loads/load_distribution.h"
-#include "designer/resin/resin_values.h"
+#include "designer/loads/kernel/load_distribution.h"
+#include "designer/resin/kernel/resin_values.h"
 #include "designer/section/bar_group_values.h"
 #include "designer/verification/bar_run.h"
 #include "platform/forms/program.h"

@@ -2,7 +2,7 @@
 // (`fattori_psic`) of each product, which scales the bond resistance from C20/25 up.
 #pragma once
 
-#include "products.h"
+#include "designer/catalogue/kernel/products.h"
 
 #include <array>
 #include <optional>

@@ -4,8 +4,8 @@
 // so a diameter is applied only when the user chooses one.
 #pragma once
 
+#include "designer/catalogue/kernel/products.h"
 #include "input_controls.h"
-#include "products.h"
 #include "temperature_steel_lists.h"
 
 #include <array>

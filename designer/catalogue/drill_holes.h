@@ -2,7 +2,7 @@
 // of the rod window need them for the least plate side. The drilling method does not change them.
 #pragma once
 
-#include "products.h"
+#include "designer/catalogue/kernel/products.h"
 
 #include <array>
 #include <span>

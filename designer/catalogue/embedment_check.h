@@ -3,7 +3,7 @@
 // method, raised to 100 mm for the small diameters where the certificate says so.
 #pragma once
 
-#include "products.h"
+#include "designer/catalogue/kernel/products.h"
 
 #include <array>
 #include <optional>

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "catalogue.h"
+#include "designer/catalogue/kernel/products.h"
 #include "list_headings.h"
 #include "platform/forms/forms.h"
 #include "platform/services/services.h"
-#include "products.h"
 
 #include <optional>
 #include <span>

@@ -6,8 +6,8 @@
 #include "catalogue.h"
 #include "common/looks.h"
 #include "concrete_classes.h"
+#include "designer/catalogue/kernel/parametri_posa.h"
 #include "input_controls.h"
-#include "parametri_posa.h"
 
 namespace tenacor::designer::catalogue {
 

@@ -3,7 +3,7 @@
 // order; every row that applies refills the list again, so the last one stands.
 #pragma once
 
-#include "products.h"
+#include "designer/catalogue/kernel/products.h"
 
 #include <array>
 #include <span>

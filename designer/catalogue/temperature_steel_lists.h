@@ -3,8 +3,8 @@
 // seismic epoxy the category C2, which certifies one grade only).
 #pragma once
 
+#include "designer/catalogue/kernel/products.h"
 #include "input_controls.h"
-#include "products.h"
 
 #include <array>
 #include <optional>

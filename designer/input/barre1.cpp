@@ -1,6 +1,6 @@
 #include "barre1.h"
 
-#include "input_texts.h"
+#include "designer/input/kernel/input_texts.h"
 
 namespace tenacor::designer::input {
 

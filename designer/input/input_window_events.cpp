@@ -6,9 +6,9 @@
 #include "common/number_entry.h"
 #include "designer/catalogue/catalogue.h"
 #include "designer/catalogue/waiting_lists.h"
+#include "designer/input/kernel/key_filter.h"
 #include "field_checks.h"
 #include "input_window.h"
-#include "key_filter.h"
 
 namespace tenacor::designer::input {
 

@@ -2,7 +2,7 @@
 // help icons and the tab order.
 #include "common/edge_side_mark.h"
 #include "common/looks.h"
-#include "input_texts.h"
+#include "designer/input/kernel/input_texts.h"
 #include "input_window.h"
 #include "tab_chain.h"
 

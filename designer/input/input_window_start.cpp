@@ -6,7 +6,7 @@
 #include "designer/catalogue/catalogue.h"
 #include "designer/catalogue/list_headings.h"
 #include "designer/catalogue/waiting_lists.h"
-#include "input_texts.h"
+#include "designer/input/kernel/input_texts.h"
 #include "input_window.h"
 #include "saved_state.h"
 

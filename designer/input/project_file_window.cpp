@@ -11,7 +11,7 @@
 #include "common/project_files.h"
 #include "common/warning_box.h"
 #include "designer/catalogue/catalogue.h"
-#include "project_file.h"
+#include "designer/input/kernel/project_file.h"
 #include "saved_state.h"
 
 #include <algorithm>

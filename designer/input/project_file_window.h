@@ -4,8 +4,8 @@
 
 #include "common/file_read.h"
 #include "common/project_save.h"
+#include "designer/input/kernel/project_file.h"
 #include "input_window.h"
-#include "project_file.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "required_field_names.h"
 
-#include "input_texts.h"
+#include "designer/input/kernel/input_texts.h"
 #include "input_window.h"
 
 namespace tenacor::designer::input {

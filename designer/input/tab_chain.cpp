@@ -1,6 +1,6 @@
 #include "tab_chain.h"
 
-#include "input_texts.h"
+#include "designer/input/kernel/input_texts.h"
 #include "input_window.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "designer/input/ancoraggi1.h"
-#include "designer/section/plate_section.h"
+#include "designer/section/kernel/plate_section.h"
 #include "designer/section/section_file_browser.h"
 #include "designer/section/solver_hand_off.h"
 #include "designer/section/written_section.h"

@@ -4,8 +4,8 @@
 // that rods and bars share take the family's boxes as data.
 #pragma once
 
+#include "designer/loads/kernel/load_distribution.h"
 #include "detail_boxes.h"
-#include "load_distribution.h"
 #include "platform/forms/program.h"
 
 namespace tenacor::designer::input {

@@ -5,9 +5,9 @@
 // that frame in the pry-out frame of the bar shear details.
 #pragma once
 
-#include "designer/pryout/governing_anchor_frame.h"
-#include "designer/verification/bar_checks.h"
+#include "designer/pryout/kernel/governing_anchor_frame.h"
 #include "designer/verification/bar_run.h"
+#include "designer/verification/kernel/bar_checks.h"
 
 namespace tenacor::designer::pryout {
 

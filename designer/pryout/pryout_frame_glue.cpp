@@ -4,10 +4,10 @@
 #include "designer/base/design_events.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/loads/loads_window_glue.h"
+#include "designer/pryout/kernel/governing_anchor_frame.h"
+#include "designer/pryout/kernel/node_resistance.h"
 #include "designer/resin/resin_boxes.h"
-#include "designer/verification/shown_value.h"
-#include "governing_anchor_frame.h"
-#include "node_resistance.h"
+#include "designer/verification/kernel/shown_value.h"
 #include "pryout_frame_boxes.h"
 
 namespace tenacor::designer::pryout {

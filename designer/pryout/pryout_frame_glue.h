@@ -7,7 +7,7 @@
 // error names what is missing.
 #pragma once
 
-#include "designer/pryout/governing_anchor_frame.h"
+#include "designer/pryout/kernel/governing_anchor_frame.h"
 #include "designer/verification/detail_values.h"
 #include "designer/verification/pryout_by_anchor.h"
 #include "platform/forms/program.h"

@@ -4,8 +4,8 @@
 #include "common/number_text.h"
 #include "common/plan_chart.h"
 #include "designer/input/input_window.h"
+#include "designer/results/kernel/plan_geometry.h"
 #include "designer/results/plan_drawing.h"
-#include "designer/results/plan_geometry.h"
 #include "designer/section/verification_window.h"
 
 #include <array>

@@ -3,9 +3,9 @@
 // every product of both families; the families differ only in their windows.
 #pragma once
 
+#include "designer/resin/kernel/resin_values.h"
 #include "platform/forms/program.h"
 #include "resin_boxes.h"
-#include "resin_values.h"
 
 #include <string>
 

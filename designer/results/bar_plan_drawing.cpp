@@ -2,7 +2,7 @@
 
 #include "common/language.h"
 #include "common/number_text.h"
-#include "designer/results/bar_plan_geometry.h"
+#include "designer/results/kernel/bar_plan_geometry.h"
 #include "designer/results/plan_drawing.h"
 #include "designer/section/bar_verification_window.h"
 

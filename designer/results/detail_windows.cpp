@@ -3,7 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "designer/loads/detail_boxes.h"
-#include "designer/verification/pryout_captions.h"
+#include "designer/verification/kernel/pryout_captions.h"
 #include "detail_layout.h"
 #include "plan_redraw.h"
 

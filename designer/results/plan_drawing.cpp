@@ -4,8 +4,8 @@
 #include "common/number_text.h"
 #include "common/plan_words.h"
 #include "designer/input/ancoraggi1.h"
+#include "designer/results/kernel/plan_geometry.h"
 #include "designer/section/verification_window.h"
-#include "plan_geometry.h"
 
 namespace tenacor::designer::results {
 

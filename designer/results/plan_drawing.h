@@ -6,7 +6,7 @@
 #pragma once
 
 #include "common/plan_words.h"
-#include "designer/results/plan_geometry.h"
+#include "designer/results/kernel/plan_geometry.h"
 #include "platform/forms/canvas.h"
 #include "platform/forms/program.h"
 #include "platform/services/services.h"

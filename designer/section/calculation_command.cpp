@@ -3,8 +3,8 @@
 // plate without stand-off that carries a moment, hand the base-plate section to the solver; then
 // wait for it and tell whether its result, when that carries the design moments, is to be verified.
 #include "common/number_text.h"
-#include "design_moments.h"
 #include "designer/input/ancoraggi1.h"
+#include "designer/section/kernel/design_moments.h"
 #include "section_file_browser.h"
 #include "solver_hand_off.h"
 #include "verification_window.h"
@@ -17,7 +17,7 @@ namespace tenacor::designer::section {
 using namespace tenacor::forms;
 namespace fs = std::filesystem;
 
-bool Ancoraggi3::calcola() {
+bool Ancoraggi3::prepareCalculation() {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     in.azzera_risultati();

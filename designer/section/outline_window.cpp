@@ -1,7 +1,7 @@
 #include "outline_window.h"
 
 #include "common/number_text.h"
-#include "plate_section.h"
+#include "designer/section/kernel/plate_section.h"
 #include "table_editing.h"
 
 namespace tenacor::designer::section {

@@ -2,8 +2,8 @@
 // its sides in the outline window and one steel point per anchor in the steel-points window.
 #include "common/number_text.h"
 #include "designer/input/ancoraggi1.h"
+#include "designer/section/kernel/plate_section.h"
 #include "outline_window.h"
-#include "plate_section.h"
 #include "steel_points_window.h"
 #include "table_editing.h"
 #include "verification_window.h"

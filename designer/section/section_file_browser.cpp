@@ -4,9 +4,9 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/warning_box.h"
+#include "designer/section/kernel/plate_section.h"
 #include "material_windows.h"
 #include "outline_window.h"
-#include "plate_section.h"
 #include "steel_points_window.h"
 #include "table_editing.h"
 

@@ -4,9 +4,9 @@
 #include "common/language.h"
 #include "common/number_text.h"
 #include "common/warning_box.h"
-#include "found_moments.h"
+#include "designer/section/kernel/found_moments.h"
+#include "designer/section/kernel/solver_stresses.h"
 #include "section_file_browser.h"
-#include "solver_stresses.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,10 +7,10 @@
 
 #include "common/file_read.h"
 #include "common/project_save.h"
+#include "designer/section/kernel/solver_input_file.h"
+#include "designer/section/kernel/solver_load.h"
 #include "platform/forms/program.h"
 #include "platform/services/services.h"
-#include "solver_input_file.h"
-#include "solver_load.h"
 
 #include <chrono>
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include "common/warning_box.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/box_values.h"
+#include "designer/section/kernel/steel_law.h"
 #include "material_windows.h"
-#include "steel_law.h"
 #include "verification_window.h"
 #include "written_section.h"
 

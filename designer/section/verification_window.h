@@ -3,7 +3,7 @@
 // report and details buttons. The calculation fills them; any change of input clears them.
 #pragma once
 
-#include "design_moments.h"
+#include "designer/section/kernel/design_moments.h"
 #include "platform/forms/forms.h"
 
 #include <array>
@@ -131,10 +131,10 @@ public:
     // The last line of the solver input; nothing ever changes it.
     std::int16_t tcalc = 0;
 
-    // The routines of the hand-off to the section solver. `calcola`, the start of "Calcola": clears
+    // The routines of the hand-off to the section solver. The start of "Calcola": clears
     // the last results, checks the input and, where a moment needs it, runs the section solver and
     // waits for it; true when the group is to be verified now (the user has been told why not).
-    bool calcola();
+    bool prepareCalculation();
     // Whether the input window holds every input a calculation needs (`controllo_dati`), and if
     // not, whether an input is missing (the caller asks to complete the boxes) or a value was
     // refused with a message that names its box.

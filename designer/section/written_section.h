@@ -2,7 +2,7 @@
 // to the solver and what the last solver input says about the section's range.
 #pragma once
 
-#include "solver_input_file.h"
+#include "designer/section/kernel/solver_input_file.h"
 
 #include <array>
 #include <optional>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "designer/section/bar_verification_window.h"
-#include "designer/verification/bar_checks.h"
-#include "designer/verification/group_layout.h"
+#include "designer/verification/kernel/bar_checks.h"
+#include "designer/verification/kernel/group_layout.h"
 #include "platform/services/services.h"
 
 namespace tenacor::designer::verification {

@@ -9,9 +9,9 @@
 #include "designer/input/required_field_names.h"
 #include "designer/section/bar_verification_window.h"
 #include "designer/verification/bar_rows_display.h"
-#include "designer/verification/bar_run_rules.h"
-#include "designer/verification/group_layout.h"
-#include "designer/verification/range_checks.h"
+#include "designer/verification/kernel/bar_run_rules.h"
+#include "designer/verification/kernel/group_layout.h"
+#include "designer/verification/kernel/range_checks.h"
 #include "designer/verification/result_row_display.h"
 #include "designer/verification/verdict_line.h"
 
@@ -180,7 +180,7 @@ BarGroup groupOf(const Run& r) {
 
 } // namespace
 
-RunOutcome calcola_barre(Program& program, const BarRunSteps& steps) {
+RunOutcome verifyBarGroup(Program& program, const BarRunSteps& steps) {
     Run r{program, program.form<input::Barre1>(), program.form<section::Barre3>(),
           program.services().numberFormat(), common::lingua(program)};
 

@@ -1,4 +1,4 @@
-// `calcola_barre`, the verification of a bar group behind "Calcola" of the bar verification
+// `verifyBarGroup`, the verification of a bar group behind "Calcola" of the bar verification
 // window: the required inputs, the reset of every result, the field checks and the installation
 // limits, then the checks in their order with the forces of the run, the results on the window,
 // the interaction and the buttons. It tells how the run ended; the callers (the plan, the details,
@@ -9,8 +9,8 @@
 // rating of pry-out bar by bar, and the detail windows that show the intermediate values.
 #pragma once
 
-#include "designer/verification/bar_checks.h"
-#include "designer/verification/computed.h"
+#include "designer/verification/kernel/bar_checks.h"
+#include "designer/verification/kernel/computed.h"
 #include "designer/verification/run_outcome.h"
 #include "platform/forms/program.h"
 
@@ -64,6 +64,6 @@ public:
                              const BarShear& shear) const = 0;
 };
 
-RunOutcome calcola_barre(forms::Program& program, const BarRunSteps& steps);
+RunOutcome verifyBarGroup(forms::Program& program, const BarRunSteps& steps);
 
 } // namespace tenacor::designer::verification

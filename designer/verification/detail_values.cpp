@@ -1,8 +1,8 @@
 #include "designer/verification/detail_values.h"
 
 #include "common/number_text.h"
-#include "designer/verification/pryout_captions.h"
-#include "designer/verification/shown_value.h"
+#include "designer/verification/kernel/pryout_captions.h"
+#include "designer/verification/kernel/shown_value.h"
 
 namespace tenacor::designer::verification {
 

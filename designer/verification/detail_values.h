@@ -9,10 +9,10 @@
 #include "designer/loads/detail_boxes.h"
 #include "designer/resin/resin_boxes.h"
 #include "designer/verification/check_boxes.h"
-#include "designer/verification/combined_pullout.h"
-#include "designer/verification/concrete_cone.h"
-#include "designer/verification/concrete_edge.h"
-#include "designer/verification/pryout.h"
+#include "designer/verification/kernel/combined_pullout.h"
+#include "designer/verification/kernel/concrete_cone.h"
+#include "designer/verification/kernel/concrete_edge.h"
+#include "designer/verification/kernel/pryout.h"
 #include "platform/forms/program.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 // it returns.
 #pragma once
 
-#include "designer/verification/computed.h"
-#include "designer/verification/pryout.h"
+#include "designer/verification/kernel/computed.h"
+#include "designer/verification/kernel/pryout.h"
 #include "platform/forms/program.h"
 
 #include <optional>

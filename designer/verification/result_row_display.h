@@ -4,8 +4,8 @@
 #pragma once
 
 #include "designer/section/verification_window.h"
-#include "designer/verification/interaction.h"
-#include "designer/verification/result_row.h"
+#include "designer/verification/kernel/interaction.h"
+#include "designer/verification/kernel/result_row.h"
 #include "platform/services/services.h"
 
 #include <initializer_list>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "designer/areas/areas_window_glue.h"
-#include "designer/loads/load_distribution.h"
-#include "designer/resin/resin_values.h"
+#include "designer/loads/kernel/load_distribution.h"
+#include "designer/resin/kernel/resin_values.h"
 #include "designer/verification/run_outcome.h"
 #include "platform/forms/program.h"
 

@@ -3,9 +3,9 @@
 // box the program wrote (limits, factors) in the regional format.
 #pragma once
 
-#include "designer/verification/concrete_cone.h"
-#include "designer/verification/concrete_edge.h"
-#include "designer/verification/range_checks.h"
+#include "designer/verification/kernel/concrete_cone.h"
+#include "designer/verification/kernel/concrete_edge.h"
+#include "designer/verification/kernel/range_checks.h"
 #include "platform/forms/program.h"
 #include "platform/services/services.h"
 

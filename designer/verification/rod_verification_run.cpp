@@ -12,13 +12,13 @@
 #include "designer/base/design_events.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/resin/resin_boxes.h"
-#include "designer/verification/certification_additions.h"
 #include "designer/verification/check_boxes.h"
-#include "designer/verification/interaction.h"
-#include "designer/verification/range_checks.h"
+#include "designer/verification/kernel/certification_additions.h"
+#include "designer/verification/kernel/interaction.h"
+#include "designer/verification/kernel/range_checks.h"
+#include "designer/verification/kernel/simplified_notes.h"
 #include "designer/verification/rod_checks.h"
 #include "designer/verification/rod_distribution_run.h"
-#include "designer/verification/simplified_notes.h"
 #include "designer/verification/verdict_line.h"
 
 #include <string>

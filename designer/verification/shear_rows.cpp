@@ -4,12 +4,12 @@
 #include "common/language.h"
 #include "designer/resin/resin_boxes.h"
 #include "designer/verification/check_boxes.h"
-#include "designer/verification/concrete_edge.h"
 #include "designer/verification/detail_values.h"
-#include "designer/verification/pryout.h"
+#include "designer/verification/kernel/concrete_edge.h"
+#include "designer/verification/kernel/pryout.h"
+#include "designer/verification/kernel/shown_value.h"
+#include "designer/verification/kernel/steel.h"
 #include "designer/verification/rod_checks.h"
-#include "designer/verification/shown_value.h"
-#include "designer/verification/steel.h"
 
 #include <algorithm>
 

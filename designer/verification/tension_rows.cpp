@@ -7,8 +7,8 @@
 #include "designer/resin/resin_boxes.h"
 #include "designer/verification/check_boxes.h"
 #include "designer/verification/detail_values.h"
+#include "designer/verification/kernel/splitting_need.h"
 #include "designer/verification/rod_checks.h"
-#include "designer/verification/splitting_need.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "designer/section/verification_window.h"
-#include "designer/verification/result_row.h"
+#include "designer/verification/kernel/result_row.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "main_window.h"
 
-#include "project_commands.h"
 #include "rebar/help/help_windows.h"
 #include "rebar/input/maker_settings.h"
+#include "rebar/input/project_commands.h"
 #include "rebar/input/riprese1.h"
 #include "reference_documents.h"
 

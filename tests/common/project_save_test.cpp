@@ -6,7 +6,7 @@
 #include "designer/input/project_file_texts.h"
 #include "masonry/input/project_file_texts.h"
 #include "platform/headless/headless_services.h"
-#include "rebar/shell/project_file_texts.h"
+#include "rebar/input/project_file_texts.h"
 #include "tests/temporary_folder.h"
 
 #include <cerrno>

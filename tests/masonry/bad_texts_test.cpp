@@ -2,7 +2,7 @@
 // both languages: a paste is taken whole or refused whole, typed keys leave only what the filter
 // lets through, and what the box then shows is the number the verification computes with. A text
 // that reaches a box otherwise (a project file) is named at "Calcola" and nothing is computed.
-#include "masonry/calculation/verification_command.h"
+#include "masonry/commands/verification_command.h"
 #include "masonry_fixture.h"
 
 #include <string>

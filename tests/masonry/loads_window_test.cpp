@@ -1,5 +1,5 @@
 // The loads window shows each anchor's force in plain decimals, in both regional formats.
-#include "masonry/calculation/verification_command.h"
+#include "masonry/commands/verification_command.h"
 #include "masonry_fixture.h"
 
 namespace tenacor::testing {

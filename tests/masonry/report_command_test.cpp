@@ -2,7 +2,7 @@
 // written; a refusal or failure is told in a message box and leaves no file. The cells of a few
 // designs are read back from the workbooks of the report scripts; here the cell map alone over
 // windows given field by field.
-#include "masonry/calculation/report_command.h"
+#include "masonry/commands/report_command.h"
 #include "masonry_fixture.h"
 #include "tests/common/report/map_run.h"
 

@@ -4,8 +4,8 @@
 // cell map alone over windows given field by field.
 #include "common/language.h"
 #include "platform/headless/headless_services.h"
-#include "rebar/driver/calculation_command.h"
-#include "rebar/driver/report_command.h"
+#include "rebar/commands/calculation_command.h"
+#include "rebar/commands/report_command.h"
 #include "rebar/input/riprese1.h"
 #include "rebar/rebar_program.h"
 #include "rebar/results/result_windows.h"

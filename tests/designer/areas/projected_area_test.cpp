@@ -2,7 +2,7 @@
 // checked against the area of the union of the tensioned anchors' influence rectangles, counted cell
 // by cell on a 10 mm raster of a member where the two must agree; the worked figures of the tables,
 // the rows without a pattern, the cap at the member and a row that overstates the union follow.
-#include "designer/areas/projected_area.h"
+#include "designer/areas/kernel/projected_area.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -3,7 +3,7 @@
 // clipped by their own rule, against the area that the group's table gives, in geometries where the
 // rows cover the union of the bars' rectangles, where a term turns negative and where the cap bites;
 // then the worked figures of the tables and the patterns without a row.
-#include "designer/areas/projected_area.h"
+#include "designer/areas/kernel/projected_area.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 // The input windows of threaded rods and bonded bars: their state at load, the routines that the
 // seismic option, the layout and the lever arm run, the clearing of the results on any change,
 // the key filter of the typed boxes and the new-design state of the New command.
-#include "designer/input/key_filter.h"
+#include "designer/input/kernel/key_filter.h"
 #include "designer/input/project_commands.h"
 #include "designer/results/certification_window.h"
 #include "designer/results/detail_windows.h"

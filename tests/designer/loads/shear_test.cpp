@@ -1,6 +1,6 @@
 // Anchor shears with the torsion of the group, the group shear and the shear towards each edge,
 // against the statics worked out by hand.
-#include "designer/loads/load_distribution.h"
+#include "designer/loads/kernel/load_distribution.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

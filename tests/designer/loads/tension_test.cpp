@@ -1,6 +1,6 @@
 // Anchor tensions by each method, against the statics of the group worked out by hand.
-#include "designer/loads/load_distribution.h"
-#include "designer/section/plate_section.h"
+#include "designer/loads/kernel/load_distribution.h"
+#include "designer/section/kernel/plate_section.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The projected area of each anchor, worked out by hand from the rectangle around it: half the
 // spacing towards a neighbour, the edge distance towards an edge, clipped at the characteristic
 // values, s_cr / 2 on a side without an edge.
-#include "designer/pryout/anchor_areas.h"
+#include "designer/pryout/kernel/anchor_areas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The anchors of each layout on the grid and each anchor's distances to the member edges.
-#include "designer/pryout/anchor_nodes.h"
+#include "designer/pryout/kernel/anchor_nodes.h"
 
 #include <gtest/gtest.h>
 

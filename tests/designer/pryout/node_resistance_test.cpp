@@ -1,10 +1,10 @@
 // Each anchor's pry-out resistance against the published formulas worked by hand
 // (N_Rk,c = A_c,N / A0_c,N N0_Rk,c psi_re,N psi_ec,N psi_s,N; N_Rk,p likewise with the bond pair;
 // V_Rk,cp = k min(N_Rk,c, N_Rk,p)), the governing anchor with its ties, and the errors.
-#include "designer/pryout/governing_anchor_frame.h"
-#include "designer/pryout/node_resistance.h"
-#include "designer/verification/concrete_cone.h"
-#include "designer/verification/pryout.h"
+#include "designer/pryout/kernel/governing_anchor_frame.h"
+#include "designer/pryout/kernel/node_resistance.h"
+#include "designer/verification/kernel/concrete_cone.h"
+#include "designer/verification/kernel/pryout.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // N0_Rk,c psi_re,N psi_ec,N psi_s,N and N_Rk,p likewise with the bond pair), under both regional
 // formats; a run that cannot be computed leaves the frame empty and says why.
 #include "common/language.h"
+#include "designer/commands/run_steps.h"
 #include "designer/designer_program.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/loads/loads_window_glue.h"
 #include "designer/pryout/pryout_frame_boxes.h"
 #include "designer/pryout/pryout_frame_glue.h"
-#include "designer/runs/run_steps.h"
 #include "platform/headless/headless_services.h"
 
 #include <filesystem>
@@ -225,7 +225,7 @@ TEST_P(PryoutFrame, ChangedInputEmptiesTheFrame) {
 TEST_P(PryoutFrame, TheVerificationGoesOnWithTheValuesAsShown) {
     fourAnchors();
     const auto verify = [this](const verification::PryoutBasicValues& basics) {
-        return runs::WindowRodSteps{}.pryoutByAnchor(program, basics);
+        return commands::WindowRodSteps{}.pryoutByAnchor(program, basics);
     };
     // Without a bond chain every anchor is rated by its cone: node 5, N_Rk,c = 5.03.
     const auto cone = verify({30.5, 900, std::nullopt, std::nullopt});

@@ -1,6 +1,6 @@
 // The certification values of the epoxy resin for rods, against the certified tables and the
 // formulas of the characteristic distances and of the steel shear resistance with lever arm.
-#include "designer/resin/resin_values.h"
+#include "designer/resin/kernel/resin_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The plan of the group in a picture of 7453 x 5715 twips (6953 x 5215 within the margins) unless
 // said otherwise; every expected value is worked out by hand from the group's geometry.
-#include "designer/results/plan_geometry.h"
+#include "designer/results/kernel/plan_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@ TEST_P(Calculation, CompleteInputWritesTheGoldenFileRunsTheSolverAndThenTheVerif
         compila(in);
         // A result of an earlier run goes before the solver starts.
         std::ofstream(folder / "cur.out") << "stale\n";
-        EXPECT_TRUE(calcola());
+        EXPECT_TRUE(prepareCalculation());
         EXPECT_TRUE(services.messages().empty());
         EXPECT_EQ(leggi(folder / "1.in"), fixture("quattro_barre_gruppo_A.in"));
         ASSERT_FALSE(services.starts().empty());
@@ -74,7 +74,7 @@ TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
                                  {&in.MSd2, c.MSd2}})
             box->userType(text);
         std::ofstream(folder / "cur.out") << "earlier\n";
-        calcola();
+        prepareCalculation();
         EXPECT_EQ(verifiche, ++attese);
         EXPECT_TRUE(services.starts().empty());
         EXPECT_FALSE(fs::exists(folder / "1.in"));
@@ -91,7 +91,7 @@ TEST_P(Calculation, OnlyTheEccentricityOfTheForceStillNeedsTheSolver) {
     in.MSd1.userType("");
     in.MSd2.userType("");
     in.eN2.userType("100");
-    calcola();
+    prepareCalculation();
     ASSERT_EQ(services.starts().size(), 1u);
     // M1 = 100 x 12 / 1000 = 1.2 kNm, plain orientation: ey = 0.1 m, target -1.2E6 N mm.
     const std::string file = leggi(folder / "1.in");
@@ -131,7 +131,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
         in.MSd1.userType("1");
         in.MSd2.userType("");
         services.queueAnswer(services::Answer::Ok);
-        calcola();
+        prepareCalculation();
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, GetParam() ? l.italiano : l.inglese);
         EXPECT_EQ(services.messages().back().title, l.title);
@@ -155,7 +155,7 @@ TEST_P(Calculation, MissingSolverIsToldInItalianAndNothingIsVerified) {
         auto& in = apri(lingua, formato());
         compila(in);
         services.queueAnswer(services::Answer::Ok);
-        calcola();
+        prepareCalculation();
         ASSERT_EQ(services.messages().size(), lingua == common::Italian ? 1u : 2u);
         EXPECT_EQ(services.messages().back().text, "Impossibile trovare elaboratore!");
         EXPECT_EQ(services.messages().back().title, "Attenzione!");
@@ -171,7 +171,7 @@ TEST_P(Calculation, SolverNamedInCapitalsIsFoundAndStarted) {
     installSolver("ELABORATORE");
     auto& in = apri(common::Italian, formato());
     compila(in);
-    calcola();
+    prepareCalculation();
     ASSERT_EQ(services.starts().size(), 1u);
     EXPECT_EQ(services.starts()[0].executable.filename(), "ELABORATORE");
     EXPECT_TRUE(services.starts()[0].started);
@@ -183,7 +183,7 @@ TEST_P(Calculation, SolverThatCannotStartIsTold) {
     auto& in = apri(common::English, formato());
     compila(in);
     services.queueAnswer(services::Answer::Ok);
-    calcola();
+    prepareCalculation();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text,
               "The section solver could not be started: " + (folder / "elaboratore").string());
@@ -197,7 +197,7 @@ TEST_P(Calculation, FolderThatCannotTakeTheInputFileIsToldAndNothingStarts) {
     auto& in = apri(common::Italian, formato());
     compila(in);
     services.queueAnswer(services::Answer::Ok);
-    calcola();
+    prepareCalculation();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text,
               "Impossibile scrivere il file 1.in nella cartella del programma:\n" + folder.string() + "\n" +
@@ -232,7 +232,7 @@ TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
     services.queueAnswer(services::Answer::Ok);
     {
         const FileSizeLimit limit(64);
-        calcola();
+        prepareCalculation();
     }
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text,
@@ -252,7 +252,7 @@ TEST_P(Calculation, OldResultThatCannotBeDeletedStopsTheRun) {
     auto& in = apri(common::English, formato());
     compila(in);
     services.queueAnswer(services::Answer::Ok);
-    calcola();
+    prepareCalculation();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].title, "Caution");
     EXPECT_EQ(

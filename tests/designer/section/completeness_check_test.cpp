@@ -223,7 +223,7 @@ TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
     compila(in);
     in.NSd.userType(digits400);
     services.queueAnswer(services::Answer::Ok);
-    calcola();
+    prepareCalculation();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages().back().text,
               "Il valore di NSd (999999999999999999999999...) non può essere usato nel calcolo: in valore "
@@ -256,7 +256,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         compila(in);
         in.h.userType("");
         verifica().betaN_acciaio.setText("0.50");
-        calcola();
+        prepareCalculation();
         EXPECT_EQ(services.beeps(), ++beeps);
         EXPECT_EQ(in.messaggio_verifica.caption(), l.testo);
         EXPECT_EQ(in.messaggio_verifica.backColor(), forms::colors::yellow);
@@ -272,7 +272,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
     auto& in = program.form<Ancoraggi1>();
     common::lingua(program) = common::Italian;
     in.h.userType("250");
-    calcola();
+    prepareCalculation();
     EXPECT_EQ(in.messaggio_verifica.caption(), "");
     EXPECT_EQ(verifiche, 1);
 }

@@ -2,7 +2,7 @@
 // brought to the design frame for the plain orientation, group A and a nil axial force, and held
 // against the applied moments within 1 %; a state further off, or a file that cannot tell, is
 // refused with a message, and the verification does not run on its "cur.out".
-#include "designer/section/found_moments.h"
+#include "designer/section/kernel/found_moments.h"
 #include "section_fixture.h"
 
 #include <cmath>
@@ -383,7 +383,7 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
             auto& in = apri(lingua, formato());
             compila(in);
             if (!c.verificato) services.queueAnswer(services::Answer::Ok);
-            calcola();
+            prepareCalculation();
             EXPECT_EQ(verifiche, c.verificato ? 1 : 0);
             EXPECT_EQ(services.messages().size(), messaggi + (c.verificato ? 0 : 1));
             // The exchange files stay, and the project with them.
@@ -425,7 +425,7 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
         in.MSd1.userType(c.MSd1);
         in.MSd2.userType(c.MSd2);
         if (!services.answersLeft()) services.queueAnswer(services::Answer::Ok);
-        calcola();
+        prepareCalculation();
         if (verifiche == 1) {
             EXPECT_EQ(services.messages().size(), messaggi);
             const auto F = designer::section::finalMoments(leggi(folder / "mom.out"));

@@ -1,7 +1,7 @@
 // The base plate as a section: the anchor places of every layout, the stressed areas of the rods,
 // and the section windows as "Calcola" fills them.
+#include "designer/section/kernel/plate_section.h"
 #include "designer/section/outline_window.h"
-#include "designer/section/plate_section.h"
 #include "designer/section/steel_points_window.h"
 #include "section_fixture.h"
 

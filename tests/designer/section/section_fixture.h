@@ -66,9 +66,9 @@ struct RodDesign : ::testing::Test {
     // The user's click on "Calcola" up to where the verification takes over (the focus moves as with
     // the click, then the calculation runs); true, and counted, when the group is handed on to the
     // verification. A click on the button itself runs the whole command of the program.
-    bool calcola() {
+    bool prepareCalculation() {
         if (!verifica().Command1.focusForUser()) return false;
-        if (!verifica().calcola()) return false;
+        if (!verifica().prepareCalculation()) return false;
         ++verifiche;
         return true;
     }

@@ -1,8 +1,8 @@
 // The text of "1.in": the golden file of a four-anchor plate, and tables of the variants that move
 // numbers in it (the sign of the axial force, a zero force, the mirrored orientation of group A,
 // the concrete strength, the number forms of the outline and the steel points).
-#include "designer/section/solver_input_file.h"
-#include "designer/section/solver_load.h"
+#include "designer/section/kernel/solver_input_file.h"
+#include "designer/section/kernel/solver_load.h"
 
 #include <cmath>
 #include <filesystem>

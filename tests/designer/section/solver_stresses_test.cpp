@@ -1,5 +1,5 @@
 // The solver's result is read strictly: a short or damaged file gives no tensions at all.
-#include "designer/section/solver_stresses.h"
+#include "designer/section/kernel/solver_stresses.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,7 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
-        EXPECT_TRUE(calcola());
+        EXPECT_TRUE(prepareCalculation());
         EXPECT_TRUE(caricata(finestra));
         EXPECT_EQ(titoli[finestra], lingua == common::Italian ? "Elaborazione" : "Processing");
         EXPECT_FALSE(program.isLoaded(finestra));
@@ -65,7 +65,7 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     program.globals<WaitSettings>().limite = std::chrono::hours(1);
     auto& in = apri(common::Italian, RegionalFormat::english());
     compila(in);
-    calcola();
+    prepareCalculation();
     EXPECT_EQ(verifiche, 1);
     EXPECT_TRUE(fs::exists(folder / "cur.out"));
     EXPECT_FALSE(program.isLoaded("Form3"));
@@ -83,7 +83,7 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
         in.c1.userType("120");
-        calcola();
+        prepareCalculation();
         ASSERT_FALSE(services.starts().empty());
         // The run's own solver was stopped.
         ASSERT_TRUE(services.starts().back().started);
@@ -149,7 +149,7 @@ TEST_F(Wait, SolverFindingNoEquilibriumTellsWhatTheUserCanChange) {
         auto& in = apri(lingua, RegionalFormat::italian());
         compila(in);
         services.queueAnswer(services::Answer::Ok);
-        calcola();
+        prepareCalculation();
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, testo);
         EXPECT_EQ(verifiche, 0);
@@ -221,7 +221,7 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
             compila(in);
             const std::size_t before = services.messages().size();
             services.queueAnswer(services::Answer::Ok);
-            calcola();
+            prepareCalculation();
             ASSERT_EQ(services.messages().size(), before + 1);
             // The abnormal ends share their opening; a result that cannot be read is said whole.
             const bool abnormal = std::string_view(c.english).find("). ") != std::string_view::npos &&

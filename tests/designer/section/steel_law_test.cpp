@@ -3,8 +3,8 @@
 // the rod's diameter and embedment for stainless steels); a stainless law whose hardening branch
 // would be steeper than the elastic one is refused. And the routine that puts the law in the steel
 // law window and the table the solver input is written from, under both regional formats.
+#include "designer/section/kernel/steel_law.h"
 #include "designer/section/material_windows.h"
-#include "designer/section/steel_law.h"
 #include "designer/section/written_section.h"
 #include "section_fixture.h"
 

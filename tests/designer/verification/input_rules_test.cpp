@@ -1,9 +1,9 @@
 // What precedes the checks: the range checks of the installation limits, the result frames, the
 // nearest and farthest edges, the notes on the simplified procedure, the drill-hole diameters.
-#include "designer/verification/certification_additions.h"
-#include "designer/verification/group_layout.h"
-#include "designer/verification/range_checks.h"
-#include "designer/verification/simplified_notes.h"
+#include "designer/verification/kernel/certification_additions.h"
+#include "designer/verification/kernel/group_layout.h"
+#include "designer/verification/kernel/range_checks.h"
+#include "designer/verification/kernel/simplified_notes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // rounding, the smallest shown ratio under both regional formats, errors and waivers) and the
 // tension-shear interaction with one exponent for both terms, decided on the unrounded ratios.
 #include "common/number_text.h"
-#include "designer/verification/interaction.h"
-#include "designer/verification/result_row.h"
-#include "designer/verification/shown_value.h"
+#include "designer/verification/kernel/interaction.h"
+#include "designer/verification/kernel/result_row.h"
+#include "designer/verification/kernel/shown_value.h"
 #include "hand_rounding.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // Shear checks of a rod group: steel with and without lever arm, pry-out of the whole group and
 // concrete edge failure with the need of its check. Clause factors at and beyond their bounds
 // against the published formulas (TR 029, ETAG 001 Annex C), chains against hand chains.
-#include "designer/verification/concrete_edge.h"
-#include "designer/verification/pryout.h"
-#include "designer/verification/result_row.h"
-#include "designer/verification/steel.h"
+#include "designer/verification/kernel/concrete_edge.h"
+#include "designer/verification/kernel/pryout.h"
+#include "designer/verification/kernel/result_row.h"
+#include "designer/verification/kernel/steel.h"
 #include "hand_rounding.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 // and concrete, pull-out. Clause factors at and beyond their bounds against the published
 // formulas (TR 029, ETAG 001 Annex C); the chains against a hand chain that rounds every shown
 // value to two decimals, as the detail windows show them, and divides the two shown areas.
-#include "designer/verification/combined_pullout.h"
-#include "designer/verification/concrete_cone.h"
-#include "designer/verification/result_row.h"
-#include "designer/verification/splitting_need.h"
-#include "designer/verification/steel.h"
+#include "designer/verification/kernel/combined_pullout.h"
+#include "designer/verification/kernel/concrete_cone.h"
+#include "designer/verification/kernel/result_row.h"
+#include "designer/verification/kernel/splitting_need.h"
+#include "designer/verification/kernel/steel.h"
 #include "hand_rounding.h"
 
 #include <algorithm>

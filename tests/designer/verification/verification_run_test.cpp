@@ -4,7 +4,7 @@
 // pry-out of a group that is verified anchor by anchor by the step handed in to the run. Values worked by
 // hand from the published formulas and the certified values of the rod.
 #include "common/number_text.h"
-#include "designer/runs/run_commands.h"
+#include "designer/commands/run_commands.h"
 #include "designer/verification/rod_verification_run.h"
 #include "tests/designer/section/section_fixture.h"
 #include "tests/designer/verification/hand_rounding.h"
@@ -45,7 +45,7 @@ struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
         return program.form(window).control<forms::TextBox>(control).text();
     }
     forms::TextBox& row(const char* control) { return verifica().control<forms::TextBox>(control); }
-    RunEnd run() { return designer::runs::visualizza_risultati(program).end; }
+    RunEnd run() { return designer::commands::visualizza_risultati(program).end; }
     // What the last run told the user.
     std::string why() {
         const std::string status = program.form<designer::input::Ancoraggi1>().messaggio_verifica.caption();
@@ -181,7 +181,7 @@ TEST_P(VerificationRun, EveryStopSaysHowTheRunEnded) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
-        const auto outcome = designer::runs::visualizza_risultati(program);
+        const auto outcome = designer::commands::visualizza_risultati(program);
         EXPECT_EQ(outcome.end, c.end) << why();
         EXPECT_EQ(outcome.completed(), c.end == RunEnd::Completed);
         EXPECT_EQ(outcome.field, c.field != nullptr ? c.field->name() : "");

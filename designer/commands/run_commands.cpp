@@ -1,0 +1,26 @@
+#include "designer/commands/run_commands.h"
+
+#include "designer/commands/report_commands.h"
+#include "designer/section/bar_verification_window.h"
+#include "designer/section/verification_window.h"
+
+namespace tenacor::designer::commands {
+
+using namespace tenacor::forms;
+
+void connectRunCommands(Program& program) {
+    program.FormLoaded += [&program](Form& window) {
+        if (auto* verifica = dynamic_cast<section::Ancoraggi3*>(&window)) {
+            verifica->Command1.Click += [&program] { calcola(program); };
+            verifica->Command4.Click += [&program] { apri_dettagli(program); };
+            verifica->Command2.Click += [&program] { esporta_excel(program); };
+        }
+        if (auto* barre = dynamic_cast<section::Barre3*>(&window)) {
+            barre->Command1.Click += [&program] { calcola_barre(program); };
+            barre->Command4.Click += [&program] { mostra_dettagli(program); };
+            barre->Command2.Click += [&program] { esporta_excel_barre(program); };
+        }
+    };
+}
+
+} // namespace tenacor::designer::commands

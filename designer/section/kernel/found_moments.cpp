@@ -1,0 +1,69 @@
+#include "designer/section/kernel/found_moments.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace tenacor::designer::section {
+
+namespace {
+
+// Row widths without the line end.
+constexpr std::size_t readRows1To6 = 8 * 26 + 3 * 10;
+constexpr std::size_t readRows7To8 = 3 * 14;
+
+std::optional<double> campo(std::string_view riga, std::size_t start, std::size_t larghezza) {
+    const std::string_view testo = riga.substr(start, larghezza);
+    const auto first = testo.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    // Read with a point whatever the locale. The whole field is the number: a field of asterisks,
+    // or one run into its neighbour, is not.
+    const char* fine = testo.data() + testo.size();
+    double valore = 0;
+    const auto [dove, errore] = std::from_chars(testo.data() + first, fine, valore, std::chars_format::fixed);
+    if (errore != std::errc() || dove != fine || !std::isfinite(valore)) return std::nullopt;
+    return valore;
+}
+
+} // namespace
+
+std::optional<SolverMoments> finalMoments(std::string_view testo) {
+    // The last line that holds anything but blanks.
+    std::string_view last;
+    std::size_t start = 0;
+    while (start < testo.size()) {
+        std::size_t fine = testo.find('\n', start);
+        if (fine == std::string_view::npos) fine = testo.size();
+        std::string_view riga = testo.substr(start, fine - start);
+        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+        if (riga.find_first_not_of(' ') != std::string_view::npos) last = riga;
+        start = fine + 1;
+    }
+    std::size_t larghezza = 0;
+    if (last.size() == readRows1To6)
+        larghezza = 26;
+    else if (last.size() == readRows7To8)
+        larghezza = 14;
+    else
+        return std::nullopt;
+    const auto M1 = campo(last, 0, larghezza);
+    const auto M2 = campo(last, larghezza, larghezza);
+    if (!M1 || !M2) return std::nullopt;
+    return SolverMoments{*M1, *M2};
+}
+
+double smallestOffset(const std::optional<AxialRange>& campo, double NSd) {
+    const double anchorRods = campo && std::isfinite(campo->trazione) ? std::fabs(campo->trazione) : 0.0;
+    const double force = std::isfinite(NSd) ? std::max(std::fabs(NSd), anchorRods) : anchorRods;
+    // kN x m: the force tolerance over 1 mm.
+    return solverTolerance * force * 0.001;
+}
+
+bool momentsReached(const DesignMoments& applied, const DesignMoments& found, double smallestOffset) {
+    const double resultant = std::hypot(applied.M1, applied.M2);
+    const double gap = std::hypot(found.M1 - applied.M1, found.M2 - applied.M2);
+    if (!std::isfinite(resultant) || !std::isfinite(gap) || !(resultant > 0)) return false;
+    return gap <= std::max(momentTolerance * resultant, smallestOffset);
+}
+
+} // namespace tenacor::designer::section
