@@ -2,6 +2,7 @@
 // the control that holds it, in its frame; "Dettagli" laying the windows out for each combination of
 // tension, shear and the seismic verification, with one close button; the close buttons, the
 // captions by language, the plan redraw; and the sketch of each layout in the loads window.
+#include "designer/loads/detail_boxes.h"
 #include "designer/results/certification_window.h"
 #include "designer/results/detail_windows.h"
 #include "designer/results/verification_details.h"
@@ -120,6 +121,33 @@ struct Place {
     bool shown;
     int top, left;
 };
+
+// The subsystems below fill a box by its window's part: each part of each family is the window of
+// that set, and a box written so shows in it, loaded hidden.
+TEST_P(DetailWindows, BoxesByPartLandInTheFamilysWindow) {
+    using designer::loads::DetailWindow;
+    struct Part {
+        DetailWindow part;
+        const char* DetailSet::*window;
+    };
+    const Part parts[] = {{DetailWindow::Loads, &DetailSet::loads},
+                          {DetailWindow::Tension, &DetailSet::tension},
+                          {DetailWindow::Shear, &DetailSet::shear},
+                          {DetailWindow::Certification, &DetailSet::certification},
+                          {DetailWindow::SeismicTension, &DetailSet::seismicTension},
+                          {DetailWindow::SeismicShear, &DetailSet::seismicShear}};
+    for (const DetailSet* set : {&rodDetails, &barDetails})
+        for (const Part& p : parts) {
+            SCOPED_TRACE(set->*p.window);
+            EXPECT_STREQ(designer::loads::detailWindowName(program, p.part, set->family->kind),
+                         set->*p.window);
+        }
+    designer::loads::detailBox(program, designer::loads::NhSd, designer::base::FamilyKind::Bars)
+        .setText("7,50");
+    EXPECT_EQ(program.form(barDetails.tension).control<forms::TextBox>("Text13").text(), "7,50");
+    EXPECT_FALSE(program.form(barDetails.tension).visible());
+    EXPECT_FALSE(program.isLoaded(rodDetails.tension));
+}
 
 TEST_P(DetailWindows, DetailsLaidOutByTensionShearAndSeismicVerification) {
     struct Case {
