@@ -207,8 +207,8 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
              std::initializer_list<forms::Control*>{v.trazione[3].rapporto, v.taglio[2].rapporto, &v.Frame2})
             c->setVisible(false);
         v.Picture1.canvas().line(0, 0, 100, 100);
-        auto& cert =
-            static_cast<designer::results::CertificationWindow&>(program.form(family->certificationWindow));
+        auto& cert = static_cast<designer::results::CertificationWindow&>(
+            program.form(designer::results::detailsOf(*family).certification));
         cert.tauRkcr.setText("12,00");
         program.form(designer::results::detailsOf(*family).shear).show();
         program.form(designer::results::detailsOf(*family).loads).show();
