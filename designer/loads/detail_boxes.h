@@ -75,36 +75,14 @@ enum class LoadsText { TwoDecimals, General };
 inline constexpr std::size_t loadsCharacters = 17;
 
 // What the distribution of one family writes: its loads window, with the tension and shear boxes of
-// members 1 to 8 in the window's own numbering, and the acting loads of its detail windows (the bar
-// windows hold the same controls as the rod windows).
+// members 1 to 8 in the window's own numbering, and the acting loads of its detail windows, the same
+// controls in both families.
 struct LoadsBoxes {
     base::FamilyKind family;
-    std::array<const char*, 8> NSdanc;
-    std::array<const char*, 8> VSdanc;
     LoadsText text;
-    BoxAddress NhSd, NgSd_cono, NgSd_comb, NgSd_split, VhSd, VgSd_pryout;
 };
 
-inline constexpr LoadsBoxes rodLoads{base::FamilyKind::Rods,
-                                     NSdancBoxes,
-                                     VSdancBoxes,
-                                     LoadsText::TwoDecimals,
-                                     NhSd,
-                                     NgSd_cono,
-                                     NgSd_comb,
-                                     NgSd_split,
-                                     VhSd,
-                                     VgSd_pryout};
-
-inline constexpr LoadsBoxes barLoads{base::FamilyKind::Bars,
-                                     NSdancBoxes,
-                                     VSdancBoxes,
-                                     LoadsText::General,
-                                     NhSd,
-                                     NgSd_cono,
-                                     NgSd_comb,
-                                     NgSd_split,
-                                     VhSd,
-                                     VgSd_pryout};
+inline constexpr LoadsBoxes rodLoads{base::FamilyKind::Rods, LoadsText::TwoDecimals};
+inline constexpr LoadsBoxes barLoads{base::FamilyKind::Bars, LoadsText::General};
 
 } // namespace tenacor::designer::loads

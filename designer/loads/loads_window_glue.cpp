@@ -63,17 +63,16 @@ void writeDistribution(Program& p, const LoadsBoxes& boxes, const Distribution& 
     const std::array<int, 8> members = loadsWindowAnchors(d.frame.n);
     for (int b = 0; b < 8; ++b) {
         const int m = members[b];
-        window.control<TextBox>(boxes.NSdanc[b]).setText(m ? text(d.Nanc[m - 1]) : "-");
-        window.control<TextBox>(boxes.VSdanc[b]).setText(m ? text(d.Vanc[m - 1]) : "-");
+        window.control<TextBox>(NSdancBoxes[b]).setText(m ? text(d.Nanc[m - 1]) : "-");
+        window.control<TextBox>(VSdancBoxes[b]).setText(m ? text(d.Vanc[m - 1]) : "-");
     }
-    detailBox(p, boxes.NhSd, boxes.family).setText(common::twoDecimals(d.tension.NhSd, format));
-    for (const BoxAddress& a : {boxes.NgSd_cono, boxes.NgSd_comb, boxes.NgSd_split})
+    detailBox(p, NhSd, boxes.family).setText(common::twoDecimals(d.tension.NhSd, format));
+    for (const BoxAddress& a : {NgSd_cono, NgSd_comb, NgSd_split})
         detailBox(p, a, boxes.family).setText(common::twoDecimals(d.tension.NgSd, format));
     if (d.compressedGroup) return;
-    detailBox(p, boxes.VhSd, boxes.family).setText(common::twoDecimals(d.VhSd, format));
+    detailBox(p, VhSd, boxes.family).setText(common::twoDecimals(d.VhSd, format));
     if (d.group.VgSd_pryout)
-        detailBox(p, boxes.VgSd_pryout, boxes.family)
-            .setText(common::twoDecimals(*d.group.VgSd_pryout, format));
+        detailBox(p, VgSd_pryout, boxes.family).setText(common::twoDecimals(*d.group.VgSd_pryout, format));
 }
 
 void warnCompressedGroup(Program& p, input::InputWindow& in) {
@@ -86,11 +85,10 @@ void warnCompressedGroup(Program& p, input::InputWindow& in) {
 
 void clearLoads(Program& p, const LoadsBoxes& boxes) {
     for (int b = 0; b < 8; ++b) {
-        clearDetailBox(p, {DetailWindow::Loads, boxes.NSdanc[b]}, boxes.family);
-        clearDetailBox(p, {DetailWindow::Loads, boxes.VSdanc[b]}, boxes.family);
+        clearDetailBox(p, {DetailWindow::Loads, NSdancBoxes[b]}, boxes.family);
+        clearDetailBox(p, {DetailWindow::Loads, VSdancBoxes[b]}, boxes.family);
     }
-    for (const BoxAddress& a :
-         {boxes.NhSd, boxes.NgSd_cono, boxes.NgSd_comb, boxes.NgSd_split, boxes.VhSd, boxes.VgSd_pryout})
+    for (const BoxAddress& a : {NhSd, NgSd_cono, NgSd_comb, NgSd_split, VhSd, VgSd_pryout})
         clearDetailBox(p, a, boxes.family);
 }
 
