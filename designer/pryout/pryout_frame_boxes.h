@@ -1,6 +1,6 @@
 // The pry-out frame of the shear detail window (frame "Rottura per Pry-Out"): its
 // value boxes and the symbol labels that tell the concrete-cone set from the bond set. The results
-// windows lay the frame out with these names.
+// windows lay the frame out with controls of these names.
 #pragma once
 
 #include "designer/loads/detail_boxes.h"

@@ -1,6 +1,6 @@
 // The boxes of the detail windows that the checks of a group fill, by window part and control name:
 // the intermediate values of each check, its design resistance, its seismic design resistance and
-// the copies of its ratio. The detail windows name their controls from here.
+// the copies of its ratio. The detail windows lay out controls of these names.
 #pragma once
 
 #include "designer/loads/detail_boxes.h"
