@@ -48,15 +48,14 @@ AreasOutcome projectedAreas(Program& p, const AreaWindows& windows, const loads:
     const Member members[] = {cone, bond, splitting};
     // A product verified by its pull-out resistance shows "-" for the combined-failure distances:
     // it has no combined-failure area.
-    const bool pulloutProduct =
-        loads::detailBox(p, BoxAddress{windows.certificationWindow, bond.scr}).text() == "-" &&
-        loads::detailBox(p, BoxAddress{windows.certificationWindow, bond.ccr}).text() == "-";
+    const auto shown = [&](const char* control) {
+        return loads::detailBox(p, BoxAddress{DetailWindow::Certification, control}, windows.family).text();
+    };
+    const bool pulloutProduct = shown(bond.scr) == "-" && shown(bond.ccr) == "-";
     for (int k = 0; k < 3; ++k) {
         if (k == 1 && pulloutProduct) continue;
-        const BoxAddress scrBox{windows.certificationWindow, members[k].scr};
-        const BoxAddress ccrBox{windows.certificationWindow, members[k].ccr};
-        const auto scr = common::regionalValue(loads::detailBox(p, scrBox).text(), format);
-        const auto ccr = common::regionalValue(loads::detailBox(p, ccrBox).text(), format);
+        const auto scr = common::regionalValue(shown(members[k].scr), format);
+        const auto ccr = common::regionalValue(shown(members[k].ccr), format);
         if (!scr) outcome.unreadable.push_back(members[k].scrName);
         if (!ccr) outcome.unreadable.push_back(members[k].ccrName);
         if (scr && ccr) values[k] = {*scr, *ccr};
@@ -82,9 +81,10 @@ AreasOutcome projectedAreas(Program& p, const AreaWindows& windows, const loads:
     if (windows.shown) {
         // Shown in cm².
         const auto& [cone, comb, split] = *windows.shown;
-        loads::detailBox(p, cone).setText(common::twoDecimals(a.AcN / 100, format));
-        loads::detailBox(p, comb).setText(pulloutProduct ? "-" : common::twoDecimals(a.ApN / 100, format));
-        loads::detailBox(p, split).setText(common::twoDecimals(a.AspN / 100, format));
+        loads::detailBox(p, cone, windows.family).setText(common::twoDecimals(a.AcN / 100, format));
+        loads::detailBox(p, comb, windows.family)
+            .setText(pulloutProduct ? "-" : common::twoDecimals(a.ApN / 100, format));
+        loads::detailBox(p, split, windows.family).setText(common::twoDecimals(a.AspN / 100, format));
     }
     return outcome;
 }

@@ -38,9 +38,8 @@ std::optional<double> typedValue(const TextBox& box) {
 }
 
 // Empties a box of a bar detail window that is open; a closed window is rebuilt empty.
-void clearBox(Program& p, const loads::BoxAddress& rodBox) {
-    const loads::BoxAddress box = resin::inFamily(rodBox, resin::barWindows);
-    if (Form* window = p.loaded(box.window))
+void clearBox(Program& p, const loads::BoxAddress& box) {
+    if (Form* window = loads::loadedDetailWindow(p, box.window, base::FamilyKind::Bars))
         if (Control* c = window->find(box.control)) c->setText("");
 }
 

@@ -9,8 +9,12 @@ namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
+const char* inputWindowName(const base::Family& family) {
+    return family.rods() ? "Ancoraggi1" : "Barre1";
+}
+
 InputWindow::InputWindow(Program& program, const base::Family& family)
-    : Form(program, family.inputWindow), family_(family) {
+    : Form(program, inputWindowName(family)), family_(family) {
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
     setClientSize(18880, 6460);

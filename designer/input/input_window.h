@@ -26,6 +26,9 @@ struct RodOnlyControls {
     std::array<forms::TextBox*, 3> plate{}; // tfix, hfix, bfix
 };
 
+// The input window of `family`: "Ancoraggi1" for rods, "Barre1" for bars.
+const char* inputWindowName(const base::Family& family);
+
 class InputWindow : public forms::Form {
 public:
     const base::Family& family() const { return family_; }

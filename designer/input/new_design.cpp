@@ -5,6 +5,7 @@
 #include "designer/base/design_events.h"
 #include "designer/catalogue/list_headings.h"
 #include "designer/catalogue/waiting_lists.h"
+#include "designer/input/input_window.h"
 #include "designer/input/kernel/input_texts.h"
 #include "input_window.h"
 
@@ -160,7 +161,7 @@ std::vector<std::string> windowsToClose() {
 } // namespace
 
 void reimposta_finestre(Program& program, const base::Family& family, bool clearMessage) {
-    auto& finestra = static_cast<InputWindow&>(program.form(family.inputWindow));
+    auto& finestra = static_cast<InputWindow&>(program.form(inputWindowName(family)));
     const auto& sketches = finestra.schizzi_disposizione();
     for (std::size_t i = 0; i < sketches.size(); ++i)
         sketches[i]->setVisible(i == 3);

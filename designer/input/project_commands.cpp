@@ -9,6 +9,7 @@
 #include "common/language.h"
 #include "common/project_files.h"
 #include "common/unsaved_changes.h"
+#include "designer/input/input_window.h"
 #include "designer/input/kernel/project_file.h"
 #include "input_window.h"
 #include "new_design.h"
@@ -29,7 +30,7 @@ namespace {
 std::vector<InputWindow*> visibleWindows(Program& program) {
     std::vector<InputWindow*> windows;
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
-        Form* window = program.loaded(family->inputWindow);
+        Form* window = program.loaded(inputWindowName(*family));
         if (window != nullptr && window->visible())
             if (auto* input = dynamic_cast<InputWindow*>(window)) windows.push_back(input);
     }

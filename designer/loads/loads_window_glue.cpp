@@ -54,7 +54,7 @@ DistributionInput readDistributionInput(const input::InputWindow& in) {
 }
 
 void writeDistribution(Program& p, const LoadsBoxes& boxes, const Distribution& d) {
-    Form& window = detailWindow(p, boxes.loadsWindow);
+    Form& window = detailWindow(p, DetailWindow::Loads, boxes.family);
     const auto format = p.services().numberFormat();
     auto text = [&](double force) {
         if (boxes.text == LoadsText::TwoDecimals) return common::twoDecimals(force, format);
@@ -63,16 +63,16 @@ void writeDistribution(Program& p, const LoadsBoxes& boxes, const Distribution& 
     const std::array<int, 8> members = loadsWindowAnchors(d.frame.n);
     for (int b = 0; b < 8; ++b) {
         const int m = members[b];
-        window.control<TextBox>(boxes.NSdanc[b]).setText(m ? text(d.Nanc[m - 1]) : "-");
-        window.control<TextBox>(boxes.VSdanc[b]).setText(m ? text(d.Vanc[m - 1]) : "-");
+        window.control<TextBox>(NSdancBoxes[b]).setText(m ? text(d.Nanc[m - 1]) : "-");
+        window.control<TextBox>(VSdancBoxes[b]).setText(m ? text(d.Vanc[m - 1]) : "-");
     }
-    detailBox(p, boxes.NhSd).setText(common::twoDecimals(d.tension.NhSd, format));
-    for (const BoxAddress& a : {boxes.NgSd_cono, boxes.NgSd_comb, boxes.NgSd_split})
-        detailBox(p, a).setText(common::twoDecimals(d.tension.NgSd, format));
+    detailBox(p, NhSd, boxes.family).setText(common::twoDecimals(d.tension.NhSd, format));
+    for (const BoxAddress& a : {NgSd_cono, NgSd_comb, NgSd_split})
+        detailBox(p, a, boxes.family).setText(common::twoDecimals(d.tension.NgSd, format));
     if (d.compressedGroup) return;
-    detailBox(p, boxes.VhSd).setText(common::twoDecimals(d.VhSd, format));
+    detailBox(p, VhSd, boxes.family).setText(common::twoDecimals(d.VhSd, format));
     if (d.group.VgSd_pryout)
-        detailBox(p, boxes.VgSd_pryout).setText(common::twoDecimals(*d.group.VgSd_pryout, format));
+        detailBox(p, VgSd_pryout, boxes.family).setText(common::twoDecimals(*d.group.VgSd_pryout, format));
 }
 
 void warnCompressedGroup(Program& p, input::InputWindow& in) {
@@ -85,12 +85,11 @@ void warnCompressedGroup(Program& p, input::InputWindow& in) {
 
 void clearLoads(Program& p, const LoadsBoxes& boxes) {
     for (int b = 0; b < 8; ++b) {
-        clearDetailBox(p, {boxes.loadsWindow, boxes.NSdanc[b]});
-        clearDetailBox(p, {boxes.loadsWindow, boxes.VSdanc[b]});
+        clearDetailBox(p, {DetailWindow::Loads, NSdancBoxes[b]}, boxes.family);
+        clearDetailBox(p, {DetailWindow::Loads, VSdancBoxes[b]}, boxes.family);
     }
-    for (const BoxAddress& a :
-         {boxes.NhSd, boxes.NgSd_cono, boxes.NgSd_comb, boxes.NgSd_split, boxes.VhSd, boxes.VgSd_pryout})
-        clearDetailBox(p, a);
+    for (const BoxAddress& a : {NhSd, NgSd_cono, NgSd_comb, NgSd_split, VhSd, VgSd_pryout})
+        clearDetailBox(p, a, boxes.family);
 }
 
 void clearLoads(Program& p) {

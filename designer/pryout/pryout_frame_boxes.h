@@ -1,6 +1,6 @@
-// The pry-out frame of the shear detail window (`Ancoraggi2`, frame "Rottura per Pry-Out"): its
+// The pry-out frame of the shear detail window (frame "Rottura per Pry-Out"): its
 // value boxes and the symbol labels that tell the concrete-cone set from the bond set. The results
-// windows lay the frame out with these names.
+// windows lay the frame out with controls of these names.
 #pragma once
 
 #include "designer/loads/detail_boxes.h"
@@ -10,8 +10,9 @@
 namespace tenacor::designer::pryout {
 
 using loads::BoxAddress;
+using loads::DetailWindow;
 
-inline constexpr const char* shearDetails = "Ancoraggi2";
+inline constexpr DetailWindow shearDetails = DetailWindow::Shear;
 
 inline constexpr BoxAddress N0Rkc_pryout{shearDetails, "Text56"};   // kN
 inline constexpr BoxAddress AcN_pryout{shearDetails, "Text1"};      // cm²
@@ -56,9 +57,9 @@ namespace tenacor::designer::pryout {
 
 // The basic resistances and reference areas of one anchor as the tension detail window shows
 // them, from which the frame starts.
-inline constexpr BoxAddress N0Rkc_cono{"Ancoraggi4", "Text7"}; // kN
-inline constexpr BoxAddress A0cN_cono{"Ancoraggi4", "Text12"}; // cm²
-inline constexpr BoxAddress N0Rkp_comb{"Ancoraggi4", "Text2"}; // kN
-inline constexpr BoxAddress A0pN_comb{"Ancoraggi4", "Text6"};  // cm²
+inline constexpr BoxAddress N0Rkc_cono{DetailWindow::Tension, "Text7"}; // kN
+inline constexpr BoxAddress A0cN_cono{DetailWindow::Tension, "Text12"}; // cm²
+inline constexpr BoxAddress N0Rkp_comb{DetailWindow::Tension, "Text2"}; // kN
+inline constexpr BoxAddress A0pN_comb{DetailWindow::Tension, "Text6"};  // cm²
 
 } // namespace tenacor::designer::pryout

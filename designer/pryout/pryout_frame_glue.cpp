@@ -23,7 +23,7 @@ namespace {
 constexpr int denseReinforcementItem = 2;
 
 std::optional<double> shown(Program& p, const BoxAddress& a) {
-    const Form* window = p.loaded(a.window);
+    const Form* window = loads::loadedDetailWindow(p, a.window);
     if (window == nullptr) return std::nullopt;
     return common::regionalValue(window->control<TextBox>(a.control).text(), p.services().numberFormat());
 }

@@ -39,7 +39,7 @@ common::PlanChartValues chartValues(forms::Program& program, const PlanDrawn& dr
 }
 
 std::optional<PlanDrawn> planDrawn(forms::Program& program, const base::Family& family) {
-    auto& in = static_cast<input::InputWindow&>(program.form(family.inputWindow));
+    auto& in = static_cast<input::InputWindow&>(program.form(input::inputWindowName(family)));
     const auto& picture =
         static_cast<section::VerificationWindow&>(program.form(family.verificationWindow)).Picture1;
     const services::RegionalFormat format = program.services().numberFormat();

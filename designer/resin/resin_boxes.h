@@ -1,6 +1,5 @@
-// The boxes of the detail windows that the resin data fill, by window and control name, as the rod
-// windows hold them; the bar windows hold the same controls (`Barre4` for `Ancoraggi4`, and so on).
-// The results windows name their controls from here.
+// The boxes of the detail windows that the resin data fill, by window part and control name; the rod
+// and the bar windows of a part hold the same controls. The results windows lay them out.
 #pragma once
 
 #include "designer/loads/detail_boxes.h"
@@ -8,60 +7,60 @@
 namespace tenacor::designer::resin {
 
 using loads::BoxAddress;
+using loads::DetailWindow;
 
 // Tension details.
-inline constexpr BoxAddress NRks{"Ancoraggi4", "Text3"};
-inline constexpr BoxAddress gammaMs{"Ancoraggi4", "Text1"};
-inline constexpr BoxAddress NRds{"Ancoraggi4", "Text4"};
-inline constexpr BoxAddress gammaMc{"Ancoraggi4", "Text22"};
-inline constexpr BoxAddress gammaMsp{"Ancoraggi4", "Text36"};
-inline constexpr BoxAddress gammaMp{"Ancoraggi4", "Text57"};
-inline constexpr BoxAddress NRkp{"Ancoraggi4", "Text56"};
+inline constexpr BoxAddress NRks{DetailWindow::Tension, "Text3"};
+inline constexpr BoxAddress gammaMs{DetailWindow::Tension, "Text1"};
+inline constexpr BoxAddress NRds{DetailWindow::Tension, "Text4"};
+inline constexpr BoxAddress gammaMc{DetailWindow::Tension, "Text22"};
+inline constexpr BoxAddress gammaMsp{DetailWindow::Tension, "Text36"};
+inline constexpr BoxAddress gammaMp{DetailWindow::Tension, "Text57"};
+inline constexpr BoxAddress NRkp{DetailWindow::Tension, "Text56"};
 // Shear details.
-inline constexpr BoxAddress VRks{"Ancoraggi2", "Text47"};
-inline constexpr BoxAddress gammaMsV{"Ancoraggi2", "Text48"};
-inline constexpr BoxAddress gammaMcp{"Ancoraggi2", "Text51"};
-inline constexpr BoxAddress kcp{"Ancoraggi2", "Text57"};
-inline constexpr BoxAddress gammaMcV{"Ancoraggi2", "Text83"};
+inline constexpr BoxAddress VRks{DetailWindow::Shear, "Text47"};
+inline constexpr BoxAddress gammaMsV{DetailWindow::Shear, "Text48"};
+inline constexpr BoxAddress gammaMcp{DetailWindow::Shear, "Text51"};
+inline constexpr BoxAddress kcp{DetailWindow::Shear, "Text57"};
+inline constexpr BoxAddress gammaMcV{DetailWindow::Shear, "Text83"};
 // Certification data.
-inline constexpr BoxAddress ccrN_cert{"Ancoraggi8", "Text16"};
-inline constexpr BoxAddress scrN_cert{"Ancoraggi8", "Text17"};
-inline constexpr BoxAddress scrsp_cert{"Ancoraggi8", "Text25"};
-inline constexpr BoxAddress ccrsp_cert{"Ancoraggi8", "Text26"};
-inline constexpr BoxAddress tauRkcr{"Ancoraggi8", "Text60"};
-inline constexpr BoxAddress tauRkucr{"Ancoraggi8", "Text61"};
-inline constexpr BoxAddress scrNp_cert{"Ancoraggi8", "Text62"};
-inline constexpr BoxAddress ccrNp_cert{"Ancoraggi8", "Text63"};
-inline constexpr BoxAddress M0Rks_cert{"Ancoraggi8", "Text14"};
+inline constexpr BoxAddress ccrN_cert{DetailWindow::Certification, "Text16"};
+inline constexpr BoxAddress scrN_cert{DetailWindow::Certification, "Text17"};
+inline constexpr BoxAddress scrsp_cert{DetailWindow::Certification, "Text25"};
+inline constexpr BoxAddress ccrsp_cert{DetailWindow::Certification, "Text26"};
+inline constexpr BoxAddress tauRkcr{DetailWindow::Certification, "Text60"};
+inline constexpr BoxAddress tauRkucr{DetailWindow::Certification, "Text61"};
+inline constexpr BoxAddress scrNp_cert{DetailWindow::Certification, "Text62"};
+inline constexpr BoxAddress ccrNp_cert{DetailWindow::Certification, "Text63"};
+inline constexpr BoxAddress M0Rks_cert{DetailWindow::Certification, "Text14"};
 // Seismic details in tension: alpha_gap, alpha_seis, alpha_N,seis of steel, cone, combined, splitting.
-inline constexpr BoxAddress alfagap[] = {
-    {"Ancoraggi6", "Text3"}, {"Ancoraggi6", "Text2"}, {"Ancoraggi6", "Text8"}, {"Ancoraggi6", "Text12"}};
+inline constexpr BoxAddress alfagap[] = {{DetailWindow::SeismicTension, "Text3"},
+                                         {DetailWindow::SeismicTension, "Text2"},
+                                         {DetailWindow::SeismicTension, "Text8"},
+                                         {DetailWindow::SeismicTension, "Text12"}};
 // Seismic details in shear: alpha_gap of steel, pry-out, edge.
-inline constexpr BoxAddress alfagapV[] = {
-    {"Ancoraggi7", "Text3"}, {"Ancoraggi7", "Text2"}, {"Ancoraggi7", "Text8"}};
+inline constexpr BoxAddress alfagapV[] = {{DetailWindow::SeismicShear, "Text3"},
+                                          {DetailWindow::SeismicShear, "Text2"},
+                                          {DetailWindow::SeismicShear, "Text8"}};
 // alpha_seis of steel, cone, combined, splitting in tension, then steel, pry-out, edge in shear.
 inline constexpr BoxAddress alfaseis[] = {
-    {"Ancoraggi6", "Text1"}, {"Ancoraggi6", "Text6"}, {"Ancoraggi6", "Text10"}, {"Ancoraggi6", "Text15"},
-    {"Ancoraggi7", "Text1"}, {"Ancoraggi7", "Text6"}, {"Ancoraggi7", "Text10"}};
+    {DetailWindow::SeismicTension, "Text1"},  {DetailWindow::SeismicTension, "Text6"},
+    {DetailWindow::SeismicTension, "Text10"}, {DetailWindow::SeismicTension, "Text15"},
+    {DetailWindow::SeismicShear, "Text1"},    {DetailWindow::SeismicShear, "Text6"},
+    {DetailWindow::SeismicShear, "Text10"}};
 // alpha_N,seis and alpha_V,seis, in the same order.
 inline constexpr BoxAddress alfaseisC1[] = {
-    {"Ancoraggi6", "Text4"}, {"Ancoraggi6", "Text5"}, {"Ancoraggi6", "Text9"}, {"Ancoraggi6", "Text14"},
-    {"Ancoraggi7", "Text4"}, {"Ancoraggi7", "Text5"}, {"Ancoraggi7", "Text9"}};
+    {DetailWindow::SeismicTension, "Text4"}, {DetailWindow::SeismicTension, "Text5"},
+    {DetailWindow::SeismicTension, "Text9"}, {DetailWindow::SeismicTension, "Text14"},
+    {DetailWindow::SeismicShear, "Text4"},   {DetailWindow::SeismicShear, "Text5"},
+    {DetailWindow::SeismicShear, "Text9"}};
 
-// The windows of one family, in the roles of the rod windows above.
+// The windows of one family: its input window, and its detail windows by their parts.
 struct ResinWindows {
     const char* input;
-    const char* tension;        // Ancoraggi4
-    const char* shear;          // Ancoraggi2
-    const char* certification;  // Ancoraggi8
-    const char* seismicTension; // Ancoraggi6
-    const char* seismicShear;   // Ancoraggi7
+    base::FamilyKind family;
 };
-inline constexpr ResinWindows rodWindows{"Ancoraggi1", "Ancoraggi4", "Ancoraggi2",
-                                         "Ancoraggi8", "Ancoraggi6", "Ancoraggi7"};
-inline constexpr ResinWindows barWindows{"Barre1", "Barre4", "Barre2", "Barre8", "Barre6", "Barre7"};
-
-// A box above in the windows of `family`.
-BoxAddress inFamily(const BoxAddress& rodBox, const ResinWindows& family);
+inline constexpr ResinWindows rodWindows{"Ancoraggi1", base::FamilyKind::Rods};
+inline constexpr ResinWindows barWindows{"Barre1", base::FamilyKind::Bars};
 
 } // namespace tenacor::designer::resin

@@ -4,27 +4,13 @@
 #include "designer/input/box_values.h"
 #include "designer/input/input_window.h"
 
-#include <cstring>
-
 namespace tenacor::designer::resin {
 
 using namespace tenacor::forms;
 
-BoxAddress inFamily(const BoxAddress& rodBox, const ResinWindows& family) {
-    const std::pair<const char*, const char*> roles[] = {{rodWindows.input, family.input},
-                                                         {rodWindows.tension, family.tension},
-                                                         {rodWindows.shear, family.shear},
-                                                         {rodWindows.certification, family.certification},
-                                                         {rodWindows.seismicTension, family.seismicTension},
-                                                         {rodWindows.seismicShear, family.seismicShear}};
-    for (const auto& [rod, window] : roles)
-        if (std::strcmp(rodBox.window, rod) == 0) return {window, rodBox.control};
-    return rodBox;
-}
-
 namespace {
 
-std::vector<BoxAddress> allBoxes(const ResinWindows& family) {
+std::vector<BoxAddress> allBoxes() {
     std::vector<BoxAddress> boxes = {NRks,       gammaMs,    NRds,       gammaMc,    gammaMsp, gammaMp,
                                      NRkp,       VRks,       gammaMsV,   gammaMcp,   kcp,      gammaMcV,
                                      ccrN_cert,  scrN_cert,  scrsp_cert, ccrsp_cert, tauRkcr,  tauRkucr,
@@ -33,16 +19,16 @@ std::vector<BoxAddress> allBoxes(const ResinWindows& family) {
     boxes.insert(boxes.end(), std::begin(alfagapV), std::end(alfagapV));
     boxes.insert(boxes.end(), std::begin(alfaseis), std::end(alfaseis));
     boxes.insert(boxes.end(), std::begin(alfaseisC1), std::end(alfaseisC1));
-    for (BoxAddress& box : boxes)
-        box = inFamily(box, family);
     return boxes;
 }
 
 void clearFamily(Program& p, const ResinWindows& family) {
-    for (const BoxAddress& a : allBoxes(family)) {
+    for (const BoxAddress& a : allBoxes()) {
         // A window that holds no such box (the pull-out resistance of bars) has nothing to empty.
-        if (Form* window = p.loaded(a.window); window && !window->find(a.control)) continue;
-        loads::clearDetailBox(p, a);
+        if (Form* window = loads::loadedDetailWindow(p, a.window, family.family);
+            window && !window->find(a.control))
+            continue;
+        loads::clearDetailBox(p, a, family.family);
     }
 }
 
@@ -74,14 +60,14 @@ ResinValues productData(Program& p, const ResinWindows& family, ResinValues (*va
     r.categoryC1 = in.categoria_C1.value();
     r.categoryC2 = in.categoria_C2.value();
     // The distribution wrote the tension in the regional format; before it has run the box is empty.
-    const BoxAddress tension = inFamily(loads::NhSd, family);
-    r.NhSd = common::regionalValue(loads::detailBox(p, tension).text(), format).value_or(0.0);
+    r.NhSd =
+        common::regionalValue(loads::detailBox(p, loads::NhSd, family.family).text(), format).value_or(0.0);
 
     const ResinValues v = values(r);
     // A refused choice writes nothing: the run stops, and no box shows part of a product's data.
     if (v.failed) return v;
     auto put = [&](const BoxAddress& a, const std::string& text) {
-        loads::detailBox(p, inFamily(a, family)).setText(text);
+        loads::detailBox(p, a, family.family).setText(text);
     };
     auto write = [&](const BoxAddress& a, const std::optional<double>& value) {
         if (value) put(a, common::twoDecimals(*value, format));

@@ -2,6 +2,7 @@
 
 #include "bar_plan_drawing.h"
 #include "designer/base/results_shown.h"
+#include "designer/input/input_window.h"
 #include "plan_drawing.h"
 #include "platform/forms/form.h"
 
@@ -73,7 +74,7 @@ void connectPlanRedraws(Program& program) {
     program.FormLoaded += [&program](Form& window) {
         for (const base::Family* family : base::families) {
             const base::Family& f = *family;
-            if (window.name() == f.inputWindow) {
+            if (window.name() == input::inputWindowName(f)) {
                 std::vector<Control*> frames;
                 for (Control* c : window.controls())
                     if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Image)

@@ -59,7 +59,8 @@ void clearVerification(Program& program, const base::Family& family) {
     verifica.Command4.setVisible(false);
     verifica.clearVerdict();
     // A certification window that is not open holds no values.
-    if (auto* certification = dynamic_cast<CertificationWindow*>(program.loaded(family.certificationWindow)))
+    if (auto* certification =
+            dynamic_cast<CertificationWindow*>(program.loaded(detailsOf(family).certification)))
         for (TextBox* box : certification->certificationBoxes())
             box->setText("");
     verifica.Picture1.canvas().cls();

@@ -1,6 +1,7 @@
 #include "results_windows.h"
 
 #include "certification_window.h"
+#include "designer/loads/detail_boxes.h"
 #include "detail_windows.h"
 #include "plan_redraw.h"
 #include "results_reset.h"
@@ -8,7 +9,18 @@
 
 namespace tenacor::designer::results {
 
+namespace {
+
+// A family's detail windows in the order of their parts (`loads::DetailWindow`).
+std::array<const char*, loads::detailWindowCount> byPart(const DetailSet& set) {
+    return {set.loads, set.tension, set.shear, set.certification, set.seismicTension, set.seismicShear};
+}
+
+} // namespace
+
 void defineWindows(forms::Program& program) {
+    // The subsystems below fill these windows by their parts; which window plays each is said here.
+    program.globals<loads::DetailWindowNames>() = {byPart(rodDetails), byPart(barDetails)};
     program.define<Ancoraggi8>();
     program.define<Barre8>();
     program.define<Soll>();

@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "common/looks.h"
 #include "common/number_text.h"
+#include "designer/input/input_window.h"
 #include "designer/loads/detail_boxes.h"
 #include "detail_layout.h"
 #include "detail_windows.h"
@@ -148,7 +149,7 @@ void LoadsWindow::mostra_sollecitazioni() {
     for (const Sketch& s : sketchTable()) {
         // The number of anchors is read afresh for every layout, as the list holds it.
         const auto n = common::regionalValue(
-            program().form(details().family->inputWindow).control("Combo11").text(), format);
+            program().form(input::inputWindowName(*details().family)).control("Combo11").text(), format);
         if (!n || *n != s.n) continue;
         for (std::size_t i = 0; i < sketches.size(); ++i)
             sketches[i]->setVisible(sketchTable()[i].n == s.n);

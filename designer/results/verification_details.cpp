@@ -1,6 +1,7 @@
 #include "verification_details.h"
 
 #include "certification_window.h"
+#include "designer/input/input_window.h"
 #include "designer/loads/detail_boxes.h"
 #include "designer/section/verification_window.h"
 #include "detail_windows.h"
@@ -49,7 +50,7 @@ void spanRow(std::initializer_list<DetailWindow*> row, int right) {
 void showDetails(Program& p, const DetailSet& set, bool tension, bool shear) {
     Form& certification = p.form(set.certification);
     place(certification, 0, 0);
-    const Form& input = p.form(set.family->inputWindow);
+    const Form& input = p.form(input::inputWindowName(*set.family));
     const int right = input.left() + input.width();
     resize(certification, std::max(right, certification.clientWidth()), certification.clientHeight());
     const bool seismic = input.control<CheckBox>("Check3").value() == 1;

@@ -6,6 +6,7 @@
 #include "common/shell_open.h"
 #include "common/warning_box.h"
 #include "designer/base/settings.h"
+#include "designer/input/input_window.h"
 #include "linked_paragraph.h"
 #include "platform/services/services.h"
 
@@ -141,7 +142,7 @@ void frmIntro::openFamily(const base::Family& family) {
     Program& p = program();
     const bool bars = !family.rods();
     p.form("MDIForm1").show();
-    Form& input = p.form(family.inputWindow);
+    Form& input = p.form(input::inputWindowName(family));
     input.show();
     input.move(0, 0);
     Form& verification = p.form(family.verificationWindow);

@@ -1,6 +1,6 @@
-// The boxes of the detail windows that the checks of a rod group fill, by window and control name:
+// The boxes of the detail windows that the checks of a group fill, by window part and control name:
 // the intermediate values of each check, its design resistance, its seismic design resistance and
-// the copies of its ratio. The detail windows name their controls from here.
+// the copies of its ratio. The detail windows lay out controls of these names.
 #pragma once
 
 #include "designer/loads/detail_boxes.h"
@@ -8,97 +8,98 @@
 namespace tenacor::designer::verification::boxes {
 
 using loads::BoxAddress;
+using loads::DetailWindow;
 
 // Tension details: steel.
-inline constexpr BoxAddress betaNs{"Ancoraggi4", "Text14"};
+inline constexpr BoxAddress betaNs{DetailWindow::Tension, "Text14"};
 // Concrete cone.
-inline constexpr BoxAddress N0Rkc_cono{"Ancoraggi4", "Text7"};
-inline constexpr BoxAddress A0cN_cono{"Ancoraggi4", "Text12"};
-inline constexpr BoxAddress rappAcN_cono{"Ancoraggi4", "Text15"};
-inline constexpr BoxAddress psisN_cono{"Ancoraggi4", "Text16"};
-inline constexpr BoxAddress psireN_cono{"Ancoraggi4", "Text18"};
-inline constexpr BoxAddress psiecN1_cono{"Ancoraggi4", "Text20"};
-inline constexpr BoxAddress psiecN2_cono{"Ancoraggi4", "Text66"};
-inline constexpr BoxAddress NRkc_cono{"Ancoraggi4", "Text21"};
-inline constexpr BoxAddress NRdc{"Ancoraggi4", "Text23"};
-inline constexpr BoxAddress betaNc{"Ancoraggi4", "Text17"};
+inline constexpr BoxAddress N0Rkc_cono{DetailWindow::Tension, "Text7"};
+inline constexpr BoxAddress A0cN_cono{DetailWindow::Tension, "Text12"};
+inline constexpr BoxAddress rappAcN_cono{DetailWindow::Tension, "Text15"};
+inline constexpr BoxAddress psisN_cono{DetailWindow::Tension, "Text16"};
+inline constexpr BoxAddress psireN_cono{DetailWindow::Tension, "Text18"};
+inline constexpr BoxAddress psiecN1_cono{DetailWindow::Tension, "Text20"};
+inline constexpr BoxAddress psiecN2_cono{DetailWindow::Tension, "Text66"};
+inline constexpr BoxAddress NRkc_cono{DetailWindow::Tension, "Text21"};
+inline constexpr BoxAddress NRdc{DetailWindow::Tension, "Text23"};
+inline constexpr BoxAddress betaNc{DetailWindow::Tension, "Text17"};
 // Combined pull-out and concrete, or pull-out.
-inline constexpr BoxAddress N0Rkp_comb{"Ancoraggi4", "Text2"};
-inline constexpr BoxAddress A0pN_comb{"Ancoraggi4", "Text6"};
-inline constexpr BoxAddress rappApN_comb{"Ancoraggi4", "Text48"};
-inline constexpr BoxAddress psisNp{"Ancoraggi4", "Text49"};
-inline constexpr BoxAddress psireNp{"Ancoraggi4", "Text51"};
-inline constexpr BoxAddress psiecNp1{"Ancoraggi4", "Text52"};
-inline constexpr BoxAddress psiecNp2{"Ancoraggi4", "Text68"};
-inline constexpr BoxAddress psi0gNp{"Ancoraggi4", "Text47"};
-inline constexpr BoxAddress psigNp{"Ancoraggi4", "Text53"};
-inline constexpr BoxAddress NRkp{"Ancoraggi4", "Text56"};
-inline constexpr BoxAddress NRdp{"Ancoraggi4", "Text59"};
-inline constexpr BoxAddress betaNp{"Ancoraggi4", "Text19"};
+inline constexpr BoxAddress N0Rkp_comb{DetailWindow::Tension, "Text2"};
+inline constexpr BoxAddress A0pN_comb{DetailWindow::Tension, "Text6"};
+inline constexpr BoxAddress rappApN_comb{DetailWindow::Tension, "Text48"};
+inline constexpr BoxAddress psisNp{DetailWindow::Tension, "Text49"};
+inline constexpr BoxAddress psireNp{DetailWindow::Tension, "Text51"};
+inline constexpr BoxAddress psiecNp1{DetailWindow::Tension, "Text52"};
+inline constexpr BoxAddress psiecNp2{DetailWindow::Tension, "Text68"};
+inline constexpr BoxAddress psi0gNp{DetailWindow::Tension, "Text47"};
+inline constexpr BoxAddress psigNp{DetailWindow::Tension, "Text53"};
+inline constexpr BoxAddress NRkp{DetailWindow::Tension, "Text56"};
+inline constexpr BoxAddress NRdp{DetailWindow::Tension, "Text59"};
+inline constexpr BoxAddress betaNp{DetailWindow::Tension, "Text19"};
 // Splitting.
-inline constexpr BoxAddress N0Rkc_split{"Ancoraggi4", "Text24"};
-inline constexpr BoxAddress A0cN_split{"Ancoraggi4", "Text28"};
-inline constexpr BoxAddress rappAcN_split{"Ancoraggi4", "Text38"};
-inline constexpr BoxAddress psisN_split{"Ancoraggi4", "Text29"};
-inline constexpr BoxAddress psireN_split{"Ancoraggi4", "Text30"};
-inline constexpr BoxAddress psiecN1_split{"Ancoraggi4", "Text31"};
-inline constexpr BoxAddress psiecN2_split{"Ancoraggi4", "Text69"};
-inline constexpr BoxAddress psihsp{"Ancoraggi4", "Text32"};
-inline constexpr BoxAddress NRksp{"Ancoraggi4", "Text35"};
-inline constexpr BoxAddress NRdsp{"Ancoraggi4", "Text37"};
-inline constexpr BoxAddress betaNsp{"Ancoraggi4", "Text25"};
+inline constexpr BoxAddress N0Rkc_split{DetailWindow::Tension, "Text24"};
+inline constexpr BoxAddress A0cN_split{DetailWindow::Tension, "Text28"};
+inline constexpr BoxAddress rappAcN_split{DetailWindow::Tension, "Text38"};
+inline constexpr BoxAddress psisN_split{DetailWindow::Tension, "Text29"};
+inline constexpr BoxAddress psireN_split{DetailWindow::Tension, "Text30"};
+inline constexpr BoxAddress psiecN1_split{DetailWindow::Tension, "Text31"};
+inline constexpr BoxAddress psiecN2_split{DetailWindow::Tension, "Text69"};
+inline constexpr BoxAddress psihsp{DetailWindow::Tension, "Text32"};
+inline constexpr BoxAddress NRksp{DetailWindow::Tension, "Text35"};
+inline constexpr BoxAddress NRdsp{DetailWindow::Tension, "Text37"};
+inline constexpr BoxAddress betaNsp{DetailWindow::Tension, "Text25"};
 
 // Seismic tension details: design resistances and ratios of steel, cone, combined, splitting.
-inline constexpr BoxAddress NRdsseis{"Ancoraggi6", "Text13"};
-inline constexpr BoxAddress NRdcseis{"Ancoraggi6", "Text7"};
-inline constexpr BoxAddress NRdpseis{"Ancoraggi6", "Text11"};
-inline constexpr BoxAddress NRdspseis{"Ancoraggi6", "Text16"};
-inline constexpr BoxAddress betaNs_sis{"Ancoraggi6", "Text17"};
-inline constexpr BoxAddress betaNc_sis{"Ancoraggi6", "Text18"};
-inline constexpr BoxAddress betaNp_sis{"Ancoraggi6", "Text19"};
-inline constexpr BoxAddress betaNsp_sis{"Ancoraggi6", "Text20"};
+inline constexpr BoxAddress NRdsseis{DetailWindow::SeismicTension, "Text13"};
+inline constexpr BoxAddress NRdcseis{DetailWindow::SeismicTension, "Text7"};
+inline constexpr BoxAddress NRdpseis{DetailWindow::SeismicTension, "Text11"};
+inline constexpr BoxAddress NRdspseis{DetailWindow::SeismicTension, "Text16"};
+inline constexpr BoxAddress betaNs_sis{DetailWindow::SeismicTension, "Text17"};
+inline constexpr BoxAddress betaNc_sis{DetailWindow::SeismicTension, "Text18"};
+inline constexpr BoxAddress betaNp_sis{DetailWindow::SeismicTension, "Text19"};
+inline constexpr BoxAddress betaNsp_sis{DetailWindow::SeismicTension, "Text20"};
 
 // Shear details: steel.
-inline constexpr BoxAddress VRds{"Ancoraggi2", "Text49"};
-inline constexpr BoxAddress betaVs{"Ancoraggi2", "Text17"};
+inline constexpr BoxAddress VRds{DetailWindow::Shear, "Text49"};
+inline constexpr BoxAddress betaVs{DetailWindow::Shear, "Text17"};
 // Pry-out, lines 1 to 9 of its frame for the set that governs, then the resistances.
-inline constexpr BoxAddress N0Rkc_pryout{"Ancoraggi2", "Text56"};
-inline constexpr BoxAddress AcN_pryout{"Ancoraggi2", "Text1"};
-inline constexpr BoxAddress A0cN_pryout{"Ancoraggi2", "Text4"};
-inline constexpr BoxAddress rappAcN_pryout{"Ancoraggi2", "Text10"};
-inline constexpr BoxAddress psisN_pryout{"Ancoraggi2", "Text5"};
-inline constexpr BoxAddress psireN_pryout{"Ancoraggi2", "Text6"};
-inline constexpr BoxAddress psiecN_pryout{"Ancoraggi2", "Text7"};
-inline constexpr BoxAddress psigNp_pryout{"Ancoraggi2", "Text8"};
-inline constexpr BoxAddress NRkc_pryout{"Ancoraggi2", "Text9"};
-inline constexpr BoxAddress VRkcp{"Ancoraggi2", "Text52"};
-inline constexpr BoxAddress VRdcp{"Ancoraggi2", "Text53"};
-inline constexpr BoxAddress betaVcp{"Ancoraggi2", "Text11"};
+inline constexpr BoxAddress N0Rkc_pryout{DetailWindow::Shear, "Text56"};
+inline constexpr BoxAddress AcN_pryout{DetailWindow::Shear, "Text1"};
+inline constexpr BoxAddress A0cN_pryout{DetailWindow::Shear, "Text4"};
+inline constexpr BoxAddress rappAcN_pryout{DetailWindow::Shear, "Text10"};
+inline constexpr BoxAddress psisN_pryout{DetailWindow::Shear, "Text5"};
+inline constexpr BoxAddress psireN_pryout{DetailWindow::Shear, "Text6"};
+inline constexpr BoxAddress psiecN_pryout{DetailWindow::Shear, "Text7"};
+inline constexpr BoxAddress psigNp_pryout{DetailWindow::Shear, "Text8"};
+inline constexpr BoxAddress NRkc_pryout{DetailWindow::Shear, "Text9"};
+inline constexpr BoxAddress VRkcp{DetailWindow::Shear, "Text52"};
+inline constexpr BoxAddress VRdcp{DetailWindow::Shear, "Text53"};
+inline constexpr BoxAddress betaVcp{DetailWindow::Shear, "Text11"};
 // Concrete edge, for the governing edge.
-inline constexpr BoxAddress V0Rkc{"Ancoraggi2", "Text73"};
-inline constexpr BoxAddress AcV{"Ancoraggi2", "Text74"};
-inline constexpr BoxAddress A0cV{"Ancoraggi2", "Text75"};
-inline constexpr BoxAddress rappAcV{"Ancoraggi2", "Text76"};
-inline constexpr BoxAddress psisV{"Ancoraggi2", "Text77"};
-inline constexpr BoxAddress psireV{"Ancoraggi2", "Text78"};
-inline constexpr BoxAddress psiecV{"Ancoraggi2", "Text79"};
-inline constexpr BoxAddress psihV{"Ancoraggi2", "Text80"};
-inline constexpr BoxAddress psialfaV{"Ancoraggi2", "Text81"};
-inline constexpr BoxAddress VRkc{"Ancoraggi2", "Text82"};
-inline constexpr BoxAddress VRdc{"Ancoraggi2", "Text84"};
-inline constexpr BoxAddress VgSd_bordo{"Ancoraggi2", "Text3"};
-inline constexpr BoxAddress betaVc{"Ancoraggi2", "Text12"};
+inline constexpr BoxAddress V0Rkc{DetailWindow::Shear, "Text73"};
+inline constexpr BoxAddress AcV{DetailWindow::Shear, "Text74"};
+inline constexpr BoxAddress A0cV{DetailWindow::Shear, "Text75"};
+inline constexpr BoxAddress rappAcV{DetailWindow::Shear, "Text76"};
+inline constexpr BoxAddress psisV{DetailWindow::Shear, "Text77"};
+inline constexpr BoxAddress psireV{DetailWindow::Shear, "Text78"};
+inline constexpr BoxAddress psiecV{DetailWindow::Shear, "Text79"};
+inline constexpr BoxAddress psihV{DetailWindow::Shear, "Text80"};
+inline constexpr BoxAddress psialfaV{DetailWindow::Shear, "Text81"};
+inline constexpr BoxAddress VRkc{DetailWindow::Shear, "Text82"};
+inline constexpr BoxAddress VRdc{DetailWindow::Shear, "Text84"};
+inline constexpr BoxAddress VgSd_bordo{DetailWindow::Shear, "Text3"};
+inline constexpr BoxAddress betaVc{DetailWindow::Shear, "Text12"};
 
 // Seismic shear details.
-inline constexpr BoxAddress VRdsseis{"Ancoraggi7", "Text13"};
-inline constexpr BoxAddress VRdcpseis{"Ancoraggi7", "Text7"};
-inline constexpr BoxAddress VRdcseis{"Ancoraggi7", "Text11"};
-inline constexpr BoxAddress betaVs_sis{"Ancoraggi7", "Text17"};
-inline constexpr BoxAddress betaVcp_sis{"Ancoraggi7", "Text12"};
-inline constexpr BoxAddress betaVc_sis{"Ancoraggi7", "Text14"};
+inline constexpr BoxAddress VRdsseis{DetailWindow::SeismicShear, "Text13"};
+inline constexpr BoxAddress VRdcpseis{DetailWindow::SeismicShear, "Text7"};
+inline constexpr BoxAddress VRdcseis{DetailWindow::SeismicShear, "Text11"};
+inline constexpr BoxAddress betaVs_sis{DetailWindow::SeismicShear, "Text17"};
+inline constexpr BoxAddress betaVcp_sis{DetailWindow::SeismicShear, "Text12"};
+inline constexpr BoxAddress betaVc_sis{DetailWindow::SeismicShear, "Text14"};
 // The bond strength that the seismic pry-out took and its tension resistance N_Rk with it.
-inline constexpr BoxAddress tauRkseis_pryout{"Ancoraggi7", "Text16"};
-inline constexpr BoxAddress NRkseis_pryout{"Ancoraggi7", "Text18"};
+inline constexpr BoxAddress tauRkseis_pryout{DetailWindow::SeismicShear, "Text16"};
+inline constexpr BoxAddress NRkseis_pryout{DetailWindow::SeismicShear, "Text18"};
 
 // Where each row's result goes in the detail windows: its seismic design resistance and the
 // copies of its ratio, ordinary and seismic. Rows 0..3 are tension steel, cone, combined and
@@ -112,9 +113,9 @@ inline constexpr ModeBoxes modeBoxes[] = {{NRdsseis, betaNs, betaNs_sis}, {NRdcs
                                           {VRdcseis, betaVc, betaVc_sis}};
 
 // What the run adds to the certification data.
-inline constexpr BoxAddress tauRkseis{"Ancoraggi8", "Text2"};
-inline constexpr BoxAddress d0_cert{"Ancoraggi8", "Text1"};
-inline constexpr BoxAddress psic{"Ancoraggi8", "Text71"};
+inline constexpr BoxAddress tauRkseis{DetailWindow::Certification, "Text2"};
+inline constexpr BoxAddress d0_cert{DetailWindow::Certification, "Text1"};
+inline constexpr BoxAddress psic{DetailWindow::Certification, "Text71"};
 
 // Every box above with the name of its value, so that a run starts with none of them holding a
 // value of an earlier run, and the detail windows can lay them out.

@@ -9,22 +9,21 @@ namespace tenacor::designer::verification {
 using namespace boxes;
 
 DetailTarget familyDetails(forms::Program& program, const resin::ResinWindows& family) {
-    const auto control = [&program, family](const loads::BoxAddress& rodControl) {
-        const loads::BoxAddress own = resin::inFamily(rodControl, family);
-        return loads::detailWindow(program, own.window).find(own.control);
+    const auto control = [&program, family](const loads::BoxAddress& box) {
+        return loads::detailWindow(program, box.window, family.family).find(box.control);
     };
     const auto format = program.services().numberFormat();
-    return {[control, format](const loads::BoxAddress& rodBox, double value) {
-                if (forms::Control* c = control(rodBox)) c->setText(common::twoDecimals(value, format));
+    return {[control, format](const loads::BoxAddress& box, double value) {
+                if (forms::Control* c = control(box)) c->setText(common::twoDecimals(value, format));
             },
-            [control](const loads::BoxAddress& rodBox, const std::string& text) {
-                if (forms::Control* c = control(rodBox)) c->setText(text);
+            [control](const loads::BoxAddress& box, const std::string& text) {
+                if (forms::Control* c = control(box)) c->setText(text);
             },
-            [control](const loads::BoxAddress& rodLabel, const std::string& caption) {
-                if (forms::Control* c = control(rodLabel)) c->setCaption(caption);
+            [control](const loads::BoxAddress& label, const std::string& caption) {
+                if (forms::Control* c = control(label)) c->setCaption(caption);
             },
-            [control](const loads::BoxAddress& rodLabel, bool visible) {
-                if (forms::Control* c = control(rodLabel)) c->setVisible(visible);
+            [control](const loads::BoxAddress& label, bool visible) {
+                if (forms::Control* c = control(label)) c->setVisible(visible);
             }};
 }
 
@@ -79,11 +78,11 @@ void pryoutSubscripts(const DetailTarget& target, bool bond) {
     const char* const cone[] = {"Rk,c", "c,N", "c,N", "c,N", "c,N", "s,N", "re,N", "ec,N", "Rk,c"};
     const char* const bonded[] = {"Rk,p", "c,Np", "c,Np", "c,Np", "c,Np", "s,Np", "re,Np", "ec,Np", "Rk,p"};
     for (int k = 0; k < 9; ++k)
-        target.caption({"Ancoraggi2", labels[k]}, bond ? bonded[k] : cone[k]);
+        target.caption({DetailWindow::Shear, labels[k]}, bond ? bonded[k] : cone[k]);
     // The group factor belongs to the bond set only: "y" is psi in the symbol font.
-    target.caption({"Ancoraggi2", "Label42"}, bond ? "y" : "-");
-    target.show({"Ancoraggi2", "Label43"}, bond);
-    if (bond) target.caption({"Ancoraggi2", "Label43"}, "g,Np");
+    target.caption({DetailWindow::Shear, "Label42"}, bond ? "y" : "-");
+    target.show({DetailWindow::Shear, "Label43"}, bond);
+    if (bond) target.caption({DetailWindow::Shear, "Label43"}, "g,Np");
 }
 
 } // namespace
@@ -92,7 +91,7 @@ void writePryoutDetails(const DetailTarget& target, const PryoutValues& v, const
                         const std::optional<CombinedValues>& bond, double A_V_N_c, double A_V_N_p) {
     const bool bondSet = v.bondGoverns && bond;
     pryoutSubscripts(target, bondSet);
-    target.caption({"Ancoraggi2", pryoutShearLabel}, pryoutShearOfGroup);
+    target.caption({DetailWindow::Shear, pryoutShearLabel}, pryoutShearOfGroup);
     const DetailWriter& write = target.value;
     if (bondSet) {
         write(N0Rkc_pryout, bond->N0_Rk_p);

@@ -1,8 +1,7 @@
 // The intermediate values of the checks in the detail windows, box by box: the concrete cone,
 // combined pull-out and concrete, and splitting checks in tension, the steel, pry-out and concrete
 // edge checks in shear, and each row's seismic resistance and ratio copies. One list for rods and
-// bars: the writer places each value in its family's window (the rod names below, the bar window
-// of the same role for bars).
+// bars: the writer places each value in its family's window of the box's part.
 #pragma once
 
 #include "designer/areas/area_boxes.h"
@@ -22,20 +21,20 @@
 
 namespace tenacor::designer::verification {
 
-// Writes one value, given by the box of the rod windows, as the family shows it.
-using DetailWriter = std::function<void(const loads::BoxAddress& rodBox, double value)>;
+// Writes one value into a box, as the family shows it.
+using DetailWriter = std::function<void(const loads::BoxAddress& box, double value)>;
 
-// Every way the checks touch a detail window, each control given by its rod twin.
+// Every way the checks touch a detail window.
 struct DetailTarget {
     DetailWriter value;
-    std::function<void(const loads::BoxAddress& rodBox, const std::string& text)> text;
-    std::function<void(const loads::BoxAddress& rodLabel, const std::string& caption)> caption;
-    std::function<void(const loads::BoxAddress& rodLabel, bool visible)> show;
+    std::function<void(const loads::BoxAddress& box, const std::string& text)> text;
+    std::function<void(const loads::BoxAddress& label, const std::string& caption)> caption;
+    std::function<void(const loads::BoxAddress& label, bool visible)> show;
 };
 
-// The detail windows of `family` (rods or bars): each control given by its rod twin goes to the
-// family's window of the same role, a value as two decimals in the regional format; a control that
-// the family's window lacks takes nothing.
+// The detail windows of `family` (rods or bars): each control goes to the family's window of its
+// part, a value as two decimals in the regional format; a control that the family's window lacks
+// takes nothing.
 DetailTarget familyDetails(forms::Program& program, const resin::ResinWindows& family);
 
 void writeConeDetails(const DetailWriter& write, const ConeValues& v);

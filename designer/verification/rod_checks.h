@@ -49,8 +49,8 @@ struct RunContext {
     void writeText(const loads::BoxAddress& box, const std::string& value) const;
     std::string text(const loads::BoxAddress& box) const;
     // The caption of a label or frame of a detail window, where the window lays one out.
-    void caption(const char* window, const char* control, const std::string& value) const;
-    void show(const char* window, const char* control, bool visible) const;
+    void caption(loads::DetailWindow window, const char* control, const std::string& value) const;
+    void show(loads::DetailWindow window, const char* control, bool visible) const;
     // The characteristic bond resistance of the concrete state, cracked or not [N/mm²]; none while
     // the state is not known.
     std::optional<double> tau_Rk() const;

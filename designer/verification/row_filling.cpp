@@ -18,11 +18,11 @@ std::string RunContext::text(const loads::BoxAddress& box) const {
     return loads::detailBox(program, box).text();
 }
 
-void RunContext::caption(const char* window, const char* control, const std::string& value) const {
+void RunContext::caption(loads::DetailWindow window, const char* control, const std::string& value) const {
     if (forms::Control* c = loads::detailWindow(program, window).find(control)) c->setCaption(value);
 }
 
-void RunContext::show(const char* window, const char* control, bool visible) const {
+void RunContext::show(loads::DetailWindow window, const char* control, bool visible) const {
     if (forms::Control* c = loads::detailWindow(program, window).find(control)) c->setVisible(visible);
 }
 

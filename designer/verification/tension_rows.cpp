@@ -54,8 +54,8 @@ void combinedCaption(RunContext& run, const char* italian, const char* english, 
                      const char* frameEnglish) {
     run.window.etichetta_rottura_combinata.setCaption(common::byLanguage(run.in.lingua, italian, english));
     const std::string frame = common::byLanguage(run.in.lingua, frameItalian, frameEnglish);
-    run.caption("Ancoraggi4", "Frame2", frame);
-    run.caption("Ancoraggi6", "Frame3", frame);
+    run.caption(loads::DetailWindow::Tension, "Frame2", frame);
+    run.caption(loads::DetailWindow::SeismicTension, "Frame3", frame);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "designer/base/family.h"
+#include "designer/input/input_window.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/program.h"
 
@@ -15,7 +16,7 @@ class PlanWatch {
 public:
     PlanWatch(forms::Program& program, const designer::base::Family& family)
         : plan_(program.form(family.verificationWindow).control<forms::PictureBox>("Picture1").canvas()) {
-        forms::Form& input = program.form(family.inputWindow);
+        forms::Form& input = program.form(designer::input::inputWindowName(family));
         for (const char* edge : {"Text85", "Text87", "Text45", "Text46"})
             input.control(edge).setText("100");
         input.control("Combo11").setText("1");

@@ -2,6 +2,7 @@
 // in the box and where the focus goes, under Italian and English regional formats. A limit put
 // into an input box must read back as the limit, so it is written with a point.
 #include "designer/input/ancoraggi1.h"
+#include "designer/input/input_window.h"
 #include "designer/input/project_file_window.h"
 #include "input_fixture.h"
 
@@ -234,7 +235,7 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
     for (const base::Family* family : {&base::rodFamily, &base::barFamily})
         for (const int lingua : {common::Italian, common::English})
             for (const auto& c : boxes) {
-                SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box +
+                SCOPED_TRACE(std::string(designer::input::inputWindowName(*family)) + " " + c.box +
                              (lingua == common::Italian ? " it" : " en"));
                 InputWindow& w = apri(*family, lingua, RegionalFormat::italian());
                 w.cmin.setText("50,00");

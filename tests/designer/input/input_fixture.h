@@ -7,6 +7,7 @@
 #include "designer/designer_program.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/barre1.h"
+#include "designer/input/input_window.h"
 #include "designer/section/verification_window.h"
 #include "platform/headless/headless_services.h"
 #include "tests/temporary_folder.h"
@@ -43,7 +44,7 @@ struct InputWindows : ::testing::Test {
         common::lingua(program) = lingua;
         services.setNumberFormat(format);
         program.form("MDIForm1").show();
-        auto& input = static_cast<InputWindow&>(program.form(family.inputWindow));
+        auto& input = static_cast<InputWindow&>(program.form(designer::input::inputWindowName(family)));
         input.show();
         program.form(family.verificationWindow).show();
         return input;

@@ -1,6 +1,7 @@
 // The input windows of threaded rods and bonded bars: their state at load, the routines that the
 // seismic option, the layout and the lever arm run, the clearing of the results on any change,
 // the key filter of the typed boxes and the new-design state of the New command.
+#include "designer/input/input_window.h"
 #include "designer/input/kernel/key_filter.h"
 #include "designer/input/project_commands.h"
 #include "designer/results/certification_window.h"
@@ -43,7 +44,8 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
          "Without lever arm", "Reinforcing bar", "Anchorages with rebars"},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.family.inputWindow) + " " + std::to_string(c.lingua));
+        SCOPED_TRACE(std::string(designer::input::inputWindowName(c.family)) + " " +
+                     std::to_string(c.lingua));
         InputWindow& w = apri(c.family, c.lingua, RegionalFormat::italian());
         EXPECT_EQ(w.caption(), c.caption);
         EXPECT_EQ(w.condizione_cls.text(), c.condizione);
@@ -82,7 +84,7 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
 // and forbids a lever arm; unticked, it frees them again.
 TEST_F(InputWindows, SeismicOptionTickAndUntick) {
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
-        SCOPED_TRACE(family->inputWindow);
+        SCOPED_TRACE(designer::input::inputWindowName(*family));
         InputWindow& w = apri(*family, common::Italian, RegionalFormat::italian());
         w.braccio_leva.userChoose(2);
         w.verifica_sismica.userClick();
@@ -189,7 +191,7 @@ TEST_F(InputWindows, LeverArmShowsItsInputsForTheCasesThatUseThem) {
 // the certification values and the status line; bars also put away their detail windows.
 TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
-        SCOPED_TRACE(family->inputWindow);
+        SCOPED_TRACE(designer::input::inputWindowName(*family));
         InputWindow& w = apri(*family, common::Italian, RegionalFormat::italian());
         auto& v = verifica(w);
         for (forms::Control* c : v.controls()) {
@@ -207,8 +209,8 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
              std::initializer_list<forms::Control*>{v.trazione[3].rapporto, v.taglio[2].rapporto, &v.Frame2})
             c->setVisible(false);
         v.Picture1.canvas().line(0, 0, 100, 100);
-        auto& cert =
-            static_cast<designer::results::CertificationWindow&>(program.form(family->certificationWindow));
+        auto& cert = static_cast<designer::results::CertificationWindow&>(
+            program.form(designer::results::detailsOf(*family).certification));
         cert.tauRkcr.setText("12,00");
         program.form(designer::results::detailsOf(*family).shear).show();
         program.form(designer::results::detailsOf(*family).loads).show();
@@ -418,7 +420,8 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
             for (const auto& c : casi) {
                 if (w.find(c.box) == nullptr) continue;
                 const Outcome& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
-                SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
+                SCOPED_TRACE(std::string(designer::input::inputWindowName(*family)) + " " + c.box + " \"" +
+                             c.pasted + "\"");
                 // A refused paste is no change: the results stay.
                 expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, atteso,
                             [&w] { w.messaggio_verifica.setCaption("avviso"); });
@@ -529,7 +532,7 @@ TEST_F(InputWindows, EdgeBoxesShowTheSideTheyMean) {
         InputWindow& w = apri(*family, common::English, RegionalFormat::english());
         for (const auto& e : edges)
             for (int side = 1; side <= 4; ++side) {
-                SCOPED_TRACE(std::string(family->inputWindow) + " " + e.box + " side " +
+                SCOPED_TRACE(std::string(designer::input::inputWindowName(*family)) + " " + e.box + " side " +
                              std::to_string(side));
                 const auto& line = w.control<forms::LineControl>("lato" + std::to_string(side) + "_" + e.box);
                 EXPECT_EQ(line.container(), w.control(e.box).container());
@@ -634,7 +637,8 @@ TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
     };
     for (const Family* family : {&rodFamily, &barFamily})
         for (const int lingua : {common::Italian, common::English, 2}) {
-            SCOPED_TRACE(std::string(family->inputWindow) + " " + std::to_string(lingua));
+            SCOPED_TRACE(std::string(designer::input::inputWindowName(*family)) + " " +
+                         std::to_string(lingua));
             InputWindow& w = apri(*family, lingua, RegionalFormat::italian());
             // The seismic icons show with the seismic option, e1 and alpha_M with a lever arm.
             w.verifica_sismica.userClick();

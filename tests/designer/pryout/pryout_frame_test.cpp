@@ -53,11 +53,9 @@ struct PryoutFrame : ::testing::TestWithParam<bool> {
         list.userChoose(index);
     }
     void set(const BoxAddress& a, const std::string& text) {
-        program.form(a.window).control<forms::TextBox>(a.control).setText(text);
+        designer::loads::detailBox(program, a).setText(text);
     }
-    std::string shown(const BoxAddress& a) {
-        return program.form(a.window).control<forms::TextBox>(a.control).text();
-    }
+    std::string shown(const BoxAddress& a) { return designer::loads::detailBox(program, a).text(); }
     std::string caption(const char* label) { return program.form("Ancoraggi2").control(label).caption(); }
 
     // Four anchors, s1 = 200, s2 = 100, c1..c4 = 50, 60, 70, 80, h_ef = 60 in a densely reinforced
@@ -76,10 +74,10 @@ struct PryoutFrame : ::testing::TestWithParam<bool> {
                                                                             {&in.s2, "100"},
                                                                             {&in.hef, "60"}})
             box->setText(text);
-        set({"Ancoraggi8", "Text16"}, number("150,00"));
-        set({"Ancoraggi8", "Text17"}, number("300,00"));
-        set({"Ancoraggi8", "Text63"}, number("60,00"));
-        set({"Ancoraggi8", "Text62"}, number("120,00"));
+        set({loads::DetailWindow::Certification, "Text16"}, number("150,00"));
+        set({loads::DetailWindow::Certification, "Text17"}, number("300,00"));
+        set({loads::DetailWindow::Certification, "Text63"}, number("60,00"));
+        set({loads::DetailWindow::Certification, "Text62"}, number("120,00"));
         set(pryout::N0Rkc_cono, number("30,50"));
         set(pryout::A0cN_cono, number("900,00"));
         set(pryout::N0Rkp_comb, number("6,00"));
@@ -170,9 +168,9 @@ TEST_P(PryoutFrame, EqualResistancesShowTheBondSet) {
     choose(in.numero_ancoranti, "1");
     in.hef.setText("100");
     for (const char* box : {"Text16", "Text63"})
-        set({"Ancoraggi8", box}, number("150,00"));
+        set({loads::DetailWindow::Certification, box}, number("150,00"));
     for (const char* box : {"Text17", "Text62"})
-        set({"Ancoraggi8", box}, number("300,00"));
+        set({loads::DetailWindow::Certification, box}, number("300,00"));
     set(pryout::N0Rkc_cono, number("20,00"));
     set(pryout::N0Rkp_comb, number("20,00"));
     set(pryout::A0cN_cono, number("900,00"));
@@ -196,8 +194,8 @@ TEST_P(PryoutFrame, WhatCannotBeComputedLeavesTheFrameEmptyAndNamesIt) {
         const char* named; // the quantity that the error names
     };
     const Case cases[] = {
-        {"empty c_cr,N", {"Ancoraggi8", "Text16"}, "", "c_cr,N"},
-        {"zero s_cr,Np", {"Ancoraggi8", "Text62"}, "0", "s_cr,Np"},
+        {"empty c_cr,N", {loads::DetailWindow::Certification, "Text16"}, "", "c_cr,N"},
+        {"zero s_cr,Np", {loads::DetailWindow::Certification, "Text62"}, "0", "s_cr,Np"},
         {"reference area shown as 0", pryout::A0pN_comb, "0,00", "A0_p,N"},
         {"no basic bond resistance", pryout::N0Rkp_comb, "", "N0_Rk,p"},
     };

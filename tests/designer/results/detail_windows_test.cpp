@@ -2,6 +2,8 @@
 // the control that holds it, in its frame; "Dettagli" laying the windows out for each combination of
 // tension, shear and the seismic verification, with one close button; the close buttons, the
 // captions by language, the plan redraw; and the sketch of each layout in the loads window.
+#include "designer/input/input_window.h"
+#include "designer/loads/detail_boxes.h"
 #include "designer/results/certification_window.h"
 #include "designer/results/detail_windows.h"
 #include "designer/results/verification_details.h"
@@ -121,6 +123,33 @@ struct Place {
     int top, left;
 };
 
+// The subsystems below fill a box by its window's part: each part of each family is the window of
+// that set, and a box written so shows in it, loaded hidden.
+TEST_P(DetailWindows, BoxesByPartLandInTheFamilysWindow) {
+    using designer::loads::DetailWindow;
+    struct Part {
+        DetailWindow part;
+        const char* DetailSet::*window;
+    };
+    const Part parts[] = {{DetailWindow::Loads, &DetailSet::loads},
+                          {DetailWindow::Tension, &DetailSet::tension},
+                          {DetailWindow::Shear, &DetailSet::shear},
+                          {DetailWindow::Certification, &DetailSet::certification},
+                          {DetailWindow::SeismicTension, &DetailSet::seismicTension},
+                          {DetailWindow::SeismicShear, &DetailSet::seismicShear}};
+    for (const DetailSet* set : {&rodDetails, &barDetails})
+        for (const Part& p : parts) {
+            SCOPED_TRACE(set->*p.window);
+            EXPECT_STREQ(designer::loads::detailWindowName(program, p.part, set->family->kind),
+                         set->*p.window);
+        }
+    designer::loads::detailBox(program, designer::loads::NhSd, designer::base::FamilyKind::Bars)
+        .setText("7,50");
+    EXPECT_EQ(program.form(barDetails.tension).control<forms::TextBox>("Text13").text(), "7,50");
+    EXPECT_FALSE(program.form(barDetails.tension).visible());
+    EXPECT_FALSE(program.isLoaded(rodDetails.tension));
+}
+
 TEST_P(DetailWindows, DetailsLaidOutByTensionShearAndSeismicVerification) {
     struct Case {
         const char* name;
@@ -178,7 +207,7 @@ TEST_P(DetailWindows, DetailsLaidOutByTensionShearAndSeismicVerification) {
     for (const DetailSet* set : {&rodDetails, &barDetails}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(set->tension) + ", " + c.name);
-            program.form(set->family->inputWindow)
+            program.form(designer::input::inputWindowName(*set->family))
                 .control<forms::CheckBox>("Check3")
                 .setValue(c.seismic ? 1 : 0);
             showDetailsOf(program, *set, c.tension, c.shear);
@@ -208,10 +237,12 @@ TEST_P(DetailWindows, DetailRowsCoverTheInputWindowWhole) {
     } layouts[] = {{true, true}, {true, false}, {false, true}, {true, true}};
     for (const DetailSet* set : {&rodDetails, &barDetails}) {
         SCOPED_TRACE(set->tension);
-        const forms::Form& input = program.form(set->family->inputWindow);
+        const forms::Form& input = program.form(designer::input::inputWindowName(*set->family));
         const int right = input.left() + input.width();
         ASSERT_EQ(right, 19000);
-        program.form(set->family->inputWindow).control<forms::CheckBox>("Check3").setValue(1);
+        program.form(designer::input::inputWindowName(*set->family))
+            .control<forms::CheckBox>("Check3")
+            .setValue(1);
         for (const auto& layout : layouts) {
             SCOPED_TRACE(std::to_string(layout.tension) + std::to_string(layout.shear));
             showDetailsOf(program, *set, layout.tension, layout.shear);
@@ -281,7 +312,9 @@ TEST_P(DetailWindows, CloseButtonsCloseTheirSide) {
         const auto* set = entry.first;
         const bool certificationBack = entry.second;
         SCOPED_TRACE(set->tension);
-        program.form(set->family->inputWindow).control<forms::CheckBox>("Check3").setValue(1);
+        program.form(designer::input::inputWindowName(*set->family))
+            .control<forms::CheckBox>("Check3")
+            .setValue(1);
         auto expectCertification = [&] {
             EXPECT_EQ(program.isLoaded(set->certification), certificationBack);
             if (certificationBack) {
@@ -391,7 +424,8 @@ TEST_P(DetailWindows, LoadsWindowShowsTheSketchOfTheLayout) {
                                                                 {&barDetails, forms::rgb(128, 128, 128)}};
     for (const auto& [set, plate] : plates) {
         auto& loads = static_cast<LoadsWindow&>(program.form(set->loads));
-        auto& count = program.form(set->family->inputWindow).control<forms::ComboBox>("Combo11");
+        auto& count =
+            program.form(designer::input::inputWindowName(*set->family)).control<forms::ComboBox>("Combo11");
         for (const auto& [n, shown] : sketches) {
             SCOPED_TRACE(std::string(set->loads) + ", n = " + n);
             choose(count, n);
