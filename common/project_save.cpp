@@ -124,11 +124,11 @@ std::string saveFailedText(int code, const fs::path& file, const SaveRefusal& re
     return text;
 }
 
-std::string unreadFileText(int code, const fs::path& file, ReadRefusal refusal) {
+std::string unreadFileText(int code, const fs::path& file, const ReadReason& why) {
     const std::string name = pathText(file);
     return warningText(code, "Impossibile leggere il file \"" + name + "\"",
                        "The file \"" + name + "\" could not be read") +
-           "\n" + refusalText(refusal, warnsInItalian(code));
+           "\n" + why.text(warnsInItalian(code));
 }
 
 bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,

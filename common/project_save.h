@@ -89,6 +89,6 @@ std::string saveFailedText(int code, const std::filesystem::path& file, const Sa
 
 // What every program says when Open could not read the chosen file, with the reason on a line of
 // its own, in the warning's language for the code.
-std::string unreadFileText(int code, const std::filesystem::path& file, ReadRefusal refusal);
+std::string unreadFileText(int code, const std::filesystem::path& file, const ReadReason& why);
 
 } // namespace tenacor::common

@@ -158,9 +158,9 @@ std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
     using enum ProjectReading::Outcome;
     const common::FileBytes bytes = common::readWholeFile(nomefile);
-    if (!bytes) return {unreadable, {}, {}, bytes.refusal()};
+    if (!bytes) return {unreadable, {}, {}, bytes.error()};
     common::LineRefusal refusal;
-    auto valori = parseProject(family, *bytes, &refusal);
+    auto valori = parseProject(family, bytes.value(), &refusal);
     if (!valori) return {invalid, {}, std::move(refusal)};
     return {read, std::move(*valori)};
 }

@@ -39,7 +39,7 @@ struct ProjectReading {
     // Why the file is invalid: its line, the line's control and why.
     common::LineRefusal refusal{};
     // Why the bytes could not be had, when they could not.
-    std::optional<common::ReadRefusal> why{};
+    std::optional<common::ReadReason> why{};
 };
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile);

@@ -82,7 +82,7 @@ void reportAbnormalEnd(forms::Program& program, std::optional<int> stato);
 // "sigmas" (no `unread`).
 struct ResultStresses {
     std::optional<std::vector<double>> stresses;
-    std::optional<common::ReadRefusal> unread;
+    std::optional<common::ReadReason> unread;
 };
 ResultStresses readResultStresses(forms::Program& program, int anchors);
 

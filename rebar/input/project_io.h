@@ -33,8 +33,8 @@ enum class ReadOutcome { Read, Unreadable, NotAProject };
 struct ProjectRead {
     ReadOutcome outcome;
     std::vector<std::string> values;
-    common::LineRefusal notAProject{};            // why, when not a project: the line, its control
-    std::optional<common::ReadRefusal> refusal{}; // why, when unreadable
+    common::LineRefusal notAProject{};           // why, when not a project: the line, its control
+    std::optional<common::ReadReason> refusal{}; // why, when unreadable
 };
 ProjectRead readProject(const std::filesystem::path& nomefile);
 
