@@ -13,6 +13,9 @@
 
 namespace tenacor::common {
 
+// The value of a step that makes nothing but its effect (a file written).
+struct Done {};
+
 template <class Kind>
 struct Reason {
     Kind kind{};

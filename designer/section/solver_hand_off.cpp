@@ -294,7 +294,8 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
     return false;
 }
 
-void reportUnwritableFolder(Program& program, const fs::path& file, const common::SaveRefusal& why) {
+void reportUnwritableFolder(Program& program, const fs::path& file,
+                            const common::Reason<common::ReplacementStep>& why) {
     const int code = common::lingua(program);
     common::showWarning(
         program,

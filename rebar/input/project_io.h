@@ -26,8 +26,8 @@ std::vector<std::string> projectValues(const Riprese1& window);
 // an existing file then keeps its bytes.
 bool Salvafile(Riprese1& window, const std::filesystem::path& nomefile);
 
-// The same write, saying why nothing was written; nothing when the file was written.
-std::optional<common::SaveRefusal> writeProjectFile(Riprese1& window, const std::filesystem::path& nomefile);
+// The same write: done, or why nothing was written.
+common::Saved writeProjectFile(Riprese1& window, const std::filesystem::path& nomefile);
 
 enum class ReadOutcome { Read, Unreadable, NotAProject };
 struct ProjectRead {
