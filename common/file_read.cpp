@@ -3,6 +3,8 @@
 #include <exception>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <variant>
 
 #ifdef _WIN32
 #include <fstream>
@@ -18,6 +20,9 @@ namespace tenacor::common {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The bytes or the kind of refusal; the reason's words are added once, where the read ends.
+using BytesOrRefusal = std::variant<std::string, ReadRefusal>;
 
 // A look at the name only: a regular file of at most the bound is opened at all, for opening a
 // device may act on it and opening a pipe waits for a writer.
@@ -38,7 +43,9 @@ std::optional<ReadRefusal> refusalByName(const fs::path& file) {
 
 #ifdef _WIN32
 
-FileBytes readWholeFile(const fs::path& file) {
+namespace {
+
+BytesOrRefusal bytesOrRefusal(const fs::path& file) {
     if (const auto refusal = refusalByName(file)) return *refusal;
     try {
         std::ifstream in(file, std::ios::binary);
@@ -58,6 +65,8 @@ FileBytes readWholeFile(const fs::path& file) {
     }
 }
 
+} // namespace
+
 #else
 
 namespace {
@@ -70,9 +79,7 @@ struct Descriptor {
     }
 };
 
-} // namespace
-
-FileBytes readWholeFile(const fs::path& file) {
+BytesOrRefusal bytesOrRefusal(const fs::path& file) {
     if (const auto refusal = refusalByName(file)) return *refusal;
     // Opened without waiting, so that a pipe put in the file's place since the look above cannot
     // hold the program up; what was opened is asked again what it is, and how large.
@@ -106,7 +113,11 @@ FileBytes readWholeFile(const fs::path& file) {
     }
 }
 
+} // namespace
+
 #endif
+
+namespace {
 
 std::string refusalText(ReadRefusal refusal, bool italian) {
     const std::string megabytes = std::to_string(kLargestFileRead / (1024 * 1024));
@@ -123,6 +134,15 @@ std::string refusalText(ReadRefusal refusal, bool italian) {
         return italian ? "Il file non si lascia aprire o leggere." : "The file cannot be opened or read.";
     }
     return {};
+}
+
+} // namespace
+
+FileBytes readWholeFile(const fs::path& file) {
+    BytesOrRefusal read = bytesOrRefusal(file);
+    if (read.index() == 0) return std::get<std::string>(std::move(read));
+    const ReadRefusal refusal = std::get<ReadRefusal>(read);
+    return ReadReason{refusal, refusalText(refusal, true), refusalText(refusal, false)};
 }
 
 } // namespace tenacor::common

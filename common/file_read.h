@@ -4,11 +4,11 @@
 // can tell the user which one.
 #pragma once
 
+#include "common/result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <utility>
-#include <variant>
 
 namespace tenacor::common {
 
@@ -26,28 +26,15 @@ enum class ReadRefusal {
     ReadError, // the system would not open it (permissions) or failed half way, or memory ran out
 };
 
+// The reason a file was not read: its kind, and the sentence that says it in both languages, for a
+// message that has already named the file.
+using ReadReason = Reason<ReadRefusal>;
+
 // The bytes of a whole file, unchanged, or why none were read: nothing of a part read is ever
 // passed on. Asking for the bytes of a refusal throws, so a caller that did not look cannot go on
 // with an empty file.
-class FileBytes {
-public:
-    FileBytes(std::string bytes) : state_(std::move(bytes)) {}
-    FileBytes(ReadRefusal refusal) : state_(refusal) {}
-
-    bool ok() const { return state_.index() == 0; }
-    explicit operator bool() const { return ok(); }
-    const std::string& operator*() const& { return std::get<std::string>(state_); }
-    std::string&& operator*() && { return std::get<std::string>(std::move(state_)); }
-    const std::string* operator->() const { return &std::get<std::string>(state_); }
-    ReadRefusal refusal() const { return std::get<ReadRefusal>(state_); }
-
-private:
-    std::variant<std::string, ReadRefusal> state_;
-};
+using FileBytes = Result<std::string, ReadRefusal>;
 
 FileBytes readWholeFile(const std::filesystem::path& file);
-
-// The reason as a sentence of its own, for a message that has already named the file.
-std::string refusalText(ReadRefusal refusal, bool italian);
 
 } // namespace tenacor::common

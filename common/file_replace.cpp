@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -118,23 +119,29 @@ std::optional<TemporaryFile> createTemporary(const fs::path& target) {
     return std::nullopt;
 }
 
-// The system's error of the first step that failed; none when the target holds the bytes.
-std::error_code tryReplace(const fs::path& target, std::string_view bytes,
-                           std::optional<ReplacementStep> fault) {
+// The first step that failed and the system's error; none when the target holds the bytes.
+struct Failure {
+    ReplacementStep step;
+    std::error_code error;
+};
+
+std::optional<Failure> tryReplace(const fs::path& target, std::string_view bytes,
+                                  std::optional<ReplacementStep> fault) {
     using enum ReplacementStep;
     const auto systemError = [] {
         return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     };
     std::error_code error;
-    if (fs::is_directory(target, error)) return std::make_error_code(std::errc::is_a_directory);
-    if (fault == create) return std::make_error_code(std::errc::permission_denied);
+    if (fs::is_directory(target, error))
+        return Failure{create, std::make_error_code(std::errc::is_a_directory)};
+    if (fault == create) return Failure{create, std::make_error_code(std::errc::permission_denied)};
     errno = 0;
     const auto temp = createTemporary(target);
-    if (!temp) return systemError();
-    auto abandon = [&temp](std::error_code cause) {
+    if (!temp) return Failure{create, systemError()};
+    auto abandon = [&temp](ReplacementStep step, std::error_code cause) {
         std::error_code ignored;
         fs::remove(temp->file, ignored);
-        return cause;
+        return Failure{step, cause};
     };
     bool written = false;
     if (fault == write) {
@@ -151,27 +158,35 @@ std::error_code tryReplace(const fs::path& target, std::string_view bytes,
     const bool closed = closeDescriptor(temp->fd) && fault != close;
     if (flushed && !closed)
         cause = fault == close ? std::make_error_code(std::errc::io_error) : systemError();
-    if (!written || !flushed || !closed) return abandon(cause);
-    if (fault == rename) return abandon(std::make_error_code(std::errc::permission_denied));
+    if (!written) return abandon(write, cause);
+    if (!flushed) return abandon(flush, cause);
+    if (!closed) return abandon(close, cause);
+    if (fault == rename) return abandon(rename, std::make_error_code(std::errc::permission_denied));
     fs::rename(temp->file, target, error);
-    if (error) return abandon(error);
+    if (error) return abandon(rename, error);
     syncFolder(target.parent_path());
-    return {};
+    return std::nullopt;
+}
+
+Replacement outcome(const std::optional<Failure>& failure) {
+    if (!failure) return Done{};
+    return systemReason(failure->step, failure->error);
 }
 
 } // namespace
 
-bool replaceFile(const fs::path& target, std::string_view bytes) {
-    return !tryReplace(target, bytes, std::nullopt);
+// The failure as the user reads it: the system's number and words, after the file's name.
+Reason<ReplacementStep> systemReason(ReplacementStep step, const std::error_code& error) {
+    const std::string detail = std::to_string(error.value()) + ": " + error.message();
+    return {step, "Errore n. " + detail, "Error no. " + detail};
 }
 
-bool replaceFile(const fs::path& target, std::string_view bytes, std::error_code& error) {
-    error = tryReplace(target, bytes, std::nullopt);
-    return !error;
+Replacement replaceFile(const fs::path& target, std::string_view bytes) {
+    return outcome(tryReplace(target, bytes, std::nullopt));
 }
 
-bool replaceFile(const fs::path& target, std::string_view bytes, ReplacementStep fault) {
-    return !tryReplace(target, bytes, fault);
+Replacement replaceFile(const fs::path& target, std::string_view bytes, ReplacementStep fault) {
+    return outcome(tryReplace(target, bytes, fault));
 }
 
 } // namespace tenacor::common

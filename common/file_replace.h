@@ -3,6 +3,8 @@
 // then take the target's place in one rename. Project files of every program are saved this way.
 #pragma once
 
+#include "common/result.h"
+
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -12,16 +14,18 @@ namespace tenacor::common {
 // The steps of a replacement, in their order.
 enum class ReplacementStep { create, write, flush, close, rename };
 
-// True when the target holds exactly the bytes. On any failure an existing target keeps its old
-// bytes, the temporary file is removed and the result is false.
-bool replaceFile(const std::filesystem::path& target, std::string_view bytes);
+// Done when the target holds exactly the bytes; else the step that failed, with the system's
+// reason in both languages ("Errore n. 13: Permission denied"), so that the user can be told why
+// the file was not written. On any failure an existing target keeps its old bytes and the temporary
+// file is removed.
+using Replacement = Result<Done, ReplacementStep>;
+Replacement replaceFile(const std::filesystem::path& target, std::string_view bytes);
 
-// The same, with the system's reason of a failure in `error` (cleared on success), so that the
-// user can be told why the file was not written.
-bool replaceFile(const std::filesystem::path& target, std::string_view bytes, std::error_code& error);
+// The system's reason of a failed step in both languages ("Errore n. 13: Permission denied").
+Reason<ReplacementStep> systemReason(ReplacementStep step, const std::error_code& error);
 
 // The same replacement with `fault` failing as the system may make it fail (a full disk, a folder
 // that refuses new files, a rename refused): what the caller is left with on every such failure.
-bool replaceFile(const std::filesystem::path& target, std::string_view bytes, ReplacementStep fault);
+Replacement replaceFile(const std::filesystem::path& target, std::string_view bytes, ReplacementStep fault);
 
 } // namespace tenacor::common

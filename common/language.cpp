@@ -31,7 +31,7 @@ void setLanguage(forms::Program& program, int code) {
 std::optional<int> readLanguageFile(const std::filesystem::path& file) {
     const FileBytes read = readWholeFile(file);
     if (!read) return std::nullopt;
-    const std::string& text = *read;
+    const std::string& text = read.value();
     // A file saved by an editor may begin with the UTF-8 byte-order mark.
     std::size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))

@@ -85,22 +85,19 @@ bool chooseProjectToOpen(forms::Program& program, CommonDialog& dialog, const Pr
     return dialog.ShowOpen();
 }
 
-SaveRefusal systemRefusal(const std::error_code& error) {
-    const std::string detail = std::to_string(error.value()) + ": " + error.message();
-    return {"Errore n. " + detail, "Error no. " + detail};
-}
-
-SaveRefusal noProjectFilesRefusal(int code) {
+SaveReason noProjectFilesRefusal(int code) {
     const std::string number = std::to_string(code);
-    return {"La lingua scelta in lang.ini (" + number + ") non ha file di progetto.",
+    return {SaveRefusal::NoProjectFiles,
+            "La lingua scelta in lang.ini (" + number + ") non ha file di progetto.",
             "The language chosen in lang.ini (" + number + ") has no project files."};
 }
 
-SaveRefusal unreopenableRefusal(const std::string& italianDetail, const std::string& englishDetail) {
+SaveReason unreopenableRefusal(const std::string& italianDetail, const std::string& englishDetail) {
     const auto withDetail = [](std::string text, const std::string& detail) {
         return detail.empty() ? text : text + " " + detail;
     };
     return {
+        SaveRefusal::Unreopenable,
         withDetail("Il progetto contiene dati che non potrebbero essere riaperti; un file esistente resta "
                    "com'era.",
                    italianDetail),
@@ -109,13 +106,13 @@ SaveRefusal unreopenableRefusal(const std::string& italianDetail, const std::str
                    englishDetail)};
 }
 
-std::optional<SaveRefusal> replaceProjectFile(const fs::path& file, std::string_view bytes) {
-    std::error_code error;
-    if (replaceFile(file, bytes, error)) return std::nullopt;
-    return systemRefusal(error);
+Saved replaceProjectFile(const fs::path& file, std::string_view bytes) {
+    const Replacement replaced = replaceFile(file, bytes);
+    if (replaced) return Done{};
+    return SaveReason{SaveRefusal::NotWritten, replaced.error().italian, replaced.error().english};
 }
 
-std::string saveFailedText(int code, const fs::path& file, const SaveRefusal& refusal) {
+std::string saveFailedText(int code, const fs::path& file, const SaveReason& refusal) {
     const std::string name = pathText(file);
     std::string text = warningText(code, "Impossibile salvare il file \"" + name + "\"",
                                    "The file \"" + name + "\" could not be saved");
@@ -124,16 +121,15 @@ std::string saveFailedText(int code, const fs::path& file, const SaveRefusal& re
     return text;
 }
 
-std::string unreadFileText(int code, const fs::path& file, ReadRefusal refusal) {
+std::string unreadFileText(int code, const fs::path& file, const ReadReason& why) {
     const std::string name = pathText(file);
     return warningText(code, "Impossibile leggere il file \"" + name + "\"",
                        "The file \"" + name + "\" could not be read") +
-           "\n" + refusalText(refusal, warnsInItalian(code));
+           "\n" + why.text(warnsInItalian(code));
 }
 
 bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
-                 const char* extension,
-                 const std::function<std::optional<SaveRefusal>(const fs::path&)>& write) {
+                 const char* extension, const std::function<Saved(const fs::path&)>& write) {
     const int code = lingua(program);
     if (texts.reminder.italian != nullptr && (code == Italian || code == English))
         showWarning(program, texts.reminder.italian, texts.reminder.english);
@@ -142,7 +138,7 @@ bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFil
     dialog.fileMustExist = false;
     if (!dialog.ShowSave()) return false;
     const fs::path chosen = dialog.FileName;
-    const auto refused = [&](const fs::path& file, const SaveRefusal& refusal) {
+    const auto refused = [&](const fs::path& file, const SaveReason& refusal) {
         showWarning(program, saveFailedText(code, file, refusal));
         return false;
     };
@@ -154,8 +150,8 @@ bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFil
         ask(program, fileText(byLanguage(code, texts.replaceQuestion), target), MessageButtons::YesNo,
             MessageIcon::Question) != Answer::Yes)
         return false;
-    const std::optional<SaveRefusal> refusal = write(target);
-    return !refusal || refused(target, *refusal);
+    const Saved saved = write(target);
+    return saved.ok() || refused(target, saved.error());
 }
 
 } // namespace tenacor::common

@@ -9,15 +9,14 @@
 #include "common/common_dialog.h"
 #include "common/file_read.h"
 #include "common/language.h"
+#include "common/result.h"
 #include "platform/forms/program.h"
 #include "platform/services/services.h"
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace tenacor::common {
 
@@ -55,40 +54,40 @@ void prepareProjectDialog(forms::Program& program, CommonDialog& dialog, const T
 bool chooseProjectToOpen(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
                          const TwoLanguages& extensions, bool fileMustExist);
 
-// Why a project file was not written, in the two languages; said after the file's name.
-struct SaveRefusal {
-    std::string italian;
-    std::string english;
+// Why a project file was not written; its reason in the two languages is said after the file's
+// name.
+enum class SaveRefusal {
+    NotWritten,     // the system refused the file: its reason ("Errore n. 13: Permission denied")
+    NoProjectFiles, // the language in force has no project files
+    Unreopenable,   // the bytes would not read back as the program's project
 };
-
-// The system's reason of a failed write ("Errore n. 13: Permission denied").
-SaveRefusal systemRefusal(const std::error_code& error);
+using SaveReason = Reason<SaveRefusal>;
+using Saved = Result<Done, SaveRefusal>;
 
 // The language code in force has no project files, so nothing is written.
-SaveRefusal noProjectFilesRefusal(int code);
+SaveReason noProjectFilesRefusal(int code);
 
 // The bytes that a program was to write would not read back as its project, so nothing is written
 // and an existing file stays as it was; `detail` says which value, when one is known.
-SaveRefusal unreopenableRefusal(const std::string& italianDetail, const std::string& englishDetail);
+SaveReason unreopenableRefusal(const std::string& italianDetail, const std::string& englishDetail);
 
 // Writes a project file's bytes through the replacement that never leaves a half-written file:
-// nothing when the file holds them, else the system's reason.
-std::optional<SaveRefusal> replaceProjectFile(const std::filesystem::path& file, std::string_view bytes);
+// done when the file holds them, else the system's reason.
+Saved replaceProjectFile(const std::filesystem::path& file, std::string_view bytes);
 
 // The Save command. `extension` is that of the language in force, null when the language has
 // none: then nothing can be written and the user is told. `write` gets the final name and answers
-// nothing when the file was written, else why not, which the message gives after the file. True
-// when the project was saved.
+// done when the file was written, else why not, which the message gives after the file. True when
+// the project was saved.
 bool saveProject(forms::Program& program, CommonDialog& dialog, const ProjectFileTexts& texts,
-                 const char* extension,
-                 const std::function<std::optional<SaveRefusal>(const std::filesystem::path&)>& write);
+                 const char* extension, const std::function<Saved(const std::filesystem::path&)>& write);
 
 // What every program says when Save could not write a file, with the reason on a line of its
 // own, in the warning's language for the code.
-std::string saveFailedText(int code, const std::filesystem::path& file, const SaveRefusal& refusal);
+std::string saveFailedText(int code, const std::filesystem::path& file, const SaveReason& refusal);
 
 // What every program says when Open could not read the chosen file, with the reason on a line of
 // its own, in the warning's language for the code.
-std::string unreadFileText(int code, const std::filesystem::path& file, ReadRefusal refusal);
+std::string unreadFileText(int code, const std::filesystem::path& file, const ReadReason& why);
 
 } // namespace tenacor::common

@@ -497,11 +497,11 @@ Outcome<CellMap> parseMap(const std::string& json, const std::filesystem::path& 
 Outcome<CellMap> readMap(const std::filesystem::path& file, int depth, int& taken) {
     const auto bytes = common::readWholeFile(file);
     if (!bytes) {
-        const Localized reason = refusalLine(bytes.refusal());
+        const Localized reason = refusalLine(bytes.error());
         return mapError(file, {"il file non si può leggere" + reason.italian,
                                "the file cannot be read" + reason.english});
     }
-    return parseMap(*bytes, file, depth, taken);
+    return parseMap(bytes.value(), file, depth, taken);
 }
 
 } // namespace

@@ -16,6 +16,6 @@ namespace tenacor::report {
 workbook::Outcome<workbook::WorkbookTemplate> readTemplate(const std::filesystem::path& file);
 
 // Why a file was not read, as a line of its own for the message that names the file.
-Localized refusalLine(common::ReadRefusal refusal);
+Localized refusalLine(const common::ReadReason& why);
 
 } // namespace tenacor::report

@@ -25,17 +25,16 @@ workbook::Outcome<ReportSettings> readReportSettings(const std::filesystem::path
     if (!bytes) {
         // A missing file stops the export too: the sheets are never written without their lock.
         const Localized reason =
-            bytes.refusal() == common::ReadRefusal::Missing
+            bytes.error().kind == common::ReadRefusal::Missing
                 ? Localized{"Il file non c'è: dà la password con cui si proteggono i fogli dei rapporti.",
                             "The file is not there: it gives the password that protects the sheets of the "
                             "reports."}
-                : Localized{common::refusalText(bytes.refusal(), true),
-                            common::refusalText(bytes.refusal(), false)};
+                : Localized{bytes.error().italian, bytes.error().english};
         return settingsError(
             file, {"Impossibile leggere le impostazioni dei rapporti", "The report settings cannot be read"},
             reason);
     }
-    std::istringstream in(*bytes);
+    std::istringstream in(bytes.value());
     std::string line;
     bool first = true;
     std::optional<std::string> password;

@@ -136,11 +136,10 @@ std::vector<std::string> windowValues(const InputWindow& finestra) {
 }
 
 bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
-    return !writeProjectFile(finestra, nomefile);
+    return writeProjectFile(finestra, nomefile).ok();
 }
 
-std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
-                                                    const std::filesystem::path& nomefile) {
+common::Saved writeProjectFile(InputWindow& finestra, const std::filesystem::path& nomefile) {
     const auto target = projectPath(finestra.family(), common::lingua(finestra.program()), nomefile);
     if (!target) return common::noProjectFilesRefusal(common::lingua(finestra.program()));
     const std::string bytes = projectText(windowValues(finestra));
@@ -149,18 +148,18 @@ std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
     if (!parseProject(finestra.family(), bytes, &refusal))
         return common::unreopenableRefusal(common::lineRefusalSentence(common::Italian, refusal),
                                            common::lineRefusalSentence(common::English, refusal));
-    if (auto scrittura = common::replaceProjectFile(*target, bytes)) return scrittura;
+    if (auto scrittura = common::replaceProjectFile(*target, bytes); !scrittura) return scrittura;
     markProjectSaved(finestra);
     common::rememberProjectFile(finestra.program(), finestra.name(), *target);
-    return std::nullopt;
+    return common::Done{};
 }
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
     using enum ProjectReading::Outcome;
     const common::FileBytes bytes = common::readWholeFile(nomefile);
-    if (!bytes) return {unreadable, {}, {}, bytes.refusal()};
+    if (!bytes) return {unreadable, {}, {}, bytes.error()};
     common::LineRefusal refusal;
-    auto valori = parseProject(family, *bytes, &refusal);
+    auto valori = parseProject(family, bytes.value(), &refusal);
     if (!valori) return {invalid, {}, std::move(refusal)};
     return {read, std::move(*valori)};
 }

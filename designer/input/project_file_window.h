@@ -23,9 +23,8 @@ std::vector<std::string> windowValues(const InputWindow& finestra);
 // as it was.
 bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile);
 
-// The same write, saying why nothing was written (in the language in force); nothing when written.
-std::optional<common::SaveRefusal> writeProjectFile(InputWindow& finestra,
-                                                    const std::filesystem::path& nomefile);
+// The same write: done, or why nothing was written (in both languages).
+common::Saved writeProjectFile(InputWindow& finestra, const std::filesystem::path& nomefile);
 
 // What reading a project file gives: its checked values, or why there are none.
 struct ProjectReading {
@@ -39,7 +38,7 @@ struct ProjectReading {
     // Why the file is invalid: its line, the line's control and why.
     common::LineRefusal refusal{};
     // Why the bytes could not be had, when they could not.
-    std::optional<common::ReadRefusal> why{};
+    std::optional<common::ReadReason> why{};
 };
 
 ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile);

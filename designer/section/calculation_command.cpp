@@ -46,7 +46,8 @@ bool Ancoraggi3::prepareCalculation() {
             std::error_code errore;
             fs::remove(old, errore);
             if (errore) {
-                reportUnwritableFolder(p, old, common::systemRefusal(errore));
+                // The old file keeps the new one from being made in its place.
+                reportUnwritableFolder(p, old, common::systemReason(common::ReplacementStep::create, errore));
                 return false;
             }
         }

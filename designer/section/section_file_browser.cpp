@@ -198,9 +198,8 @@ void Apri::readChosenFile() {
     const common::FileBytes testo = common::readWholeFile(path);
     Program& p = program();
     const SectionReading reading =
-        testo ? readSectionFile(*testo)
-              : SectionReading{std::nullopt, common::refusalText(testo.refusal(),
-                                                                 common::warnsInItalian(common::lingua(p)))};
+        testo ? readSectionFile(testo.value())
+              : SectionReading{std::nullopt, testo.error().text(common::warnsInItalian(common::lingua(p)))};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
     if (!reading.sezione) {

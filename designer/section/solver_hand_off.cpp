@@ -218,7 +218,7 @@ void reportUnreadableResult(Program& program, const ResultStresses& reading) {
                                 "The output of the base-plate section solver could not be read from "
                                 "the file " +
                                     file + ". ") +
-                common::refusalText(*reading.unread, common::warnsInItalian(code)) +
+                reading.unread->text(common::warnsInItalian(code)) +
                 common::warningText(code, " Nessun risultato: ripetere il calcolo.",
                                     " No results: calculate again."));
         return;
@@ -238,14 +238,14 @@ void reportUnreadableResult(Program& program, const ResultStresses& reading) {
 
 ResultStresses readResultStresses(Program& program, int anchors) {
     const common::FileBytes testo = common::readWholeFile(cartella_lavoro(program) / solverResultFile);
-    if (!testo) return {std::nullopt, testo.refusal()};
-    return {steelStresses(*testo, anchors), std::nullopt};
+    if (!testo) return {std::nullopt, testo.error()};
+    return {steelStresses(testo.value(), anchors), std::nullopt};
 }
 
 bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
     std::optional<SolverMoments> final;
     const common::FileBytes momentsText = common::readWholeFile(cartella_lavoro(program) / solverMomentsFile);
-    if (momentsText) final = finalMoments(*momentsText);
+    if (momentsText) final = finalMoments(momentsText.value());
     const DesignMoments& applied = run.momenti;
     std::optional<DesignMoments> found;
     if (final) {
@@ -276,7 +276,7 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
         const std::string file(solverMomentsFile);
         const std::string why =
             momentsText ? common::warningText(code, ", che non li contiene.", ", which does not hold them.")
-                        : ". " + common::refusalText(momentsText.refusal(), common::warnsInItalian(code));
+                        : ". " + momentsText.error().text(common::warnsInItalian(code));
         testo =
             common::warningText(code,
                                 "I momenti raggiunti dall'analisi della sezione della piastra non si possono "
@@ -294,7 +294,8 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
     return false;
 }
 
-void reportUnwritableFolder(Program& program, const fs::path& file, const common::SaveRefusal& why) {
+void reportUnwritableFolder(Program& program, const fs::path& file,
+                            const common::Reason<common::ReplacementStep>& why) {
     const int code = common::lingua(program);
     common::showWarning(
         program,

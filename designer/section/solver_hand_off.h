@@ -6,7 +6,7 @@
 #pragma once
 
 #include "common/file_read.h"
-#include "common/project_save.h"
+#include "common/file_replace.h"
 #include "designer/section/kernel/solver_input_file.h"
 #include "designer/section/kernel/solver_load.h"
 #include "platform/forms/program.h"
@@ -82,7 +82,7 @@ void reportAbnormalEnd(forms::Program& program, std::optional<int> stato);
 // "sigmas" (no `unread`).
 struct ResultStresses {
     std::optional<std::vector<double>> stresses;
-    std::optional<common::ReadRefusal> unread;
+    std::optional<common::ReadReason> unread;
 };
 ResultStresses readResultStresses(forms::Program& program, int anchors);
 
@@ -98,6 +98,6 @@ bool resultCarriesAppliedMoments(forms::Program& program, const SolverRun& run);
 // The working folder cannot take the exchange files; `why` is the system's reason, on a line of
 // its own after the folder.
 void reportUnwritableFolder(forms::Program& program, const std::filesystem::path& file,
-                            const common::SaveRefusal& why);
+                            const common::Reason<common::ReplacementStep>& why);
 
 } // namespace tenacor::designer::section

@@ -2,9 +2,9 @@
 // replacement as the project files: the solver never finds half a file, a failed write leaves the
 // old one whole, and a folder that cannot take it is reported with the system's reason and the run
 // stops.
+#include "common/file_replace.h"
 #include "common/language.h"
 #include "common/number_text.h"
-#include "common/project_save.h"
 #include "common/warning_box.h"
 #include "designer/input/ancoraggi1.h"
 #include "designer/section/kernel/solver_input_file.h"
@@ -89,8 +89,8 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
         return false;
     }
     p.globals<WrittenSection>().campo = axialRange(dati);
-    if (const auto refusal = common::replaceProjectFile(file, solverInputText(dati))) {
-        reportUnwritableFolder(p, file, *refusal);
+    if (const auto written = common::replaceFile(file, solverInputText(dati)); !written) {
+        reportUnwritableFolder(p, file, written.error());
         return false;
     }
     return true;

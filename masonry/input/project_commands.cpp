@@ -63,10 +63,10 @@ void resetToNewProject(Program& program) {
 }
 
 bool Salvafile(Program& program, const fs::path& nomefile) {
-    return !writeProjectFile(program, nomefile);
+    return writeProjectFile(program, nomefile).ok();
 }
 
-std::optional<common::SaveRefusal> writeProjectFile(Program& program, const fs::path& nomefile) {
+common::Saved writeProjectFile(Program& program, const fs::path& nomefile) {
     return common::replaceProjectFile(nomefile, projectText(projectValues(program)));
 }
 
@@ -168,9 +168,9 @@ void apri_progetto(Program& program, common::CommonDialog& dialog) {
 bool salva_progetto(Program& program, common::CommonDialog& dialog) {
     if (!common::saveProject(program, dialog, projectFileTexts, projectExtension(common::lingua(program)),
                              [&program](const fs::path& nomefile) {
-                                 auto refusal = writeProjectFile(program, nomefile);
-                                 if (!refusal) common::rememberProjectFile(program, "Muratura", nomefile);
-                                 return refusal;
+                                 auto saved = writeProjectFile(program, nomefile);
+                                 if (saved) common::rememberProjectFile(program, "Muratura", nomefile);
+                                 return saved;
                              }))
         return false;
     markProjectSaved(program);

@@ -30,11 +30,10 @@ bool mayDiscardProject(forms::Program& program, common::CommonDialog& dialog);
 void resetToNewProject(forms::Program& program);
 
 // The writer and the reader of the input window. The writer answers whether the file was written,
-// `writeProjectFile` why not (nothing when it was); the reader answers whether a field check
+// `writeProjectFile` done or why not; the reader answers whether a field check
 // corrected a value of the file.
 bool Salvafile(forms::Program& program, const std::filesystem::path& nomefile);
-std::optional<common::SaveRefusal> writeProjectFile(forms::Program& program,
-                                                    const std::filesystem::path& nomefile);
+common::Saved writeProjectFile(forms::Program& program, const std::filesystem::path& nomefile);
 bool Aprifile(forms::Program& program, const std::vector<std::string>& valori);
 
 } // namespace tenacor::masonry::input

@@ -196,10 +196,10 @@ ProjectReading readProject(const std::filesystem::path& file) {
     const common::FileBytes bytes = common::readWholeFile(file);
     if (!bytes) {
         ProjectReading reading;
-        reading.unread = bytes.refusal();
+        reading.unread = bytes.error();
         return reading;
     }
-    return parseProject(*bytes);
+    return parseProject(bytes.value());
 }
 
 } // namespace tenacor::masonry::input

@@ -52,7 +52,7 @@ struct ProjectReading {
     // why; nothing when it is one.
     std::optional<common::LineRefusal> refusal;
     // Why the bytes could not be had, when they could not: the error then names the file itself.
-    std::optional<common::ReadRefusal> unread;
+    std::optional<common::ReadReason> unread;
     bool wasRead() const { return !refusal && !unread; }
 };
 

@@ -2,9 +2,9 @@
 // concerns (the template file, the sheet, the cell, the folder) in both languages of the system.
 #pragma once
 
+#include "platform/result.h"
+
 #include <string>
-#include <utility>
-#include <variant>
 
 namespace tenacor::workbook {
 
@@ -40,32 +40,14 @@ struct Message {
     }
 };
 
-struct Error {
-    ErrorKind kind;
-    std::string italian;
-    std::string english;
-    const std::string& text(bool inItalian) const { return inItalian ? italian : english; }
-};
+// An error of a workbook step: its kind, and the message in both languages.
+using Error = Reason<ErrorKind>;
 
-// A value or the error that kept it from being made.
+// A value or the error that kept it from being made: the one result of the programs.
 template <typename T>
-class Outcome {
-public:
-    Outcome(T value) : state_(std::move(value)) {}
-    Outcome(Error error) : state_(std::move(error)) {}
-    bool ok() const { return state_.index() == 0; }
-    explicit operator bool() const { return ok(); }
-    const T& value() const& { return std::get<0>(state_); }
-    T& value() & { return std::get<0>(state_); }
-    T&& value() && { return std::get<0>(std::move(state_)); }
-    const Error& error() const { return std::get<1>(state_); }
+using Outcome = Result<T, ErrorKind>;
 
-private:
-    std::variant<T, Error> state_;
-};
-
-struct Done {};
-using Status = Outcome<Done>;
+using Status = Result<Done, ErrorKind>;
 inline Status done() {
     return Done{};
 }

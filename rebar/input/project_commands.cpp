@@ -98,10 +98,10 @@ bool salva_progetto(Program& program) {
     if (!common::saveProject(program, program.form<MDIForm1>().dialogo_file(), projectFileTexts,
                              input::projectExtension(common::lingua(program)),
                              [window](const fs::path& name) {
-                                 auto refusal = input::writeProjectFile(*window, name);
-                                 if (!refusal)
+                                 auto saved = input::writeProjectFile(*window, name);
+                                 if (saved)
                                      common::rememberProjectFile(window->program(), window->name(), name);
-                                 return refusal;
+                                 return saved;
                              }))
         return false;
     markProjectSaved(program);

@@ -62,10 +62,10 @@ std::vector<std::string> projectValues(const Riprese1& w) {
 }
 
 bool Salvafile(Riprese1& w, const std::filesystem::path& nomefile) {
-    return !writeProjectFile(w, nomefile);
+    return writeProjectFile(w, nomefile).ok();
 }
 
-std::optional<common::SaveRefusal> writeProjectFile(Riprese1& w, const std::filesystem::path& nomefile) {
+common::Saved writeProjectFile(Riprese1& w, const std::filesystem::path& nomefile) {
     const int code = common::lingua(w.program());
     const auto target = projectFileName(nomefile, code);
     if (!target) return common::noProjectFilesRefusal(code);
@@ -80,9 +80,9 @@ std::optional<common::SaveRefusal> writeProjectFile(Riprese1& w, const std::file
 
 ProjectRead readProject(const std::filesystem::path& nomefile) {
     const common::FileBytes bytes = common::readWholeFile(nomefile);
-    if (!bytes) return {ReadOutcome::Unreadable, {}, {}, bytes.refusal()};
+    if (!bytes) return {ReadOutcome::Unreadable, {}, {}, bytes.error()};
     common::LineRefusal refusal;
-    auto values = parseProject(*bytes, &refusal);
+    auto values = parseProject(bytes.value(), &refusal);
     if (!values) return {ReadOutcome::NotAProject, {}, std::move(refusal)};
     return {ReadOutcome::Read, std::move(*values)};
 }

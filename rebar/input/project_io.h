@@ -26,15 +26,15 @@ std::vector<std::string> projectValues(const Riprese1& window);
 // an existing file then keeps its bytes.
 bool Salvafile(Riprese1& window, const std::filesystem::path& nomefile);
 
-// The same write, saying why nothing was written; nothing when the file was written.
-std::optional<common::SaveRefusal> writeProjectFile(Riprese1& window, const std::filesystem::path& nomefile);
+// The same write: done, or why nothing was written.
+common::Saved writeProjectFile(Riprese1& window, const std::filesystem::path& nomefile);
 
 enum class ReadOutcome { Read, Unreadable, NotAProject };
 struct ProjectRead {
     ReadOutcome outcome;
     std::vector<std::string> values;
-    common::LineRefusal notAProject{};            // why, when not a project: the line, its control
-    std::optional<common::ReadRefusal> refusal{}; // why, when unreadable
+    common::LineRefusal notAProject{};           // why, when not a project: the line, its control
+    std::optional<common::ReadReason> refusal{}; // why, when unreadable
 };
 ProjectRead readProject(const std::filesystem::path& nomefile);
 

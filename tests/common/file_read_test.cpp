@@ -34,13 +34,13 @@ TEST_F(FileRead, TheBytesComeBackUnchanged) {
     const std::string bytes = std::string("\xEF\xBB\xBF 3\r\n\0\xE8 ", 10) + std::string(70000, 'x');
     const FileBytes read = readWholeFile(written("p.BTer", bytes));
     ASSERT_TRUE(read);
-    EXPECT_EQ(*read, bytes);
+    EXPECT_EQ(read.value(), bytes);
     const FileBytes empty = readWholeFile(written("vuoto.BTer", ""));
     ASSERT_TRUE(empty);
-    EXPECT_EQ(*empty, "");
+    EXPECT_EQ(empty.value(), "");
     // A link to a regular file is read.
     fs::create_symlink(written("vero.ini", "password_fogli=x"), folder / "link.ini");
-    EXPECT_EQ(*readWholeFile(folder / "link.ini"), "password_fogli=x");
+    EXPECT_EQ(readWholeFile(folder / "link.ini").value(), "password_fogli=x");
 }
 
 TEST_F(FileRead, WhatIsNoRegularFileIsRefusedWithItsReason) {
@@ -55,30 +55,43 @@ TEST_F(FileRead, WhatIsNoRegularFileIsRefusedWithItsReason) {
     fs::create_symlink(folder / "cartella.BTer", folder / "cartella.json");
     fs::create_symlink(folder / "assente.BTer", folder / "rotto.json");
     fs::create_symlink(tooLarge, folder / "grande.ini");
+    // The reason's words in both languages, for a message that has already named the file.
+    const struct {
+        const char* italian;
+        const char* english;
+    } missing{"Il file non esiste.", "The file does not exist."},
+        folderText{"È una cartella, non un file.", "It is a folder, not a file."},
+        notAFile{"Non è un file ordinario (è un dispositivo o una pipe).",
+                 "It is not an ordinary file (it is a device or a pipe)."},
+        tooLargeText{"Supera i 16 MB che un file può avere.", "It is larger than the 16 MB a file may hold."},
+        readError{"Il file non si lascia aprire o leggere.", "The file cannot be opened or read."};
     const struct {
         fs::path path;
         ReadRefusal refusal;
+        decltype(missing) words;
     } cases[] = {
-        {folder / "assente.BTer", ReadRefusal::Missing},
-        {folder / "rotto.json", ReadRefusal::Missing},
-        {written("file", "x") / "sotto.ini", ReadRefusal::Missing}, // a file is no folder
-        {folder / "cartella.BTer", ReadRefusal::Folder},
-        {folder / "cartella.json", ReadRefusal::Folder},
-        {folder / "pipe", ReadRefusal::NotAFile},
-        {folder / "pipe.json", ReadRefusal::NotAFile},
-        {folder / "zero.ini", ReadRefusal::NotAFile},
-        {folder / "casuale.ini", ReadRefusal::NotAFile},
-        {tooLarge, ReadRefusal::TooLarge},
-        {folder / "grande.ini", ReadRefusal::TooLarge},
+        {folder / "assente.BTer", ReadRefusal::Missing, missing},
+        {folder / "rotto.json", ReadRefusal::Missing, missing},
+        {written("file", "x") / "sotto.ini", ReadRefusal::Missing, missing}, // a file is no folder
+        {folder / "cartella.BTer", ReadRefusal::Folder, folderText},
+        {folder / "cartella.json", ReadRefusal::Folder, folderText},
+        {folder / "pipe", ReadRefusal::NotAFile, notAFile},
+        {folder / "pipe.json", ReadRefusal::NotAFile, notAFile},
+        {folder / "zero.ini", ReadRefusal::NotAFile, notAFile},
+        {folder / "casuale.ini", ReadRefusal::NotAFile, notAFile},
+        {tooLarge, ReadRefusal::TooLarge, tooLargeText},
+        {folder / "grande.ini", ReadRefusal::TooLarge, tooLargeText},
         // A regular file whose read the system breaks off at its first byte.
-        {"/proc/self/mem", ReadRefusal::ReadError},
+        {"/proc/self/mem", ReadRefusal::ReadError, readError},
     };
     for (const auto& c : cases) {
         const FileBytes read = readWholeFile(c.path);
         ASSERT_FALSE(read) << c.path;
-        EXPECT_EQ(read.refusal(), c.refusal) << c.path;
+        EXPECT_EQ(read.error().kind, c.refusal) << c.path;
+        EXPECT_EQ(read.error().text(true), c.words.italian) << c.path;
+        EXPECT_EQ(read.error().text(false), c.words.english) << c.path;
         // Nothing of a refused file can be taken for its bytes.
-        EXPECT_THROW((void)*read, std::exception) << c.path;
+        EXPECT_THROW((void)read.value(), std::exception) << c.path;
     }
 }
 
@@ -89,27 +102,6 @@ TEST_F(FileRead, AFileOfTheBoundIsReadWhole) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->size(), kLargestFileRead);
     EXPECT_EQ(read->front(), '{');
-}
-
-TEST(FileReadRefusal, EveryReasonIsSaidInBothLanguages) {
-    const struct {
-        ReadRefusal refusal;
-        const char* italian;
-        const char* english;
-    } reasons[] = {
-        {ReadRefusal::Missing, "Il file non esiste.", "The file does not exist."},
-        {ReadRefusal::Folder, "È una cartella, non un file.", "It is a folder, not a file."},
-        {ReadRefusal::NotAFile, "Non è un file ordinario (è un dispositivo o una pipe).",
-         "It is not an ordinary file (it is a device or a pipe)."},
-        {ReadRefusal::TooLarge, "Supera i 16 MB che un file può avere.",
-         "It is larger than the 16 MB a file may hold."},
-        {ReadRefusal::ReadError, "Il file non si lascia aprire o leggere.",
-         "The file cannot be opened or read."},
-    };
-    for (const auto& r : reasons) {
-        EXPECT_EQ(refusalText(r.refusal, true), r.italian);
-        EXPECT_EQ(refusalText(r.refusal, false), r.english);
-    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "common/file_replace.h"
 #include "tests/temporary_folder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -69,7 +71,13 @@ TEST_F(FileReplace, AFailureKeepsTheOldBytesAndLeavesNoTemporaryFile) {
             const fs::path target = folder / "progetto.ternuBA";
             fs::remove(target);
             if (oldBytes) writeBytes(target, *oldBytes);
-            EXPECT_FALSE(replaceFile(target, newBytes, step));
+            // The step that failed is the one named, with the system's reason in both languages.
+            const Replacement replaced = replaceFile(target, newBytes, step);
+            ASSERT_FALSE(replaced);
+            EXPECT_EQ(replaced.error().kind, step);
+            EXPECT_TRUE(replaced.error().italian.starts_with("Errore n. ")) << replaced.error().italian;
+            EXPECT_TRUE(replaced.error().english.starts_with("Error no. ")) << replaced.error().english;
+            EXPECT_EQ(replaced.error().italian.substr(10), replaced.error().english.substr(10));
             if (oldBytes) {
                 EXPECT_EQ(readBytes(target), *oldBytes);
                 EXPECT_EQ(names(), std::vector<std::string>{"progetto.ternuBA"});
@@ -81,11 +89,22 @@ TEST_F(FileReplace, AFailureKeepsTheOldBytesAndLeavesNoTemporaryFile) {
     }
 }
 
-// Failures that the system gives: the target is a folder, or its folder does not exist.
+// Failures that the system gives: the target is a folder, or its folder does not exist; both stop
+// the replacement before any file is made, with the system's number and words.
 TEST_F(FileReplace, ATargetThatCannotBeAFileIsRefused) {
     fs::create_directories(folder / "cartella.ternuBF" / "dentro");
-    EXPECT_FALSE(replaceFile(folder / "cartella.ternuBF", newBytes));
+    const struct {
+        fs::path target;
+        int error;
+    } cases[] = {{folder / "cartella.ternuBF", EISDIR}, {folder / "manca" / "progetto.ternuBF", ENOENT}};
+    for (const auto& c : cases) {
+        const Replacement replaced = replaceFile(c.target, newBytes);
+        ASSERT_FALSE(replaced) << c.target;
+        const std::string reason = std::to_string(c.error) + ": " + std::strerror(c.error);
+        EXPECT_EQ(replaced.error().kind, ReplacementStep::create);
+        EXPECT_EQ(replaced.error().italian, "Errore n. " + reason);
+        EXPECT_EQ(replaced.error().english, "Error no. " + reason);
+    }
     EXPECT_TRUE(fs::is_directory(folder / "cartella.ternuBF" / "dentro"));
-    EXPECT_FALSE(replaceFile(folder / "manca" / "progetto.ternuBF", newBytes));
     EXPECT_EQ(names(), std::vector<std::string>{"cartella.ternuBF"});
 }

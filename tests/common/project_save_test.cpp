@@ -47,13 +47,12 @@ struct ProjectSave : ::testing::Test {
 };
 
 // A writer that puts one line into the file it is given, or fails without writing and says why.
-std::function<std::optional<common::SaveRefusal>(const fs::path&)> writer(bool works,
-                                                                          std::vector<fs::path>& written) {
-    return [works, &written](const fs::path& file) -> std::optional<common::SaveRefusal> {
+std::function<common::Saved(const fs::path&)> writer(bool works, std::vector<fs::path>& written) {
+    return [works, &written](const fs::path& file) -> common::Saved {
         written.push_back(file);
-        if (!works) return common::SaveRefusal{"Perché no.", "Why not."};
+        if (!works) return common::SaveReason{common::SaveRefusal::NotWritten, "Perché no.", "Why not."};
         std::ofstream(file, std::ios::binary) << "nuovo";
-        return std::nullopt;
+        return common::Done{};
     };
 }
 
@@ -178,13 +177,14 @@ TEST_F(ProjectSave, EachProgramSaysItsOwnWordsAndOneFailure) {
 // The programs' writer: the file holds the bytes, or the system says why not; a folder that
 // refuses new files (a file stands where a folder should) leaves nothing behind.
 TEST_F(ProjectSave, TheWriterGivesTheSystemsReason) {
-    EXPECT_FALSE(common::replaceProjectFile(folder / "p.BTernu", "34 righe").has_value());
+    EXPECT_TRUE(common::replaceProjectFile(folder / "p.BTernu", "34 righe").ok());
     EXPECT_EQ(read(folder / "p.BTernu"), "34 righe");
-    const auto refusal = common::replaceProjectFile(folder / "p.BTernu" / "q.BTernu", "34 righe");
-    ASSERT_TRUE(refusal);
+    const auto saved = common::replaceProjectFile(folder / "p.BTernu" / "q.BTernu", "34 righe");
+    ASSERT_FALSE(saved);
     const std::string reason = std::to_string(ENOTDIR) + ": " + std::strerror(ENOTDIR);
-    EXPECT_EQ(refusal->italian, "Errore n. " + reason);
-    EXPECT_EQ(refusal->english, "Error no. " + reason);
+    EXPECT_EQ(saved.error().kind, common::SaveRefusal::NotWritten);
+    EXPECT_EQ(saved.error().italian, "Errore n. " + reason);
+    EXPECT_EQ(saved.error().english, "Error no. " + reason);
     EXPECT_EQ(read(folder / "p.BTernu"), "34 righe");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
