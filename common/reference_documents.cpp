@@ -6,9 +6,9 @@
 
 namespace tenacor::common {
 
-const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documents, std::string_view voce) {
+const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documents, std::string_view entry) {
     for (const ReferenceDocument& row : documents)
-        if (voce == row.voce) return &row;
+        if (entry == row.entry) return &row;
     return nullptr;
 }
 

@@ -12,7 +12,7 @@
 namespace tenacor::common {
 
 struct ReferenceDocument {
-    const char* voce;      // the menu item
+    const char* entry;     // the menu item
     const char* cartella;  // folder under the program folder; empty for the folder itself
     const char* subfolder; // empty for none
     const char* italianFile;
@@ -20,7 +20,7 @@ struct ReferenceDocument {
 };
 
 // The row of the menu item, or null for an item without a document.
-const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documents, std::string_view voce);
+const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documents, std::string_view entry);
 // The path relative to the program folder for the language in force; nothing for another code
 // where the document has a file per language.
 std::optional<std::filesystem::path> documentPath(const ReferenceDocument& row, int lingua);

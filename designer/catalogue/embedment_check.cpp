@@ -16,11 +16,11 @@ constexpr BilingualText negativeValue{"Inserire valore positivo", "Enter positiv
 constexpr BilingualText outsideInterval{"Valore profondità di ancoraggio non compresa nell'intervallo",
                                         "Anchorage depth is out of range"};
 
-void warn(const CatalogueInput& input, BilingualText message, const std::string& nota = {}) {
+void warn(const CatalogueInput& input, BilingualText message, const std::string& note = {}) {
     forms::Program& program = input.program();
     common::showWarning(
         program, common::withReplacementNote(
-                     common::warningText(common::lingua(program), message.italiano, message.inglese), nota));
+                     common::warningText(common::lingua(program), message.italiano, message.inglese), note));
 }
 
 // The depth as typed: the leading number, with a point as decimal separator.
@@ -46,13 +46,13 @@ void replaceWithLimit(const CatalogueInput& input, double limite, const char* sy
 
 std::optional<double> minimumThickness(FamilyKind window, std::string_view prodotto, int perforazione,
                                        double d, double h_ef) {
-    for (const OffsetColumn& colonna : hminOffsetTable) {
-        if (colonna.window != window || colonna.prodotto != prodotto) continue;
-        if (!allows(colonna.perforazione, perforazione)) continue;
-        for (const HminOffset& voce : colonna.items) {
-            if (voce.d != d) continue;
-            double h_min = common::fixedValue(h_ef + voce.offset, 2);
-            if (voce.minimum100 && h_min < 100) h_min = 100;
+    for (const OffsetColumn& column : hminOffsetTable) {
+        if (column.window != window || column.prodotto != prodotto) continue;
+        if (!allows(column.perforazione, perforazione)) continue;
+        for (const HminOffset& entry : column.items) {
+            if (entry.d != d) continue;
+            double h_min = common::fixedValue(h_ef + entry.offset, 2);
+            if (entry.minimum100 && h_min < 100) h_min = 100;
             return h_min;
         }
     }

@@ -16,7 +16,7 @@ std::string CatalogueInput::testo(BilingualText t) const {
 
 std::string CatalogueInput::chosenProduct() const {
     const forms::ComboBox& list = prodotto();
-    return list.listIndex() > posizione::intestazione ? list.text() : std::string{};
+    return list.listIndex() > position::intestazione ? list.text() : std::string{};
 }
 
 std::optional<double> CatalogueInput::diameter() const {
@@ -30,14 +30,14 @@ bool CatalogueInput::seismicC2() const {
 void fillList(forms::ComboBox& list, const std::string& intestazione, std::span<const std::string> items) {
     list.clear();
     list.addItem(intestazione);
-    for (const std::string& voce : items)
-        list.addItem(voce);
+    for (const std::string& entry : items)
+        list.addItem(entry);
     if (items.size() == 1) {
         list.setListIndex(1);
         list.setEnabled(false);
         return;
     }
-    list.selectQuietly(posizione::intestazione);
+    list.selectQuietly(position::intestazione);
     list.setEnabled(true);
 }
 
@@ -45,9 +45,9 @@ void fillDiameterList(forms::ComboBox& list, const std::string& intestazione,
                       std::span<const std::string> items) {
     list.clear();
     list.addItem(intestazione);
-    for (const std::string& voce : items)
-        list.addItem(voce);
-    list.selectQuietly(posizione::intestazione);
+    for (const std::string& entry : items)
+        list.addItem(entry);
+    list.selectQuietly(position::intestazione);
 }
 
 void makeHefEditable(const CatalogueInput& input) {

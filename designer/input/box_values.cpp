@@ -20,7 +20,7 @@ using enum common::BoxSign;
 // edge distance of 0 is no edge; the actions and their eccentricities act either way. The plate
 // sides have a least value of their own, smallestPlateSide, which the plate checks hold. The
 // messages name each box by its symbol in both languages.
-constexpr common::NamedBox nomi[] = {
+constexpr common::NamedBox names[] = {
     {"Text10", symbolBox("hef", "mm", positive)},   {"Text33", symbolBox("h", "mm", positive)},
     {"Text85", symbolBox("c1", "mm", notNegative)}, {"Text87", symbolBox("c2", "mm", notNegative)},
     {"Text45", symbolBox("c3", "mm", notNegative)}, {"Text46", symbolBox("c4", "mm", notNegative)},
@@ -67,13 +67,13 @@ std::optional<std::string> refuseBeyondLargestValue(forms::Program& program, con
 }
 
 common::BoxName boxName(std::string_view control) {
-    const common::BoxName* n = common::namedBox(nomi, control);
+    const common::BoxName* n = common::namedBox(names, control);
     return n != nullptr ? *n : common::BoxName{"", "", ""};
 }
 
 std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& finestra) {
     std::vector<common::BoxToRead> boxes;
-    for (const common::NamedBox& n : nomi)
+    for (const common::NamedBox& n : names)
         if (auto* box = dynamic_cast<forms::TextBox*>(finestra.find(n.control)))
             boxes.push_back({box, n.name});
     auto refusal = common::refuseFirstBoxAtFault(finestra.program(), boxes, largestBoxValue);
@@ -82,7 +82,7 @@ std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& finestra) {
 }
 
 std::string boxCaption(std::string_view control) {
-    const common::BoxName* n = common::namedBox(nomi, control);
+    const common::BoxName* n = common::namedBox(names, control);
     return n != nullptr ? n->english : std::string(control);
 }
 

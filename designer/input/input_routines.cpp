@@ -26,7 +26,7 @@ struct LayoutBoxes {
     bool MSd1, MSd2, MSd3, eV1, eV2;
 };
 
-constexpr LayoutBoxes geometrie[] = {
+constexpr LayoutBoxes layouts[] = {
     {"1", 0, false, false, false, false, false, false, false, false, false},
     {"2", 1, true, false, true, false, false, true, true, true, true},
     {"3", 2, false, true, false, true, true, false, true, true, true},
@@ -112,7 +112,7 @@ void InputWindow::chooseCategoryC2() {
 
 void InputWindow::aggiorna_geometria() {
     const LayoutBoxes* g = nullptr;
-    for (const LayoutBoxes& row : geometrie)
+    for (const LayoutBoxes& row : layouts)
         if (numero_ancoranti.text() == row.numero) g = &row;
     if (g == nullptr) return;
     for (std::size_t i = 0; i < sketches_.size(); ++i)

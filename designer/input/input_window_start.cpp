@@ -37,8 +37,8 @@ void InputWindow::loadInputWindow() {
     for (const FixedList& elenco : fixedLists()) {
         auto& list = control<ComboBox>(elenco.control);
         list.clear();
-        for (const Caption& voce : elenco.items)
-            list.addItem(testo(voce.italiano, voce.inglese));
+        for (const Caption& entry : elenco.items)
+            list.addItem(testo(entry.italiano, entry.inglese));
         list.selectQuietly(0);
     }
     const std::pair<ComboBox*, catalogue::BilingualText> catalogue[] = {

@@ -17,17 +17,17 @@ using namespace tenacor::forms;
 namespace {
 
 enum class Step {
-    Tick0,        // a check box unticked
-    OptionNo,     // an option button not selected (its routine does not run)
-    Position0,    // a list on its heading
-    Enable,       // enabled
-    Heading,      // a list emptied, its one heading added and selected
-    Show,         //
-    Hide,         //
-    FourAnchors,  // the image list of the layouts on "4", without its routine
-    NoLeverArm,   // the image list of the lever arm on its first case, without its routine
-    Clear,        // a box emptied
-    Modificabile, // a box unlocked on the window colour: the editable look
+    Tick0,       // a check box unticked
+    OptionNo,    // an option button not selected (its routine does not run)
+    Position0,   // a list on its heading
+    Enable,      // enabled
+    Heading,     // a list emptied, its one heading added and selected
+    Show,        //
+    Hide,        //
+    FourAnchors, // the image list of the layouts on "4", without its routine
+    NoLeverArm,  // the image list of the lever arm on its first case, without its routine
+    Clear,       // a box emptied
+    Editable,    // a box unlocked on the window colour: the editable look
 };
 
 struct ResetStep {
@@ -70,7 +70,7 @@ constexpr ResetStep steps[] = {
     {"Text8", Clear},
     {"Text34", Clear},
     {"Text10", Clear},
-    {"Text10", Modificabile},
+    {"Text10", Editable},
     {"Text33", Clear},
     {"Text39", Clear},
     {"Text40", Clear},
@@ -80,8 +80,8 @@ constexpr ResetStep steps[] = {
     {"Text46", Clear},
     {"Text50", Clear},
     {"Text54", Clear},
-    {"Text50", Modificabile},
-    {"Text54", Modificabile},
+    {"Text50", Editable},
+    {"Text54", Editable},
     {"Text14", Clear, Families::RodsOnly},
     {"Text13", Clear, Families::RodsOnly},
     {"Text11", Clear, Families::RodsOnly},
@@ -99,25 +99,25 @@ constexpr ResetStep steps[] = {
     {"Label14", Hide},
     // The design actions, which a layout of fewer than four anchors locks.
     {"Text55", Clear},
-    {"Text55", Modificabile},
+    {"Text55", Editable},
     {"Text19", Clear},
-    {"Text19", Modificabile},
+    {"Text19", Editable},
     {"Text67", Clear},
-    {"Text67", Modificabile},
+    {"Text67", Editable},
     {"Text3", Clear},
-    {"Text3", Modificabile},
+    {"Text3", Editable},
     {"Text4", Clear},
-    {"Text4", Modificabile},
+    {"Text4", Editable},
     {"Text58", Clear},
-    {"Text58", Modificabile},
+    {"Text58", Editable},
     {"Text70", Clear},
-    {"Text70", Modificabile},
+    {"Text70", Editable},
     {"Text88", Clear},
-    {"Text88", Modificabile},
+    {"Text88", Editable},
     {"Text5", Clear},
-    {"Text5", Modificabile},
+    {"Text5", Editable},
     {"Text6", Clear},
-    {"Text6", Modificabile},
+    {"Text6", Editable},
 };
 
 void runStep(Form& finestra, const ResetStep& step, int lingua) {
@@ -139,7 +139,7 @@ void runStep(Form& finestra, const ResetStep& step, int lingua) {
     case FourAnchors: static_cast<ComboBox&>(c).selectQuietly(3); return;
     case NoLeverArm: static_cast<ComboBox&>(c).selectQuietly(0); return;
     case Clear: c.setText(""); return;
-    case Modificabile: {
+    case Editable: {
         auto& box = static_cast<TextBox&>(c);
         box.setLocked(false);
         box.setBackColor(common::editableColour);

@@ -37,7 +37,7 @@ std::vector<InputWindow*> visibleWindows(Program& program) {
 }
 
 // The family's extension in the language in force; none for a code other than the two.
-const char* estensione(Program& program, const base::Family& family) {
+const char* extension(Program& program, const base::Family& family) {
     const int lingua = common::lingua(program);
     if (lingua == common::Italian) return family.italianExtension;
     if (lingua == common::English) return family.englishExtension;
@@ -62,7 +62,7 @@ void apri(Program& program, common::CommonDialog& dialog, InputWindow& finestra)
 
 bool save(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
     return common::saveProject(
-        program, dialog, projectFileTexts, estensione(program, finestra.family()),
+        program, dialog, projectFileTexts, extension(program, finestra.family()),
         [&finestra](const fs::path& nomefile) { return writeProjectFile(finestra, nomefile); });
 }
 

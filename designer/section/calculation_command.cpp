@@ -43,10 +43,10 @@ bool Ancoraggi3::prepareCalculation() {
         // An old result, or the moments of an old run, must not pass for this run's.
         for (const char* nome : {solverResultFile, solverMomentsFile}) {
             const fs::path old = cartella_lavoro(p) / nome;
-            std::error_code errore;
-            fs::remove(old, errore);
-            if (errore) {
-                reportUnwritableFolder(p, old, common::systemRefusal(errore));
+            std::error_code error;
+            fs::remove(old, error);
+            if (error) {
+                reportUnwritableFolder(p, old, common::systemRefusal(error));
                 return false;
             }
         }

@@ -44,7 +44,7 @@ WaitNotice::WaitNotice(Program& program, const char* name, bool italiano, const 
 }
 
 CompatibilityError::CompatibilityError(Program& program, const char* name, bool italiano)
-    : Form(program, name), italiano_(italiano) {
+    : Form(program, name), italian_(italiano) {
     testo.setWordWrap(true);
     ok.setCaption("OK");
     // Wider than the wait notice: the text says what happened, the limit and what to do.
@@ -67,7 +67,7 @@ void CompatibilityError::tellTimeLimit() {
         common::fixedTextTrimmed(seconds, 3, program().services().numberFormat()) + " s";
     const std::string support = base::settings().technicalOfficeEmail;
     testo.setCaption(
-        italiano_
+        italian_
             ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di " + limite +
                   " ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema "
                   "si ripete, contattare l'assistenza: " +

@@ -47,7 +47,7 @@ protected:
 private:
     void tellTimeLimit();
 
-    bool italiano_;
+    bool italian_;
 };
 
 class Form3 : public CompatibilityError {

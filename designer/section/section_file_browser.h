@@ -42,7 +42,7 @@ struct SectionFile {
     std::vector<std::string> legame_cls;                      // elements 0, 1, 2, 6, 5, 4, 7
     std::vector<std::string> legame_acciaio;                  // elements 0, 1, 2, 5, 4
     std::string n_barre;
-    std::vector<std::array<std::string, 3>> barre; // X, Y, area
+    std::vector<std::array<std::string, 3>> bars; // X, Y, area
     std::string unita_misura;
 };
 
@@ -50,7 +50,7 @@ struct SectionFile {
 // where a number belongs.
 struct SectionReading {
     std::optional<SectionFile> sezione;
-    std::string errore;
+    std::string error;
 };
 SectionReading readSectionFile(const std::string& testo);
 

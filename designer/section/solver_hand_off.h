@@ -42,7 +42,7 @@ struct SolverRun {
     // The range of axial force of the section given to the solver, when it is known.
     std::optional<AxialRange> campo;
     // The design moments of the run, kNm: what the state handed on must carry.
-    DesignMoments momenti;
+    DesignMoments moments;
     // The steel points of the section, one per anchor: the lines of stress that "cur.out" must hold.
     int anchors = 0;
 };
@@ -70,7 +70,7 @@ void reportMissingResult(forms::Program& program, const SolverRun& run);
 // The load is beyond what the solver reads (`fault`): an axial force other than 0 too small to be
 // one, or one so small beside the moments that the eccentricity passes the solver's bound. Told
 // with NSd, the design moments M1 and M2 and the bound, before the solver is started.
-void reportLoadBeyondSolverBounds(forms::Program& program, double NSd, const DesignMoments& momenti,
+void reportLoadBeyondSolverBounds(forms::Program& program, double NSd, const DesignMoments& moments,
                                   const SolverLoad& load, SolverLoadFault fault);
 
 // The solver did not end by itself with a known exit code (stopped, crashed, or its input refused):

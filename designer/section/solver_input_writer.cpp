@@ -41,7 +41,7 @@ std::string withPoint(std::string testo) {
 
 } // namespace
 
-bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& momenti) {
+bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& moments) {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     auto& outline = p.form<vertici>();
@@ -51,7 +51,7 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
 
     SectionData dati;
     dati.NSd = NSd;
-    dati.momenti = momenti;
+    dati.moments = moments;
 
     dati.n_vertici = outline.n_vertici.text();
     const int nv = linesRead(common::pointValue(dati.n_vertici), outline.poligono_sezione);
@@ -77,9 +77,9 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     dati.n_barre = common::pointValue(points.n_barre.text());
     const int nb = linesRead(dati.n_barre, points.barre_sezione);
     for (int j = 1; j <= nb; ++j)
-        dati.barre.push_back({common::pointValue(points.barre_sezione.textMatrix(j, 1)),
-                              common::pointValue(points.barre_sezione.textMatrix(j, 2)),
-                              static_cast<float>(common::pointValue(points.barre_sezione.textMatrix(j, 3)))});
+        dati.bars.push_back({common::pointValue(points.barre_sezione.textMatrix(j, 1)),
+                             common::pointValue(points.barre_sezione.textMatrix(j, 2)),
+                             static_cast<float>(common::pointValue(points.barre_sezione.textMatrix(j, 3)))});
     dati.tcalc = tcalcWritten;
 
     if (!allFinite(dati)) {

@@ -18,23 +18,23 @@ bool Ancoraggi3::MatAcciaio() {
     auto& in = p.form<input::Ancoraggi1>();
     auto& finestra = p.form<MatAcc>();
     // A text that names no class (the list heading) leaves the law of the last run in force.
-    const ClassLaw* classe = classLaw(in.classe_acciaio.text());
+    const ClassLaw* grade = classLaw(in.classe_acciaio.text());
     std::optional<double> eps_su_solver;
-    if (classe != nullptr) {
+    if (grade != nullptr) {
         // The depth as every reader of the box takes it: the fixed depth written by the catalogue
         // in the regional format, a typed one with a point.
         const double hef = input::boxValue(in.hef, p.services().numberFormat()).value_or(0);
         const double d = common::pointValue(in.d.text());
         // The law is elastic with the window's modulus up to f_yk.
         const double E_s = common::pointValue(finestra.legame_acciaio(5).text());
-        const LawResult legge =
-            lawValues(*classe, d, hef, E_s, {in.classe_acciaio.text(), p.services().numberFormat()});
-        if (!legge.ok()) {
+        const LawResult law =
+            lawValues(*grade, d, hef, E_s, {in.classe_acciaio.text(), p.services().numberFormat()});
+        if (!law.ok()) {
             finestra.hide();
-            common::showWarning(p, legge.error().italian, legge.error().english);
+            common::showWarning(p, law.error().italian, law.error().english);
             return false;
         }
-        const LawValues& valori = legge.value();
+        const LawValues& valori = law.value();
         // The rods carry no compression whatever law type the window was given before (a section
         // file may bring one that does).
         finestra.legame_acciaio(0).setText(common::pointText(rodLawType));

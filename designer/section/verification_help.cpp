@@ -76,7 +76,7 @@ constexpr const char* text17En =
     "<p>β<sub>N</sub> + β<sub>V</sub> &lt;= 1</p>";
 
 struct HelpRow {
-    CheckGroup gruppo;
+    CheckGroup group;
     const char* italiano;
     int heightIt, widthIt; // twips
     const char* inglese;
@@ -101,11 +101,11 @@ Help16EN::Help16EN(Program& program) : ChecksHelp(program, Name, text16En, false
 Help17::Help17(Program& program) : ChecksHelp(program, Name, text17, true) {}
 Help17EN::Help17EN(Program& program) : ChecksHelp(program, Name, text17En, false) {}
 
-void mostra_aiuto_verifiche(Program& program, CheckGroup gruppo) {
+void mostra_aiuto_verifiche(Program& program, CheckGroup group) {
     const int code = common::lingua(program);
     if (code != common::Italian && code != common::English) return;
     for (const HelpRow& help : helps) {
-        if (help.gruppo != gruppo) continue;
+        if (help.group != group) continue;
         const bool italiano = code == common::Italian;
         Form& finestra = program.form(italiano ? help.italiano : help.inglese);
         finestra.show();

@@ -53,6 +53,6 @@ enum class CheckGroup { Tension, Shear, Combined };
 
 // `mostra_aiuto_verifiche`: the help of a group in the current language; nothing for a language
 // other than the two.
-void mostra_aiuto_verifiche(forms::Program& program, CheckGroup gruppo);
+void mostra_aiuto_verifiche(forms::Program& program, CheckGroup group);
 
 } // namespace tenacor::designer::section

@@ -19,7 +19,7 @@ struct Text {
 };
 
 // Captions of the skeleton: frames, column heads, row names and buttons.
-constexpr Text testi[] = {
+constexpr Text texts[] = {
     {"Frame5", "Verifiche Trazione", "Tension verification"},
     {"Frame2", "Verifiche Taglio", "Shear verification"},
     {"Frame1", "Azione combinata", "Combined load"},
@@ -105,7 +105,7 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int a
     Load += [this] {
         const int code = common::lingua(this->program());
         setCaption(common::byLanguage(code, "Verifica", "Verification"));
-        for (const Text& t : testi)
+        for (const Text& t : texts)
             control(t.control).setCaption(common::byLanguage(code, t.italiano, t.inglese));
     };
 }

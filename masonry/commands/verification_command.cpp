@@ -168,10 +168,10 @@ private:
         r.ratio->setText(rapporto);
         r.ratio->setBackColor(colore(beta.colour));
         detail.control(boxBeta).setText(rapporto);
-        const std::string gruppo = numero <= 4
-                                       ? common::byLanguage(common::lingua(program_), "trazione", "tension")
-                                       : common::byLanguage(common::lingua(program_), "taglio", "shear");
-        checks_.push_back({r.name->caption() + " (" + gruppo + ")", beta.value, 1, rapporto});
+        const std::string group = numero <= 4
+                                      ? common::byLanguage(common::lingua(program_), "trazione", "tension")
+                                      : common::byLanguage(common::lingua(program_), "taglio", "shear");
+        checks_.push_back({r.name->caption() + " (" + group + ")", beta.value, 1, rapporto});
     }
 
     // The steel shear values come from the shear check when it runs (its lever arm included).
@@ -381,16 +381,16 @@ RunOutcome calcola_muratura(Program& program) {
     m.checkEdges(m.c4);
     m.controlla_h();
 
-    const v::VerificationOutcome esito = v::verifyMasonryAnchorage(readInput(m));
-    if (!esito.ok()) {
+    const v::VerificationOutcome outcome = v::verifyMasonryAnchorage(readInput(m));
+    if (!outcome.ok()) {
         // Nothing of a run that could not be completed stays on show.
         input::azzera_risultati_muratura(program);
-        common::showWarning(program, esito.error().italian, esito.error().english);
+        common::showWarning(program, outcome.error().italian, outcome.error().english);
         return RunOutcome::stopped;
     }
-    Writing scrittura(program);
-    scrittura.write(esito.value());
-    scrittura.writeOutcome();
+    Writing writing(program);
+    writing.write(outcome.value());
+    writing.writeOutcome();
     // A corrected box cleared the plan drawn before the checks; it comes back now.
     m.disegna_ancoraggi_muratura();
     m.Command4.setVisible(true);

@@ -223,18 +223,18 @@ private:
     }
 
     // Every control but the bars sits at its place in the layout moved by the bar's value.
-    void scroll(bool verticale) {
-        int& posizione = verticale ? verticalPosition_ : horizontalPosition_;
-        const int valore = verticale ? VScroll1.value() : HScroll1.value();
+    void scroll(bool vertical) {
+        int& position = vertical ? verticalPosition_ : horizontalPosition_;
+        const int valore = vertical ? VScroll1.value() : HScroll1.value();
         for (Control* c : controls()) {
             if (c == &VScroll1 || c == &HScroll1) continue;
-            if (verticale) {
-                c->move(c->left(), c->top() + posizione - valore);
+            if (vertical) {
+                c->move(c->left(), c->top() + position - valore);
             } else {
-                c->move(c->left() + posizione - valore, c->top());
+                c->move(c->left() + position - valore, c->top());
             }
         }
-        posizione = valore;
+        position = valore;
     }
 
     int height_ = 0;

@@ -29,19 +29,19 @@ AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_who
     // A ratio whose footprint side is 0 is absent.
     const std::optional<double> kx = W != 0 ? std::optional((Wp - 2 * m) / W) : std::nullopt;
     const std::optional<double> ky = H != 0 ? std::optional((Hp - 2 * m) / H) : std::nullopt;
-    AnchorPlan piano;
+    AnchorPlan plan;
     if (kx && ky) {
-        piano.k = std::min(*kx, *ky);
+        plan.k = std::min(*kx, *ky);
     } else if (kx || ky) {
-        piano.k = kx ? *kx : *ky;
+        plan.k = kx ? *kx : *ky;
     } else {
-        piano.k = scaleWithoutEdges;
+        plan.k = scaleWithoutEdges;
     }
-    const double k = piano.k;
-    piano.radius = k * dati.d / 2;
+    const double k = plan.k;
+    plan.radius = k * dati.d / 2;
 
-    auto& Xa = piano.Xa;
-    auto& Ya = piano.Ya;
+    auto& Xa = plan.Xa;
+    auto& Ya = plan.Ya;
     if (n == 1) {
         Xa[1] = Wp / 2;
         Ya[1] = Hp / 2;
@@ -57,7 +57,7 @@ AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_who
     }
 
     // The sides stand at half the scaled edge distance from the outer anchors.
-    DrawingCorners& a = piano.corners;
+    DrawingCorners& a = plan.corners;
     const int right = n == 1 ? 1 : 2;
     const int low = n == 1 ? 1 : (n == 2 ? 2 : 3);
     a.X1 = Xa[1].value_or(0) - k * dati.c1 / 2;
@@ -81,11 +81,11 @@ AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_who
         a.Y3 = Hp - m;
         a.Y4 = Y4_whole ? evenWhole(a.Y3) : a.Y3;
     }
-    piano.bordo = {dati.c1 != 0, dati.c3 != 0, dati.c2 != 0, dati.c4 != 0};
-    return piano;
+    plan.bordo = {dati.c1 != 0, dati.c3 != 0, dati.c2 != 0, dati.c4 != 0};
+    return plan;
 }
 
-void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano) {
+void drawPlan(forms::PictureBox& picture, const AnchorPlan& plan) {
     forms::Canvas& canvas = picture.canvas();
     canvas.resetScale();
     canvas.drawWidth = 1;
@@ -94,9 +94,9 @@ void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano) {
 
     canvas.drawWidth = 3;
     for (std::size_t i = 1; i <= 4; ++i)
-        if (piano.Xa[i]) canvas.circle(*piano.Xa[i], piano.Ya[i], piano.radius, forms::colors::black);
+        if (plan.Xa[i]) canvas.circle(*plan.Xa[i], plan.Ya[i], plan.radius, forms::colors::black);
 
-    const DrawingCorners& a = piano.corners;
+    const DrawingCorners& a = plan.corners;
     const struct {
         double x1, y1, x2, y2;
     } sides[] = {{a.X1, a.Y1, a.X3, a.Y3},
@@ -104,8 +104,8 @@ void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano) {
                  {a.x2, a.y2, a.X4, a.Y4},
                  {a.X3, a.Y3, a.X4, a.Y4}};
     for (std::size_t i = 0; i < 4; ++i) {
-        canvas.drawWidth = piano.bordo[i] ? 3 : 1;
-        canvas.drawStyle = piano.bordo[i] ? forms::LineStyle::Solid : forms::LineStyle::Dash;
+        canvas.drawWidth = plan.bordo[i] ? 3 : 1;
+        canvas.drawStyle = plan.bordo[i] ? forms::LineStyle::Solid : forms::LineStyle::Dash;
         canvas.line(sides[i].x1, sides[i].y1, sides[i].x2, sides[i].y2, blu);
     }
     canvas.drawWidth = 1;

@@ -46,6 +46,6 @@ constexpr double scaleWithoutEdges = 20; // twips per mm when no footprint fixes
 AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_whole);
 
 // Wipes the picture and draws the plan on it.
-void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano);
+void drawPlan(forms::PictureBox& picture, const AnchorPlan& plan);
 
 } // namespace tenacor::masonry::results

@@ -47,10 +47,10 @@ void button(CommandButton& button) {
     button.setFont(fontOf("Times New Roman", 9.75, true));
 }
 
-void textsByLanguage(Form& form, std::initializer_list<DetailText> testi) {
+void textsByLanguage(Form& form, std::initializer_list<DetailText> texts) {
     const int code = lingua(form.program());
     if (code != common::Italian && code != common::English) return;
-    for (const DetailText& t : testi)
+    for (const DetailText& t : texts)
         form.control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));
 }
 

@@ -31,7 +31,7 @@ struct DetailText {
     const char* inglese;
 };
 
-void textsByLanguage(forms::Form& form, std::initializer_list<DetailText> testi);
+void textsByLanguage(forms::Form& form, std::initializer_list<DetailText> texts);
 void frames(forms::Form&, std::initializer_list<forms::Frame*> frames);
 
 } // namespace tenacor::masonry::results

@@ -132,7 +132,7 @@ TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips)
 }
 
 // The geometry alone, over the footprint rules.
-struct Caso {
+struct Case {
     results::PlanInputs dati;
     double k;
     double X1, Y1, x2, Y3;
@@ -140,7 +140,7 @@ struct Caso {
 };
 
 TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
-    const Caso casi[] = {
+    const Case cases[] = {
         // Four anchors without top and bottom edges: H = 2 s2, those sides on the margins.
         // W = 400, H = 200: k = min(7000 / 400, 5000 / 200) = 17.5; anchors at x 2000 and 5500.
         {{4, 8, 100, 100, 0, 0, 200, 100},
@@ -167,7 +167,7 @@ TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
          5250,
          {true, false, true, false}},
     };
-    for (const Caso& c : casi) {
+    for (const Case& c : cases) {
         const results::AnchorPlan p = results::computePlan(c.dati, 7500, 5500, false);
         EXPECT_NEAR(p.k, c.k, 1e-9);
         EXPECT_NEAR(p.corners.X1, c.X1, 1e-9);

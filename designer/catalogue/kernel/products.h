@@ -24,7 +24,7 @@ inline constexpr std::string_view polyester = "Tenacor GM LS";
 using base::FamilyKind;
 
 // Positions of the fixed lists; 0 is always the heading, nothing chosen.
-namespace posizione {
+namespace position {
 inline constexpr int intestazione = 0;
 inline constexpr int crackedConcrete = 1;    // `condizione_cls`: cracked concrete
 inline constexpr int nonCrackedConcrete = 2; // non-cracked concrete
@@ -32,7 +32,7 @@ inline constexpr int hammerDrilling = 1;     // `perforazione`: hammer drilling
 inline constexpr int coredHole = 2;          // cored hole
 inline constexpr int dryOrWetHole = 1;       // `condizione_foro`: dry or wet hole
 inline constexpr int floodedHole = 2;        // flooded hole
-} // namespace posizione
+} // namespace position
 
 // Drilling method of a datum: either position of `perforazione`, or any (the list is not read).
 enum class Drilling { qualsiasi = -1, hammerDrilling = 1, carotato = 2 };

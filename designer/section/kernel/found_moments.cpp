@@ -20,8 +20,8 @@ std::optional<double> campo(std::string_view riga, std::size_t start, std::size_
     // or one run into its neighbour, is not.
     const char* fine = testo.data() + testo.size();
     double valore = 0;
-    const auto [dove, errore] = std::from_chars(testo.data() + first, fine, valore, std::chars_format::fixed);
-    if (errore != std::errc() || dove != fine || !std::isfinite(valore)) return std::nullopt;
+    const auto [where, error] = std::from_chars(testo.data() + first, fine, valore, std::chars_format::fixed);
+    if (error != std::errc() || where != fine || !std::isfinite(valore)) return std::nullopt;
     return valore;
 }
 

@@ -39,7 +39,7 @@ std::string solverInputText(const SectionData& dati) {
     riga("   ********************************    ");
     riga("N ");
 
-    const DesignMoments& m = dati.momenti;
+    const DesignMoments& m = dati.moments;
     const SolverLoad load = solverLoad(dati.NSd, m);
     riga(dati.NSd == 0 ? common::printedNumber(1) : common::pointText(load.N));
     const bool mirrored = isGroupA(dati.NSd, m);
@@ -80,7 +80,7 @@ std::string solverInputText(const SectionData& dati) {
     riga("FERRI");
     riga(common::printedNumber(dati.n_barre));
     riga(" X      Y    AREA");
-    for (const AnchorPoint& p : dati.barre)
+    for (const AnchorPoint& p : dati.bars)
         riga(threeDecimals(p.X) + "   " + threeDecimals(p.Y) + "   " +
              common::decimalsWithoutLeadingZero(static_cast<double>(p.area), 6));
 
@@ -108,10 +108,10 @@ std::string solverInputText(const SectionData& dati) {
 bool allFinite(const SectionData& dati) {
     // The moments carry the eccentricities and the moments of the input: an action that is not
     // finite leaves a moment that is not finite.
-    std::vector<double> numbers = {dati.NSd, dati.momenti.M1, dati.momenti.M2, dati.fcd, dati.n_barre};
+    std::vector<double> numbers = {dati.NSd, dati.moments.M1, dati.moments.M2, dati.fcd, dati.n_barre};
     for (const OutlinePoint& p : dati.outline)
         numbers.insert(numbers.end(), {p.X, p.Y});
-    for (const AnchorPoint& p : dati.barre)
+    for (const AnchorPoint& p : dati.bars)
         numbers.insert(numbers.end(), {p.X, p.Y, static_cast<double>(p.area)});
     numbers.insert(numbers.end(), dati.tabella_acciaio.begin(), dati.tabella_acciaio.end());
     return std::all_of(numbers.begin(), numbers.end(), [](double x) { return std::isfinite(x); });
@@ -125,7 +125,7 @@ std::optional<AxialRange> axialRange(const SectionData& dati) {
     // steel only where it carries compression.
     const double f_su = sigma_su(steel); // N/mm²
     double As = 0;                       // mm²
-    for (const AnchorPoint& p : dati.barre)
+    for (const AnchorPoint& p : dati.bars)
         As += static_cast<double>(p.area);
     double doubleArea = 0; // mm², twice the outline's signed area
     const std::size_t n = dati.outline.size();

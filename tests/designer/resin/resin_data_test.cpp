@@ -71,7 +71,7 @@ TEST(Rx720, EveryRow) {
     const struct {
         int perforazione;
         double d;
-        const char* classe;
+        const char* grade;
         double NRks, gammaMs, NRds, VRks;
         int m0rks;
         double tauRkcr_dry, tauRkucr_flooded_72, gammaMp_dry, gammaMp_flooded;
@@ -91,11 +91,11 @@ TEST(Rx720, EveryRow) {
         {2, 24, "classe 8.8", 282, 1.50, 188.00, 141, 896, 0, 5, 1.8, 1.8},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(::testing::Message() << r.perforazione << " M" << r.d << " " << r.classe);
+        SCOPED_TRACE(::testing::Message() << r.perforazione << " M" << r.d << " " << r.grade);
         ResinInput in = acceptance();
         in.perforazione = r.perforazione;
         in.d = r.d;
-        in.steelGrade = r.classe;
+        in.steelGrade = r.grade;
         in.leverArmCase = 1;
         in.hef = 10 * r.d;
         in.h = 2 * in.hef;

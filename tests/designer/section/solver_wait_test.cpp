@@ -17,16 +17,16 @@ using designer::section::WaitSettings;
 namespace {
 
 struct Wait : RodDesign {
-    std::vector<std::string> caricate;
-    std::map<std::string, std::string> titoli; // of the windows loaded, as they loaded
+    std::vector<std::string> loadedNames;
+    std::map<std::string, std::string> titles; // of the windows loaded, as they loaded
     Wait() {
         program.FormLoaded += [this](forms::Form& f) {
-            caricate.push_back(f.name());
-            titoli[f.name()] = f.caption();
+            loadedNames.push_back(f.name());
+            titles[f.name()] = f.caption();
         };
     }
-    bool caricata(const std::string& nome) const {
-        return std::find(caricate.begin(), caricate.end(), nome) != caricate.end();
+    bool loaded(const std::string& nome) const {
+        return std::find(loadedNames.begin(), loadedNames.end(), nome) != loadedNames.end();
     }
 };
 
@@ -37,36 +37,36 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
                       "cur.out\ncp righe_mom mom.out");
     for (const auto& [lingua, finestra] :
          {std::pair{common::Italian, "Form1"}, {common::English, "Form1EN"}}) {
-        caricate.clear();
+        loadedNames.clear();
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
-        compila(in);
+        fill(in);
         EXPECT_TRUE(prepareCalculation());
-        EXPECT_TRUE(caricata(finestra));
-        EXPECT_EQ(titoli[finestra], lingua == common::Italian ? "Elaborazione" : "Processing");
+        EXPECT_TRUE(loaded(finestra));
+        EXPECT_EQ(titles[finestra], lingua == common::Italian ? "Elaborazione" : "Processing");
         EXPECT_FALSE(program.isLoaded(finestra));
         EXPECT_TRUE(fs::exists(folder / "cur.out"));
     }
-    EXPECT_EQ(verifiche, 2);
+    EXPECT_EQ(verifications, 2);
 }
 
 TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     installSolver();
     // Someone else's solver, left running elsewhere under the same name.
-    const fs::path altrove = folder / "altrove";
-    fs::create_directories(altrove);
-    const fs::path estraneo = altrove / "elaboratore";
-    std::ofstream(estraneo) << "#!/bin/sh\nexec sleep 30\n";
-    fs::permissions(estraneo, fs::perms::owner_all);
+    const fs::path elsewhere = folder / "altrove";
+    fs::create_directories(elsewhere);
+    const fs::path stranger = elsewhere / "elaboratore";
+    std::ofstream(stranger) << "#!/bin/sh\nexec sleep 30\n";
+    fs::permissions(stranger, fs::perms::owner_all);
     services::ProcessRunner otherUser;
-    const auto foreignPid = otherUser.start(estraneo, altrove);
+    const auto foreignPid = otherUser.start(stranger, elsewhere);
     ASSERT_TRUE(foreignPid);
 
     program.globals<WaitSettings>().limite = std::chrono::hours(1);
     auto& in = apri(common::Italian, RegionalFormat::english());
-    compila(in);
+    fill(in);
     prepareCalculation();
-    EXPECT_EQ(verifiche, 1);
+    EXPECT_EQ(verifications, 1);
     EXPECT_TRUE(fs::exists(folder / "cur.out"));
     EXPECT_FALSE(program.isLoaded("Form3"));
     EXPECT_TRUE(otherUser.isRunning(*foreignPid));
@@ -76,12 +76,12 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
 TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
     installFakeSolver("echo $$ > pid\nexec sleep 30");
     program.globals<WaitSettings>().limite = std::chrono::milliseconds(250);
-    for (const auto& [lingua, errore] : {std::pair{common::Italian, "Form3"}, {common::English, "Form3EN"}}) {
-        SCOPED_TRACE(errore);
-        caricate.clear();
+    for (const auto& [lingua, error] : {std::pair{common::Italian, "Form3"}, {common::English, "Form3EN"}}) {
+        SCOPED_TRACE(error);
+        loadedNames.clear();
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
-        compila(in);
+        fill(in);
         in.c1.userType("120");
         prepareCalculation();
         ASSERT_FALSE(services.starts().empty());
@@ -93,11 +93,11 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
             EXPECT_NE(::kill(pid, 0), 0) << "solver " << pid << " still runs";
         }
         fs::remove(folder / "pid");
-        EXPECT_TRUE(caricata(lingua == common::Italian ? "Form1" : "Form1EN"));
+        EXPECT_TRUE(loaded(lingua == common::Italian ? "Form1" : "Form1EN"));
         EXPECT_FALSE(program.isLoaded("Form1"));
         EXPECT_FALSE(program.isLoaded("Form1EN"));
-        ASSERT_TRUE(program.isLoaded(errore));
-        auto& finestra = static_cast<designer::section::CompatibilityError&>(program.form(errore));
+        ASSERT_TRUE(program.isLoaded(error));
+        auto& finestra = static_cast<designer::section::CompatibilityError&>(program.form(error));
         EXPECT_TRUE(finestra.visible());
         // What happened, with the limit in the regional format, in the language in force.
         EXPECT_EQ(finestra.caption(), lingua == common::Italian ? "Elaborazione" : "Processing");
@@ -110,14 +110,14 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
                 : "The base-plate section solver did not end within its time limit of 0,25 s and was "
                   "stopped: no results. Calculate again; if the problem persists, contact support: "
                   "ufficio.tecnico@example.com");
-        EXPECT_EQ(verifiche, 0);
+        EXPECT_EQ(verifications, 0);
 
         // Detail windows of an earlier run close with the section windows.
-        for (const char* dettaglio : {"Ancoraggi4", "Ancoraggi8", "Soll"})
-            program.form(dettaglio).hide();
+        for (const char* detail : {"Ancoraggi4", "Ancoraggi8", "Soll"})
+            program.form(detail).hide();
         finestra.ok.userClick();
         program.endIfNoWindows();
-        EXPECT_FALSE(program.isLoaded(errore));
+        EXPECT_FALSE(program.isLoaded(error));
         for (const char* sezione :
              {"vertici", "Acciaio", "MatAcc", "clss", "Ancoraggi4", "Ancoraggi8", "Soll"})
             EXPECT_FALSE(program.isLoaded(sezione)) << sezione;
@@ -147,12 +147,12 @@ TEST_F(Wait, SolverFindingNoEquilibriumTellsWhatTheUserCanChange) {
            "load. No results."}}) {
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
-        compila(in);
+        fill(in);
         services.queueAnswer(services::Answer::Ok);
         prepareCalculation();
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, testo);
-        EXPECT_EQ(verifiche, 0);
+        EXPECT_EQ(verifications, 0);
         EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
     }
 }
@@ -218,7 +218,7 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
             SCOPED_TRACE(std::string(c.name) + (lingua == common::Italian ? " it" : " en"));
             program.unload("Ancoraggi1");
             auto& in = apri(lingua, RegionalFormat::italian());
-            compila(in);
+            fill(in);
             const std::size_t before = services.messages().size();
             services.queueAnswer(services::Answer::Ok);
             prepareCalculation();
@@ -230,7 +230,7 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
                                              ? (abnormal ? std::string(kAbnormalIt) + c.italian : c.italian)
                                              : (abnormal ? std::string(kAbnormalEn) + c.english : c.english);
             EXPECT_EQ(services.messages().back().text, expected);
-            EXPECT_EQ(verifiche, 0);
+            EXPECT_EQ(verifications, 0);
             EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
         }
     }
