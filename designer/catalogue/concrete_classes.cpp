@@ -17,11 +17,11 @@ std::optional<double> psi_c(std::string_view prodotto, std::string_view grade, b
     const ConcreteClass* choice = gradeByName(grade);
     if (choice == nullptr) return std::nullopt;
     const auto indice = static_cast<std::size_t>(choice - concreteClasses.data());
-    for (const PsicFactor& riga : fattori_psic) {
-        if (riga.prodotto != prodotto) continue;
-        if (riga.stato == ConcreteState::cracked && !cracked) continue;
-        if (riga.stato == ConcreteState::other && cracked) continue;
-        return riga.psi_c[indice];
+    for (const PsicFactor& line : fattori_psic) {
+        if (line.prodotto != prodotto) continue;
+        if (line.stato == ConcreteState::cracked && !cracked) continue;
+        if (line.stato == ConcreteState::other && cracked) continue;
+        return line.psi_c[indice];
     }
     return std::nullopt;
 }

@@ -79,18 +79,18 @@ void clearWithoutProduct(const CatalogueInput& input) {
 
 void elenco_prodotti(const InputControls& window) {
     const CatalogueInput input(window);
-    const int stato = input.condizione_cls().listIndex();
+    const int state = input.condizione_cls().listIndex();
 
     // Edge reinforcement only counts in cracked concrete.
-    input.armatura_bordo().setEnabled(stato != position::nonCrackedConcrete);
+    input.armatura_bordo().setEnabled(state != position::nonCrackedConcrete);
     input.armatura_bordo().setListIndex(position::intestazione);
 
     // Reinforcement against cracking has no use in concrete that is taken as non-cracked.
-    if (stato == position::nonCrackedConcrete) input.armatura_fessurazione().setEnabled(false);
-    if (stato == position::crackedConcrete) input.armatura_fessurazione().setEnabled(true);
+    if (state == position::nonCrackedConcrete) input.armatura_fessurazione().setEnabled(false);
+    if (state == position::crackedConcrete) input.armatura_fessurazione().setEnabled(true);
 
     // Cored holes are certified in non-cracked concrete only: elsewhere the hole is hammer-drilled.
-    if (stato == position::nonCrackedConcrete) {
+    if (state == position::nonCrackedConcrete) {
         input.perforazione().setListIndex(position::intestazione);
         input.perforazione().setEnabled(true);
     } else {

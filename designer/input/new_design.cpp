@@ -120,8 +120,8 @@ constexpr ResetStep steps[] = {
     {"Text6", Editable},
 };
 
-void runStep(Form& finestra, const ResetStep& step, int lingua) {
-    Control& c = finestra.control(step.control);
+void runStep(Form& window, const ResetStep& step, int lingua) {
+    Control& c = window.control(step.control);
     switch (step.action) {
     case Tick0: static_cast<CheckBox&>(c).setValue(0); return;
     case OptionNo: static_cast<OptionButton&>(c).setValue(false); return;
@@ -160,8 +160,8 @@ std::vector<std::string> windowsToClose() {
 } // namespace
 
 void reimposta_finestre(Program& program, const base::Family& family, bool clearMessage) {
-    auto& finestra = static_cast<InputWindow&>(program.form(family.inputWindow));
-    const auto& sketches = finestra.schizzi_disposizione();
+    auto& window = static_cast<InputWindow&>(program.form(family.inputWindow));
+    const auto& sketches = window.schizzi_disposizione();
     for (std::size_t i = 0; i < sketches.size(); ++i)
         sketches[i]->setVisible(i == 3);
 
@@ -170,13 +170,13 @@ void reimposta_finestre(Program& program, const base::Family& family, bool clear
 
     const int lingua = common::lingua(program);
     for (const ResetStep& step : steps)
-        if (belongsTo(step.finestre, family)) runStep(finestra, step, lingua);
+        if (belongsTo(step.finestre, family)) runStep(window, step, lingua);
 
     if (clearMessage) {
-        finestra.messaggio_verifica.setBackColor(common::colore_sola_lettura);
-        finestra.messaggio_verifica.setCaption("");
+        window.messaggio_verifica.setBackColor(common::colore_sola_lettura);
+        window.messaggio_verifica.setCaption("");
     }
-    catalogue::showAwaited(finestra.catalogueControls());
+    catalogue::showAwaited(window.catalogueControls());
     for (const std::string& name : windowsToClose())
         if (program.isLoaded(name)) program.unload(name);
 }

@@ -46,12 +46,12 @@ bool Ancoraggi1::checkPlateSide(forms::TextBox& side, const forms::TextBox& spac
     if (common::pointValue(side.text()) >= minimum) return true;
     const std::string limite = common::fixedText(minimum, 2, program().services().numberFormat(), true);
     const char* symbol = alongBfix ? "bfix,min" : "hfix,min";
-    const char* italiano =
+    const char* italian =
         n == 0 ? "Lato della piastra minore di due volte il diametro del foro"
                : "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro";
-    const char* inglese = n == 0 ? "Plate side is less than twice the hole diameter"
+    const char* english = n == 0 ? "Plate side is less than twice the hole diameter"
                                  : "Plate side is less than the hole spacing plus twice the hole diameter";
-    return putLeastValue(program(), side, minimum, italiano, inglese, symbol, limite, "mm");
+    return putLeastValue(program(), side, minimum, italian, english, symbol, limite, "mm");
 }
 
 } // namespace tenacor::designer::input

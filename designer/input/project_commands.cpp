@@ -44,7 +44,7 @@ const char* extension(Program& program, const base::Family& family) {
     return nullptr;
 }
 
-void apri(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
+void open(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
     const base::Family& family = finestra.family();
     if (!common::chooseProjectToOpen(program, dialog, projectFileTexts,
                                      {family.italianExtension, family.englishExtension}, false))
@@ -80,7 +80,7 @@ void nuovo_progetto(Program& program, common::CommonDialog& dialog) {
 void apri_progetto(Program& program, common::CommonDialog& dialog) {
     if (!saveChanges(program, dialog)) return;
     for (InputWindow* finestra : visibleWindows(program))
-        apri(program, dialog, *finestra);
+        open(program, dialog, *finestra);
 }
 
 void salva_progetto(Program& program, common::CommonDialog& dialog) {

@@ -18,14 +18,14 @@ using section::VerificationWindow;
 namespace {
 
 void clearVerification(Program& program, const base::Family& family) {
-    auto* finestra = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
-    if (finestra == nullptr) return;
-    VerificationWindow& verifica = *finestra;
+    auto* window = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
+    if (window == nullptr) return;
+    VerificationWindow& verifica = *window;
     auto lines = std::vector<ResultRow>(verifica.trazione.begin(), verifica.trazione.end());
     lines.insert(lines.end(), verifica.taglio.begin(), verifica.taglio.end());
     lines.push_back(verifica.interaction);
-    for (const ResultRow& riga : lines)
-        for (TextBox* box : {riga.agente, riga.resistenza, riga.rapporto})
+    for (const ResultRow& line : lines)
+        for (TextBox* box : {line.agente, line.resistenza, line.rapporto})
             box->setText("");
     for (TextBox* rapporto : verifica.ratioBoxes())
         rapporto->setBackColor(common::colore_sola_lettura);

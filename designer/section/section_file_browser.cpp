@@ -55,7 +55,7 @@ std::optional<double> valore(const std::string& testo) {
     return common::boxValue(testo);
 }
 
-bool numero(const std::string& testo) {
+bool number(const std::string& testo) {
     return valore(testo).has_value();
 }
 
@@ -108,8 +108,8 @@ void Apri::changeFolder(const fs::path& cartella) {
         if (entry.is_regular_file(error) && entry.path().extension() == ".bi")
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    for (const std::string& nome : names)
-        file_sezione.addItem(nome);
+    for (const std::string& name : names)
+        file_sezione.addItem(name);
 }
 
 fs::path cartella_lavoro(Program& program) {
@@ -126,7 +126,7 @@ SectionReading readSectionFile(const std::string& testo) {
             return std::nullopt;
         }
         const std::string& item = items[i++];
-        if (numeric && !numero(item)) {
+        if (numeric && !number(item)) {
             error = "\"" + item + "\" non è un numero";
             return std::nullopt;
         }

@@ -111,13 +111,13 @@ bool controllo_applicazione(Program& program, const std::optional<SolverRun>& ru
 
 void reportMissingResult(Program& program, const SolverRun& run) {
     const int code = common::lingua(program);
-    const auto formato = program.services().numberFormat();
+    const auto format = program.services().numberFormat();
     std::string testo;
     const bool outOfRange = run.campo && (run.NSd > run.campo->trazione || -run.NSd > run.campo->compression);
     if (outOfRange) {
-        const std::string trazione = common::twoDecimals(run.campo->trazione, formato);
-        const std::string compression = common::twoDecimals(run.campo->compression, formato);
-        const std::string N = common::twoDecimals(run.NSd, formato);
+        const std::string trazione = common::twoDecimals(run.campo->trazione, format);
+        const std::string compression = common::twoDecimals(run.campo->compression, format);
+        const std::string N = common::twoDecimals(run.NSd, format);
         testo = common::warningText(
             code,
             "Lo sforzo normale NSd = " + N +
@@ -147,23 +147,23 @@ void reportMissingResult(Program& program, const SolverRun& run) {
 void reportLoadBeyondSolverBounds(Program& program, double NSd, const DesignMoments& moments,
                                   const SolverLoad& load, SolverLoadFault fault) {
     const int code = common::lingua(program);
-    const auto formato = program.services().numberFormat();
+    const auto format = program.services().numberFormat();
     // The values in full: two decimals would show such a force as 0.
-    auto numero = [&](double valore) { return common::generalText(valore, formato); };
-    const std::string force = "NSd = " + numero(NSd) + " kN";
-    const std::string moment = "M1 = " + numero(moments.M1) + " kNm " +
-                               common::warningText(code, "e", "and") + " M2 = " + numero(moments.M2) + " kNm";
+    auto number = [&](double value) { return common::generalText(value, format); };
+    const std::string force = "NSd = " + number(NSd) + " kN";
+    const std::string moment = "M1 = " + number(moments.M1) + " kNm " +
+                               common::warningText(code, "e", "and") + " M2 = " + number(moments.M2) + " kNm";
     std::string why;
     if (fault == SolverLoadFault::forceTooSmall) {
-        const std::string minimum = numero(solverSmallestForce / 1000);
+        const std::string minimum = number(solverSmallestForce / 1000);
         why = common::warningText(code,
                                   "uno sforzo normale diverso da 0 deve essere di almeno " + minimum +
                                       " kN per l'elaboratore della sezione della piastra.",
                                   "an axial force other than 0 must be at least " + minimum +
                                       " kN for the base-plate section solver.");
     } else {
-        const std::string eccentricity = numero(std::max(std::fabs(load.ex), std::fabs(load.ey)));
-        const std::string maximum = numero(solverLargestEccentricity);
+        const std::string eccentricity = number(std::max(std::fabs(load.ex), std::fabs(load.ey)));
+        const std::string maximum = number(solverLargestEccentricity);
         why = common::warningText(
             code,
             "la loro eccentricità M / NSd = " + eccentricity + " m supera il massimo di " + maximum +
@@ -253,10 +253,10 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
     }
 
     const int code = common::lingua(program);
-    const auto formato = program.services().numberFormat();
+    const auto format = program.services().numberFormat();
     auto pair = [&](const DesignMoments& m, const char* e) {
-        return "M1 = " + common::twoDecimals(m.M1, formato) + " kNm " + e +
-               " M2 = " + common::twoDecimals(m.M2, formato) + " kNm";
+        return "M1 = " + common::twoDecimals(m.M1, format) + " kNm " + e +
+               " M2 = " + common::twoDecimals(m.M2, format) + " kNm";
     };
     const std::string conclusion = common::warningText(
         code, " Il progetto non può essere verificato con questo risultato: nessuna verifica eseguita.",

@@ -91,8 +91,8 @@ constexpr HelpRow helps[] = {
 
 } // namespace
 
-ChecksHelp::ChecksHelp(Program& program, const char* name, const char* testo, bool italiano)
-    : HelpPage(program, name, testo, italiano) {}
+ChecksHelp::ChecksHelp(Program& program, const char* name, const char* text, bool italiano)
+    : HelpPage(program, name, text, italiano) {}
 
 Help15::Help15(Program& program) : ChecksHelp(program, Name, text15, true) {}
 Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, text15En, false) {}
@@ -107,13 +107,13 @@ void mostra_aiuto_verifiche(Program& program, CheckGroup group) {
     for (const HelpRow& help : helps) {
         if (help.group != group) continue;
         const bool italiano = code == common::Italian;
-        Form& finestra = program.form(italiano ? help.italiano : help.inglese);
-        finestra.show();
-        finestra.move(0, 0);
+        Form& window = program.form(italiano ? help.italiano : help.inglese);
+        window.show();
+        window.move(0, 0);
         const int altezza = italiano ? help.heightIt : help.heightEn;
         const int larghezza = italiano ? help.widthIt : help.widthEn;
-        finestra.move(0, 0, finestra.width(), altezza);
-        finestra.move(0, 0, larghezza, altezza);
+        window.move(0, 0, window.width(), altezza);
+        window.move(0, 0, larghezza, altezza);
     }
 }
 

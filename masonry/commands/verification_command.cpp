@@ -159,10 +159,10 @@ private:
     }
 
     // One result row and the ratio box of its detail frame; the colour follows the unrounded ratio.
-    void riga(int numero, double agente, double resistenza, const v::Ratio& beta, Form& detail,
+    void riga(int numero, double applied, double resistenza, const v::Ratio& beta, Form& detail,
               const char* boxBeta) const {
         const results::ResultRow r = results_.riga(numero);
-        r.acting->setText(testo(agente));
+        r.acting->setText(testo(applied));
         r.resistance->setText(testo(resistenza));
         const std::string rapporto = ratioText(v::shownRatio(beta.value));
         r.ratio->setText(rapporto);

@@ -129,9 +129,9 @@ constexpr int taskBar = 600;
 // A help page: its text on white fills the window below the title, whatever size it is given.
 class HelpWindow : public Form {
 public:
-    HelpWindow(Program& program, std::string name, const char* testo, bool italiano)
+    HelpWindow(Program& program, std::string name, const char* text, bool italian)
         : Form(program, std::move(name)) {
-        setCaption(italiano ? "Aiuto" : "Help");
+        setCaption(italian ? "Aiuto" : "Help");
         setBorderStyle(BorderStyle::FixedSingle);
         setMinButton(false);
         setMaxButton(false);
@@ -141,7 +141,7 @@ public:
         OLE1.setFont(fontOf("Arial", 11));
         OLE1.setMargin(textMargin);
         OLE1.setBorder(false);
-        OLE1.setRichText(testo);
+        OLE1.setRichText(text);
         fill();
         Changed += [this](Property what) {
             if (what == Property::Geometry) fill();
@@ -154,10 +154,10 @@ public:
     int pageHeight(int larghezza) const {
         const int frameX = width() - clientWidth();
         const int frameY = height() - clientHeight();
-        const double testo =
+        const double text =
             textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(), larghezza - frameX, textMargin);
         const int pixel = program().services().screen().twipsPerPixelY;
-        return static_cast<int>(std::ceil(testo / pixel)) * pixel + frameY;
+        return static_cast<int>(std::ceil(text / pixel)) * pixel + frameY;
     }
 
 protected:
@@ -168,8 +168,8 @@ protected:
 // The lever-arm pair: as high as its text, with a scroll bar where the screen is lower than that.
 class ScrollingHelp : public HelpWindow {
 public:
-    ScrollingHelp(Program& program, std::string name, const char* testo, bool italiano)
-        : HelpWindow(program, std::move(name), testo, italiano) {
+    ScrollingHelp(Program& program, std::string name, const char* text, bool italian)
+        : HelpWindow(program, std::move(name), text, italian) {
         VScroll1.orientation = ScrollBar::Orientation::Vertical;
         HScroll1.orientation = ScrollBar::Orientation::Horizontal;
         VScroll1.setVisible(false);
@@ -267,16 +267,16 @@ void apri_aiuto(Program& program, const std::string& icon) {
     const int code = common::lingua(program);
     if (a == nullptr || (code != common::Italian && code != common::English)) return;
     const bool it = code == common::Italian;
-    Form& finestra = program.form(it ? a->windowIt : a->windowEn);
-    finestra.show();
+    Form& window = program.form(it ? a->windowIt : a->windowEn);
+    window.show();
     // The lever-arm windows place and size themselves when they load.
     if (std::string(a->icon) == "aiuto6") return;
     // As high as the text, within the screen.
     const services::ScreenMetrics screen = program.services().screen();
     const int larghezza = std::min(pageWidth, screen.widthTwips);
     const int altezza =
-        std::min(static_cast<HelpWindow&>(finestra).pageHeight(larghezza), screen.heightTwips - taskBar);
-    finestra.move(0, 0, larghezza, altezza);
+        std::min(static_cast<HelpWindow&>(window).pageHeight(larghezza), screen.heightTwips - taskBar);
+    window.move(0, 0, larghezza, altezza);
 }
 
 void closeHelps(Program& program) {
@@ -289,10 +289,10 @@ void defineWindows(Program& program) {
         const bool leva = std::string(a.icon) == "aiuto6";
         for (const bool it : {true, false}) {
             const std::string name = it ? a.windowIt : a.windowEn;
-            const char* testo = it ? a.textIt : a.textEn;
-            program.define(name, [name, testo, it, leva](Program& p) -> std::unique_ptr<Form> {
-                if (leva) return std::make_unique<ScrollingHelp>(p, name, testo, it);
-                return std::make_unique<HelpWindow>(p, name, testo, it);
+            const char* text = it ? a.textIt : a.textEn;
+            program.define(name, [name, text, it, leva](Program& p) -> std::unique_ptr<Form> {
+                if (leva) return std::make_unique<ScrollingHelp>(p, name, text, it);
+                return std::make_unique<HelpWindow>(p, name, text, it);
             });
         }
     }

@@ -44,11 +44,11 @@ struct DetailRow {
     const char* unit;
 };
 
-void column(DetailWindow& finestra, Frame& frame, int first, std::initializer_list<DetailRow> lines,
+void column(DetailWindow& window, Frame& frame, int first, std::initializer_list<DetailRow> lines,
             TextBox& (DetailWindow::*append)(Frame&, const char*, int, const char*, const char*)) {
     int top = first;
     for (const DetailRow& r : lines) {
-        (finestra.*append)(frame, r.box, top, r.symbol, r.unit);
+        (window.*append)(frame, r.box, top, r.symbol, r.unit);
         top += 480;
     }
 }
@@ -123,12 +123,12 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
     // Closing the tension details closes the certification data and, when shown, the shear details.
     Command1.Click += [this] {
         Program& p = this->program();
-        const bool taglio = p.loaded(Ancoraggi22::Name) != nullptr && p.loaded(Ancoraggi22::Name)->visible();
+        const bool shear = p.loaded(Ancoraggi22::Name) != nullptr && p.loaded(Ancoraggi22::Name)->visible();
         p.unload(*this);
         p.unload(Ancoraggi88::Name);
         p.form(Ancoraggi88::Name).hide();
         p.form(Soll::Name).hide();
-        if (taglio) {
+        if (shear) {
             p.unload(Ancoraggi22::Name);
             p.form(Ancoraggi88::Name).hide();
         }
@@ -220,11 +220,11 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
     // Down to the details, which "Dettagli" puts at 1920.
     baseDetailWindow(*this, detailsWidth, 1920);
     DetailWindow& self = *this;
-    const DetailRow prima[] = {
+    const DetailRow before[] = {
         {"Text14", "MRk,s", "Nm"}, {"Text17", "scr,N", "mm"}, {"Text16", "ccr,N", "mm"}};
     const DetailRow second[] = {{"Text1", "d0", "mm"}, {"Text62", "scr,V", "mm"}, {"Text63", "ccr,V", "mm"}};
     for (int i = 0; i < 3; ++i) {
-        TextBox& a = self.riga(Frame3, prima[i].box, 420, prima[i].symbol, prima[i].unit);
+        TextBox& a = self.riga(Frame3, before[i].box, 420, before[i].symbol, before[i].unit);
         TextBox& b = self.riga(Frame3, second[i].box, 1020, second[i].symbol, second[i].unit);
         // Three columns in the frame: symbol, box and unit closer together.
         for (TextBox* box : {&a, &b}) {

@@ -113,8 +113,8 @@ constexpr const char* numbers_[] = {"1", "2", "3", "4", "6", "8"};
 
 } // namespace
 
-bool belongsTo(Families finestre, const base::Family& family) {
-    return base::appliesTo(finestre, family.kind);
+bool belongsTo(Families windows, const base::Family& family) {
+    return base::appliesTo(windows, family.kind);
 }
 
 std::span<const Caption> captions() {

@@ -157,10 +157,10 @@ TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros
 // concrete alone, 300 x 300 mm² at 17 N/mm² = 1530 kN, the rods carrying none. Steel of the bilinear
 // law in both signs adds its 251.2 kN to the compression.
 TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndTheConcreteInCompression) {
-    const auto campo = axialRange(fourRods());
-    ASSERT_TRUE(campo);
-    EXPECT_NEAR(campo->trazione, 251.2, 1e-9);
-    EXPECT_NEAR(campo->compression, 1530, 1e-9);
+    const auto field = axialRange(fourRods());
+    ASSERT_TRUE(field);
+    EXPECT_NEAR(field->trazione, 251.2, 1e-9);
+    EXPECT_NEAR(field->compression, 1530, 1e-9);
     SectionData both = fourRods();
     both.tabella_acciaio[1] = 3;
     const auto withSteel = axialRange(both);
