@@ -19,7 +19,7 @@ std::optional<std::filesystem::path> documentPath(const ReferenceDocument& row, 
         if (lingua == English) file = row.englishFile;
     }
     std::filesystem::path path;
-    if (*row.cartella != '\0') path /= row.cartella;
+    if (*row.directory != '\0') path /= row.directory;
     if (*row.subfolder != '\0') path /= row.subfolder;
     return path / file;
 }

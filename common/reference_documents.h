@@ -13,7 +13,7 @@ namespace tenacor::common {
 
 struct ReferenceDocument {
     const char* entry;     // the menu item
-    const char* cartella;  // folder under the program folder; empty for the folder itself
+    const char* directory; // folder under the program folder; empty for the folder itself
     const char* subfolder; // empty for none
     const char* italianFile;
     const char* englishFile; // null: the same file in both languages

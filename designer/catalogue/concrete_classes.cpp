@@ -16,12 +16,12 @@ const ConcreteClass* gradeByName(std::string_view nome) {
 std::optional<double> psi_c(std::string_view prodotto, std::string_view grade, bool cracked) {
     const ConcreteClass* choice = gradeByName(grade);
     if (choice == nullptr) return std::nullopt;
-    const auto indice = static_cast<std::size_t>(choice - concreteClasses.data());
+    const auto choiceIndex = static_cast<std::size_t>(choice - concreteClasses.data());
     for (const PsicFactor& line : fattori_psic) {
         if (line.prodotto != prodotto) continue;
         if (line.stato == ConcreteState::cracked && !cracked) continue;
         if (line.stato == ConcreteState::other && cracked) continue;
-        return line.psi_c[indice];
+        return line.psi_c[choiceIndex];
     }
     return std::nullopt;
 }

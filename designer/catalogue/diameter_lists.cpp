@@ -10,7 +10,7 @@ namespace tenacor::designer::catalogue {
 namespace {
 
 bool allowedPosition(int key, int position) {
-    return key == qualsiasi ? position > position::intestazione : key == position;
+    return key == qualsiasi ? position > position::title : key == position;
 }
 
 bool steelAllowed(std::span<const BilingualText> steels, std::string_view steel) {
@@ -49,7 +49,7 @@ std::optional<std::span<const int>> anchorageDiameters(const DiameterChoices& ch
 
 std::optional<std::span<const int>> offeredDiameters(FamilyKind window, const DiameterChoices& choices) {
     // Nothing is offered before the hole condition is known.
-    if (choices.condizione_foro <= position::intestazione) return std::nullopt;
+    if (choices.condizione_foro <= position::title) return std::nullopt;
     return window == FamilyKind::Bars ? barDiameters(choices) : anchorageDiameters(choices);
 }
 
@@ -57,7 +57,7 @@ void elenco_diametri(const InputControls& window) {
     const CatalogueInput input(window);
     const std::string prodotto = input.chosenProduct();
     const forms::ComboBox& steel = input.classe_acciaio();
-    const std::string chosenSteel = steel.listIndex() > position::intestazione ? steel.text() : "";
+    const std::string chosenSteel = steel.listIndex() > position::title ? steel.text() : "";
     const auto diametri = offeredDiameters(input.family(), {prodotto, input.perforazione().listIndex(),
                                                             input.condizione_cls().listIndex(),
                                                             input.condizione_foro().listIndex(), chosenSteel,

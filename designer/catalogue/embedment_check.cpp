@@ -32,9 +32,9 @@ double h_ef_typed(const CatalogueInput& input) {
 // read with a point, so the limit goes in as point text ("110.5"), whatever the regional format
 // in which the limit box shows it.
 // The message says which limit and what the box holds now.
-void replaceWithLimit(const CatalogueInput& input, double limite, const char* symbol,
+void replaceWithLimit(const CatalogueInput& input, double bound, const char* symbol,
                       const std::string& shownLimit) {
-    const std::string replacement = common::boxText(limite);
+    const std::string replacement = common::boxText(bound);
     warn(input, outsideInterval,
          common::replacementNote(common::lingua(input.program()), symbol, shownLimit, "mm", replacement,
                                  input.program().services().numberFormat()));

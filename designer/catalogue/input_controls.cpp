@@ -16,7 +16,7 @@ std::string CatalogueInput::testo(BilingualText t) const {
 
 std::string CatalogueInput::chosenProduct() const {
     const forms::ComboBox& list = prodotto();
-    return list.listIndex() > position::intestazione ? list.text() : std::string{};
+    return list.listIndex() > position::title ? list.text() : std::string{};
 }
 
 std::optional<double> CatalogueInput::diameter() const {
@@ -27,9 +27,9 @@ bool CatalogueInput::seismicC2() const {
     return verifica_sismica().value() == 1 && categoria_C2().value();
 }
 
-void fillList(forms::ComboBox& list, const std::string& intestazione, std::span<const std::string> items) {
+void fillList(forms::ComboBox& list, const std::string& title, std::span<const std::string> items) {
     list.clear();
-    list.addItem(intestazione);
+    list.addItem(title);
     for (const std::string& entry : items)
         list.addItem(entry);
     if (items.size() == 1) {
@@ -37,17 +37,16 @@ void fillList(forms::ComboBox& list, const std::string& intestazione, std::span<
         list.setEnabled(false);
         return;
     }
-    list.selectQuietly(position::intestazione);
+    list.selectQuietly(position::title);
     list.setEnabled(true);
 }
 
-void fillDiameterList(forms::ComboBox& list, const std::string& intestazione,
-                      std::span<const std::string> items) {
+void fillDiameterList(forms::ComboBox& list, const std::string& title, std::span<const std::string> items) {
     list.clear();
-    list.addItem(intestazione);
+    list.addItem(title);
     for (const std::string& entry : items)
         list.addItem(entry);
-    list.selectQuietly(position::intestazione);
+    list.selectQuietly(position::title);
 }
 
 void makeHefEditable(const CatalogueInput& input) {

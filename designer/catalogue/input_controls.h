@@ -74,11 +74,10 @@ private:
 // Refills a list: empty it, add the heading and the items, then set its position. The position is
 // the heading, which runs nothing, except when a single item is left: that item is selected, which
 // runs the list's selection handler, and the list is disabled. A list with several items is enabled.
-void fillList(forms::ComboBox& list, const std::string& intestazione, std::span<const std::string> items);
+void fillList(forms::ComboBox& list, const std::string& title, std::span<const std::string> items);
 // The diameter list always waits on its heading for the user's choice, which applies the
 // installation parameters.
-void fillDiameterList(forms::ComboBox& list, const std::string& intestazione,
-                      std::span<const std::string> items);
+void fillDiameterList(forms::ComboBox& list, const std::string& title, std::span<const std::string> items);
 
 // The depth box as the window loads it: not locked, window background, single border.
 void makeHefEditable(const CatalogueInput& input);

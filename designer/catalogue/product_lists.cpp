@@ -44,14 +44,14 @@ void applyRules(const CatalogueInput& input, ProductRoutine routine) {
         fillList(input.prodotto(), input.testo(productHeading), items);
         // Without a concrete state no drilling method is meaningful yet.
         if (rule.condizione_cls == 0) {
-            input.perforazione().setListIndex(position::intestazione);
+            input.perforazione().setListIndex(position::title);
             input.perforazione().setEnabled(true);
         }
     }
 }
 
 bool withoutProduct(const CatalogueInput& input) {
-    return input.prodotto().listIndex() <= position::intestazione;
+    return input.prodotto().listIndex() <= position::title;
 }
 
 } // namespace
@@ -65,11 +65,11 @@ std::vector<const ProductRule*> productRows(FamilyKind window, ProductRoutine ro
 }
 
 void clearWithoutProduct(const CatalogueInput& input) {
-    const std::string intestazione = input.testo(listHeading);
-    fillDiameterList(input.d(), intestazione, {});
+    const std::string title = input.testo(listHeading);
+    fillDiameterList(input.d(), title, {});
     fillList(input.campo_temperatura(), input.testo(temperatureHeading), {});
-    fillList(input.classe_acciaio(), intestazione, {});
-    input.condizione_foro().setListIndex(position::intestazione);
+    fillList(input.classe_acciaio(), title, {});
+    input.condizione_foro().setListIndex(position::title);
     input.condizione_foro().setEnabled(true);
     input.classe_acciaio().setEnabled(true);
     // The limits of the product go with it; the geometry the user typed (the member thickness, a
@@ -83,7 +83,7 @@ void elenco_prodotti(const InputControls& window) {
 
     // Edge reinforcement only counts in cracked concrete.
     input.armatura_bordo().setEnabled(state != position::nonCrackedConcrete);
-    input.armatura_bordo().setListIndex(position::intestazione);
+    input.armatura_bordo().setListIndex(position::title);
 
     // Reinforcement against cracking has no use in concrete that is taken as non-cracked.
     if (state == position::nonCrackedConcrete) input.armatura_fessurazione().setEnabled(false);
@@ -91,7 +91,7 @@ void elenco_prodotti(const InputControls& window) {
 
     // Cored holes are certified in non-cracked concrete only: elsewhere the hole is hammer-drilled.
     if (state == position::nonCrackedConcrete) {
-        input.perforazione().setListIndex(position::intestazione);
+        input.perforazione().setListIndex(position::title);
         input.perforazione().setEnabled(true);
     } else {
         input.perforazione().setListIndex(position::hammerDrilling);

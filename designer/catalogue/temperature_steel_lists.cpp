@@ -25,8 +25,8 @@ void apply(const CatalogueInput& input, const TemperatureSteelRule& rule) {
     }
 
     switch (rule.condizione_foro) {
-    case HoleCondition::intestazione:
-        input.condizione_foro().setListIndex(position::intestazione);
+    case HoleCondition::title:
+        input.condizione_foro().setListIndex(position::title);
         input.condizione_foro().setEnabled(true);
         break;
     case HoleCondition::dryOnly:
@@ -54,7 +54,7 @@ void anchorageLook(const CatalogueInput& input) {
         const std::vector<std::string> diametri(polyesterDiameters.begin(), polyesterDiameters.end());
         fillDiameterList(input.d(), input.testo(listHeading), diametri);
     }
-    if (input.prodotto().listIndex() <= position::intestazione) {
+    if (input.prodotto().listIndex() <= position::title) {
         clearWithoutProduct(input);
         showAnnexCNote(input, false);
     }

@@ -30,9 +30,9 @@ inline constexpr BilingualText B500_B{"B500 B", "B500 B"};
 
 // What becomes of the hole-condition list.
 enum class HoleCondition {
-    intestazione, // set to its heading and enabled: the user chooses
-    dryOnly,      // set to "dry or wet hole" and disabled: the only condition certified
-    unchanged,    // not touched
+    title,     // set to its heading and enabled: the user chooses
+    dryOnly,   // set to "dry or wet hole" and disabled: the only condition certified
+    unchanged, // not touched
 };
 
 struct TemperatureSteelRule {
@@ -69,19 +69,19 @@ inline constexpr std::array<TemperatureSteelRule, 9> steelTemperatureRules{{
     {FamilyKind::Bars, vinylester, Drilling::qualsiasi, false, offered::hammerDrilledBarSteel,
      offered::vinylesterTemperatures, HoleCondition::dryOnly},
     {FamilyKind::Bars, epoxy, Drilling::hammerDrilling, false, offered::hammerDrilledBarSteel,
-     offered::epoxyTemperatures, HoleCondition::intestazione},
+     offered::epoxyTemperatures, HoleCondition::title},
     {FamilyKind::Bars, epoxy, Drilling::carotato, false, offered::coredBarSteel, offered::epoxyTemperatures,
-     HoleCondition::intestazione},
+     HoleCondition::title},
     {FamilyKind::Rods, seismicEpoxy, Drilling::qualsiasi, true, offered::seismicC2Steel,
-     offered::seismicTemperatures, HoleCondition::intestazione},
+     offered::seismicTemperatures, HoleCondition::title},
     {FamilyKind::Rods, seismicEpoxy, Drilling::qualsiasi, false, offered::seismicSteels,
-     offered::seismicTemperatures, HoleCondition::intestazione},
+     offered::seismicTemperatures, HoleCondition::title},
     {FamilyKind::Rods, vinylester, Drilling::qualsiasi, false, offered::vinylesterEpoxySteels,
      offered::vinylesterTemperatures, HoleCondition::dryOnly},
     {FamilyKind::Rods, epoxy, Drilling::hammerDrilling, false, offered::vinylesterEpoxySteels,
-     offered::epoxyTemperatures, HoleCondition::intestazione},
+     offered::epoxyTemperatures, HoleCondition::title},
     {FamilyKind::Rods, epoxy, Drilling::carotato, false, offered::epoxyCoredSteels,
-     offered::epoxyTemperatures, HoleCondition::intestazione},
+     offered::epoxyTemperatures, HoleCondition::title},
     // The polyester product is verified without temperature ranges or hole conditions.
     {FamilyKind::Rods, polyester, Drilling::qualsiasi, false, offered::polyesterSteels, std::nullopt,
      HoleCondition::unchanged},

@@ -22,14 +22,13 @@ namespace tenacor::designer::input {
 using namespace tenacor::forms;
 
 void warnLimitBeyondRange(Program& program, const char* italian, const char* english, std::string_view symbol,
-                          std::string_view limite, std::string_view unit, std::string_view testo) {
+                          std::string_view bound, std::string_view unit, std::string_view testo) {
     const int code = common::lingua(program);
     const std::string maximum =
         common::fixedText(largestBoxValue, 0, program.services().numberFormat(), true) + " " +
         std::string(unit);
     const std::string stays = common::shownNumber(testo, program.services().numberFormat());
-    const std::string shownLimit =
-        std::string(symbol) + " = " + std::string(limite) + " " + std::string(unit);
+    const std::string shownLimit = std::string(symbol) + " = " + std::string(bound) + " " + std::string(unit);
     common::showWarning(
         program, common::warningText(code, italian, english) + " " +
                      common::warningText(code,
@@ -40,36 +39,36 @@ void warnLimitBeyondRange(Program& program, const char* italian, const char* eng
 }
 
 void warnReplaced(Program& program, const char* italian, const char* english, std::string_view symbol,
-                  std::string_view limite, std::string_view unit, std::string_view ora) {
+                  std::string_view bound, std::string_view unit, std::string_view ora) {
     const int code = common::lingua(program);
     common::showWarning(
         program, common::withReplacementNote(common::warningText(code, italian, english),
-                                             common::replacementNote(code, symbol, limite, unit, ora,
+                                             common::replacementNote(code, symbol, bound, unit, ora,
                                                                      program.services().numberFormat())));
 }
 
 bool putLeastValue(Program& program, TextBox& box, double minimum, const char* italian, const char* english,
-                   std::string_view symbol, std::string_view limite, std::string_view unit) {
+                   std::string_view symbol, std::string_view bound, std::string_view unit) {
     if (minimum > largestBoxValue) {
-        warnLimitBeyondRange(program, italian, english, symbol, limite, unit, box.text());
+        warnLimitBeyondRange(program, italian, english, symbol, bound, unit, box.text());
         box.setFocus();
         return false;
     }
     const std::string replacement = common::boxText(minimum);
-    warnReplaced(program, italian, english, symbol, limite, unit, replacement);
+    warnReplaced(program, italian, english, symbol, bound, unit, replacement);
     box.setText(replacement);
     box.setFocus();
     return true;
 }
 
-bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* symbol, const char* italian,
+bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& bound, const char* symbol, const char* italian,
                                     const char* english) {
     const CheckInProgress guard(checkInProgress_);
     const double value = common::pointValue(box.text());
     if (value < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
-    const auto minimum = common::regionalValue(limite.text(), program().services().numberFormat());
+    const auto minimum = common::regionalValue(bound.text(), program().services().numberFormat());
     if (!minimum || value == 0 || value >= std::fabs(*minimum)) return true;
-    return putLeastValue(program(), box, std::fabs(*minimum), italian, english, symbol, limite.text(), "mm");
+    return putLeastValue(program(), box, std::fabs(*minimum), italian, english, symbol, bound.text(), "mm");
 }
 
 void InputWindow::checkFieldRange(TextBox& box) {

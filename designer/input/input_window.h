@@ -208,7 +208,7 @@ protected:
     // name; the box's own checks do not run on it, so that no correction of theirs turns it into a value the
     // user did not type.
     void checkFieldRange(forms::TextBox& box);
-    bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* symbol,
+    bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& bound, const char* symbol,
                            const char* italiano, const char* inglese);
     bool checkEdge(forms::TextBox& box);
     bool checkSpacing(forms::TextBox& box);

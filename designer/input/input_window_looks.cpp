@@ -37,18 +37,19 @@ void InputWindow::addUnitLabels() {
         letter.setCaption(symbol.substr(0, blank));
         letter.move(left, box.top() + 30, textWidth(letter), 255);
         if (blank != std::string::npos) {
-            Label& pedice = add<Label>(std::string("pedice_") + field.box, frame);
-            pedice.setFont(fontOf("MS Sans Serif", 6.75));
-            pedice.setCaption(symbol.substr(blank + 1));
-            pedice.move(letter.left() + letter.width(), box.top() + 120, textWidth(pedice), 195);
+            Label& subscriptLabel = add<Label>(std::string("pedice_") + field.box, frame);
+            subscriptLabel.setFont(fontOf("MS Sans Serif", 6.75));
+            subscriptLabel.setCaption(symbol.substr(blank + 1));
+            subscriptLabel.move(letter.left() + letter.width(), box.top() + 120, textWidth(subscriptLabel),
+                                195);
         }
         Label& unit = add<Label>(std::string("unita_") + field.box, frame);
         unit.setCaption(field.unit);
         unit.move(box.left() + box.width() + 60, box.top() + 30, textWidth(unit), 255);
         for (Label* label : {&letter, &unit})
             label->setTransparent(true);
-        if (Control* pedice = find(std::string("pedice_") + field.box))
-            static_cast<Label*>(pedice)->setTransparent(true);
+        if (Control* subscriptLabel = find(std::string("pedice_") + field.box))
+            static_cast<Label*>(subscriptLabel)->setTransparent(true);
     }
     // Beside each edge distance, the side it means, as the plan draws it: c1 at the left, c2 at the
     // top, c3 at the right, c4 at the bottom.

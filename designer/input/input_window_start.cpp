@@ -34,10 +34,10 @@ void InputWindow::loadInputWindow() {
         if (belongsTo(line.finestre, family_))
             control(line.control).setCaption(text(line.italiano, line.inglese));
 
-    for (const FixedList& elenco : fixedLists()) {
-        auto& list = control<ComboBox>(elenco.control);
+    for (const FixedList& fixedList : fixedLists()) {
+        auto& list = control<ComboBox>(fixedList.control);
         list.clear();
-        for (const Caption& entry : elenco.items)
+        for (const Caption& entry : fixedList.items)
             list.addItem(text(entry.italiano, entry.inglese));
         list.selectQuietly(0);
     }

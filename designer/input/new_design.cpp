@@ -34,7 +34,7 @@ struct ResetStep {
     const char* control;
     Step action;
     Families finestre = Families::Both;
-    const catalogue::BilingualText* intestazione = nullptr;
+    const catalogue::BilingualText* title = nullptr;
 };
 
 using enum Step;
@@ -130,7 +130,7 @@ void runStep(Form& window, const ResetStep& step, int lingua) {
     case Heading: {
         auto& list = static_cast<ComboBox&>(c);
         list.clear();
-        list.addItem(common::byLanguage(lingua, step.intestazione->italiano, step.intestazione->inglese));
+        list.addItem(common::byLanguage(lingua, step.title->italiano, step.title->inglese));
         list.setListIndex(0);
         return;
     }

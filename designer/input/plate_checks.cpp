@@ -44,14 +44,14 @@ bool Ancoraggi1::checkPlateSide(forms::TextBox& side, const forms::TextBox& spac
     const int n = spacings(numero_ancoranti.text(), alongBfix);
     const double minimum = 2.0 * d0 + n * common::pointValue(spacing.text()); // mm
     if (common::pointValue(side.text()) >= minimum) return true;
-    const std::string limite = common::fixedText(minimum, 2, program().services().numberFormat(), true);
+    const std::string bound = common::fixedText(minimum, 2, program().services().numberFormat(), true);
     const char* symbol = alongBfix ? "bfix,min" : "hfix,min";
     const char* italian =
         n == 0 ? "Lato della piastra minore di due volte il diametro del foro"
                : "Lato della piastra minore dell'interasse dei fori più due volte il diametro del foro";
     const char* english = n == 0 ? "Plate side is less than twice the hole diameter"
                                  : "Plate side is less than the hole spacing plus twice the hole diameter";
-    return putLeastValue(program(), side, minimum, italian, english, symbol, limite, "mm");
+    return putLeastValue(program(), side, minimum, italian, english, symbol, bound, "mm");
 }
 
 } // namespace tenacor::designer::input

@@ -49,7 +49,7 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
     };
 
     struct ResetStep {
-        std::function<bool()> manca;
+        std::function<bool()> isMissing;
         Control* focus;
     };
     const ResetStep steps[] = {
@@ -104,7 +104,7 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
         {[&] { return !numberOrEmpty(in.MSd3); }, &in.MSd3},
     };
     for (const ResetStep& step : steps) {
-        if (!step.manca()) continue;
+        if (!step.isMissing()) continue;
         // A number the calculation cannot take is named with its limit; missing input has the
         // caution text, which names the field. A field that cannot take the focus (its window
         // hidden) still stops the run.

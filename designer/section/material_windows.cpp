@@ -33,10 +33,10 @@ void createBoxes(Form& window, const LawBox (&laws)[N], const char* array, std::
                  std::map<int, Label*>& labels) {
     int top = 420;
     for (const LawBox& c : laws) {
-        const std::string indice = "(" + std::to_string(c.item) + ")";
-        Label& label = window.add<Label>("etichetta" + indice, nullptr, 120, top + 30, 1300, 255);
+        const std::string choiceIndex = "(" + std::to_string(c.item) + ")";
+        Label& label = window.add<Label>("etichetta" + choiceIndex, nullptr, 120, top + 30, 1300, 255);
         label.setCaption(c.label);
-        TextBox& box = window.add<TextBox>(std::string(array) + indice, nullptr, 1440, top, 900, 285);
+        TextBox& box = window.add<TextBox>(std::string(array) + choiceIndex, nullptr, 1440, top, 900, 285);
         box.setText(c.initial);
         boxes[c.item] = &box;
         labels[c.item] = &label;

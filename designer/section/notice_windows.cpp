@@ -62,17 +62,17 @@ CompatibilityError::CompatibilityError(Program& program, const char* name, bool 
 }
 
 void CompatibilityError::tellTimeLimit() {
-    const double seconds = std::chrono::duration<double>(program().globals<WaitSettings>().limite).count();
-    const std::string limite =
+    const double seconds = std::chrono::duration<double>(program().globals<WaitSettings>().bound).count();
+    const std::string bound =
         common::fixedTextTrimmed(seconds, 3, program().services().numberFormat()) + " s";
     const std::string support = base::settings().technicalOfficeEmail;
     testo.setCaption(
         italian_
-            ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di " + limite +
+            ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di " + bound +
                   " ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema "
                   "si ripete, contattare l'assistenza: " +
                   support
-            : "The base-plate section solver did not end within its time limit of " + limite +
+            : "The base-plate section solver did not end within its time limit of " + bound +
                   " and was stopped: no results. Calculate again; if the problem persists, "
                   "contact support: " +
                   support);

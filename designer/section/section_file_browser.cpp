@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Items end at a comma or a line end; quotes around an item and blanks around it go.
-std::vector<std::string> elementi(const std::string& testo) {
+std::vector<std::string> listItems(const std::string& testo) {
     std::vector<std::string> items;
     std::string item;
     bool quoted = false;
@@ -91,8 +91,8 @@ Apri::Apri(Program& program) : Form(program, Name) {
     file_sezione.Click += [this] { readChosenFile(); };
 }
 
-void Apri::changeFolder(const fs::path& cartella) {
-    folder_ = cartella;
+void Apri::changeFolder(const fs::path& directory) {
+    folder_ = directory;
     unit.clear();
     unit.addItem(folder_.root_path().string());
     unit.selectQuietly(0);
@@ -117,7 +117,7 @@ fs::path cartella_lavoro(Program& program) {
 }
 
 SectionReading readSectionFile(const std::string& testo) {
-    const std::vector<std::string> items = elementi(testo);
+    const std::vector<std::string> items = listItems(testo);
     std::size_t i = 0;
     std::string error;
     auto take = [&](bool numeric) -> std::optional<std::string> {
@@ -203,13 +203,13 @@ void Apri::readChosenFile() {
                                                                  common::warnsInItalian(common::lingua(p)))};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
-    if (!reading.sezione) {
+    if (!reading.sectionFile) {
         common::showWarning(p, common::warningText(common::lingua(p), "File di sezione non valido (",
                                                    "Section file not valid (") +
                                    path.filename().string() + "): " + reading.error);
         return;
     }
-    const SectionFile& s = *reading.sezione;
+    const SectionFile& s = *reading.sectionFile;
     auto& outline = p.form<vertici>();
     outline.n_vertici.setText(asText(s.n_vertici));
     sizeTable(outline.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::maxVertices + 1);

@@ -24,7 +24,7 @@ public:
 
     // `cartella_lavoro`: the folder list's path.
     const std::filesystem::path& cartella_lavoro() const { return folder_; }
-    void changeFolder(const std::filesystem::path& cartella);
+    void changeFolder(const std::filesystem::path& directory);
 
 private:
     void readChosenFile();
@@ -49,7 +49,7 @@ struct SectionFile {
 // Reads the items of a section file; nothing and the reason when it ends early or holds a text
 // where a number belongs.
 struct SectionReading {
-    std::optional<SectionFile> sezione;
+    std::optional<SectionFile> sectionFile;
     std::string error;
 };
 SectionReading readSectionFile(const std::string& testo);

@@ -41,23 +41,23 @@ void closeWaitNotice(Program& program) {
 
 } // namespace
 
-std::optional<fs::path> findSolver(const fs::path& cartella) {
+std::optional<fs::path> findSolver(const fs::path& directory) {
     const std::string wanted = upperCase(services::executableName("elaboratore").string());
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(cartella, error))
+    for (const auto& entry : fs::directory_iterator(directory, error))
         if (upperCase(entry.path().filename().string()) == wanted && entry.is_regular_file(error))
             return entry.path();
     return std::nullopt;
 }
 
 std::optional<services::ProcessId> avvia_elaboratore(Program& program) {
-    const fs::path cartella = cartella_lavoro(program);
-    const auto solver = findSolver(cartella);
+    const fs::path directory = cartella_lavoro(program);
+    const auto solver = findSolver(directory);
     if (!solver) {
         message(program, "Impossibile trovare elaboratore!", "Attenzione!", services::MessageIcon::Critical);
         return std::nullopt;
     }
-    const auto process = program.services().startProgram(*solver, cartella);
+    const auto process = program.services().startProgram(*solver, directory);
     if (!process) {
         const int code = common::lingua(program);
         message(program,
@@ -78,7 +78,7 @@ bool controllo_applicazione(Program& program, const std::optional<SolverRun>& ru
         while (services.isRunning(run->process)) {
             if (code == common::Italian) program.form("Form1").show();
             if (code == common::English) program.form("Form1EN").show();
-            if (std::chrono::steady_clock::now() - start >= settings.limite) {
+            if (std::chrono::steady_clock::now() - start >= settings.bound) {
                 services.stopProgram(run->process);
                 closeWaitNotice(program);
                 if (code == common::Italian) program.form("Form3").show();

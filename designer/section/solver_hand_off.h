@@ -27,13 +27,13 @@ inline constexpr const char* solverMomentsFile = "mom.out";
 struct WaitSettings {
     // How long the solver may run before it is stopped. A solver run takes a few milliseconds and
     // its search is bounded; the limit is there for a solver that hangs.
-    std::chrono::milliseconds limite{std::chrono::seconds(10)};
+    std::chrono::milliseconds bound{std::chrono::seconds(10)};
     // Pause between two looks at the solver.
     std::chrono::milliseconds pause{20};
 };
 
 // The solver in a folder, its file name in any letter case; nothing when it is not there.
-std::optional<std::filesystem::path> findSolver(const std::filesystem::path& cartella);
+std::optional<std::filesystem::path> findSolver(const std::filesystem::path& directory);
 
 // One run of the solver that the wait follows.
 struct SolverRun {

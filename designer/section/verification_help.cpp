@@ -110,10 +110,10 @@ void mostra_aiuto_verifiche(Program& program, CheckGroup group) {
         Form& window = program.form(italiano ? help.italiano : help.inglese);
         window.show();
         window.move(0, 0);
-        const int altezza = italiano ? help.heightIt : help.heightEn;
-        const int larghezza = italiano ? help.widthIt : help.widthEn;
-        window.move(0, 0, window.width(), altezza);
-        window.move(0, 0, larghezza, altezza);
+        const int windowHeight = italiano ? help.heightIt : help.heightEn;
+        const int fieldWidth = italiano ? help.widthIt : help.widthEn;
+        window.move(0, 0, window.width(), windowHeight);
+        window.move(0, 0, fieldWidth, windowHeight);
     }
 }
 

@@ -62,13 +62,13 @@ constexpr int ratioWidth = 1020, boxHeight = 330;
 
 } // namespace
 
-VerificationWindow::VerificationWindow(Program& program, const char* name, int altezza)
+VerificationWindow::VerificationWindow(Program& program, const char* name, int windowHeight)
     : Form(program, name) {
     tested(*this, Frame5, "NSd / NRd");
     tested(*this, Frame2, "VSd / VRd");
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
-    setClientSize(18880, altezza - 405);
+    setClientSize(18880, windowHeight - 405);
     // The input and verification windows are the design on screen: they have no close box and a
     // close by the user is refused, so that the main window never stands empty; New, Open and Exit
     // act on the design as a whole.

@@ -87,7 +87,7 @@ public:
     void clearVerdict();
 
 protected:
-    VerificationWindow(forms::Program& program, const char* name, int altezza);
+    VerificationWindow(forms::Program& program, const char* name, int windowHeight);
     // "Calcola", "Dettagli" and "Esporta in excel" in a row above the plan, alike on both windows.
     void layCommands(forms::CommandButton& calcola);
 

@@ -104,7 +104,7 @@ v::MasonryInput readInput(const Muratura& m) {
     return in;
 }
 
-Color colore(v::RatioColour c) {
+Color colourOf(v::RatioColour c) {
     switch (c) {
     case v::RatioColour::green: return colors::lightGreen;
     case v::RatioColour::red: return rgb(255, 0, 0);
@@ -139,11 +139,11 @@ public:
         auto& m = program_.form<Muratura>();
         const std::optional<common::Verdict> verdict = common::verdictOf(checks_);
         if (!verdict || !m.messaggio_verifica.caption().empty()) return;
-        const double limite = verdict->governing.limit;
-        const std::string limitText = limite == 1 ? std::string() : common::fixedText(limite, 1, format_);
+        const double bound = verdict->governing.limit;
+        const std::string limitText = bound == 1 ? std::string() : common::fixedText(bound, 1, format_);
         m.messaggio_verifica.setCaption(common::verdictText(*verdict, common::lingua(program_), limitText));
         m.messaggio_verifica.setBackColor(
-            colore(verdict->verified ? v::RatioColour::green : v::RatioColour::red));
+            colourOf(verdict->verified ? v::RatioColour::green : v::RatioColour::red));
     }
 
 private:
@@ -166,7 +166,7 @@ private:
         r.resistance->setText(testo(resistenza));
         const std::string rapporto = ratioText(v::shownRatio(beta.value));
         r.ratio->setText(rapporto);
-        r.ratio->setBackColor(colore(beta.colour));
+        r.ratio->setBackColor(colourOf(beta.colour));
         detail.control(boxBeta).setText(rapporto);
         const std::string group = numero <= 4
                                       ? common::byLanguage(common::lingua(program_), "trazione", "tension")
@@ -323,7 +323,7 @@ private:
         results_.betaNmax.setText(ratioText(c.betaNmax));
         results_.betaVmax.setText(ratioText(c.betaVmax));
         results_.betaNV.setText(ratioText(v::shownRatio(c.betaNV.value)));
-        results_.betaNV.setBackColor(colore(c.betaNV.colour));
+        results_.betaNV.setBackColor(colourOf(c.betaNV.colour));
         checks_.push_back({results_.Frame1.caption(), c.betaNV.value, c.limit, results_.betaNV.text()});
     }
 

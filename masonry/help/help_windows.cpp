@@ -151,11 +151,11 @@ public:
 
     // The outer height that shows the whole text in a window `larghezza` twips wide, in whole
     // pixels as the screen lays it out.
-    int pageHeight(int larghezza) const {
+    int pageHeight(int fieldWidth) const {
         const int frameX = width() - clientWidth();
         const int frameY = height() - clientHeight();
         const double text =
-            textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(), larghezza - frameX, textMargin);
+            textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(), fieldWidth - frameX, textMargin);
         const int pixel = program().services().screen().twipsPerPixelY;
         return static_cast<int>(std::ceil(text / pixel)) * pixel + frameY;
     }
@@ -192,10 +192,10 @@ protected:
 
 private:
     void carica_aiuto_scorrevole() {
-        const int larghezza = leverWidth;
-        move(0, 0, larghezza, height());
-        height_ = pageHeight(larghezza);
-        move(0, 0, larghezza, height_);
+        const int fieldWidth = leverWidth;
+        move(0, 0, fieldWidth, height());
+        height_ = pageHeight(fieldWidth);
+        move(0, 0, fieldWidth, height_);
         OLE1.move(0, 0, clientWidth(), clientHeight());
         VScroll1.move(clientWidth() - VScroll1.width(), 0, VScroll1.width(), VScroll1.height());
         HScroll1.move(0, clientHeight() - HScroll1.height(), HScroll1.width(), HScroll1.height());
@@ -214,7 +214,7 @@ private:
             HScroll1.move(HScroll1.left(), HScroll1.top(), screen.widthTwips - 1000, HScroll1.height());
             const int bar = static_cast<std::int16_t>(HScroll1.width());
             move(left(), top(), bar + 300, height());
-            HScroll1.setRange(0, larghezza - bar);
+            HScroll1.setRange(0, fieldWidth - bar);
             HScroll1.smallChange = 10 * screen.twipsPerPixelX;
             HScroll1.largeChange = HScroll1.smallChange;
         }
@@ -273,10 +273,10 @@ void apri_aiuto(Program& program, const std::string& icon) {
     if (std::string(a->icon) == "aiuto6") return;
     // As high as the text, within the screen.
     const services::ScreenMetrics screen = program.services().screen();
-    const int larghezza = std::min(pageWidth, screen.widthTwips);
-    const int altezza =
-        std::min(static_cast<HelpWindow&>(window).pageHeight(larghezza), screen.heightTwips - taskBar);
-    window.move(0, 0, larghezza, altezza);
+    const int fieldWidth = std::min(pageWidth, screen.widthTwips);
+    const int windowHeight =
+        std::min(static_cast<HelpWindow&>(window).pageHeight(fieldWidth), screen.heightTwips - taskBar);
+    window.move(0, 0, fieldWidth, windowHeight);
 }
 
 void closeHelps(Program& program) {

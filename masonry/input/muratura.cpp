@@ -134,11 +134,11 @@ const std::array<LeverArmCase, 3>& leverArmCases() {
 }
 
 void replacedNotice(Program& program, const char* italiano, const char* inglese, std::string_view symbol,
-                    std::string_view limite, std::string_view ora) {
+                    std::string_view bound, std::string_view ora) {
     const int code = lingua(program);
     common::showWarning(
         program, common::withReplacementNote(common::warningText(code, italiano, inglese),
-                                             common::replacementNote(code, symbol, limite, "mm", ora,
+                                             common::replacementNote(code, symbol, bound, "mm", ora,
                                                                      program.services().numberFormat())));
 }
 
@@ -184,7 +184,7 @@ void Muratura::arrange() {
         Control* frame = r.box->container();
         // Columns by the frame that holds the row: the symbol, the box, the unit.
         struct Columns {
-            int symbol, box, larghezza, unit, unitWidth;
+            int symbol, box, fieldWidth, unit, unitWidth;
         };
         Columns c{120, 660, numberWidth, 1730, 320};
         if (frame == &Frame2) {
@@ -199,7 +199,7 @@ void Muratura::arrange() {
         } else if (frame == &Frame7 || frame == &Frame3 || frame == &Frame10 || frame == &Frame9) {
             c = {60, 780, numberWidth, 1850, 400};
         }
-        r.box->move(c.box, r.top, c.larghezza, 375);
+        r.box->move(c.box, r.top, c.fieldWidth, 375);
         r.box->setFont(italic(12));
         r.box->setAlignment(Alignment::Right);
         Label& s =
@@ -301,7 +301,7 @@ void Muratura::arrange() {
     OLE3.setVisible(false);
 
     // The about panels.
-    const auto& impostazioni = settings();
+    const auto& programSettings = settings();
     struct Panel {
         PictureBox* panel;
         Label* link;
@@ -312,9 +312,9 @@ void Muratura::arrange() {
     };
     const Panel panels[] = {
         {&PicInfo, &Label59, "Versione software:", "3.0 (Settembre 2015)",
-         "Info:", impostazioni.italianSiteAddress},
+         "Info:", programSettings.italianSiteAddress},
         {&Picture2, &Label65, "Software version:", "3.0 (September 2015)",
-         "Info:", impostazioni.internationalSiteAddress},
+         "Info:", programSettings.internationalSiteAddress},
     };
     for (const Panel& p : panels) {
         p.panel->setBackColor(colors::white);
@@ -330,7 +330,7 @@ void Muratura::arrange() {
         riga("Version", 840, p.version, true);
         riga("Date", 1140, p.data, false);
         riga("Contact", 1740, p.contact, true);
-        riga("Mail", 2040, impostazioni.technicalOfficeEmail, false);
+        riga("Mail", 2040, programSettings.technicalOfficeEmail, false);
         p.link->setCaption(p.address);
         p.link->setFont(fontOf("Times New Roman", 11, false, true));
         p.link->setForeColor(rgb(0, 0, 255));

@@ -230,6 +230,6 @@ void plasteredWallWarning(forms::Program& program);
 // The warning of a check that put its limit into the box (the program's warning box): after its own
 // words come the limit and what the box holds now.
 void replacedNotice(forms::Program& program, const char* italiano, const char* inglese,
-                    std::string_view symbol, std::string_view limite, std::string_view ora);
+                    std::string_view symbol, std::string_view bound, std::string_view ora);
 
 } // namespace tenacor::masonry::input

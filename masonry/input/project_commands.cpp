@@ -80,7 +80,7 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
         check();
         if (box.text() != text) corrected = true;
     };
-    auto indice = [](const ComboBox& list, const std::string& text) { return list.find(text); };
+    auto choiceIndex = [](const ComboBox& list, const std::string& text) { return list.find(text); };
     m.tipo_elemento.selectQuietly(unitIndex(v[0]));
     m.aggiorna_unita_muratura();
     choose(m.tessitura, std::stoi(v[1]));
@@ -94,11 +94,11 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
     m.aggiorna_parete_intonacata();
     choose(m.campo_temperatura, std::stoi(v[6]));
     m.scelta_modificata();
-    choose(m.d, indice(m.d, v[7]));
+    choose(m.d, choiceIndex(m.d, v[7]));
     m.aggiorna_diametro();
     choose(m.classe_acciaio, std::stoi(v[8]));
     m.scelta_modificata();
-    m.numero_ancoranti.selectQuietly(indice(m.numero_ancoranti, v[9]));
+    m.numero_ancoranti.selectQuietly(choiceIndex(m.numero_ancoranti, v[9]));
     m.aggiorna_numero_ancoranti();
     checked(m.h, v[10], [&] { m.controlla_h(); });
     checked(m.s1, v[11], [&] { m.checkSpacings(m.s1); });

@@ -17,7 +17,7 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
         const char* testo;
         int selStart, selLength;
         bool withSign;
-        int atteso;
+        int wanted;
     };
     const Case cases[] = {
         {'0', "", 0, 0, false, '0'},    // "0.5" from an empty box
@@ -33,7 +33,7 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
         {22, "", 0, 0, false, 0},                                                           // Ctrl+V
     };
     for (const Case& c : cases)
-        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.withSign), c.atteso)
+        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.withSign), c.wanted)
             << char(c.key) << " on " << c.testo;
 }
 
@@ -236,7 +236,7 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
 TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
     const struct {
         int lingua;
-        const char* atteso;
+        const char* wanted;
     } cases[] = {
         {common::Italian, "Valore distanza dal bordo c_1 minore del valore minimo (c_min = 50 mm: la casella "
                           "ora contiene 50)"},
@@ -254,7 +254,7 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         services.queueAnswer(services::Answer::Ok);
         m.checkEdges(m.c1);
         ASSERT_FALSE(services.messages().empty());
-        EXPECT_EQ(services.messages().back().text, c.atteso);
+        EXPECT_EQ(services.messages().back().text, c.wanted);
         EXPECT_EQ(services.messages().back().title, c.lingua == common::Italian ? "Attenzione" : "Caution");
         EXPECT_EQ(m.c1.text(), "50");
         program.unloadAll();

@@ -25,7 +25,7 @@ using base::FamilyKind;
 
 // Positions of the fixed lists; 0 is always the heading, nothing chosen.
 namespace position {
-inline constexpr int intestazione = 0;
+inline constexpr int title = 0;
 inline constexpr int crackedConcrete = 1;    // `condizione_cls`: cracked concrete
 inline constexpr int nonCrackedConcrete = 2; // non-cracked concrete
 inline constexpr int hammerDrilling = 1;     // `perforazione`: hammer drilling

@@ -133,12 +133,12 @@ std::span<const char* const> anchorCounts() {
     return numbers_;
 }
 
-std::string layoutPicture(int indice) {
-    return "immagini/disposizione_" + std::string(numbers_[indice]) + ".png";
+std::string layoutPicture(int choiceIndex) {
+    return "immagini/disposizione_" + std::string(numbers_[choiceIndex]) + ".png";
 }
 
-std::string leverArmPicture(int indice) {
-    return "immagini/braccio_" + std::to_string(indice + 1) + ".png";
+std::string leverArmPicture(int choiceIndex) {
+    return "immagini/braccio_" + std::to_string(choiceIndex + 1) + ".png";
 }
 
 } // namespace tenacor::designer::input

@@ -46,7 +46,7 @@ std::span<const Caption> leverArmCaseTexts();
 std::span<const char* const> anchorCounts();
 
 // The picture of a layout sketch (0 to 5) and of a lever-arm case (0 to 4).
-std::string layoutPicture(int indice);
-std::string leverArmPicture(int indice);
+std::string layoutPicture(int choiceIndex);
+std::string leverArmPicture(int choiceIndex);
 
 } // namespace tenacor::designer::input

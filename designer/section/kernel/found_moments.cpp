@@ -12,8 +12,8 @@ namespace {
 constexpr std::size_t readRows1To6 = 8 * 26 + 3 * 10;
 constexpr std::size_t readRows7To8 = 3 * 14;
 
-std::optional<double> campo(std::string_view line, std::size_t start, std::size_t larghezza) {
-    const std::string_view text = line.substr(start, larghezza);
+std::optional<double> campo(std::string_view line, std::size_t start, std::size_t fieldWidth) {
+    const std::string_view text = line.substr(start, fieldWidth);
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     // Read with a point whatever the locale. The whole field is the number: a field of asterisks,
@@ -39,15 +39,15 @@ std::optional<SolverMoments> finalMoments(std::string_view text) {
         if (line.find_first_not_of(' ') != std::string_view::npos) last = line;
         start = fine + 1;
     }
-    std::size_t larghezza = 0;
+    std::size_t fieldWidth = 0;
     if (last.size() == readRows1To6)
-        larghezza = 26;
+        fieldWidth = 26;
     else if (last.size() == readRows7To8)
-        larghezza = 14;
+        fieldWidth = 14;
     else
         return std::nullopt;
-    const auto M1 = campo(last, 0, larghezza);
-    const auto M2 = campo(last, larghezza, larghezza);
+    const auto M1 = campo(last, 0, fieldWidth);
+    const auto M2 = campo(last, fieldWidth, fieldWidth);
     if (!M1 || !M2) return std::nullopt;
     return SolverMoments{*M1, *M2};
 }

@@ -24,45 +24,45 @@ double fourDecimals(double valore) {
 }
 
 // Why the class gives no law, with the numbers that show it, in both languages.
-common::Reason<LawRefusal> refusal(const LawRefusal& rifiuto, const ClassLaw& grade, double d, double hef,
+common::Reason<LawRefusal> refusal(const LawRefusal& refused, const ClassLaw& grade, double d, double hef,
                                    const LawQuoting& quoting) {
     const std::string& name = quoting.classText;
     const services::RegionalFormat& formato = quoting.format;
     auto number = [&](double x) { return common::generalText(x, formato); };
     auto strain = [&](double x) { return common::fixedText(x, 4, formato); };
-    if (!(rifiuto.E_s > 0) || !std::isfinite(rifiuto.E_s)) {
-        return {rifiuto,
+    if (!(refused.E_s > 0) || !std::isfinite(refused.E_s)) {
+        return {refused,
                 "Il legame dell'acciaio degli ancoranti non si può formare: il modulo elastico E1 = " +
-                    number(rifiuto.E_s) + " N/mm² non è un numero positivo. Nessun calcolo eseguito.",
+                    number(refused.E_s) + " N/mm² non è un numero positivo. Nessun calcolo eseguito.",
                 "The steel law of the anchors cannot be formed: the elastic modulus E1 = " +
-                    number(rifiuto.E_s) + " N/mm² is not a positive number. Nothing was calculated."};
+                    number(refused.E_s) + " N/mm² is not a positive number. Nothing was calculated."};
     }
     std::string rule;
     if (grade.inox())
         rule = " (" + number(grade.k1) + " d / (" + number(grade.k2) + " h_ef), d = " + number(d) +
                " mm, h_ef = " + number(hef) + " mm)";
-    if (rifiuto.eps_su > epsOverMaximum) {
+    if (refused.eps_su > epsOverMaximum) {
         return {
-            rifiuto,
+            refused,
             "Il legame dell'acciaio " + name + " non si può formare: la deformazione ultima εsu = " +
-                strain(rifiuto.eps_su) + rule + " supera " + number(epsOverMaximum) +
+                strain(refused.eps_su) + rule + " supera " + number(epsOverMaximum) +
                 ", l'allungamento che nessun acciaio raggiunge. Aumentare la profondità di ancoraggio h_ef. "
                 "Nessun calcolo eseguito.",
             "The steel law of " + name + " cannot be formed: the ultimate strain εsu = " +
-                strain(rifiuto.eps_su) + rule + " exceeds " + number(epsOverMaximum) +
+                strain(refused.eps_su) + rule + " exceeds " + number(epsOverMaximum) +
                 ", an elongation no steel reaches. Increase the embedment depth h_ef. Nothing was "
                 "calculated."};
     }
-    const std::string limite =
-        number(grade.f_uk) + " / " + number(rifiuto.E_s) + " = " + strain(rifiuto.eps_limit);
+    const std::string bound =
+        number(grade.f_uk) + " / " + number(refused.E_s) + " = " + strain(refused.eps_limit);
     return {
-        rifiuto,
+        refused,
         "Il legame dell'acciaio " + name + " non si può formare: la deformazione ultima εsu = " +
-            strain(rifiuto.eps_su) + rule + " è minore di f_uk / E_s = " + limite +
+            strain(refused.eps_su) + rule + " è minore di f_uk / E_s = " + bound +
             ", la deformazione a cui l'ancorante elastico raggiunge la resistenza a trazione. Ridurre la "
             "profondità di ancoraggio h_ef. Nessun calcolo eseguito.",
         "The steel law of " + name + " cannot be formed: the ultimate strain εsu = " +
-            strain(rifiuto.eps_su) + rule + " is below f_uk / E_s = " + limite +
+            strain(refused.eps_su) + rule + " is below f_uk / E_s = " + bound +
             ", the strain at which an elastic rod reaches its tensile strength. Reduce the embedment depth "
             "h_ef. Nothing was calculated."};
 }

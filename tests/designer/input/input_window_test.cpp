@@ -417,12 +417,12 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
             w.braccio_leva.userChoose(1);
             for (const auto& c : cases) {
                 if (w.find(c.box) == nullptr) continue;
-                const Outcome& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
+                const Outcome& wanted = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
                 // A refused paste is no change: the results stay.
-                expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, atteso,
+                expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, wanted,
                             [&w] { w.messaggio_verifica.setCaption("avviso"); });
-                EXPECT_EQ(w.messaggio_verifica.caption(), atteso.after != nullptr ? "" : "avviso");
+                EXPECT_EQ(w.messaggio_verifica.caption(), wanted.after != nullptr ? "" : "avviso");
             }
             program.unloadAll();
         }

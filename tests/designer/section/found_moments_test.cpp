@@ -13,8 +13,8 @@ using designer::section::DesignMoments;
 
 namespace {
 
-std::string campo(double valore, int larghezza, int decimals) {
-    return RodDesign::momentRange(valore, larghezza, decimals);
+std::string campo(double valore, int fieldWidth, int decimals) {
+    return RodDesign::momentRange(valore, fieldWidth, decimals);
 }
 std::string momentLine(double M1, double M2) {
     return RodDesign::momentLine(M1, M2);
@@ -64,12 +64,12 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
     asterisks.replace(26, 26, std::string(26, '*'));
     std::string letters = good;
     letters.replace(40, 1, "x");
-    std::string vuoto = good;
-    vuoto.replace(26, 26, std::string(26, ' '));
+    std::string blank = good;
+    blank.replace(26, 26, std::string(26, ' '));
     std::string nan = good;
     nan.replace(0, 26, std::string(23, ' ') + "NaN");
-    std::string virgola = good;
-    virgola.replace(good.find('.'), 1, ",");
+    std::string comma = good;
+    comma.replace(good.find('.'), 1, ",");
     const struct {
         const char* caso;
         std::string testo;
@@ -78,9 +78,9 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
         {"blank lines only", "\r\n  \r\n"},
         {"asterisks for M2", asterisks},
         {"a letter in M2", good + letters},
-        {"M2 left blank", vuoto},
+        {"M2 left blank", blank},
         {"NaN", nan},
-        {"comma for the point", virgola},
+        {"comma for the point", comma},
         {"row cut short", good + good.substr(0, 120) + "\r\n"},
         {"row one field longer", good.substr(0, 238) + campo(1, 10, 0) + "\r\n"},
         {"summary of laws 7 and 8 alone", momentRows7To8({}).substr(0, 100)},
@@ -318,7 +318,7 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
     const struct {
         const char* caso;
         std::optional<std::string> content; // nothing: no file at all
-        bool cartella;                      // a folder in the file's place
+        bool directory;                     // a folder in the file's place
         const char* italiano;
         const char* inglese;
     } cases[] = {
@@ -333,7 +333,7 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
         SCOPED_TRACE(c.caso);
         fs::remove(folder / "mom.out");
         if (c.content) std::ofstream(folder / "mom.out", std::ios::binary) << *c.content;
-        if (c.cartella) fs::create_directory(folder / "mom.out");
+        if (c.directory) fs::create_directory(folder / "mom.out");
         services.queueAnswer(services::Answer::Ok);
         EXPECT_FALSE(attempt(common::Italian, 12, {-3, 5}));
         ASSERT_FALSE(services.messages().empty());

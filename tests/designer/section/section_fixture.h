@@ -112,9 +112,9 @@ struct RodDesign : ::testing::Test {
         return bytes.str();
     }
     // A field of the solver's fixed formats: right-aligned, the point printed also with no decimals.
-    static std::string momentRange(double valore, int larghezza, int decimals) {
+    static std::string momentRange(double valore, int fieldWidth, int decimals) {
         char testo[64];
-        std::snprintf(testo, sizeof testo, "%*.*f", larghezza, decimals, valore);
+        std::snprintf(testo, sizeof testo, "%*.*f", fieldWidth, decimals, valore);
         std::string campo = testo;
         if (decimals == 0) campo = campo.substr(1) + '.';
         return campo;

@@ -225,8 +225,8 @@ TEST(SectionFile, AnItemIsCheckedAndLoadedByOneReading) {
         SCOPED_TRACE(c.x2 + " " + c.vertici);
         const auto reading = readSectionFile(file(c.x2, c.vertici));
         EXPECT_EQ(reading.error, c.error);
-        if (!reading.sezione) continue;
-        EXPECT_EQ(reading.sezione->vertici[1].first, c.x2);
+        if (!reading.sectionFile) continue;
+        EXPECT_EQ(reading.sectionFile->vertici[1].first, c.x2);
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
         int lingua;
         const char* icon;
         const char* finestra;
-        int altezza, larghezza;
+        int windowHeight, fieldWidth;
     } cases[] = {
         {common::Italian, "aiuto15", "Help15", 6000, 9000},
         {common::English, "aiuto15", "Help15EN", 6000, 9100},
@@ -257,8 +257,8 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
         verifica().control(c.icon).userClick();
         EXPECT_EQ(help.left(), 0);
         EXPECT_EQ(help.top(), 0);
-        EXPECT_EQ(help.height(), c.altezza);
-        EXPECT_EQ(help.width(), c.larghezza);
+        EXPECT_EQ(help.height(), c.windowHeight);
+        EXPECT_EQ(help.width(), c.fieldWidth);
     }
     // The combined check in both languages is the one the verification applies: one exponent, 2 when
     // steel governs both sides, 1.5 otherwise, and the plain sum in seismic runs.

@@ -62,7 +62,7 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     const auto foreignPid = otherUser.start(stranger, elsewhere);
     ASSERT_TRUE(foreignPid);
 
-    program.globals<WaitSettings>().limite = std::chrono::hours(1);
+    program.globals<WaitSettings>().bound = std::chrono::hours(1);
     auto& in = apri(common::Italian, RegionalFormat::english());
     fill(in);
     prepareCalculation();
@@ -75,7 +75,7 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
 
 TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
     installFakeSolver("echo $$ > pid\nexec sleep 30");
-    program.globals<WaitSettings>().limite = std::chrono::milliseconds(250);
+    program.globals<WaitSettings>().bound = std::chrono::milliseconds(250);
     for (const auto& [lingua, error] : {std::pair{common::Italian, "Form3"}, {common::English, "Form3EN"}}) {
         SCOPED_TRACE(error);
         loadedNames.clear();
@@ -118,9 +118,9 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         finestra.ok.userClick();
         program.endIfNoWindows();
         EXPECT_FALSE(program.isLoaded(error));
-        for (const char* sezione :
+        for (const char* sectionFile :
              {"vertici", "Acciaio", "MatAcc", "clss", "Ancoraggi4", "Ancoraggi8", "Soll"})
-            EXPECT_FALSE(program.isLoaded(sezione)) << sezione;
+            EXPECT_FALSE(program.isLoaded(sectionFile)) << sectionFile;
         EXPECT_FALSE(program.ended());
         EXPECT_TRUE(program.isLoaded("MDIForm1"));
         ASSERT_TRUE(program.isLoaded("Ancoraggi1"));
