@@ -25,7 +25,7 @@ inline constexpr std::array<ConcreteClass, 4> concreteClasses{{
 
 // Which concrete state a row of factors holds for: the seismic epoxy certifies no gain from the
 // class in cracked concrete.
-enum class ConcreteState { qualsiasi, cracked, other };
+enum class ConcreteState { any, cracked, other };
 
 struct PsicFactor {
     std::string_view prodotto;
@@ -34,9 +34,9 @@ struct PsicFactor {
 };
 
 inline constexpr std::array<PsicFactor, 5> fattori_psic{{
-    {vinylester, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
-    {epoxy, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
-    {polyester, ConcreteState::qualsiasi, {1.00, 1.08, 1.15, 1.19}},
+    {vinylester, ConcreteState::any, {1.00, 1.04, 1.08, 1.10}},
+    {epoxy, ConcreteState::any, {1.00, 1.04, 1.08, 1.10}},
+    {polyester, ConcreteState::any, {1.00, 1.08, 1.15, 1.19}},
     {seismicEpoxy, ConcreteState::cracked, {1.00, 1.00, 1.00, 1.00}},
     {seismicEpoxy, ConcreteState::other, {1.00, 1.08, 1.15, 1.19}},
 }};

@@ -10,7 +10,7 @@ namespace tenacor::designer::catalogue {
 namespace {
 
 bool allowedPosition(int key, int position) {
-    return key == qualsiasi ? position > position::title : key == position;
+    return key == any ? position > position::title : key == position;
 }
 
 bool steelAllowed(std::span<const BilingualText> steels, std::string_view steel) {
@@ -26,7 +26,7 @@ std::optional<std::span<const int>> barDiameters(const DiameterChoices& choices)
         if (rule.prodotto != choices.prodotto) continue;
         if (!allowedPosition(rule.condizione_foro, choices.condizione_foro)) continue;
         if (!allows(rule.perforazione, choices.perforazione)) continue;
-        if (rule.condizione_cls != qualsiasi && rule.condizione_cls != choices.condizione_cls) continue;
+        if (rule.condizione_cls != any && rule.condizione_cls != choices.condizione_cls) continue;
         return rule.diametri;
     }
     return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<std::span<const int>> anchorageDiameters(const DiameterChoices& ch
         if (rule.prodotto != choices.prodotto) continue;
         if (!allowedPosition(rule.condizione_foro, choices.condizione_foro)) continue;
         if (!allows(rule.perforazione, choices.perforazione)) continue;
-        if (rule.condizione_cls != qualsiasi && rule.condizione_cls != choices.condizione_cls) continue;
+        if (rule.condizione_cls != any && rule.condizione_cls != choices.condizione_cls) continue;
         if (rule.seismicC2Only && !choices.seismicC2) continue;
         if (!steelAllowed(rule.steels, choices.steel)) continue;
         return rule.diametri;

@@ -79,11 +79,11 @@ inline constexpr std::array<HminOffset, 6> coredBars{{
 
 // The polyester product has no column: its member thickness is fixed by its installation record.
 inline constexpr std::array<OffsetColumn, 7> hminOffsetTable{{
-    {FamilyKind::Rods, vinylester, Drilling::qualsiasi, offsets::anchorages},
+    {FamilyKind::Rods, vinylester, Drilling::any, offsets::anchorages},
     {FamilyKind::Rods, epoxy, Drilling::hammerDrilling, offsets::anchorages},
     {FamilyKind::Rods, epoxy, Drilling::carotato, offsets::coredAnchorages},
-    {FamilyKind::Rods, seismicEpoxy, Drilling::qualsiasi, offsets::seismicAnchorages},
-    {FamilyKind::Bars, vinylester, Drilling::qualsiasi, offsets::bars},
+    {FamilyKind::Rods, seismicEpoxy, Drilling::any, offsets::seismicAnchorages},
+    {FamilyKind::Bars, vinylester, Drilling::any, offsets::bars},
     {FamilyKind::Bars, epoxy, Drilling::hammerDrilling, offsets::bars},
     {FamilyKind::Bars, epoxy, Drilling::carotato, offsets::coredBars},
 }};

@@ -11,7 +11,7 @@ namespace {
 
 bool seismicAllowed(SeismicCondition condition, const ProductChoices& choices) {
     switch (condition) {
-    case SeismicCondition::qualsiasi: return true;
+    case SeismicCondition::any: return true;
     case SeismicCondition::ticked: return choices.verifica_sismica;
     case SeismicCondition::tickedC1: return choices.verifica_sismica && choices.categoria_C1;
     case SeismicCondition::tickedC2: return choices.verifica_sismica && choices.categoria_C2;

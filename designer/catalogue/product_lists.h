@@ -16,7 +16,7 @@ namespace tenacor::designer::catalogue {
 enum class ProductRoutine { elenco_prodotti, elenco_prodotti_perforazione };
 
 // What a row asks of the seismic option.
-enum class SeismicCondition { qualsiasi, ticked, tickedC1, tickedC2 };
+enum class SeismicCondition { any, ticked, tickedC1, tickedC2 };
 
 // The windows a row holds for.
 using base::Families;
@@ -43,19 +43,19 @@ inline constexpr std::array<std::string_view, 1> epoxyOnly{epoxy};
 
 inline constexpr std::array<ProductRule, 10> productRules{{
     // Cracked concrete is hammer-drilled: the products certified for it.
-    {1, Families::BarsOnly, 1, 1, SeismicCondition::qualsiasi, false, true, offered::epoxyVinylester},
-    {1, Families::RodsOnly, 1, 1, SeismicCondition::qualsiasi, false, true, offered::crackedAnchorages},
+    {1, Families::BarsOnly, 1, 1, SeismicCondition::any, false, true, offered::epoxyVinylester},
+    {1, Families::RodsOnly, 1, 1, SeismicCondition::any, false, true, offered::crackedAnchorages},
     // Seismic verification: bars keep both products; rods offer by category.
     {2, Families::BarsOnly, 1, -1, SeismicCondition::ticked, true, true, offered::epoxyVinylester},
     {3, Families::RodsOnly, 1, -1, SeismicCondition::tickedC1, true, true, offered::epoxyVinylester},
     {4, Families::RodsOnly, 1, -1, SeismicCondition::tickedC2, true, true, offered::seismicOnly},
     // Non-cracked concrete: every product when hammer-drilled, the epoxy alone in a cored hole.
-    {5, Families::BarsOnly, 2, 1, SeismicCondition::qualsiasi, true, true, offered::epoxyVinylester},
-    {5, Families::RodsOnly, 2, 1, SeismicCondition::qualsiasi, true, true, offered::nonCrackedAnchorages},
-    {6, Families::Both, 2, 2, SeismicCondition::qualsiasi, true, true, offered::epoxyOnly},
+    {5, Families::BarsOnly, 2, 1, SeismicCondition::any, true, true, offered::epoxyVinylester},
+    {5, Families::RodsOnly, 2, 1, SeismicCondition::any, true, true, offered::nonCrackedAnchorages},
+    {6, Families::Both, 2, 2, SeismicCondition::any, true, true, offered::epoxyOnly},
     // No concrete state, or no drilling method yet: nothing to offer.
-    {7, Families::Both, 0, -1, SeismicCondition::qualsiasi, true, false, {}},
-    {8, Families::Both, 2, 0, SeismicCondition::qualsiasi, true, false, {}},
+    {7, Families::Both, 0, -1, SeismicCondition::any, true, false, {}},
+    {8, Families::Both, 2, 0, SeismicCondition::any, true, false, {}},
 }};
 
 struct ProductChoices {

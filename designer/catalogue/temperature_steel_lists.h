@@ -66,24 +66,24 @@ inline constexpr std::array<std::string_view, 2> seismicTemperatures{"24°C/40°
 
 // Tried in order; the first row that holds applies.
 inline constexpr std::array<TemperatureSteelRule, 9> steelTemperatureRules{{
-    {FamilyKind::Bars, vinylester, Drilling::qualsiasi, false, offered::hammerDrilledBarSteel,
+    {FamilyKind::Bars, vinylester, Drilling::any, false, offered::hammerDrilledBarSteel,
      offered::vinylesterTemperatures, HoleCondition::dryOnly},
     {FamilyKind::Bars, epoxy, Drilling::hammerDrilling, false, offered::hammerDrilledBarSteel,
      offered::epoxyTemperatures, HoleCondition::title},
     {FamilyKind::Bars, epoxy, Drilling::carotato, false, offered::coredBarSteel, offered::epoxyTemperatures,
      HoleCondition::title},
-    {FamilyKind::Rods, seismicEpoxy, Drilling::qualsiasi, true, offered::seismicC2Steel,
+    {FamilyKind::Rods, seismicEpoxy, Drilling::any, true, offered::seismicC2Steel,
      offered::seismicTemperatures, HoleCondition::title},
-    {FamilyKind::Rods, seismicEpoxy, Drilling::qualsiasi, false, offered::seismicSteels,
+    {FamilyKind::Rods, seismicEpoxy, Drilling::any, false, offered::seismicSteels,
      offered::seismicTemperatures, HoleCondition::title},
-    {FamilyKind::Rods, vinylester, Drilling::qualsiasi, false, offered::vinylesterEpoxySteels,
+    {FamilyKind::Rods, vinylester, Drilling::any, false, offered::vinylesterEpoxySteels,
      offered::vinylesterTemperatures, HoleCondition::dryOnly},
     {FamilyKind::Rods, epoxy, Drilling::hammerDrilling, false, offered::vinylesterEpoxySteels,
      offered::epoxyTemperatures, HoleCondition::title},
     {FamilyKind::Rods, epoxy, Drilling::carotato, false, offered::epoxyCoredSteels,
      offered::epoxyTemperatures, HoleCondition::title},
     // The polyester product is verified without temperature ranges or hole conditions.
-    {FamilyKind::Rods, polyester, Drilling::qualsiasi, false, offered::polyesterSteels, std::nullopt,
+    {FamilyKind::Rods, polyester, Drilling::any, false, offered::polyesterSteels, std::nullopt,
      HoleCondition::unchanged},
 }};
 

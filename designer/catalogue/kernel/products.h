@@ -35,10 +35,10 @@ inline constexpr int floodedHole = 2;        // flooded hole
 } // namespace position
 
 // Drilling method of a datum: either position of `perforazione`, or any (the list is not read).
-enum class Drilling { qualsiasi = -1, hammerDrilling = 1, carotato = 2 };
+enum class Drilling { any = -1, hammerDrilling = 1, carotato = 2 };
 
 constexpr bool allows(Drilling method, int drillingPosition) {
-    return method == Drilling::qualsiasi || static_cast<int>(method) == drillingPosition;
+    return method == Drilling::any || static_cast<int>(method) == drillingPosition;
 }
 
 } // namespace tenacor::designer::catalogue
