@@ -7,9 +7,9 @@
 
 namespace tenacor::designer::catalogue {
 
-const ConcreteClass* gradeByName(std::string_view nome) {
+const ConcreteClass* gradeByName(std::string_view name) {
     for (const ConcreteClass& grade : concreteClasses)
-        if (grade.nome == nome) return &grade;
+        if (grade.name == name) return &grade;
     return nullptr;
 }
 
@@ -19,8 +19,8 @@ std::optional<double> psi_c(std::string_view prodotto, std::string_view grade, b
     const auto choiceIndex = static_cast<std::size_t>(choice - concreteClasses.data());
     for (const PsicFactor& line : fattori_psic) {
         if (line.prodotto != prodotto) continue;
-        if (line.stato == ConcreteState::cracked && !cracked) continue;
-        if (line.stato == ConcreteState::other && cracked) continue;
+        if (line.state == ConcreteState::cracked && !cracked) continue;
+        if (line.state == ConcreteState::other && cracked) continue;
         return line.psi_c[choiceIndex];
     }
     return std::nullopt;

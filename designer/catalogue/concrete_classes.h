@@ -11,7 +11,7 @@
 namespace tenacor::designer::catalogue {
 
 struct ConcreteClass {
-    std::string_view nome; // as the class list shows it, the same in both languages
+    std::string_view name; // as the class list shows it, the same in both languages
     int f_ck_cube;         // N/mm²
     int fck;               // N/mm², cylinder
 };
@@ -29,7 +29,7 @@ enum class ConcreteState { any, cracked, other };
 
 struct PsicFactor {
     std::string_view prodotto;
-    ConcreteState stato;
+    ConcreteState state;
     std::array<double, 4> psi_c; // C20/25, C30/37, C40/50, C50/60
 };
 
@@ -42,7 +42,7 @@ inline constexpr std::array<PsicFactor, 5> fattori_psic{{
 }};
 
 // The class of that exact name; nothing for the heading or any other text.
-const ConcreteClass* gradeByName(std::string_view nome);
+const ConcreteClass* gradeByName(std::string_view name);
 
 // psi_c of the product for the class, in cracked concrete (`condizione_cls` at 1) or not; nothing
 // for a product or class without a factor.

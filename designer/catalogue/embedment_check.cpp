@@ -71,8 +71,8 @@ void controlla_hef(const InputControls& window) {
 
     const std::string prodotto = input.prodotto().text();
     if (verifiedInterval(input.family(), prodotto)) {
-        const auto h_ef_min = common::regionalValue(input.hefmin().text(), input.formato());
-        const auto h_ef_max = common::regionalValue(input.hefmax().text(), input.formato());
+        const auto h_ef_min = common::regionalValue(input.hefmin().text(), input.format());
+        const auto h_ef_max = common::regionalValue(input.hefmax().text(), input.format());
         if (h_ef_min && h_ef_max) {
             // An empty box (0) is never refused: the depth is simply not given yet.
             double h_ef = h_ef_typed(input);

@@ -71,7 +71,7 @@ void resetDiameterList(const CatalogueInput& input) {
 }
 
 std::string limitText(double valore, const CatalogueInput& input) {
-    return common::twoDecimals(valore, input.formato());
+    return common::twoDecimals(valore, input.format());
 }
 
 } // namespace tenacor::designer::catalogue

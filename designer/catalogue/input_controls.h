@@ -25,7 +25,7 @@ public:
     // `lingua`: 3 Italian, 1 English.
     int lingua() const { return language_; }
     std::string testo(BilingualText t) const;
-    const services::RegionalFormat& formato() const { return format_; }
+    const services::RegionalFormat& format() const { return format_; }
     forms::Program& program() const { return c_.window.program(); }
 
     forms::CheckBox& verifica_sismica() const { return c_.verifica_sismica; }
@@ -58,7 +58,7 @@ public:
 
     // The chosen product's text; empty while the list is on its heading.
     std::string chosenProduct() const;
-    bool isChosenProduct(std::string_view nome) const { return chosenProduct() == nome; }
+    bool isChosenProduct(std::string_view name) const { return chosenProduct() == name; }
     // The number that the diameter item holds, read as the regional format reads it; nothing for
     // the heading or an empty text.
     std::optional<double> diameter() const;
@@ -94,6 +94,6 @@ void clearDiameterLimits(const CatalogueInput& input);
 void resetDiameterList(const CatalogueInput& input);
 
 // Two decimals in the regional format: the form of every limit and factor the catalogue writes.
-std::string limitText(double valore, const CatalogueInput& input);
+std::string limitText(double value, const CatalogueInput& input);
 
 } // namespace tenacor::designer::catalogue

@@ -23,7 +23,7 @@ bool applies(const ProductRule& rule, FamilyKind window, ProductRoutine routine,
              const ProductChoices& choices) {
     const bool consulted =
         routine == ProductRoutine::elenco_prodotti ? rule.inProductList : rule.inDrillingList;
-    return consulted && base::appliesTo(rule.finestre, window) &&
+    return consulted && base::appliesTo(rule.windows, window) &&
            rule.condizione_cls == choices.condizione_cls &&
            (rule.perforazione < 0 || rule.perforazione == choices.perforazione) &&
            seismicAllowed(rule.sismica, choices);

@@ -23,7 +23,7 @@ using base::Families;
 
 struct ProductRule {
     int riga;
-    Families finestre;
+    Families windows;
     int condizione_cls; // position of `condizione_cls`
     int perforazione;   // required position of `perforazione`; -1: not read
     SeismicCondition sismica;

@@ -175,8 +175,8 @@ public:
     // filter is put into number form.
     class TextsFromCode {
     public:
-        explicit TextsFromCode(InputWindow& finestra)
-            : flag_(finestra.textsFromCode_), before_(finestra.textsFromCode_) {
+        explicit TextsFromCode(InputWindow& window)
+            : flag_(window.textsFromCode_), before_(window.textsFromCode_) {
             flag_ = true;
         }
         ~TextsFromCode() { flag_ = before_; }

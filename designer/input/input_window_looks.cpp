@@ -25,7 +25,7 @@ int textWidth(const Label& label) {
 // The symbol to the left of each numeric box, the unit to its right.
 void InputWindow::addUnitLabels() {
     for (const NumericField& field : numericFields()) {
-        if (!belongsTo(field.finestre, family_)) continue;
+        if (!belongsTo(field.windows, family_)) continue;
         const auto& box = control<TextBox>(field.box);
         auto* frame = const_cast<Control*>(box.container());
         // The symbol to the left of the box with its index written small and lowered (N Sd as

@@ -31,7 +31,7 @@ void InputWindow::loadInputWindow() {
     setCaption(family_.rods() ? text("Ancoraggi con barre filettate", "Anchorages with threaded rod")
                               : text("Ancoraggi con barre di armatura", "Anchorages with rebars"));
     for (const Caption& line : captions())
-        if (belongsTo(line.finestre, family_))
+        if (belongsTo(line.windows, family_))
             control(line.control).setCaption(text(line.italiano, line.inglese));
 
     for (const FixedList& fixedList : fixedLists()) {

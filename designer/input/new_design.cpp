@@ -33,7 +33,7 @@ enum class Step {
 struct ResetStep {
     const char* control;
     Step action;
-    Families finestre = Families::Both;
+    Families windows = Families::Both;
     const catalogue::BilingualText* title = nullptr;
 };
 
@@ -170,7 +170,7 @@ void reimposta_finestre(Program& program, const base::Family& family, bool clear
 
     const int lingua = common::lingua(program);
     for (const ResetStep& step : steps)
-        if (belongsTo(step.finestre, family)) runStep(window, step, lingua);
+        if (belongsTo(step.windows, family)) runStep(window, step, lingua);
 
     if (clearMessage) {
         window.messaggio_verifica.setBackColor(common::colore_sola_lettura);

@@ -12,7 +12,7 @@ namespace {
 // How many spacings lie across a plate side, by number of anchors; the side in direction 1 (bfix)
 // crosses the columns, the side in direction 2 (hfix) the rows.
 struct Crossings {
-    const char* numero;
+    const char* number;
     int alongBfix; // spacings s1 across bfix
     int alongHfix; // spacings s2 across hfix
 };
@@ -21,9 +21,9 @@ constexpr Crossings crossings[] = {
     {"1", 0, 0}, {"2", 1, 0}, {"3", 0, 2}, {"4", 1, 1}, {"6", 1, 2}, {"8", 2, 2},
 };
 
-int spacings(const std::string& numero, bool alongBfix) {
+int spacings(const std::string& number, bool alongBfix) {
     for (const Crossings& a : crossings)
-        if (numero == a.numero) return alongBfix ? a.alongBfix : a.alongHfix;
+        if (number == a.number) return alongBfix ? a.alongBfix : a.alongHfix;
     return 0;
 }
 

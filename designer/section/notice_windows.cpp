@@ -17,16 +17,16 @@ using namespace tenacor::forms;
 
 namespace {
 
-void warningLook(Form& finestra, bool italiano, int width, int height) {
-    finestra.setCaption(italiano ? "Elaborazione" : "Processing");
-    finestra.setBorderStyle(BorderStyle::FixedSingle);
-    finestra.setControlBox(false);
-    finestra.setMinButton(false);
-    finestra.setMaxButton(false);
-    finestra.setBackColor(common::colore_sola_lettura);
-    finestra.setStartUpPosition(StartUpPosition::CenterScreen);
-    finestra.move(0, 0, width, height);
-    for (Control* c : finestra.controls()) {
+void warningLook(Form& window, bool italiano, int width, int height) {
+    window.setCaption(italiano ? "Elaborazione" : "Processing");
+    window.setBorderStyle(BorderStyle::FixedSingle);
+    window.setControlBox(false);
+    window.setMinButton(false);
+    window.setMaxButton(false);
+    window.setBackColor(common::colore_sola_lettura);
+    window.setStartUpPosition(StartUpPosition::CenterScreen);
+    window.move(0, 0, width, height);
+    for (Control* c : window.controls()) {
         c->setFont(fontOf("Times New Roman", 12, true));
         c->setBackColor(common::colore_sola_lettura);
         c->setAlignment(Alignment::Center);
@@ -35,10 +35,10 @@ void warningLook(Form& finestra, bool italiano, int width, int height) {
 
 } // namespace
 
-WaitNotice::WaitNotice(Program& program, const char* name, bool italiano, const char* prima,
+WaitNotice::WaitNotice(Program& program, const char* name, bool italiano, const char* before,
                        const char* second)
     : Form(program, name) {
-    row1.setCaption(prima);
+    row1.setCaption(before);
     row2.setCaption(second);
     warningLook(*this, italiano, 4560, 3030);
 }
@@ -54,8 +54,8 @@ CompatibilityError::CompatibilityError(Program& program, const char* name, bool 
     Activate += [this] { tellTimeLimit(); };
     ok.Click += [this] {
         Program& p = this->program();
-        for (const char* finestra : runWindows())
-            p.unload(finestra);
+        for (const char* window : runWindows())
+            p.unload(window);
         base::designEvents(p).solverRunGivenUp(base::rodFamily);
         p.unload(*this);
     };
@@ -83,9 +83,9 @@ Form3::Form3(Program& program) : CompatibilityError(program, Name, true) {}
 Form3EN::Form3EN(Program& program) : CompatibilityError(program, Name, false) {}
 
 const std::vector<const char*>& runWindows() {
-    static const std::vector<const char*> finestre = {Form1::Name,  Form1EN::Name, Acciaio::Name,
-                                                      MatAcc::Name, vertici::Name, clss::Name};
-    return finestre;
+    static const std::vector<const char*> windows = {Form1::Name,  Form1EN::Name, Acciaio::Name,
+                                                     MatAcc::Name, vertici::Name, clss::Name};
+    return windows;
 }
 
 } // namespace tenacor::designer::section

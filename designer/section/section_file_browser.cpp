@@ -51,17 +51,17 @@ std::vector<std::string> listItems(const std::string& testo) {
 // One reading for the check and for the load: the whole item with a point and without grouping.
 // A quoted "3,000" (3000 with a separator, or 3 with a decimal comma) and a count "4,5" read two
 // ways and are no numbers here.
-std::optional<double> valore(const std::string& testo) {
+std::optional<double> value(const std::string& testo) {
     return common::boxValue(testo);
 }
 
 bool number(const std::string& testo) {
-    return valore(testo).has_value();
+    return value(testo).has_value();
 }
 
 // A number as the windows keep it; only items that passed `numero` come here.
 std::string asText(const std::string& testo) {
-    return numberText(valore(testo).value_or(0));
+    return numberText(value(testo).value_or(0));
 }
 
 } // namespace
@@ -142,7 +142,7 @@ SectionReading readSectionFile(const std::string& testo) {
     const auto nv = take(true);
     if (!nv) return {std::nullopt, error};
     s.n_vertici = *nv;
-    const double n = valore(*nv).value_or(-1);
+    const double n = value(*nv).value_or(-1);
     if (n < 0 || n > vertici::maxVertices || n != std::floor(n))
         return {std::nullopt, "numero di vertici non valido: " + *nv};
     if (!skip(2)) return {std::nullopt, error};
@@ -170,17 +170,17 @@ SectionReading readSectionFile(const std::string& testo) {
     const auto nb = take(true);
     if (!nb) return {std::nullopt, error};
     s.n_barre = *nb;
-    const double m = valore(*nb).value_or(-1);
+    const double m = value(*nb).value_or(-1);
     if (m < 0 || m > Acciaio::maxBars || m != std::floor(m))
         return {std::nullopt, "numero di barre non valido: " + *nb};
     if (!skip(1)) return {std::nullopt, error};
     for (int b = 0; b < static_cast<int>(m); ++b) {
         if (!take(true)) return {std::nullopt, error};
         std::array<std::string, 3> point;
-        for (std::string& valore : point) {
+        for (std::string& value : point) {
             const auto item = take(true);
             if (!item) return {std::nullopt, error};
-            valore = *item;
+            value = *item;
         }
         s.bars.push_back(point);
     }

@@ -89,13 +89,13 @@ bool controllo_applicazione(Program& program, const std::optional<SolverRun>& ru
         }
         closeWaitNotice(program);
         // How the solver ended tells apart a load without equilibrium from a solver that failed.
-        const std::optional<int> stato = services.exitStatus(run->process);
-        if (stato == solverAxialOutOfRange || stato == solverNoEquilibrium) {
+        const std::optional<int> state = services.exitStatus(run->process);
+        if (state == solverAxialOutOfRange || state == solverNoEquilibrium) {
             reportMissingResult(program, *run);
             return false;
         }
-        if (stato != solverResultWritten) {
-            reportAbnormalEnd(program, stato);
+        if (state != solverResultWritten) {
+            reportAbnormalEnd(program, state);
             return false;
         }
         // "cur.out" stays with the other exchange files, but nothing is verified on it.
@@ -184,11 +184,11 @@ void reportLoadBeyondSolverBounds(Program& program, double NSd, const DesignMome
                                 "calculated."));
 }
 
-void reportAbnormalEnd(Program& program, std::optional<int> stato) {
+void reportAbnormalEnd(Program& program, std::optional<int> state) {
     const int code = common::lingua(program);
     std::string come;
-    if (stato && *stato >= 0) {
-        come = common::warningText(code, "codice di uscita ", "exit status ") + std::to_string(*stato);
+    if (state && *state >= 0) {
+        come = common::warningText(code, "codice di uscita ", "exit status ") + std::to_string(*state);
     } else {
         come = common::warningText(code, "interrotto prima della fine", "stopped before its end");
     }

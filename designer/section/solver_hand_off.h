@@ -75,7 +75,7 @@ void reportLoadBeyondSolverBounds(forms::Program& program, double NSd, const Des
 
 // The solver did not end by itself with a known exit code (stopped, crashed, or its input refused):
 // `stato` is its exit status (-1 stopped or crashed; nothing unknown).
-void reportAbnormalEnd(forms::Program& program, std::optional<int> stato);
+void reportAbnormalEnd(forms::Program& program, std::optional<int> state);
 
 // The stresses of "cur.out" in the working folder, read strictly, or why there are none: the file
 // could not be read (`unread` says why), or it does not hold one finite number per anchor and then

@@ -83,7 +83,7 @@ v::MasonryInput readInput(const Muratura& m) {
     in.leverArm.e1 = m.e1.visible() ? pointValue(m.e1.text()) : 0;
     in.leverArm.alpha_M = pointValue(m.alfaM.text());
 
-    in.layout.n = static_cast<v::AnchorCount>(m.numero());
+    in.layout.n = static_cast<v::AnchorCount>(m.number());
     in.layout.s1 = pointValue(m.s1.text());
     in.layout.s2 = pointValue(m.s2.text());
     in.layout.s_min = std::abs(pointValue(m.smin.text()));
@@ -159,16 +159,16 @@ private:
     }
 
     // One result row and the ratio box of its detail frame; the colour follows the unrounded ratio.
-    void riga(int numero, double applied, double resistenza, const v::Ratio& beta, Form& detail,
+    void riga(int number, double applied, double resistenza, const v::Ratio& beta, Form& detail,
               const char* boxBeta) const {
-        const results::ResultRow r = results_.riga(numero);
+        const results::ResultRow r = results_.riga(number);
         r.acting->setText(testo(applied));
         r.resistance->setText(testo(resistenza));
         const std::string rapporto = ratioText(v::shownRatio(beta.value));
         r.ratio->setText(rapporto);
         r.ratio->setBackColor(colourOf(beta.colour));
         detail.control(boxBeta).setText(rapporto);
-        const std::string group = numero <= 4
+        const std::string group = number <= 4
                                       ? common::byLanguage(common::lingua(program_), "trazione", "tension")
                                       : common::byLanguage(common::lingua(program_), "taglio", "shear");
         checks_.push_back({r.name->caption() + " (" + group + ")", beta.value, 1, rapporto});

@@ -18,7 +18,7 @@ void defineWindows(forms::Program& program) {
     };
     events.loadsWindowShown += [&program](results::Soll& loads) {
         if (const auto* window = static_cast<const Muratura*>(program.loaded(Muratura::Name)))
-            loads.chooseScheme(window->numero());
+            loads.chooseScheme(window->number());
     };
 }
 

@@ -150,7 +150,7 @@ Muratura::Muratura(Program& program) : Form(program, Name) {
 
 results::PlanInputs Muratura::planInputs() const {
     using common::pointValue;
-    return {numero(),
+    return {number(),
             pointValue(d.text()),
             pointValue(c1.text()),
             pointValue(c2.text()),

@@ -170,7 +170,7 @@ public:
     std::string indexedName(const Box& box) const;
 
     // The number of anchors and the diameter as their lists show them.
-    int numero() const;
+    int number() const;
     int diameter() const;
 
     // What the plan is drawn from: the count, the diameter, the edge distances and spacings.

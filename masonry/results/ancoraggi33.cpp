@@ -128,16 +128,16 @@ TextBox& Ancoraggi33::box(const char* name, Frame& frame) {
     return b;
 }
 
-ResultRow Ancoraggi33::riga(int numero) const {
+ResultRow Ancoraggi33::riga(int number) const {
     static constexpr const char* names[8][3] = {
         {"Text13", "Text5", "Text42"},  {"Text9", "Text23", "Text43"}, {"Text8", "Text59", "Text41"},
         {"Text10", "Text37", "Text44"}, {"Text6", "Text49", "Text2"},  {"Text7", "Text53", "Text3"},
         {"Text11", "Text12", "Text4"},  {"Text18", "Text20", "Text19"}};
     static constexpr const char* labels[8] = {"Label35", "Label36", "Label37", "Label38",
                                               "Label44", "Label45", "Label46", "Label50"};
-    const auto& n = names[numero - 1];
+    const auto& n = names[number - 1];
     return {&control<TextBox>(n[0]), &control<TextBox>(n[1]), &control<TextBox>(n[2]),
-            &control<Label>(labels[numero - 1])};
+            &control<Label>(labels[number - 1])};
 }
 
 void Ancoraggi33::writeTexts() {

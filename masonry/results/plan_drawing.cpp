@@ -81,7 +81,7 @@ AnchorPlan computePlan(const PlanInputs& data, double Wp, double Hp, bool Y4_who
         a.Y3 = Hp - m;
         a.Y4 = Y4_whole ? evenWhole(a.Y3) : a.Y3;
     }
-    plan.bordo = {data.c1 != 0, data.c3 != 0, data.c2 != 0, data.c4 != 0};
+    plan.edge = {data.c1 != 0, data.c3 != 0, data.c2 != 0, data.c4 != 0};
     return plan;
 }
 
@@ -104,8 +104,8 @@ void drawPlan(forms::PictureBox& picture, const AnchorPlan& plan) {
                  {a.x2, a.y2, a.X4, a.Y4},
                  {a.X3, a.Y3, a.X4, a.Y4}};
     for (std::size_t i = 0; i < 4; ++i) {
-        canvas.drawWidth = plan.bordo[i] ? 3 : 1;
-        canvas.drawStyle = plan.bordo[i] ? forms::LineStyle::Solid : forms::LineStyle::Dash;
+        canvas.drawWidth = plan.edge[i] ? 3 : 1;
+        canvas.drawStyle = plan.edge[i] ? forms::LineStyle::Solid : forms::LineStyle::Dash;
         canvas.line(sides[i].x1, sides[i].y1, sides[i].x2, sides[i].y2, blu);
     }
     canvas.drawWidth = 1;

@@ -19,9 +19,9 @@ Label& label(Form& form, const std::string& name, Control* container, int left, 
 }
 
 // A result box: locked, borderless, bold, right-aligned, on the neutral colour.
-void resultStyle(TextBox& box, bool bordo) {
+void resultStyle(TextBox& box, bool edge) {
     box.setLocked(true);
-    box.setBorder(bordo);
+    box.setBorder(edge);
     box.setFont(times12);
     box.setAlignment(Alignment::Right);
     box.setBackColor(neutral);

@@ -220,12 +220,12 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         {"Text55", "1", "12,500", {"12.500", nullptr}, {nullptr, thousandsEn}},
         {"Text55", "1", "0.125", {"0.125", nullptr}, {"0.125", nullptr}},
     };
-    for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
-        auto& m = avvia(common::Italian, formato);
+    for (const RegionalFormat& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
+        auto& m = avvia(common::Italian, format);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
             tenacor::testing::expectPaste(services, m.control<forms::TextBox>(c.box), c.before, c.pasted,
-                                          formato == RegionalFormat::italian() ? c.italiano : c.inglese);
+                                          format == RegionalFormat::italian() ? c.italiano : c.inglese);
         }
         program.unloadAll();
     }

@@ -133,10 +133,10 @@ TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips)
 
 // The geometry alone, over the footprint rules.
 struct Case {
-    results::PlanInputs dati;
+    results::PlanInputs data;
     double k;
     double X1, Y1, x2, Y3;
-    std::array<bool, 4> bordo;
+    std::array<bool, 4> edge;
 };
 
 TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
@@ -168,13 +168,13 @@ TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
          {true, false, true, false}},
     };
     for (const Case& c : cases) {
-        const results::AnchorPlan p = results::computePlan(c.dati, 7500, 5500, false);
+        const results::AnchorPlan p = results::computePlan(c.data, 7500, 5500, false);
         EXPECT_NEAR(p.k, c.k, 1e-9);
         EXPECT_NEAR(p.corners.X1, c.X1, 1e-9);
         EXPECT_NEAR(p.corners.Y1, c.Y1, 1e-9);
         EXPECT_NEAR(p.corners.x2, c.x2, 1e-9);
         EXPECT_NEAR(p.corners.Y3, c.Y3, 1e-9);
-        EXPECT_EQ(p.bordo, c.bordo);
+        EXPECT_EQ(p.edge, c.edge);
         // Within the margins whatever the edges.
         EXPECT_GE(p.corners.X1, 250 - 1e-9);
         EXPECT_LE(p.corners.x2, 7250 + 1e-9);

@@ -12,13 +12,13 @@ namespace tenacor::designer::input {
 // Which windows a row belongs to.
 using base::Families;
 
-bool belongsTo(Families finestre, const base::Family& family);
+bool belongsTo(Families windows, const base::Family& family);
 
 struct Caption {
     const char* control;
     const char* italiano;
     const char* inglese;
-    Families finestre = Families::Both;
+    Families windows = Families::Both;
 };
 
 // Captions of frames, check boxes, options and labels.
@@ -29,7 +29,7 @@ struct NumericField {
     const char* box;
     const char* symbol;
     const char* unit;
-    Families finestre = Families::Both;
+    Families windows = Families::Both;
 };
 std::span<const NumericField> numericFields();
 

@@ -50,10 +50,10 @@ double fcd(double fck);
 
 // Whether every number of the data is finite: the solver reads no other, and a file that carried
 // "Inf" would end in a refusal that reads as a failed analysis.
-bool allFinite(const SectionData& dati);
+bool allFinite(const SectionData& data);
 
 // The whole file, lines ended by CR LF, the degree sign of the outline heading as one byte.
-std::string solverInputText(const SectionData& dati);
+std::string solverInputText(const SectionData& data);
 
 // The range of axial force the section can carry, in kN (tension positive): what the solver
 // checks before it searches. Known only for bilinear steel (the rods' law in tension only, or in
@@ -63,6 +63,6 @@ struct AxialRange {
     double trazione;    // kN, the largest tension
     double compression; // kN, the largest compression, as a positive number
 };
-std::optional<AxialRange> axialRange(const SectionData& dati);
+std::optional<AxialRange> axialRange(const SectionData& data);
 
 } // namespace tenacor::designer::section

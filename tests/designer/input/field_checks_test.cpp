@@ -228,7 +228,7 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
     const struct {
         const char* box;
         const char* nome; // as its label shows it
-        bool bordo;
+        bool edge;
     } boxes[] = {{"Text85", "c_1", true}, {"Text87", "c_2", true},  {"Text45", "c_3", true},
                  {"Text46", "c_4", true}, {"Text50", "s_1", false}, {"Text54", "s_2", false}};
     for (const base::Family* family : {&base::rodFamily, &base::barFamily})
@@ -248,20 +248,20 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
                 ASSERT_EQ(services.messages().size(), before + 1);
                 const std::string nome = c.nome;
                 const std::string expected = lingua == common::Italian
-                                                 ? (c.bordo ? "Valore distanza dal bordo " + nome +
-                                                                  " minore del valore minimo (c_min = 50,00 "
-                                                                  "mm: la casella ora contiene 50)"
-                                                            : "Valore interasse " + nome +
-                                                                  " minore del valore minimo (s_min = 80,00 "
-                                                                  "mm: la casella ora contiene 80)")
-                                                 : (c.bordo ? "Edge distance " + nome +
-                                                                  " is less than the minimum value (c_min = "
-                                                                  "50,00 mm: the box now holds 50)"
-                                                            : "Spacing " + nome +
-                                                                  " is less than the minimum value (s_min = "
-                                                                  "80,00 mm: the box now holds 80)");
+                                                 ? (c.edge ? "Valore distanza dal bordo " + nome +
+                                                                 " minore del valore minimo (c_min = 50,00 "
+                                                                 "mm: la casella ora contiene 50)"
+                                                           : "Valore interasse " + nome +
+                                                                 " minore del valore minimo (s_min = 80,00 "
+                                                                 "mm: la casella ora contiene 80)")
+                                                 : (c.edge ? "Edge distance " + nome +
+                                                                 " is less than the minimum value (c_min = "
+                                                                 "50,00 mm: the box now holds 50)"
+                                                           : "Spacing " + nome +
+                                                                 " is less than the minimum value (s_min = "
+                                                                 "80,00 mm: the box now holds 80)");
                 EXPECT_EQ(services.messages().back().text, expected);
-                EXPECT_EQ(box.text(), c.bordo ? "50" : "80");
+                EXPECT_EQ(box.text(), c.edge ? "50" : "80");
                 EXPECT_TRUE(box.hasFocus());
                 w.focusNext();
                 EXPECT_TRUE(w.rerunFieldChecks());

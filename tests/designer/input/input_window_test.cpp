@@ -412,12 +412,12 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
         {"Text1", "7", "-5", {"-5", nullptr}, {"-5", nullptr}},
     };
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
-        for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
-            InputWindow& w = apri(*family, common::Italian, formato);
+        for (const RegionalFormat& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
+            InputWindow& w = apri(*family, common::Italian, format);
             w.braccio_leva.userChoose(1);
             for (const auto& c : cases) {
                 if (w.find(c.box) == nullptr) continue;
-                const Outcome& wanted = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
+                const Outcome& wanted = format == RegionalFormat::italian() ? c.italiano : c.inglese;
                 SCOPED_TRACE(std::string(family->inputWindow) + " " + c.box + " \"" + c.pasted + "\"");
                 // A refused paste is no change: the results stay.
                 expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, wanted,

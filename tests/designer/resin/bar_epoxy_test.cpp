@@ -231,7 +231,7 @@ TEST_P(BarEpoxy, LeverArmOnTheSecondPassReadsTheTensionExactly) {
     choose("Barre1", {.prodotto = rx720,
                       .d = 8,
                       .grade = "B500(A o B)",
-                      .caso = 2,
+                      .testCase = 2,
                       .e1 = "10",
                       .alfaM = "1",
                       .temperature = "24°C/40°C"});

@@ -124,7 +124,7 @@ TEST_P(BarVinylester, LeverArmOnTheSecondPassReadsTheTensionExactly) {
     choose("Barre1", {.prodotto = zrls,
                       .d = 8,
                       .grade = "B500(A o B)",
-                      .caso = 2,
+                      .testCase = 2,
                       .e1 = "10",
                       .alfaM = "1",
                       .temperature = "24°C/40°C"});
@@ -139,7 +139,7 @@ TEST_P(BarVinylester, LeverArmOnTheSecondPassReadsTheTensionExactly) {
     choose("Barre1", {.prodotto = zrls,
                       .d = 20,
                       .grade = "B500(A o B)",
-                      .caso = 2,
+                      .testCase = 2,
                       .e1 = "10",
                       .alfaM = "1",
                       .temperature = "24°C/40°C"});

@@ -84,7 +84,7 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
         int perforazione = 1;
         int d = 0;
         const char* grade = "";
-        int caso = 1;
+        int testCase = 1;
         const char* e1 = "";
         const char* alfaM = "";
         const char* temperature = "";
@@ -116,7 +116,7 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
         place(in.perforazione, c.perforazione, "drilling");
         place(in.d, 1, std::to_string(c.d));
         place(in.classe_acciaio, 1, c.grade);
-        place(in.braccio_leva, c.caso - 1, "case");
+        place(in.braccio_leva, c.testCase - 1, "case");
         place(in.campo_temperatura, 1, c.temperature);
         place(in.condizione_foro, c.hole, "hole");
         place(in.condizione_cls, c.cls, "concrete");

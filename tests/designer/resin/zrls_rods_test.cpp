@@ -225,7 +225,7 @@ TEST(ZrlsRodKernel, LeverArm) {
     in.e1 = 20;
     in.NhSd = 5;
     const struct {
-        int caso;
+        int testCase;
         double e1, VRks;
     } cases[] = {
         {2, 20, 0.69}, {3, 20, 0.69}, {4, 20, 0.69}, // 19 x 1.5 x (1 - 5 / 12) / 24 = 0.6927
@@ -233,9 +233,9 @@ TEST(ZrlsRodKernel, LeverArm) {
         {3, 4, 9.00},                                // e1 = d / 2: no lever arm
     };
     for (const auto& c : cases) {
-        in.leverArmCase = c.caso;
+        in.leverArmCase = c.testCase;
         in.e1 = c.e1;
-        EXPECT_EQ(resinValues(zrlsRods(), in).VRks, c.VRks) << c.caso << " " << c.e1;
+        EXPECT_EQ(resinValues(zrlsRods(), in).VRks, c.VRks) << c.testCase << " " << c.e1;
     }
     // A tension above N_Rd,s leaves no shear resistance, never a negative one.
     in.leverArmCase = 2;

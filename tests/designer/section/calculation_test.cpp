@@ -13,7 +13,7 @@ using namespace tenacor::testing;
 namespace {
 
 struct Calculation : RodDesign, ::testing::WithParamInterface<bool> {
-    RegionalFormat formato() const {
+    RegionalFormat format() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
 };
@@ -25,7 +25,7 @@ TEST_P(Calculation, CompleteInputWritesTheGoldenFileRunsTheSolverAndThenTheVerif
     for (const int lingua : {common::Italian, common::English}) {
         SCOPED_TRACE(lingua);
         program.unload("Ancoraggi1");
-        auto& in = apri(lingua, formato());
+        auto& in = apri(lingua, format());
         fill(in);
         // A result of an earlier run goes before the solver starts.
         std::ofstream(folder / "cur.out") << "stale\n";
@@ -48,7 +48,7 @@ TEST_P(Calculation, CompleteInputWritesTheGoldenFileRunsTheSolverAndThenTheVerif
 TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
     installSolver();
     const struct {
-        const char* caso;
+        const char* testCase;
         const char *NSd, *eN1, *eN2, *MSd1, *MSd2;
         const char* braccio;
     } cases[] = {
@@ -60,9 +60,9 @@ TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
     };
     int expectedRows = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         program.unload("Ancoraggi1");
-        auto& in = apri(common::Italian, formato());
+        auto& in = apri(common::Italian, format());
         fill(in);
         scegli(in.braccio_leva, c.braccio);
         if (in.e1.visible()) in.e1.userType("10");
@@ -86,7 +86,7 @@ TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
 
 TEST_P(Calculation, OnlyTheEccentricityOfTheForceStillNeedsTheSolver) {
     installSolver();
-    auto& in = apri(common::Italian, formato());
+    auto& in = apri(common::Italian, format());
     fill(in);
     in.MSd1.userType("");
     in.MSd2.userType("");
@@ -125,7 +125,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
     for (const auto& l : languages) {
         SCOPED_TRACE(l.lingua);
         program.unload("Ancoraggi1");
-        auto& in = apri(l.lingua, formato());
+        auto& in = apri(l.lingua, format());
         fill(in);
         in.NSd.userType("260");
         in.MSd1.userType("1");
@@ -152,7 +152,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
 TEST_P(Calculation, MissingSolverIsToldInItalianAndNothingIsVerified) {
     for (const int lingua : {common::Italian, common::English}) {
         program.unload("Ancoraggi1");
-        auto& in = apri(lingua, formato());
+        auto& in = apri(lingua, format());
         fill(in);
         services.queueAnswer(services::Answer::Ok);
         prepareCalculation();
@@ -169,7 +169,7 @@ TEST_P(Calculation, MissingSolverIsToldInItalianAndNothingIsVerified) {
 
 TEST_P(Calculation, SolverNamedInCapitalsIsFoundAndStarted) {
     installSolver("ELABORATORE");
-    auto& in = apri(common::Italian, formato());
+    auto& in = apri(common::Italian, format());
     fill(in);
     prepareCalculation();
     ASSERT_EQ(services.starts().size(), 1u);
@@ -180,7 +180,7 @@ TEST_P(Calculation, SolverNamedInCapitalsIsFoundAndStarted) {
 
 TEST_P(Calculation, SolverThatCannotStartIsTold) {
     std::ofstream(folder / "elaboratore") << "not a program\n"; // not executable
-    auto& in = apri(common::English, formato());
+    auto& in = apri(common::English, format());
     fill(in);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();
@@ -194,7 +194,7 @@ TEST_P(Calculation, FolderThatCannotTakeTheInputFileIsToldAndNothingStarts) {
     installSolver();
     // A folder in the place of the file: nothing can be written there, whoever runs the test.
     fs::create_directory(folder / "1.in");
-    auto& in = apri(common::Italian, formato());
+    auto& in = apri(common::Italian, format());
     fill(in);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();
@@ -227,7 +227,7 @@ TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
     installSolver();
     const std::string earlier = "1.in of an earlier run\n";
     std::ofstream(folder / "1.in", std::ios::binary) << earlier;
-    auto& in = apri(common::English, formato());
+    auto& in = apri(common::English, format());
     fill(in);
     services.queueAnswer(services::Answer::Ok);
     {
@@ -249,7 +249,7 @@ TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
 TEST_P(Calculation, OldResultThatCannotBeDeletedStopsTheRun) {
     installSolver();
     fs::create_directories(folder / "cur.out" / "inside");
-    auto& in = apri(common::English, formato());
+    auto& in = apri(common::English, format());
     fill(in);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();

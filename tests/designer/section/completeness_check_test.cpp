@@ -35,7 +35,7 @@ TEST_F(RodDesign, FreshWindowStopsAtTheConcreteStateOrAtTheSeismicCategory) {
 TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
     using Change = std::function<void(Ancoraggi1&)>;
     const struct {
-        const char* caso;
+        const char* testCase;
         Change change;
         const char* focus; // "" when the check passes
     } cases[] = {
@@ -72,7 +72,7 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
         {"MSd3 not a number", [](Ancoraggi1& in) { daFile(in, in.MSd3, "-"); }, "Text6"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         // A new input window for each case.
         program.unload("Ancoraggi1");
         auto& in = apri(common::Italian, RegionalFormat::italian());
@@ -115,7 +115,7 @@ TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
     // would be read as 125 and ",00" left over, and is refused, named as no number. A locked text
     // that is no number is asked for as missing: the user cannot correct a locked box.
     const struct {
-        RegionalFormat formato;
+        RegionalFormat format;
         const char* written;
         bool locked;
         bool passes;
@@ -132,18 +132,18 @@ TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.written) + (c.locked ? " locked" : " typed"));
         program.unload("Ancoraggi1");
-        auto& in = apri(common::Italian, c.formato);
+        auto& in = apri(common::Italian, c.format);
         fill(in);
         daFile(in, in.hef, c.written);
         in.hef.setLocked(c.locked);
         in.dropFocus();
-        const std::size_t prima = services.messages().size();
+        const std::size_t before = services.messages().size();
         if (c.message != nullptr) services.queueAnswer(services::Answer::Ok);
         EXPECT_EQ(verifica().controllo_dati(), c.passes);
         if (!c.passes) {
             EXPECT_EQ(focus(in), "Text10");
         }
-        ASSERT_EQ(services.messages().size(), prima + (c.message != nullptr ? 1 : 0));
+        ASSERT_EQ(services.messages().size(), before + (c.message != nullptr ? 1 : 0));
         if (c.message != nullptr) {
             EXPECT_EQ(services.messages().back().text, c.message);
         }
@@ -154,7 +154,7 @@ const std::string digits400(400, '9');
 
 TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
     const struct {
-        const char* caso;
+        const char* testCase;
         forms::TextBox& (*box)(Ancoraggi1&);
         const char* testo;
         const char* focus;
@@ -195,21 +195,21 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
          ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         program.unload("Ancoraggi1");
         auto& in = apri(common::English, RegionalFormat::english());
         fill(in);
-        const std::size_t prima = services.messages().size();
+        const std::size_t before = services.messages().size();
         if (!std::string(c.focus).empty()) services.queueAnswer(services::Answer::Ok);
         daFile(in, c.box(in), c.testo);
         in.dropFocus();
         EXPECT_EQ(verifica().controllo_dati(), std::string(c.focus).empty());
         if (std::string(c.focus).empty()) {
-            EXPECT_EQ(services.messages().size(), prima);
+            EXPECT_EQ(services.messages().size(), before);
             continue;
         }
         EXPECT_EQ(focus(in), c.focus);
-        ASSERT_EQ(services.messages().size(), prima + 1);
+        ASSERT_EQ(services.messages().size(), before + 1);
         EXPECT_EQ(services.messages().back().text, c.message);
         EXPECT_EQ(services.messages().back().title, "Caution");
     }

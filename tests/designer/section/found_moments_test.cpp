@@ -13,8 +13,8 @@ using designer::section::DesignMoments;
 
 namespace {
 
-std::string campo(double valore, int fieldWidth, int decimals) {
-    return RodDesign::momentRange(valore, fieldWidth, decimals);
+std::string campo(double value, int fieldWidth, int decimals) {
+    return RodDesign::momentRange(value, fieldWidth, decimals);
 }
 std::string momentLine(double M1, double M2) {
     return RodDesign::momentLine(M1, M2);
@@ -34,7 +34,7 @@ std::string momentRows7To8(const std::vector<std::pair<double, double>>& steps) 
 TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
     ASSERT_EQ(momentLine(1, 2).size(), 240u);
     const struct {
-        const char* caso;
+        const char* testCase;
         std::string testo;
         double M1, M2;
     } cases[] = {
@@ -50,7 +50,7 @@ TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
          -4987654.3211},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         const auto m = designer::section::finalMoments(c.testo);
         ASSERT_TRUE(m);
         EXPECT_DOUBLE_EQ(m->M1, c.M1);
@@ -71,7 +71,7 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
     std::string comma = good;
     comma.replace(good.find('.'), 1, ",");
     const struct {
-        const char* caso;
+        const char* testCase;
         std::string testo;
     } cases[] = {
         {"empty", ""},
@@ -87,14 +87,14 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
         {"text", "Stop - Program terminated.\r\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         EXPECT_FALSE(designer::section::finalMoments(c.testo));
     }
 }
 
 TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation) {
     const struct {
-        const char* caso;
+        const char* testCase;
         double NSd;
         DesignMoments m;
         double F1, F2; // N mm, the solver's frame
@@ -117,7 +117,7 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
         {"no force, M1 = 0", 0, {0, 4}, 0, 4000000, 0, 4},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         const DesignMoments m = designer::section::momentsFromSolver(c.NSd, c.m, c.F1, c.F2);
         EXPECT_DOUBLE_EQ(m.M1, c.M1);
         EXPECT_DOUBLE_EQ(m.M2, c.M2);
@@ -187,7 +187,7 @@ TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
 
 // The guard on the working folder, and the message in both languages and regional formats.
 struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
-    RegionalFormat formato() const {
+    RegionalFormat format() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
     // The decimal separator of the format in the texts below, written with a comma.
@@ -199,7 +199,7 @@ struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
     }
     bool attempt(int lingua, double NSd, DesignMoments applied) {
         common::lingua(program) = lingua;
-        services.setNumberFormat(formato());
+        services.setNumberFormat(format());
         return designer::section::resultCarriesAppliedMoments(
             program, designer::section::SolverRun{0, NSd, std::nullopt, applied});
     }
@@ -207,7 +207,7 @@ struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
 
 TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
     const struct {
-        const char* caso;
+        const char* testCase;
         double NSd;
         DesignMoments m;
         std::string mom;
@@ -222,7 +222,7 @@ TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
         {"laws 7 and 8", 12, {-3, 5}, momentRows7To8({{-100, -200}, {-3020000, -5030000}})},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
         for (const int lingua : {common::Italian, common::English})
             EXPECT_TRUE(attempt(lingua, c.NSd, c.m));
@@ -232,7 +232,7 @@ TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
 
 TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
     const struct {
-        const char* caso;
+        const char* testCase;
         double NSd;
         DesignMoments m;
         std::string mom;
@@ -278,7 +278,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
          "M1 = 1.265,00 kNm e M2 = 0,00 kNm"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
         std::string applied = c.applied, found = c.found;
         auto inglese = [](std::string t) { return t.replace(t.find(" e "), 3, " and "); };
@@ -316,7 +316,7 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
     // What the message says of the file: the system's reason when it could not be read, else that it
     // does not hold the moments.
     const struct {
-        const char* caso;
+        const char* testCase;
         std::optional<std::string> content; // nothing: no file at all
         bool directory;                     // a folder in the file's place
         const char* italiano;
@@ -330,7 +330,7 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
          ", which does not hold them."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         fs::remove(folder / "mom.out");
         if (c.content) std::ofstream(folder / "mom.out", std::ios::binary) << *c.content;
         if (c.directory) fs::create_directory(folder / "mom.out");
@@ -361,7 +361,7 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
 TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
     const std::string result = "printf '  -1.0\\n  -2.0\\n  -3.0\\n  -4.0\\n  sigmas\\n' > cur.out\n";
     const struct {
-        const char* caso;
+        const char* testCase;
         std::string mom; // nothing: the solver leaves no "mom.out"
         bool verified;
     } cases[] = {
@@ -370,7 +370,7 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
         {"no moments", "", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         std::ofstream(folder / "righe_mom", std::ios::binary) << c.mom;
         fs::remove(folder / "elaboratore");
         installFakeSolver(result + (c.mom.empty() ? "" : "cp righe_mom mom.out"));
@@ -380,7 +380,7 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
             program.unload("Ancoraggi1");
             verifications = 0;
             const std::size_t messageCount = services.messages().size();
-            auto& in = apri(lingua, formato());
+            auto& in = apri(lingua, format());
             fill(in);
             if (!c.verified) services.queueAnswer(services::Answer::Ok);
             prepareCalculation();
@@ -403,7 +403,7 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
 TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
     installSolver();
     const struct {
-        const char* caso;
+        const char* testCase;
         const char *NSd, *MSd1, *MSd2;
         double M1, M2; // applied, kNm
         double s1, s2; // found = 1E6 (s1 M1, s2 M2) in the solver's frame
@@ -415,11 +415,11 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
         {"no force", "0", "3", "-2", 3, -2, -1, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.testCase);
         program.unload("Ancoraggi1");
         verifications = 0;
         const std::size_t messageCount = services.messages().size();
-        auto& in = apri(common::Italian, formato());
+        auto& in = apri(common::Italian, format());
         fill(in);
         in.NSd.userType(c.NSd);
         in.MSd1.userType(c.MSd1);

@@ -112,9 +112,9 @@ struct RodDesign : ::testing::Test {
         return bytes.str();
     }
     // A field of the solver's fixed formats: right-aligned, the point printed also with no decimals.
-    static std::string momentRange(double valore, int fieldWidth, int decimals) {
+    static std::string momentRange(double value, int fieldWidth, int decimals) {
         char testo[64];
-        std::snprintf(testo, sizeof testo, "%*.*f", fieldWidth, decimals, valore);
+        std::snprintf(testo, sizeof testo, "%*.*f", fieldWidth, decimals, value);
         std::string campo = testo;
         if (decimals == 0) campo = campo.substr(1) + '.';
         return campo;

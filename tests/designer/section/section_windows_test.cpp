@@ -234,7 +234,7 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
     const struct {
         int lingua;
         const char* icon;
-        const char* finestra;
+        const char* window;
         int windowHeight, fieldWidth;
     } cases[] = {
         {common::Italian, "aiuto15", "Help15", 6000, 9000},
@@ -246,10 +246,10 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
     };
     apri(common::Italian, RegionalFormat::italian());
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.finestra);
+        SCOPED_TRACE(c.window);
         common::lingua(program) = c.lingua;
         verifica().control(c.icon).userClick();
-        forms::Form& help = program.form(c.finestra);
+        forms::Form& help = program.form(c.window);
         EXPECT_TRUE(help.visible());
         // The title in the language of the page.
         EXPECT_EQ(help.caption(), c.lingua == common::Italian ? "Aiuto" : "Help");

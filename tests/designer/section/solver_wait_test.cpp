@@ -35,16 +35,15 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     std::ofstream(folder / "righe_mom", std::ios::binary) << momentLine(-3000000, -5000000);
     installFakeSolver("sleep 0.3\nprintf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > "
                       "cur.out\ncp righe_mom mom.out");
-    for (const auto& [lingua, finestra] :
-         {std::pair{common::Italian, "Form1"}, {common::English, "Form1EN"}}) {
+    for (const auto& [lingua, window] : {std::pair{common::Italian, "Form1"}, {common::English, "Form1EN"}}) {
         loadedNames.clear();
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
         fill(in);
         EXPECT_TRUE(prepareCalculation());
-        EXPECT_TRUE(loaded(finestra));
-        EXPECT_EQ(titles[finestra], lingua == common::Italian ? "Elaborazione" : "Processing");
-        EXPECT_FALSE(program.isLoaded(finestra));
+        EXPECT_TRUE(loaded(window));
+        EXPECT_EQ(titles[window], lingua == common::Italian ? "Elaborazione" : "Processing");
+        EXPECT_FALSE(program.isLoaded(window));
         EXPECT_TRUE(fs::exists(folder / "cur.out"));
     }
     EXPECT_EQ(verifications, 2);
@@ -87,9 +86,9 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         ASSERT_FALSE(services.starts().empty());
         // The run's own solver was stopped.
         ASSERT_TRUE(services.starts().back().started);
-        std::ifstream numero(folder / "pid");
+        std::ifstream number(folder / "pid");
         int pid = 0;
-        if (numero >> pid) {
+        if (number >> pid) {
             EXPECT_NE(::kill(pid, 0), 0) << "solver " << pid << " still runs";
         }
         fs::remove(folder / "pid");
@@ -97,12 +96,12 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         EXPECT_FALSE(program.isLoaded("Form1"));
         EXPECT_FALSE(program.isLoaded("Form1EN"));
         ASSERT_TRUE(program.isLoaded(error));
-        auto& finestra = static_cast<designer::section::CompatibilityError&>(program.form(error));
-        EXPECT_TRUE(finestra.visible());
+        auto& window = static_cast<designer::section::CompatibilityError&>(program.form(error));
+        EXPECT_TRUE(window.visible());
         // What happened, with the limit in the regional format, in the language in force.
-        EXPECT_EQ(finestra.caption(), lingua == common::Italian ? "Elaborazione" : "Processing");
+        EXPECT_EQ(window.caption(), lingua == common::Italian ? "Elaborazione" : "Processing");
         EXPECT_EQ(
-            finestra.testo.caption(),
+            window.testo.caption(),
             lingua == common::Italian
                 ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di "
                   "0,25 s ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema si "
@@ -115,7 +114,7 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         // Detail windows of an earlier run close with the section windows.
         for (const char* detail : {"Ancoraggi4", "Ancoraggi8", "Soll"})
             program.form(detail).hide();
-        finestra.ok.userClick();
+        window.ok.userClick();
         program.endIfNoWindows();
         EXPECT_FALSE(program.isLoaded(error));
         for (const char* sectionFile :

@@ -127,18 +127,18 @@ struct SteelLawRoutine : RodDesign, ::testing::WithParamInterface<bool> {};
 
 TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded) {
     auto& in = apri(common::Italian, GetParam() ? RegionalFormat::italian() : RegionalFormat::english());
-    auto& finestra = program.form<MatAcc>();
+    auto& window = program.form<MatAcc>();
     // The heading: nothing written, the law the window was created with.
     EXPECT_TRUE(verifica().MatAcciaio());
     const auto& table = program.globals<SteelTable>().valori;
     EXPECT_EQ((std::array<double, 6>{0, 7, 0.00168, 0.006, 200000, 0}), table);
-    EXPECT_FALSE(finestra.visible());
+    EXPECT_FALSE(window.visible());
 
     fill(in);
     EXPECT_TRUE(verifica().MatAcciaio());
-    EXPECT_EQ(finestra.legame_acciaio(1).text(), "0.0012");
-    EXPECT_EQ(finestra.legame_acciaio(2).text(), "0.11");
-    EXPECT_EQ(finestra.legame_acciaio(4).text(), "1470.58823529412");
+    EXPECT_EQ(window.legame_acciaio(1).text(), "0.0012");
+    EXPECT_EQ(window.legame_acciaio(2).text(), "0.11");
+    EXPECT_EQ(window.legame_acciaio(4).text(), "1470.58823529412");
     EXPECT_EQ((std::array<double, 6>{0, 7, 0.0012, 0.11, 200000, 1470.58823529412}), table);
 
     // A stainless class: the box keeps the last carbon ultimate strain, the table the computed one
@@ -147,21 +147,21 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
     scegli(in.d, "12");
     in.hef.userType("100");
     EXPECT_TRUE(verifica().MatAcciaio());
-    EXPECT_EQ(finestra.legame_acciaio(1).text(), "0.00225");
-    EXPECT_EQ(finestra.legame_acciaio(2).text(), "0.11");
-    EXPECT_EQ(finestra.legame_acciaio(4).text(), "10615.7112526539");
+    EXPECT_EQ(window.legame_acciaio(1).text(), "0.00225");
+    EXPECT_EQ(window.legame_acciaio(2).text(), "0.11");
+    EXPECT_EQ(window.legame_acciaio(4).text(), "10615.7112526539");
     EXPECT_DOUBLE_EQ(verifica().epsu_inox, 4.8 / 186);
     EXPECT_EQ((std::array<double, 6>{0, 7, 0.00225, 0.0258, 200000, 10615.7112526539}), table);
 
     // A modulus typed into the window stays in force, and the law still yields at f_yk: 450 /
     // 210000. A law type that carries compression (the bilinear law 3, as a section file may
     // bring it) gives way to the rods' own: they carry tension only.
-    finestra.legame_acciaio(5).setText("210000");
-    finestra.legame_acciaio(0).setText("3");
+    window.legame_acciaio(5).setText("210000");
+    window.legame_acciaio(0).setText("3");
     EXPECT_TRUE(verifica().MatAcciaio());
     EXPECT_EQ(table[4], 210000);
     EXPECT_NEAR(table[2] * table[4], 450, 1e-9);
-    EXPECT_EQ(finestra.legame_acciaio(0).text(), "7");
+    EXPECT_EQ(window.legame_acciaio(0).text(), "7");
     EXPECT_EQ(table[1], 7);
 }
 
@@ -173,7 +173,7 @@ TEST_P(SteelLawRoutine, RefusesAStainlessLawThatCannotBeFormed) {
                     italiano ? RegionalFormat::italian() : RegionalFormat::english());
     fill(in);
     ASSERT_TRUE(verifica().MatAcciaio());
-    const auto prima = program.globals<SteelTable>().valori;
+    const auto before = program.globals<SteelTable>().valori;
     scegli(in.classe_acciaio, "A4/HCR-70");
     scegli(in.d, "12");
     in.hef.userType("1000");
@@ -190,7 +190,7 @@ TEST_P(SteelLawRoutine, RefusesAStainlessLawThatCannotBeFormed) {
                    "/ (1.86 h_ef), d = 12 mm, h_ef = 1000 mm) is below f_uk / E_s = 700 / 200000 = "
                    "0.0035, the strain at which an elastic rod reaches its tensile strength. Reduce the "
                    "embedment depth h_ef. Nothing was calculated.");
-    EXPECT_EQ(program.globals<SteelTable>().valori, prima);
+    EXPECT_EQ(program.globals<SteelTable>().valori, before);
     EXPECT_EQ(program.form<MatAcc>().legame_acciaio(4).text(), "1470.58823529412");
     EXPECT_FALSE(program.form<MatAcc>().visible());
 
@@ -207,7 +207,7 @@ TEST_P(SteelLawRoutine, RefusesAStainlessLawThatCannotBeFormed) {
                  : "The steel law of A4/HCR-70 cannot be formed: the ultimate strain εsu = 1.2903 (0.4 d / "
                    "(1.86 h_ef), d = 12 mm, h_ef = 2 mm) exceeds 1, an elongation no steel reaches. "
                    "Increase the embedment depth h_ef. Nothing was calculated.");
-    EXPECT_EQ(program.globals<SteelTable>().valori, prima);
+    EXPECT_EQ(program.globals<SteelTable>().valori, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(RegionalFormats, SteelLawRoutine, ::testing::Values(true, false),
