@@ -70,8 +70,8 @@ void resetDiameterList(const CatalogueInput& input) {
     clearDiameterLimits(input);
 }
 
-std::string limitText(double valore, const CatalogueInput& input) {
-    return common::twoDecimals(valore, input.format());
+std::string limitText(double value, const CatalogueInput& input) {
+    return common::twoDecimals(value, input.format());
 }
 
 } // namespace tenacor::designer::catalogue

@@ -209,7 +209,7 @@ protected:
     // user did not type.
     void checkFieldRange(forms::TextBox& box);
     bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& bound, const char* symbol,
-                           const char* italiano, const char* inglese);
+                           const char* italian, const char* english);
     bool checkEdge(forms::TextBox& box);
     bool checkSpacing(forms::TextBox& box);
     // The plate checks of the rod window, between the edge checks and the member thickness.

@@ -33,7 +33,7 @@ struct ClassLaw {
 
 std::span<const ClassLaw> classLaws();
 // The row of a class by its exact list text, Italian or English.
-const ClassLaw* classLaw(std::string_view testo);
+const ClassLaw* classLaw(std::string_view text);
 
 // The law type of the rods in the steel window: the solver's bilinear law in tension that carries
 // nothing in compression (law 7). Under a plate that bears on the concrete, the concrete takes all
