@@ -21,7 +21,7 @@ MainWindow::MainWindow(Program& program, const MainWindowDesign& design)
     setStartUpPosition(StartUpPosition::CenterScreen);
     setIcon(design.icon);
     for (const MenuEntry& m : menus_)
-        if (m.italiano != nullptr) item(m.voce).setCaption(m.designed != nullptr ? m.designed : m.italiano);
+        if (m.italiano != nullptr) item(m.entry).setCaption(m.designed != nullptr ? m.designed : m.italiano);
     Ternu.setCaption(design.site.italianCaption);
     if (design.fileShortcuts) {
         Nuovo.setShortcut("Ctrl+N");
@@ -30,7 +30,7 @@ MainWindow::MainWindow(Program& program, const MainWindowDesign& design)
     }
 
     for (const ReferenceDocument& d : design.documents)
-        item(d.voce).Click += [this, &d] { openReferenceDocument(this->program(), d); };
+        item(d.entry).Click += [this, &d] { openReferenceDocument(this->program(), d); };
     Nuovo.Click += [this] { design_.commands.newProject(this->program(), dialogo_file()); };
     Apri.Click += [this] { design_.commands.openProject(this->program(), dialogo_file()); };
     Salva.Click += [this] { design_.commands.saveProject(this->program(), dialogo_file()); };
@@ -61,7 +61,7 @@ int MainWindow::makeMenus() {
     // The web item takes the maker's site for its caption.
     menus_.push_back({"Ternu", nullptr, nullptr, nullptr});
     for (const MenuEntry& m : menus_)
-        add<Menu>(m.voce, m.parent != nullptr ? &item(m.parent) : nullptr);
+        add<Menu>(m.entry, m.parent != nullptr ? &item(m.parent) : nullptr);
     return static_cast<int>(menus_.size());
 }
 
@@ -102,7 +102,7 @@ void MainWindow::carica_finestra_principale() {
 void MainWindow::setCaptions(int code) {
     if (code != Italian && code != English) return;
     for (const MenuEntry& m : menus_)
-        if (m.italiano != nullptr) item(m.voce).setCaption(code == Italian ? m.italiano : m.inglese);
+        if (m.italiano != nullptr) item(m.entry).setCaption(code == Italian ? m.italiano : m.inglese);
     Ternu.setCaption(code == Italian ? design_.site.italianCaption : design_.site.englishCaption);
 }
 

@@ -18,7 +18,7 @@ namespace tenacor::common {
 
 // One item of a program's menus, in menu order; its parent comes before it.
 struct MenuEntry {
-    const char* voce;
+    const char* entry;
     const char* parent;   // null on the menu bar
     const char* italiano; // also the caption built into the window, unless `designed` is given
     const char* inglese;
@@ -84,7 +84,7 @@ public:
     CommonDialog& dialogo_file();
 
     // A menu item of the design, by name.
-    Menu& item(const char* voce) { return control<Menu>(voce); }
+    Menu& item(const char* entry) { return control<Menu>(entry); }
 
     Menu& File = item("File");
     Menu& Nuovo = item("Nuovo");

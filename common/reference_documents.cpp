@@ -6,9 +6,9 @@
 
 namespace tenacor::common {
 
-const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documents, std::string_view voce) {
+const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documents, std::string_view entry) {
     for (const ReferenceDocument& row : documents)
-        if (voce == row.voce) return &row;
+        if (entry == row.entry) return &row;
     return nullptr;
 }
 
@@ -19,7 +19,7 @@ std::optional<std::filesystem::path> documentPath(const ReferenceDocument& row, 
         if (lingua == English) file = row.englishFile;
     }
     std::filesystem::path path;
-    if (*row.cartella != '\0') path /= row.cartella;
+    if (*row.directory != '\0') path /= row.directory;
     if (*row.subfolder != '\0') path /= row.subfolder;
     return path / file;
 }

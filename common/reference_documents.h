@@ -12,15 +12,15 @@
 namespace tenacor::common {
 
 struct ReferenceDocument {
-    const char* voce;      // the menu item
-    const char* cartella;  // folder under the program folder; empty for the folder itself
+    const char* entry;     // the menu item
+    const char* directory; // folder under the program folder; empty for the folder itself
     const char* subfolder; // empty for none
     const char* italianFile;
     const char* englishFile; // null: the same file in both languages
 };
 
 // The row of the menu item, or null for an item without a document.
-const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documents, std::string_view voce);
+const ReferenceDocument* findDocument(std::span<const ReferenceDocument> documents, std::string_view entry);
 // The path relative to the program folder for the language in force; nothing for another code
 // where the document has a file per language.
 std::optional<std::filesystem::path> documentPath(const ReferenceDocument& row, int lingua);

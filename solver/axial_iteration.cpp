@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
@@ -261,4 +261,4 @@ void Search::axialStep(int pass, double angle) {
     outcome_.m2 = t.momentY - geometry_.xc * t.axial;
 }
 
-} // namespace elaboratore
+} // namespace solver

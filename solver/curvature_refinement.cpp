@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 // Passes after the 200. A regula falsi on the moment closes on the 1 % band in a handful; a
@@ -125,4 +125,4 @@ void Search::refineCurvature() {
     }
 }
 
-} // namespace elaboratore
+} // namespace solver

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 using Vector = std::array<double, 3>;
@@ -233,4 +233,4 @@ DirectSolution solveDirectly(FibreSection& section, const SectionGeometry& geome
     return solution;
 }
 
-} // namespace elaboratore
+} // namespace solver

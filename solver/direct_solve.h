@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 
 // What the state must carry: N [N], compression positive, and the moments about the centroid of
 // the bare outline [Nmm], M1 = sum sigma A (y - yc), M2 = sum sigma A (x - xc).
@@ -56,4 +56,4 @@ inline constexpr double kDirectShare = 1e-3;
                                            const SectionLoad& load, double forceTolerance,
                                            const std::vector<StrainPlane>& starts);
 
-} // namespace elaboratore
+} // namespace solver

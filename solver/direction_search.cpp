@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 constexpr int kDirections = 12;
@@ -339,4 +339,4 @@ bool Search::refineDirection(int pass) {
     return false;
 }
 
-} // namespace elaboratore
+} // namespace solver

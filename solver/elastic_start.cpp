@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 constexpr int kMaxElasticPasses = 1000;
@@ -202,4 +202,4 @@ ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeo
     return start;
 }
 
-} // namespace elaboratore
+} // namespace solver

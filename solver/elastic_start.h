@@ -5,7 +5,7 @@
 #include "input_model.h"
 #include "section_geometry.h"
 
-namespace elaboratore {
+namespace solver {
 
 struct ElasticStart {
     double loadX = 0.0; // load point (xN, yN) = centroid of the bare outline + eccentricities as read [mm]
@@ -40,4 +40,4 @@ struct CleanEccentricities {
 [[nodiscard]] ElasticStart taglia_poligono_compresso(const InputModel& model, const SectionGeometry& geometry,
                                                      double forceTolerance, bool mendSmallMoment);
 
-} // namespace elaboratore
+} // namespace solver

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace elaboratore {
+namespace solver {
 
 MomentPlace placeMoment(double moment, double target, double forceTolerance) {
     if (!std::isfinite(moment)) return MomentPlace::wrongSign;
@@ -62,4 +62,4 @@ bool targetFollowsLoad(const InputModel& model) {
     return model.targetMoment * axial * eccentricity > 0.0;
 }
 
-} // namespace elaboratore
+} // namespace solver

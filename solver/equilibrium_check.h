@@ -7,7 +7,7 @@
 #include "equilibrium_search.h"
 #include "input_model.h"
 
-namespace elaboratore {
+namespace solver {
 
 // The moment band of mode 2. The written state never carries less than the target moment (a
 // shortfall below the force tolerance counts as reached, the test by which the passes themselves
@@ -71,4 +71,4 @@ struct EquilibriumVerdict {
 // its own load, which no plane of the search can give.
 [[nodiscard]] bool targetFollowsLoad(const InputModel& model);
 
-} // namespace elaboratore
+} // namespace solver

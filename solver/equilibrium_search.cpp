@@ -11,7 +11,7 @@
 #include <numbers>
 #include <sstream>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
@@ -284,4 +284,4 @@ SearchOutcome searchEquilibrium(const InputModel& model, const SectionGeometry& 
     return outcome;
 }
 
-} // namespace elaboratore
+} // namespace solver

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 
 // Ceiling on the trials of the search. Where the search has not ended in a balanced state by
 // then, the direct solve of the equilibrium takes over, so a search that cannot meet its
@@ -98,4 +98,4 @@ struct SearchOutcome {
                                               const ElasticStart& start, FibreSection& section,
                                               const SearchSettings& settings, SearchStreams streams);
 
-} // namespace elaboratore
+} // namespace solver

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 std::string fit(std::string text, int width) {
@@ -61,4 +61,4 @@ std::string textField(const std::string& text, int width) {
     return fit(text, width);
 }
 
-} // namespace elaboratore
+} // namespace solver

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace elaboratore {
+namespace solver {
 
 // Real in a field of `width` characters with `decimals` decimals ("F26.9", "F10.0").
 [[nodiscard]] std::string fixedField(double value, int width, int decimals);
@@ -18,4 +18,4 @@ namespace elaboratore {
 // Text right-aligned in a field of `width` characters.
 [[nodiscard]] std::string textField(const std::string& text, int width);
 
-} // namespace elaboratore
+} // namespace solver

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 namespace fs = std::filesystem;
@@ -117,4 +117,4 @@ InputBytes readInputBytes(const fs::path& file) {
     return readBytes(file);
 }
 
-} // namespace elaboratore
+} // namespace solver

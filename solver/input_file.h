@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-namespace elaboratore {
+namespace solver {
 
 // Far beyond any "1.in" of the tables' capacity (a few hundred lines of a few numbers each).
 inline constexpr std::uintmax_t kLargestInput = 16 * 1024 * 1024;
@@ -23,4 +23,4 @@ using InputBytes = std::variant<std::string, InputFileRefusal>;
 
 [[nodiscard]] InputBytes readInputBytes(const std::filesystem::path& file);
 
-} // namespace elaboratore
+} // namespace solver

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 
 // Fixed capacities of the section tables; the reader rejects anything larger.
 inline constexpr int kMaxPolygonPoints = 100; // closing point included, so at most 99 vertices
@@ -74,4 +74,4 @@ struct InputModel {
     [[nodiscard]] int vertexCount() const { return static_cast<int>(polygon.size()) - 1; }
 };
 
-} // namespace elaboratore
+} // namespace solver

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 bool isSeparator(char c) {
@@ -446,4 +446,4 @@ ReadResult readInputFile(const std::filesystem::path& file) {
     return readInput(in);
 }
 
-} // namespace elaboratore
+} // namespace solver

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-namespace elaboratore {
+namespace solver {
 
 inline constexpr const char* kInputFileName = "1.in";
 
@@ -24,4 +24,4 @@ using ReadResult = std::variant<InputModel, InputError>;
 [[nodiscard]] ReadResult readInput(std::istream& in);
 [[nodiscard]] ReadResult readInputFile(const std::filesystem::path& file);
 
-} // namespace elaboratore
+} // namespace solver

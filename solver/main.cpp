@@ -8,7 +8,6 @@
 #include <iostream>
 
 int main() {
-    const elaboratore::RunResult result =
-        elaboratore::programma_principale(std::filesystem::current_path(), std::cout);
+    const solver::RunResult result = solver::programma_principale(std::filesystem::current_path(), std::cout);
     return result.exitCode();
 }

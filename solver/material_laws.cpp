@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 // Law types are whole numbers stored as reals; a type matches only its exact value.
@@ -269,4 +269,4 @@ double curvatureStrainLimit(const MaterialRow& law) {
     return std::max({law.entry(2), law.entry(4), law.entry(6)});
 }
 
-} // namespace elaboratore
+} // namespace solver

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 
 // Stress of a concrete fibre inside the section; a strain outside every branch of the law
 // (or an unknown law type) carries nothing.
@@ -89,4 +89,4 @@ struct LawBranch {
 // Curvature limit of a material: the largest of its entries 2, 4 and 6.
 [[nodiscard]] double curvatureStrainLimit(const MaterialRow& law);
 
-} // namespace elaboratore
+} // namespace solver

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 // Integrals over a polygon of the monomials x^p y^q up to degree 3, x and y about its first vertex.
@@ -175,4 +175,4 @@ ConcreteResultants OutlineIntegration::integrate(double eps0, double kx, double 
     return sums;
 }
 
-} // namespace elaboratore
+} // namespace solver

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 
 // Resultants of the concrete, about the coordinate origin.
 struct ConcreteResultants {
@@ -54,4 +54,4 @@ private:
     std::vector<Vertex> above_;
 };
 
-} // namespace elaboratore
+} // namespace solver

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-namespace elaboratore {
+namespace solver {
 
 std::string stressFileText(const std::vector<double>& steelStresses) {
     std::string text;
@@ -31,4 +31,4 @@ std::string outOfRangeMessage(double nuPlus, double nuMinus) {
            textField("E", 2) + fixedField(nuMinus, 12, 4) + "\n";
 }
 
-} // namespace elaboratore
+} // namespace solver

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 
 inline constexpr const char* kStressFileName = "cur.out";
 inline constexpr const char* kMomentFileName = "mom.out";
@@ -24,4 +24,4 @@ inline constexpr const char* kTraceFileName = "DOM.out";
 inline constexpr const char* kStopLine = "Stop - Program terminated.\n";
 inline constexpr const char* kDirectionFailure = "SEZIONE NON VERIFICATA CON LA PRECISIONE DESIDERATA";
 
-} // namespace elaboratore
+} // namespace solver

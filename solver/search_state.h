@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 
 // One step of a direction search: its axis angle and how far its moment ratio lies from the load's.
 struct DirectionStep {
@@ -95,4 +95,4 @@ private:
     SearchOutcome outcome_;
 };
 
-} // namespace elaboratore
+} // namespace solver

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace elaboratore {
+namespace solver {
 
 AreaSums& AreaSums::operator+=(const AreaSums& other) {
     area += other.area;
@@ -157,4 +157,4 @@ SectionGeometry buildGeometry(const InputModel& model, const UltimateValues& ult
     return g;
 }
 
-} // namespace elaboratore
+} // namespace solver

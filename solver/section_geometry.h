@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 
 // Modular ratio of steel to concrete in the homogenised elastic section.
 inline constexpr int kModularRatio = 10;
@@ -102,4 +102,4 @@ struct SectionGeometry {
 
 [[nodiscard]] SectionGeometry buildGeometry(const InputModel& model, const UltimateValues& ultimate);
 
-} // namespace elaboratore
+} // namespace solver

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 RunResult stop(RunResult result, std::ostream& console) {
@@ -316,4 +316,4 @@ RunResult programma_principale(const std::filesystem::path& folder, std::ostream
     return stop(result, console);
 }
 
-} // namespace elaboratore
+} // namespace solver

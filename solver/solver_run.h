@@ -11,7 +11,7 @@
 #include <optional>
 #include <ostream>
 
-namespace elaboratore {
+namespace solver {
 
 // How a run ended; the value is the exit code of the program.
 enum class RunStatus {
@@ -48,4 +48,4 @@ struct RunResult {
 [[nodiscard]] RunResult programma_principale(const std::filesystem::path& folder, std::ostream& console,
                                              const RunOptions& options = {});
 
-} // namespace elaboratore
+} // namespace solver

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -428,4 +428,4 @@ TrialResult FibreSection::evaluate(const TrialAxis& axis, double side, bool appl
     return t;
 }
 
-} // namespace elaboratore
+} // namespace solver

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 
 // Slope of a law past its ultimate strain in the extended evaluation, as a share of the secant
 // modulus at the limit.
@@ -175,4 +175,4 @@ private:
     std::vector<LawBranch> extendedBranches_; // and the law continued past its limit
 };
 
-} // namespace elaboratore
+} // namespace solver

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace elaboratore::bench {
+namespace solver::bench {
 namespace {
 
 namespace section = tenacor::designer::section;
@@ -72,7 +72,7 @@ double rodUltimateStress(const std::string& steelClass, int diameter, double emb
 std::string solverInputText(const BasePlate& p) {
     section::SectionData data;
     data.NSd = p.axial;
-    data.momenti = section::designMoments(p.axial, 0, 0, p.moment1, p.moment2);
+    data.moments = section::designMoments(p.axial, 0, 0, p.moment1, p.moment2);
     data.n_vertici = "4";
     data.outline = {{0, 0}, {p.side1, 0}, {p.side1, p.side2}, {0, p.side2}};
     data.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
@@ -85,18 +85,18 @@ std::string solverInputText(const BasePlate& p) {
     for (section::AnchorPoint point :
          section::anchorPoints(*layout, p.side1, p.side2, p.spacing1, p.spacing2)) {
         point.area = area;
-        data.barre.push_back(point);
+        data.bars.push_back(point);
     }
     std::string text = section::solverInputText(data);
     if (!(p.zeroAxialEyAlongM1 && p.axial == 0.0)) return text;
 
     // The variant under study: ey = M1 in place of the designer's -M1.
     std::vector<std::string> rows = lines(text);
-    rows.at(8) = tenacor::common::pointText(data.momenti.M1);
+    rows.at(8) = tenacor::common::pointText(data.moments.M1);
     text.clear();
     for (const std::string& row : rows)
         text += row + "\r\n";
     return text;
 }
 
-} // namespace elaboratore::bench
+} // namespace solver::bench

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace elaboratore::bench {
+namespace solver::bench {
 
 struct BasePlate {
     int anchors = 4;         // 1, 2, 3, 4, 6 or 8
@@ -37,4 +37,4 @@ struct BasePlate {
 [[nodiscard]] double rodUltimateStress(const std::string& steelClass, int diameter, double embedment);
 [[nodiscard]] std::string solverInputText(const BasePlate& plate);
 
-} // namespace elaboratore::bench
+} // namespace solver::bench

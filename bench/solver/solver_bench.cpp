@@ -16,23 +16,23 @@
 namespace {
 
 namespace fs = std::filesystem;
-using elaboratore::bench::BasePlate;
+using solver::bench::BasePlate;
 
 // A plate: rods, sides, spacings, class, fck, then NSd [kN] tension positive, MSd1, MSd2 [kNm].
-constexpr auto* plate = &elaboratore::bench::basePlate;
+constexpr auto* plate = &solver::bench::basePlate;
 
 void solve(benchmark::State& state, const BasePlate& p) {
     const fs::path folder =
         fs::temp_directory_path() / ("elaboratore_bench_" + std::to_string(state.thread_index()));
     fs::create_directories(folder);
-    const std::string text = elaboratore::bench::solverInputText(p);
+    const std::string text = solver::bench::solverInputText(p);
     int exitCode = 0;
     long trials = 0;
     bool again = false;
     for (auto _ : state) {
         std::ofstream(folder / "1.in", std::ios::binary) << text;
         std::ostringstream console;
-        const elaboratore::RunResult result = elaboratore::programma_principale(folder, console);
+        const solver::RunResult result = solver::programma_principale(folder, console);
         exitCode = result.exitCode();
         trials = result.trials;
         again = result.search && result.search->searchedAgain;
@@ -68,13 +68,13 @@ BENCHMARK_CAPTURE(solve, WorstCase_TrialCeiling,
 // iteration: the median and the worst time of one solve [ms], and the loads without a state below
 // their full resisting moment. Targets: median <= 5 ms, worst <= 50 ms, no such refusal.
 void surveyTable(benchmark::State& state) {
-    static const std::vector<elaboratore::bench::SurveyLoad> table =
-        elaboratore::bench::surveyTable(400, elaboratore::RunOptions{});
+    static const std::vector<solver::bench::SurveyLoad> table =
+        solver::bench::surveyTable(400, solver::RunOptions{});
     const fs::path folder = fs::temp_directory_path() / "elaboratore_bench_survey";
     fs::create_directories(folder);
     std::vector<std::string> texts;
     for (const auto& load : table)
-        texts.push_back(elaboratore::bench::solverInputText(load.plate));
+        texts.push_back(solver::bench::solverInputText(load.plate));
     std::vector<double> times;
     int refusedBelow = 0;
     for (auto _ : state) {
@@ -82,7 +82,7 @@ void surveyTable(benchmark::State& state) {
         refusedBelow = 0;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const auto begin = std::chrono::steady_clock::now();
-            const elaboratore::RunResult result = elaboratore::bench::solveIn(folder, texts[i]);
+            const solver::RunResult result = solver::bench::solveIn(folder, texts[i]);
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
             refusedBelow += result.exitCode() != 0 && table[i].fraction < 1.0;

@@ -17,11 +17,11 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using elaboratore::bench::BasePlate;
+using solver::bench::BasePlate;
 
 int main(int argc, char** argv) {
     const int cases = argc > 1 ? std::atoi(argv[1]) : 400;
-    elaboratore::RunOptions options;
+    solver::RunOptions options;
     bool zeroAxialEyAlongM1 = false;
     for (int i = 2; i < argc; ++i) {
         if (std::string(argv[i]) == "--original-target") options.mendSmallMoment = false;
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     }
     // The resisting moment that scales each load comes from the solver's own mode 1 with its
     // usual settings, whatever the options under study.
-    elaboratore::RunOptions capacityOptions;
+    solver::RunOptions capacityOptions;
     capacityOptions.mendSmallMoment = options.mendSmallMoment;
     const fs::path folder = fs::temp_directory_path() / "elaboratore_survey";
     fs::create_directories(folder);
@@ -58,15 +58,15 @@ int main(int argc, char** argv) {
     double successMsMax = 0.0;
     std::vector<double> times;
     std::vector<long> trials;
-    const std::vector<elaboratore::bench::SurveyLoad> table =
-        elaboratore::bench::surveyTable(cases, capacityOptions, zeroAxialEyAlongM1);
+    const std::vector<solver::bench::SurveyLoad> table =
+        solver::bench::surveyTable(cases, capacityOptions, zeroAxialEyAlongM1);
     for (int c = 0; c < static_cast<int>(table.size()); ++c) {
         const BasePlate& p = table[static_cast<std::size_t>(c)].plate;
         const double fraction = table[static_cast<std::size_t>(c)].fraction;
         const double degrees = table[static_cast<std::size_t>(c)].degrees;
         const std::string text = solverInputText(p);
         const auto begin = std::chrono::steady_clock::now();
-        const elaboratore::RunResult result = elaboratore::bench::solveIn(folder, text, options);
+        const solver::RunResult result = solver::bench::solveIn(folder, text, options);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         ++counts[result.exitCode()];
@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
                 category->results += result.exitCode() == 0;
             }
             if (result.exitCode() == 0 && result.start) {
-                const elaboratore::SearchOutcome& s = *result.search;
-                const elaboratore::MomentVector target =
-                    elaboratore::targetMomentVector(s.selectedAxis, s.selectedTarget, *result.start);
+                const solver::SearchOutcome& s = *result.search;
+                const solver::MomentVector target =
+                    solver::targetMomentVector(s.selectedAxis, s.selectedTarget, *result.start);
                 largestVectorMiss =
                     std::max(largestVectorMiss, std::hypot(s.m1 - target.m1, s.m2 - target.m2) /
                                                     std::hypot(target.m1, target.m2));
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         // the target and the "cur.out" text, to compare two builds plate by plate.
         if (const char* results = std::getenv("SURVEY_RESULTS")) {
             std::ofstream out(results, std::ios::app);
-            const elaboratore::SearchOutcome* s = result.search ? &*result.search : nullptr;
+            const solver::SearchOutcome* s = result.search ? &*result.search : nullptr;
             const double reached = s ? (s->selectedAxis == 2 ? s->m2 : s->m1) : 0.0;
             std::string cur;
             if (result.exitCode() == 0) {

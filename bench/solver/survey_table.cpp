@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-namespace elaboratore::bench {
+namespace solver::bench {
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,4 +97,4 @@ std::vector<SurveyLoad> surveyTable(int cases, const RunOptions& capacityOptions
     return table;
 }
 
-} // namespace elaboratore::bench
+} // namespace solver::bench

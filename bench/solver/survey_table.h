@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace elaboratore::bench {
+namespace solver::bench {
 
 struct SurveyLoad {
     BasePlate plate;
@@ -26,4 +26,4 @@ struct SurveyLoad {
 RunResult solveIn(const std::filesystem::path& folder, const std::string& text,
                   const RunOptions& options = {});
 
-} // namespace elaboratore::bench
+} // namespace solver::bench

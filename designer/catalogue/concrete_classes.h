@@ -11,7 +11,7 @@
 namespace tenacor::designer::catalogue {
 
 struct ConcreteClass {
-    std::string_view nome; // as the class list shows it, the same in both languages
+    std::string_view name; // as the class list shows it, the same in both languages
     int f_ck_cube;         // N/mm²
     int fck;               // N/mm², cylinder
 };
@@ -25,28 +25,28 @@ inline constexpr std::array<ConcreteClass, 4> concreteClasses{{
 
 // Which concrete state a row of factors holds for: the seismic epoxy certifies no gain from the
 // class in cracked concrete.
-enum class ConcreteState { qualsiasi, cracked, altro };
+enum class ConcreteState { any, cracked, other };
 
 struct PsicFactor {
     std::string_view prodotto;
-    ConcreteState stato;
+    ConcreteState state;
     std::array<double, 4> psi_c; // C20/25, C30/37, C40/50, C50/60
 };
 
 inline constexpr std::array<PsicFactor, 5> fattori_psic{{
-    {vinylester, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
-    {epoxy, ConcreteState::qualsiasi, {1.00, 1.04, 1.08, 1.10}},
-    {polyester, ConcreteState::qualsiasi, {1.00, 1.08, 1.15, 1.19}},
+    {vinylester, ConcreteState::any, {1.00, 1.04, 1.08, 1.10}},
+    {epoxy, ConcreteState::any, {1.00, 1.04, 1.08, 1.10}},
+    {polyester, ConcreteState::any, {1.00, 1.08, 1.15, 1.19}},
     {seismicEpoxy, ConcreteState::cracked, {1.00, 1.00, 1.00, 1.00}},
-    {seismicEpoxy, ConcreteState::altro, {1.00, 1.08, 1.15, 1.19}},
+    {seismicEpoxy, ConcreteState::other, {1.00, 1.08, 1.15, 1.19}},
 }};
 
 // The class of that exact name; nothing for the heading or any other text.
-const ConcreteClass* gradeByName(std::string_view nome);
+const ConcreteClass* gradeByName(std::string_view name);
 
 // psi_c of the product for the class, in cracked concrete (`condizione_cls` at 1) or not; nothing
 // for a product or class without a factor.
-std::optional<double> psi_c(std::string_view prodotto, std::string_view classe, bool cracked);
+std::optional<double> psi_c(std::string_view prodotto, std::string_view grade, bool cracked);
 
 // Writes psi_c of the chosen product, class and concrete state into `psic_cls`; a product or class
 // without a factor leaves the box as it is.

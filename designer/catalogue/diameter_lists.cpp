@@ -9,8 +9,8 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-bool allowedPosition(int chiave, int posizione) {
-    return chiave == qualsiasi ? posizione > posizione::intestazione : chiave == posizione;
+bool allowedPosition(int key, int position) {
+    return key == any ? position > position::title : key == position;
 }
 
 bool steelAllowed(std::span<const BilingualText> steels, std::string_view steel) {
@@ -21,43 +21,43 @@ bool steelAllowed(std::span<const BilingualText> steels, std::string_view steel)
     return false;
 }
 
-std::optional<std::span<const int>> barDiameters(const DiameterChoices& scelte) {
-    for (const BarDiameterRule& regola : barDiameterRules) {
-        if (regola.prodotto != scelte.prodotto) continue;
-        if (!allowedPosition(regola.condizione_foro, scelte.condizione_foro)) continue;
-        if (!allows(regola.perforazione, scelte.perforazione)) continue;
-        if (regola.condizione_cls != qualsiasi && regola.condizione_cls != scelte.condizione_cls) continue;
-        return regola.diametri;
+std::optional<std::span<const int>> barDiameters(const DiameterChoices& choices) {
+    for (const BarDiameterRule& rule : barDiameterRules) {
+        if (rule.prodotto != choices.prodotto) continue;
+        if (!allowedPosition(rule.condizione_foro, choices.condizione_foro)) continue;
+        if (!allows(rule.perforazione, choices.perforazione)) continue;
+        if (rule.condizione_cls != any && rule.condizione_cls != choices.condizione_cls) continue;
+        return rule.diametri;
     }
     return std::nullopt;
 }
 
-std::optional<std::span<const int>> anchorageDiameters(const DiameterChoices& scelte) {
-    for (const RodDiameterRule& regola : anchorageDiameterRules) {
-        if (regola.prodotto != scelte.prodotto) continue;
-        if (!allowedPosition(regola.condizione_foro, scelte.condizione_foro)) continue;
-        if (!allows(regola.perforazione, scelte.perforazione)) continue;
-        if (regola.condizione_cls != qualsiasi && regola.condizione_cls != scelte.condizione_cls) continue;
-        if (regola.seismicC2Only && !scelte.seismicC2) continue;
-        if (!steelAllowed(regola.steels, scelte.steel)) continue;
-        return regola.diametri;
+std::optional<std::span<const int>> anchorageDiameters(const DiameterChoices& choices) {
+    for (const RodDiameterRule& rule : anchorageDiameterRules) {
+        if (rule.prodotto != choices.prodotto) continue;
+        if (!allowedPosition(rule.condizione_foro, choices.condizione_foro)) continue;
+        if (!allows(rule.perforazione, choices.perforazione)) continue;
+        if (rule.condizione_cls != any && rule.condizione_cls != choices.condizione_cls) continue;
+        if (rule.seismicC2Only && !choices.seismicC2) continue;
+        if (!steelAllowed(rule.steels, choices.steel)) continue;
+        return rule.diametri;
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::span<const int>> offeredDiameters(FamilyKind window, const DiameterChoices& scelte) {
+std::optional<std::span<const int>> offeredDiameters(FamilyKind window, const DiameterChoices& choices) {
     // Nothing is offered before the hole condition is known.
-    if (scelte.condizione_foro <= posizione::intestazione) return std::nullopt;
-    return window == FamilyKind::Bars ? barDiameters(scelte) : anchorageDiameters(scelte);
+    if (choices.condizione_foro <= position::title) return std::nullopt;
+    return window == FamilyKind::Bars ? barDiameters(choices) : anchorageDiameters(choices);
 }
 
 void elenco_diametri(const InputControls& window) {
     const CatalogueInput input(window);
     const std::string prodotto = input.chosenProduct();
     const forms::ComboBox& steel = input.classe_acciaio();
-    const std::string chosenSteel = steel.listIndex() > posizione::intestazione ? steel.text() : "";
+    const std::string chosenSteel = steel.listIndex() > position::title ? steel.text() : "";
     const auto diametri = offeredDiameters(input.family(), {prodotto, input.perforazione().listIndex(),
                                                             input.condizione_cls().listIndex(),
                                                             input.condizione_foro().listIndex(), chosenSteel,

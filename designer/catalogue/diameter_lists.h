@@ -15,27 +15,27 @@
 namespace tenacor::designer::catalogue {
 
 // A key that any chosen item satisfies (the heading never does).
-inline constexpr int qualsiasi = -1;
+inline constexpr int any = -1;
 
 struct BarDiameterRule {
-    int condizione_foro; // position, or `qualsiasi`
+    int condizione_foro; // position, or `any`
     std::string_view prodotto;
     Drilling perforazione;
-    int condizione_cls;            // position, or `qualsiasi`
+    int condizione_cls;            // position, or `any`
     std::span<const int> diametri; // mm
 };
 
 struct RodDiameterRule {
     std::string_view prodotto;
     Drilling perforazione;
-    int condizione_cls;                    // position, or `qualsiasi`
-    int condizione_foro;                   // position, or `qualsiasi`
+    int condizione_cls;                    // position, or `any`
+    int condizione_foro;                   // position, or `any`
     bool seismicC2Only;                    // holds only with the seismic verification in category C2
     std::span<const BilingualText> steels; // the grades it holds for; empty: the grade is not looked at
     std::span<const int> diametri;         // mm; empty: no diameter is certified
 };
 
-namespace offerte {
+namespace offered {
 inline constexpr std::array<int, 9> allBars{8, 10, 12, 14, 16, 20, 25, 28, 32};
 inline constexpr std::array<int, 5> floodedBars{8, 10, 12, 14, 16};
 inline constexpr std::array<int, 7> crackedBars{12, 14, 16, 20, 25, 28, 32};
@@ -56,47 +56,45 @@ inline constexpr std::array<BilingualText, 1> steelHCR70{steels::A4_HCR_70};
 inline constexpr std::array<BilingualText, 1> steelHCR50{steels::A4_HCR_50};
 inline constexpr std::array<BilingualText, 2> seismicCarbonSteels{steels::grade58, steels::grade88};
 inline constexpr std::array<BilingualText, 2> seismicStainlessSteels{steels::A4_HCR_70, steels::A4_80};
-} // namespace offerte
+} // namespace offered
 
 // Bars: the first row that holds refills the list; no two rows can hold together.
 inline constexpr std::array<BarDiameterRule, 7> barDiameterRules{{
-    {1, vinylester, Drilling::qualsiasi, 2, offerte::allBars},
-    {2, vinylester, Drilling::qualsiasi, 2, offerte::floodedBars},
-    {1, vinylester, Drilling::qualsiasi, 1, offerte::crackedBars},
-    {2, vinylester, Drilling::qualsiasi, 1, offerte::crackedFloodedBars},
-    {qualsiasi, epoxy, Drilling::hammerDrilling, 2, offerte::allBars},
-    {qualsiasi, epoxy, Drilling::hammerDrilling, 1, offerte::crackedBars},
-    {qualsiasi, epoxy, Drilling::carotato, qualsiasi, offerte::coredBars},
+    {1, vinylester, Drilling::any, 2, offered::allBars},
+    {2, vinylester, Drilling::any, 2, offered::floodedBars},
+    {1, vinylester, Drilling::any, 1, offered::crackedBars},
+    {2, vinylester, Drilling::any, 1, offered::crackedFloodedBars},
+    {any, epoxy, Drilling::hammerDrilling, 2, offered::allBars},
+    {any, epoxy, Drilling::hammerDrilling, 1, offered::crackedBars},
+    {any, epoxy, Drilling::carotato, any, offered::coredBars},
 }};
 
 // Threaded rods: the first row that holds refills the list. M8 and M10 are certified in non-cracked
 // concrete only; the stainless A4/HCR-70 up to M24 and A4/HCR-50 for M27 and M30.
 inline constexpr std::array<RodDiameterRule, 17> anchorageDiameterRules{{
-    {vinylester, Drilling::qualsiasi, qualsiasi, 2, false, {}, {}}, // no diameter in a flooded hole
-    {vinylester, Drilling::qualsiasi, 2, 1, false, offerte::carbonSteels, offerte::allThreadedRods},
-    {vinylester, Drilling::qualsiasi, 2, 1, false, offerte::steelHCR70, offerte::threadedRodsUpToM24},
-    {vinylester, Drilling::qualsiasi, 2, 1, false, offerte::steelHCR50, offerte::threadedRodsM27M30},
-    {vinylester, Drilling::qualsiasi, 1, 1, false, offerte::carbonSteels, offerte::crackedThreadedRods},
-    {vinylester, Drilling::qualsiasi, 1, 1, false, offerte::steelHCR70, offerte::crackedThreadedRodsUpToM24},
-    {vinylester, Drilling::qualsiasi, 1, 1, false, offerte::steelHCR50, offerte::threadedRodsM27M30},
-    {epoxy, Drilling::hammerDrilling, 2, qualsiasi, false, offerte::carbonSteels, offerte::allThreadedRods},
-    {epoxy, Drilling::hammerDrilling, 2, qualsiasi, false, offerte::steelHCR70, offerte::threadedRodsUpToM24},
-    {epoxy, Drilling::hammerDrilling, 2, qualsiasi, false, offerte::steelHCR50, offerte::threadedRodsM27M30},
-    {epoxy, Drilling::hammerDrilling, 1, qualsiasi, false, offerte::carbonSteels,
-     offerte::crackedThreadedRods},
-    {epoxy, Drilling::hammerDrilling, 1, qualsiasi, false, offerte::steelHCR70,
-     offerte::crackedThreadedRodsUpToM24},
-    {epoxy, Drilling::hammerDrilling, 1, qualsiasi, false, offerte::steelHCR50, offerte::threadedRodsM27M30},
+    {vinylester, Drilling::any, any, 2, false, {}, {}}, // no diameter in a flooded hole
+    {vinylester, Drilling::any, 2, 1, false, offered::carbonSteels, offered::allThreadedRods},
+    {vinylester, Drilling::any, 2, 1, false, offered::steelHCR70, offered::threadedRodsUpToM24},
+    {vinylester, Drilling::any, 2, 1, false, offered::steelHCR50, offered::threadedRodsM27M30},
+    {vinylester, Drilling::any, 1, 1, false, offered::carbonSteels, offered::crackedThreadedRods},
+    {vinylester, Drilling::any, 1, 1, false, offered::steelHCR70, offered::crackedThreadedRodsUpToM24},
+    {vinylester, Drilling::any, 1, 1, false, offered::steelHCR50, offered::threadedRodsM27M30},
+    {epoxy, Drilling::hammerDrilling, 2, any, false, offered::carbonSteels, offered::allThreadedRods},
+    {epoxy, Drilling::hammerDrilling, 2, any, false, offered::steelHCR70, offered::threadedRodsUpToM24},
+    {epoxy, Drilling::hammerDrilling, 2, any, false, offered::steelHCR50, offered::threadedRodsM27M30},
+    {epoxy, Drilling::hammerDrilling, 1, any, false, offered::carbonSteels, offered::crackedThreadedRods},
+    {epoxy, Drilling::hammerDrilling, 1, any, false, offered::steelHCR70,
+     offered::crackedThreadedRodsUpToM24},
+    {epoxy, Drilling::hammerDrilling, 1, any, false, offered::steelHCR50, offered::threadedRodsM27M30},
     // The cored hole is certified for the same diameters whatever the grade, none chosen included.
-    {epoxy, Drilling::carotato, qualsiasi, qualsiasi, false, {}, offerte::coredThreadedRods},
+    {epoxy, Drilling::carotato, any, any, false, {}, offered::coredThreadedRods},
     // The seismic epoxy in category C2: only M16, M20 and M24 carry C2 data, for both temperature
     // ranges and both hole conditions, and for every grade they know.
-    {seismicEpoxy, Drilling::qualsiasi, qualsiasi, qualsiasi, true, {}, offerte::seismicC2ThreadedRods},
+    {seismicEpoxy, Drilling::any, any, any, true, {}, offered::seismicC2ThreadedRods},
     // Otherwise the diameters whose steel data know the grade: M27 and M30 have none for stainless.
-    {seismicEpoxy, Drilling::qualsiasi, qualsiasi, qualsiasi, false, offerte::seismicCarbonSteels,
-     offerte::allThreadedRods},
-    {seismicEpoxy, Drilling::qualsiasi, qualsiasi, qualsiasi, false, offerte::seismicStainlessSteels,
-     offerte::threadedRodsUpToM24},
+    {seismicEpoxy, Drilling::any, any, any, false, offered::seismicCarbonSteels, offered::allThreadedRods},
+    {seismicEpoxy, Drilling::any, any, any, false, offered::seismicStainlessSteels,
+     offered::threadedRodsUpToM24},
 }};
 
 struct DiameterChoices {
@@ -109,6 +107,6 @@ struct DiameterChoices {
 };
 
 // The diameters that refill the list; nothing when the list is to stay as it is.
-std::optional<std::span<const int>> offeredDiameters(FamilyKind window, const DiameterChoices& scelte);
+std::optional<std::span<const int>> offeredDiameters(FamilyKind window, const DiameterChoices& choices);
 
 } // namespace tenacor::designer::catalogue

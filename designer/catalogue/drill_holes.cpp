@@ -6,9 +6,9 @@
 namespace tenacor::designer::catalogue {
 
 int holeDiameterMm(std::string_view prodotto, double d) {
-    for (const ProductHoleDiameters& riga : tabella_diametri_foro) {
-        if (riga.prodotto != prodotto) continue;
-        for (const BarHoleDiameter& hole : riga.holes)
+    for (const ProductHoleDiameters& line : tabella_diametri_foro) {
+        if (line.prodotto != prodotto) continue;
+        for (const BarHoleDiameter& hole : line.holes)
             if (hole.d == d) return hole.d0;
     }
     return 0;

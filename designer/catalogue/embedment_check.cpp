@@ -16,11 +16,11 @@ constexpr BilingualText negativeValue{"Inserire valore positivo", "Enter positiv
 constexpr BilingualText outsideInterval{"Valore profondità di ancoraggio non compresa nell'intervallo",
                                         "Anchorage depth is out of range"};
 
-void warn(const CatalogueInput& input, BilingualText message, const std::string& nota = {}) {
+void warn(const CatalogueInput& input, BilingualText message, const std::string& note = {}) {
     forms::Program& program = input.program();
     common::showWarning(
         program, common::withReplacementNote(
-                     common::warningText(common::lingua(program), message.italiano, message.inglese), nota));
+                     common::warningText(common::lingua(program), message.italiano, message.inglese), note));
 }
 
 // The depth as typed: the leading number, with a point as decimal separator.
@@ -32,9 +32,9 @@ double h_ef_typed(const CatalogueInput& input) {
 // read with a point, so the limit goes in as point text ("110.5"), whatever the regional format
 // in which the limit box shows it.
 // The message says which limit and what the box holds now.
-void replaceWithLimit(const CatalogueInput& input, double limite, const char* symbol,
+void replaceWithLimit(const CatalogueInput& input, double bound, const char* symbol,
                       const std::string& shownLimit) {
-    const std::string replacement = common::boxText(limite);
+    const std::string replacement = common::boxText(bound);
     warn(input, outsideInterval,
          common::replacementNote(common::lingua(input.program()), symbol, shownLimit, "mm", replacement,
                                  input.program().services().numberFormat()));
@@ -46,13 +46,13 @@ void replaceWithLimit(const CatalogueInput& input, double limite, const char* sy
 
 std::optional<double> minimumThickness(FamilyKind window, std::string_view prodotto, int perforazione,
                                        double d, double h_ef) {
-    for (const OffsetColumn& colonna : hminOffsetTable) {
-        if (colonna.window != window || colonna.prodotto != prodotto) continue;
-        if (!allows(colonna.perforazione, perforazione)) continue;
-        for (const HminOffset& voce : colonna.items) {
-            if (voce.d != d) continue;
-            double h_min = common::fixedValue(h_ef + voce.offset, 2);
-            if (voce.minimum100 && h_min < 100) h_min = 100;
+    for (const OffsetColumn& column : hminOffsetTable) {
+        if (column.window != window || column.prodotto != prodotto) continue;
+        if (!allows(column.perforazione, perforazione)) continue;
+        for (const HminOffset& entry : column.items) {
+            if (entry.d != d) continue;
+            double h_min = common::fixedValue(h_ef + entry.offset, 2);
+            if (entry.minimum100 && h_min < 100) h_min = 100;
             return h_min;
         }
     }
@@ -71,8 +71,8 @@ void controlla_hef(const InputControls& window) {
 
     const std::string prodotto = input.prodotto().text();
     if (verifiedInterval(input.family(), prodotto)) {
-        const auto h_ef_min = common::regionalValue(input.hefmin().text(), input.formato());
-        const auto h_ef_max = common::regionalValue(input.hefmax().text(), input.formato());
+        const auto h_ef_min = common::regionalValue(input.hefmin().text(), input.format());
+        const auto h_ef_max = common::regionalValue(input.hefmax().text(), input.format());
         if (h_ef_min && h_ef_max) {
             // An empty box (0) is never refused: the depth is simply not given yet.
             double h_ef = h_ef_typed(input);

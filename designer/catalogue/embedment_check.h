@@ -56,7 +56,7 @@ inline constexpr std::array<HminOffset, 8> seismicAnchorages{{
     {30, 70, false},
 }};
 // Bars: the 100 mm floor holds for 8 and 10 mm only; a 12 mm bar takes h_ef + 32 even below 100.
-inline constexpr std::array<HminOffset, 9> barre{{
+inline constexpr std::array<HminOffset, 9> bars{{
     {8, 30, true},
     {10, 30, true},
     {12, 32, false},
@@ -79,12 +79,12 @@ inline constexpr std::array<HminOffset, 6> coredBars{{
 
 // The polyester product has no column: its member thickness is fixed by its installation record.
 inline constexpr std::array<OffsetColumn, 7> hminOffsetTable{{
-    {FamilyKind::Rods, vinylester, Drilling::qualsiasi, offsets::anchorages},
+    {FamilyKind::Rods, vinylester, Drilling::any, offsets::anchorages},
     {FamilyKind::Rods, epoxy, Drilling::hammerDrilling, offsets::anchorages},
     {FamilyKind::Rods, epoxy, Drilling::carotato, offsets::coredAnchorages},
-    {FamilyKind::Rods, seismicEpoxy, Drilling::qualsiasi, offsets::seismicAnchorages},
-    {FamilyKind::Bars, vinylester, Drilling::qualsiasi, offsets::barre},
-    {FamilyKind::Bars, epoxy, Drilling::hammerDrilling, offsets::barre},
+    {FamilyKind::Rods, seismicEpoxy, Drilling::any, offsets::seismicAnchorages},
+    {FamilyKind::Bars, vinylester, Drilling::any, offsets::bars},
+    {FamilyKind::Bars, epoxy, Drilling::hammerDrilling, offsets::bars},
     {FamilyKind::Bars, epoxy, Drilling::carotato, offsets::coredBars},
 }};
 

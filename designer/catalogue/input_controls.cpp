@@ -16,7 +16,7 @@ std::string CatalogueInput::testo(BilingualText t) const {
 
 std::string CatalogueInput::chosenProduct() const {
     const forms::ComboBox& list = prodotto();
-    return list.listIndex() > posizione::intestazione ? list.text() : std::string{};
+    return list.listIndex() > position::title ? list.text() : std::string{};
 }
 
 std::optional<double> CatalogueInput::diameter() const {
@@ -27,27 +27,26 @@ bool CatalogueInput::seismicC2() const {
     return verifica_sismica().value() == 1 && categoria_C2().value();
 }
 
-void fillList(forms::ComboBox& list, const std::string& intestazione, std::span<const std::string> items) {
+void fillList(forms::ComboBox& list, const std::string& title, std::span<const std::string> items) {
     list.clear();
-    list.addItem(intestazione);
-    for (const std::string& voce : items)
-        list.addItem(voce);
+    list.addItem(title);
+    for (const std::string& entry : items)
+        list.addItem(entry);
     if (items.size() == 1) {
         list.setListIndex(1);
         list.setEnabled(false);
         return;
     }
-    list.selectQuietly(posizione::intestazione);
+    list.selectQuietly(position::title);
     list.setEnabled(true);
 }
 
-void fillDiameterList(forms::ComboBox& list, const std::string& intestazione,
-                      std::span<const std::string> items) {
+void fillDiameterList(forms::ComboBox& list, const std::string& title, std::span<const std::string> items) {
     list.clear();
-    list.addItem(intestazione);
-    for (const std::string& voce : items)
-        list.addItem(voce);
-    list.selectQuietly(posizione::intestazione);
+    list.addItem(title);
+    for (const std::string& entry : items)
+        list.addItem(entry);
+    list.selectQuietly(position::title);
 }
 
 void makeHefEditable(const CatalogueInput& input) {
@@ -71,8 +70,8 @@ void resetDiameterList(const CatalogueInput& input) {
     clearDiameterLimits(input);
 }
 
-std::string limitText(double valore, const CatalogueInput& input) {
-    return common::twoDecimals(valore, input.formato());
+std::string limitText(double value, const CatalogueInput& input) {
+    return common::twoDecimals(value, input.format());
 }
 
 } // namespace tenacor::designer::catalogue

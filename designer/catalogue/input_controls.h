@@ -25,7 +25,7 @@ public:
     // `lingua`: 3 Italian, 1 English.
     int lingua() const { return language_; }
     std::string testo(BilingualText t) const;
-    const services::RegionalFormat& formato() const { return format_; }
+    const services::RegionalFormat& format() const { return format_; }
     forms::Program& program() const { return c_.window.program(); }
 
     forms::CheckBox& verifica_sismica() const { return c_.verifica_sismica; }
@@ -58,7 +58,7 @@ public:
 
     // The chosen product's text; empty while the list is on its heading.
     std::string chosenProduct() const;
-    bool isChosenProduct(std::string_view nome) const { return chosenProduct() == nome; }
+    bool isChosenProduct(std::string_view name) const { return chosenProduct() == name; }
     // The number that the diameter item holds, read as the regional format reads it; nothing for
     // the heading or an empty text.
     std::optional<double> diameter() const;
@@ -74,11 +74,10 @@ private:
 // Refills a list: empty it, add the heading and the items, then set its position. The position is
 // the heading, which runs nothing, except when a single item is left: that item is selected, which
 // runs the list's selection handler, and the list is disabled. A list with several items is enabled.
-void fillList(forms::ComboBox& list, const std::string& intestazione, std::span<const std::string> items);
+void fillList(forms::ComboBox& list, const std::string& title, std::span<const std::string> items);
 // The diameter list always waits on its heading for the user's choice, which applies the
 // installation parameters.
-void fillDiameterList(forms::ComboBox& list, const std::string& intestazione,
-                      std::span<const std::string> items);
+void fillDiameterList(forms::ComboBox& list, const std::string& title, std::span<const std::string> items);
 
 // The depth box as the window loads it: not locked, window background, single border.
 void makeHefEditable(const CatalogueInput& input);
@@ -95,6 +94,6 @@ void clearDiameterLimits(const CatalogueInput& input);
 void resetDiameterList(const CatalogueInput& input);
 
 // Two decimals in the regional format: the form of every limit and factor the catalogue writes.
-std::string limitText(double valore, const CatalogueInput& input);
+std::string limitText(double value, const CatalogueInput& input);
 
 } // namespace tenacor::designer::catalogue

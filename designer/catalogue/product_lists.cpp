@@ -9,24 +9,24 @@ namespace tenacor::designer::catalogue {
 
 namespace {
 
-bool seismicAllowed(SeismicCondition condizione, const ProductChoices& scelte) {
-    switch (condizione) {
-    case SeismicCondition::qualsiasi: return true;
-    case SeismicCondition::ticked: return scelte.verifica_sismica;
-    case SeismicCondition::tickedC1: return scelte.verifica_sismica && scelte.categoria_C1;
-    case SeismicCondition::tickedC2: return scelte.verifica_sismica && scelte.categoria_C2;
+bool seismicAllowed(SeismicCondition condition, const ProductChoices& choices) {
+    switch (condition) {
+    case SeismicCondition::any: return true;
+    case SeismicCondition::ticked: return choices.verifica_sismica;
+    case SeismicCondition::tickedC1: return choices.verifica_sismica && choices.categoria_C1;
+    case SeismicCondition::tickedC2: return choices.verifica_sismica && choices.categoria_C2;
     }
     return false;
 }
 
-bool applies(const ProductRule& regola, FamilyKind window, ProductRoutine routine,
-             const ProductChoices& scelte) {
+bool applies(const ProductRule& rule, FamilyKind window, ProductRoutine routine,
+             const ProductChoices& choices) {
     const bool consulted =
-        routine == ProductRoutine::elenco_prodotti ? regola.inProductList : regola.inDrillingList;
-    return consulted && base::appliesTo(regola.finestre, window) &&
-           regola.condizione_cls == scelte.condizione_cls &&
-           (regola.perforazione < 0 || regola.perforazione == scelte.perforazione) &&
-           seismicAllowed(regola.sismica, scelte);
+        routine == ProductRoutine::elenco_prodotti ? rule.inProductList : rule.inDrillingList;
+    return consulted && base::appliesTo(rule.windows, window) &&
+           rule.condizione_cls == choices.condizione_cls &&
+           (rule.perforazione < 0 || rule.perforazione == choices.perforazione) &&
+           seismicAllowed(rule.sismica, choices);
 }
 
 ProductChoices currentChoices(const CatalogueInput& input) {
@@ -38,38 +38,38 @@ ProductChoices currentChoices(const CatalogueInput& input) {
 // Refills the product list by every row that applies, reading the choices afresh for each row:
 // a refill with one product selects it, and what that selection runs may change them.
 void applyRules(const CatalogueInput& input, ProductRoutine routine) {
-    for (const ProductRule& regola : productRules) {
-        if (!applies(regola, input.family(), routine, currentChoices(input))) continue;
-        std::vector<std::string> items(regola.prodotti.begin(), regola.prodotti.end());
+    for (const ProductRule& rule : productRules) {
+        if (!applies(rule, input.family(), routine, currentChoices(input))) continue;
+        std::vector<std::string> items(rule.prodotti.begin(), rule.prodotti.end());
         fillList(input.prodotto(), input.testo(productHeading), items);
         // Without a concrete state no drilling method is meaningful yet.
-        if (regola.condizione_cls == 0) {
-            input.perforazione().setListIndex(posizione::intestazione);
+        if (rule.condizione_cls == 0) {
+            input.perforazione().setListIndex(position::title);
             input.perforazione().setEnabled(true);
         }
     }
 }
 
 bool withoutProduct(const CatalogueInput& input) {
-    return input.prodotto().listIndex() <= posizione::intestazione;
+    return input.prodotto().listIndex() <= position::title;
 }
 
 } // namespace
 
 std::vector<const ProductRule*> productRows(FamilyKind window, ProductRoutine routine,
-                                            const ProductChoices& scelte) {
-    std::vector<const ProductRule*> righe;
-    for (const ProductRule& regola : productRules)
-        if (applies(regola, window, routine, scelte)) righe.push_back(&regola);
-    return righe;
+                                            const ProductChoices& choices) {
+    std::vector<const ProductRule*> lines;
+    for (const ProductRule& rule : productRules)
+        if (applies(rule, window, routine, choices)) lines.push_back(&rule);
+    return lines;
 }
 
 void clearWithoutProduct(const CatalogueInput& input) {
-    const std::string intestazione = input.testo(listHeading);
-    fillDiameterList(input.d(), intestazione, {});
+    const std::string title = input.testo(listHeading);
+    fillDiameterList(input.d(), title, {});
     fillList(input.campo_temperatura(), input.testo(temperatureHeading), {});
-    fillList(input.classe_acciaio(), intestazione, {});
-    input.condizione_foro().setListIndex(posizione::intestazione);
+    fillList(input.classe_acciaio(), title, {});
+    input.condizione_foro().setListIndex(position::title);
     input.condizione_foro().setEnabled(true);
     input.classe_acciaio().setEnabled(true);
     // The limits of the product go with it; the geometry the user typed (the member thickness, a
@@ -79,22 +79,22 @@ void clearWithoutProduct(const CatalogueInput& input) {
 
 void elenco_prodotti(const InputControls& window) {
     const CatalogueInput input(window);
-    const int stato = input.condizione_cls().listIndex();
+    const int state = input.condizione_cls().listIndex();
 
     // Edge reinforcement only counts in cracked concrete.
-    input.armatura_bordo().setEnabled(stato != posizione::nonCrackedConcrete);
-    input.armatura_bordo().setListIndex(posizione::intestazione);
+    input.armatura_bordo().setEnabled(state != position::nonCrackedConcrete);
+    input.armatura_bordo().setListIndex(position::title);
 
     // Reinforcement against cracking has no use in concrete that is taken as non-cracked.
-    if (stato == posizione::nonCrackedConcrete) input.armatura_fessurazione().setEnabled(false);
-    if (stato == posizione::crackedConcrete) input.armatura_fessurazione().setEnabled(true);
+    if (state == position::nonCrackedConcrete) input.armatura_fessurazione().setEnabled(false);
+    if (state == position::crackedConcrete) input.armatura_fessurazione().setEnabled(true);
 
     // Cored holes are certified in non-cracked concrete only: elsewhere the hole is hammer-drilled.
-    if (stato == posizione::nonCrackedConcrete) {
-        input.perforazione().setListIndex(posizione::intestazione);
+    if (state == position::nonCrackedConcrete) {
+        input.perforazione().setListIndex(position::title);
         input.perforazione().setEnabled(true);
     } else {
-        input.perforazione().setListIndex(posizione::hammerDrilling);
+        input.perforazione().setListIndex(position::hammerDrilling);
         input.perforazione().setEnabled(false);
     }
 

@@ -16,14 +16,14 @@ namespace tenacor::designer::catalogue {
 enum class ProductRoutine { elenco_prodotti, elenco_prodotti_perforazione };
 
 // What a row asks of the seismic option.
-enum class SeismicCondition { qualsiasi, ticked, tickedC1, tickedC2 };
+enum class SeismicCondition { any, ticked, tickedC1, tickedC2 };
 
 // The windows a row holds for.
 using base::Families;
 
 struct ProductRule {
     int riga;
-    Families finestre;
+    Families windows;
     int condizione_cls; // position of `condizione_cls`
     int perforazione;   // required position of `perforazione`; -1: not read
     SeismicCondition sismica;
@@ -32,30 +32,30 @@ struct ProductRule {
     std::span<const std::string_view> prodotti; // empty: the heading alone
 };
 
-namespace offerte {
+namespace offered {
 inline constexpr std::array<std::string_view, 2> epoxyVinylester{epoxy, vinylester};
 inline constexpr std::array<std::string_view, 3> crackedAnchorages{seismicEpoxy, epoxy, vinylester};
 inline constexpr std::array<std::string_view, 1> seismicOnly{seismicEpoxy};
 inline constexpr std::array<std::string_view, 4> nonCrackedAnchorages{seismicEpoxy, epoxy, vinylester,
                                                                       polyester};
 inline constexpr std::array<std::string_view, 1> epoxyOnly{epoxy};
-} // namespace offerte
+} // namespace offered
 
 inline constexpr std::array<ProductRule, 10> productRules{{
     // Cracked concrete is hammer-drilled: the products certified for it.
-    {1, Families::BarsOnly, 1, 1, SeismicCondition::qualsiasi, false, true, offerte::epoxyVinylester},
-    {1, Families::RodsOnly, 1, 1, SeismicCondition::qualsiasi, false, true, offerte::crackedAnchorages},
+    {1, Families::BarsOnly, 1, 1, SeismicCondition::any, false, true, offered::epoxyVinylester},
+    {1, Families::RodsOnly, 1, 1, SeismicCondition::any, false, true, offered::crackedAnchorages},
     // Seismic verification: bars keep both products; rods offer by category.
-    {2, Families::BarsOnly, 1, -1, SeismicCondition::ticked, true, true, offerte::epoxyVinylester},
-    {3, Families::RodsOnly, 1, -1, SeismicCondition::tickedC1, true, true, offerte::epoxyVinylester},
-    {4, Families::RodsOnly, 1, -1, SeismicCondition::tickedC2, true, true, offerte::seismicOnly},
+    {2, Families::BarsOnly, 1, -1, SeismicCondition::ticked, true, true, offered::epoxyVinylester},
+    {3, Families::RodsOnly, 1, -1, SeismicCondition::tickedC1, true, true, offered::epoxyVinylester},
+    {4, Families::RodsOnly, 1, -1, SeismicCondition::tickedC2, true, true, offered::seismicOnly},
     // Non-cracked concrete: every product when hammer-drilled, the epoxy alone in a cored hole.
-    {5, Families::BarsOnly, 2, 1, SeismicCondition::qualsiasi, true, true, offerte::epoxyVinylester},
-    {5, Families::RodsOnly, 2, 1, SeismicCondition::qualsiasi, true, true, offerte::nonCrackedAnchorages},
-    {6, Families::Both, 2, 2, SeismicCondition::qualsiasi, true, true, offerte::epoxyOnly},
+    {5, Families::BarsOnly, 2, 1, SeismicCondition::any, true, true, offered::epoxyVinylester},
+    {5, Families::RodsOnly, 2, 1, SeismicCondition::any, true, true, offered::nonCrackedAnchorages},
+    {6, Families::Both, 2, 2, SeismicCondition::any, true, true, offered::epoxyOnly},
     // No concrete state, or no drilling method yet: nothing to offer.
-    {7, Families::Both, 0, -1, SeismicCondition::qualsiasi, true, false, {}},
-    {8, Families::Both, 2, 0, SeismicCondition::qualsiasi, true, false, {}},
+    {7, Families::Both, 0, -1, SeismicCondition::any, true, false, {}},
+    {8, Families::Both, 2, 0, SeismicCondition::any, true, false, {}},
 }};
 
 struct ProductChoices {
@@ -68,7 +68,7 @@ struct ProductChoices {
 
 // The rows that refill the product list, in order.
 std::vector<const ProductRule*> productRows(FamilyKind window, ProductRoutine routine,
-                                            const ProductChoices& scelte);
+                                            const ProductChoices& choices);
 
 class CatalogueInput;
 

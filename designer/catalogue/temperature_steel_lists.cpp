@@ -13,33 +13,33 @@ namespace {
 // The polyester product's diameters: it is certified up to M24.
 constexpr std::array<std::string_view, 6> polyesterDiameters{"8", "10", "12", "16", "20", "24"};
 
-void apply(const CatalogueInput& input, const TemperatureSteelRule& regola) {
+void apply(const CatalogueInput& input, const TemperatureSteelRule& rule) {
     std::vector<std::string> steels;
-    for (const BilingualText& steel : regola.steels)
+    for (const BilingualText& steel : rule.steels)
         steels.push_back(input.testo(steel));
     fillList(input.classe_acciaio(), input.testo(listHeading), steels);
 
-    if (regola.temperature) {
-        const std::vector<std::string> temperature(regola.temperature->begin(), regola.temperature->end());
+    if (rule.temperature) {
+        const std::vector<std::string> temperature(rule.temperature->begin(), rule.temperature->end());
         fillList(input.campo_temperatura(), input.testo(temperatureHeading), temperature);
     }
 
-    switch (regola.condizione_foro) {
-    case HoleCondition::intestazione:
-        input.condizione_foro().setListIndex(posizione::intestazione);
+    switch (rule.condizione_foro) {
+    case HoleCondition::title:
+        input.condizione_foro().setListIndex(position::title);
         input.condizione_foro().setEnabled(true);
         break;
     case HoleCondition::dryOnly:
-        input.condizione_foro().setListIndex(posizione::dryOrWetHole);
+        input.condizione_foro().setListIndex(position::dryOrWetHole);
         input.condizione_foro().setEnabled(false);
         break;
     case HoleCondition::unchanged: break;
     }
 }
 
-void showAnnexCNote(const CatalogueInput& input, bool mostra) {
-    input.annexCNoteItalian().setVisible(mostra && input.lingua() == 3);
-    input.annexCNoteEnglish().setVisible(mostra && input.lingua() == 1);
+void showAnnexCNote(const CatalogueInput& input, bool show) {
+    input.annexCNoteItalian().setVisible(show && input.lingua() == 3);
+    input.annexCNoteEnglish().setVisible(show && input.lingua() == 1);
 }
 
 // The polyester product is verified after ETAG 001 Annex C, without temperature ranges or hole
@@ -54,7 +54,7 @@ void anchorageLook(const CatalogueInput& input) {
         const std::vector<std::string> diametri(polyesterDiameters.begin(), polyesterDiameters.end());
         fillDiameterList(input.d(), input.testo(listHeading), diametri);
     }
-    if (input.prodotto().listIndex() <= posizione::intestazione) {
+    if (input.prodotto().listIndex() <= position::title) {
         clearWithoutProduct(input);
         showAnnexCNote(input, false);
     }
@@ -64,11 +64,11 @@ void anchorageLook(const CatalogueInput& input) {
 
 const TemperatureSteelRule* ruleForProduct(FamilyKind window, std::string_view prodotto, int perforazione,
                                            bool seismicC2) {
-    for (const TemperatureSteelRule& regola : steelTemperatureRules) {
-        if (regola.window != window || regola.prodotto != prodotto) continue;
-        if (!allows(regola.perforazione, perforazione)) continue;
-        if (regola.seismicC2Only && !seismicC2) continue;
-        return &regola;
+    for (const TemperatureSteelRule& rule : steelTemperatureRules) {
+        if (rule.window != window || rule.prodotto != prodotto) continue;
+        if (!allows(rule.perforazione, perforazione)) continue;
+        if (rule.seismicC2Only && !seismicC2) continue;
+        return &rule;
     }
     return nullptr;
 }
@@ -79,10 +79,10 @@ void elenco_temperature_acciaio(const InputControls& window) {
     // old one. The hole condition may now wait on its heading, where the diameter lists keep what
     // they hold, so the diameter is not left for them to drop.
     resetDiameterList(input);
-    const TemperatureSteelRule* regola =
+    const TemperatureSteelRule* rule =
         ruleForProduct(input.family(), input.chosenProduct(), input.perforazione().listIndex(),
                        input.anchorages() && input.seismicC2());
-    if (regola != nullptr) apply(input, *regola);
+    if (rule != nullptr) apply(input, *rule);
     if (input.anchorages()) anchorageLook(input);
     elenco_diametri(window);
 }

@@ -30,9 +30,9 @@ inline constexpr BilingualText B500_B{"B500 B", "B500 B"};
 
 // What becomes of the hole-condition list.
 enum class HoleCondition {
-    intestazione, // set to its heading and enabled: the user chooses
-    dryOnly,      // set to "dry or wet hole" and disabled: the only condition certified
-    unchanged,    // not touched
+    title,     // set to its heading and enabled: the user chooses
+    dryOnly,   // set to "dry or wet hole" and disabled: the only condition certified
+    unchanged, // not touched
 };
 
 struct TemperatureSteelRule {
@@ -45,7 +45,7 @@ struct TemperatureSteelRule {
     HoleCondition condizione_foro;
 };
 
-namespace offerte {
+namespace offered {
 inline constexpr std::array<BilingualText, 1> hammerDrilledBarSteel{steels::B500_A_o_B};
 inline constexpr std::array<BilingualText, 1> coredBarSteel{steels::B500_B};
 inline constexpr std::array<BilingualText, 4> seismicSteels{steels::grade58, steels::grade88,
@@ -62,28 +62,28 @@ inline constexpr std::array<std::string_view, 3> vinylesterTemperatures{"24°C/4
                                                                         "72°C/120°C"};
 inline constexpr std::array<std::string_view, 3> epoxyTemperatures{"24°C/40°C", "43°C/60°C", "43°C/72°C"};
 inline constexpr std::array<std::string_view, 2> seismicTemperatures{"24°C/40°C", "50°C/80°C"};
-} // namespace offerte
+} // namespace offered
 
 // Tried in order; the first row that holds applies.
 inline constexpr std::array<TemperatureSteelRule, 9> steelTemperatureRules{{
-    {FamilyKind::Bars, vinylester, Drilling::qualsiasi, false, offerte::hammerDrilledBarSteel,
-     offerte::vinylesterTemperatures, HoleCondition::dryOnly},
-    {FamilyKind::Bars, epoxy, Drilling::hammerDrilling, false, offerte::hammerDrilledBarSteel,
-     offerte::epoxyTemperatures, HoleCondition::intestazione},
-    {FamilyKind::Bars, epoxy, Drilling::carotato, false, offerte::coredBarSteel, offerte::epoxyTemperatures,
-     HoleCondition::intestazione},
-    {FamilyKind::Rods, seismicEpoxy, Drilling::qualsiasi, true, offerte::seismicC2Steel,
-     offerte::seismicTemperatures, HoleCondition::intestazione},
-    {FamilyKind::Rods, seismicEpoxy, Drilling::qualsiasi, false, offerte::seismicSteels,
-     offerte::seismicTemperatures, HoleCondition::intestazione},
-    {FamilyKind::Rods, vinylester, Drilling::qualsiasi, false, offerte::vinylesterEpoxySteels,
-     offerte::vinylesterTemperatures, HoleCondition::dryOnly},
-    {FamilyKind::Rods, epoxy, Drilling::hammerDrilling, false, offerte::vinylesterEpoxySteels,
-     offerte::epoxyTemperatures, HoleCondition::intestazione},
-    {FamilyKind::Rods, epoxy, Drilling::carotato, false, offerte::epoxyCoredSteels,
-     offerte::epoxyTemperatures, HoleCondition::intestazione},
+    {FamilyKind::Bars, vinylester, Drilling::any, false, offered::hammerDrilledBarSteel,
+     offered::vinylesterTemperatures, HoleCondition::dryOnly},
+    {FamilyKind::Bars, epoxy, Drilling::hammerDrilling, false, offered::hammerDrilledBarSteel,
+     offered::epoxyTemperatures, HoleCondition::title},
+    {FamilyKind::Bars, epoxy, Drilling::carotato, false, offered::coredBarSteel, offered::epoxyTemperatures,
+     HoleCondition::title},
+    {FamilyKind::Rods, seismicEpoxy, Drilling::any, true, offered::seismicC2Steel,
+     offered::seismicTemperatures, HoleCondition::title},
+    {FamilyKind::Rods, seismicEpoxy, Drilling::any, false, offered::seismicSteels,
+     offered::seismicTemperatures, HoleCondition::title},
+    {FamilyKind::Rods, vinylester, Drilling::any, false, offered::vinylesterEpoxySteels,
+     offered::vinylesterTemperatures, HoleCondition::dryOnly},
+    {FamilyKind::Rods, epoxy, Drilling::hammerDrilling, false, offered::vinylesterEpoxySteels,
+     offered::epoxyTemperatures, HoleCondition::title},
+    {FamilyKind::Rods, epoxy, Drilling::carotato, false, offered::epoxyCoredSteels,
+     offered::epoxyTemperatures, HoleCondition::title},
     // The polyester product is verified without temperature ranges or hole conditions.
-    {FamilyKind::Rods, polyester, Drilling::qualsiasi, false, offerte::polyesterSteels, std::nullopt,
+    {FamilyKind::Rods, polyester, Drilling::any, false, offered::polyesterSteels, std::nullopt,
      HoleCondition::unchanged},
 }};
 

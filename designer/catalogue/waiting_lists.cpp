@@ -7,7 +7,7 @@ namespace tenacor::designer::catalogue {
 namespace {
 
 bool chosen(const forms::ComboBox& list) {
-    return list.listIndex() > posizione::intestazione;
+    return list.listIndex() > position::title;
 }
 
 // An empty list shows the heading of its wait; nothing else of it changes.
@@ -15,7 +15,7 @@ void heading(forms::ComboBox& list, const std::string& text) {
     if (list.listCount() > 1 || (list.listCount() == 1 && list.list(0) == text)) return;
     list.clear();
     list.addItem(text);
-    list.selectQuietly(posizione::intestazione);
+    list.selectQuietly(position::title);
 }
 
 } // namespace

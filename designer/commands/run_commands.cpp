@@ -15,10 +15,10 @@ void connectRunCommands(Program& program) {
             verifica->Command4.Click += [&program] { apri_dettagli(program); };
             verifica->Command2.Click += [&program] { esporta_excel(program); };
         }
-        if (auto* barre = dynamic_cast<section::Barre3*>(&window)) {
-            barre->Command1.Click += [&program] { calcola_barre(program); };
-            barre->Command4.Click += [&program] { mostra_dettagli(program); };
-            barre->Command2.Click += [&program] { esporta_excel_barre(program); };
+        if (auto* bars = dynamic_cast<section::Barre3*>(&window)) {
+            bars->Command1.Click += [&program] { calcola_barre(program); };
+            bars->Command4.Click += [&program] { mostra_dettagli(program); };
+            bars->Command2.Click += [&program] { esporta_excel_barre(program); };
         }
     };
 }

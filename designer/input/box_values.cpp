@@ -20,7 +20,7 @@ using enum common::BoxSign;
 // edge distance of 0 is no edge; the actions and their eccentricities act either way. The plate
 // sides have a least value of their own, smallestPlateSide, which the plate checks hold. The
 // messages name each box by its symbol in both languages.
-constexpr common::NamedBox nomi[] = {
+constexpr common::NamedBox names[] = {
     {"Text10", symbolBox("hef", "mm", positive)},   {"Text33", symbolBox("h", "mm", positive)},
     {"Text85", symbolBox("c1", "mm", notNegative)}, {"Text87", symbolBox("c2", "mm", notNegative)},
     {"Text45", symbolBox("c3", "mm", notNegative)}, {"Text46", symbolBox("c4", "mm", notNegative)},
@@ -35,19 +35,19 @@ constexpr common::NamedBox nomi[] = {
     {"Text5", symbolBox("eV2", "mm", any)},
 };
 
-std::string numero(double valore, const services::RegionalFormat& formato) {
-    return common::fixedText(valore, valore == std::floor(valore) ? 0 : 2, formato, true);
+std::string number(double valore, const services::RegionalFormat& format) {
+    return common::fixedText(valore, valore == std::floor(valore) ? 0 : 2, format, true);
 }
 
 } // namespace
 
-std::optional<double> boxValue(const forms::TextBox& box, const services::RegionalFormat& formato) {
-    return box.locked() ? common::regionalValue(box.text(), formato) : common::boxValue(box.text());
+std::optional<double> boxValue(const forms::TextBox& box, const services::RegionalFormat& format) {
+    return box.locked() ? common::regionalValue(box.text(), format) : common::boxValue(box.text());
 }
 
-bool beyondLargestValue(const forms::TextBox& box, const services::RegionalFormat& formato) {
+bool beyondLargestValue(const forms::TextBox& box, const services::RegionalFormat& format) {
     if (box.locked()) {
-        const std::optional<double> valore = boxValue(box, formato);
+        const std::optional<double> valore = boxValue(box, format);
         return valore && std::fabs(*valore) > largestBoxValue;
     }
     return common::boxNumberFault(box.text(), largestBoxValue) == common::BoxNumberFault::beyondLimit;
@@ -59,30 +59,29 @@ std::optional<double> withinLargestValue(std::optional<double> value) {
 }
 
 std::optional<std::string> refuseBeyondLargestValue(forms::Program& program, const forms::TextBox& box,
-                                                    const services::RegionalFormat& formato) {
-    if (!beyondLargestValue(box, formato)) return std::nullopt;
+                                                    const services::RegionalFormat& format) {
+    if (!beyondLargestValue(box, format)) return std::nullopt;
     const std::string message = outOfRangeText(program, box.name(), box.text());
     common::showWarning(program, message);
     return message;
 }
 
 common::BoxName boxName(std::string_view control) {
-    const common::BoxName* n = common::namedBox(nomi, control);
+    const common::BoxName* n = common::namedBox(names, control);
     return n != nullptr ? *n : common::BoxName{"", "", ""};
 }
 
-std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& finestra) {
+std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& window) {
     std::vector<common::BoxToRead> boxes;
-    for (const common::NamedBox& n : nomi)
-        if (auto* box = dynamic_cast<forms::TextBox*>(finestra.find(n.control)))
-            boxes.push_back({box, n.name});
-    auto refusal = common::refuseFirstBoxAtFault(finestra.program(), boxes, largestBoxValue);
+    for (const common::NamedBox& n : names)
+        if (auto* box = dynamic_cast<forms::TextBox*>(window.find(n.control))) boxes.push_back({box, n.name});
+    auto refusal = common::refuseFirstBoxAtFault(window.program(), boxes, largestBoxValue);
     if (refusal) refusal->box->setFocus();
     return refusal;
 }
 
 std::string boxCaption(std::string_view control) {
-    const common::BoxName* n = common::namedBox(nomi, control);
+    const common::BoxName* n = common::namedBox(names, control);
     return n != nullptr ? n->english : std::string(control);
 }
 
@@ -101,7 +100,7 @@ std::string boxFaultText(forms::Program& program, common::BoxNumberFault fault, 
 
 std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo) {
     const int code = common::lingua(program);
-    const std::string minimum = numero(smallestPlateSide, program.services().numberFormat()) + " mm";
+    const std::string minimum = number(smallestPlateSide, program.services().numberFormat()) + " mm";
     const std::string nome = boxCaption(control) + " (" + std::string(testo) + ")";
     return common::warningText(
         code,

@@ -17,7 +17,7 @@ namespace tenacor::designer::input {
 
 // The whole text of the box as a number by the box's rule; nothing when it is not one (an empty
 // box included) or not finite.
-std::optional<double> boxValue(const forms::TextBox& box, const services::RegionalFormat& formato);
+std::optional<double> boxValue(const forms::TextBox& box, const services::RegionalFormat& format);
 
 // The magnitude no box may exceed, in the box's unit (mm, kN or kNm): a kilometre, a meganewton,
 // a meganewton-metre. Beyond it nothing is a design value, and products such as N x e could leave
@@ -29,14 +29,14 @@ inline constexpr double smallestPlateSide = 0.01;
 // Whether the box holds a number whose magnitude exceeds `largestBoxValue`, a number of more
 // digits than any double holds included: the calculation names such a box with its limit and
 // keeps its text, where an empty or malformed box is asked for.
-bool beyondLargestValue(const forms::TextBox& box, const services::RegionalFormat& formato);
+bool beyondLargestValue(const forms::TextBox& box, const services::RegionalFormat& format);
 // A number read from a box, kept when its magnitude does not exceed `largestBoxValue`; nothing
 // otherwise (nothing read included): what the calculation takes as a usable value.
 std::optional<double> withinLargestValue(std::optional<double> value);
 // A box that holds a number beyond `largestBoxValue` (see beyondLargestValue) is refused with the
 // warning that names it with its limit (outOfRangeText): the warning, shown; nothing otherwise.
 std::optional<std::string> refuseBeyondLargestValue(forms::Program& program, const forms::TextBox& box,
-                                                    const services::RegionalFormat& formato);
+                                                    const services::RegionalFormat& format);
 
 // The engineering name of a typed box ("eN1" for "Text19"), which the messages use; the control's
 // own name for a box not listed.
@@ -50,7 +50,7 @@ common::BoxName boxName(std::string_view control);
 // thousands), named in its message, which is shown, and given the focus; nothing when every box is
 // fine. Locked and hidden boxes are left out: the program wrote them, or the design does not use
 // them.
-std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& finestra);
+std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& window);
 
 // The warnings that a box's value cannot be used, naming the box, in the warning's language and
 // the regional format: a magnitude beyond `largestBoxValue`, a plate side below the least one. A

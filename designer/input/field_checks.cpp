@@ -21,18 +21,16 @@ namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
-void warnLimitBeyondRange(Program& program, const char* italiano, const char* inglese,
-                          std::string_view symbol, std::string_view limite, std::string_view unit,
-                          std::string_view testo) {
+void warnLimitBeyondRange(Program& program, const char* italian, const char* english, std::string_view symbol,
+                          std::string_view bound, std::string_view unit, std::string_view testo) {
     const int code = common::lingua(program);
     const std::string maximum =
         common::fixedText(largestBoxValue, 0, program.services().numberFormat(), true) + " " +
         std::string(unit);
     const std::string stays = common::shownNumber(testo, program.services().numberFormat());
-    const std::string shownLimit =
-        std::string(symbol) + " = " + std::string(limite) + " " + std::string(unit);
+    const std::string shownLimit = std::string(symbol) + " = " + std::string(bound) + " " + std::string(unit);
     common::showWarning(
-        program, common::warningText(code, italiano, inglese) + " " +
+        program, common::warningText(code, italian, english) + " " +
                      common::warningText(code,
                                          "(" + shownLimit + ": oltre il valore più grande che una casella " +
                                              "accetta, " + maximum + "; la casella resta " + stays + ")",
@@ -40,37 +38,37 @@ void warnLimitBeyondRange(Program& program, const char* italiano, const char* in
                                              maximum + "; the box keeps " + stays + ")"));
 }
 
-void warnReplaced(Program& program, const char* italiano, const char* inglese, std::string_view symbol,
-                  std::string_view limite, std::string_view unit, std::string_view ora) {
+void warnReplaced(Program& program, const char* italian, const char* english, std::string_view symbol,
+                  std::string_view bound, std::string_view unit, std::string_view ora) {
     const int code = common::lingua(program);
     common::showWarning(
-        program, common::withReplacementNote(common::warningText(code, italiano, inglese),
-                                             common::replacementNote(code, symbol, limite, unit, ora,
+        program, common::withReplacementNote(common::warningText(code, italian, english),
+                                             common::replacementNote(code, symbol, bound, unit, ora,
                                                                      program.services().numberFormat())));
 }
 
-bool putLeastValue(Program& program, TextBox& box, double minimum, const char* italiano, const char* inglese,
-                   std::string_view symbol, std::string_view limite, std::string_view unit) {
+bool putLeastValue(Program& program, TextBox& box, double minimum, const char* italian, const char* english,
+                   std::string_view symbol, std::string_view bound, std::string_view unit) {
     if (minimum > largestBoxValue) {
-        warnLimitBeyondRange(program, italiano, inglese, symbol, limite, unit, box.text());
+        warnLimitBeyondRange(program, italian, english, symbol, bound, unit, box.text());
         box.setFocus();
         return false;
     }
     const std::string replacement = common::boxText(minimum);
-    warnReplaced(program, italiano, inglese, symbol, limite, unit, replacement);
+    warnReplaced(program, italian, english, symbol, bound, unit, replacement);
     box.setText(replacement);
     box.setFocus();
     return true;
 }
 
-bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& limite, const char* symbol, const char* italiano,
-                                    const char* inglese) {
+bool InputWindow::checkAgainstLimit(TextBox& box, TextBox& bound, const char* symbol, const char* italian,
+                                    const char* english) {
     const CheckInProgress guard(checkInProgress_);
-    const double valore = common::pointValue(box.text());
-    if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
-    const auto minimum = common::regionalValue(limite.text(), program().services().numberFormat());
-    if (!minimum || valore == 0 || valore >= std::fabs(*minimum)) return true;
-    return putLeastValue(program(), box, std::fabs(*minimum), italiano, inglese, symbol, limite.text(), "mm");
+    const double value = common::pointValue(box.text());
+    if (value < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
+    const auto minimum = common::regionalValue(bound.text(), program().services().numberFormat());
+    if (!minimum || value == 0 || value >= std::fabs(*minimum)) return true;
+    return putLeastValue(program(), box, std::fabs(*minimum), italian, english, symbol, bound.text(), "mm");
 }
 
 void InputWindow::checkFieldRange(TextBox& box) {
@@ -92,10 +90,10 @@ bool InputWindow::controlla_h() {
 // The four edge distances share c_min and the two spacings s_min: the warning names the box ("c_3")
 // as its label shows it, so that the user knows which one now holds the limit.
 bool InputWindow::checkSpacing(TextBox& box) {
-    const std::string nome = requiredFieldName(*this, box);
+    const std::string name = requiredFieldName(*this, box);
     return checkAgainstLimit(box, smin, "s_min",
-                             ("Valore interasse " + nome + " minore del valore minimo").c_str(),
-                             ("Spacing " + nome + " is less than the minimum value").c_str());
+                             ("Valore interasse " + name + " minore del valore minimo").c_str(),
+                             ("Spacing " + name + " is less than the minimum value").c_str());
 }
 
 bool InputWindow::controlla_s1() {
@@ -109,10 +107,10 @@ bool InputWindow::controlla_s2() {
 // An edge distance of 0 means no edge on that side: the box is left empty.
 bool InputWindow::checkEdge(TextBox& box) {
     const CheckInProgress guard(checkInProgress_);
-    const std::string nome = requiredFieldName(*this, box);
+    const std::string name = requiredFieldName(*this, box);
     const bool usable = checkAgainstLimit(
-        box, cmin, "c_min", ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
-        ("Edge distance " + nome + " is less than the minimum value").c_str());
+        box, cmin, "c_min", ("Valore distanza dal bordo " + name + " minore del valore minimo").c_str(),
+        ("Edge distance " + name + " is less than the minimum value").c_str());
     if (common::pointValue(box.text()) == 0) box.setText("");
     return usable;
 }
@@ -140,12 +138,12 @@ bool InputWindow::rerunFieldChecks() {
 void InputWindow::controlla_alfaM() {
     const CheckInProgress guard(checkInProgress_);
     if (alfaM.text().empty()) return;
-    const double valore = common::pointValue(alfaM.text());
-    if (valore >= 1 && valore <= 2) return;
-    const char* replacement = valore < 1 ? "1" : "2";
+    const double value = common::pointValue(alfaM.text());
+    if (value >= 1 && value <= 2) return;
+    const char* replacement = value < 1 ? "1" : "2";
     warnReplaced(program(), "Il grado di vincolo alfa M deve essere compreso tra 1 e 2",
                  "The degree of restraint alpha M must be between 1 and 2",
-                 valore < 1 ? "alfa M,min" : "alfa M,max", replacement, "", replacement);
+                 value < 1 ? "alfa M,min" : "alfa M,max", replacement, "", replacement);
     alfaM.setText(replacement);
     alfaM.setFocus();
 }
@@ -159,11 +157,11 @@ void InputWindow::askToCompleteFields() {
         : code == common::English ? "          Caution! It is necessary to complete all required boxes."
                                   : "";
     // The request names the field that stopped the run, where the focus went.
-    const Control* campo = missingField_ != nullptr ? missingField_ : activeControl();
+    const Control* field = missingField_ != nullptr ? missingField_ : activeControl();
     missingField_ = nullptr;
-    if (!testo.empty() && campo != nullptr)
+    if (!testo.empty() && field != nullptr)
         testo += common::byLanguage(code, " Primo campo da completare: ", " First box to complete: ") +
-                 requiredFieldName(*this, *campo) + ".";
+                 requiredFieldName(*this, *field) + ".";
     messaggio_verifica.setCaption(testo);
 }
 

@@ -25,22 +25,22 @@ private:
 
 // The warning of a field check that put another value into the box (the program's warning box):
 // after its own text comes the limit it applied and what the box holds now.
-void warnReplaced(forms::Program& program, const char* italiano, const char* inglese, std::string_view symbol,
-                  std::string_view limite, std::string_view unit, std::string_view ora);
+void warnReplaced(forms::Program& program, const char* italian, const char* english, std::string_view symbol,
+                  std::string_view bound, std::string_view unit, std::string_view ora);
 
 // The warning of a field check whose least value lies beyond the largest value a box takes: no box
 // can hold it, so the box keeps the text the user typed (`testo`) and the check says so after its
 // own text, with its limit and the largest value.
-void warnLimitBeyondRange(forms::Program& program, const char* italiano, const char* inglese,
-                          std::string_view symbol, std::string_view limite, std::string_view unit,
+void warnLimitBeyondRange(forms::Program& program, const char* italian, const char* english,
+                          std::string_view symbol, std::string_view bound, std::string_view unit,
                           std::string_view testo);
 
 // The end of a field check that found its box under its least value `minimum`: a least value beyond
 // the largest value a box takes is refused (warnLimitBeyondRange, the box keeps its text: false);
 // any other takes the box's place with a point (warnReplaced: true). Either way the focus goes back
 // to the box. `limite` is the least value as the warning shows it.
-bool putLeastValue(forms::Program& program, forms::TextBox& box, double minimum, const char* italiano,
-                   const char* inglese, std::string_view symbol, std::string_view limite,
+bool putLeastValue(forms::Program& program, forms::TextBox& box, double minimum, const char* italian,
+                   const char* english, std::string_view symbol, std::string_view bound,
                    std::string_view unit);
 
 } // namespace tenacor::designer::input

@@ -20,13 +20,13 @@ constexpr const char* rx910 = "Tenacor RX 910 Quake";
 
 // The boxes of spacings, eccentricities and moments that a layout uses, by number of anchors.
 struct LayoutBoxes {
-    const char* numero;
+    const char* number;
     int sketch;            // 0 to 5
     bool s1, s2, eN1, eN2; // used
     bool MSd1, MSd2, MSd3, eV1, eV2;
 };
 
-constexpr LayoutBoxes geometrie[] = {
+constexpr LayoutBoxes layouts[] = {
     {"1", 0, false, false, false, false, false, false, false, false, false},
     {"2", 1, true, false, true, false, false, true, true, true, true},
     {"3", 2, false, true, false, true, true, false, true, true, true},
@@ -112,8 +112,8 @@ void InputWindow::chooseCategoryC2() {
 
 void InputWindow::aggiorna_geometria() {
     const LayoutBoxes* g = nullptr;
-    for (const LayoutBoxes& row : geometrie)
-        if (numero_ancoranti.text() == row.numero) g = &row;
+    for (const LayoutBoxes& row : layouts)
+        if (numero_ancoranti.text() == row.number) g = &row;
     if (g == nullptr) return;
     for (std::size_t i = 0; i < sketches_.size(); ++i)
         if (sketches_[i] != nullptr) sketches_[i]->setVisible(static_cast<int>(i) == g->sketch);

@@ -178,8 +178,8 @@ public:
     // filter is put into number form.
     class TextsFromCode {
     public:
-        explicit TextsFromCode(InputWindow& finestra)
-            : flag_(finestra.textsFromCode_), before_(finestra.textsFromCode_) {
+        explicit TextsFromCode(InputWindow& window)
+            : flag_(window.textsFromCode_), before_(window.textsFromCode_) {
             flag_ = true;
         }
         ~TextsFromCode() { flag_ = before_; }
@@ -211,8 +211,8 @@ protected:
     // name; the box's own checks do not run on it, so that no correction of theirs turns it into a value the
     // user did not type.
     void checkFieldRange(forms::TextBox& box);
-    bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& limite, const char* symbol,
-                           const char* italiano, const char* inglese);
+    bool checkAgainstLimit(forms::TextBox& box, forms::TextBox& bound, const char* symbol,
+                           const char* italian, const char* english);
     bool checkEdge(forms::TextBox& box);
     bool checkSpacing(forms::TextBox& box);
     // The plate checks of the rod window, between the edge checks and the member thickness.

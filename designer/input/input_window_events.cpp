@@ -90,16 +90,16 @@ void InputWindow::connectHelpAndDetails() {
     // Every help icon shows its page in the language in force (none for another language code):
     // the seismic categories, the hole filling, the temperature ranges and hole conditions, the lever
     // arm and its values e1 and alpha_M.
-    const std::pair<Image*, const char*> pagine[] = {{&aiuto1, "Help1"},
-                                                     {&aiuto15, "Help18"},
-                                                     {&aiuto13, "Help13"},
-                                                     {&aiuto6, "Help6"},
-                                                     {&Aiuto7, "Help7"}};
-    for (const auto& [icon, pagina] : pagine)
-        icon->Click += [this, pagina = pagina] {
+    const std::pair<Image*, const char*> pages[] = {{&aiuto1, "Help1"},
+                                                    {&aiuto15, "Help18"},
+                                                    {&aiuto13, "Help13"},
+                                                    {&aiuto6, "Help6"},
+                                                    {&Aiuto7, "Help7"}};
+    for (const auto& [icon, page] : pages)
+        icon->Click += [this, page = page] {
             const int code = common::lingua(program());
-            if (code == common::Italian) program().form(pagina).show();
-            if (code == common::English) program().form(std::string(pagina) + "EN").show();
+            if (code == common::Italian) program().form(page).show();
+            if (code == common::English) program().form(std::string(page) + "EN").show();
         };
     // A click anywhere on the window puts the detail windows away; lists and check boxes do it in
     // their own routines.

@@ -24,31 +24,32 @@ int textWidth(const Label& label) {
 
 // The symbol to the left of each numeric box, the unit to its right.
 void InputWindow::addUnitLabels() {
-    for (const NumericField& campo : numericFields()) {
-        if (!belongsTo(campo.finestre, family_)) continue;
-        const auto& box = control<TextBox>(campo.box);
+    for (const NumericField& field : numericFields()) {
+        if (!belongsTo(field.windows, family_)) continue;
+        const auto& box = control<TextBox>(field.box);
         auto* frame = const_cast<Control*>(box.container());
         // The symbol to the left of the box with its index written small and lowered (N Sd as
         // N with Sd below the line), the unit to its right; each label as wide as its text.
-        const std::string symbol = campo.symbol;
+        const std::string symbol = field.symbol;
         const auto blank = symbol.find(' ');
         const int left = box.left() - std::min(box.left() - 80, 840) - 20;
-        Label& letter = add<Label>(std::string("etichetta_") + campo.box, frame);
+        Label& letter = add<Label>(std::string("etichetta_") + field.box, frame);
         letter.setCaption(symbol.substr(0, blank));
         letter.move(left, box.top() + 30, textWidth(letter), 255);
         if (blank != std::string::npos) {
-            Label& pedice = add<Label>(std::string("pedice_") + campo.box, frame);
-            pedice.setFont(fontOf("MS Sans Serif", 6.75));
-            pedice.setCaption(symbol.substr(blank + 1));
-            pedice.move(letter.left() + letter.width(), box.top() + 120, textWidth(pedice), 195);
+            Label& subscriptLabel = add<Label>(std::string("pedice_") + field.box, frame);
+            subscriptLabel.setFont(fontOf("MS Sans Serif", 6.75));
+            subscriptLabel.setCaption(symbol.substr(blank + 1));
+            subscriptLabel.move(letter.left() + letter.width(), box.top() + 120, textWidth(subscriptLabel),
+                                195);
         }
-        Label& unit = add<Label>(std::string("unita_") + campo.box, frame);
-        unit.setCaption(campo.unit);
+        Label& unit = add<Label>(std::string("unita_") + field.box, frame);
+        unit.setCaption(field.unit);
         unit.move(box.left() + box.width() + 60, box.top() + 30, textWidth(unit), 255);
         for (Label* label : {&letter, &unit})
             label->setTransparent(true);
-        if (Control* pedice = find(std::string("pedice_") + campo.box))
-            static_cast<Label*>(pedice)->setTransparent(true);
+        if (Control* subscriptLabel = find(std::string("pedice_") + field.box))
+            static_cast<Label*>(subscriptLabel)->setTransparent(true);
     }
     // Beside each edge distance, the side it means, as the plan draws it: c1 at the left, c2 at the
     // top, c3 at the right, c4 at the bottom.

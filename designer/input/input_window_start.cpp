@@ -25,20 +25,20 @@ void readOnlyLook(TextBox& box) {
 
 void InputWindow::loadInputWindow() {
     const int code = common::lingua(program());
-    auto testo = [code](std::string_view italiano, std::string_view inglese) {
+    auto text = [code](std::string_view italiano, std::string_view inglese) {
         return common::byLanguage(code, italiano, inglese);
     };
-    setCaption(family_.rods() ? testo("Ancoraggi con barre filettate", "Anchorages with threaded rod")
-                              : testo("Ancoraggi con barre di armatura", "Anchorages with rebars"));
-    for (const Caption& riga : captions())
-        if (belongsTo(riga.finestre, family_))
-            control(riga.control).setCaption(testo(riga.italiano, riga.inglese));
+    setCaption(family_.rods() ? text("Ancoraggi con barre filettate", "Anchorages with threaded rod")
+                              : text("Ancoraggi con barre di armatura", "Anchorages with rebars"));
+    for (const Caption& line : captions())
+        if (belongsTo(line.windows, family_))
+            control(line.control).setCaption(text(line.italiano, line.inglese));
 
-    for (const FixedList& elenco : fixedLists()) {
-        auto& list = control<ComboBox>(elenco.control);
+    for (const FixedList& fixedList : fixedLists()) {
+        auto& list = control<ComboBox>(fixedList.control);
         list.clear();
-        for (const Caption& voce : elenco.items)
-            list.addItem(testo(voce.italiano, voce.inglese));
+        for (const Caption& entry : fixedList.items)
+            list.addItem(text(entry.italiano, entry.inglese));
         list.selectQuietly(0);
     }
     const std::pair<ComboBox*, catalogue::BilingualText> catalogue[] = {
@@ -48,13 +48,13 @@ void InputWindow::loadInputWindow() {
         {&d, catalogue::listHeading}};
     for (const auto& [list, heading] : catalogue) {
         list->clear();
-        list->addItem(testo(heading.italiano, heading.inglese));
+        list->addItem(text(heading.italiano, heading.inglese));
         list->selectQuietly(0);
     }
     braccio_leva.clear();
     for (int i = 0; i < family_.leverArmCases; ++i) {
-        const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
-        braccio_leva.addItem(testo(caso.italiano, caso.inglese), -1, leverArmPicture(i));
+        const Caption& testCase = leverArmCaseTexts()[static_cast<std::size_t>(i)];
+        braccio_leva.addItem(text(testCase.italiano, testCase.inglese), -1, leverArmPicture(i));
     }
     braccio_leva.selectQuietly(0);
     numero_ancoranti.clear();

@@ -18,24 +18,24 @@ using namespace tenacor::forms;
 namespace {
 
 enum class Step {
-    Tick0,        // a check box unticked
-    OptionNo,     // an option button not selected (its routine does not run)
-    Position0,    // a list on its heading
-    Enable,       // enabled
-    Heading,      // a list emptied, its one heading added and selected
-    Show,         //
-    Hide,         //
-    FourAnchors,  // the image list of the layouts on "4", without its routine
-    NoLeverArm,   // the image list of the lever arm on its first case, without its routine
-    Clear,        // a box emptied
-    Modificabile, // a box unlocked on the window colour: the editable look
+    Tick0,       // a check box unticked
+    OptionNo,    // an option button not selected (its routine does not run)
+    Position0,   // a list on its heading
+    Enable,      // enabled
+    Heading,     // a list emptied, its one heading added and selected
+    Show,        //
+    Hide,        //
+    FourAnchors, // the image list of the layouts on "4", without its routine
+    NoLeverArm,  // the image list of the lever arm on its first case, without its routine
+    Clear,       // a box emptied
+    Editable,    // a box unlocked on the window colour: the editable look
 };
 
 struct ResetStep {
     const char* control;
     Step action;
-    Families finestre = Families::Both;
-    const catalogue::BilingualText* intestazione = nullptr;
+    Families windows = Families::Both;
+    const catalogue::BilingualText* title = nullptr;
 };
 
 using enum Step;
@@ -71,7 +71,7 @@ constexpr ResetStep steps[] = {
     {"Text8", Clear},
     {"Text34", Clear},
     {"Text10", Clear},
-    {"Text10", Modificabile},
+    {"Text10", Editable},
     {"Text33", Clear},
     {"Text39", Clear},
     {"Text40", Clear},
@@ -81,8 +81,8 @@ constexpr ResetStep steps[] = {
     {"Text46", Clear},
     {"Text50", Clear},
     {"Text54", Clear},
-    {"Text50", Modificabile},
-    {"Text54", Modificabile},
+    {"Text50", Editable},
+    {"Text54", Editable},
     {"Text14", Clear, Families::RodsOnly},
     {"Text13", Clear, Families::RodsOnly},
     {"Text11", Clear, Families::RodsOnly},
@@ -100,29 +100,29 @@ constexpr ResetStep steps[] = {
     {"Label14", Hide},
     // The design actions, which a layout of fewer than four anchors locks.
     {"Text55", Clear},
-    {"Text55", Modificabile},
+    {"Text55", Editable},
     {"Text19", Clear},
-    {"Text19", Modificabile},
+    {"Text19", Editable},
     {"Text67", Clear},
-    {"Text67", Modificabile},
+    {"Text67", Editable},
     {"Text3", Clear},
-    {"Text3", Modificabile},
+    {"Text3", Editable},
     {"Text4", Clear},
-    {"Text4", Modificabile},
+    {"Text4", Editable},
     {"Text58", Clear},
-    {"Text58", Modificabile},
+    {"Text58", Editable},
     {"Text70", Clear},
-    {"Text70", Modificabile},
+    {"Text70", Editable},
     {"Text88", Clear},
-    {"Text88", Modificabile},
+    {"Text88", Editable},
     {"Text5", Clear},
-    {"Text5", Modificabile},
+    {"Text5", Editable},
     {"Text6", Clear},
-    {"Text6", Modificabile},
+    {"Text6", Editable},
 };
 
-void runStep(Form& finestra, const ResetStep& step, int lingua) {
-    Control& c = finestra.control(step.control);
+void runStep(Form& window, const ResetStep& step, int lingua) {
+    Control& c = window.control(step.control);
     switch (step.action) {
     case Tick0: static_cast<CheckBox&>(c).setValue(0); return;
     case OptionNo: static_cast<OptionButton&>(c).setValue(false); return;
@@ -131,7 +131,7 @@ void runStep(Form& finestra, const ResetStep& step, int lingua) {
     case Heading: {
         auto& list = static_cast<ComboBox&>(c);
         list.clear();
-        list.addItem(common::byLanguage(lingua, step.intestazione->italiano, step.intestazione->inglese));
+        list.addItem(common::byLanguage(lingua, step.title->italiano, step.title->inglese));
         list.setListIndex(0);
         return;
     }
@@ -140,7 +140,7 @@ void runStep(Form& finestra, const ResetStep& step, int lingua) {
     case FourAnchors: static_cast<ComboBox&>(c).selectQuietly(3); return;
     case NoLeverArm: static_cast<ComboBox&>(c).selectQuietly(0); return;
     case Clear: c.setText(""); return;
-    case Modificabile: {
+    case Editable: {
         auto& box = static_cast<TextBox&>(c);
         box.setLocked(false);
         box.setBackColor(common::editableColour);
@@ -161,8 +161,8 @@ std::vector<std::string> windowsToClose() {
 } // namespace
 
 void reimposta_finestre(Program& program, const base::Family& family, bool clearMessage) {
-    auto& finestra = static_cast<InputWindow&>(program.form(inputWindowName(family)));
-    const auto& sketches = finestra.schizzi_disposizione();
+    auto& window = static_cast<InputWindow&>(program.form(inputWindowName(family)));
+    const auto& sketches = window.schizzi_disposizione();
     for (std::size_t i = 0; i < sketches.size(); ++i)
         sketches[i]->setVisible(i == 3);
 
@@ -171,13 +171,13 @@ void reimposta_finestre(Program& program, const base::Family& family, bool clear
 
     const int lingua = common::lingua(program);
     for (const ResetStep& step : steps)
-        if (belongsTo(step.finestre, family)) runStep(finestra, step, lingua);
+        if (belongsTo(step.windows, family)) runStep(window, step, lingua);
 
     if (clearMessage) {
-        finestra.messaggio_verifica.setBackColor(common::colore_sola_lettura);
-        finestra.messaggio_verifica.setCaption("");
+        window.messaggio_verifica.setBackColor(common::colore_sola_lettura);
+        window.messaggio_verifica.setCaption("");
     }
-    catalogue::showAwaited(finestra.catalogueControls());
+    catalogue::showAwaited(window.catalogueControls());
     for (const std::string& name : windowsToClose())
         if (program.isLoaded(name)) program.unload(name);
 }

@@ -38,14 +38,14 @@ std::vector<InputWindow*> visibleWindows(Program& program) {
 }
 
 // The family's extension in the language in force; none for a code other than the two.
-const char* estensione(Program& program, const base::Family& family) {
+const char* extension(Program& program, const base::Family& family) {
     const int lingua = common::lingua(program);
     if (lingua == common::Italian) return family.italianExtension;
     if (lingua == common::English) return family.englishExtension;
     return nullptr;
 }
 
-void apri(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
+void open(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
     const base::Family& family = finestra.family();
     if (!common::chooseProjectToOpen(program, dialog, projectFileTexts,
                                      {family.italianExtension, family.englishExtension}, false))
@@ -63,7 +63,7 @@ void apri(Program& program, common::CommonDialog& dialog, InputWindow& finestra)
 
 bool save(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
     return common::saveProject(
-        program, dialog, projectFileTexts, estensione(program, finestra.family()),
+        program, dialog, projectFileTexts, extension(program, finestra.family()),
         [&finestra](const fs::path& nomefile) { return writeProjectFile(finestra, nomefile); });
 }
 
@@ -81,7 +81,7 @@ void nuovo_progetto(Program& program, common::CommonDialog& dialog) {
 void apri_progetto(Program& program, common::CommonDialog& dialog) {
     if (!saveChanges(program, dialog)) return;
     for (InputWindow* finestra : visibleWindows(program))
-        apri(program, dialog, *finestra);
+        open(program, dialog, *finestra);
 }
 
 void salva_progetto(Program& program, common::CommonDialog& dialog) {

@@ -17,18 +17,18 @@ struct SavedProjects {
 
 } // namespace
 
-void markProjectSaved(InputWindow& finestra) {
-    finestra.program().globals<SavedProjects>().valori[finestra.name()] = windowValues(finestra);
+void markProjectSaved(InputWindow& window) {
+    window.program().globals<SavedProjects>().valori[window.name()] = windowValues(window);
 }
 
-void markProjectChanged(InputWindow& finestra) {
-    finestra.program().globals<SavedProjects>().valori.erase(finestra.name());
+void markProjectChanged(InputWindow& window) {
+    window.program().globals<SavedProjects>().valori.erase(window.name());
 }
 
-bool projectModified(InputWindow& finestra) {
-    const auto& saved = finestra.program().globals<SavedProjects>().valori;
-    const auto it = saved.find(finestra.name());
-    return it == saved.end() || it->second != windowValues(finestra);
+bool projectModified(InputWindow& window) {
+    const auto& saved = window.program().globals<SavedProjects>().valori;
+    const auto it = saved.find(window.name());
+    return it == saved.end() || it->second != windowValues(window);
 }
 
 } // namespace tenacor::designer::input

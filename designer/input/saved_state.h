@@ -8,12 +8,12 @@
 namespace tenacor::designer::input {
 
 // The design on screen is the one last saved, opened or created.
-void markProjectSaved(InputWindow& finestra);
+void markProjectSaved(InputWindow& window);
 
 // The design on screen is not the one last saved or opened (a check corrected what a file held).
-void markProjectChanged(InputWindow& finestra);
+void markProjectChanged(InputWindow& window);
 
 // Whether the design on screen differs from the one last saved, opened or created.
-bool projectModified(InputWindow& finestra);
+bool projectModified(InputWindow& window);
 
 } // namespace tenacor::designer::input

@@ -36,13 +36,13 @@ ResinValues productData(Program& p, const ResinWindows& family, ResinValues (*va
     auto& in = static_cast<input::InputWindow&>(p.form(family.input));
     const auto format = p.services().numberFormat();
     const std::string prodotto = in.prodotto.text();
-    const std::string classe = in.classe_acciaio.text();
+    const std::string grade = in.classe_acciaio.text();
     const std::string temperature = in.campo_temperatura.text();
     ResinInput r;
     r.prodotto = prodotto;
     r.perforazione = in.perforazione.listIndex();
     r.d = common::regionalValue(in.d.text(), format);
-    r.steelGrade = classe;
+    r.steelGrade = grade;
     r.leverArmCase = in.braccio_leva.listIndex() >= 0 ? in.caso_braccio() : 0;
     // Each box as every reader of it takes it: typed boxes with a point, the boxes the program
     // wrote (a fixed depth, the minimum thickness) in the regional format.

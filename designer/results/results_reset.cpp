@@ -18,23 +18,23 @@ using section::VerificationWindow;
 namespace {
 
 void clearVerification(Program& program, const base::Family& family) {
-    auto* finestra = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
-    if (finestra == nullptr) return;
-    VerificationWindow& verifica = *finestra;
-    auto righe = std::vector<ResultRow>(verifica.trazione.begin(), verifica.trazione.end());
-    righe.insert(righe.end(), verifica.taglio.begin(), verifica.taglio.end());
-    righe.push_back(verifica.interaction);
-    for (const ResultRow& riga : righe)
-        for (TextBox* box : {riga.agente, riga.resistenza, riga.rapporto})
+    auto* window = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
+    if (window == nullptr) return;
+    VerificationWindow& verifica = *window;
+    auto lines = std::vector<ResultRow>(verifica.trazione.begin(), verifica.trazione.end());
+    lines.insert(lines.end(), verifica.taglio.begin(), verifica.taglio.end());
+    lines.push_back(verifica.interaction);
+    for (const ResultRow& line : lines)
+        for (TextBox* box : {line.agente, line.resistenza, line.rapporto})
             box->setText("");
     for (TextBox* rapporto : verifica.ratioBoxes())
         rapporto->setBackColor(common::colore_sola_lettura);
-    for (Label* nota :
+    for (Label* note :
          {&verifica.nota_5223g, &verifica.nota_5224f, &verifica.nota_5226, &verifica.nota_5234i})
-        nota->setCaption("");
-    for (Label* nota : {&verifica.nota_tre_bordi, &verifica.nota_elemento_sottile}) {
-        nota->setCaption("");
-        nota->setBorder(false);
+        note->setCaption("");
+    for (Label* note : {&verifica.nota_tre_bordi, &verifica.nota_elemento_sottile}) {
+        note->setCaption("");
+        note->setBorder(false);
     }
     // The exponents stand beside the interaction formula only with a result.
     for (Label* exponent : {&verifica.esponente_N, &verifica.esponente_V}) {
@@ -70,13 +70,13 @@ void clearVerification(Program& program, const base::Family& family) {
 void clearNotes(Program& program, const base::Family& family) {
     auto* verifica = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
     if (verifica == nullptr) return;
-    for (Label* nota : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
-        nota->setCaption("");
-        nota->setBorder(false);
+    for (Label* note : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
+        note->setCaption("");
+        note->setBorder(false);
     }
-    for (Label* nota :
+    for (Label* note :
          {&verifica->nota_5223g, &verifica->nota_5224f, &verifica->nota_5226, &verifica->nota_5234i})
-        nota->setCaption("");
+        note->setCaption("");
 }
 
 } // namespace

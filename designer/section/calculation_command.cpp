@@ -21,11 +21,11 @@ bool Ancoraggi3::prepareCalculation() {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     in.azzera_risultati();
-    const InputCheck dati = checkInputs();
-    if (dati == InputCheck::missing) in.askToCompleteFields();
+    const InputCheck data = checkInputs();
+    if (data == InputCheck::missing) in.askToCompleteFields();
     // A refused value has been named with its limit, and a field check that could not correct its
     // box has said why: nothing is calculated.
-    if (dati != InputCheck::complete || !in.rerunFieldChecks()) return false;
+    if (data != InputCheck::complete || !in.rerunFieldChecks()) return false;
 
     // The actions are read once, and the design moments worked out once, for the whole run.
     const DesignActions actions{common::pointValue(in.NSd.text()), common::pointValue(in.eN1.text()),
@@ -41,13 +41,13 @@ bool Ancoraggi3::prepareCalculation() {
             return false;
         }
         // An old result, or the moments of an old run, must not pass for this run's.
-        for (const char* nome : {solverResultFile, solverMomentsFile}) {
-            const fs::path old = cartella_lavoro(p) / nome;
-            std::error_code errore;
-            fs::remove(old, errore);
-            if (errore) {
+        for (const char* name : {solverResultFile, solverMomentsFile}) {
+            const fs::path old = cartella_lavoro(p) / name;
+            std::error_code error;
+            fs::remove(old, error);
+            if (error) {
                 // The old file keeps the new one from being made in its place.
-                reportUnwritableFolder(p, old, common::systemReason(common::ReplacementStep::create, errore));
+                reportUnwritableFolder(p, old, common::systemReason(common::ReplacementStep::create, error));
                 return false;
             }
         }

@@ -35,8 +35,8 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
     // calculation carries or below its box's least value (a negative lever arm would make the
     // steel shear resistance grow), a text that reads like thousands; each is named in a message.
     if (input::refuseUnusableBox(in)) return InputCheck::refused;
-    const auto formato = p.services().numberFormat();
-    auto valore = [&formato](const TextBox& box) { return input::boxValue(box, formato); };
+    const auto format = p.services().numberFormat();
+    auto valore = [&format](const TextBox& box) { return input::boxValue(box, format); };
     auto withinRange = [&](const TextBox& box) { return input::withinLargestValue(valore(box)).has_value(); };
     auto numeric = [&](const TextBox& box) { return withinRange(box); };
     auto zero = [&](const TextBox& box) { return valore(box).value_or(0) == 0; };
@@ -49,7 +49,7 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
     };
 
     struct ResetStep {
-        std::function<bool()> manca;
+        std::function<bool()> isMissing;
         Control* focus;
     };
     const ResetStep steps[] = {
@@ -104,13 +104,13 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
         {[&] { return !numberOrEmpty(in.MSd3); }, &in.MSd3},
     };
     for (const ResetStep& step : steps) {
-        if (!step.manca()) continue;
+        if (!step.isMissing()) continue;
         // A number the calculation cannot take is named with its limit; missing input has the
         // caution text, which names the field. A field that cannot take the focus (its window
         // hidden) still stops the run.
         step.focus->setFocus();
         if (const auto* box = dynamic_cast<const TextBox*>(step.focus); box != nullptr) {
-            if (input::refuseBeyondLargestValue(p, *box, formato)) return InputCheck::refused;
+            if (input::refuseBeyondLargestValue(p, *box, format)) return InputCheck::refused;
             if ((box == &in.bfix || box == &in.hfix) && valore(*box) && !plateSide(*box)) {
                 common::showWarning(p, input::plateSideText(p, box->name(), box->text()));
                 return InputCheck::refused;

@@ -13,7 +13,7 @@ namespace {
 struct LawBox {
     int item;
     const char* label;
-    const char* iniziale;
+    const char* initial;
 };
 
 // In the order the window shows them, top to bottom. The steel law type is the rods' own, the
@@ -29,15 +29,15 @@ constexpr LawBox concreteBoxes[] = {
 };
 
 template <std::size_t N>
-void createBoxes(Form& finestra, const LawBox (&laws)[N], const char* array, std::map<int, TextBox*>& boxes,
+void createBoxes(Form& window, const LawBox (&laws)[N], const char* array, std::map<int, TextBox*>& boxes,
                  std::map<int, Label*>& labels) {
     int top = 420;
     for (const LawBox& c : laws) {
-        const std::string indice = "(" + std::to_string(c.item) + ")";
-        Label& label = finestra.add<Label>("etichetta" + indice, nullptr, 120, top + 30, 1300, 255);
+        const std::string choiceIndex = "(" + std::to_string(c.item) + ")";
+        Label& label = window.add<Label>("etichetta" + choiceIndex, nullptr, 120, top + 30, 1300, 255);
         label.setCaption(c.label);
-        TextBox& box = finestra.add<TextBox>(std::string(array) + indice, nullptr, 1440, top, 900, 285);
-        box.setText(c.iniziale);
+        TextBox& box = window.add<TextBox>(std::string(array) + choiceIndex, nullptr, 1440, top, 900, 285);
+        box.setText(c.initial);
         boxes[c.item] = &box;
         labels[c.item] = &label;
         top += 360;
@@ -47,7 +47,7 @@ void createBoxes(Form& finestra, const LawBox (&laws)[N], const char* array, std
 // What Enter with a law type enables in the concrete window: boxes, labels, the caption of the
 // element-5 label and, for law 8, the caption of the E2 label.
 struct ConcreteLaw {
-    int tipo;
+    int type;
     std::initializer_list<int> boxes;
     std::initializer_list<int> labels;
     const char* caption5;
@@ -73,10 +73,10 @@ MatAcc::MatAcc(Program& program) : Form(program, Name) {
     setControlBox(false);
     move(0, 0, 2800, 3200);
     createBoxes(*this, steelBoxes, "legame_acciaio", lawBoxes_, lawLabels_);
-    TextBox& tipo = legame_acciaio(0);
-    tipo.setLocked(true);
-    tipo.setBorder(false);
-    tipo.setBackColor(colors::buttonFace);
+    TextBox& type = legame_acciaio(0);
+    type.setLocked(true);
+    type.setBorder(false);
+    type.setBackColor(colors::buttonFace);
     confirm.setCaption("Conferma");
     // Brought to the front, the window opens the law's values for editing.
     Activate += [this] {
@@ -123,8 +123,8 @@ void clss::enableBaseLaw() {
 }
 
 void clss::enableSteelLaw() {
-    const double tipo = common::pointValue(legame_cls(0).text());
-    if (tipo > 8) {
+    const double type = common::pointValue(legame_cls(0).text());
+    if (type > 8) {
         services::MessageRequest request;
         request.text = "Scegliere un tipo di legame";
         request.title = "Attenzione";
@@ -132,14 +132,14 @@ void clss::enableSteelLaw() {
         program().services().messageBox(request);
         return;
     }
-    for (const ConcreteLaw& legge : readConcrete) {
-        if (tipo != legge.tipo) continue;
-        for (int e : legge.boxes)
+    for (const ConcreteLaw& law : readConcrete) {
+        if (type != law.type) continue;
+        for (int e : law.boxes)
             legame_cls(e).setEnabled(true);
-        for (int e : legge.labels)
+        for (int e : law.labels)
             lawLabels_.at(e)->setEnabled(true);
-        lawLabels_.at(5)->setCaption(legge.caption5);
-        if (legge.caption4 != nullptr) lawLabels_.at(4)->setCaption(legge.caption4);
+        lawLabels_.at(5)->setCaption(law.caption5);
+        if (law.caption4 != nullptr) lawLabels_.at(4)->setCaption(law.caption4);
     }
 }
 

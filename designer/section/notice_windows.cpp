@@ -17,16 +17,16 @@ using namespace tenacor::forms;
 
 namespace {
 
-void warningLook(Form& finestra, bool italiano, int width, int height) {
-    finestra.setCaption(italiano ? "Elaborazione" : "Processing");
-    finestra.setBorderStyle(BorderStyle::FixedSingle);
-    finestra.setControlBox(false);
-    finestra.setMinButton(false);
-    finestra.setMaxButton(false);
-    finestra.setBackColor(common::colore_sola_lettura);
-    finestra.setStartUpPosition(StartUpPosition::CenterScreen);
-    finestra.move(0, 0, width, height);
-    for (Control* c : finestra.controls()) {
+void warningLook(Form& window, bool italiano, int width, int height) {
+    window.setCaption(italiano ? "Elaborazione" : "Processing");
+    window.setBorderStyle(BorderStyle::FixedSingle);
+    window.setControlBox(false);
+    window.setMinButton(false);
+    window.setMaxButton(false);
+    window.setBackColor(common::colore_sola_lettura);
+    window.setStartUpPosition(StartUpPosition::CenterScreen);
+    window.move(0, 0, width, height);
+    for (Control* c : window.controls()) {
         c->setFont(fontOf("Times New Roman", 12, true));
         c->setBackColor(common::colore_sola_lettura);
         c->setAlignment(Alignment::Center);
@@ -35,16 +35,16 @@ void warningLook(Form& finestra, bool italiano, int width, int height) {
 
 } // namespace
 
-WaitNotice::WaitNotice(Program& program, const char* name, bool italiano, const char* prima,
+WaitNotice::WaitNotice(Program& program, const char* name, bool italiano, const char* before,
                        const char* second)
     : Form(program, name) {
-    row1.setCaption(prima);
+    row1.setCaption(before);
     row2.setCaption(second);
     warningLook(*this, italiano, 4560, 3030);
 }
 
 CompatibilityError::CompatibilityError(Program& program, const char* name, bool italiano)
-    : Form(program, name), italiano_(italiano) {
+    : Form(program, name), italian_(italiano) {
     testo.setWordWrap(true);
     ok.setCaption("OK");
     // Wider than the wait notice: the text says what happened, the limit and what to do.
@@ -54,25 +54,25 @@ CompatibilityError::CompatibilityError(Program& program, const char* name, bool 
     Activate += [this] { tellTimeLimit(); };
     ok.Click += [this] {
         Program& p = this->program();
-        for (const char* finestra : runWindows())
-            p.unload(finestra);
+        for (const char* window : runWindows())
+            p.unload(window);
         base::designEvents(p).solverRunGivenUp(base::rodFamily);
         p.unload(*this);
     };
 }
 
 void CompatibilityError::tellTimeLimit() {
-    const double seconds = std::chrono::duration<double>(program().globals<WaitSettings>().limite).count();
-    const std::string limite =
+    const double seconds = std::chrono::duration<double>(program().globals<WaitSettings>().bound).count();
+    const std::string bound =
         common::fixedTextTrimmed(seconds, 3, program().services().numberFormat()) + " s";
     const std::string support = base::settings().technicalOfficeEmail;
     testo.setCaption(
-        italiano_
-            ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di " + limite +
+        italian_
+            ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di " + bound +
                   " ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema "
                   "si ripete, contattare l'assistenza: " +
                   support
-            : "The base-plate section solver did not end within its time limit of " + limite +
+            : "The base-plate section solver did not end within its time limit of " + bound +
                   " and was stopped: no results. Calculate again; if the problem persists, "
                   "contact support: " +
                   support);
@@ -83,9 +83,9 @@ Form3::Form3(Program& program) : CompatibilityError(program, Name, true) {}
 Form3EN::Form3EN(Program& program) : CompatibilityError(program, Name, false) {}
 
 const std::vector<const char*>& runWindows() {
-    static const std::vector<const char*> finestre = {Form1::Name,  Form1EN::Name, Acciaio::Name,
-                                                      MatAcc::Name, vertici::Name, clss::Name};
-    return finestre;
+    static const std::vector<const char*> windows = {Form1::Name,  Form1EN::Name, Acciaio::Name,
+                                                     MatAcc::Name, vertici::Name, clss::Name};
+    return windows;
 }
 
 } // namespace tenacor::designer::section

@@ -15,7 +15,7 @@ public:
     forms::Label& row2 = add<forms::Label>("Label2", nullptr, 240, 1200, 4080, 375);
 
 protected:
-    WaitNotice(forms::Program& program, const char* name, bool italiano, const char* prima,
+    WaitNotice(forms::Program& program, const char* name, bool italiano, const char* before,
                const char* second);
 };
 
@@ -47,7 +47,7 @@ protected:
 private:
     void tellTimeLimit();
 
-    bool italiano_;
+    bool italian_;
 };
 
 class Form3 : public CompatibilityError {

@@ -132,10 +132,10 @@ void vertici::vertici_circolare() {
     }
 }
 
-void vertici::showSlab(bool mostra) {
-    slabFrame.setVisible(mostra);
-    move(left(), top(), mostra ? widthWithSlab : widthWithoutSlab, height());
-    if (!mostra) n_vertici_soletta.setText("0");
+void vertici::showSlab(bool show) {
+    slabFrame.setVisible(show);
+    move(left(), top(), show ? widthWithSlab : widthWithoutSlab, height());
+    if (!show) n_vertici_soletta.setText("0");
 }
 
 } // namespace tenacor::designer::section

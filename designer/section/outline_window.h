@@ -48,7 +48,7 @@ public:
     void vertici_circolare();
 
 private:
-    void showSlab(bool mostra);
+    void showSlab(bool show);
 };
 
 } // namespace tenacor::designer::section

@@ -40,15 +40,15 @@ void Ancoraggi3::crea_sezione_piastra() {
         const auto positions = anchorPoints(*layout, common::pointValue(in.bfix.text()),
                                             common::pointValue(in.hfix.text()), s1, s2);
         for (std::size_t k = 0; k < positions.size(); ++k) {
-            const int riga = static_cast<int>(k + 1);
-            points.barre_sezione.setTextMatrix(riga, 1, numberText(positions[k].X));
-            points.barre_sezione.setTextMatrix(riga, 2, numberText(positions[k].Y));
+            const int line = static_cast<int>(k + 1);
+            points.barre_sezione.setTextMatrix(line, 1, numberText(positions[k].X));
+            points.barre_sezione.setTextMatrix(line, 2, numberText(positions[k].Y));
         }
     }
     // A diameter outside the table leaves the last area in place.
     if (const auto resisting = stressedArea(in.d.text())) area = *resisting;
-    for (int riga = 1; riga <= n && riga < points.barre_sezione.rows(); ++riga)
-        points.barre_sezione.setTextMatrix(riga, 3, numberText(area));
+    for (int line = 1; line <= n && line < points.barre_sezione.rows(); ++line)
+        points.barre_sezione.setTextMatrix(line, 3, numberText(area));
     points.hide();
 }
 

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Items end at a comma or a line end; quotes around an item and blanks around it go.
-std::vector<std::string> elementi(const std::string& testo) {
+std::vector<std::string> listItems(const std::string& testo) {
     std::vector<std::string> items;
     std::string item;
     bool quoted = false;
@@ -51,17 +51,17 @@ std::vector<std::string> elementi(const std::string& testo) {
 // One reading for the check and for the load: the whole item with a point and without grouping.
 // A quoted "3,000" (3000 with a separator, or 3 with a decimal comma) and a count "4,5" read two
 // ways and are no numbers here.
-std::optional<double> valore(const std::string& testo) {
+std::optional<double> value(const std::string& testo) {
     return common::boxValue(testo);
 }
 
-bool numero(const std::string& testo) {
-    return valore(testo).has_value();
+bool number(const std::string& testo) {
+    return value(testo).has_value();
 }
 
 // A number as the windows keep it; only items that passed `numero` come here.
 std::string asText(const std::string& testo) {
-    return numberText(valore(testo).value_or(0));
+    return numberText(value(testo).value_or(0));
 }
 
 } // namespace
@@ -73,8 +73,8 @@ Apri::Apri(Program& program) : Form(program, Name) {
     changeFolder(program.services().programFolder());
     unit.Click += [this] {
         // One file system with one root: the only drive there is leads to its root.
-        const fs::path radice = folder_.root_path();
-        if (unit.text() != radice.string()) {
+        const fs::path root = folder_.root_path();
+        if (unit.text() != root.string()) {
             services::MessageRequest request;
             request.text = "Unità non disponibile: " + unit.text();
             this->program().services().messageBox(request);
@@ -91,25 +91,25 @@ Apri::Apri(Program& program) : Form(program, Name) {
     file_sezione.Click += [this] { readChosenFile(); };
 }
 
-void Apri::changeFolder(const fs::path& cartella) {
-    folder_ = cartella;
+void Apri::changeFolder(const fs::path& directory) {
+    folder_ = directory;
     unit.clear();
     unit.addItem(folder_.root_path().string());
     unit.selectQuietly(0);
     folders.clear();
     folders.addItem(folder_.root_path().string());
-    for (const fs::path& parte : folder_.relative_path())
-        if (!parte.empty()) folders.addItem(parte.string());
+    for (const fs::path& part : folder_.relative_path())
+        if (!part.empty()) folders.addItem(part.string());
     folders.selectQuietly(folders.listCount() - 1);
     file_sezione.clear();
-    std::vector<std::string> nomi;
-    std::error_code errore;
-    for (const auto& voce : fs::directory_iterator(folder_, errore))
-        if (voce.is_regular_file(errore) && voce.path().extension() == ".bi")
-            nomi.push_back(voce.path().filename().string());
-    std::sort(nomi.begin(), nomi.end());
-    for (const std::string& nome : nomi)
-        file_sezione.addItem(nome);
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error))
+        if (entry.is_regular_file(error) && entry.path().extension() == ".bi")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        file_sezione.addItem(name);
 }
 
 fs::path cartella_lavoro(Program& program) {
@@ -117,17 +117,17 @@ fs::path cartella_lavoro(Program& program) {
 }
 
 SectionReading readSectionFile(const std::string& testo) {
-    const std::vector<std::string> items = elementi(testo);
+    const std::vector<std::string> items = listItems(testo);
     std::size_t i = 0;
-    std::string errore;
+    std::string error;
     auto take = [&](bool numeric) -> std::optional<std::string> {
         if (i >= items.size()) {
-            errore = "il file finisce prima del previsto";
+            error = "il file finisce prima del previsto";
             return std::nullopt;
         }
         const std::string& item = items[i++];
-        if (numeric && !numero(item)) {
-            errore = "\"" + item + "\" non è un numero";
+        if (numeric && !number(item)) {
+            error = "\"" + item + "\" non è un numero";
             return std::nullopt;
         }
         return item;
@@ -138,56 +138,56 @@ SectionReading readSectionFile(const std::string& testo) {
         return true;
     };
     SectionFile s;
-    if (!skip(8)) return {std::nullopt, errore}; // title, labels and values the system does not use
+    if (!skip(8)) return {std::nullopt, error}; // title, labels and values the system does not use
     const auto nv = take(true);
-    if (!nv) return {std::nullopt, errore};
+    if (!nv) return {std::nullopt, error};
     s.n_vertici = *nv;
-    const double n = valore(*nv).value_or(-1);
+    const double n = value(*nv).value_or(-1);
     if (n < 0 || n > vertici::maxVertices || n != std::floor(n))
         return {std::nullopt, "numero di vertici non valido: " + *nv};
-    if (!skip(2)) return {std::nullopt, errore};
+    if (!skip(2)) return {std::nullopt, error};
     for (int v = 0; v < static_cast<int>(n); ++v) {
-        if (!take(true)) return {std::nullopt, errore};
+        if (!take(true)) return {std::nullopt, error};
         const auto x = take(true);
         const auto y = x ? take(true) : std::nullopt;
-        if (!y) return {std::nullopt, errore};
+        if (!y) return {std::nullopt, error};
         s.vertici.emplace_back(*x, *y);
     }
-    if (!skip(3)) return {std::nullopt, errore}; // the closing vertex
+    if (!skip(3)) return {std::nullopt, error}; // the closing vertex
     for (int k = 0; k < 7; ++k) {
         const auto item = take(true);
-        if (!item) return {std::nullopt, errore};
+        if (!item) return {std::nullopt, error};
         s.legame_cls.push_back(*item);
     }
-    if (!skip(1)) return {std::nullopt, errore};
+    if (!skip(1)) return {std::nullopt, error};
     for (int k = 0; k < 7; ++k) {
         const bool kept = k != 3 && k != 6;
         const auto item = take(kept);
-        if (!item) return {std::nullopt, errore};
+        if (!item) return {std::nullopt, error};
         if (kept) s.legame_acciaio.push_back(*item);
     }
-    if (!skip(1)) return {std::nullopt, errore};
+    if (!skip(1)) return {std::nullopt, error};
     const auto nb = take(true);
-    if (!nb) return {std::nullopt, errore};
+    if (!nb) return {std::nullopt, error};
     s.n_barre = *nb;
-    const double m = valore(*nb).value_or(-1);
+    const double m = value(*nb).value_or(-1);
     if (m < 0 || m > Acciaio::maxBars || m != std::floor(m))
         return {std::nullopt, "numero di barre non valido: " + *nb};
-    if (!skip(1)) return {std::nullopt, errore};
+    if (!skip(1)) return {std::nullopt, error};
     for (int b = 0; b < static_cast<int>(m); ++b) {
-        if (!take(true)) return {std::nullopt, errore};
-        std::array<std::string, 3> punto;
-        for (std::string& valore : punto) {
+        if (!take(true)) return {std::nullopt, error};
+        std::array<std::string, 3> point;
+        for (std::string& value : point) {
             const auto item = take(true);
-            if (!item) return {std::nullopt, errore};
-            valore = *item;
+            if (!item) return {std::nullopt, error};
+            value = *item;
         }
-        s.barre.push_back(punto);
+        s.bars.push_back(point);
     }
-    if (!skip(6)) return {std::nullopt, errore}; // labels and values the system does not use
+    if (!skip(6)) return {std::nullopt, error}; // labels and values the system does not use
     const auto u1 = take(false);
     const auto u2 = u1 ? take(false) : std::nullopt;
-    if (!u2) return {std::nullopt, errore};
+    if (!u2) return {std::nullopt, error};
     s.unita_misura = *u1 + "," + *u2;
     return {s, {}};
 }
@@ -202,13 +202,13 @@ void Apri::readChosenFile() {
               : SectionReading{std::nullopt, testo.error().text(common::warnsInItalian(common::lingua(p)))};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
-    if (!reading.sezione) {
+    if (!reading.sectionFile) {
         common::showWarning(p, common::warningText(common::lingua(p), "File di sezione non valido (",
                                                    "Section file not valid (") +
-                                   path.filename().string() + "): " + reading.errore);
+                                   path.filename().string() + "): " + reading.error);
         return;
     }
-    const SectionFile& s = *reading.sezione;
+    const SectionFile& s = *reading.sectionFile;
     auto& outline = p.form<vertici>();
     outline.n_vertici.setText(asText(s.n_vertici));
     sizeTable(outline.poligono_sezione, static_cast<double>(s.vertici.size()), vertici::maxVertices + 1);
@@ -226,11 +226,11 @@ void Apri::readChosenFile() {
         acc.legame_acciaio(steelOrder[k]).setText(asText(s.legame_acciaio[k]));
     auto& points = p.form<Acciaio>();
     points.n_barre.setText(asText(s.n_barre));
-    sizeTable(points.barre_sezione, static_cast<double>(s.barre.size()), Acciaio::maxBars + 1);
-    for (std::size_t b = 0; b < s.barre.size(); ++b)
+    sizeTable(points.barre_sezione, static_cast<double>(s.bars.size()), Acciaio::maxBars + 1);
+    for (std::size_t b = 0; b < s.bars.size(); ++b)
         for (int c = 0; c < 3; ++c)
             points.barre_sezione.setTextMatrix(static_cast<int>(b + 1), c + 1,
-                                               asText(s.barre[b][static_cast<std::size_t>(c)]));
+                                               asText(s.bars[b][static_cast<std::size_t>(c)]));
     cls.unita_misura.setCaption(s.unita_misura);
     outline.unita_misura.setCaption(s.unita_misura);
     points.unita_misura.setCaption(s.unita_misura);

@@ -24,7 +24,7 @@ public:
 
     // `cartella_lavoro`: the folder list's path.
     const std::filesystem::path& cartella_lavoro() const { return folder_; }
-    void changeFolder(const std::filesystem::path& cartella);
+    void changeFolder(const std::filesystem::path& directory);
 
 private:
     void readChosenFile();
@@ -42,15 +42,15 @@ struct SectionFile {
     std::vector<std::string> legame_cls;                      // elements 0, 1, 2, 6, 5, 4, 7
     std::vector<std::string> legame_acciaio;                  // elements 0, 1, 2, 5, 4
     std::string n_barre;
-    std::vector<std::array<std::string, 3>> barre; // X, Y, area
+    std::vector<std::array<std::string, 3>> bars; // X, Y, area
     std::string unita_misura;
 };
 
 // Reads the items of a section file; nothing and the reason when it ends early or holds a text
 // where a number belongs.
 struct SectionReading {
-    std::optional<SectionFile> sezione;
-    std::string errore;
+    std::optional<SectionFile> sectionFile;
+    std::string error;
 };
 SectionReading readSectionFile(const std::string& testo);
 

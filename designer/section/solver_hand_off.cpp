@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string maiuscole(std::string text) {
+std::string upperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
@@ -41,29 +41,29 @@ void closeWaitNotice(Program& program) {
 
 } // namespace
 
-std::optional<fs::path> findSolver(const fs::path& cartella) {
-    const std::string wanted = maiuscole(services::executableName("elaboratore").string());
-    std::error_code errore;
-    for (const auto& voce : fs::directory_iterator(cartella, errore))
-        if (maiuscole(voce.path().filename().string()) == wanted && voce.is_regular_file(errore))
-            return voce.path();
+std::optional<fs::path> findSolver(const fs::path& directory) {
+    const std::string wanted = upperCase(services::executableName("elaboratore").string());
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(directory, error))
+        if (upperCase(entry.path().filename().string()) == wanted && entry.is_regular_file(error))
+            return entry.path();
     return std::nullopt;
 }
 
 std::optional<services::ProcessId> avvia_elaboratore(Program& program) {
-    const fs::path cartella = cartella_lavoro(program);
-    const auto elaboratore = findSolver(cartella);
-    if (!elaboratore) {
+    const fs::path directory = cartella_lavoro(program);
+    const auto solver = findSolver(directory);
+    if (!solver) {
         message(program, "Impossibile trovare elaboratore!", "Attenzione!", services::MessageIcon::Critical);
         return std::nullopt;
     }
-    const auto process = program.services().startProgram(*elaboratore, cartella);
+    const auto process = program.services().startProgram(*solver, directory);
     if (!process) {
         const int code = common::lingua(program);
         message(program,
                 common::byLanguage(
                     code, "Impossibile avviare elaboratore: ", "The section solver could not be started: ") +
-                    elaboratore->string(),
+                    solver->string(),
                 "Attenzione!", services::MessageIcon::Critical);
     }
     return process;
@@ -71,31 +71,31 @@ std::optional<services::ProcessId> avvia_elaboratore(Program& program) {
 
 bool controllo_applicazione(Program& program, const std::optional<SolverRun>& run) {
     if (run) {
-        const auto& impostazioni = program.globals<WaitSettings>();
+        const auto& settings = program.globals<WaitSettings>();
         services::Services& services = program.services();
         const auto start = std::chrono::steady_clock::now();
         const int code = common::lingua(program);
         while (services.isRunning(run->process)) {
             if (code == common::Italian) program.form("Form1").show();
             if (code == common::English) program.form("Form1EN").show();
-            if (std::chrono::steady_clock::now() - start >= impostazioni.limite) {
+            if (std::chrono::steady_clock::now() - start >= settings.bound) {
                 services.stopProgram(run->process);
                 closeWaitNotice(program);
                 if (code == common::Italian) program.form("Form3").show();
                 if (code == common::English) program.form("Form3EN").show();
                 return false;
             }
-            std::this_thread::sleep_for(impostazioni.pause);
+            std::this_thread::sleep_for(settings.pause);
         }
         closeWaitNotice(program);
         // How the solver ended tells apart a load without equilibrium from a solver that failed.
-        const std::optional<int> stato = services.exitStatus(run->process);
-        if (stato == solverAxialOutOfRange || stato == solverNoEquilibrium) {
+        const std::optional<int> state = services.exitStatus(run->process);
+        if (state == solverAxialOutOfRange || state == solverNoEquilibrium) {
             reportMissingResult(program, *run);
             return false;
         }
-        if (stato != solverResultWritten) {
-            reportAbnormalEnd(program, stato);
+        if (state != solverResultWritten) {
+            reportAbnormalEnd(program, state);
             return false;
         }
         // "cur.out" stays with the other exchange files, but nothing is verified on it.
@@ -111,25 +111,24 @@ bool controllo_applicazione(Program& program, const std::optional<SolverRun>& ru
 
 void reportMissingResult(Program& program, const SolverRun& run) {
     const int code = common::lingua(program);
-    const auto formato = program.services().numberFormat();
+    const auto format = program.services().numberFormat();
     std::string testo;
-    const bool outOfRange =
-        run.campo && (run.NSd > run.campo->trazione || -run.NSd > run.campo->compressione);
+    const bool outOfRange = run.campo && (run.NSd > run.campo->trazione || -run.NSd > run.campo->compression);
     if (outOfRange) {
-        const std::string trazione = common::twoDecimals(run.campo->trazione, formato);
-        const std::string compressione = common::twoDecimals(run.campo->compressione, formato);
-        const std::string N = common::twoDecimals(run.NSd, formato);
+        const std::string trazione = common::twoDecimals(run.campo->trazione, format);
+        const std::string compression = common::twoDecimals(run.campo->compression, format);
+        const std::string N = common::twoDecimals(run.NSd, format);
         testo = common::warningText(
             code,
             "Lo sforzo normale NSd = " + N +
                 " kN è oltre il campo della sezione della piastra, che porta al "
                 "massimo " +
-                trazione + " kN di trazione e " + compressione +
+                trazione + " kN di trazione e " + compression +
                 " kN di compressione. Nessun risultato: modificare i dati e ripetere il calcolo.",
             "The axial force NSd = " + N +
                 " kN is beyond the range of the base-plate section, which carries at "
                 "most " +
-                trazione + " kN in tension and " + compressione +
+                trazione + " kN in tension and " + compression +
                 " kN in compression. No results: change the input and calculate again.");
     } else {
         testo = common::warningText(
@@ -145,26 +144,26 @@ void reportMissingResult(Program& program, const SolverRun& run) {
     common::showWarning(program, testo);
 }
 
-void reportLoadBeyondSolverBounds(Program& program, double NSd, const DesignMoments& momenti,
+void reportLoadBeyondSolverBounds(Program& program, double NSd, const DesignMoments& moments,
                                   const SolverLoad& load, SolverLoadFault fault) {
     const int code = common::lingua(program);
-    const auto formato = program.services().numberFormat();
+    const auto format = program.services().numberFormat();
     // The values in full: two decimals would show such a force as 0.
-    auto numero = [&](double valore) { return common::generalText(valore, formato); };
-    const std::string force = "NSd = " + numero(NSd) + " kN";
-    const std::string moment = "M1 = " + numero(momenti.M1) + " kNm " +
-                               common::warningText(code, "e", "and") + " M2 = " + numero(momenti.M2) + " kNm";
+    auto number = [&](double value) { return common::generalText(value, format); };
+    const std::string force = "NSd = " + number(NSd) + " kN";
+    const std::string moment = "M1 = " + number(moments.M1) + " kNm " +
+                               common::warningText(code, "e", "and") + " M2 = " + number(moments.M2) + " kNm";
     std::string why;
     if (fault == SolverLoadFault::forceTooSmall) {
-        const std::string minimum = numero(solverSmallestForce / 1000);
+        const std::string minimum = number(solverSmallestForce / 1000);
         why = common::warningText(code,
                                   "uno sforzo normale diverso da 0 deve essere di almeno " + minimum +
                                       " kN per l'elaboratore della sezione della piastra.",
                                   "an axial force other than 0 must be at least " + minimum +
                                       " kN for the base-plate section solver.");
     } else {
-        const std::string eccentricity = numero(std::max(std::fabs(load.ex), std::fabs(load.ey)));
-        const std::string maximum = numero(solverLargestEccentricity);
+        const std::string eccentricity = number(std::max(std::fabs(load.ex), std::fabs(load.ey)));
+        const std::string maximum = number(solverLargestEccentricity);
         why = common::warningText(
             code,
             "la loro eccentricità M / NSd = " + eccentricity + " m supera il massimo di " + maximum +
@@ -185,11 +184,11 @@ void reportLoadBeyondSolverBounds(Program& program, double NSd, const DesignMome
                                 "calculated."));
 }
 
-void reportAbnormalEnd(Program& program, std::optional<int> stato) {
+void reportAbnormalEnd(Program& program, std::optional<int> state) {
     const int code = common::lingua(program);
     std::string come;
-    if (stato && *stato >= 0) {
-        come = common::warningText(code, "codice di uscita ", "exit status ") + std::to_string(*stato);
+    if (state && *state >= 0) {
+        come = common::warningText(code, "codice di uscita ", "exit status ") + std::to_string(*state);
     } else {
         come = common::warningText(code, "interrotto prima della fine", "stopped before its end");
     }
@@ -246,7 +245,7 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
     std::optional<SolverMoments> final;
     const common::FileBytes momentsText = common::readWholeFile(cartella_lavoro(program) / solverMomentsFile);
     if (momentsText) final = finalMoments(momentsText.value());
-    const DesignMoments& applied = run.momenti;
+    const DesignMoments& applied = run.moments;
     std::optional<DesignMoments> found;
     if (final) {
         found = momentsFromSolver(run.NSd, applied, final->M1, final->M2);
@@ -254,10 +253,10 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
     }
 
     const int code = common::lingua(program);
-    const auto formato = program.services().numberFormat();
+    const auto format = program.services().numberFormat();
     auto pair = [&](const DesignMoments& m, const char* e) {
-        return "M1 = " + common::twoDecimals(m.M1, formato) + " kNm " + e +
-               " M2 = " + common::twoDecimals(m.M2, formato) + " kNm";
+        return "M1 = " + common::twoDecimals(m.M1, format) + " kNm " + e +
+               " M2 = " + common::twoDecimals(m.M2, format) + " kNm";
     };
     const std::string conclusion = common::warningText(
         code, " Il progetto non può essere verificato con questo risultato: nessuna verifica eseguita.",

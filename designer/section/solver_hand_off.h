@@ -27,13 +27,13 @@ inline constexpr const char* solverMomentsFile = "mom.out";
 struct WaitSettings {
     // How long the solver may run before it is stopped. A solver run takes a few milliseconds and
     // its search is bounded; the limit is there for a solver that hangs.
-    std::chrono::milliseconds limite{std::chrono::seconds(10)};
+    std::chrono::milliseconds bound{std::chrono::seconds(10)};
     // Pause between two looks at the solver.
     std::chrono::milliseconds pause{20};
 };
 
 // The solver in a folder, its file name in any letter case; nothing when it is not there.
-std::optional<std::filesystem::path> findSolver(const std::filesystem::path& cartella);
+std::optional<std::filesystem::path> findSolver(const std::filesystem::path& directory);
 
 // One run of the solver that the wait follows.
 struct SolverRun {
@@ -42,7 +42,7 @@ struct SolverRun {
     // The range of axial force of the section given to the solver, when it is known.
     std::optional<AxialRange> campo;
     // The design moments of the run, kNm: what the state handed on must carry.
-    DesignMoments momenti;
+    DesignMoments moments;
     // The steel points of the section, one per anchor: the lines of stress that "cur.out" must hold.
     int anchors = 0;
 };
@@ -70,12 +70,12 @@ void reportMissingResult(forms::Program& program, const SolverRun& run);
 // The load is beyond what the solver reads (`fault`): an axial force other than 0 too small to be
 // one, or one so small beside the moments that the eccentricity passes the solver's bound. Told
 // with NSd, the design moments M1 and M2 and the bound, before the solver is started.
-void reportLoadBeyondSolverBounds(forms::Program& program, double NSd, const DesignMoments& momenti,
+void reportLoadBeyondSolverBounds(forms::Program& program, double NSd, const DesignMoments& moments,
                                   const SolverLoad& load, SolverLoadFault fault);
 
 // The solver did not end by itself with a known exit code (stopped, crashed, or its input refused):
 // `stato` is its exit status (-1 stopped or crashed; nothing unknown).
-void reportAbnormalEnd(forms::Program& program, std::optional<int> stato);
+void reportAbnormalEnd(forms::Program& program, std::optional<int> state);
 
 // The stresses of "cur.out" in the working folder, read strictly, or why there are none: the file
 // could not be read (`unread` says why), or it does not hold one finite number per anchor and then

@@ -41,7 +41,7 @@ std::string withPoint(std::string testo) {
 
 } // namespace
 
-bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& momenti) {
+bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& moments) {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
     auto& outline = p.form<vertici>();
@@ -49,19 +49,19 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     auto& cls = p.form<clss>();
     const fs::path file = cartella_lavoro(p) / solverInputFile;
 
-    SectionData dati;
-    dati.NSd = NSd;
-    dati.momenti = momenti;
+    SectionData data;
+    data.NSd = NSd;
+    data.moments = moments;
 
-    dati.n_vertici = outline.n_vertici.text();
-    const int nv = linesRead(common::pointValue(dati.n_vertici), outline.poligono_sezione);
+    data.n_vertici = outline.n_vertici.text();
+    const int nv = linesRead(common::pointValue(data.n_vertici), outline.poligono_sezione);
     for (int i = 1; i <= nv; ++i)
-        dati.outline.push_back({common::pointValue(outline.poligono_sezione.textMatrix(i, 1)),
+        data.outline.push_back({common::pointValue(outline.poligono_sezione.textMatrix(i, 1)),
                                 common::pointValue(outline.poligono_sezione.textMatrix(i, 2))});
 
     const int concreteItems[6] = {0, 1, 2, 4, 6, 7};
     for (std::size_t k = 0; k < 6; ++k)
-        dati.legame_cls[k] = withPoint(cls.legame_cls(concreteItems[k]).text());
+        data.legame_cls[k] = withPoint(cls.legame_cls(concreteItems[k]).text());
     // The class's cylinder strength, in the regional format as the catalogue writes it.
     const auto fck = common::regionalValue(in.fck.text(), p.services().numberFormat());
     if (!fck) {
@@ -69,27 +69,27 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
                             "Concrete strength missing: choose the concrete class.");
         return false;
     }
-    dati.fcd = fcd(*fck);
+    data.fcd = fcd(*fck);
 
     if (!MatAcciaio()) return false;
-    dati.tabella_acciaio = p.globals<SteelTable>().valori;
+    data.tabella_acciaio = p.globals<SteelTable>().valori;
 
-    dati.n_barre = common::pointValue(points.n_barre.text());
-    const int nb = linesRead(dati.n_barre, points.barre_sezione);
+    data.n_barre = common::pointValue(points.n_barre.text());
+    const int nb = linesRead(data.n_barre, points.barre_sezione);
     for (int j = 1; j <= nb; ++j)
-        dati.barre.push_back({common::pointValue(points.barre_sezione.textMatrix(j, 1)),
-                              common::pointValue(points.barre_sezione.textMatrix(j, 2)),
-                              static_cast<float>(common::pointValue(points.barre_sezione.textMatrix(j, 3)))});
-    dati.tcalc = tcalcWritten;
+        data.bars.push_back({common::pointValue(points.barre_sezione.textMatrix(j, 1)),
+                             common::pointValue(points.barre_sezione.textMatrix(j, 2)),
+                             static_cast<float>(common::pointValue(points.barre_sezione.textMatrix(j, 3)))});
+    data.tcalc = tcalcWritten;
 
-    if (!allFinite(dati)) {
+    if (!allFinite(data)) {
         common::showWarning(
             p, "I dati della sezione della piastra contengono un numero non finito: nessun calcolo eseguito.",
             "The base-plate section data hold a number that is not finite: nothing was calculated.");
         return false;
     }
-    p.globals<WrittenSection>().campo = axialRange(dati);
-    if (const auto written = common::replaceFile(file, solverInputText(dati)); !written) {
+    p.globals<WrittenSection>().campo = axialRange(data);
+    if (const auto written = common::replaceFile(file, solverInputText(data)); !written) {
         reportUnwritableFolder(p, file, written.error());
         return false;
     }

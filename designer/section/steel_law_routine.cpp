@@ -16,31 +16,31 @@ using namespace tenacor::forms;
 bool Ancoraggi3::MatAcciaio() {
     Program& p = program();
     auto& in = p.form<input::Ancoraggi1>();
-    auto& finestra = p.form<MatAcc>();
+    auto& window = p.form<MatAcc>();
     // A text that names no class (the list heading) leaves the law of the last run in force.
-    const ClassLaw* classe = classLaw(in.classe_acciaio.text());
+    const ClassLaw* grade = classLaw(in.classe_acciaio.text());
     std::optional<double> eps_su_solver;
-    if (classe != nullptr) {
+    if (grade != nullptr) {
         // The depth as every reader of the box takes it: the fixed depth written by the catalogue
         // in the regional format, a typed one with a point.
         const double hef = input::boxValue(in.hef, p.services().numberFormat()).value_or(0);
         const double d = common::pointValue(in.d.text());
         // The law is elastic with the window's modulus up to f_yk.
-        const double E_s = common::pointValue(finestra.legame_acciaio(5).text());
-        const LawResult legge =
-            lawValues(*classe, d, hef, E_s, {in.classe_acciaio.text(), p.services().numberFormat()});
-        if (!legge.ok()) {
-            finestra.hide();
-            common::showWarning(p, legge.error().italian, legge.error().english);
+        const double E_s = common::pointValue(window.legame_acciaio(5).text());
+        const LawResult law =
+            lawValues(*grade, d, hef, E_s, {in.classe_acciaio.text(), p.services().numberFormat()});
+        if (!law.ok()) {
+            window.hide();
+            common::showWarning(p, law.error().italian, law.error().english);
             return false;
         }
-        const LawValues& valori = legge.value();
+        const LawValues& valori = law.value();
         // The rods carry no compression whatever law type the window was given before (a section
         // file may bring one that does).
-        finestra.legame_acciaio(0).setText(common::pointText(rodLawType));
-        finestra.legame_acciaio(1).setText(valori.eps_sy);
-        if (valori.eps_su) finestra.legame_acciaio(2).setText(*valori.eps_su);
-        finestra.legame_acciaio(4).setText(valori.E2);
+        window.legame_acciaio(0).setText(common::pointText(rodLawType));
+        window.legame_acciaio(1).setText(valori.eps_sy);
+        if (valori.eps_su) window.legame_acciaio(2).setText(*valori.eps_su);
+        window.legame_acciaio(4).setText(valori.E2);
         if (valori.epsu_inox) {
             epsu_inox = *valori.epsu_inox;
             eps_su_solver = valori.eps_su_solver;
@@ -49,11 +49,11 @@ bool Ancoraggi3::MatAcciaio() {
     auto& table = p.globals<SteelTable>().valori;
     const int fromUnit[6] = {0, 0, 1, 2, 5, 4};
     for (int k = 1; k <= 5; ++k)
-        table[static_cast<std::size_t>(k)] = common::pointValue(finestra.legame_acciaio(fromUnit[k]).text());
+        table[static_cast<std::size_t>(k)] = common::pointValue(window.legame_acciaio(fromUnit[k]).text());
     // The stainless ultimate strain, which the box does not show, reaches the solver rounded to
     // four decimals: the strain the hardening slope was worked out from.
     if (eps_su_solver) table[3] = *eps_su_solver;
-    finestra.hide();
+    window.hide();
     return true;
 }
 

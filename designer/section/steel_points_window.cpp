@@ -118,9 +118,9 @@ void Acciaio::computeCalculatorRow(const CalculatorRow& r) {
 }
 
 void Acciaio::convertTotal() {
-    const double valore = common::pointValue(totale.caption()); // cm²
-    if (totalUnit.text() == "mm2") convertedTotal.setCaption(numberText(valore * 100));
-    if (totalUnit.text() == "m2") convertedTotal.setCaption(numberText(valore / 10000));
+    const double value = common::pointValue(totale.caption()); // cm²
+    if (totalUnit.text() == "mm2") convertedTotal.setCaption(numberText(value * 100));
+    if (totalUnit.text() == "m2") convertedTotal.setCaption(numberText(value / 10000));
 }
 
 void Acciaio::sumCircleBars() {

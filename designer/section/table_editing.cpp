@@ -7,9 +7,9 @@
 namespace tenacor::designer::section {
 
 void sizeTable(forms::Grid& table, double count, int maximum) {
-    const double righe = std::nearbyint(count + 1);
+    const double lines = std::nearbyint(count + 1);
     const int n =
-        std::isfinite(righe) ? static_cast<int>(std::clamp(righe, 1.0, static_cast<double>(maximum))) : 1;
+        std::isfinite(lines) ? static_cast<int>(std::clamp(lines, 1.0, static_cast<double>(maximum))) : 1;
     table.setRows(n);
     for (int i = 1; i < n; ++i)
         table.setTextMatrix(i, 0, std::to_string(i));

@@ -76,7 +76,7 @@ constexpr const char* text17En =
     "<p>β<sub>N</sub> + β<sub>V</sub> &lt;= 1</p>";
 
 struct HelpRow {
-    CheckGroup gruppo;
+    CheckGroup group;
     const char* italiano;
     int heightIt, widthIt; // twips
     const char* inglese;
@@ -91,8 +91,8 @@ constexpr HelpRow helps[] = {
 
 } // namespace
 
-ChecksHelp::ChecksHelp(Program& program, const char* name, const char* testo, bool italiano)
-    : HelpPage(program, name, testo, italiano) {}
+ChecksHelp::ChecksHelp(Program& program, const char* name, const char* text, bool italiano)
+    : HelpPage(program, name, text, italiano) {}
 
 Help15::Help15(Program& program) : ChecksHelp(program, Name, text15, true) {}
 Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, text15En, false) {}
@@ -101,19 +101,19 @@ Help16EN::Help16EN(Program& program) : ChecksHelp(program, Name, text16En, false
 Help17::Help17(Program& program) : ChecksHelp(program, Name, text17, true) {}
 Help17EN::Help17EN(Program& program) : ChecksHelp(program, Name, text17En, false) {}
 
-void mostra_aiuto_verifiche(Program& program, CheckGroup gruppo) {
+void mostra_aiuto_verifiche(Program& program, CheckGroup group) {
     const int code = common::lingua(program);
     if (code != common::Italian && code != common::English) return;
     for (const HelpRow& help : helps) {
-        if (help.gruppo != gruppo) continue;
+        if (help.group != group) continue;
         const bool italiano = code == common::Italian;
-        Form& finestra = program.form(italiano ? help.italiano : help.inglese);
-        finestra.show();
-        finestra.move(0, 0);
-        const int altezza = italiano ? help.heightIt : help.heightEn;
-        const int larghezza = italiano ? help.widthIt : help.widthEn;
-        finestra.move(0, 0, finestra.width(), altezza);
-        finestra.move(0, 0, larghezza, altezza);
+        Form& window = program.form(italiano ? help.italiano : help.inglese);
+        window.show();
+        window.move(0, 0);
+        const int windowHeight = italiano ? help.heightIt : help.heightEn;
+        const int fieldWidth = italiano ? help.widthIt : help.widthEn;
+        window.move(0, 0, window.width(), windowHeight);
+        window.move(0, 0, fieldWidth, windowHeight);
     }
 }
 

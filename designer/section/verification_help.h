@@ -10,7 +10,7 @@ namespace tenacor::designer::section {
 class ChecksHelp : public base::HelpPage {
 protected:
     // The title follows the language of the page.
-    ChecksHelp(forms::Program& program, const char* name, const char* testo, bool italiano);
+    ChecksHelp(forms::Program& program, const char* name, const char* text, bool italiano);
 };
 
 class Help15 : public ChecksHelp {
@@ -53,6 +53,6 @@ enum class CheckGroup { Tension, Shear, Combined };
 
 // `mostra_aiuto_verifiche`: the help of a group in the current language; nothing for a language
 // other than the two.
-void mostra_aiuto_verifiche(forms::Program& program, CheckGroup gruppo);
+void mostra_aiuto_verifiche(forms::Program& program, CheckGroup group);
 
 } // namespace tenacor::designer::section

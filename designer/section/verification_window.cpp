@@ -19,7 +19,7 @@ struct Text {
 };
 
 // Captions of the skeleton: frames, column heads, row names and buttons.
-constexpr Text testi[] = {
+constexpr Text texts[] = {
     {"Frame5", "Verifiche Trazione", "Tension verification"},
     {"Frame2", "Verifiche Taglio", "Shear verification"},
     {"Frame1", "Azione combinata", "Combined load"},
@@ -62,13 +62,13 @@ constexpr int ratioWidth = 1020, boxHeight = 330;
 
 } // namespace
 
-VerificationWindow::VerificationWindow(Program& program, const char* name, int altezza)
+VerificationWindow::VerificationWindow(Program& program, const char* name, int windowHeight)
     : Form(program, name) {
     tested(*this, Frame5, "NSd / NRd");
     tested(*this, Frame2, "VSd / VRd");
     setMdiChild(true);
     setBackColor(common::colore_sola_lettura);
-    setClientSize(18880, altezza - 405);
+    setClientSize(18880, windowHeight - 405);
     // The input and verification windows are the design on screen: they have no close box and a
     // close by the user is refused, so that the main window never stands empty; New, Open and Exit
     // act on the design as a whole.
@@ -105,7 +105,7 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int a
     Load += [this] {
         const int code = common::lingua(this->program());
         setCaption(common::byLanguage(code, "Verifica", "Verification"));
-        for (const Text& t : testi)
+        for (const Text& t : texts)
             control(t.control).setCaption(common::byLanguage(code, t.italiano, t.inglese));
     };
 }

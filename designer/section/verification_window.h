@@ -87,7 +87,7 @@ public:
     void clearVerdict();
 
 protected:
-    VerificationWindow(forms::Program& program, const char* name, int altezza);
+    VerificationWindow(forms::Program& program, const char* name, int windowHeight);
     // "Calcola", "Dettagli" and "Esporta in excel" in a row above the plan, alike on both windows.
     void layCommands(forms::CommandButton& calcola);
 
@@ -145,7 +145,7 @@ public:
     // Writes "1.in" for the run's axial force (kN) and design moments; false when the section
     // cannot be described (no concrete strength, a steel law that cannot be formed, a number that
     // is not finite) or the working folder could not take it (the user has been told).
-    bool scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& momenti);
+    bool scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const DesignMoments& moments);
     // The steel law of the rod class into the steel law window and the solver's table; false when
     // the class's law cannot be formed (the user has been told).
     bool MatAcciaio();

@@ -6,16 +6,16 @@ namespace tenacor::designer::shell {
 
 namespace {
 
-constexpr const char* norme = "Norme";
+constexpr const char* standards = "Norme";
 constexpr const char* certifications = "Certificazioni";
 constexpr const char* technical = "Schede tecniche";
 constexpr const char* safety = "Schede di sicurezza";
 
 constexpr std::array documents = {
-    ReferenceDocument{"TR029", norme, "", "TR029.pdf", nullptr},
-    ReferenceDocument{"TR045", norme, "", "TR045.pdf", nullptr},
-    ReferenceDocument{"Parte5", norme, "", "PART 5.pdf", nullptr},
-    ReferenceDocument{"Ac", norme, "", "Annex C.pdf", nullptr},
+    ReferenceDocument{"TR029", standards, "", "TR029.pdf", nullptr},
+    ReferenceDocument{"TR045", standards, "", "TR045.pdf", nullptr},
+    ReferenceDocument{"Parte5", standards, "", "PART 5.pdf", nullptr},
+    ReferenceDocument{"Ac", standards, "", "Annex C.pdf", nullptr},
     ReferenceDocument{"Fsrx910", certifications, "", "C-Tenacor RX 910 Quake.pdf", nullptr},
     ReferenceDocument{"scabro", certifications, "", "C-Tenacor RX.pdf", nullptr},
     ReferenceDocument{"carotato", certifications, "", "C-Tenacor RX foro carotato.pdf", nullptr},
@@ -45,8 +45,8 @@ std::span<const ReferenceDocument> documenti_riferimento() {
     return documents;
 }
 
-const ReferenceDocument* document(std::string_view voce) {
-    return common::findDocument(documents, voce);
+const ReferenceDocument* document(std::string_view entry) {
+    return common::findDocument(documents, entry);
 }
 
 void apri_documento(forms::Program& program, const ReferenceDocument& row) {

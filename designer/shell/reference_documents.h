@@ -17,7 +17,7 @@ using common::ReferenceDocument;
 // The designer's table, in menu order.
 std::span<const ReferenceDocument> documenti_riferimento();
 
-const ReferenceDocument* document(std::string_view voce);
+const ReferenceDocument* document(std::string_view entry);
 // The path relative to the program folder for the language in force; nothing for another code.
 using common::documentPath;
 // Opens the row's document; a missing file gets a message that names its path.

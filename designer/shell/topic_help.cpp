@@ -100,9 +100,9 @@ constexpr Topic topics[] = {
 
 class TopicHelp : public base::HelpPage {
 public:
-    TopicHelp(Program& program, const std::string& name, bool italiano, const char* testo, int width,
+    TopicHelp(Program& program, const std::string& name, bool italiano, const char* text, int width,
               int height)
-        : HelpPage(program, name, testo, italiano) {
+        : HelpPage(program, name, text, italiano) {
         setIcon("immagini/aiuto.png");
         OLE1.setFont(fontOf("Arial", 10));
         setClientSize(width, height);
@@ -116,9 +116,9 @@ void defineTopicHelp(Program& program) {
     for (const Topic& t : topics)
         for (const bool italiano : {true, false}) {
             const std::string name = std::string(t.name) + (italiano ? "" : "EN");
-            const char* testo = italiano ? t.italiano : t.inglese;
-            program.define(name, [name, italiano, testo, t](Program& p) {
-                return std::make_unique<TopicHelp>(p, name, italiano, testo, t.clientWidth, t.clientHeight);
+            const char* text = italiano ? t.italiano : t.inglese;
+            program.define(name, [name, italiano, text, t](Program& p) {
+                return std::make_unique<TopicHelp>(p, name, italiano, text, t.clientWidth, t.clientHeight);
             });
         }
 }

@@ -83,7 +83,7 @@ v::MasonryInput readInput(const Muratura& m) {
     in.leverArm.e1 = m.e1.visible() ? pointValue(m.e1.text()) : 0;
     in.leverArm.alpha_M = pointValue(m.alfaM.text());
 
-    in.layout.n = static_cast<v::AnchorCount>(m.numero());
+    in.layout.n = static_cast<v::AnchorCount>(m.number());
     in.layout.s1 = pointValue(m.s1.text());
     in.layout.s2 = pointValue(m.s2.text());
     in.layout.s_min = std::abs(pointValue(m.smin.text()));
@@ -104,7 +104,7 @@ v::MasonryInput readInput(const Muratura& m) {
     return in;
 }
 
-Color colore(v::RatioColour c) {
+Color colourOf(v::RatioColour c) {
     switch (c) {
     case v::RatioColour::green: return colors::lightGreen;
     case v::RatioColour::red: return rgb(255, 0, 0);
@@ -139,11 +139,11 @@ public:
         auto& m = program_.form<Muratura>();
         const std::optional<common::Verdict> verdict = common::verdictOf(checks_);
         if (!verdict || !m.messaggio_verifica.caption().empty()) return;
-        const double limite = verdict->governing.limit;
-        const std::string limitText = limite == 1 ? std::string() : common::fixedText(limite, 1, format_);
+        const double bound = verdict->governing.limit;
+        const std::string limitText = bound == 1 ? std::string() : common::fixedText(bound, 1, format_);
         m.messaggio_verifica.setCaption(common::verdictText(*verdict, common::lingua(program_), limitText));
         m.messaggio_verifica.setBackColor(
-            colore(verdict->verified ? v::RatioColour::green : v::RatioColour::red));
+            colourOf(verdict->verified ? v::RatioColour::green : v::RatioColour::red));
     }
 
 private:
@@ -159,19 +159,19 @@ private:
     }
 
     // One result row and the ratio box of its detail frame; the colour follows the unrounded ratio.
-    void riga(int numero, double agente, double resistenza, const v::Ratio& beta, Form& detail,
+    void riga(int number, double applied, double resistenza, const v::Ratio& beta, Form& detail,
               const char* boxBeta) const {
-        const results::ResultRow r = results_.riga(numero);
-        r.acting->setText(testo(agente));
+        const results::ResultRow r = results_.riga(number);
+        r.acting->setText(testo(applied));
         r.resistance->setText(testo(resistenza));
         const std::string rapporto = ratioText(v::shownRatio(beta.value));
         r.ratio->setText(rapporto);
-        r.ratio->setBackColor(colore(beta.colour));
+        r.ratio->setBackColor(colourOf(beta.colour));
         detail.control(boxBeta).setText(rapporto);
-        const std::string gruppo = numero <= 4
-                                       ? common::byLanguage(common::lingua(program_), "trazione", "tension")
-                                       : common::byLanguage(common::lingua(program_), "taglio", "shear");
-        checks_.push_back({r.name->caption() + " (" + gruppo + ")", beta.value, 1, rapporto});
+        const std::string group = number <= 4
+                                      ? common::byLanguage(common::lingua(program_), "trazione", "tension")
+                                      : common::byLanguage(common::lingua(program_), "taglio", "shear");
+        checks_.push_back({r.name->caption() + " (" + group + ")", beta.value, 1, rapporto});
     }
 
     // The steel shear values come from the shear check when it runs (its lever arm included).
@@ -323,7 +323,7 @@ private:
         results_.betaNmax.setText(ratioText(c.betaNmax));
         results_.betaVmax.setText(ratioText(c.betaVmax));
         results_.betaNV.setText(ratioText(v::shownRatio(c.betaNV.value)));
-        results_.betaNV.setBackColor(colore(c.betaNV.colour));
+        results_.betaNV.setBackColor(colourOf(c.betaNV.colour));
         checks_.push_back({results_.Frame1.caption(), c.betaNV.value, c.limit, results_.betaNV.text()});
     }
 
@@ -381,16 +381,16 @@ RunOutcome calcola_muratura(Program& program) {
     m.checkEdges(m.c4);
     m.controlla_h();
 
-    const v::VerificationOutcome esito = v::verifyMasonryAnchorage(readInput(m));
-    if (!esito.ok()) {
+    const v::VerificationOutcome outcome = v::verifyMasonryAnchorage(readInput(m));
+    if (!outcome.ok()) {
         // Nothing of a run that could not be completed stays on show.
         input::azzera_risultati_muratura(program);
-        common::showWarning(program, esito.error().italian, esito.error().english);
+        common::showWarning(program, outcome.error().italian, outcome.error().english);
         return RunOutcome::stopped;
     }
-    Writing scrittura(program);
-    scrittura.write(esito.value());
-    scrittura.writeOutcome();
+    Writing writing(program);
+    writing.write(outcome.value());
+    writing.writeOutcome();
     // A corrected box cleared the plan drawn before the checks; it comes back now.
     m.disegna_ancoraggi_muratura();
     m.Command4.setVisible(true);

@@ -129,9 +129,9 @@ constexpr int taskBar = 600;
 // A help page: its text on white fills the window below the title, whatever size it is given.
 class HelpWindow : public Form {
 public:
-    HelpWindow(Program& program, std::string name, const char* testo, bool italiano)
+    HelpWindow(Program& program, std::string name, const char* text, bool italian)
         : Form(program, std::move(name)) {
-        setCaption(italiano ? "Aiuto" : "Help");
+        setCaption(italian ? "Aiuto" : "Help");
         setBorderStyle(BorderStyle::FixedSingle);
         setMinButton(false);
         setMaxButton(false);
@@ -141,7 +141,7 @@ public:
         OLE1.setFont(fontOf("Arial", 11));
         OLE1.setMargin(textMargin);
         OLE1.setBorder(false);
-        OLE1.setRichText(testo);
+        OLE1.setRichText(text);
         fill();
         Changed += [this](Property what) {
             if (what == Property::Geometry) fill();
@@ -151,13 +151,13 @@ public:
 
     // The outer height that shows the whole text in a window `larghezza` twips wide, in whole
     // pixels as the screen lays it out.
-    int pageHeight(int larghezza) const {
+    int pageHeight(int fieldWidth) const {
         const int frameX = width() - clientWidth();
         const int frameY = height() - clientHeight();
-        const double testo =
-            textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(), larghezza - frameX, textMargin);
+        const double text =
+            textMetrics().richTextHeightTwips(OLE1.richText(), OLE1.font(), fieldWidth - frameX, textMargin);
         const int pixel = program().services().screen().twipsPerPixelY;
-        return static_cast<int>(std::ceil(testo / pixel)) * pixel + frameY;
+        return static_cast<int>(std::ceil(text / pixel)) * pixel + frameY;
     }
 
 protected:
@@ -168,8 +168,8 @@ protected:
 // The lever-arm pair: as high as its text, with a scroll bar where the screen is lower than that.
 class ScrollingHelp : public HelpWindow {
 public:
-    ScrollingHelp(Program& program, std::string name, const char* testo, bool italiano)
-        : HelpWindow(program, std::move(name), testo, italiano) {
+    ScrollingHelp(Program& program, std::string name, const char* text, bool italian)
+        : HelpWindow(program, std::move(name), text, italian) {
         VScroll1.orientation = ScrollBar::Orientation::Vertical;
         HScroll1.orientation = ScrollBar::Orientation::Horizontal;
         VScroll1.setVisible(false);
@@ -192,10 +192,10 @@ protected:
 
 private:
     void carica_aiuto_scorrevole() {
-        const int larghezza = leverWidth;
-        move(0, 0, larghezza, height());
-        height_ = pageHeight(larghezza);
-        move(0, 0, larghezza, height_);
+        const int fieldWidth = leverWidth;
+        move(0, 0, fieldWidth, height());
+        height_ = pageHeight(fieldWidth);
+        move(0, 0, fieldWidth, height_);
         OLE1.move(0, 0, clientWidth(), clientHeight());
         VScroll1.move(clientWidth() - VScroll1.width(), 0, VScroll1.width(), VScroll1.height());
         HScroll1.move(0, clientHeight() - HScroll1.height(), HScroll1.width(), HScroll1.height());
@@ -214,7 +214,7 @@ private:
             HScroll1.move(HScroll1.left(), HScroll1.top(), screen.widthTwips - 1000, HScroll1.height());
             const int bar = static_cast<std::int16_t>(HScroll1.width());
             move(left(), top(), bar + 300, height());
-            HScroll1.setRange(0, larghezza - bar);
+            HScroll1.setRange(0, fieldWidth - bar);
             HScroll1.smallChange = 10 * screen.twipsPerPixelX;
             HScroll1.largeChange = HScroll1.smallChange;
         }
@@ -223,18 +223,18 @@ private:
     }
 
     // Every control but the bars sits at its place in the layout moved by the bar's value.
-    void scroll(bool verticale) {
-        int& posizione = verticale ? verticalPosition_ : horizontalPosition_;
-        const int valore = verticale ? VScroll1.value() : HScroll1.value();
+    void scroll(bool vertical) {
+        int& position = vertical ? verticalPosition_ : horizontalPosition_;
+        const int valore = vertical ? VScroll1.value() : HScroll1.value();
         for (Control* c : controls()) {
             if (c == &VScroll1 || c == &HScroll1) continue;
-            if (verticale) {
-                c->move(c->left(), c->top() + posizione - valore);
+            if (vertical) {
+                c->move(c->left(), c->top() + position - valore);
             } else {
-                c->move(c->left() + posizione - valore, c->top());
+                c->move(c->left() + position - valore, c->top());
             }
         }
-        posizione = valore;
+        position = valore;
     }
 
     int height_ = 0;
@@ -267,16 +267,16 @@ void apri_aiuto(Program& program, const std::string& icon) {
     const int code = common::lingua(program);
     if (a == nullptr || (code != common::Italian && code != common::English)) return;
     const bool it = code == common::Italian;
-    Form& finestra = program.form(it ? a->windowIt : a->windowEn);
-    finestra.show();
+    Form& window = program.form(it ? a->windowIt : a->windowEn);
+    window.show();
     // The lever-arm windows place and size themselves when they load.
     if (std::string(a->icon) == "aiuto6") return;
     // As high as the text, within the screen.
     const services::ScreenMetrics screen = program.services().screen();
-    const int larghezza = std::min(pageWidth, screen.widthTwips);
-    const int altezza =
-        std::min(static_cast<HelpWindow&>(finestra).pageHeight(larghezza), screen.heightTwips - taskBar);
-    finestra.move(0, 0, larghezza, altezza);
+    const int fieldWidth = std::min(pageWidth, screen.widthTwips);
+    const int windowHeight =
+        std::min(static_cast<HelpWindow&>(window).pageHeight(fieldWidth), screen.heightTwips - taskBar);
+    window.move(0, 0, fieldWidth, windowHeight);
 }
 
 void closeHelps(Program& program) {
@@ -289,10 +289,10 @@ void defineWindows(Program& program) {
         const bool leva = std::string(a.icon) == "aiuto6";
         for (const bool it : {true, false}) {
             const std::string name = it ? a.windowIt : a.windowEn;
-            const char* testo = it ? a.textIt : a.textEn;
-            program.define(name, [name, testo, it, leva](Program& p) -> std::unique_ptr<Form> {
-                if (leva) return std::make_unique<ScrollingHelp>(p, name, testo, it);
-                return std::make_unique<HelpWindow>(p, name, testo, it);
+            const char* text = it ? a.textIt : a.textEn;
+            program.define(name, [name, text, it, leva](Program& p) -> std::unique_ptr<Form> {
+                if (leva) return std::make_unique<ScrollingHelp>(p, name, text, it);
+                return std::make_unique<HelpWindow>(p, name, text, it);
             });
         }
     }

@@ -45,7 +45,7 @@ void Muratura::nascondi_dettagli() {
     hideDetailWindows();
 }
 
-int Muratura::numero() const {
+int Muratura::number() const {
     return static_cast<int>(common::pointValue(numero_ancoranti.text()));
 }
 
@@ -56,7 +56,7 @@ void Muratura::showLocked(TextBox& box, bool locked) {
 }
 
 void Muratura::aggiorna_numero_ancoranti() {
-    const int n = numero();
+    const int n = number();
     if (n == 1 && common::pointValue(NSd.text()) < 0)
         common::showWarning(program(), "Inserire valore positivo dello sforzo normale",
                             "Enter positive value of normal force");

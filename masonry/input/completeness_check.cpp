@@ -24,24 +24,24 @@ std::string Muratura::boxName(const Box& box) const {
 bool Muratura::controllo_dati_muratura() {
     missingBox = nullptr;
     auto nonzero = [&](const Box& box) { return numeric(box) && common::pointValue(box.text()) != 0; };
-    auto fallisce = [this](Box& box) {
+    auto fail = [this](Box& box) {
         missingBox = &box;
         box.setFocus();
         return false;
     };
-    if (!nonzero(spessore_giunto)) return fallisce(spessore_giunto);
-    if (!nonzero(h)) return fallisce(h);
+    if (!nonzero(spessore_giunto)) return fail(spessore_giunto);
+    if (!nonzero(h)) return fail(h);
     for (Box* s : {&s1, &s2})
-        if (!s->locked() && !nonzero(*s)) return fallisce(*s);
+        if (!s->locked() && !nonzero(*s)) return fail(*s);
     for (Box* c : {&c1, &c3, &c2, &c4})
-        if (!c->text().empty() && !numeric(*c)) return fallisce(*c);
-    if (!dmin.locked() && !nonzero(dmin)) return fallisce(dmin);
-    if (e1.visible() && !nonzero(e1)) return fallisce(e1);
+        if (!c->text().empty() && !numeric(*c)) return fail(*c);
+    if (!dmin.locked() && !nonzero(dmin)) return fail(dmin);
+    if (e1.visible() && !nonzero(e1)) return fail(e1);
     if (NSd.text().empty() && VSd1.text().empty() && VSd2.text().empty() && MSd1.text().empty() &&
         MSd2.text().empty() && MSd3.text().empty())
-        return fallisce(NSd);
+        return fail(NSd);
     for (Box* box : {&NSd, &eN1, &eN2, &MSd1, &MSd2, &VSd1, &VSd2, &eV1, &eV2, &MSd3})
-        if (!box->text().empty() && !numeric(*box)) return fallisce(*box);
+        if (!box->text().empty() && !numeric(*box)) return fail(*box);
     return true;
 }
 

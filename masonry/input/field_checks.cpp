@@ -24,7 +24,7 @@ void Muratura::controlla_e1() {
 }
 
 void Muratura::controlla_NSd() {
-    if (numero() == 1 && pointValue(NSd.text()) < 0)
+    if (number() == 1 && pointValue(NSd.text()) < 0)
         common::showWarning(program(), "Inserire valore positivo dello sforzo normale",
                             "Enter positive value of normal force");
     svuota_se_nullo(NSd);
@@ -38,10 +38,10 @@ void Muratura::controlla_spessore_giunto() {
 }
 
 void Muratura::controlla_h() {
-    const double valore = pointValue(h.text());
-    if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
+    const double value = pointValue(h.text());
+    if (value < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (h.text().empty()) return;
-    if (pointValue(bb.text()) > valore) {
+    if (pointValue(bb.text()) > value) {
         const std::string replacement = common::boxText(pointValue(bb.text()));
         replacedNotice(program(), "Spessore supporto minore della dimensione del mattone",
                        "Masonry thickness is less than the brick dimension", "h_min", bb.text(), replacement);
@@ -59,9 +59,9 @@ std::string Muratura::indexedName(const Box& box) const {
 }
 
 void Muratura::checkEdges(Box& c) {
-    const double valore = pointValue(c.text());
-    if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
-    if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > valore && valore != 0) {
+    const double value = pointValue(c.text());
+    if (value < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
+    if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > value && value != 0) {
         const std::string nome = indexedName(c);
         replacedNotice(program(), ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
                        ("Edge distance " + nome + " is less than the minimum value").c_str(), "c_min",
@@ -74,10 +74,10 @@ void Muratura::checkEdges(Box& c) {
 }
 
 void Muratura::checkSpacings(Box& s) {
-    const double valore = pointValue(s.text());
-    if (valore < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
+    const double value = pointValue(s.text());
+    if (value < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (smin.text().empty()) return;
-    if (std::abs(pointValue(smin.text())) > valore && valore != 0) {
+    if (std::abs(pointValue(smin.text())) > value && value != 0) {
         const std::string nome = indexedName(s);
         replacedNotice(program(), ("Valore interasse " + nome + " minore del valore minimo").c_str(),
                        ("Spacing " + nome + " is less than the minimum value").c_str(), "s_min", smin.text(),

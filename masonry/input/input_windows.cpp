@@ -13,12 +13,12 @@ void defineWindows(forms::Program& program) {
     // is there.
     auto& events = results::resultEvents(program);
     events.pointerMovedOverResults += [&program](results::DrawingCorners* corners) {
-        if (auto* finestra = static_cast<Muratura*>(program.loaded(Muratura::Name)))
-            results::redrawOnPointerMove(program, finestra->planInputs(), corners);
+        if (auto* window = static_cast<Muratura*>(program.loaded(Muratura::Name)))
+            results::redrawOnPointerMove(program, window->planInputs(), corners);
     };
     events.loadsWindowShown += [&program](results::Soll& loads) {
-        if (const auto* finestra = static_cast<const Muratura*>(program.loaded(Muratura::Name)))
-            loads.chooseScheme(finestra->numero());
+        if (const auto* window = static_cast<const Muratura*>(program.loaded(Muratura::Name)))
+            loads.chooseScheme(window->number());
     };
 }
 

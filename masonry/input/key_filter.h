@@ -8,6 +8,6 @@ namespace tenacor::masonry::input {
 
 // The key to pass on, or 0 to drop it. The text and selection are the box's before the key; the
 // key replaces the selection.
-int filtro_numerico(int key, std::string_view testo, int selStart, int selLength, bool withSign);
+int filtro_numerico(int key, std::string_view text, int selStart, int selLength, bool withSign);
 
 } // namespace tenacor::masonry::input

@@ -37,7 +37,7 @@ struct Text {
     const char* inglese;
 };
 
-constexpr Text didascalie[] = {
+constexpr Text captions[] = {
     {"Label162", "Diametro", "Diameter"},
     {"Label161", "Acciaio", "Steel"},
     {"Frame9", "Compressione parete", "Wall compressive stress"},
@@ -134,11 +134,11 @@ const std::array<LeverArmCase, 3>& leverArmCases() {
 }
 
 void replacedNotice(Program& program, const char* italiano, const char* inglese, std::string_view symbol,
-                    std::string_view limite, std::string_view ora) {
+                    std::string_view bound, std::string_view ora) {
     const int code = lingua(program);
     common::showWarning(
         program, common::withReplacementNote(common::warningText(code, italiano, inglese),
-                                             common::replacementNote(code, symbol, limite, "mm", ora,
+                                             common::replacementNote(code, symbol, bound, "mm", ora,
                                                                      program.services().numberFormat())));
 }
 
@@ -150,7 +150,7 @@ Muratura::Muratura(Program& program) : Form(program, Name) {
 
 results::PlanInputs Muratura::planInputs() const {
     using common::pointValue;
-    return {numero(),
+    return {number(),
             pointValue(d.text()),
             pointValue(c1.text()),
             pointValue(c2.text()),
@@ -167,7 +167,7 @@ void Muratura::arrange() {
     move(0, 0, 19200, 8040);
     setClientSize(19200, 8040);
 
-    const Row righe[] = {
+    const Row lines[] = {
         {&fb, 960, "fb ≥", "N/mm²"},   {&rhom, 1440, "ρm ≥", "kg/m³"}, {&bb, 1920, "bb", "mm"},
         {&lb, 2400, "lb", "mm"},       {&hb, 2880, "hb", "mm"},        {&hef, 420, "hef", "mm"},
         {&h, 420, "h", "mm"},          {&smin, 360, "smin", "mm"},     {&s1, 900, "s1", "mm"},
@@ -180,13 +180,13 @@ void Muratura::arrange() {
         {&eV2, 1980, "eV,2", "mm"},    {&MSd1, 360, "M1,Sd", "kNm"},   {&MSd2, 960, "M2,Sd", "kNm"},
         {&MSd3, 1560, "M3,Sd", "kNm"}, {&sigmad, 360, "σd", "MPa"},
     };
-    for (const Row& r : righe) {
+    for (const Row& r : lines) {
         Control* frame = r.box->container();
         // Columns by the frame that holds the row: the symbol, the box, the unit.
-        struct Colonne {
-            int symbol, box, larghezza, unit, unitWidth;
+        struct Columns {
+            int symbol, box, fieldWidth, unit, unitWidth;
         };
-        Colonne c{120, 660, numberWidth, 1730, 320};
+        Columns c{120, 660, numberWidth, 1730, 320};
         if (frame == &Frame2) {
             c = {240, 1320, 1100, 2500, 800};
         } else if (frame == &Frame1) {
@@ -194,12 +194,12 @@ void Muratura::arrange() {
         } else if (frame == &Frame18) {
             c = {120, 700, numberWidth, 1770, 320};
         } else if (frame == &Frame8) {
-            c = r.box == &alfaM ? Colonne{2400, 2880, 880, 3840, 320}
-                                : Colonne{120, 600, numberWidth, 1670, 320};
+            c = r.box == &alfaM ? Columns{2400, 2880, 880, 3840, 320}
+                                : Columns{120, 600, numberWidth, 1670, 320};
         } else if (frame == &Frame7 || frame == &Frame3 || frame == &Frame10 || frame == &Frame9) {
             c = {60, 780, numberWidth, 1850, 400};
         }
-        r.box->move(c.box, r.top, c.larghezza, 375);
+        r.box->move(c.box, r.top, c.fieldWidth, 375);
         r.box->setFont(italic(12));
         r.box->setAlignment(Alignment::Right);
         Label& s =
@@ -262,10 +262,10 @@ void Muratura::arrange() {
     tipo_elemento.setFont(italic(12));
     numero_ancoranti.setFont(italic(12));
 
-    for (TextBox* fisso : {&fb, &rhom, &bb, &lb, &hb, &hef, &smin, &cmin}) {
-        fisso->setLocked(true);
-        fisso->setEnabled(false);
-        fisso->setBackColor(common::colore_sola_lettura);
+    for (TextBox* fixed : {&fb, &rhom, &bb, &lb, &hb, &hef, &smin, &cmin}) {
+        fixed->setLocked(true);
+        fixed->setEnabled(false);
+        fixed->setBackColor(common::colore_sola_lettura);
     }
     prodotto.setEnabled(false);
     condizione_foro.setVisible(false);
@@ -301,7 +301,7 @@ void Muratura::arrange() {
     OLE3.setVisible(false);
 
     // The about panels.
-    const auto& impostazioni = settings();
+    const auto& programSettings = settings();
     struct Panel {
         PictureBox* panel;
         Label* link;
@@ -312,9 +312,9 @@ void Muratura::arrange() {
     };
     const Panel panels[] = {
         {&PicInfo, &Label59, "Versione software:", "3.0 (Settembre 2015)",
-         "Info:", impostazioni.italianSiteAddress},
+         "Info:", programSettings.italianSiteAddress},
         {&Picture2, &Label65, "Software version:", "3.0 (September 2015)",
-         "Info:", impostazioni.internationalSiteAddress},
+         "Info:", programSettings.internationalSiteAddress},
     };
     for (const Panel& p : panels) {
         p.panel->setBackColor(colors::white);
@@ -330,7 +330,7 @@ void Muratura::arrange() {
         riga("Version", 840, p.version, true);
         riga("Date", 1140, p.data, false);
         riga("Contact", 1740, p.contact, true);
-        riga("Mail", 2040, impostazioni.technicalOfficeEmail, false);
+        riga("Mail", 2040, programSettings.technicalOfficeEmail, false);
         p.link->setCaption(p.address);
         p.link->setFont(fontOf("Times New Roman", 11, false, true));
         p.link->setForeColor(rgb(0, 0, 255));
@@ -388,7 +388,7 @@ void Muratura::carica_muratura() {
 void Muratura::setTexts(int lingua) {
     if (lingua != common::Italian && lingua != common::English) return;
     const bool it = lingua == common::Italian;
-    for (const Text& t : didascalie)
+    for (const Text& t : captions)
         control(t.control).setCaption(it ? t.italiano : t.inglese);
     for (const List& e : lists()) {
         auto& list = control<ComboBox>(e.control);

@@ -170,7 +170,7 @@ public:
     std::string indexedName(const Box& box) const;
 
     // The number of anchors and the diameter as their lists show them.
-    int numero() const;
+    int number() const;
     int diameter() const;
 
     // What the plan is drawn from: the count, the diameter, the edge distances and spacings.
@@ -230,6 +230,6 @@ void plasteredWallWarning(forms::Program& program);
 // The warning of a check that put its limit into the box (the program's warning box): after its own
 // words come the limit and what the box holds now.
 void replacedNotice(forms::Program& program, const char* italiano, const char* inglese,
-                    std::string_view symbol, std::string_view limite, std::string_view ora);
+                    std::string_view symbol, std::string_view bound, std::string_view ora);
 
 } // namespace tenacor::masonry::input

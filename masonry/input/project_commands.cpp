@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Sets a list's position, running its rule only when the position changes.
-void scegli(ComboBox& list, int index) {
+void choose(ComboBox& list, int index) {
     if (list.listIndex() != index) list.setListIndex(index);
 }
 
@@ -36,16 +36,16 @@ void resetToNewProject(Program& program) {
     m.aggiorna_unita_muratura();
     m.braccio_leva.selectQuietly(0);
     m.aggiorna_braccio_leva();
-    scegli(m.d, 0);
-    scegli(m.tessitura, 0);
+    choose(m.d, 0);
+    choose(m.tessitura, 0);
     tick(m.parete_intonacata, 0);
-    scegli(m.riempimento_giunti, 1);
-    scegli(m.classe_malta, 0);
-    scegli(m.prodotto, 0);
-    scegli(m.campo_temperatura, 0);
-    scegli(m.condizione_foro, 0);
+    choose(m.riempimento_giunti, 1);
+    choose(m.classe_malta, 0);
+    choose(m.prodotto, 0);
+    choose(m.campo_temperatura, 0);
+    choose(m.condizione_foro, 0);
     m.spessore_giunto.setText("5");
-    scegli(m.classe_acciaio, 0);
+    choose(m.classe_acciaio, 0);
     m.alfaM.setText("1");
     m.sigmad.setText("0");
     m.fb.setText("73");
@@ -80,39 +80,39 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
         check();
         if (box.text() != text) corrected = true;
     };
-    auto indice = [](const ComboBox& list, const std::string& text) { return list.find(text); };
+    auto choiceIndex = [](const ComboBox& list, const std::string& text) { return list.find(text); };
     m.tipo_elemento.selectQuietly(unitIndex(v[0]));
     m.aggiorna_unita_muratura();
-    scegli(m.tessitura, std::stoi(v[1]));
+    choose(m.tessitura, std::stoi(v[1]));
     m.aggiorna_tessitura();
-    scegli(m.classe_malta, std::stoi(v[2]));
+    choose(m.classe_malta, std::stoi(v[2]));
     m.scelta_modificata();
-    scegli(m.riempimento_giunti, std::stoi(v[3]));
+    choose(m.riempimento_giunti, std::stoi(v[3]));
     m.aggiorna_giunti();
     checked(m.spessore_giunto, v[4], [&] { m.controlla_spessore_giunto(); });
     tick(m.parete_intonacata, std::stoi(v[5]));
     m.aggiorna_parete_intonacata();
-    scegli(m.campo_temperatura, std::stoi(v[6]));
+    choose(m.campo_temperatura, std::stoi(v[6]));
     m.scelta_modificata();
-    scegli(m.d, indice(m.d, v[7]));
+    choose(m.d, choiceIndex(m.d, v[7]));
     m.aggiorna_diametro();
-    scegli(m.classe_acciaio, std::stoi(v[8]));
+    choose(m.classe_acciaio, std::stoi(v[8]));
     m.scelta_modificata();
-    m.numero_ancoranti.selectQuietly(indice(m.numero_ancoranti, v[9]));
+    m.numero_ancoranti.selectQuietly(choiceIndex(m.numero_ancoranti, v[9]));
     m.aggiorna_numero_ancoranti();
     checked(m.h, v[10], [&] { m.controlla_h(); });
     checked(m.s1, v[11], [&] { m.checkSpacings(m.s1); });
     checked(m.s2, v[12], [&] { m.checkSpacings(m.s2); });
     const std::pair<TextBox*, std::size_t> edges[] = {{&m.c1, 13}, {&m.c3, 14}, {&m.c2, 15}, {&m.c4, 16}};
-    for (const auto& [box, riga] : edges)
-        checked(*box, v[riga], [&m, box = box] { m.checkEdges(*box); });
+    for (const auto& [box, line] : edges)
+        checked(*box, v[line], [&m, box = box] { m.checkEdges(*box); });
     m.dmin.setText(v[17]);
-    int caso = 0;
+    int testCase = 0;
     for (int i = 0; i < 3; ++i)
         if (v[18] == leverArmCases()[static_cast<std::size_t>(i)].italiano ||
             v[18] == leverArmCases()[static_cast<std::size_t>(i)].inglese)
-            caso = i;
-    m.braccio_leva.selectQuietly(caso);
+            testCase = i;
+    m.braccio_leva.selectQuietly(testCase);
     m.aggiorna_braccio_leva();
     checked(m.e1, v[19], [&] { m.controlla_e1(); });
     tick(m.malta_30MPa, std::stoi(v[20]));
@@ -120,11 +120,11 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
                           &m.eV1, &m.eV2, &m.MSd1, &m.MSd2, &m.MSd3};
     for (std::size_t i = 0; i < 10; ++i)
         actions[i]->setText(v[21 + i]);
-    scegli(m.confinamento1, std::stoi(v[31]));
-    scegli(m.confinamento2, std::stoi(v[32]));
+    choose(m.confinamento1, std::stoi(v[31]));
+    choose(m.confinamento2, std::stoi(v[32]));
     m.sigmad.setText(v[33]);
-    scegli(m.confinement3, std::stoi(v[34]));
-    scegli(m.confinement4, std::stoi(v[35]));
+    choose(m.confinement3, std::stoi(v[34]));
+    choose(m.confinement4, std::stoi(v[35]));
     for (const char* name : {"Ancoraggi88", "Soll"})
         if (Form* f = program.loaded(name)) f->hide();
     return corrected;

@@ -29,8 +29,8 @@ void azzera_risultati_muratura(Program& program) {
         risultati.control(name).setBackColor(common::colore_sola_lettura);
     for (const char* name : {"Text18", "Text19", "Text20", "Text11", "Text12", "Text4"})
         risultati.control(name).setVisible(true);
-    for (Label* nota : {&risultati.Label47, &risultati.Label48, &risultati.Label41, &risultati.Label49})
-        nota->setVisible(false);
+    for (Label* note : {&risultati.Label47, &risultati.Label48, &risultati.Label41, &risultati.Label49})
+        note->setVisible(false);
     results::nameEdge(program, "");
     masonry.messaggio_verifica.setBackColor(common::colore_sola_lettura);
     masonry.messaggio_verifica.setCaption("");

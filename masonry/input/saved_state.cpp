@@ -18,9 +18,9 @@ struct SavedProject {
 std::vector<std::string> projectValues(Program& program) {
     auto& m = program.form<Muratura>();
     std::vector<std::string> valori;
-    for (const ProjectLine& riga : projectFileLines()) {
-        Control& c = m.control(riga.control);
-        switch (riga.form) {
+    for (const ProjectLine& line : projectFileLines()) {
+        Control& c = m.control(line.control);
+        switch (line.form) {
         case LineForm::Position: valori.push_back(integerText(static_cast<ComboBox&>(c).listIndex())); break;
         case LineForm::Tick: valori.push_back(integerText(static_cast<CheckBox&>(c).value())); break;
         case LineForm::Text: valori.push_back(c.text()); break;

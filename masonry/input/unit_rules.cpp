@@ -10,7 +10,7 @@ namespace {
 // Installation limits by diameter: solid brick, then the other units [mm].
 struct LimitsRow {
     int d;
-    PlacementLimits pieno;
+    PlacementLimits solid;
     PlacementLimits others;
 };
 constexpr LimitsRow limitRows[] = {
@@ -28,7 +28,7 @@ std::string shortText(double value) {
 
 const PlacementLimits* limiti_posa_muratura(int d, bool solidBrick) {
     for (const LimitsRow& r : limitRows)
-        if (r.d == d) return solidBrick ? &r.pieno : &r.others;
+        if (r.d == d) return solidBrick ? &r.solid : &r.others;
     return nullptr;
 }
 

@@ -36,18 +36,18 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     Picture1.setTabStop(false);
 
     // Heads of the tension and shear frames.
-    struct Colonne {
+    struct Columns {
         Frame* frame;
-        const char* tipo;
+        const char* type;
         const char* agente;
         const char* resisting;
         const char* ratio;
     };
-    const Colonne colonne[] = {{&Frame5, "Label18", "Label20", "Label22", "headRatioN"},
+    const Columns columns[] = {{&Frame5, "Label18", "Label20", "Label22", "headRatioN"},
                                {&Frame2, "Label13", "Label14", "Label16", "headRatioV"}};
-    for (const Colonne& c : colonne) {
+    for (const Columns& c : columns) {
         const bool trazione = c.frame == &Frame5;
-        label(*this, c.tipo, c.frame, 120, 480, 2100, 300, "Tipo di rottura");
+        label(*this, c.type, c.frame, 120, 480, 2100, 300, "Tipo di rottura");
         label(*this, c.agente, c.frame, 2040, 300, 2300, 300, "Carico sollecitante");
         label(*this, std::string(c.agente) + "Unit", c.frame, 2400, 600, 1500, 300,
               trazione ? "NSd [kN]" : "VSd [kN]");
@@ -57,12 +57,12 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
         label(*this, c.ratio, c.frame, 6480, 300, 1480, 300, trazione ? "βN = NSd / NRd" : "βV = VSd / VRd");
         label(*this, std::string(c.ratio) + "Limit", c.frame, 6960, 600, 900, 300, "< 1");
     }
-    const char* righe[] = {"Label35", "Label36", "Label37", "Label38",
+    const char* lines[] = {"Label35", "Label36", "Label37", "Label38",
                            "Label44", "Label45", "Label46", "Label50"};
     for (int i = 0; i < 8; ++i) {
         Frame* frame = i < 4 ? &Frame5 : &Frame2;
         const int top = 960 + 480 * (i % 4);
-        label(*this, righe[i], frame, 120, top + 40, 2200, 300, "", times12);
+        label(*this, lines[i], frame, 120, top + 40, 2200, 300, "", times12);
     }
     for (int i = 0; i < 8; ++i) {
         const int top = 960 + 480 * (i % 4);
@@ -78,11 +78,11 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     label(*this, "headBetaNV", &Frame1, 4680, 520, 2200, 300, "βN,max + βV,max", times12);
     betaNV.move(ratioLeft, 480, ratioWidth, 375);
 
-    for (Label* nota : {&Label41, &Label47, &Label49, &Label48}) {
-        nota->setFont(times12);
-        nota->setBackColor(neutral);
-        nota->setAlignment(Alignment::Center);
-        nota->setVisible(false);
+    for (Label* note : {&Label41, &Label47, &Label49, &Label48}) {
+        note->setFont(times12);
+        note->setBackColor(neutral);
+        note->setAlignment(Alignment::Center);
+        note->setVisible(false);
     }
     Label41.setCaption("Verifica non necessaria");
     Label47.setCaption("Verifica non necessaria");
@@ -128,16 +128,16 @@ TextBox& Ancoraggi33::box(const char* name, Frame& frame) {
     return b;
 }
 
-ResultRow Ancoraggi33::riga(int numero) const {
-    static constexpr const char* nomi[8][3] = {{"Text13", "Text5", "Text42"}, {"Text9", "Text23", "Text43"},
-                                               {"Text8", "Text59", "Text41"}, {"Text10", "Text37", "Text44"},
-                                               {"Text6", "Text49", "Text2"},  {"Text7", "Text53", "Text3"},
-                                               {"Text11", "Text12", "Text4"}, {"Text18", "Text20", "Text19"}};
+ResultRow Ancoraggi33::riga(int number) const {
+    static constexpr const char* names[8][3] = {
+        {"Text13", "Text5", "Text42"},  {"Text9", "Text23", "Text43"}, {"Text8", "Text59", "Text41"},
+        {"Text10", "Text37", "Text44"}, {"Text6", "Text49", "Text2"},  {"Text7", "Text53", "Text3"},
+        {"Text11", "Text12", "Text4"},  {"Text18", "Text20", "Text19"}};
     static constexpr const char* labels[8] = {"Label35", "Label36", "Label37", "Label38",
                                               "Label44", "Label45", "Label46", "Label50"};
-    const auto& n = nomi[numero - 1];
+    const auto& n = names[number - 1];
     return {&control<TextBox>(n[0]), &control<TextBox>(n[1]), &control<TextBox>(n[2]),
-            &control<Label>(labels[numero - 1])};
+            &control<Label>(labels[number - 1])};
 }
 
 void Ancoraggi33::writeTexts() {
@@ -148,7 +148,7 @@ void Ancoraggi33::writeTexts() {
         const char* italiano;
         const char* inglese;
     };
-    static constexpr Text testi[] = {
+    static constexpr Text texts[] = {
         {"Frame5", "Verifiche Trazione", "Tension verification"},
         {"Frame2", "Verifiche Taglio", "Shear verification"},
         {"Frame1", "Azione combinata", "Combined load"},
@@ -167,7 +167,7 @@ void Ancoraggi33::writeTexts() {
         {"Label22", "Carico resistente", "Resistance"},
         {"Label16", "Carico resistente", "Resistance"},
     };
-    for (const Text& t : testi)
+    for (const Text& t : texts)
         control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));
 }
 

@@ -44,11 +44,11 @@ struct DetailRow {
     const char* unit;
 };
 
-void colonna(DetailWindow& finestra, Frame& frame, int first, std::initializer_list<DetailRow> righe,
-             TextBox& (DetailWindow::*append)(Frame&, const char*, int, const char*, const char*)) {
+void column(DetailWindow& window, Frame& frame, int first, std::initializer_list<DetailRow> lines,
+            TextBox& (DetailWindow::*append)(Frame&, const char*, int, const char*, const char*)) {
     int top = first;
-    for (const DetailRow& r : righe) {
-        (finestra.*append)(frame, r.box, top, r.symbol, r.unit);
+    for (const DetailRow& r : lines) {
+        (window.*append)(frame, r.box, top, r.symbol, r.unit);
         top += 480;
     }
 }
@@ -59,48 +59,48 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
     // Down to the shear details, which "Dettagli" puts at 1920 + 4500 = 6420.
     baseDetailWindow(*this, detailsWidth, 4500);
     auto append = &DetailWindow::riga;
-    colonna(*this, Frame1, 360,
-            {{"Text3", "NRk,s", "kN"},
-             {"Text1", "γMs", ""},
-             {"Text4", "NRd,s", "kN"},
-             {"Text13", "NhSd", "kN"},
-             {"Text14", "βN,s", ""}},
-            append);
-    colonna(*this, Frame3, 600,
-            {{"Text21", "NRk,p", "kN"},
-             {"Text7", "αj", ""},
-             {"Text22", "γMm", ""},
-             {"Text23", "NRd,p", "kN"},
-             {"Text9", "NhSd", "kN"},
-             {"Text17", "βN,p", ""}},
-            append);
-    colonna(*this, Frame2, 360,
-            {{"Text2", "NRk,b", "kN"},
-             {"Text5", "αj", ""},
-             {"Text6", "αg,N", ""},
-             {"Text57", "γMm", ""},
-             {"Text59", "NRd,b", "kN"},
-             {"Text8", "NgSd", "kN"},
-             {"Text19", "βN,b", ""}},
-            append);
-    colonna(*this, Frame4, 300,
-            {{"Text27", "Ao", "cm²"},
-             {"Text28", "Av", "cm²"},
-             {"Text49", "fvk0", "MPa"},
-             {"Text35", "NRk,pb", "kN"},
-             {"Text36", "γMm", ""},
-             {"Text37", "NRd,pb", "kN"},
-             {"Text10", "NgSd", "kN"},
-             {"Text25", "βN,pb", ""}},
-            append);
+    column(*this, Frame1, 360,
+           {{"Text3", "NRk,s", "kN"},
+            {"Text1", "γMs", ""},
+            {"Text4", "NRd,s", "kN"},
+            {"Text13", "NhSd", "kN"},
+            {"Text14", "βN,s", ""}},
+           append);
+    column(*this, Frame3, 600,
+           {{"Text21", "NRk,p", "kN"},
+            {"Text7", "αj", ""},
+            {"Text22", "γMm", ""},
+            {"Text23", "NRd,p", "kN"},
+            {"Text9", "NhSd", "kN"},
+            {"Text17", "βN,p", ""}},
+           append);
+    column(*this, Frame2, 360,
+           {{"Text2", "NRk,b", "kN"},
+            {"Text5", "αj", ""},
+            {"Text6", "αg,N", ""},
+            {"Text57", "γMm", ""},
+            {"Text59", "NRd,b", "kN"},
+            {"Text8", "NgSd", "kN"},
+            {"Text19", "βN,b", ""}},
+           append);
+    column(*this, Frame4, 300,
+           {{"Text27", "Ao", "cm²"},
+            {"Text28", "Av", "cm²"},
+            {"Text49", "fvk0", "MPa"},
+            {"Text35", "NRk,pb", "kN"},
+            {"Text36", "γMm", ""},
+            {"Text37", "NRd,pb", "kN"},
+            {"Text10", "NgSd", "kN"},
+            {"Text25", "βN,pb", ""}},
+           append);
     // Two boxes that carry no value.
     for (const char* spare : {"Text12", "Text26"}) {
         TextBox& b = add<TextBox>(spare, spare == std::string("Text12") ? &Frame3 : nullptr, 2040, 0, 10, 10);
         b.setVisible(false);
     }
-    Label& pedice = add<Label>("Label143", &Frame4, 1000, 0, 10, 10);
-    pedice.setVisible(false);
-    pedice.setCaption("o");
+    Label& subscript = add<Label>("Label143", &Frame4, 1000, 0, 10, 10);
+    subscript.setVisible(false);
+    subscript.setCaption("o");
     frames(*this, {&Frame1, &Frame3, &Frame2, &Frame4});
     Label153.setFont(fontOf("Times New Roman", 15.75, true));
     Label153.setBackColor(neutral);
@@ -123,12 +123,12 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
     // Closing the tension details closes the certification data and, when shown, the shear details.
     Command1.Click += [this] {
         Program& p = this->program();
-        const bool taglio = p.loaded(Ancoraggi22::Name) != nullptr && p.loaded(Ancoraggi22::Name)->visible();
+        const bool shear = p.loaded(Ancoraggi22::Name) != nullptr && p.loaded(Ancoraggi22::Name)->visible();
         p.unload(*this);
         p.unload(Ancoraggi88::Name);
         p.form(Ancoraggi88::Name).hide();
         p.form(Soll::Name).hide();
-        if (taglio) {
+        if (shear) {
             p.unload(Ancoraggi22::Name);
             p.form(Ancoraggi88::Name).hide();
         }
@@ -139,50 +139,50 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
 Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
     baseDetailWindow(*this, detailsWidth, 6420);
     auto append = &DetailWindow::riga;
-    colonna(*this, Frame6, 360,
-            {{"Text47", "VRk,s", "kN"},
-             {"Text48", "γMs,V", ""},
-             {"Text49", "VRd,s", "kN"},
-             {"Text13", "VhSd", "kN"},
-             {"Text17", "βV,s", ""}},
-            append);
-    colonna(*this, Frame7, 600,
-            {{"Text2", "VRk,b", "kN"},
-             {"Text5", "αj", ""},
-             {"Text6", "αg,V", ""},
-             {"Text57", "γMm", ""},
-             {"Text59", "VRd,b", "kN"},
-             {"Text8", "VgSd", "kN"},
-             {"Text19", "βV,b", ""}},
-            append);
-    colonna(*this, Frame8, 240,
-            {{"Text73", "k", ""},
-             {"Text74", "dnom", "mm"},
-             {"Text75", "hef", "mm"},
-             {"Text76", "fb", "N/mm²"},
-             {"Text77", "c1", "mm"},
-             {"Text82", "VRk,c", "kN"},
-             {"Text1", "αj", ""},
-             {"Text18", "αg,V", ""},
-             {"Text83", "γMm,V", ""},
-             {"Text84", "VRd,c", "kN"},
-             {"Text3", "VgSd", "kN"},
-             {"Text12", "βV,c", ""}},
-            append);
-    colonna(*this, Frame4, 360,
-            {{"Text27", "Ao/2", "cm²"},
-             {"Text16", "fvk0", "MPa"},
-             {"Text35", "VRk,pb", "kN"},
-             {"Text36", "γMm,V", ""},
-             {"Text37", "VRd,pb", "kN"},
-             {"Text15", "VgSd", "kN"},
-             {"Text25", "βV,pb", ""}},
-            append);
+    column(*this, Frame6, 360,
+           {{"Text47", "VRk,s", "kN"},
+            {"Text48", "γMs,V", ""},
+            {"Text49", "VRd,s", "kN"},
+            {"Text13", "VhSd", "kN"},
+            {"Text17", "βV,s", ""}},
+           append);
+    column(*this, Frame7, 600,
+           {{"Text2", "VRk,b", "kN"},
+            {"Text5", "αj", ""},
+            {"Text6", "αg,V", ""},
+            {"Text57", "γMm", ""},
+            {"Text59", "VRd,b", "kN"},
+            {"Text8", "VgSd", "kN"},
+            {"Text19", "βV,b", ""}},
+           append);
+    column(*this, Frame8, 240,
+           {{"Text73", "k", ""},
+            {"Text74", "dnom", "mm"},
+            {"Text75", "hef", "mm"},
+            {"Text76", "fb", "N/mm²"},
+            {"Text77", "c1", "mm"},
+            {"Text82", "VRk,c", "kN"},
+            {"Text1", "αj", ""},
+            {"Text18", "αg,V", ""},
+            {"Text83", "γMm,V", ""},
+            {"Text84", "VRd,c", "kN"},
+            {"Text3", "VgSd", "kN"},
+            {"Text12", "βV,c", ""}},
+           append);
+    column(*this, Frame4, 360,
+           {{"Text27", "Ao/2", "cm²"},
+            {"Text16", "fvk0", "MPa"},
+            {"Text35", "VRk,pb", "kN"},
+            {"Text36", "γMm,V", ""},
+            {"Text37", "VRd,pb", "kN"},
+            {"Text15", "VgSd", "kN"},
+            {"Text25", "βV,pb", ""}},
+           append);
     TextBox& spare = add<TextBox>("Text14", nullptr, 1800, 960, 10, 10);
     spare.setVisible(false);
-    Label& pedice = add<Label>("Label45", &Frame4, 1000, 0, 10, 10);
-    pedice.setVisible(false);
-    pedice.setCaption("o");
+    Label& subscript = add<Label>("Label45", &Frame4, 1000, 0, 10, 10);
+    subscript.setVisible(false);
+    subscript.setCaption("o");
     Label& ef = add<Label>("Label145", &Frame8, 1000, 0, 10, 10);
     ef.setVisible(false);
     ef.setCaption("ef");
@@ -220,11 +220,11 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
     // Down to the details, which "Dettagli" puts at 1920.
     baseDetailWindow(*this, detailsWidth, 1920);
     DetailWindow& self = *this;
-    const DetailRow prima[] = {
+    const DetailRow before[] = {
         {"Text14", "MRk,s", "Nm"}, {"Text17", "scr,N", "mm"}, {"Text16", "ccr,N", "mm"}};
     const DetailRow second[] = {{"Text1", "d0", "mm"}, {"Text62", "scr,V", "mm"}, {"Text63", "ccr,V", "mm"}};
     for (int i = 0; i < 3; ++i) {
-        TextBox& a = self.riga(Frame3, prima[i].box, 420, prima[i].symbol, prima[i].unit);
+        TextBox& a = self.riga(Frame3, before[i].box, 420, before[i].symbol, before[i].unit);
         TextBox& b = self.riga(Frame3, second[i].box, 1020, second[i].symbol, second[i].unit);
         // Three columns in the frame: symbol, box and unit closer together.
         for (TextBox* box : {&a, &b}) {

@@ -11,7 +11,7 @@ namespace tenacor::masonry::results {
 // A detail window: a column of labelled boxes in each frame, a close button and a title.
 class DetailWindow : public forms::Form {
 public:
-    forms::TextBox& valore(std::string_view name) const { return control<forms::TextBox>(name); }
+    forms::TextBox& value(std::string_view name) const { return control<forms::TextBox>(name); }
     // A box with its symbol on the left and its unit on the right, in a frame.
     forms::TextBox& riga(forms::Frame& frame, const char* name, int top, const char* symbol,
                          const char* unit = "");

@@ -10,6 +10,6 @@ namespace tenacor::masonry::results {
 
 // "Bordo c3" / "Edge c3" on the row and "Rottura bordo c3" / "Edge failure c3" over the frame;
 // with no edge (a check not run or not required) the plain captions.
-void nameEdge(forms::Program& program, std::string_view bordo);
+void nameEdge(forms::Program& program, std::string_view edge);
 
 } // namespace tenacor::masonry::results

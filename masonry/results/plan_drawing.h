@@ -35,7 +35,7 @@ struct AnchorPlan {
     std::array<std::optional<double>, 5> Xa{}; // anchor centres 1 to 4; empty where none
     std::array<double, 5> Ya{};                // 0 where no anchor
     DrawingCorners corners;
-    std::array<bool, 4> bordo{}; // edge on the sides of c1, c3, c2, c4
+    std::array<bool, 4> edge{}; // edge on the sides of c1, c3, c2, c4
 };
 
 constexpr double planMargin = 250;       // twips on every side
@@ -43,9 +43,9 @@ constexpr double scaleWithoutEdges = 20; // twips per mm when no footprint fixes
 
 // The plan in a picture of Wp by Hp twips. With `Y4_whole` the corners are held as a window's
 // variables, whose bottom-right y is a whole twip (halves to the even one).
-AnchorPlan computePlan(const PlanInputs& dati, double Wp, double Hp, bool Y4_whole);
+AnchorPlan computePlan(const PlanInputs& data, double Wp, double Hp, bool Y4_whole);
 
 // Wipes the picture and draws the plan on it.
-void drawPlan(forms::PictureBox& picture, const AnchorPlan& piano);
+void drawPlan(forms::PictureBox& picture, const AnchorPlan& plan);
 
 } // namespace tenacor::masonry::results

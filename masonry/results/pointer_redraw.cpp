@@ -11,27 +11,27 @@ namespace {
 
 // What the last redraw of a pointer move drew from, and the picture it left.
 struct PointerDrawnPlan {
-    std::optional<PlanInputs> dati; // none before the first redraw, which always draws
+    std::optional<PlanInputs> data; // none before the first redraw, which always draws
     double Wp = 0, Hp = 0;
     const DrawingCorners* corners = nullptr;
     services::RegionalFormat format;
     std::vector<forms::DrawnItem> items;
 
     bool sameSource(const PointerDrawnPlan& other) const {
-        return dati == other.dati && Wp == other.Wp && Hp == other.Hp && corners == other.corners &&
+        return data == other.data && Wp == other.Wp && Hp == other.Hp && corners == other.corners &&
                format == other.format;
     }
 };
 
 } // namespace
 
-void redrawOnPointerMove(forms::Program& program, const PlanInputs& dati, DrawingCorners* corners) {
+void redrawOnPointerMove(forms::Program& program, const PlanInputs& data, DrawingCorners* corners) {
     const forms::PictureBox& picture = program.form<Ancoraggi33>().Picture1;
-    PointerDrawnPlan now{dati,    static_cast<double>(picture.width()), static_cast<double>(picture.height()),
+    PointerDrawnPlan now{data,    static_cast<double>(picture.width()), static_cast<double>(picture.height()),
                          corners, program.services().numberFormat(),    {}};
     auto& last = program.globals<PointerDrawnPlan>();
     if (now.sameSource(last) && picture.canvas().items() == last.items) return;
-    redrawFrom(program, dati, corners);
+    redrawFrom(program, data, corners);
     now.items = picture.canvas().items();
     last = std::move(now);
 }

@@ -10,6 +10,6 @@
 namespace tenacor::masonry::results {
 
 // The redraw of a pointer move of the plan of `dati`, with the corners as `redrawFrom` takes them.
-void redrawOnPointerMove(forms::Program& program, const PlanInputs& dati, DrawingCorners* corners);
+void redrawOnPointerMove(forms::Program& program, const PlanInputs& data, DrawingCorners* corners);
 
 } // namespace tenacor::masonry::results

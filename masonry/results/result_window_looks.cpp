@@ -19,9 +19,9 @@ Label& label(Form& form, const std::string& name, Control* container, int left, 
 }
 
 // A result box: locked, borderless, bold, right-aligned, on the neutral colour.
-void resultStyle(TextBox& box, bool bordo) {
+void resultStyle(TextBox& box, bool edge) {
     box.setLocked(true);
-    box.setBorder(bordo);
+    box.setBorder(edge);
     box.setFont(times12);
     box.setAlignment(Alignment::Right);
     box.setBackColor(neutral);
@@ -47,10 +47,10 @@ void button(CommandButton& button) {
     button.setFont(fontOf("Times New Roman", 9.75, true));
 }
 
-void textsByLanguage(Form& form, std::initializer_list<DetailText> testi) {
+void textsByLanguage(Form& form, std::initializer_list<DetailText> texts) {
     const int code = lingua(form.program());
     if (code != common::Italian && code != common::English) return;
-    for (const DetailText& t : testi)
+    for (const DetailText& t : texts)
         form.control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));
 }
 

@@ -21,7 +21,7 @@ inline constexpr int detailsWidth = 11565;
 forms::Label& label(forms::Form& form, const std::string& name, forms::Control* container, int left, int top,
                     int width, int height, std::string caption, const forms::Font& font = times10);
 // A result box: locked, borderless, bold, right-aligned, on the neutral colour.
-void resultStyle(forms::TextBox& box, bool bordo);
+void resultStyle(forms::TextBox& box, bool edge);
 void baseDetailWindow(forms::Form& form, int width, int height);
 void button(forms::CommandButton& button);
 
@@ -31,7 +31,7 @@ struct DetailText {
     const char* inglese;
 };
 
-void textsByLanguage(forms::Form& form, std::initializer_list<DetailText> testi);
+void textsByLanguage(forms::Form& form, std::initializer_list<DetailText> texts);
 void frames(forms::Form&, std::initializer_list<forms::Frame*> frames);
 
 } // namespace tenacor::masonry::results

@@ -16,8 +16,8 @@ namespace {
 bool hasResults(Program& program) {
     Form* risultati = program.loaded(Ancoraggi33::Name);
     if (risultati == nullptr) return false;
-    auto& finestra = static_cast<Ancoraggi33&>(*risultati);
-    return !finestra.betaN_acciaio.text().empty() || !finestra.betaV_acciaio.text().empty();
+    auto& window = static_cast<Ancoraggi33&>(*risultati);
+    return !window.betaN_acciaio.text().empty() || !window.betaV_acciaio.text().empty();
 }
 
 } // namespace
@@ -43,53 +43,53 @@ namespace {
 
 // What the plan writes: the left edge c1, the top one c3, the right one c2 and the bottom one c4,
 // as the input window names them, and the spacings the layout has.
-common::PlanWordsInput planWords(const PlanInputs& dati, const AnchorPlan& piano, const PictureBox& picture) {
+common::PlanWordsInput planWords(const PlanInputs& data, const AnchorPlan& plan, const PictureBox& picture) {
     common::PlanWordsInput words;
     words.width = picture.width();
     words.height = picture.height();
     // The sides as drawn: the left and the top one through the top left corner, the right one
     // through the top right and the bottom one through the bottom left.
-    const DrawingCorners& a = piano.corners;
+    const DrawingCorners& a = plan.corners;
     words.left = a.X1;
     words.top = a.Y1;
     words.right = a.x2;
     words.bottom = a.Y3;
     for (std::size_t i = 1; i <= 4; ++i)
-        if (piano.Xa[i]) words.anchors.push_back({*piano.Xa[i], piano.Ya[i]});
-    words.radius = piano.radius;
-    words.edges = {dati.c1, dati.c3, dati.c2, dati.c4};
+        if (plan.Xa[i]) words.anchors.push_back({*plan.Xa[i], plan.Ya[i]});
+    words.radius = plan.radius;
+    words.edges = {data.c1, data.c3, data.c2, data.c4};
     words.edgeNames = {"c1", "c3", "c2", "c4"};
-    if (dati.n == 2 || dati.n == 4) words.s1 = dati.s1;
-    if (dati.n == 4) words.s2 = dati.s2;
+    if (data.n == 2 || data.n == 4) words.s1 = data.s1;
+    if (data.n == 4) words.s2 = data.s2;
     return words;
 }
 
 } // namespace
 
-common::PlanChartValues planChart(Program& program, const PlanInputs& dati) {
+common::PlanChartValues planChart(Program& program, const PlanInputs& data) {
     const PictureBox& picture = program.form<Ancoraggi33>().Picture1;
-    const AnchorPlan piano = computePlan(dati, picture.width(), picture.height(), true);
-    return common::planChartValues(planWords(dati, piano, picture), common::lingua(program));
+    const AnchorPlan plan = computePlan(data, picture.width(), picture.height(), true);
+    return common::planChartValues(planWords(data, plan, picture), common::lingua(program));
 }
 
-void redrawFrom(Program& program, const PlanInputs& dati, DrawingCorners* corners) {
+void redrawFrom(Program& program, const PlanInputs& data, DrawingCorners* corners) {
     auto& risultati = program.form<Ancoraggi33>();
     PictureBox& picture = risultati.Picture1;
-    const AnchorPlan piano = computePlan(dati, picture.width(), picture.height(), corners != nullptr);
-    if (corners != nullptr) *corners = piano.corners;
-    drawPlan(picture, piano);
+    const AnchorPlan plan = computePlan(data, picture.width(), picture.height(), corners != nullptr);
+    if (corners != nullptr) *corners = plan.corners;
+    drawPlan(picture, plan);
     const auto format = program.services().numberFormat();
-    common::printPlanWords(picture.canvas(), common::planWords(planWords(dati, piano, picture),
-                                                               common::lingua(program), format));
+    common::printPlanWords(
+        picture.canvas(), common::planWords(planWords(data, plan, picture), common::lingua(program), format));
     // The report takes the drawn coordinates from the hidden labels.
-    const DrawingCorners& a = piano.corners;
+    const DrawingCorners& a = plan.corners;
     const double drawn[] = {a.X1, a.Y1, a.x2, a.y2, a.X3, a.Y3, a.X4, a.Y4};
     for (std::size_t i = 0; i < 8; ++i)
         risultati.coordinate_rettangolo[i]->setCaption(common::generalText(drawn[i], format));
     for (std::size_t i = 1; i <= 4; ++i) {
         risultati.coordinate_ancoranti[2 * (i - 1)]->setCaption(
-            piano.Xa[i] ? common::generalText(*piano.Xa[i], format) : std::string());
-        risultati.coordinate_ancoranti[2 * (i - 1) + 1]->setCaption(common::generalText(piano.Ya[i], format));
+            plan.Xa[i] ? common::generalText(*plan.Xa[i], format) : std::string());
+        risultati.coordinate_ancoranti[2 * (i - 1) + 1]->setCaption(common::generalText(plan.Ya[i], format));
     }
 }
 

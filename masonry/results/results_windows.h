@@ -30,10 +30,10 @@ ResultEvents& resultEvents(forms::Program& program);
 
 // Draws the plan of `dati` on the results window from a window's redraw: the corners either in
 // the results window's variables (rounded bottom right) or local to the call.
-void redrawFrom(forms::Program& program, const PlanInputs& dati, DrawingCorners* corners);
+void redrawFrom(forms::Program& program, const PlanInputs& data, DrawingCorners* corners);
 // The outline, the sides and the words of the plan of `dati` as the report's chart draws them:
 // those of the results window's own drawing, in the program's language.
-common::PlanChartValues planChart(forms::Program& program, const PlanInputs& dati);
+common::PlanChartValues planChart(forms::Program& program, const PlanInputs& data);
 
 // The redraw of every result window: the plan comes back while a steel ratio is on show.
 void redrawOnMove(forms::Form& form, std::initializer_list<forms::Control*> controls, bool resultsWindow);

@@ -65,13 +65,13 @@ Soll::Soll(Program& program) : Form(program, Name) {
 }
 
 TextBox& Soll::NSdanc(int anchor) const {
-    static constexpr const char* nomi[] = {"Text14", "Text1", "Text4", "Text2"};
-    return control<TextBox>(nomi[anchor - 1]);
+    static constexpr const char* names[] = {"Text14", "Text1", "Text4", "Text2"};
+    return control<TextBox>(names[anchor - 1]);
 }
 
 TextBox& Soll::VSdanc(int anchor) const {
-    static constexpr const char* nomi[] = {"Text17", "Text62", "Text6", "Text5"};
-    return control<TextBox>(nomi[anchor - 1]);
+    static constexpr const char* names[] = {"Text17", "Text62", "Text6", "Text5"};
+    return control<TextBox>(names[anchor - 1]);
 }
 
 void Soll::chooseScheme(int n) {

@@ -12,14 +12,14 @@ namespace {
 using masonry::input::filtro_numerico;
 
 TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
-    struct Caso {
+    struct Case {
         int key;
         const char* testo;
         int selStart, selLength;
         bool withSign;
-        int atteso;
+        int wanted;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {'0', "", 0, 0, false, '0'},    // "0.5" from an empty box
         {'.', "", 0, 0, false, '.'},    // ".5" too
         {',', "12", 2, 0, false, '.'},  // a comma is a point
@@ -32,8 +32,8 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
         {'a', "", 0, 0, true, 0},       {' ', "", 0, 0, true, 0}, {8, "5", 1, 0, false, 8}, // backspace
         {22, "", 0, 0, false, 0},                                                           // Ctrl+V
     };
-    for (const Caso& c : casi)
-        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.withSign), c.atteso)
+    for (const Case& c : cases)
+        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.withSign), c.wanted)
             << char(c.key) << " on " << c.testo;
 }
 
@@ -45,26 +45,26 @@ TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
         m.Command4.setVisible(true);
         m.Command2.setVisible(true);
     };
-    auto cancellati = [&] {
+    auto cleared = [&] {
         return risultati().betaN_acciaio.text().empty() && !m.Command4.visible() && !m.Command2.visible() &&
                risultati().betaN_acciaio.backColor() == common::colore_sola_lettura;
     };
     showResults();
     numero_ancoranti(m, "2");
-    EXPECT_TRUE(cancellati()) << "two anchors";
+    EXPECT_TRUE(cleared()) << "two anchors";
     showResults();
     numero_ancoranti(m, "4"); // empties no box, and still clears
-    EXPECT_TRUE(cancellati()) << "four anchors";
+    EXPECT_TRUE(cleared()) << "four anchors";
     showResults();
     m.confinamento1.setListIndex(1);
-    EXPECT_TRUE(cancellati()) << "confinement";
+    EXPECT_TRUE(cleared()) << "confinement";
     showResults();
     m.sigmad.setText("0.3");
-    EXPECT_TRUE(cancellati()) << "wall compression";
+    EXPECT_TRUE(cleared()) << "wall compression";
     showResults();
     m.braccio_leva.selectQuietly(1);
     m.aggiorna_braccio_leva();
-    EXPECT_TRUE(cancellati()) << "lever arm";
+    EXPECT_TRUE(cleared()) << "lever arm";
 }
 
 } // namespace
@@ -182,14 +182,14 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         "decimale, il punto (12.5), e si scrive senza separatore delle migliaia (1000).";
     const char* braccio =
         "Il valore di e1 (-5) non può essere usato nel calcolo: deve essere maggiore di 0 mm.";
-    const char* tensione =
+    const char* stress =
         "Il valore di sigmad (-1) non può essere usato nel calcolo: non può essere minore di "
         "0 N/mm².";
-    const char* migliaiaIt =
+    const char* thousandsIt =
         "Il valore incollato in NSd (12.500): il punto seguito da tre cifre potrebbe separare le migliaia. "
         "Scrivere il numero senza separatore delle migliaia (12500), oppure con la virgola (12,500) se ha "
         "tre decimali.";
-    const char* migliaiaEn =
+    const char* thousandsEn =
         "Il valore incollato in NSd (12,500): la virgola seguita da tre cifre potrebbe separare le migliaia. "
         "Scrivere il numero senza separatore delle migliaia (12500), oppure con il punto (12.500) se ha tre "
         "decimali.";
@@ -199,7 +199,7 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         const char* pasted;
         Outcome italiano; // under an Italian regional format
         Outcome inglese;  // under an English one
-    } casi[] = {
+    } cases[] = {
         {"Text3", "1", "-5", {"-5", nullptr}, {"-5", nullptr}}, // M_Sd,1 may act either way
         {"Text3", "1", ".5", {".5", nullptr}, {".5", nullptr}}, // a value below one
         {"Text3", "1", "12,5", {"12.5", nullptr}, {"12.5", nullptr}},
@@ -213,19 +213,19 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         {"Text3", "1", "2.5E+3", {nullptr, nullptr}, {nullptr, nullptr}},
         {"Text3", "1", "1,234.5", {nullptr, dueIt.c_str()}, {nullptr, dueEn.c_str()}},
         {"Text1", "10", "-5", {nullptr, braccio}, {nullptr, braccio}}, // a lever arm has no sign
-        {"Text7", "0", "-1", {nullptr, tensione}, {nullptr, tensione}},
+        {"Text7", "0", "-1", {nullptr, stress}, {nullptr, stress}},
         {"Text50", "100", "20abc", {nullptr, nullptr}, {nullptr, nullptr}},
         // Three decimals: a number after the format's decimal separator, maybe a thousand after the other.
-        {"Text55", "1", "12.500", {nullptr, migliaiaIt}, {"12.500", nullptr}},
-        {"Text55", "1", "12,500", {"12.500", nullptr}, {nullptr, migliaiaEn}},
+        {"Text55", "1", "12.500", {nullptr, thousandsIt}, {"12.500", nullptr}},
+        {"Text55", "1", "12,500", {"12.500", nullptr}, {nullptr, thousandsEn}},
         {"Text55", "1", "0.125", {"0.125", nullptr}, {"0.125", nullptr}},
     };
-    for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
-        auto& m = avvia(common::Italian, formato);
-        for (const auto& c : casi) {
+    for (const RegionalFormat& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
+        auto& m = avvia(common::Italian, format);
+        for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
             tenacor::testing::expectPaste(services, m.control<forms::TextBox>(c.box), c.before, c.pasted,
-                                          formato == RegionalFormat::italian() ? c.italiano : c.inglese);
+                                          format == RegionalFormat::italian() ? c.italiano : c.inglese);
         }
         program.unloadAll();
     }
@@ -236,8 +236,8 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
 TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
     const struct {
         int lingua;
-        const char* atteso;
-    } casi[] = {
+        const char* wanted;
+    } cases[] = {
         {common::Italian, "Valore distanza dal bordo c_1 minore del valore minimo (c_min = 50 mm: la casella "
                           "ora contiene 50)"},
         {common::English,
@@ -245,7 +245,7 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         // A code the setting file does not know, set while the program runs: English, as every warning.
         {2, "Edge distance c_1 is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         auto& m =
             avvia(c.lingua == common::Italian ? common::Italian : common::English, RegionalFormat::english());
         common::lingua(program) = c.lingua;
@@ -254,7 +254,7 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         services.queueAnswer(services::Answer::Ok);
         m.checkEdges(m.c1);
         ASSERT_FALSE(services.messages().empty());
-        EXPECT_EQ(services.messages().back().text, c.atteso);
+        EXPECT_EQ(services.messages().back().text, c.wanted);
         EXPECT_EQ(services.messages().back().title, c.lingua == common::Italian ? "Attenzione" : "Caution");
         EXPECT_EQ(m.c1.text(), "50");
         program.unloadAll();
@@ -271,9 +271,9 @@ TEST_F(MasonryProgram, LimitWarningsNameTheirBox) {
             forms::TextBox* box;
             forms::TextBox* limit;
             const char* name;
-        } casi[] = {{&m.c1, &m.cmin, "c_1"}, {&m.c2, &m.cmin, "c_2"}, {&m.c3, &m.cmin, "c_3"},
-                    {&m.c4, &m.cmin, "c_4"}, {&m.s1, &m.smin, "s_1"}, {&m.s2, &m.smin, "s_2"}};
-        for (const auto& c : casi) {
+        } cases[] = {{&m.c1, &m.cmin, "c_1"}, {&m.c2, &m.cmin, "c_2"}, {&m.c3, &m.cmin, "c_3"},
+                     {&m.c4, &m.cmin, "c_4"}, {&m.s1, &m.smin, "s_1"}, {&m.s2, &m.smin, "s_2"}};
+        for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const bool edge = c.limit == &m.cmin;
             c.limit->setText("120");

@@ -132,15 +132,15 @@ TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips)
 }
 
 // The geometry alone, over the footprint rules.
-struct Caso {
-    results::PlanInputs dati;
+struct Case {
+    results::PlanInputs data;
     double k;
     double X1, Y1, x2, Y3;
-    std::array<bool, 4> bordo;
+    std::array<bool, 4> edge;
 };
 
 TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
-    const Caso casi[] = {
+    const Case cases[] = {
         // Four anchors without top and bottom edges: H = 2 s2, those sides on the margins.
         // W = 400, H = 200: k = min(7000 / 400, 5000 / 200) = 17.5; anchors at x 2000 and 5500.
         {{4, 8, 100, 100, 0, 0, 200, 100},
@@ -167,14 +167,14 @@ TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
          5250,
          {true, false, true, false}},
     };
-    for (const Caso& c : casi) {
-        const results::AnchorPlan p = results::computePlan(c.dati, 7500, 5500, false);
+    for (const Case& c : cases) {
+        const results::AnchorPlan p = results::computePlan(c.data, 7500, 5500, false);
         EXPECT_NEAR(p.k, c.k, 1e-9);
         EXPECT_NEAR(p.corners.X1, c.X1, 1e-9);
         EXPECT_NEAR(p.corners.Y1, c.Y1, 1e-9);
         EXPECT_NEAR(p.corners.x2, c.x2, 1e-9);
         EXPECT_NEAR(p.corners.Y3, c.Y3, 1e-9);
-        EXPECT_EQ(p.bordo, c.bordo);
+        EXPECT_EQ(p.edge, c.edge);
         // Within the margins whatever the edges.
         EXPECT_GE(p.corners.X1, 250 - 1e-9);
         EXPECT_LE(p.corners.x2, 7250 + 1e-9);

@@ -9,7 +9,7 @@ using masonry::input::Muratura;
 
 // A list left without its item has no values in the program's tables: "Calcola" asks for it.
 TEST_F(MasonryProgram, AListWithoutItsItemIsAskedFor) {
-    const std::pair<const char*, common::TwoLanguages> casi[] = {
+    const std::pair<const char*, common::TwoLanguages> cases[] = {
         {"Combo13",
          {"Scegliere l'elemento di muratura nel suo elenco", "Choose the masonry unit in its list"}},
         {"Combo3",
@@ -30,7 +30,7 @@ TEST_F(MasonryProgram, AListWithoutItsItemIsAskedFor) {
           "Choose the number of anchors in its list: 1, 2 or 4"}},
     };
     for (const int lingua : {common::Italian, common::English}) {
-        for (const auto& [list, text] : casi) {
+        for (const auto& [list, text] : cases) {
             SCOPED_TRACE(std::string(list) + " " + std::to_string(lingua));
             Muratura& m = avvia(lingua, RegionalFormat::english());
             fourRods(m);

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ControlBinding, ModelChangesShowInTheWidgets) {
-    Vetrina& w = *window;
+    Showcase& w = *window;
     auto* text1 = widgetOf<QLineEdit>(w.Text1);
     auto* text2 = widgetOf<QLineEdit>(w.Text2);
     auto* combo = widgetOf<QComboBox>(w.Combo1);
@@ -148,7 +148,7 @@ TEST_F(ControlBinding, ModelChangesShowInTheWidgets) {
 }
 
 TEST_F(ControlBinding, ALockedBoxTooNarrowForItsValueShowsItsLeadingDigits) {
-    Vetrina& w = *window;
+    Showcase& w = *window;
     auto* text1 = widgetOf<QLineEdit>(w.Text1);
     w.Text1.setAlignment(Alignment::Right);
     w.Text1.setLocked(true);
@@ -174,7 +174,7 @@ TEST_F(ControlBinding, ALockedBoxTooNarrowForItsValueShowsItsLeadingDigits) {
 }
 
 TEST_F(ControlBinding, UserActionsOnTheWidgetsReachTheModel) {
-    Vetrina& w = *window;
+    Showcase& w = *window;
     auto* text1 = widgetOf<QLineEdit>(w.Text1);
     auto* list = widgetOf<QListWidget>(w.List1);
     auto* grid = widgetOf<QTableWidget>(w.Grid1);
@@ -284,14 +284,14 @@ TEST_F(ControlBinding, TheCloseButtonAsksTheWindowWhichMayRefuse) {
     QWidget* frame = formView()->window();
     frame->close();
     settle();
-    EXPECT_TRUE(program.isLoaded(Vetrina::Name));
+    EXPECT_TRUE(program.isLoaded(Showcase::Name));
     EXPECT_TRUE(frame->isVisible());
 
     refuse = false;
     frame->close();
     settle();
     EXPECT_EQ(asked, 2);
-    EXPECT_FALSE(program.isLoaded(Vetrina::Name));
+    EXPECT_FALSE(program.isLoaded(Showcase::Name));
     EXPECT_EQ(view->viewOf(*window), nullptr);
     EXPECT_TRUE(program.ended()); // no window left
 }

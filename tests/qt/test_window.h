@@ -9,11 +9,11 @@
 
 namespace tenacor::qt::testing {
 
-class Vetrina : public forms::Form {
+class Showcase : public forms::Form {
 public:
     static constexpr const char* Name = "Vetrina";
 
-    explicit Vetrina(forms::Program& program) : forms::Form(program, Name) {
+    explicit Showcase(forms::Program& program) : forms::Form(program, Name) {
         using namespace forms;
         setCaption("Vetrina");
         setClientSize(9000, 6000);

@@ -17,9 +17,9 @@ namespace tenacor::qt::testing {
 class WindowViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        program.define<Vetrina>();
+        program.define<Showcase>();
         view = std::make_unique<ProgramView>(program, services.programFolder(), TwipsScale());
-        window = &program.form<Vetrina>();
+        window = &program.form<Showcase>();
         window->show();
         activate();
         window->log.clear();
@@ -58,7 +58,7 @@ protected:
                                         services::languageEnglishUs};
     forms::Program program{services};
     std::unique_ptr<ProgramView> view;
-    Vetrina* window = nullptr;
+    Showcase* window = nullptr;
 };
 
 } // namespace tenacor::qt::testing

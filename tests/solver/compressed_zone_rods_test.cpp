@@ -13,7 +13,7 @@
 #include <sstream>
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 struct CompressedZoneCase {
@@ -113,4 +113,4 @@ TEST(CompressedZone, ACompressionTheConcreteCannotCarryHasNoState) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

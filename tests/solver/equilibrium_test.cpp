@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 // Bilinear steel, Es = 200000 up to f_y = 200000 e_y, then a straight line to f_u at e_u.
@@ -296,4 +296,4 @@ TEST(FallingLaw, APlanePastALimitIsNoProofThatNoStateExists) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

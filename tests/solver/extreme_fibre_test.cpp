@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 using bench::BasePlate;
@@ -173,4 +173,4 @@ TEST(ExtremeFibre, TheGridSizeDoesNotTouchThePlate) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

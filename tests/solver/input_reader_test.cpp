@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 ReadResult readText(const std::string& text) {
@@ -259,4 +259,4 @@ TEST(InputReader, MissingFileIsAnError) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

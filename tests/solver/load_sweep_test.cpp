@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 using bench::BasePlate;
@@ -267,4 +267,4 @@ TEST(SlenderPlate, TwoRodsInTensionHaveTheirState) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 enum class Material { concrete, steel, strip };
@@ -209,4 +209,4 @@ TEST(UltimateLimit, FibreOnTheLimitCarriesTheLastBranch) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-namespace elaboratore::test {
+namespace solver::test {
 
 // A material row from its entries in order, the law type first.
 inline MaterialRow materialRow(std::initializer_list<double> entries) {
@@ -18,4 +18,4 @@ inline MaterialRow materialRow(std::initializer_list<double> entries) {
     return law;
 }
 
-} // namespace elaboratore::test
+} // namespace solver::test

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 const MaterialRow kParabolaRectangle = test::materialRow({6, 0.002, 17, 0.0035});
@@ -258,4 +258,4 @@ TEST(OutlineIntegration, MatchesTheStripsOverOutlinesThatAreNotConvex) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

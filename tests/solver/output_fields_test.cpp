@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 std::vector<std::string> rowsOf(const std::string& text) {
@@ -65,4 +65,4 @@ TEST(OutputFields, LargestPlateOfTheDesignerWritesOnlyFiniteNumbersThatFit) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

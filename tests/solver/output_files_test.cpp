@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 TEST(FixedFormat, FieldsOfTheOutputFiles) {
@@ -42,4 +42,4 @@ TEST(ConsoleText, AxialForceOutOfRange) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

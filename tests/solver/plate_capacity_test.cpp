@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 struct Solved {
@@ -105,4 +105,4 @@ TEST(PlateCapacity, NoLoadBeyondTheCapacityIsAnswered) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace elaboratore::test {
+namespace solver::test {
 
 // Parabola-rectangle concrete with its integrals from 0: s1(e) = int sigma, s2(e) = int t sigma(t).
 struct Concrete {
@@ -96,4 +96,4 @@ inline double rodStress(const MaterialRow& steel, double strain) {
     return strain < 0.0 ? -stress : stress;
 }
 
-} // namespace elaboratore::test
+} // namespace solver::test

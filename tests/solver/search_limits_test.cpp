@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 struct PlaceCase {
@@ -369,4 +369,4 @@ TEST(MomentVector, StateOffTheLoadDirectionIsReplacedByTheDirectSolve) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

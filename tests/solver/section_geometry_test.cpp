@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 std::vector<Point> rectangle(double x0, double y0, double x1, double y1) {
@@ -79,4 +79,4 @@ TEST(SectionGeometry, SteelSumsAndUltimateAxialRange) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

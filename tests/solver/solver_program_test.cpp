@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,4 +87,4 @@ TEST(SolverProgram, ReadsAnInputOfExactly16MB) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

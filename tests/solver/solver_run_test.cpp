@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 struct SolverOutput {
@@ -203,4 +203,4 @@ TEST(SolverRun, SmallMomentBesideAnAxialForceIsBalanced) {
 }
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

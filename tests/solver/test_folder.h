@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace elaboratore::test {
+namespace solver::test {
 
 // A fresh working folder, removed with the object.
 class TestFolder {
@@ -143,4 +143,4 @@ inline std::string sectionText(const SectionCase& c) {
     return joinCrlf(lines);
 }
 
-} // namespace elaboratore::test
+} // namespace solver::test

@@ -15,7 +15,7 @@
 #include <sstream>
 #include <tuple>
 
-namespace elaboratore {
+namespace solver {
 namespace {
 
 // A fixture and the steel law it is run with.
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Loads, ThinCompressedZone,
                          });
 
 } // namespace
-} // namespace elaboratore
+} // namespace solver

@@ -33,7 +33,7 @@ struct parametri_posa {
 // A polyester record: no embedment range, a fixed depth and member thickness.
 constexpr parametri_posa polyesterRecord(std::string_view prodotto, int d, double h_ef, double c_min,
                                          double s_min, double h_min) {
-    return {prodotto, Drilling::qualsiasi, d, 0, 0, c_min, s_min, FixedDepth{h_ef, h_min}};
+    return {prodotto, Drilling::any, d, 0, 0, c_min, s_min, FixedDepth{h_ef, h_min}};
 }
 
 // The records of the window, in the order in which they are applied.

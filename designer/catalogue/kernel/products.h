@@ -24,21 +24,21 @@ inline constexpr std::string_view polyester = "Tenacor GM LS";
 using base::FamilyKind;
 
 // Positions of the fixed lists; 0 is always the heading, nothing chosen.
-namespace posizione {
-inline constexpr int intestazione = 0;
+namespace position {
+inline constexpr int title = 0;
 inline constexpr int crackedConcrete = 1;    // `condizione_cls`: cracked concrete
 inline constexpr int nonCrackedConcrete = 2; // non-cracked concrete
 inline constexpr int hammerDrilling = 1;     // `perforazione`: hammer drilling
 inline constexpr int coredHole = 2;          // cored hole
 inline constexpr int dryOrWetHole = 1;       // `condizione_foro`: dry or wet hole
 inline constexpr int floodedHole = 2;        // flooded hole
-} // namespace posizione
+} // namespace position
 
 // Drilling method of a datum: either position of `perforazione`, or any (the list is not read).
-enum class Drilling { qualsiasi = -1, hammerDrilling = 1, carotato = 2 };
+enum class Drilling { any = -1, hammerDrilling = 1, carotato = 2 };
 
 constexpr bool allows(Drilling method, int drillingPosition) {
-    return method == Drilling::qualsiasi || static_cast<int>(method) == drillingPosition;
+    return method == Drilling::any || static_cast<int>(method) == drillingPosition;
 }
 
 } // namespace tenacor::designer::catalogue

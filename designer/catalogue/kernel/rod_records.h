@@ -12,14 +12,14 @@ namespace tenacor::designer::catalogue {
 // Vinylester and epoxy: c_min = s_min = 5 d, h_ef,min by diameter; h_ef,max 20 d, but 12 d for
 // the epoxy in a hammer-drilled hole. The epoxy has no cored-hole certificate for M8, M27, M30.
 inline constexpr std::array<parametri_posa, 21> vinylesterEpoxyInstallation{{
-    {vinylester, Drilling::qualsiasi, 8, 60, 160, 40, 40},
-    {vinylester, Drilling::qualsiasi, 10, 60, 200, 50, 50},
-    {vinylester, Drilling::qualsiasi, 12, 70, 240, 60, 60},
-    {vinylester, Drilling::qualsiasi, 16, 80, 320, 80, 80},
-    {vinylester, Drilling::qualsiasi, 20, 90, 400, 100, 100},
-    {vinylester, Drilling::qualsiasi, 24, 96, 480, 120, 120},
-    {vinylester, Drilling::qualsiasi, 27, 108, 540, 135, 135},
-    {vinylester, Drilling::qualsiasi, 30, 120, 600, 150, 150},
+    {vinylester, Drilling::any, 8, 60, 160, 40, 40},
+    {vinylester, Drilling::any, 10, 60, 200, 50, 50},
+    {vinylester, Drilling::any, 12, 70, 240, 60, 60},
+    {vinylester, Drilling::any, 16, 80, 320, 80, 80},
+    {vinylester, Drilling::any, 20, 90, 400, 100, 100},
+    {vinylester, Drilling::any, 24, 96, 480, 120, 120},
+    {vinylester, Drilling::any, 27, 108, 540, 135, 135},
+    {vinylester, Drilling::any, 30, 120, 600, 150, 150},
     {epoxy, Drilling::hammerDrilling, 8, 60, 96, 40, 40},
     {epoxy, Drilling::hammerDrilling, 10, 60, 120, 50, 50},
     {epoxy, Drilling::hammerDrilling, 12, 70, 144, 60, 60},
@@ -49,14 +49,14 @@ inline constexpr std::array<parametri_posa, 6> polyesterInstallation{{
 // Seismic epoxy: h_ef,max = 20 d and c_min = s_min = 5 d; h_ef,min as certified per diameter,
 // 110 for M27 (not the 108 of the other products).
 inline constexpr std::array<parametri_posa, 8> seismicEpoxyInstallation{{
-    {seismicEpoxy, Drilling::qualsiasi, 8, 60, 160, 40, 40},
-    {seismicEpoxy, Drilling::qualsiasi, 10, 60, 200, 50, 50},
-    {seismicEpoxy, Drilling::qualsiasi, 12, 70, 240, 60, 60},
-    {seismicEpoxy, Drilling::qualsiasi, 16, 80, 320, 80, 80},
-    {seismicEpoxy, Drilling::qualsiasi, 20, 90, 400, 100, 100},
-    {seismicEpoxy, Drilling::qualsiasi, 24, 96, 480, 120, 120},
-    {seismicEpoxy, Drilling::qualsiasi, 27, 110, 540, 135, 135},
-    {seismicEpoxy, Drilling::qualsiasi, 30, 120, 600, 150, 150},
+    {seismicEpoxy, Drilling::any, 8, 60, 160, 40, 40},
+    {seismicEpoxy, Drilling::any, 10, 60, 200, 50, 50},
+    {seismicEpoxy, Drilling::any, 12, 70, 240, 60, 60},
+    {seismicEpoxy, Drilling::any, 16, 80, 320, 80, 80},
+    {seismicEpoxy, Drilling::any, 20, 90, 400, 100, 100},
+    {seismicEpoxy, Drilling::any, 24, 96, 480, 120, 120},
+    {seismicEpoxy, Drilling::any, 27, 110, 540, 135, 135},
+    {seismicEpoxy, Drilling::any, 30, 120, 600, 150, 150},
 }};
 
 } // namespace tenacor::designer::catalogue

@@ -113,8 +113,8 @@ constexpr const char* numbers_[] = {"1", "2", "3", "4", "6", "8"};
 
 } // namespace
 
-bool belongsTo(Families finestre, const base::Family& family) {
-    return base::appliesTo(finestre, family.kind);
+bool belongsTo(Families windows, const base::Family& family) {
+    return base::appliesTo(windows, family.kind);
 }
 
 std::span<const Caption> captions() {
@@ -133,12 +133,12 @@ std::span<const char* const> anchorCounts() {
     return numbers_;
 }
 
-std::string layoutPicture(int indice) {
-    return "immagini/disposizione_" + std::string(numbers_[indice]) + ".png";
+std::string layoutPicture(int choiceIndex) {
+    return "immagini/disposizione_" + std::string(numbers_[choiceIndex]) + ".png";
 }
 
-std::string leverArmPicture(int indice) {
-    return "immagini/braccio_" + std::to_string(indice + 1) + ".png";
+std::string leverArmPicture(int choiceIndex) {
+    return "immagini/braccio_" + std::to_string(choiceIndex + 1) + ".png";
 }
 
 } // namespace tenacor::designer::input

@@ -12,13 +12,13 @@ namespace tenacor::designer::input {
 // Which windows a row belongs to.
 using base::Families;
 
-bool belongsTo(Families finestre, const base::Family& family);
+bool belongsTo(Families windows, const base::Family& family);
 
 struct Caption {
     const char* control;
     const char* italiano;
     const char* inglese;
-    Families finestre = Families::Both;
+    Families windows = Families::Both;
 };
 
 // Captions of frames, check boxes, options and labels.
@@ -29,7 +29,7 @@ struct NumericField {
     const char* box;
     const char* symbol;
     const char* unit;
-    Families finestre = Families::Both;
+    Families windows = Families::Both;
 };
 std::span<const NumericField> numericFields();
 
@@ -46,7 +46,7 @@ std::span<const Caption> leverArmCaseTexts();
 std::span<const char* const> anchorCounts();
 
 // The picture of a layout sketch (0 to 5) and of a lever-arm case (0 to 4).
-std::string layoutPicture(int indice);
-std::string leverArmPicture(int indice);
+std::string layoutPicture(int choiceIndex);
+std::string leverArmPicture(int choiceIndex);
 
 } // namespace tenacor::designer::input

@@ -16,22 +16,22 @@ constexpr int ctrlZ = 26;
 
 } // namespace
 
-int filtro_numerico(int key, std::string_view testo, int selStart, int selLength) {
+int filtro_numerico(int key, std::string_view text, int selStart, int selLength) {
     if (key >= '0' && key <= '9') return key;
     if (key == backspace || key == ctrlC || key == ctrlV || key == ctrlX || key == ctrlZ) return key;
     // A sign anywhere but in front would be read as the end of the number: "1-5" reads 1.
     if (key == '-')
-        return selStart == 0 && !common::outsideSelection(testo, '-', selStart, selLength) ? key : 0;
-    if (key == '.' || key == ',') return common::outsideSelection(testo, '.', selStart, selLength) ? 0 : '.';
+        return selStart == 0 && !common::outsideSelection(text, '-', selStart, selLength) ? key : 0;
+    if (key == '.' || key == ',') return common::outsideSelection(text, '.', selStart, selLength) ? 0 : '.';
     return 0;
 }
 
-std::string numericText(std::string_view testo, int& caret) {
+std::string numericText(std::string_view text, int& caret) {
     std::string kept;
     int caretKept = 0;
-    for (std::size_t i = 0; i < testo.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const int c =
-            filtro_numerico(static_cast<unsigned char>(testo[i]), kept, static_cast<int>(kept.size()), 0);
+            filtro_numerico(static_cast<unsigned char>(text[i]), kept, static_cast<int>(kept.size()), 0);
         // The editing keys pass the filter but are no characters of a text.
         if (c < ' ') continue;
         kept += static_cast<char>(c);
@@ -41,9 +41,9 @@ std::string numericText(std::string_view testo, int& caret) {
     return kept;
 }
 
-std::optional<std::string> typedInFull(std::string_view testo) {
+std::optional<std::string> typedInFull(std::string_view text) {
     std::string typed;
-    for (const char c : testo) {
+    for (const char c : text) {
         const int key =
             filtro_numerico(static_cast<unsigned char>(c), typed, static_cast<int>(typed.size()), 0);
         // The editing keys pass the filter but are no characters of a text.

@@ -12,42 +12,42 @@ namespace {
 constexpr std::size_t readRows1To6 = 8 * 26 + 3 * 10;
 constexpr std::size_t readRows7To8 = 3 * 14;
 
-std::optional<double> campo(std::string_view riga, std::size_t start, std::size_t larghezza) {
-    const std::string_view testo = riga.substr(start, larghezza);
-    const auto first = testo.find_first_not_of(' ');
+std::optional<double> campo(std::string_view line, std::size_t start, std::size_t fieldWidth) {
+    const std::string_view text = line.substr(start, fieldWidth);
+    const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     // Read with a point whatever the locale. The whole field is the number: a field of asterisks,
     // or one run into its neighbour, is not.
-    const char* fine = testo.data() + testo.size();
-    double valore = 0;
-    const auto [dove, errore] = std::from_chars(testo.data() + first, fine, valore, std::chars_format::fixed);
-    if (errore != std::errc() || dove != fine || !std::isfinite(valore)) return std::nullopt;
-    return valore;
+    const char* fine = text.data() + text.size();
+    double value = 0;
+    const auto [where, error] = std::from_chars(text.data() + first, fine, value, std::chars_format::fixed);
+    if (error != std::errc() || where != fine || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 } // namespace
 
-std::optional<SolverMoments> finalMoments(std::string_view testo) {
+std::optional<SolverMoments> finalMoments(std::string_view text) {
     // The last line that holds anything but blanks.
     std::string_view last;
     std::size_t start = 0;
-    while (start < testo.size()) {
-        std::size_t fine = testo.find('\n', start);
-        if (fine == std::string_view::npos) fine = testo.size();
-        std::string_view riga = testo.substr(start, fine - start);
-        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-        if (riga.find_first_not_of(' ') != std::string_view::npos) last = riga;
+    while (start < text.size()) {
+        std::size_t fine = text.find('\n', start);
+        if (fine == std::string_view::npos) fine = text.size();
+        std::string_view line = text.substr(start, fine - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.find_first_not_of(' ') != std::string_view::npos) last = line;
         start = fine + 1;
     }
-    std::size_t larghezza = 0;
+    std::size_t fieldWidth = 0;
     if (last.size() == readRows1To6)
-        larghezza = 26;
+        fieldWidth = 26;
     else if (last.size() == readRows7To8)
-        larghezza = 14;
+        fieldWidth = 14;
     else
         return std::nullopt;
-    const auto M1 = campo(last, 0, larghezza);
-    const auto M2 = campo(last, larghezza, larghezza);
+    const auto M1 = campo(last, 0, fieldWidth);
+    const auto M2 = campo(last, fieldWidth, fieldWidth);
     if (!M1 || !M2) return std::nullopt;
     return SolverMoments{*M1, *M2};
 }

@@ -23,7 +23,7 @@ struct SolverMoments {
 // 3 of 10 for the concrete laws 1 to 6, a row of 3 fields of 14 characters (after the summary of
 // the largest pass) for the laws 7 and 8. Nothing when the file holds no such row or a field is
 // not a finite number.
-std::optional<SolverMoments> finalMoments(std::string_view testo);
+std::optional<SolverMoments> finalMoments(std::string_view text);
 
 // How far the found moment vector may lie from the applied one, as a share of the applied
 // resultant: 1 %. The solver writes a state only when its moment on the target's axis lies from

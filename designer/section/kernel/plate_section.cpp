@@ -15,7 +15,7 @@ constexpr GridNode nodes6[] = {{3, 1}, {3, 2}, {2, 1}, {2, 2}, {1, 1}, {1, 2}};
 // The border of the full grid: the centre node carries no anchor.
 constexpr GridNode nodes8[] = {{3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 3}, {1, 1}, {1, 2}, {1, 3}};
 
-constexpr AnchorLayout disposizioni[] = {
+constexpr AnchorLayout layouts[] = {
     {1, 0, 0, nodes1}, {2, 1, 0, nodes2}, {3, 0, 2, nodes3},
     {4, 1, 1, nodes4}, {6, 1, 2, nodes6}, {8, 2, 2, nodes8},
 };
@@ -26,7 +26,7 @@ struct ThreadedArea {
 };
 
 // Stressed cross-sections of the threaded rods, mm².
-constexpr ThreadedArea aree[] = {
+constexpr ThreadedArea areas[] = {
     {"8", 38},   {"10", 59},  {"12", 84},  {"14", 115}, {"16", 157}, {"18", 192},
     {"20", 245}, {"22", 303}, {"24", 353}, {"27", 460}, {"30", 561},
 };
@@ -34,7 +34,7 @@ constexpr ThreadedArea aree[] = {
 } // namespace
 
 std::optional<AnchorLayout> layoutOf(int n) {
-    for (const AnchorLayout& layout : disposizioni)
+    for (const AnchorLayout& layout : layouts)
         if (layout.n == n) return layout;
     return std::nullopt;
 }
@@ -45,12 +45,12 @@ std::vector<AnchorPoint> anchorPoints(const AnchorLayout& layout, double bfix, d
     const double Y0 = layout.rowsY0 == 0 ? hfix / 2 : (hfix - layout.rowsY0 * s2) / 2;
     std::vector<AnchorPoint> points;
     for (const GridNode& node : layout.nodes)
-        points.push_back({X0 + (node.colonna - 1) * s1, Y0 + (3 - node.riga) * s2, 0.0f});
+        points.push_back({X0 + (node.column - 1) * s1, Y0 + (3 - node.riga) * s2, 0.0f});
     return points;
 }
 
 std::optional<double> stressedArea(std::string_view diameter) {
-    for (const ThreadedArea& riga : aree)
+    for (const ThreadedArea& riga : areas)
         if (diameter == riga.diameter) return riga.area;
     return std::nullopt;
 }

@@ -17,7 +17,7 @@ namespace tenacor::designer::section {
 // A node of the anchor grid: row 1 is the top row (largest Y), column 1 the left one.
 struct GridNode {
     int riga;
-    int colonna;
+    int column;
 };
 
 // One layout: where the grid starts, in spacings off the plate's centre, and its nodes in

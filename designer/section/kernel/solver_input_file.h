@@ -28,7 +28,7 @@ struct AnchorPoint {
 struct SectionData {
     double NSd = 0; // kN, tension positive
     // The design moments of the run, worked out once from its actions.
-    DesignMoments momenti;
+    DesignMoments moments;
     std::string n_vertici; // the count box's text, written unchanged
     std::vector<OutlinePoint> outline;
     // Elements 0, 1, 2, 4, 6 and 7 of the concrete law, as typed, in that order.
@@ -37,7 +37,7 @@ struct SectionData {
     // The steel law, elements 1 to 5: law type, eps_sy, eps_su, E1, E2 (element 0 unused).
     std::array<double, 6> tabella_acciaio{};
     double n_barre = 0; // the count box's value
-    std::vector<AnchorPoint> barre;
+    std::vector<AnchorPoint> bars;
     std::int16_t tcalc = 0;
 };
 
@@ -50,19 +50,19 @@ double fcd(double fck);
 
 // Whether every number of the data is finite: the solver reads no other, and a file that carried
 // "Inf" would end in a refusal that reads as a failed analysis.
-bool allFinite(const SectionData& dati);
+bool allFinite(const SectionData& data);
 
 // The whole file, lines ended by CR LF, the degree sign of the outline heading as one byte.
-std::string solverInputText(const SectionData& dati);
+std::string solverInputText(const SectionData& data);
 
 // The range of axial force the section can carry, in kN (tension positive): what the solver
 // checks before it searches. Known only for bilinear steel (the rods' law in tension only, or in
 // both signs) with parabola-rectangle concrete: A_s f_su in tension, f_cd A_c in compression (plus
 // A_s f_su for steel that carries compression).
 struct AxialRange {
-    double trazione;     // kN, the largest tension
-    double compressione; // kN, the largest compression, as a positive number
+    double trazione;    // kN, the largest tension
+    double compression; // kN, the largest compression, as a positive number
 };
-std::optional<AxialRange> axialRange(const SectionData& dati);
+std::optional<AxialRange> axialRange(const SectionData& data);
 
 } // namespace tenacor::designer::section

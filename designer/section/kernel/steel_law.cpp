@@ -24,45 +24,45 @@ double fourDecimals(double valore) {
 }
 
 // Why the class gives no law, with the numbers that show it, in both languages.
-common::Reason<LawRefusal> refusal(const LawRefusal& rifiuto, const ClassLaw& classe, double d, double hef,
+common::Reason<LawRefusal> refusal(const LawRefusal& refused, const ClassLaw& grade, double d, double hef,
                                    const LawQuoting& quoting) {
-    const std::string& nome = quoting.classText;
+    const std::string& name = quoting.classText;
     const services::RegionalFormat& formato = quoting.format;
-    auto numero = [&](double x) { return common::generalText(x, formato); };
-    auto deformazione = [&](double x) { return common::fixedText(x, 4, formato); };
-    if (!(rifiuto.E_s > 0) || !std::isfinite(rifiuto.E_s)) {
-        return {rifiuto,
+    auto number = [&](double x) { return common::generalText(x, formato); };
+    auto strain = [&](double x) { return common::fixedText(x, 4, formato); };
+    if (!(refused.E_s > 0) || !std::isfinite(refused.E_s)) {
+        return {refused,
                 "Il legame dell'acciaio degli ancoranti non si può formare: il modulo elastico E1 = " +
-                    numero(rifiuto.E_s) + " N/mm² non è un numero positivo. Nessun calcolo eseguito.",
+                    number(refused.E_s) + " N/mm² non è un numero positivo. Nessun calcolo eseguito.",
                 "The steel law of the anchors cannot be formed: the elastic modulus E1 = " +
-                    numero(rifiuto.E_s) + " N/mm² is not a positive number. Nothing was calculated."};
+                    number(refused.E_s) + " N/mm² is not a positive number. Nothing was calculated."};
     }
-    std::string regola;
-    if (classe.inox())
-        regola = " (" + numero(classe.k1) + " d / (" + numero(classe.k2) + " h_ef), d = " + numero(d) +
-                 " mm, h_ef = " + numero(hef) + " mm)";
-    if (rifiuto.eps_su > epsOverMaximum) {
+    std::string rule;
+    if (grade.inox())
+        rule = " (" + number(grade.k1) + " d / (" + number(grade.k2) + " h_ef), d = " + number(d) +
+               " mm, h_ef = " + number(hef) + " mm)";
+    if (refused.eps_su > epsOverMaximum) {
         return {
-            rifiuto,
-            "Il legame dell'acciaio " + nome + " non si può formare: la deformazione ultima εsu = " +
-                deformazione(rifiuto.eps_su) + regola + " supera " + numero(epsOverMaximum) +
+            refused,
+            "Il legame dell'acciaio " + name + " non si può formare: la deformazione ultima εsu = " +
+                strain(refused.eps_su) + rule + " supera " + number(epsOverMaximum) +
                 ", l'allungamento che nessun acciaio raggiunge. Aumentare la profondità di ancoraggio h_ef. "
                 "Nessun calcolo eseguito.",
-            "The steel law of " + nome + " cannot be formed: the ultimate strain εsu = " +
-                deformazione(rifiuto.eps_su) + regola + " exceeds " + numero(epsOverMaximum) +
+            "The steel law of " + name + " cannot be formed: the ultimate strain εsu = " +
+                strain(refused.eps_su) + rule + " exceeds " + number(epsOverMaximum) +
                 ", an elongation no steel reaches. Increase the embedment depth h_ef. Nothing was "
                 "calculated."};
     }
-    const std::string limite =
-        numero(classe.f_uk) + " / " + numero(rifiuto.E_s) + " = " + deformazione(rifiuto.eps_limit);
+    const std::string bound =
+        number(grade.f_uk) + " / " + number(refused.E_s) + " = " + strain(refused.eps_limit);
     return {
-        rifiuto,
-        "Il legame dell'acciaio " + nome + " non si può formare: la deformazione ultima εsu = " +
-            deformazione(rifiuto.eps_su) + regola + " è minore di f_uk / E_s = " + limite +
+        refused,
+        "Il legame dell'acciaio " + name + " non si può formare: la deformazione ultima εsu = " +
+            strain(refused.eps_su) + rule + " è minore di f_uk / E_s = " + bound +
             ", la deformazione a cui l'ancorante elastico raggiunge la resistenza a trazione. Ridurre la "
             "profondità di ancoraggio h_ef. Nessun calcolo eseguito.",
-        "The steel law of " + nome + " cannot be formed: the ultimate strain εsu = " +
-            deformazione(rifiuto.eps_su) + regola + " is below f_uk / E_s = " + limite +
+        "The steel law of " + name + " cannot be formed: the ultimate strain εsu = " +
+            strain(refused.eps_su) + rule + " is below f_uk / E_s = " + bound +
             ", the strain at which an elastic rod reaches its tensile strength. Reduce the embedment depth "
             "h_ef. Nothing was calculated."};
 }
@@ -73,48 +73,47 @@ std::span<const ClassLaw> classLaws() {
     return grades;
 }
 
-const ClassLaw* classLaw(std::string_view testo) {
-    for (const ClassLaw& classe : grades)
-        if (testo == classe.italiano || testo == classe.inglese) return &classe;
+const ClassLaw* classLaw(std::string_view text) {
+    for (const ClassLaw& grade : grades)
+        if (text == grade.italiano || text == grade.inglese) return &grade;
     return nullptr;
 }
 
-LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s, const LawQuoting& quoting) {
-    LawValues valori;
+LawResult lawValues(const ClassLaw& grade, double d, double hef, double E_s, const LawQuoting& quoting) {
+    LawValues values;
     // Written with a point whatever the regional format, so that the boxes read back in full.
-    valori.eps_sy = common::pointText(classe.f_yk / E_s);
-    if (classe.inox()) {
-        valori.epsu_inox = classe.k1 * d / (classe.k2 * hef);
-        valori.eps_su_solver = fourDecimals(*valori.epsu_inox);
+    values.eps_sy = common::pointText(grade.f_yk / E_s);
+    if (grade.inox()) {
+        values.epsu_inox = grade.k1 * d / (grade.k2 * hef);
+        values.eps_su_solver = fourDecimals(*values.epsu_inox);
     } else {
-        valori.eps_su = common::pointText(classe.eps_su);
-        valori.eps_su_solver = common::pointValue(*valori.eps_su);
+        values.eps_su = common::pointText(grade.eps_su);
+        values.eps_su_solver = common::pointValue(*values.eps_su);
     }
-    const double E2 =
-        (classe.f_uk - classe.f_yk) / (valori.eps_su_solver - common::pointValue(valori.eps_sy));
+    const double E2 = (grade.f_uk - grade.f_yk) / (values.eps_su_solver - common::pointValue(values.eps_sy));
     // A hardening branch no steeper than the elastic one: never infinite, never falling.
     if (!(E_s > 0) || !std::isfinite(E_s) || !(E2 > 0) || !(E2 <= E_s) ||
-        !(valori.eps_su_solver <= epsOverMaximum))
-        return refusal({valori.eps_su_solver, classe.f_uk / E_s, E_s}, classe, d, hef, quoting);
-    valori.E2 = common::pointText(E2);
-    return valori;
+        !(values.eps_su_solver <= epsOverMaximum))
+        return refusal({values.eps_su_solver, grade.f_uk / E_s, E_s}, grade, d, hef, quoting);
+    values.E2 = common::pointText(E2);
+    return values;
 }
 
-std::optional<SteelLawTable> lawTable(const ClassLaw& classe, double d, double hef) {
-    const LawResult risultato = lawValues(classe, d, hef);
-    if (!risultato.ok()) return std::nullopt;
-    const LawValues* valori = &risultato.value();
-    SteelLawTable legge{};
-    legge[1] = rodLawType;
-    legge[2] = common::pointValue(valori->eps_sy);
-    legge[3] = valori->eps_su_solver;
-    legge[4] = E1_steel;
-    legge[5] = common::pointValue(valori->E2);
-    return legge;
+std::optional<SteelLawTable> lawTable(const ClassLaw& grade, double d, double hef) {
+    const LawResult result = lawValues(grade, d, hef);
+    if (!result.ok()) return std::nullopt;
+    const LawValues* values = &result.value();
+    SteelLawTable law{};
+    law[1] = rodLawType;
+    law[2] = common::pointValue(values->eps_sy);
+    law[3] = values->eps_su_solver;
+    law[4] = E1_steel;
+    law[5] = common::pointValue(values->E2);
+    return law;
 }
 
-double sigma_su(const SteelLawTable& legge) {
-    return legge[4] * legge[2] + (legge[3] - legge[2]) * legge[5];
+double sigma_su(const SteelLawTable& law) {
+    return law[4] * law[2] + (law[3] - law[2]) * law[5];
 }
 
 } // namespace tenacor::designer::section

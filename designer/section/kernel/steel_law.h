@@ -33,7 +33,7 @@ struct ClassLaw {
 
 std::span<const ClassLaw> classLaws();
 // The row of a class by its exact list text, Italian or English.
-const ClassLaw* classLaw(std::string_view testo);
+const ClassLaw* classLaw(std::string_view text);
 
 // The law type of the rods in the steel window: the solver's bilinear law in tension that carries
 // nothing in compression (law 7). Under a plate that bears on the concrete, the concrete takes all
@@ -80,7 +80,7 @@ struct LawQuoting {
 };
 
 // d and hef in mm, E_s the elastic modulus of the window [N/mm²].
-LawResult lawValues(const ClassLaw& classe, double d, double hef, double E_s = E1_steel,
+LawResult lawValues(const ClassLaw& grade, double d, double hef, double E_s = E1_steel,
                     const LawQuoting& quoting = {});
 
 // The law as the solver input holds it (`tabella_acciaio`), elements 1 to 5: law type, eps_sy,
@@ -89,9 +89,9 @@ using SteelLawTable = std::array<double, 6>;
 
 // The table a class gives with the steel window's law type and initial modulus, read back as the
 // window's boxes read (point text). Nothing when the class's law cannot be formed. d and hef in mm.
-std::optional<SteelLawTable> lawTable(const ClassLaw& classe, double d, double hef);
+std::optional<SteelLawTable> lawTable(const ClassLaw& grade, double d, double hef);
 
 // The ultimate stress of a law, sigma_su = E1 eps_sy + (eps_su - eps_sy) E2 [N/mm²].
-double sigma_su(const SteelLawTable& legge);
+double sigma_su(const SteelLawTable& law);
 
 } // namespace tenacor::designer::section

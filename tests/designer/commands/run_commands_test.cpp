@@ -70,7 +70,7 @@ TEST_F(RunCommands, RodCalculationRunsTheSolverThenTheVerificationAndDrawsThePla
     installSolver();
     for (const auto& [lingua, italianFormat] : languages) {
         SCOPED_TRACE(lingua);
-        compila(apri(lingua, language(lingua, italianFormat)));
+        fill(apri(lingua, language(lingua, italianFormat)));
         verifica().Command1.userClick();
         ASSERT_EQ(lastMessage(), "");
         // Steel of an M16 rod of class 4.6: N_Rk,s = 157 x 400 = 62,8, certified 63 kN; gamma_Ms =

@@ -13,8 +13,8 @@ using services::Answer;
 
 namespace {
 
-constexpr const char* positivo = "Inserire valore positivo";
-constexpr const char* spessore = "Valore spessore elemento strutturale minore del valore minimo";
+constexpr const char* positive = "Inserire valore positivo";
+constexpr const char* thickness = "Valore spessore elemento strutturale minore del valore minimo";
 // The edge distances and spacings name their box, as its label shows it.
 constexpr const char* spacingS1 = "Valore interasse s_1 minore del valore minimo";
 constexpr const char* spacingS2 = "Valore interasse s_2 minore del valore minimo";
@@ -22,7 +22,7 @@ constexpr const char* edgeC1 = "Valore distanza dal bordo c_1 minore del valore 
 constexpr const char* edgeC4 = "Valore distanza dal bordo c_4 minore del valore minimo";
 constexpr const char* alfa = "Il grado di vincolo alfa M deve essere compreso tra 1 e 2";
 
-struct Caso {
+struct Case {
     const char* box;
     const char* typed;
     const char* limitBox; // the read-only box holding the limit, or nothing
@@ -36,7 +36,7 @@ struct Caso {
     const char* note = nullptr;
 };
 
-const Caso casi[] = {
+const Case cases[] = {
     // Member thickness against h_min: the limit goes back as point text in either format, and the
     // message says it in the format's notation.
     {"Text33",
@@ -44,7 +44,7 @@ const Caso casi[] = {
      "Text34",
      "110,50",
      true,
-     {spessore},
+     {thickness},
      "110.5",
      true,
      "(h_min = 110,50 mm: la casella ora contiene 110,5)"},
@@ -53,7 +53,7 @@ const Caso casi[] = {
      "Text34",
      "110.50",
      false,
-     {spessore},
+     {thickness},
      "110.5",
      true,
      "(h_min = 110.50 mm: la casella ora contiene 110.5)"},
@@ -64,7 +64,7 @@ const Caso casi[] = {
      "Text34",
      "1.110,00",
      true,
-     {spessore},
+     {thickness},
      "1110",
      true,
      "(h_min = 1.110,00 mm: la casella ora contiene 1110)"},
@@ -73,14 +73,14 @@ const Caso casi[] = {
      "Text34",
      "110,50",
      true,
-     {positivo, spessore},
+     {positive, thickness},
      "110.5",
      true,
      "(h_min = 110,50 mm: la casella ora contiene 110,5)"},
     {"Text33", "0", "Text34", "110,50", true, {}, "0", false},
     {"Text33", "", "Text34", "110,50", true, {}, "", false},
     {"Text33", "100", "Text34", "", true, {}, "100", false},
-    {"Text33", "-5", "Text34", "", true, {positivo}, "-5", false},
+    {"Text33", "-5", "Text34", "", true, {positive}, "-5", false},
     // Spacings: a zero stays.
     {"Text50",
      "50",
@@ -120,7 +120,7 @@ const Caso casi[] = {
      "Text39",
      "40,00",
      true,
-     {positivo, edgeC4},
+     {positive, edgeC4},
      "40",
      true,
      "(c_min = 40,00 mm: la casella ora contiene 40)"},
@@ -154,7 +154,7 @@ const Caso casi[] = {
 } // namespace
 
 TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
-    for (const Caso& c : casi) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\" limit " + (c.limit ? c.limit : "none"));
         InputWindow& w = apri(base::rodFamily, common::Italian,
                               c.italianFormat ? RegionalFormat::italian() : RegionalFormat::english());
@@ -178,7 +178,7 @@ TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
         EXPECT_EQ(box.text(), c.result);
         EXPECT_EQ(box.hasFocus(), c.focusBack);
         // What a check leaves in the box passes the same check when the box is left again.
-        if (c.focusBack && c.messages.back() != positivo) {
+        if (c.focusBack && c.messages.back() != positive) {
             w.focusNext();
             EXPECT_EQ(services.messages().size() - before, c.messages.size());
             EXPECT_FALSE(box.hasFocus());
@@ -229,7 +229,7 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
     const struct {
         const char* box;
         const char* nome; // as its label shows it
-        bool bordo;
+        bool edge;
     } boxes[] = {{"Text85", "c_1", true}, {"Text87", "c_2", true},  {"Text45", "c_3", true},
                  {"Text46", "c_4", true}, {"Text50", "s_1", false}, {"Text54", "s_2", false}};
     for (const base::Family* family : {&base::rodFamily, &base::barFamily})
@@ -248,21 +248,21 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
                 w.focusNext();
                 ASSERT_EQ(services.messages().size(), before + 1);
                 const std::string nome = c.nome;
-                const std::string atteso = lingua == common::Italian
-                                               ? (c.bordo ? "Valore distanza dal bordo " + nome +
-                                                                " minore del valore minimo (c_min = 50,00 "
-                                                                "mm: la casella ora contiene 50)"
-                                                          : "Valore interasse " + nome +
-                                                                " minore del valore minimo (s_min = 80,00 "
-                                                                "mm: la casella ora contiene 80)")
-                                               : (c.bordo ? "Edge distance " + nome +
-                                                                " is less than the minimum value (c_min = "
-                                                                "50,00 mm: the box now holds 50)"
-                                                          : "Spacing " + nome +
-                                                                " is less than the minimum value (s_min = "
-                                                                "80,00 mm: the box now holds 80)");
-                EXPECT_EQ(services.messages().back().text, atteso);
-                EXPECT_EQ(box.text(), c.bordo ? "50" : "80");
+                const std::string expected = lingua == common::Italian
+                                                 ? (c.edge ? "Valore distanza dal bordo " + nome +
+                                                                 " minore del valore minimo (c_min = 50,00 "
+                                                                 "mm: la casella ora contiene 50)"
+                                                           : "Valore interasse " + nome +
+                                                                 " minore del valore minimo (s_min = 80,00 "
+                                                                 "mm: la casella ora contiene 80)")
+                                                 : (c.edge ? "Edge distance " + nome +
+                                                                 " is less than the minimum value (c_min = "
+                                                                 "50,00 mm: the box now holds 50)"
+                                                           : "Spacing " + nome +
+                                                                 " is less than the minimum value (s_min = "
+                                                                 "80,00 mm: the box now holds 80)");
+                EXPECT_EQ(services.messages().back().text, expected);
+                EXPECT_EQ(box.text(), c.edge ? "50" : "80");
                 EXPECT_TRUE(box.hasFocus());
                 w.focusNext();
                 EXPECT_TRUE(w.rerunFieldChecks());
@@ -295,8 +295,8 @@ TEST_F(InputWindows, PlateChecksLeastSide) {
     const struct {
         int item;          // of the layout list: "1", "2", "3", "4", "6", "8"
         double bfix, hfix; // least sides with s1 = 100, s2 = 80 and no hole diameter
-    } casi[] = {{0, 0, 0}, {1, 100, 0}, {2, 0, 160}, {3, 100, 80}, {4, 100, 160}, {5, 200, 160}};
-    for (const auto& c : casi) {
+    } cases[] = {{0, 0, 0}, {1, 100, 0}, {2, 0, 160}, {3, 100, 80}, {4, 100, 160}, {5, 200, 160}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         w.numero_ancoranti.userChoose(c.item);
         if (!w.s1.locked()) w.s1.setText("100");
@@ -350,7 +350,7 @@ TEST_F(InputWindows, PlateCheckWithTheHoleOfTheChosenRod) {
 
 namespace {
 
-constexpr const char* profondita = "Valore profondità di ancoraggio non compresa nell'intervallo";
+constexpr const char* depth = "Valore profondità di ancoraggio non compresa nell'intervallo";
 
 // A rod of the vinylester product chosen: the embedment depth has its interval, the edge
 // distance its least value.
@@ -400,8 +400,8 @@ TEST_F(InputWindows, AFailingCheckLeavesTheOtherChecksOn) {
     const struct {
         const char* box;
         const char* typed;
-    } casi[] = {{"Text10", "10"}, {"Text33", "1"}, {"Text85", "1"}};
-    for (const auto& c : casi) {
+    } cases[] = {{"Text10", "10"}, {"Text33", "1"}, {"Text85", "1"}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         InputWindow& w = chosenBar(*this);
         w.hmin.setText("200,00");
@@ -433,7 +433,7 @@ TEST_F(InputWindows, OpeningAFileRunsTheDepthCheckAsAFieldCheck) {
     ASSERT_TRUE(designer::input::Aprifile(w, file));
     ASSERT_EQ(services.messages().size(), before + 1);
     EXPECT_EQ(services.messages().back().text,
-              std::string(profondita) + " (h_ef,min = " + w.hefmin.text() + " mm: la casella ora contiene " +
+              std::string(depth) + " (h_ef,min = " + w.hefmin.text() + " mm: la casella ora contiene " +
                   common::shownNumber(smallestHef(w), RegionalFormat::italian()) + ")");
     EXPECT_EQ(w.hef.text(), smallestHef(w));
     EXPECT_TRUE(w.hef.hasFocus());

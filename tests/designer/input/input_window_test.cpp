@@ -29,8 +29,8 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
     const struct {
         const base::Family& family;
         int lingua;
-        const char *condizione, *prodotto, *d, *braccio, *frame4, *caption;
-    } casi[] = {
+        const char *condition, *prodotto, *d, *braccio, *frame4, *caption;
+    } cases[] = {
         // The diameter and steel lists, empty, say that they wait for the product.
         {base::rodFamily, common::Italian, "Condizioni del supporto", "Scelta del prodotto",
          "Scegliere il prodotto", "Senza braccio di leva", "Barra filettata",
@@ -43,12 +43,12 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
         {base::barFamily, common::English, "Concrete Conditions", "Product", "Choose product first",
          "Without lever arm", "Reinforcing bar", "Anchorages with rebars"},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string(designer::input::inputWindowName(c.family)) + " " +
                      std::to_string(c.lingua));
         InputWindow& w = apri(c.family, c.lingua, RegionalFormat::italian());
         EXPECT_EQ(w.caption(), c.caption);
-        EXPECT_EQ(w.condizione_cls.text(), c.condizione);
+        EXPECT_EQ(w.condizione_cls.text(), c.condition);
         EXPECT_EQ(w.condizione_cls.listCount(), 3);
         EXPECT_EQ(w.classe_cls.listCount(), 5);
         EXPECT_EQ(w.armatura_bordo.listCount(), 4);
@@ -143,7 +143,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
     const struct {
         int item;
         std::vector<const char*> locked;
-    } casi[] = {
+    } cases[] = {
         {0, {"Text50", "Text54", "Text19", "Text67", "Text3", "Text4", "Text88", "Text5", "Text6"}},
         {1, {"Text54", "Text67", "Text3"}},
         {2, {"Text50", "Text19", "Text4"}},
@@ -152,7 +152,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
         {5, {}},
     };
     InputWindow& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         for (forms::TextBox* box : {&w.s1, &w.s2, &w.eN1, &w.eN2, &w.MSd1, &w.MSd2, &w.eV1, &w.eV2, &w.MSd3})
             box->setText("7");
@@ -280,7 +280,7 @@ TEST(KeyFilter, TurnsACommaIntoAPointAndRefusesWhatIsNoNumber) {
         const char* text;
         int selStart, selLength;
         int expected;
-    } casi[] = {
+    } cases[] = {
         {'7', "", 0, 0, '7'},
         {'0', "12", 2, 0, '0'},
         {',', "12", 2, 0, '.'},
@@ -310,7 +310,7 @@ TEST(KeyFilter, TurnsACommaIntoAPointAndRefusesWhatIsNoNumber) {
         {'-', "-15", 1, 0, 0},
         {'-', "1-", 0, 0, 0},
     };
-    for (const auto& c : casi)
+    for (const auto& c : cases)
         EXPECT_EQ(designer::input::filtro_numerico(c.key, c.text, c.selStart, c.selLength), c.expected)
             << static_cast<char>(c.key) << " into \"" << c.text << "\"";
 }
@@ -335,13 +335,13 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
         int caret;
         const char* expected;
         int expectedCaret;
-    } casi[] = {
+    } cases[] = {
         {"12,5", 4, "12.5", 4},  {"12.5", 4, "12.5", 4}, {"1-5", 3, "15", 2}, {"-12,5 kN", 8, "-12.5", 5},
         {"--3", 3, "-3", 2},     {" 20 ", 4, "20", 2},   {"abc", 3, "", 0},   {"1.234,5", 7, "1.2345", 6},
         {"1a2,5", 3, "12.5", 2}, {"\t7\r\n", 4, "7", 1}, {"-", 1, "-", 1},    {"12\xc2\xb0", 4, "12", 2},
         {"", 0, "", 0},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         int caret = c.caret;
         EXPECT_EQ(designer::input::numericText(c.text, caret), c.expected) << c.text;
         EXPECT_EQ(caret, c.expectedCaret) << c.text;
@@ -357,18 +357,18 @@ TEST(KeyFilter, NumberFormOfATextThatCameWithoutKeys) {
 // A lever arm pasted negative is taken here, as typed, and refused by "Calcola".
 TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
     using Outcome = tenacor::testing::PasteOutcome;
-    const auto separatori = [](const char* box, const char* esempio) {
+    const auto separators = [](const char* box, const char* example) {
         return "Il valore incollato in " + std::string(box) +
-               " (1,234.5) ha più di un separatore: un numero ha un solo separatore decimale, " + esempio +
+               " (1,234.5) ha più di un separatore: un numero ha un solo separatore decimale, " + example +
                ", e si scrive senza separatore delle migliaia (1000).";
     };
-    const std::string dueIt = separatori("MSd3", "la virgola (12,5)"),
-                      dueEn = separatori("MSd3", "il punto (12.5)");
-    const std::string mille =
+    const std::string dueIt = separators("MSd3", "la virgola (12,5)"),
+                      dueEn = separators("MSd3", "il punto (12.5)");
+    const std::string thousand =
         "Il valore incollato in NSd (1,000): la virgola seguita da tre cifre potrebbe separare le migliaia. "
         "Scrivere il numero senza separatore delle migliaia (1000), oppure con il punto (1.000) se ha tre "
         "decimali.";
-    const std::string dodicimila =
+    const std::string twelveThousand =
         "Il valore incollato in MSd3 (-12.500): il punto seguito da tre cifre potrebbe separare le migliaia. "
         "Scrivere il numero senza separatore delle migliaia (-12500), oppure con la virgola (-12,500) se ha "
         "tre decimali.";
@@ -378,7 +378,7 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
         const char* pasted;
         Outcome italiano; // under an Italian regional format
         Outcome inglese;  // under an English one
-    } casi[] = {
+    } cases[] = {
         // The format's decimal separator, or the other one where no thousands can be read.
         {"Text55", "7", "12,5", {"12.5", nullptr}, {"12.5", nullptr}},
         {"Text10", "7", "80,5", {"80.5", nullptr}, {"80.5", nullptr}},
@@ -403,8 +403,8 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
         {"Text85", "7", "abc", {nullptr, nullptr}, {nullptr, nullptr}},
         // Three decimals after the format's decimal separator are decimals; after the other one
         // they may be a thousand.
-        {"Text55", "7", "1,000", {"1.000", nullptr}, {nullptr, mille.c_str()}},
-        {"Text6", "7", "-12.500", {nullptr, dodicimila.c_str()}, {"-12.500", nullptr}},
+        {"Text55", "7", "1,000", {"1.000", nullptr}, {nullptr, thousand.c_str()}},
+        {"Text6", "7", "-12.500", {nullptr, twelveThousand.c_str()}, {"-12.500", nullptr}},
         // Decimals that no thousands separator could make.
         {"Text55", "7", "0,125", {"0.125", nullptr}, {"0.125", nullptr}},
         {"Text55", "7", "0.125", {"0.125", nullptr}, {"0.125", nullptr}},
@@ -414,18 +414,18 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
         {"Text1", "7", "-5", {"-5", nullptr}, {"-5", nullptr}},
     };
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
-        for (const RegionalFormat& formato : {RegionalFormat::italian(), RegionalFormat::english()}) {
-            InputWindow& w = apri(*family, common::Italian, formato);
+        for (const RegionalFormat& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
+            InputWindow& w = apri(*family, common::Italian, format);
             w.braccio_leva.userChoose(1);
-            for (const auto& c : casi) {
+            for (const auto& c : cases) {
                 if (w.find(c.box) == nullptr) continue;
-                const Outcome& atteso = formato == RegionalFormat::italian() ? c.italiano : c.inglese;
+                const Outcome& wanted = format == RegionalFormat::italian() ? c.italiano : c.inglese;
                 SCOPED_TRACE(std::string(designer::input::inputWindowName(*family)) + " " + c.box + " \"" +
                              c.pasted + "\"");
                 // A refused paste is no change: the results stay.
-                expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, atteso,
+                expectPaste(services, w.control<forms::TextBox>(c.box), c.before, c.pasted, wanted,
                             [&w] { w.messaggio_verifica.setCaption("avviso"); });
-                EXPECT_EQ(w.messaggio_verifica.caption(), atteso.after != nullptr ? "" : "avviso");
+                EXPECT_EQ(w.messaggio_verifica.caption(), wanted.after != nullptr ? "" : "avviso");
             }
             program.unloadAll();
         }
@@ -438,7 +438,7 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
 TEST_F(InputWindows, TextsPutByCodeAreKeptAsTheyCome) {
     InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     {
-        const InputWindow::TextsFromCode codice(w);
+        const InputWindow::TextsFromCode code(w);
         w.NSd.setText("1E3");
     }
     EXPECT_EQ(w.NSd.text(), "1E3");
@@ -545,8 +545,8 @@ TEST_F(InputWindows, EdgeBoxesShowTheSideTheyMean) {
 
 TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone) {
     program.form("Barre1").hide();
-    auto& barre = static_cast<InputWindow&>(program.form("Barre1"));
-    barre.h.setText("123");
+    auto& bars = static_cast<InputWindow&>(program.form("Barre1"));
+    bars.h.setText("123");
     InputWindow& w = apri(base::rodFamily, common::English, RegionalFormat::english());
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
@@ -569,7 +569,7 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     EXPECT_EQ(w.hefmax.text(), "");
     EXPECT_EQ(w.prodotto.text(), "Product");
     EXPECT_EQ(w.d.text(), "Choose product first");
-    EXPECT_EQ(barre.h.text(), "123");
+    EXPECT_EQ(bars.h.text(), "123");
 }
 
 // The request to complete the boxes names the field that stopped the run: a box by its symbol, a
@@ -578,7 +578,7 @@ TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
     const struct {
         const char* control;
         const char *italiano, *inglese;
-    } casi[] = {
+    } cases[] = {
         {"Text10", "h_ef", "h_ef"},
         {"Text3", "M_1,Sd", "M_1,Sd"},
         {"Text19", "e_N,1", "e_N,1"},
@@ -590,7 +590,7 @@ TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
     };
     for (const int lingua : {common::Italian, common::English}) {
         InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
-        for (const auto& c : casi) {
+        for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.control) + " " + std::to_string(lingua));
             w.control(c.control).setFocus();
             w.askToCompleteFields();
@@ -622,10 +622,10 @@ namespace {
 TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
     const struct {
         const char* icon;
-        const char* pagina;
+        const char* page;
         const char* italiano; // the heading of each page
         const char* inglese;
-    } icone[] = {
+    } icons[] = {
         {"aiuto1", "Help1", "Categorie di prestazione sismica (TR 045)",
          "Seismic performance categories (TR 045)"},
         {"aiuto15", "Help18", "Riempimento dei fori", "Hole filling"},
@@ -642,7 +642,7 @@ TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
             InputWindow& w = apri(*family, lingua, RegionalFormat::italian());
             // The seismic icons show with the seismic option, e1 and alpha_M with a lever arm.
             w.verifica_sismica.userClick();
-            for (const auto& i : icone) {
+            for (const auto& i : icons) {
                 SCOPED_TRACE(i.icon);
                 if (std::string(i.icon) == "Aiuto7") {
                     w.verifica_sismica.userClick();
@@ -651,13 +651,13 @@ TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
                 auto& icon = w.control(i.icon);
                 ASSERT_TRUE(icon.shown());
                 icon.userClick();
-                const std::string pagina = std::string(i.pagina) + (lingua == common::English ? "EN" : "");
+                const std::string page = std::string(i.page) + (lingua == common::English ? "EN" : "");
                 if (lingua != common::Italian && lingua != common::English) {
-                    EXPECT_FALSE(program.isLoaded(i.pagina));
-                    EXPECT_FALSE(program.isLoaded(std::string(i.pagina) + "EN"));
+                    EXPECT_FALSE(program.isLoaded(i.page));
+                    EXPECT_FALSE(program.isLoaded(std::string(i.page) + "EN"));
                     continue;
                 }
-                forms::Form& help = program.form(pagina);
+                forms::Form& help = program.form(page);
                 EXPECT_TRUE(help.visible());
                 EXPECT_EQ(help.caption(), lingua == common::Italian ? "Aiuto" : "Help");
                 EXPECT_EQ(help.left(), 0);

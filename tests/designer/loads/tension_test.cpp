@@ -31,7 +31,7 @@ TEST(GroupFrame, CentreOfEachLayout) {
 TEST(TensionMethod, ByLeverArmCaseAndTotalMoments) {
     const struct {
         const char* what;
-        int caso;
+        int testCase;
         loads::AxialActions a;
         loads::TensionMethod method;
     } cases[] = {
@@ -46,7 +46,7 @@ TEST(TensionMethod, ByLeverArmCaseAndTotalMoments) {
         {"no case chosen", 0, {10, 0, 0, 0, 0}, loads::TensionMethod::Linear},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(loads::tensionMethod(c.caso, c.a), c.method) << c.what;
+        EXPECT_EQ(loads::tensionMethod(c.testCase, c.a), c.method) << c.what;
 }
 
 TEST(UniformTensions, EveryAnchorItsShareAndNoneOnTheEmptyCentre) {

@@ -32,7 +32,7 @@ struct RodReportExport : RodDesign {
     // section solver gives the tensions.
     void calculated(int lingua, RegionalFormat format, bool moments = false) {
         auto& in = apri(lingua, format);
-        compila(in);
+        fill(in);
         const bool it = lingua != common::English;
         scegli(in.prodotto, "Tenacor RX 720");
         scegli(in.campo_temperatura, "24°C/40°C");

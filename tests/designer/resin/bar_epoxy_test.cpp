@@ -176,7 +176,7 @@ TEST_P(BarEpoxy, EveryEpoxyMember) {
 
 TEST_P(BarEpoxy, EpoxyHammerDrilled8mm) {
     // 8 mm, no lever arm, 24°C/40°C, dry hole, h_ef 100, h 200, non-cracked.
-    choose("Barre1", {.prodotto = rx720, .d = 8, .classe = "B500(A o B)", .temperature = "24°C/40°C"});
+    choose("Barre1", {.prodotto = rx720, .d = 8, .grade = "B500(A o B)", .temperature = "24°C/40°C"});
     ASSERT_FALSE(barRun().failed);
     const std::pair<const char*, const char*> tension[] = {{"Text3", "28,00"}, {"Text1", "1,40"},
                                                            {"Text4", "20,00"}, {"Text57", "1,80"},
@@ -193,14 +193,14 @@ TEST_P(BarEpoxy, EpoxyHammerDrilled8mm) {
         EXPECT_EQ(box("Barre8", b), local(text)) << b;
     // h 120: c_cr,sp = 260 held at 2.4 h_ef.
     choose("Barre1",
-           {.prodotto = rx720, .d = 8, .classe = "B500(A o B)", .temperature = "24°C/40°C", .h = "120"});
+           {.prodotto = rx720, .d = 8, .grade = "B500(A o B)", .temperature = "24°C/40°C", .h = "120"});
     ASSERT_FALSE(barRun().failed);
     EXPECT_EQ(box("Barre8", "Text26"), local("240,00"));
     EXPECT_EQ(box("Barre8", "Text25"), local("480,00"));
     // h_ef 400: grouped thousands, read back exactly: 1.200,00 and 600,00.
     choose("Barre1", {.prodotto = rx720,
                       .d = 8,
-                      .classe = "B500(A o B)",
+                      .grade = "B500(A o B)",
                       .temperature = "24°C/40°C",
                       .hef = "400",
                       .h = "800"});
@@ -213,7 +213,7 @@ TEST_P(BarEpoxy, EpoxyCoredHole16mm) {
     choose("Barre1", {.prodotto = rx720,
                       .perforazione = 2,
                       .d = 16,
-                      .classe = "B500 B",
+                      .grade = "B500 B",
                       .temperature = "24°C/40°C",
                       .hef = "200",
                       .h = "300"});
@@ -230,8 +230,8 @@ TEST_P(BarEpoxy, LeverArmOnTheSecondPassReadsTheTensionExactly) {
     // N^h_Sd 5: 33 (1 - 5 / 20) / 14 = 1.77.
     choose("Barre1", {.prodotto = rx720,
                       .d = 8,
-                      .classe = "B500(A o B)",
-                      .caso = 2,
+                      .grade = "B500(A o B)",
+                      .testCase = 2,
                       .e1 = "10",
                       .alfaM = "1",
                       .temperature = "24°C/40°C"});

@@ -123,8 +123,8 @@ TEST_P(BarVinylester, LeverArmOnTheSecondPassReadsTheTensionExactly) {
     // N^h_Sd 5: 33 (1 - 5 / 20) / 14 = 1.77.
     choose("Barre1", {.prodotto = zrls,
                       .d = 8,
-                      .classe = "B500(A o B)",
-                      .caso = 2,
+                      .grade = "B500(A o B)",
+                      .testCase = 2,
                       .e1 = "10",
                       .alfaM = "1",
                       .temperature = "24°C/40°C"});
@@ -138,8 +138,8 @@ TEST_P(BarVinylester, LeverArmOnTheSecondPassReadsTheTensionExactly) {
     // 518 (1 - 50 / 123.57) / 20 = 15.42.
     choose("Barre1", {.prodotto = zrls,
                       .d = 20,
-                      .classe = "B500(A o B)",
-                      .caso = 2,
+                      .grade = "B500(A o B)",
+                      .testCase = 2,
                       .e1 = "10",
                       .alfaM = "1",
                       .temperature = "24°C/40°C"});

@@ -56,7 +56,7 @@ TEST_P(GmlsRods, EveryGradeOfEveryDiameter) {
     for (const GradeRow& g : grades) {
         for (const char* text : {g.it, g.en}) {
             SCOPED_TRACE(::testing::Message() << "M" << g.d << " " << text);
-            choose("Ancoraggi1", {.prodotto = gmls, .d = g.d, .classe = text});
+            choose("Ancoraggi1", {.prodotto = gmls, .d = g.d, .grade = text});
             ASSERT_FALSE(rodRun().failed);
             EXPECT_EQ(box("Ancoraggi4", "Text3"), shown(g.NRks));
             EXPECT_EQ(box("Ancoraggi4", "Text1"), shown(g.gammaMs));
@@ -74,7 +74,7 @@ TEST_P(GmlsRods, PullOutResistanceDashesAndFixedDistances) {
         // Whatever the temperature and hole lists show (they are hidden for this product) and the depth.
         choose(
             "Ancoraggi1",
-            {.prodotto = gmls, .d = d, .classe = "classe 4.8", .temperature = "-", .hole = 0, .hef = "333"});
+            {.prodotto = gmls, .d = d, .grade = "classe 4.8", .temperature = "-", .hole = 0, .hef = "333"});
         ASSERT_FALSE(rodRun().failed);
         EXPECT_EQ(box("Ancoraggi4", "Text56"), shown(value));
         for (const char* b : {"Text60", "Text61", "Text62", "Text63"})
@@ -94,7 +94,7 @@ TEST_P(GmlsRods, PullOutResistanceDashesAndFixedDistances) {
 TEST_P(GmlsRods, LeverArmReadsTheTensionExactlyUnderEitherFormat) {
     // M8 class 4.8, non-bearing layer, alpha_M 1, e1 10: before any distribution 15 / 14 = 1.07.
     choose("Ancoraggi1",
-           {.prodotto = gmls, .d = 8, .classe = "classe 4.8", .caso = 2, .e1 = "10", .alfaM = "1"});
+           {.prodotto = gmls, .d = 8, .grade = "classe 4.8", .testCase = 2, .e1 = "10", .alfaM = "1"});
     ASSERT_FALSE(rodRun().failed);
     EXPECT_EQ(box("Ancoraggi2", "Text47"), shown(1.07));
     // N^h_Sd shown as 3,00 or 3.00 and N_Rd,s as 7,50 or 7.50 read as 3 and 7.5 under both formats:
@@ -104,7 +104,7 @@ TEST_P(GmlsRods, LeverArmReadsTheTensionExactlyUnderEitherFormat) {
     EXPECT_EQ(box("Ancoraggi2", "Text47"), shown(0.64));
     // M16 class 4.8: 133 (1 - 10 / 31.5) / 18 = 5.04 under both formats.
     choose("Ancoraggi1",
-           {.prodotto = gmls, .d = 16, .classe = "classe 4.8", .caso = 2, .e1 = "10", .alfaM = "1"});
+           {.prodotto = gmls, .d = 16, .grade = "classe 4.8", .testCase = 2, .e1 = "10", .alfaM = "1"});
     program.form("Ancoraggi4").control<forms::TextBox>("Text13").setText(shown(10));
     ASSERT_FALSE(rodRun().failed);
     EXPECT_EQ(box("Ancoraggi2", "Text47"), shown(5.04));
@@ -112,12 +112,12 @@ TEST_P(GmlsRods, LeverArmReadsTheTensionExactlyUnderEitherFormat) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, GmlsRods, ::testing::Bool());
 
-ResinInput rod(int d, const char* classe, int caso, double e1, double alfaM, double NhSd) {
+ResinInput rod(int d, const char* grade, int testCase, double e1, double alfaM, double NhSd) {
     ResinInput in;
     in.prodotto = gmls;
     in.d = d;
-    in.steelGrade = classe;
-    in.leverArmCase = caso;
+    in.steelGrade = grade;
+    in.leverArmCase = testCase;
     in.e1 = e1;
     in.alfaM = alfaM;
     in.NhSd = NhSd;
@@ -129,8 +129,8 @@ ResinInput rod(int d, const char* classe, int caso, double e1, double alfaM, dou
 TEST(GmlsRodKernel, LeverArmCases) {
     const struct {
         int d;
-        const char* classe;
-        int caso;
+        const char* grade;
+        int testCase;
         double e1, alfaM, NhSd, VRks;
     } cases[] = {
         {8, "classe 4.8", 3, 4, 1, 0, 7.00},     // d / 2 = e1: no lever arm
@@ -145,8 +145,8 @@ TEST(GmlsRodKernel, LeverArmCases) {
         {8, "classe 4.8", 2, 10, 0, 0, 0.00},    // no restraint given: alpha_M 0
     };
     for (const auto& c : cases)
-        EXPECT_EQ(resinValues(gmlsRods(), rod(c.d, c.classe, c.caso, c.e1, c.alfaM, c.NhSd)).VRks, c.VRks)
-            << "M" << c.d << " case " << c.caso << " e1 " << c.e1;
+        EXPECT_EQ(resinValues(gmlsRods(), rod(c.d, c.grade, c.testCase, c.e1, c.alfaM, c.NhSd)).VRks, c.VRks)
+            << "M" << c.d << " case " << c.testCase << " e1 " << c.e1;
     // Stand-off with clamping and no e1: no lever length, refused.
     EXPECT_EQ(resinValues(gmlsRods(), rod(8, "classe 4.8", 5, 0, 1, 0)).failed, "VRks");
 }

@@ -42,7 +42,7 @@ TEST_P(QuakeRods, EverySteelValueOfEveryDiameterAndGrade) {
         for (const auto& g : grades) {
             SCOPED_TRACE(::testing::Message() << "M" << diameters[i] << " " << g.text);
             choose("Ancoraggi1",
-                   {.prodotto = quake, .d = diameters[i], .classe = g.text, .temperature = "24°C/40°C"});
+                   {.prodotto = quake, .d = diameters[i], .grade = g.text, .temperature = "24°C/40°C"});
             const ResinValues v = rodRun();
             if (NRks[g.row][i] == 0) {
                 EXPECT_EQ(v.failed, "NRks"); // M27 and M30 have no stainless grade
@@ -61,7 +61,7 @@ TEST_P(QuakeRods, EverySteelValueOfEveryDiameterAndGrade) {
         }
         // Class 4.6 is no grade of this product.
         choose("Ancoraggi1",
-               {.prodotto = quake, .d = diameters[i], .classe = "classe 4.6", .temperature = "24°C/40°C"});
+               {.prodotto = quake, .d = diameters[i], .grade = "classe 4.6", .temperature = "24°C/40°C"});
         EXPECT_EQ(rodRun().failed, "NRks");
     }
 }
@@ -74,7 +74,7 @@ TEST_P(QuakeRods, EveryBondStrengthAndInstallationFactor) {
                              << "M" << diameters[i] << " " << ranges[t] << " hole " << hole);
                 choose("Ancoraggi1", {.prodotto = quake,
                                       .d = diameters[i],
-                                      .classe = "classe 8.8",
+                                      .grade = "classe 8.8",
                                       .temperature = ranges[t],
                                       .hole = hole,
                                       .hef = "1000",
@@ -98,7 +98,7 @@ TEST_P(QuakeRods, SeismicCategoryC2TakesItsOwnBondStrengthInAnyHole) {
                              << "M" << diameters[i] << " " << ranges[t] << " hole " << hole);
                 choose("Ancoraggi1", {.prodotto = quake,
                                       .d = diameters[i],
-                                      .classe = "classe 8.8",
+                                      .grade = "classe 8.8",
                                       .temperature = ranges[t],
                                       .hole = hole,
                                       .cls = 1,
@@ -148,7 +148,7 @@ TEST_P(QuakeRods, SplittingFromTheMinimumThickness) {
     for (const auto& c : cases) {
         choose("Ancoraggi1", {.prodotto = quake,
                               .d = 8,
-                              .classe = "classe 5.8",
+                              .grade = "classe 5.8",
                               .temperature = "24°C/40°C",
                               .hef = "100",
                               .h = c.h,
@@ -162,7 +162,7 @@ TEST_P(QuakeRods, SplittingFromTheMinimumThickness) {
     // A member thinner than its minimum has no splitting distance: refused.
     choose("Ancoraggi1", {.prodotto = quake,
                           .d = 8,
-                          .classe = "classe 5.8",
+                          .grade = "classe 5.8",
                           .temperature = "24°C/40°C",
                           .hef = "100",
                           .h = "130",
@@ -172,11 +172,11 @@ TEST_P(QuakeRods, SplittingFromTheMinimumThickness) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, QuakeRods, ::testing::Bool());
 
-ResinInput rod(int d, const char* classe) {
+ResinInput rod(int d, const char* grade) {
     ResinInput in;
     in.prodotto = quake;
     in.d = d;
-    in.steelGrade = classe;
+    in.steelGrade = grade;
     in.leverArmCase = 1;
     in.temperatureRange = "24°C/40°C";
     in.holeCondition = 1;

@@ -71,7 +71,7 @@ TEST(Rx720, EveryRow) {
     const struct {
         int perforazione;
         double d;
-        const char* classe;
+        const char* grade;
         double NRks, gammaMs, NRds, VRks;
         int m0rks;
         double tauRkcr_dry, tauRkucr_flooded_72, gammaMp_dry, gammaMp_flooded;
@@ -91,11 +91,11 @@ TEST(Rx720, EveryRow) {
         {2, 24, "classe 8.8", 282, 1.50, 188.00, 141, 896, 0, 5, 1.8, 1.8},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(::testing::Message() << r.perforazione << " M" << r.d << " " << r.classe);
+        SCOPED_TRACE(::testing::Message() << r.perforazione << " M" << r.d << " " << r.grade);
         ResinInput in = acceptance();
         in.perforazione = r.perforazione;
         in.d = r.d;
-        in.steelGrade = r.classe;
+        in.steelGrade = r.grade;
         in.leverArmCase = 1;
         in.hef = 10 * r.d;
         in.h = 2 * in.hef;
@@ -173,7 +173,7 @@ TEST(Rx720, SteelShearResistanceOfEachLeverArmCase) {
     in.NhSd = 30;
     in.alfaM = 1;
     const struct {
-        int caso;
+        int testCase;
         double e1, VRks;
     } cases[] = {
         {1, 15, 98.00}, {3, 10, 98.00},                 // d / 2 >= e1: without lever arm
@@ -181,9 +181,9 @@ TEST(Rx720, SteelShearResistanceOfEachLeverArmCase) {
         {2, 15, 15.99}, {4, 15, 15.99}, {5, 15, 26.66}, // 519 (1 - 30 / 130.67) / 15
     };
     for (const auto& c : cases) {
-        in.leverArmCase = c.caso;
+        in.leverArmCase = c.testCase;
         in.e1 = c.e1;
-        EXPECT_EQ(rx720Values(in).VRks, c.VRks) << c.caso << " " << c.e1;
+        EXPECT_EQ(rx720Values(in).VRks, c.VRks) << c.testCase << " " << c.e1;
     }
     // Before the distribution has run there is no tension: factor 1.
     in.leverArmCase = 2;

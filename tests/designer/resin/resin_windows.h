@@ -83,8 +83,8 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
         const char* prodotto = "";
         int perforazione = 1;
         int d = 0;
-        const char* classe = "";
-        int caso = 1;
+        const char* grade = "";
+        int testCase = 1;
         const char* e1 = "";
         const char* alfaM = "";
         const char* temperature = "";
@@ -94,7 +94,7 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
         const char* h = "200";
         const char* hmin = "";
         bool sismica = false;
-        bool riempimento = false;
+        bool filling = false;
         int n = 1;
         bool C1 = true;
     };
@@ -109,14 +109,14 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
         auto& in = static_cast<designer::input::InputWindow&>(program.form(windowName));
         // The seismic option first: ticking it sets other lists, which are set again below.
         in.verifica_sismica.setValue(c.sismica ? 1 : 0);
-        in.riempimento_fori.setValue(c.riempimento ? 1 : 0);
+        in.riempimento_fori.setValue(c.filling ? 1 : 0);
         in.categoria_C1.setValue(c.C1);
         in.categoria_C2.setValue(!c.C1);
         place(in.prodotto, 1, c.prodotto);
         place(in.perforazione, c.perforazione, "drilling");
         place(in.d, 1, std::to_string(c.d));
-        place(in.classe_acciaio, 1, c.classe);
-        place(in.braccio_leva, c.caso - 1, "case");
+        place(in.classe_acciaio, 1, c.grade);
+        place(in.braccio_leva, c.testCase - 1, "case");
         place(in.campo_temperatura, 1, c.temperature);
         place(in.condizione_foro, c.hole, "hole");
         place(in.condizione_cls, c.cls, "concrete");

@@ -80,7 +80,7 @@ struct Rx720Rods : ProductWindows {
                     choose("Ancoraggi1", {.prodotto = rx720,
                                           .perforazione = t.perforazione,
                                           .d = t.d[i],
-                                          .classe = text,
+                                          .grade = text,
                                           .temperature = "24°C/40°C"});
                     const ResinValues v = rodRun();
                     if (t.NRks[c][i] == 0) {
@@ -108,7 +108,7 @@ struct Rx720Rods : ProductWindows {
                     choose("Ancoraggi1", {.prodotto = rx720,
                                           .perforazione = t.perforazione,
                                           .d = t.d[i],
-                                          .classe = "classe 8.8",
+                                          .grade = "classe 8.8",
                                           .temperature = ranges[r],
                                           .hole = hole,
                                           .hef = "1000",
@@ -128,7 +128,7 @@ struct Rx720Rods : ProductWindows {
             choose("Ancoraggi1", {.prodotto = rx720,
                                   .perforazione = t.perforazione,
                                   .d = t.d[i],
-                                  .classe = "classe 8.8",
+                                  .grade = "classe 8.8",
                                   .temperature = "24°C/40°C",
                                   .cls = 1,
                                   .sismica = true,

@@ -65,7 +65,7 @@ TEST_P(ZrlsRods, EverySteelValueOfEveryDiameterAndClass) {
                        {stainless, 3, d <= 24 ? 1.87 : 2.86, d <= 24 ? 1.56 : 2.38}};
         for (const auto& c : classes) {
             SCOPED_TRACE(::testing::Message() << "M" << d << " " << c.text);
-            choose("Ancoraggi1", {.prodotto = zrls, .d = d, .classe = c.text, .temperature = "24°C/40°C"});
+            choose("Ancoraggi1", {.prodotto = zrls, .d = d, .grade = c.text, .temperature = "24°C/40°C"});
             const ResinValues v = rodRun();
             EXPECT_FALSE(v.failed);
             EXPECT_EQ(box("Ancoraggi4", "Text3"), shown(NRks[c.row][i]));
@@ -82,7 +82,7 @@ TEST_P(ZrlsRods, EverySteelValueOfEveryDiameterAndClass) {
         // The stainless class of the other kind is no class of this diameter.
         choose("Ancoraggi1", {.prodotto = zrls,
                               .d = d,
-                              .classe = d <= 24 ? "A4/HCR-50" : "A4/HCR-70",
+                              .grade = d <= 24 ? "A4/HCR-50" : "A4/HCR-70",
                               .temperature = "24°C/40°C"});
         EXPECT_EQ(rodRun().failed, "NRks");
     }
@@ -95,7 +95,7 @@ TEST_P(ZrlsRods, EveryBondStrengthAndInstallationFactor) {
             SCOPED_TRACE(::testing::Message() << "M" << diameters[i] << " " << ranges[k] << " hole " << hole);
             choose("Ancoraggi1", {.prodotto = zrls,
                                   .d = diameters[i],
-                                  .classe = "classe 5.8",
+                                  .grade = "classe 5.8",
                                   .temperature = ranges[k],
                                   .hole = hole,
                                   .hef = "1000",
@@ -130,7 +130,7 @@ TEST_P(ZrlsRods, SeismicFactorsOfCategoryC1) {
         SCOPED_TRACE(::testing::Message() << "M" << diameters[i]);
         choose("Ancoraggi1", {.prodotto = zrls,
                               .d = diameters[i],
-                              .classe = "classe 8.8",
+                              .grade = "classe 8.8",
                               .temperature = "24°C/40°C",
                               .sismica = true,
                               .n = 1});
@@ -157,10 +157,10 @@ TEST_P(ZrlsRods, SeismicFactorsOfCategoryC1) {
     // tension steel, 0.85 for the other four.
     choose("Ancoraggi1", {.prodotto = zrls,
                           .d = 16,
-                          .classe = "classe 8.8",
+                          .grade = "classe 8.8",
                           .temperature = "24°C/40°C",
                           .sismica = true,
-                          .riempimento = true,
+                          .filling = true,
                           .n = 8});
     ASSERT_FALSE(rodRun().failed);
     for (const char* b : {"Text3", "Text2", "Text8"})
@@ -178,7 +178,7 @@ TEST_P(ZrlsRods, FloodedM8Class88) {
     // M8 class 8.8, no lever arm, flooded hole, h_ef 80, h 120, non-cracked.
     choose("Ancoraggi1", {.prodotto = zrls,
                           .d = 8,
-                          .classe = "class 8.8",
+                          .grade = "class 8.8",
                           .temperature = "24°C/40°C",
                           .hole = 2,
                           .hef = "80",
@@ -203,12 +203,12 @@ TEST_P(ZrlsRods, FloodedM8Class88) {
 INSTANTIATE_TEST_SUITE_P(Formats, ZrlsRods, ::testing::Bool());
 
 // The kernel alone: the lever arm and the refused combinations.
-ResinInput m8(const char* classe) {
+ResinInput m8(const char* grade) {
     ResinInput in;
     in.prodotto = zrls;
     in.perforazione = 1;
     in.d = 8;
-    in.steelGrade = classe;
+    in.steelGrade = grade;
     in.leverArmCase = 1;
     in.temperatureRange = "24°C/40°C";
     in.holeCondition = 1;
@@ -225,7 +225,7 @@ TEST(ZrlsRodKernel, LeverArm) {
     in.e1 = 20;
     in.NhSd = 5;
     const struct {
-        int caso;
+        int testCase;
         double e1, VRks;
     } cases[] = {
         {2, 20, 0.69}, {3, 20, 0.69}, {4, 20, 0.69}, // 19 x 1.5 x (1 - 5 / 12) / 24 = 0.6927
@@ -233,9 +233,9 @@ TEST(ZrlsRodKernel, LeverArm) {
         {3, 4, 9.00},                                // e1 = d / 2: no lever arm
     };
     for (const auto& c : cases) {
-        in.leverArmCase = c.caso;
+        in.leverArmCase = c.testCase;
         in.e1 = c.e1;
-        EXPECT_EQ(resinValues(zrlsRods(), in).VRks, c.VRks) << c.caso << " " << c.e1;
+        EXPECT_EQ(resinValues(zrlsRods(), in).VRks, c.VRks) << c.testCase << " " << c.e1;
     }
     // A tension above N_Rd,s leaves no shear resistance, never a negative one.
     in.leverArmCase = 2;

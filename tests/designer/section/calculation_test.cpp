@@ -13,20 +13,20 @@ using namespace tenacor::testing;
 namespace {
 
 struct Calculation : RodDesign, ::testing::WithParamInterface<bool> {
-    RegionalFormat formato() const {
+    RegionalFormat format() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
 };
 
 TEST_P(Calculation, CompleteInputWritesTheGoldenFileRunsTheSolverAndThenTheVerification) {
     installSolver();
-    std::vector<std::string> caricate;
-    program.FormLoaded += [&](forms::Form& f) { caricate.push_back(f.name()); };
+    std::vector<std::string> loadedNames;
+    program.FormLoaded += [&](forms::Form& f) { loadedNames.push_back(f.name()); };
     for (const int lingua : {common::Italian, common::English}) {
         SCOPED_TRACE(lingua);
         program.unload("Ancoraggi1");
-        auto& in = apri(lingua, formato());
-        compila(in);
+        auto& in = apri(lingua, format());
+        fill(in);
         // A result of an earlier run goes before the solver starts.
         std::ofstream(folder / "cur.out") << "stale\n";
         EXPECT_TRUE(prepareCalculation());
@@ -41,29 +41,29 @@ TEST_P(Calculation, CompleteInputWritesTheGoldenFileRunsTheSolverAndThenTheVerif
         EXPECT_FALSE(program.form("vertici").visible());
         EXPECT_FALSE(program.form("Acciaio").visible());
     }
-    EXPECT_EQ(verifiche, 2);
+    EXPECT_EQ(verifications, 2);
     EXPECT_FALSE(fs::exists(folder / "1.in.tmp"));
 }
 
 TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
     installSolver();
     const struct {
-        const char* caso;
+        const char* testCase;
         const char *NSd, *eN1, *eN2, *MSd1, *MSd2;
         const char* braccio;
-    } casi[] = {
+    } cases[] = {
         {"no moments", "12", "", "", "", "", "Senza braccio di leva"},
         // M2 = 5 - 100 x 50 / 1000 = 0.
         {"eccentricity cancels the moment", "50", "100", "", "", "5", "Senza braccio di leva"},
         {"stand-off without clamping", "12", "", "", "-3", "5", "Fissaggio distanziato senza serraggio"},
         {"stand-off with clamping", "12", "", "", "-3", "5", "Fissaggio distanziato con serraggio"},
     };
-    int attese = 0;
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    int expectedRows = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         program.unload("Ancoraggi1");
-        auto& in = apri(common::Italian, formato());
-        compila(in);
+        auto& in = apri(common::Italian, format());
+        fill(in);
         scegli(in.braccio_leva, c.braccio);
         if (in.e1.visible()) in.e1.userType("10");
         if (in.alfaM.visible()) in.alfaM.userType("1");
@@ -75,7 +75,7 @@ TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
             box->userType(text);
         std::ofstream(folder / "cur.out") << "earlier\n";
         prepareCalculation();
-        EXPECT_EQ(verifiche, ++attese);
+        EXPECT_EQ(verifications, ++expectedRows);
         EXPECT_TRUE(services.starts().empty());
         EXPECT_FALSE(fs::exists(folder / "1.in"));
         // An old result stays where no solver runs.
@@ -86,8 +86,8 @@ TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
 
 TEST_P(Calculation, OnlyTheEccentricityOfTheForceStillNeedsTheSolver) {
     installSolver();
-    auto& in = apri(common::Italian, formato());
-    compila(in);
+    auto& in = apri(common::Italian, format());
+    fill(in);
     in.MSd1.userType("");
     in.MSd2.userType("");
     in.eN2.userType("100");
@@ -104,7 +104,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
     const struct {
         int lingua;
         const char *italiano, *inglese, *title;
-    } lingue[] = {
+    } languages[] = {
         {common::Italian,
          "Lo sforzo normale NSd = 260,00 kN è oltre il campo della sezione della piastra, che porta al "
          "massimo 251,20 kN di trazione e 1.530,00 kN di compressione. Nessun risultato: modificare i dati e "
@@ -122,11 +122,11 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
          "calculate again.",
          "Caution"},
     };
-    for (const auto& l : lingue) {
+    for (const auto& l : languages) {
         SCOPED_TRACE(l.lingua);
         program.unload("Ancoraggi1");
-        auto& in = apri(l.lingua, formato());
-        compila(in);
+        auto& in = apri(l.lingua, format());
+        fill(in);
         in.NSd.userType("260");
         in.MSd1.userType("1");
         in.MSd2.userType("");
@@ -136,7 +136,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
         EXPECT_EQ(services.messages().back().text, GetParam() ? l.italiano : l.inglese);
         EXPECT_EQ(services.messages().back().title, l.title);
         EXPECT_FALSE(fs::exists(folder / "cur.out"));
-        EXPECT_EQ(verifiche, 0);
+        EXPECT_EQ(verifications, 0);
         // The project stays on screen and the program goes on.
         EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
         EXPECT_TRUE(in.visible());
@@ -152,8 +152,8 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
 TEST_P(Calculation, MissingSolverIsToldInItalianAndNothingIsVerified) {
     for (const int lingua : {common::Italian, common::English}) {
         program.unload("Ancoraggi1");
-        auto& in = apri(lingua, formato());
-        compila(in);
+        auto& in = apri(lingua, format());
+        fill(in);
         services.queueAnswer(services::Answer::Ok);
         prepareCalculation();
         ASSERT_EQ(services.messages().size(), lingua == common::Italian ? 1u : 2u);
@@ -162,40 +162,40 @@ TEST_P(Calculation, MissingSolverIsToldInItalianAndNothingIsVerified) {
         EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Critical);
         EXPECT_TRUE(services.starts().empty());
         EXPECT_TRUE(fs::exists(folder / "1.in"));
-        EXPECT_EQ(verifiche, 0);
+        EXPECT_EQ(verifications, 0);
         EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
     }
 }
 
 TEST_P(Calculation, SolverNamedInCapitalsIsFoundAndStarted) {
     installSolver("ELABORATORE");
-    auto& in = apri(common::Italian, formato());
-    compila(in);
+    auto& in = apri(common::Italian, format());
+    fill(in);
     prepareCalculation();
     ASSERT_EQ(services.starts().size(), 1u);
     EXPECT_EQ(services.starts()[0].executable.filename(), "ELABORATORE");
     EXPECT_TRUE(services.starts()[0].started);
-    EXPECT_EQ(verifiche, 1);
+    EXPECT_EQ(verifications, 1);
 }
 
 TEST_P(Calculation, SolverThatCannotStartIsTold) {
     std::ofstream(folder / "elaboratore") << "not a program\n"; // not executable
-    auto& in = apri(common::English, formato());
-    compila(in);
+    auto& in = apri(common::English, format());
+    fill(in);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text,
               "The section solver could not be started: " + (folder / "elaboratore").string());
-    EXPECT_EQ(verifiche, 0);
+    EXPECT_EQ(verifications, 0);
 }
 
 TEST_P(Calculation, FolderThatCannotTakeTheInputFileIsToldAndNothingStarts) {
     installSolver();
     // A folder in the place of the file: nothing can be written there, whoever runs the test.
     fs::create_directory(folder / "1.in");
-    auto& in = apri(common::Italian, formato());
-    compila(in);
+    auto& in = apri(common::Italian, format());
+    fill(in);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();
     ASSERT_EQ(services.messages().size(), 1u);
@@ -206,7 +206,7 @@ TEST_P(Calculation, FolderThatCannotTakeTheInputFileIsToldAndNothingStarts) {
                   "calcolo eseguito.");
     EXPECT_TRUE(services.starts().empty());
     EXPECT_FALSE(fs::exists(folder / "1.in.tmp"));
-    EXPECT_EQ(verifiche, 0);
+    EXPECT_EQ(verifications, 0);
 }
 
 // A disk that takes no more than a few bytes more of any file (the process's file size limit, which
@@ -227,8 +227,8 @@ TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
     installSolver();
     const std::string earlier = "1.in of an earlier run\n";
     std::ofstream(folder / "1.in", std::ios::binary) << earlier;
-    auto& in = apri(common::English, formato());
-    compila(in);
+    auto& in = apri(common::English, format());
+    fill(in);
     services.queueAnswer(services::Answer::Ok);
     {
         const FileSizeLimit limit(64);
@@ -243,14 +243,14 @@ TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
     EXPECT_TRUE(services.starts().empty());
-    EXPECT_EQ(verifiche, 0);
+    EXPECT_EQ(verifications, 0);
 }
 
 TEST_P(Calculation, OldResultThatCannotBeDeletedStopsTheRun) {
     installSolver();
     fs::create_directories(folder / "cur.out" / "inside");
-    auto& in = apri(common::English, formato());
-    compila(in);
+    auto& in = apri(common::English, format());
+    fill(in);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();
     ASSERT_EQ(services.messages().size(), 1u);
@@ -258,10 +258,10 @@ TEST_P(Calculation, OldResultThatCannotBeDeletedStopsTheRun) {
     EXPECT_EQ(
         services.messages()[0].text.rfind("The file cur.out cannot be written in the program folder", 0), 0u);
     EXPECT_TRUE(services.starts().empty());
-    EXPECT_EQ(verifiche, 0);
+    EXPECT_EQ(verifications, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(RegionalFormats, Calculation, ::testing::Values(true, false),
-                         [](const auto& parametro) { return parametro.param ? "Italian" : "English"; });
+                         [](const auto& parameter) { return parameter.param ? "Italian" : "English"; });
 
 } // namespace

@@ -33,12 +33,12 @@ TEST_F(RodDesign, FreshWindowStopsAtTheConcreteStateOrAtTheSeismicCategory) {
 }
 
 TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
-    using Modifica = std::function<void(Ancoraggi1&)>;
+    using Change = std::function<void(Ancoraggi1&)>;
     const struct {
-        const char* caso;
-        Modifica modifica;
+        const char* testCase;
+        Change change;
         const char* focus; // "" when the check passes
-    } casi[] = {
+    } cases[] = {
         {"complete", [](Ancoraggi1&) {}, ""},
         {"concrete class heading", [](Ancoraggi1& in) { in.classe_cls.setListIndex(0); }, "Combo4"},
         {"hef not a number", [](Ancoraggi1& in) { daFile(in, in.hef, "abc"); }, "Text10"},
@@ -71,13 +71,13 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
         {"eN2 not a number", [](Ancoraggi1& in) { daFile(in, in.eN2, "x"); }, "Text67"},
         {"MSd3 not a number", [](Ancoraggi1& in) { daFile(in, in.MSd3, "-"); }, "Text6"},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         // A new input window for each case.
         program.unload("Ancoraggi1");
         auto& in = apri(common::Italian, RegionalFormat::italian());
-        compila(in);
-        c.modifica(in);
+        fill(in);
+        c.change(in);
         in.dropFocus();
         EXPECT_EQ(verifica().controllo_dati(), std::string(c.focus).empty());
         if (std::string(c.focus).empty())
@@ -94,7 +94,7 @@ TEST_F(RodDesign, ABoxIsANumberOnlyAsTheCalculationReadsIt) {
         SCOPED_TRACE(italiano ? "Italian" : "English");
         program.unload("Ancoraggi1");
         auto& in = apri(common::English, italiano ? RegionalFormat::italian() : RegionalFormat::english());
-        compila(in);
+        fill(in);
         daFile(in, in.NSd, "12,5");
         in.dropFocus();
         services.queueAnswer(services::Answer::Ok);
@@ -115,12 +115,12 @@ TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
     // would be read as 125 and ",00" left over, and is refused, named as no number. A locked text
     // that is no number is asked for as missing: the user cannot correct a locked box.
     const struct {
-        RegionalFormat formato;
-        const char* scritto;
-        bool bloccata;
-        bool passa;
+        RegionalFormat format;
+        const char* written;
+        bool locked;
+        bool passes;
         const char* message = nullptr;
-    } casi[] = {
+    } cases[] = {
         {RegionalFormat::italian(), "125,00", true, true},
         {RegionalFormat::english(), "125.00", true, true},
         {RegionalFormat::english(), "125,0x", true, false},
@@ -129,21 +129,21 @@ TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
          "Il valore di hef (125,00) non è un numero: correggerlo per eseguire il calcolo."},
         {RegionalFormat::italian(), "125.00", false, true},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.scritto) + (c.bloccata ? " locked" : " typed"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.written) + (c.locked ? " locked" : " typed"));
         program.unload("Ancoraggi1");
-        auto& in = apri(common::Italian, c.formato);
-        compila(in);
-        daFile(in, in.hef, c.scritto);
-        in.hef.setLocked(c.bloccata);
+        auto& in = apri(common::Italian, c.format);
+        fill(in);
+        daFile(in, in.hef, c.written);
+        in.hef.setLocked(c.locked);
         in.dropFocus();
-        const std::size_t prima = services.messages().size();
+        const std::size_t before = services.messages().size();
         if (c.message != nullptr) services.queueAnswer(services::Answer::Ok);
-        EXPECT_EQ(verifica().controllo_dati(), c.passa);
-        if (!c.passa) {
+        EXPECT_EQ(verifica().controllo_dati(), c.passes);
+        if (!c.passes) {
             EXPECT_EQ(focus(in), "Text10");
         }
-        ASSERT_EQ(services.messages().size(), prima + (c.message != nullptr ? 1 : 0));
+        ASSERT_EQ(services.messages().size(), before + (c.message != nullptr ? 1 : 0));
         if (c.message != nullptr) {
             EXPECT_EQ(services.messages().back().text, c.message);
         }
@@ -154,12 +154,12 @@ const std::string digits400(400, '9');
 
 TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
     const struct {
-        const char* caso;
+        const char* testCase;
         forms::TextBox& (*box)(Ancoraggi1&);
         const char* testo;
         const char* focus;
         const char* message; // English, English regional format
-    } casi[] = {
+    } cases[] = {
         {"eccentricity 1e308", [](Ancoraggi1& in) -> forms::TextBox& { return in.eN1; }, "1e308", "Text19",
          "The value of eN1 (1e308) cannot be used in the calculation: its magnitude may not exceed 1,000,000 "
          "mm."},
@@ -194,22 +194,22 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
         {"a half without its zero passes", [](Ancoraggi1& in) -> forms::TextBox& { return in.NSd; }, ".5", "",
          ""},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         program.unload("Ancoraggi1");
         auto& in = apri(common::English, RegionalFormat::english());
-        compila(in);
-        const std::size_t prima = services.messages().size();
+        fill(in);
+        const std::size_t before = services.messages().size();
         if (!std::string(c.focus).empty()) services.queueAnswer(services::Answer::Ok);
         daFile(in, c.box(in), c.testo);
         in.dropFocus();
         EXPECT_EQ(verifica().controllo_dati(), std::string(c.focus).empty());
         if (std::string(c.focus).empty()) {
-            EXPECT_EQ(services.messages().size(), prima);
+            EXPECT_EQ(services.messages().size(), before);
             continue;
         }
         EXPECT_EQ(focus(in), c.focus);
-        ASSERT_EQ(services.messages().size(), prima + 1);
+        ASSERT_EQ(services.messages().size(), before + 1);
         EXPECT_EQ(services.messages().back().text, c.message);
         EXPECT_EQ(services.messages().back().title, "Caution");
     }
@@ -220,7 +220,7 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
 TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
     installSolver();
     auto& in = apri(common::Italian, RegionalFormat::italian());
-    compila(in);
+    fill(in);
     in.NSd.userType(digits400);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();
@@ -233,7 +233,7 @@ TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
     EXPECT_EQ(in.NSd.text(), digits400);
     EXPECT_EQ(focus(in), "Text55");
     EXPECT_FALSE(fs::exists(folder / "1.in"));
-    EXPECT_EQ(verifiche, 0);
+    EXPECT_EQ(verifications, 0);
 }
 
 TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
@@ -241,7 +241,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
     const struct {
         int lingua;
         const char* testo;
-    } lingue[] = {
+    } languages[] = {
         {common::Italian,
          "      Attenzione! È necessario completare tutti i campi richiesti. Primo campo da completare: h."},
         {common::English,
@@ -249,11 +249,11 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         {2, ""},
     };
     int beeps = 0;
-    for (const auto& l : lingue) {
+    for (const auto& l : languages) {
         SCOPED_TRACE(l.lingua);
         program.unload("Ancoraggi1");
         auto& in = apri(l.lingua, RegionalFormat::english());
-        compila(in);
+        fill(in);
         in.h.userType("");
         verifica().betaN_acciaio.setText("0.50");
         prepareCalculation();
@@ -266,7 +266,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
         EXPECT_TRUE(services.messages().empty());
         EXPECT_FALSE(fs::exists(folder / "1.in"));
         EXPECT_TRUE(services.starts().empty());
-        EXPECT_EQ(verifiche, 0);
+        EXPECT_EQ(verifications, 0);
     }
     // The next click with complete input empties the caution text again.
     auto& in = program.form<Ancoraggi1>();
@@ -274,7 +274,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
     in.h.userType("250");
     prepareCalculation();
     EXPECT_EQ(in.messaggio_verifica.caption(), "");
-    EXPECT_EQ(verifiche, 1);
+    EXPECT_EQ(verifications, 1);
 }
 
 } // namespace

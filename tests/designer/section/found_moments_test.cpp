@@ -13,8 +13,8 @@ using designer::section::DesignMoments;
 
 namespace {
 
-std::string campo(double valore, int larghezza, int decimali) {
-    return RodDesign::momentRange(valore, larghezza, decimali);
+std::string campo(double value, int fieldWidth, int decimals) {
+    return RodDesign::momentRange(value, fieldWidth, decimals);
 }
 std::string momentLine(double M1, double M2) {
     return RodDesign::momentLine(M1, M2);
@@ -34,10 +34,10 @@ std::string momentRows7To8(const std::vector<std::pair<double, double>>& steps) 
 TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
     ASSERT_EQ(momentLine(1, 2).size(), 240u);
     const struct {
-        const char* caso;
+        const char* testCase;
         std::string testo;
         double M1, M2;
-    } casi[] = {
+    } cases[] = {
         {"one row", momentLine(-3005060.940576, -5011588.854160), -3005060.940576, -5011588.854160},
         {"the last of three",
          momentLine(-2934672.776133, -4893290.947620) + momentLine(-2974909.166628, -4960908.535909) +
@@ -49,8 +49,8 @@ TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
         {"laws 7 and 8", momentRows7To8({{-900000, 250000}, {-2999999.5, -4987654.3211}}), -2999999.5,
          -4987654.3211},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         const auto m = designer::section::finalMoments(c.testo);
         ASSERT_TRUE(m);
         EXPECT_DOUBLE_EQ(m->M1, c.M1);
@@ -59,47 +59,47 @@ TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
 }
 
 TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
-    const std::string buona = momentLine(-3005060.940576, -5011588.854160);
-    std::string asterischi = buona;
-    asterischi.replace(26, 26, std::string(26, '*'));
-    std::string lettere = buona;
-    lettere.replace(40, 1, "x");
-    std::string vuoto = buona;
-    vuoto.replace(26, 26, std::string(26, ' '));
-    std::string nan = buona;
+    const std::string good = momentLine(-3005060.940576, -5011588.854160);
+    std::string asterisks = good;
+    asterisks.replace(26, 26, std::string(26, '*'));
+    std::string letters = good;
+    letters.replace(40, 1, "x");
+    std::string blank = good;
+    blank.replace(26, 26, std::string(26, ' '));
+    std::string nan = good;
     nan.replace(0, 26, std::string(23, ' ') + "NaN");
-    std::string virgola = buona;
-    virgola.replace(buona.find('.'), 1, ",");
+    std::string comma = good;
+    comma.replace(good.find('.'), 1, ",");
     const struct {
-        const char* caso;
+        const char* testCase;
         std::string testo;
-    } casi[] = {
+    } cases[] = {
         {"empty", ""},
         {"blank lines only", "\r\n  \r\n"},
-        {"asterisks for M2", asterischi},
-        {"a letter in M2", buona + lettere},
-        {"M2 left blank", vuoto},
+        {"asterisks for M2", asterisks},
+        {"a letter in M2", good + letters},
+        {"M2 left blank", blank},
         {"NaN", nan},
-        {"comma for the point", virgola},
-        {"row cut short", buona + buona.substr(0, 120) + "\r\n"},
-        {"row one field longer", buona.substr(0, 238) + campo(1, 10, 0) + "\r\n"},
+        {"comma for the point", comma},
+        {"row cut short", good + good.substr(0, 120) + "\r\n"},
+        {"row one field longer", good.substr(0, 238) + campo(1, 10, 0) + "\r\n"},
         {"summary of laws 7 and 8 alone", momentRows7To8({}).substr(0, 100)},
         {"text", "Stop - Program terminated.\r\n"},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         EXPECT_FALSE(designer::section::finalMoments(c.testo));
     }
 }
 
 TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation) {
     const struct {
-        const char* caso;
+        const char* testCase;
         double NSd;
         DesignMoments m;
         double F1, F2; // N mm, the solver's frame
         double M1, M2; // kNm
-    } casi[] = {
+    } cases[] = {
         // Plain: found = 1E6 (-M1, M2).
         {"tension, M1 > 0, M2 < 0", 12, {0.5, -5}, -500000, -5000000, 0.5, -5},
         {"tension, M1 < 0, M2 < 0", 10, {-2, -4}, 2000000, -4000000, -2, -4},
@@ -116,8 +116,8 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
         {"no force", 0, {3, -2}, -3000000, -2000000, 3, -2},
         {"no force, M1 = 0", 0, {0, 4}, 0, 4000000, 0, 4},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         const DesignMoments m = designer::section::momentsFromSolver(c.NSd, c.m, c.F1, c.F2);
         EXPECT_DOUBLE_EQ(m.M1, c.M1);
         EXPECT_DOUBLE_EQ(m.M2, c.M2);
@@ -127,8 +127,8 @@ TEST(FoundMoments, SolverFrameGoesBackToTheDesignMomentsByTheWritersOrientation)
 TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
     const struct {
         DesignMoments applied, found;
-        bool passa;
-    } casi[] = {
+        bool passes;
+    } cases[] = {
         {{-3, 5}, {-3, 5}, true},
         // 3-4-5: 0.05 off on M2 is exactly 1 % of 5.
         {{3, 4}, {3, 4.05}, true},
@@ -150,9 +150,9 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
         {{-3, 5}, {std::nan(""), 5}, false},
         {{-3, 5}, {-3, INFINITY}, false},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.found.M1) + " " + std::to_string(c.found.M2));
-        EXPECT_EQ(designer::section::momentsReached(c.applied, c.found), c.passa);
+        EXPECT_EQ(designer::section::momentsReached(c.applied, c.found), c.passes);
     }
 }
 
@@ -165,11 +165,11 @@ TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
     EXPECT_NEAR(minimum, 0.0002512, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(campo, -500), 0.0005, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(std::nullopt, 10), 0.00001, 1e-12);
-    struct Caso {
+    struct Case {
         DesignMoments applied, found;
-        bool passa;
+        bool passes;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {{0.003, 0}, {0.00325, 0}, true},
         {{0.003, 0}, {0.003, 0.00025}, true},
         {{0.003, 0}, {0.00326, 0}, false},
@@ -179,27 +179,27 @@ TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
         {{5, 0}, {5.049, 0}, true},
         {{5, 0}, {5.06, 0}, false},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.found.M1) + " " + std::to_string(c.found.M2));
-        EXPECT_EQ(designer::section::momentsReached(c.applied, c.found, minimum), c.passa);
+        EXPECT_EQ(designer::section::momentsReached(c.applied, c.found, minimum), c.passes);
     }
 }
 
 // The guard on the working folder, and the message in both languages and regional formats.
 struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
-    RegionalFormat formato() const {
+    RegionalFormat format() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
     // The decimal separator of the format in the texts below, written with a comma.
-    std::string regionale(std::string testo) const {
+    std::string regional(std::string testo) const {
         if (!GetParam())
             for (char& c : testo)
                 if (c == ',') c = '.';
         return testo;
     }
-    bool prova(int lingua, double NSd, DesignMoments applied) {
+    bool attempt(int lingua, double NSd, DesignMoments applied) {
         common::lingua(program) = lingua;
-        services.setNumberFormat(formato());
+        services.setNumberFormat(format());
         return designer::section::resultCarriesAppliedMoments(
             program, designer::section::SolverRun{0, NSd, std::nullopt, applied});
     }
@@ -207,11 +207,11 @@ struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
 
 TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
     const struct {
-        const char* caso;
+        const char* testCase;
         double NSd;
         DesignMoments m;
         std::string mom;
-    } casi[] = {
+    } cases[] = {
         {"group A",
          12,
          {-3, 5},
@@ -221,23 +221,23 @@ TEST_P(Guard, StateAtTheAppliedMomentsPassesSilently) {
         {"no force", 0, {3, -2}, momentLine(-3024934.816558, -2016824.323982)},
         {"laws 7 and 8", 12, {-3, 5}, momentRows7To8({{-100, -200}, {-3020000, -5030000}})},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
         for (const int lingua : {common::Italian, common::English})
-            EXPECT_TRUE(prova(lingua, c.NSd, c.m));
+            EXPECT_TRUE(attempt(lingua, c.NSd, c.m));
     }
     EXPECT_TRUE(services.messages().empty());
 }
 
 TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
     const struct {
-        const char* caso;
+        const char* testCase;
         double NSd;
         DesignMoments m;
         std::string mom;
         const char *applied, *found; // "M1 = ... kNm e M2 = ... kNm"
-    } casi[] = {
+    } cases[] = {
         // The golden case as the solver once left it.
         {"group A",
          12,
@@ -277,21 +277,21 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
          "M1 = 1.250,00 kNm e M2 = 0,00 kNm",
          "M1 = 1.265,00 kNm e M2 = 0,00 kNm"},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
         std::string applied = c.applied, found = c.found;
         auto inglese = [](std::string t) { return t.replace(t.find(" e "), 3, " and "); };
-        auto separatori = [](std::string t) {
+        auto separators = [](std::string t) {
             if (!GetParam())
                 for (char& ch : t)
                     ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
             return t;
         };
-        applied = separatori(applied);
-        found = separatori(found);
+        applied = separators(applied);
+        found = separators(found);
         services.queueAnswer(services::Answer::Ok);
-        EXPECT_FALSE(prova(common::Italian, c.NSd, c.m));
+        EXPECT_FALSE(attempt(common::Italian, c.NSd, c.m));
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text,
                   "L'analisi della sezione della piastra non ha raggiunto i momenti applicati: applicati " +
@@ -301,7 +301,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         EXPECT_EQ(services.messages().back().title, "Attenzione");
         EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
         services.queueAnswer(services::Answer::Ok);
-        EXPECT_FALSE(prova(common::English, c.NSd, c.m));
+        EXPECT_FALSE(attempt(common::English, c.NSd, c.m));
         EXPECT_EQ(services.messages().back().text,
                   "The base-plate section analysis did not reach the applied moments: applied " +
                       inglese(applied) + ", found " + inglese(found) +
@@ -311,81 +311,81 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
 }
 
 TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
-    std::string asterischi = momentLine(-3005060.940576, -5011588.854160);
-    asterischi.replace(26, 26, std::string(26, '*'));
+    std::string asterisks = momentLine(-3005060.940576, -5011588.854160);
+    asterisks.replace(26, 26, std::string(26, '*'));
     // What the message says of the file: the system's reason when it could not be read, else that it
     // does not hold the moments.
     const struct {
-        const char* caso;
-        std::optional<std::string> contenuto; // nothing: no file at all
-        bool cartella;                        // a folder in the file's place
+        const char* testCase;
+        std::optional<std::string> content; // nothing: no file at all
+        bool directory;                     // a folder in the file's place
         const char* italiano;
         const char* inglese;
-    } casi[] = {
+    } cases[] = {
         {"missing", std::nullopt, false, ". Il file non esiste.", ". The file does not exist."},
         {"folder", std::nullopt, true, ". È una cartella, non un file.", ". It is a folder, not a file."},
         {"empty", "", false, ", che non li contiene.", ", which does not hold them."},
-        {"asterisks", asterischi, false, ", che non li contiene.", ", which does not hold them."},
+        {"asterisks", asterisks, false, ", che non li contiene.", ", which does not hold them."},
         {"cut", momentLine(-3005060.940576, -5011588.854160).substr(0, 60), false, ", che non li contiene.",
          ", which does not hold them."},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         fs::remove(folder / "mom.out");
-        if (c.contenuto) std::ofstream(folder / "mom.out", std::ios::binary) << *c.contenuto;
-        if (c.cartella) fs::create_directory(folder / "mom.out");
+        if (c.content) std::ofstream(folder / "mom.out", std::ios::binary) << *c.content;
+        if (c.directory) fs::create_directory(folder / "mom.out");
         services.queueAnswer(services::Answer::Ok);
-        EXPECT_FALSE(prova(common::Italian, 12, {-3, 5}));
+        EXPECT_FALSE(attempt(common::Italian, 12, {-3, 5}));
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text,
                   "I momenti raggiunti dall'analisi della sezione della piastra non si possono leggere dal "
                   "file mom.out" +
                       std::string(c.italiano) +
-                      regionale(" Non è accertato che abbia raggiunto i momenti applicati M1 = -3,00 kNm e "
-                                "M2 = 5,00 kNm. Il progetto non può essere verificato con questo risultato: "
-                                "nessuna verifica eseguita."));
+                      regional(" Non è accertato che abbia raggiunto i momenti applicati M1 = -3,00 kNm e "
+                               "M2 = 5,00 kNm. Il progetto non può essere verificato con questo risultato: "
+                               "nessuna verifica eseguita."));
         services.queueAnswer(services::Answer::Ok);
-        EXPECT_FALSE(prova(common::English, 12, {-3, 5}));
+        EXPECT_FALSE(attempt(common::English, 12, {-3, 5}));
         EXPECT_EQ(services.messages().back().text,
                   "The moments reached by the base-plate section analysis cannot be read from the file "
                   "mom.out" +
                       std::string(c.inglese) +
-                      regionale(" It is not known whether it reached the applied moments M1 = -3,00 kNm and "
-                                "M2 = 5,00 kNm. The design cannot be verified with this result: no "
-                                "verification was run."));
+                      regional(" It is not known whether it reached the applied moments M1 = -3,00 kNm and "
+                               "M2 = 5,00 kNm. The design cannot be verified with this result: no "
+                               "verification was run."));
         EXPECT_EQ(services.messages().back().title, "Caution");
     }
 }
 
 // "Calcola" with a stand-in solver that leaves "cur.out" and a "mom.out" of its choosing.
 TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
-    const std::string risultato = "printf '  -1.0\\n  -2.0\\n  -3.0\\n  -4.0\\n  sigmas\\n' > cur.out\n";
+    const std::string result = "printf '  -1.0\\n  -2.0\\n  -3.0\\n  -4.0\\n  sigmas\\n' > cur.out\n";
     const struct {
-        const char* caso;
+        const char* testCase;
         std::string mom; // nothing: the solver leaves no "mom.out"
-        bool verificato;
-    } casi[] = {
+        bool verified;
+    } cases[] = {
         {"at the moments", momentLine(-3005060.940576, -5011588.854160), true},
         {"off the moments", momentLine(-3010000, -4110000), false},
         {"no moments", "", false},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         std::ofstream(folder / "righe_mom", std::ios::binary) << c.mom;
         fs::remove(folder / "elaboratore");
-        installFakeSolver(risultato + (c.mom.empty() ? "" : "cp righe_mom mom.out"));
+        installFakeSolver(result + (c.mom.empty() ? "" : "cp righe_mom mom.out"));
         // A file of an earlier run with the applied moments must not stand in for this run's.
         std::ofstream(folder / "mom.out", std::ios::binary) << momentLine(-3000000, -5000000);
         for (const int lingua : {common::Italian, common::English}) {
             program.unload("Ancoraggi1");
-            verifiche = 0;
-            const std::size_t messaggi = services.messages().size();
-            auto& in = apri(lingua, formato());
-            compila(in);
-            if (!c.verificato) services.queueAnswer(services::Answer::Ok);
+            verifications = 0;
+            const std::size_t messageCount = services.messages().size();
+            auto& in = apri(lingua, format());
+            fill(in);
+            if (!c.verified) services.queueAnswer(services::Answer::Ok);
             prepareCalculation();
-            EXPECT_EQ(verifiche, c.verificato ? 1 : 0);
-            EXPECT_EQ(services.messages().size(), messaggi + (c.verificato ? 0 : 1));
+            EXPECT_EQ(verifications, c.verified ? 1 : 0);
+            EXPECT_EQ(services.messages().size(), messageCount + (c.verified ? 0 : 1));
             // The exchange files stay, and the project with them.
             EXPECT_TRUE(fs::exists(folder / "cur.out"));
             EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
@@ -403,31 +403,31 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
 TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
     installSolver();
     const struct {
-        const char* caso;
+        const char* testCase;
         const char *NSd, *MSd1, *MSd2;
         double M1, M2; // applied, kNm
         double s1, s2; // found = 1E6 (s1 M1, s2 M2) in the solver's frame
-    } casi[] = {
+    } cases[] = {
         {"group A, golden", "12", "-3", "5", -3, 5, 1, -1},
         {"plain, M1 > 0, M2 < 0", "12", "0.5", "-5", 0.5, -5, -1, 1},
         {"plain, M1 < 0, M2 < 0", "10", "-2", "-4", -2, -4, -1, 1},
         {"compression", "-20", "3", "2", 3, 2, -1, 1},
         {"no force", "0", "3", "-2", 3, -2, -1, 1},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.testCase);
         program.unload("Ancoraggi1");
-        verifiche = 0;
-        const std::size_t messaggi = services.messages().size();
-        auto& in = apri(common::Italian, formato());
-        compila(in);
+        verifications = 0;
+        const std::size_t messageCount = services.messages().size();
+        auto& in = apri(common::Italian, format());
+        fill(in);
         in.NSd.userType(c.NSd);
         in.MSd1.userType(c.MSd1);
         in.MSd2.userType(c.MSd2);
         if (!services.answersLeft()) services.queueAnswer(services::Answer::Ok);
         prepareCalculation();
-        if (verifiche == 1) {
-            EXPECT_EQ(services.messages().size(), messaggi);
+        if (verifications == 1) {
+            EXPECT_EQ(services.messages().size(), messageCount);
             const auto F = designer::section::finalMoments(leggi(folder / "mom.out"));
             ASSERT_TRUE(F);
             const double d1 = F->M1 / 1e6 - c.s1 * c.M1;
@@ -435,8 +435,8 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
             EXPECT_LE(std::hypot(d1, d2), 0.01 * std::hypot(c.M1, c.M2))
                 << "verified on M1 = " << F->M1 << ", M2 = " << F->M2 << " N mm";
         } else {
-            EXPECT_EQ(verifiche, 0);
-            ASSERT_EQ(services.messages().size(), messaggi + 1);
+            EXPECT_EQ(verifications, 0);
+            ASSERT_EQ(services.messages().size(), messageCount + 1);
             const std::string& testo = services.messages().back().text;
             EXPECT_TRUE(
                 testo.rfind("L'analisi della sezione della piastra non ha raggiunto i momenti applicati",
@@ -448,6 +448,6 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RegionalFormats, Guard, ::testing::Values(true, false),
-                         [](const auto& parametro) { return parametro.param ? "Italian" : "English"; });
+                         [](const auto& parameter) { return parameter.param ? "Italian" : "English"; });
 
 } // namespace

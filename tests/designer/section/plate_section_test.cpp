@@ -13,15 +13,15 @@ using namespace tenacor::designer::section;
 
 namespace {
 
-struct Punto {
+struct Point {
     double X, Y;
-    bool operator==(const Punto&) const = default;
+    bool operator==(const Point&) const = default;
 };
 
-std::vector<Punto> points(int n, double bfix, double hfix, double s1, double s2) {
+std::vector<Point> points(int n, double bfix, double hfix, double s1, double s2) {
     const auto layout = layoutOf(n);
     EXPECT_TRUE(layout) << n;
-    std::vector<Punto> out;
+    std::vector<Point> out;
     if (layout)
         for (const AnchorPoint& p : anchorPoints(*layout, bfix, hfix, s1, s2))
             out.push_back({p.X, p.Y});
@@ -32,8 +32,8 @@ TEST(PlateSection, AnchorPlacesOfEveryLayoutBottomRowFirst) {
     const struct {
         int n;
         double bfix, hfix, s1, s2;
-        std::vector<Punto> attesi;
-    } casi[] = {
+        std::vector<Point> expectedPoints;
+    } cases[] = {
         // One anchor at the centre, whatever the spacings.
         {1, 300, 200, 150, 999, {{150, 100}}},
         // Two along X.
@@ -54,8 +54,9 @@ TEST(PlateSection, AnchorPlacesOfEveryLayoutBottomRowFirst) {
          150,
          {{50, 50}, {200, 50}, {350, 50}, {50, 200}, {350, 200}, {50, 350}, {200, 350}, {350, 350}}},
     };
-    for (const auto& c : casi)
-        EXPECT_EQ(points(c.n, c.bfix, c.hfix, c.s1, c.s2), c.attesi) << c.n << " anchors, bfix " << c.bfix;
+    for (const auto& c : cases)
+        EXPECT_EQ(points(c.n, c.bfix, c.hfix, c.s1, c.s2), c.expectedPoints)
+            << c.n << " anchors, bfix " << c.bfix;
     for (int n : {0, 5, 7, 9})
         EXPECT_FALSE(layoutOf(n)) << n;
 }
@@ -64,12 +65,12 @@ TEST(PlateSection, StressedAreaOfEveryRodDiameter) {
     const struct {
         const char* d;
         double area;
-    } aree[] = {{"8", 38},   {"10", 59},  {"12", 84},  {"14", 115}, {"16", 157}, {"18", 192},
-                {"20", 245}, {"22", 303}, {"24", 353}, {"27", 460}, {"30", 561}};
-    for (const auto& a : aree)
+    } areas[] = {{"8", 38},   {"10", 59},  {"12", 84},  {"14", 115}, {"16", 157}, {"18", 192},
+                 {"20", 245}, {"22", 303}, {"24", 353}, {"27", 460}, {"30", 561}};
+    for (const auto& a : areas)
         EXPECT_EQ(stressedArea(a.d), a.area) << a.d;
-    for (const char* altro : {"", "Scegliere dall'elenco", "26", "16.0", "M16"})
-        EXPECT_FALSE(stressedArea(altro)) << altro;
+    for (const char* other : {"", "Scegliere dall'elenco", "26", "16.0", "M16"})
+        EXPECT_FALSE(stressedArea(other)) << other;
 }
 
 TEST(PlateSection, NumbersInCellsAreShortestPointText) {
@@ -86,7 +87,7 @@ struct PlateModel : RodDesign, ::testing::WithParamInterface<bool> {};
 
 TEST_P(PlateModel, CalcolaDescribesThePlateInTheHiddenSectionWindows) {
     auto& in = apri(common::Italian, GetParam() ? RegionalFormat::italian() : RegionalFormat::english());
-    compila(in);
+    fill(in);
     scegli(in.numero_ancoranti, "2");
     in.bfix.userType("305");
     in.hfix.userType("200.5");
@@ -96,23 +97,23 @@ TEST_P(PlateModel, CalcolaDescribesThePlateInTheHiddenSectionWindows) {
     EXPECT_FALSE(outline.visible());
     EXPECT_TRUE(outline.rectangular.value());
     EXPECT_EQ(outline.n_vertici.text(), "4");
-    const auto& poligono = outline.poligono_sezione;
-    ASSERT_EQ(poligono.rows(), 5);
+    const auto& polygon = outline.poligono_sezione;
+    ASSERT_EQ(polygon.rows(), 5);
     const char* corners[4][3] = {
         {"1", "0", "0"}, {"2", "305", "0"}, {"3", "305", "200.5"}, {"4", "0", "200.5"}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(poligono.textMatrix(r + 1, c), corners[r][c]) << r << "," << c;
+            EXPECT_EQ(polygon.textMatrix(r + 1, c), corners[r][c]) << r << "," << c;
 
     auto& steel = program.form<Acciaio>();
     EXPECT_FALSE(steel.visible());
     EXPECT_EQ(steel.n_barre.text(), "2");
-    const auto& barre = steel.barre_sezione;
-    ASSERT_EQ(barre.rows(), 3);
-    const char* attese[2][4] = {{"1", "77.5", "100.25", "157"}, {"2", "227.5", "100.25", "157"}};
+    const auto& bars = steel.barre_sezione;
+    ASSERT_EQ(bars.rows(), 3);
+    const char* expectedRows[2][4] = {{"1", "77.5", "100.25", "157"}, {"2", "227.5", "100.25", "157"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(barre.textMatrix(r + 1, c), attese[r][c]) << r << "," << c;
+            EXPECT_EQ(bars.textMatrix(r + 1, c), expectedRows[r][c]) << r << "," << c;
     EXPECT_EQ(verifica().area, 157);
 
     // A second run with the same sides still holds the plate's rectangle, and a larger group
@@ -128,15 +129,15 @@ TEST_P(PlateModel, CalcolaDescribesThePlateInTheHiddenSectionWindows) {
     EXPECT_EQ(in.bfix.text(), "400");
     EXPECT_EQ(outline.base_sezione.text(), "400");
     EXPECT_EQ(outline.poligono_sezione.textMatrix(2, 1), "400");
-    ASSERT_EQ(barre.rows(), 9);
-    EXPECT_EQ(barre.textMatrix(8, 0), "8");
-    EXPECT_EQ(barre.textMatrix(8, 1), "350");
-    EXPECT_EQ(barre.textMatrix(8, 2), "350");
-    EXPECT_EQ(barre.textMatrix(8, 3), "245");
+    ASSERT_EQ(bars.rows(), 9);
+    EXPECT_EQ(bars.textMatrix(8, 0), "8");
+    EXPECT_EQ(bars.textMatrix(8, 1), "350");
+    EXPECT_EQ(bars.textMatrix(8, 2), "350");
+    EXPECT_EQ(bars.textMatrix(8, 3), "245");
     EXPECT_EQ(verifica().area, 245);
 }
 
 INSTANTIATE_TEST_SUITE_P(RegionalFormats, PlateModel, ::testing::Values(true, false),
-                         [](const auto& parametro) { return parametro.param ? "Italian" : "English"; });
+                         [](const auto& parameter) { return parameter.param ? "Italian" : "English"; });
 
 } // namespace

@@ -29,7 +29,7 @@ struct RodDesign : ::testing::Test {
     fs::path folder = tenacor::testing::testFolderPath("designer-section");
     services::HeadlessServices services{folder, RegionalFormat::italian(), services::languageItalian};
     forms::Program program{services};
-    int verifiche = 0; // calculations that handed the group on to the verification
+    int verifications = 0; // calculations that handed the group on to the verification
 
     RodDesign() {
         fs::remove_all(folder);
@@ -47,9 +47,9 @@ struct RodDesign : ::testing::Test {
         fs::create_symlink(TENACOR_SOLVER, folder / nome);
     }
     // A stand-in solver: a shell script with this body.
-    void installFakeSolver(const std::string& corpo) {
+    void installFakeSolver(const std::string& body) {
         const fs::path script = folder / "elaboratore";
-        std::ofstream(script) << "#!/bin/sh\n" << corpo << "\n";
+        std::ofstream(script) << "#!/bin/sh\n" << body << "\n";
         fs::permissions(script, fs::perms::owner_all);
     }
 
@@ -69,7 +69,7 @@ struct RodDesign : ::testing::Test {
     bool prepareCalculation() {
         if (!verifica().Command1.focusForUser()) return false;
         if (!verifica().prepareCalculation()) return false;
-        ++verifiche;
+        ++verifications;
         return true;
     }
 
@@ -81,7 +81,7 @@ struct RodDesign : ::testing::Test {
     }
 
     // The design of the golden file, every list by its Italian or English item.
-    void compila(designer::input::Ancoraggi1& in) {
+    void fill(designer::input::Ancoraggi1& in) {
         const bool it = common::lingua(program) != common::English;
         scegli(in.condizione_cls, it ? "CLS Non Fessurato" : "Non-Cracked Concrete");
         scegli(in.classe_cls, "C30/37");
@@ -112,11 +112,11 @@ struct RodDesign : ::testing::Test {
         return bytes.str();
     }
     // A field of the solver's fixed formats: right-aligned, the point printed also with no decimals.
-    static std::string momentRange(double valore, int larghezza, int decimali) {
+    static std::string momentRange(double value, int fieldWidth, int decimals) {
         char testo[64];
-        std::snprintf(testo, sizeof testo, "%*.*f", larghezza, decimali, valore);
+        std::snprintf(testo, sizeof testo, "%*.*f", fieldWidth, decimals, value);
         std::string campo = testo;
-        if (decimali == 0) campo = campo.substr(1) + '.';
+        if (decimals == 0) campo = campo.substr(1) + '.';
         return campo;
     }
     // A row of "mom.out" for the concrete laws 1 to 6 with these M1 and M2 [N mm]: |M|, the

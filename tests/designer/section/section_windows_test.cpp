@@ -13,7 +13,7 @@ using namespace tenacor::designer::section;
 
 namespace {
 
-std::vector<std::string> colonna(const forms::Grid& g, int col) {
+std::vector<std::string> column(const forms::Grid& g, int col) {
     std::vector<std::string> out;
     for (int r = 1; r < g.rows(); ++r)
         out.push_back(g.textMatrix(r, col));
@@ -35,13 +35,13 @@ TEST_F(RodDesign, OutlineWindowShapesAndTyping) {
     // The rectangle: corners at 0 until both sides are there; B alone does not regenerate.
     w.rectangular.setValue(true);
     EXPECT_EQ(w.n_vertici.text(), "4");
-    EXPECT_EQ(colonna(w.poligono_sezione, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(colonna(w.poligono_sezione, 1), (std::vector<std::string>{"0", "0", "0", "0"}));
+    EXPECT_EQ(column(w.poligono_sezione, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(column(w.poligono_sezione, 1), (std::vector<std::string>{"0", "0", "0", "0"}));
     w.base_sezione.setText("250.5");
-    EXPECT_EQ(colonna(w.poligono_sezione, 1), (std::vector<std::string>{"0", "0", "0", "0"}));
+    EXPECT_EQ(column(w.poligono_sezione, 1), (std::vector<std::string>{"0", "0", "0", "0"}));
     w.altezza_sezione.setText("200");
-    EXPECT_EQ(colonna(w.poligono_sezione, 1), (std::vector<std::string>{"0", "250.5", "250.5", "0"}));
-    EXPECT_EQ(colonna(w.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "200", "200"}));
+    EXPECT_EQ(column(w.poligono_sezione, 1), (std::vector<std::string>{"0", "250.5", "250.5", "0"}));
+    EXPECT_EQ(column(w.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "200", "200"}));
     EXPECT_FALSE(w.poligono_sezione.enabled());
     EXPECT_FALSE(w.n_vertici.visible());
     EXPECT_EQ(w.countLabel.caption(), "B");
@@ -97,7 +97,7 @@ TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
     EXPECT_EQ(w.barre_sezione.textMatrix(0, 3), "AREA");
     EXPECT_EQ(w.barre_sezione.colWidth(0), 370);
     w.n_barre.setText("3");
-    EXPECT_EQ(colonna(w.barre_sezione, 0), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(column(w.barre_sezione, 0), (std::vector<std::string>{"1", "2", "3"}));
     w.barre_sezione.setTextMatrix(3, 3, "84");
     w.n_barre.setText("0");
     EXPECT_EQ(w.barre_sezione.rows(), 1);
@@ -184,8 +184,8 @@ TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
     again.file_sezione.setListIndex(again.file_sezione.find("trave.bi"));
     auto& outline = program.form<vertici>();
     EXPECT_EQ(outline.n_vertici.text(), "4");
-    EXPECT_EQ(colonna(outline.poligono_sezione, 1), (std::vector<std::string>{"0", "300", "300", "0"}));
-    EXPECT_EQ(colonna(outline.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "500", "500"}));
+    EXPECT_EQ(column(outline.poligono_sezione, 1), (std::vector<std::string>{"0", "300", "300", "0"}));
+    EXPECT_EQ(column(outline.poligono_sezione, 2), (std::vector<std::string>{"0", "0", "500", "500"}));
     auto& cls = program.form<clss>();
     EXPECT_EQ(cls.legame_cls(6).text(), "0.01");
     EXPECT_EQ(cls.legame_cls(5).text(), "14.17");
@@ -194,7 +194,7 @@ TEST_F(RodDesign, BrowserWorksInTheProgramFolderAndReadsASectionFile) {
     EXPECT_EQ(steel.legame_acciaio(2).text(), "0.01");
     EXPECT_EQ(steel.legame_acciaio(5).text(), "200000");
     auto& points = program.form<Acciaio>();
-    EXPECT_EQ(colonna(points.barre_sezione, 3), (std::vector<std::string>{"201", "201.5"}));
+    EXPECT_EQ(column(points.barre_sezione, 3), (std::vector<std::string>{"201", "201.5"}));
     EXPECT_EQ(cls.unita_misura.caption(), "kN,m");
     EXPECT_EQ(points.unita_misura.caption(), "kN,m");
     EXPECT_EQ(outline.unita_misura.caption(), "kN,m");
@@ -213,20 +213,20 @@ TEST(SectionFile, AnItemIsCheckedAndLoadedByOneReading) {
     const struct {
         std::string x2;
         std::string vertici;
-        const char* errore; // "" when read
-    } casi[] = {
+        const char* error; // "" when read
+    } cases[] = {
         {"300", "4", ""},
         {"3e2", "4", ""},
         {"\"3,000\"", "4", "\"3,000\" non è un numero"},
         {"300", "\"4,5\"", "\"4,5\" non è un numero"},
         {"300", "4.5", "numero di vertici non valido: 4.5"},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.x2 + " " + c.vertici);
         const auto reading = readSectionFile(file(c.x2, c.vertici));
-        EXPECT_EQ(reading.errore, c.errore);
-        if (!reading.sezione) continue;
-        EXPECT_EQ(reading.sezione->vertici[1].first, c.x2);
+        EXPECT_EQ(reading.error, c.error);
+        if (!reading.sectionFile) continue;
+        EXPECT_EQ(reading.sectionFile->vertici[1].first, c.x2);
     }
 }
 
@@ -234,9 +234,9 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
     const struct {
         int lingua;
         const char* icon;
-        const char* finestra;
-        int altezza, larghezza;
-    } casi[] = {
+        const char* window;
+        int windowHeight, fieldWidth;
+    } cases[] = {
         {common::Italian, "aiuto15", "Help15", 6000, 9000},
         {common::English, "aiuto15", "Help15EN", 6000, 9100},
         {common::Italian, "aiuto16", "Help16", 5500, 8500},
@@ -245,11 +245,11 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
         {common::English, "aiuto17", "Help17EN", 5200, 8200},
     };
     apri(common::Italian, RegionalFormat::italian());
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.finestra);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
         common::lingua(program) = c.lingua;
         verifica().control(c.icon).userClick();
-        forms::Form& help = program.form(c.finestra);
+        forms::Form& help = program.form(c.window);
         EXPECT_TRUE(help.visible());
         // The title in the language of the page.
         EXPECT_EQ(help.caption(), c.lingua == common::Italian ? "Aiuto" : "Help");
@@ -257,8 +257,8 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
         verifica().control(c.icon).userClick();
         EXPECT_EQ(help.left(), 0);
         EXPECT_EQ(help.top(), 0);
-        EXPECT_EQ(help.height(), c.altezza);
-        EXPECT_EQ(help.width(), c.larghezza);
+        EXPECT_EQ(help.height(), c.windowHeight);
+        EXPECT_EQ(help.width(), c.fieldWidth);
     }
     // The combined check in both languages is the one the verification applies: one exponent, 2 when
     // steel governs both sides, 1.5 otherwise, and the plain sum in seismic runs.
@@ -266,11 +266,11 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
         SCOPED_TRACE(combined);
         const std::string testo = program.form(combined).control<forms::Document>("OLE1").richText();
         const bool english = std::string(combined).ends_with("EN");
-        for (const std::string& atteso :
+        for (const std::string& expected :
              {std::string("β<sub>N</sub><sup>α</sup> + β<sub>V</sub><sup>α</sup> &lt;= 1"),
               std::string(english ? "α = 1.5" : "α =1,5"),
               std::string("β<sub>N</sub> + β<sub>V</sub> &lt;= 1")})
-            EXPECT_NE(testo.find(atteso), std::string::npos) << atteso;
+            EXPECT_NE(testo.find(expected), std::string::npos) << expected;
         EXPECT_EQ(testo.find("1,2"), std::string::npos);
     }
     common::lingua(program) = 2;

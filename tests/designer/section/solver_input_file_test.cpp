@@ -41,14 +41,14 @@ std::vector<std::string> righe(const std::string& file) {
 SectionData fourRods() {
     SectionData d;
     d.NSd = 12;
-    d.momenti = designMoments(12, 0, 0, -3, 5);
+    d.moments = designMoments(12, 0, 0, -3, 5);
     d.n_vertici = "4";
     d.outline = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
     d.legame_cls = {"6", "0.002", "0.0035", "0.0", "0.0", "0.0"};
     d.fcd = fcd(30);
     d.tabella_acciaio = {0, 7, 0.0012, 0.11, 200000, 1470.58823529412};
     d.n_barre = 4;
-    d.barre = {{75, 75, 157.0f}, {225, 75, 157.0f}, {75, 225, 157.0f}, {225, 225, 157.0f}};
+    d.bars = {{75, 75, 157.0f}, {225, 75, 157.0f}, {75, 225, 157.0f}, {225, 225, 157.0f}};
     return d;
 }
 
@@ -60,7 +60,7 @@ TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
     const struct {
         double NSd, eN1, eN2, MSd1, MSd2;
         const char *N, *ex, *ey, *target;
-    } casi[] = {
+    } cases[] = {
         // Tension, M1 < 0 and M2 > 0: group A, mirrored.
         {12, 0, 0, -3, 5, "-12000", "0.416666666666667", "0.25", "-3000000"},
         // Compression is never group A.
@@ -89,11 +89,11 @@ TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
         {10, 100, 0, 0, 0, "-10000", "0.1", "0", "-1000000"},
         {12.5, 0, 0, 0, -1, "-12500", "0.08", "0", "-1000000"},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.NSd) + " " + std::to_string(c.MSd1) + " " + std::to_string(c.MSd2));
         SectionData d = fourRods();
         d.NSd = c.NSd;
-        d.momenti = designMoments(c.NSd, c.eN1, c.eN2, c.MSd1, c.MSd2);
+        d.moments = designMoments(c.NSd, c.eN1, c.eN2, c.MSd1, c.MSd2);
         const auto lines = righe(solverInputText(d));
         ASSERT_EQ(lines.size(), 53u);
         EXPECT_EQ(lines[4], c.N);
@@ -124,7 +124,7 @@ TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
     SectionData d = fourRods();
     d.outline = {{0, 0}, {200, 0}, {200, 300}, {0, 300}};
     d.n_barre = 2;
-    d.barre = {{-62.5, 0.25, 84.3f}, {1234.5678, -0.5, 38.0f}};
+    d.bars = {{-62.5, 0.25, 84.3f}, {1234.5678, -0.5, 38.0f}};
     const auto lines = righe(solverInputText(d));
     ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines[11], "N\xB0  X   Y");
@@ -148,31 +148,31 @@ TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros
     // A4-70, d 12, hef 100: eps_sy 450 / 200000, eps_su 0.0258, E2 = 250 / 0.02355.
     d.tabella_acciaio = {0, 7, 0.00225, 0.0258, 200000, 250 / 0.02355};
     const auto lines = righe(solverInputText(d));
-    const std::vector<std::string> attese = {"ACCIAIO",          "7",   "0.00225", "200000", "0.0258",
-                                             "10615.7112526539", " 0 ", " 0 "};
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.begin() + 33), attese);
+    const std::vector<std::string> expectedRows = {"ACCIAIO",          "7",   "0.00225", "200000", "0.0258",
+                                                   "10615.7112526539", " 0 ", " 0 "};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.begin() + 33), expectedRows);
 }
 
 // The rods' area times f_uk in tension, 4 x 157 mm² at 400 N/mm² = 251.2 kN; in compression the
 // concrete alone, 300 x 300 mm² at 17 N/mm² = 1530 kN, the rods carrying none. Steel of the bilinear
 // law in both signs adds its 251.2 kN to the compression.
 TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndTheConcreteInCompression) {
-    const auto campo = axialRange(fourRods());
-    ASSERT_TRUE(campo);
-    EXPECT_NEAR(campo->trazione, 251.2, 1e-9);
-    EXPECT_NEAR(campo->compressione, 1530, 1e-9);
-    SectionData entrambi = fourRods();
-    entrambi.tabella_acciaio[1] = 3;
-    const auto withSteel = axialRange(entrambi);
+    const auto field = axialRange(fourRods());
+    ASSERT_TRUE(field);
+    EXPECT_NEAR(field->trazione, 251.2, 1e-9);
+    EXPECT_NEAR(field->compression, 1530, 1e-9);
+    SectionData both = fourRods();
+    both.tabella_acciaio[1] = 3;
+    const auto withSteel = axialRange(both);
     ASSERT_TRUE(withSteel);
     EXPECT_NEAR(withSteel->trazione, 251.2, 1e-9);
-    EXPECT_NEAR(withSteel->compressione, 1781.2, 1e-9);
-    SectionData altra = fourRods();
-    altra.legame_cls[0] = "1";
-    EXPECT_FALSE(axialRange(altra));
-    altra = fourRods();
-    altra.tabella_acciaio[1] = 2;
-    EXPECT_FALSE(axialRange(altra));
+    EXPECT_NEAR(withSteel->compression, 1781.2, 1e-9);
+    SectionData other = fourRods();
+    other.legame_cls[0] = "1";
+    EXPECT_FALSE(axialRange(other));
+    other = fourRods();
+    other.tabella_acciaio[1] = 2;
+    EXPECT_FALSE(axialRange(other));
 }
 
 } // namespace
@@ -189,7 +189,7 @@ TEST(SolverInputFile, ALoadBeyondTheSolversBoundsIsKnownBeforeItIsWritten) {
     const struct {
         double NSd, M1, M2; // kN, kNm
         SolverLoadFault fault;
-    } casi[] = {
+    } cases[] = {
         {12, -3, 5, none},
         // No force: the token 1 N, the moments themselves as offsets.
         {0, 1e6, -1e6, none},
@@ -204,7 +204,7 @@ TEST(SolverInputFile, ALoadBeyondTheSolversBoundsIsKnownBeforeItIsWritten) {
         {9e-34, 1e-20, 0, forceTooSmall},
         {-1e-34, 5, 5, forceTooSmall},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.NSd << " " << c.M1 << " " << c.M2);
         EXPECT_EQ(solverLoadFault(solverLoad(c.NSd, {c.M1, c.M2})), c.fault);
     }
@@ -212,21 +212,21 @@ TEST(SolverInputFile, ALoadBeyondTheSolversBoundsIsKnownBeforeItIsWritten) {
 
 TEST(SolverInputFile, OnlyFiniteDataAreWritten) {
     EXPECT_TRUE(tenacor::designer::section::allFinite(fourRods()));
-    using Modifica = void (*)(SectionData&);
-    const Modifica modifiche[] = {
-        [](SectionData& d) { d.momenti = designMoments(d.NSd, INFINITY, 0, -3, 5); },
-        [](SectionData& d) { d.momenti = designMoments(d.NSd, 0, 0, -3, std::nan("")); },
+    using Change = void (*)(SectionData&);
+    const Change changes[] = {
+        [](SectionData& d) { d.moments = designMoments(d.NSd, INFINITY, 0, -3, 5); },
+        [](SectionData& d) { d.moments = designMoments(d.NSd, 0, 0, -3, std::nan("")); },
         [](SectionData& d) {
             d.NSd = 1e200;
-            d.momenti = designMoments(d.NSd, 0, 1e200, -3, 5);
+            d.moments = designMoments(d.NSd, 0, 1e200, -3, 5);
         },
         [](SectionData& d) { d.outline[1].X = -INFINITY; },
-        [](SectionData& d) { d.barre[0].area = INFINITY; },
+        [](SectionData& d) { d.bars[0].area = INFINITY; },
         [](SectionData& d) { d.tabella_acciaio[4] = INFINITY; },
     };
-    for (const Modifica modifica : modifiche) {
+    for (const Change change : changes) {
         SectionData d = fourRods();
-        modifica(d);
+        change(d);
         EXPECT_FALSE(tenacor::designer::section::allFinite(d));
     }
 }

@@ -17,16 +17,16 @@ using designer::section::WaitSettings;
 namespace {
 
 struct Wait : RodDesign {
-    std::vector<std::string> caricate;
-    std::map<std::string, std::string> titoli; // of the windows loaded, as they loaded
+    std::vector<std::string> loadedNames;
+    std::map<std::string, std::string> titles; // of the windows loaded, as they loaded
     Wait() {
         program.FormLoaded += [this](forms::Form& f) {
-            caricate.push_back(f.name());
-            titoli[f.name()] = f.caption();
+            loadedNames.push_back(f.name());
+            titles[f.name()] = f.caption();
         };
     }
-    bool caricata(const std::string& nome) const {
-        return std::find(caricate.begin(), caricate.end(), nome) != caricate.end();
+    bool loaded(const std::string& nome) const {
+        return std::find(loadedNames.begin(), loadedNames.end(), nome) != loadedNames.end();
     }
 };
 
@@ -35,38 +35,37 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     std::ofstream(folder / "righe_mom", std::ios::binary) << momentLine(-3000000, -5000000);
     installFakeSolver("sleep 0.3\nprintf '  -1.0\\n  -1.0\\n  -1.0\\n  -1.0\\n  sigmas\\n' > "
                       "cur.out\ncp righe_mom mom.out");
-    for (const auto& [lingua, finestra] :
-         {std::pair{common::Italian, "Form1"}, {common::English, "Form1EN"}}) {
-        caricate.clear();
+    for (const auto& [lingua, window] : {std::pair{common::Italian, "Form1"}, {common::English, "Form1EN"}}) {
+        loadedNames.clear();
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
-        compila(in);
+        fill(in);
         EXPECT_TRUE(prepareCalculation());
-        EXPECT_TRUE(caricata(finestra));
-        EXPECT_EQ(titoli[finestra], lingua == common::Italian ? "Elaborazione" : "Processing");
-        EXPECT_FALSE(program.isLoaded(finestra));
+        EXPECT_TRUE(loaded(window));
+        EXPECT_EQ(titles[window], lingua == common::Italian ? "Elaborazione" : "Processing");
+        EXPECT_FALSE(program.isLoaded(window));
         EXPECT_TRUE(fs::exists(folder / "cur.out"));
     }
-    EXPECT_EQ(verifiche, 2);
+    EXPECT_EQ(verifications, 2);
 }
 
 TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     installSolver();
     // Someone else's solver, left running elsewhere under the same name.
-    const fs::path altrove = folder / "altrove";
-    fs::create_directories(altrove);
-    const fs::path estraneo = altrove / "elaboratore";
-    std::ofstream(estraneo) << "#!/bin/sh\nexec sleep 30\n";
-    fs::permissions(estraneo, fs::perms::owner_all);
+    const fs::path elsewhere = folder / "altrove";
+    fs::create_directories(elsewhere);
+    const fs::path stranger = elsewhere / "elaboratore";
+    std::ofstream(stranger) << "#!/bin/sh\nexec sleep 30\n";
+    fs::permissions(stranger, fs::perms::owner_all);
     services::ProcessRunner otherUser;
-    const auto foreignPid = otherUser.start(estraneo, altrove);
+    const auto foreignPid = otherUser.start(stranger, elsewhere);
     ASSERT_TRUE(foreignPid);
 
-    program.globals<WaitSettings>().limite = std::chrono::hours(1);
+    program.globals<WaitSettings>().bound = std::chrono::hours(1);
     auto& in = apri(common::Italian, RegionalFormat::english());
-    compila(in);
+    fill(in);
     prepareCalculation();
-    EXPECT_EQ(verifiche, 1);
+    EXPECT_EQ(verifications, 1);
     EXPECT_TRUE(fs::exists(folder / "cur.out"));
     EXPECT_FALSE(program.isLoaded("Form3"));
     EXPECT_TRUE(otherUser.isRunning(*foreignPid));
@@ -75,34 +74,34 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
 
 TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
     installFakeSolver("echo $$ > pid\nexec sleep 30");
-    program.globals<WaitSettings>().limite = std::chrono::milliseconds(250);
-    for (const auto& [lingua, errore] : {std::pair{common::Italian, "Form3"}, {common::English, "Form3EN"}}) {
-        SCOPED_TRACE(errore);
-        caricate.clear();
+    program.globals<WaitSettings>().bound = std::chrono::milliseconds(250);
+    for (const auto& [lingua, error] : {std::pair{common::Italian, "Form3"}, {common::English, "Form3EN"}}) {
+        SCOPED_TRACE(error);
+        loadedNames.clear();
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
-        compila(in);
+        fill(in);
         in.c1.userType("120");
         prepareCalculation();
         ASSERT_FALSE(services.starts().empty());
         // The run's own solver was stopped.
         ASSERT_TRUE(services.starts().back().started);
-        std::ifstream numero(folder / "pid");
+        std::ifstream number(folder / "pid");
         int pid = 0;
-        if (numero >> pid) {
+        if (number >> pid) {
             EXPECT_NE(::kill(pid, 0), 0) << "solver " << pid << " still runs";
         }
         fs::remove(folder / "pid");
-        EXPECT_TRUE(caricata(lingua == common::Italian ? "Form1" : "Form1EN"));
+        EXPECT_TRUE(loaded(lingua == common::Italian ? "Form1" : "Form1EN"));
         EXPECT_FALSE(program.isLoaded("Form1"));
         EXPECT_FALSE(program.isLoaded("Form1EN"));
-        ASSERT_TRUE(program.isLoaded(errore));
-        auto& finestra = static_cast<designer::section::CompatibilityError&>(program.form(errore));
-        EXPECT_TRUE(finestra.visible());
+        ASSERT_TRUE(program.isLoaded(error));
+        auto& window = static_cast<designer::section::CompatibilityError&>(program.form(error));
+        EXPECT_TRUE(window.visible());
         // What happened, with the limit in the regional format, in the language in force.
-        EXPECT_EQ(finestra.caption(), lingua == common::Italian ? "Elaborazione" : "Processing");
+        EXPECT_EQ(window.caption(), lingua == common::Italian ? "Elaborazione" : "Processing");
         EXPECT_EQ(
-            finestra.testo.caption(),
+            window.testo.caption(),
             lingua == common::Italian
                 ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di "
                   "0,25 s ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema si "
@@ -110,17 +109,17 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
                 : "The base-plate section solver did not end within its time limit of 0,25 s and was "
                   "stopped: no results. Calculate again; if the problem persists, contact support: "
                   "ufficio.tecnico@example.com");
-        EXPECT_EQ(verifiche, 0);
+        EXPECT_EQ(verifications, 0);
 
         // Detail windows of an earlier run close with the section windows.
-        for (const char* dettaglio : {"Ancoraggi4", "Ancoraggi8", "Soll"})
-            program.form(dettaglio).hide();
-        finestra.ok.userClick();
+        for (const char* detail : {"Ancoraggi4", "Ancoraggi8", "Soll"})
+            program.form(detail).hide();
+        window.ok.userClick();
         program.endIfNoWindows();
-        EXPECT_FALSE(program.isLoaded(errore));
-        for (const char* sezione :
+        EXPECT_FALSE(program.isLoaded(error));
+        for (const char* sectionFile :
              {"vertici", "Acciaio", "MatAcc", "clss", "Ancoraggi4", "Ancoraggi8", "Soll"})
-            EXPECT_FALSE(program.isLoaded(sezione)) << sezione;
+            EXPECT_FALSE(program.isLoaded(sectionFile)) << sectionFile;
         EXPECT_FALSE(program.ended());
         EXPECT_TRUE(program.isLoaded("MDIForm1"));
         ASSERT_TRUE(program.isLoaded("Ancoraggi1"));
@@ -147,12 +146,12 @@ TEST_F(Wait, SolverFindingNoEquilibriumTellsWhatTheUserCanChange) {
            "load. No results."}}) {
         program.unload("Ancoraggi1");
         auto& in = apri(lingua, RegionalFormat::italian());
-        compila(in);
+        fill(in);
         services.queueAnswer(services::Answer::Ok);
         prepareCalculation();
         ASSERT_FALSE(services.messages().empty());
         EXPECT_EQ(services.messages().back().text, testo);
-        EXPECT_EQ(verifiche, 0);
+        EXPECT_EQ(verifications, 0);
         EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
     }
 }
@@ -218,7 +217,7 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
             SCOPED_TRACE(std::string(c.name) + (lingua == common::Italian ? " it" : " en"));
             program.unload("Ancoraggi1");
             auto& in = apri(lingua, RegionalFormat::italian());
-            compila(in);
+            fill(in);
             const std::size_t before = services.messages().size();
             services.queueAnswer(services::Answer::Ok);
             prepareCalculation();
@@ -230,7 +229,7 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
                                              ? (abnormal ? std::string(kAbnormalIt) + c.italian : c.italian)
                                              : (abnormal ? std::string(kAbnormalEn) + c.english : c.english);
             EXPECT_EQ(services.messages().back().text, expected);
-            EXPECT_EQ(verifiche, 0);
+            EXPECT_EQ(verifications, 0);
             EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
         }
     }

@@ -14,9 +14,9 @@ using namespace tenacor::designer::section;
 
 namespace {
 
-LawValues accepted(const LawResult& risultato) {
-    EXPECT_TRUE(risultato.ok()) << "the law was refused";
-    return risultato.ok() ? risultato.value() : LawValues{};
+LawValues accepted(const LawResult& result) {
+    EXPECT_TRUE(result.ok()) << "the law was refused";
+    return result.ok() ? result.value() : LawValues{};
 }
 
 // ISO 898-1: eps_sy = f_yk / 200000, E2 = (f_uk - f_yk) / (eps_su - eps_sy); for class 4.6
@@ -25,7 +25,7 @@ TEST(SteelLaw, CarbonClassesYieldAtFykAndReachFukAtTheirUltimateStrain) {
     const struct {
         const char *italiano, *inglese, *eps_sy, *eps_su, *E2;
         double f_uk;
-    } carbonio[] = {
+    } carbon[] = {
         {"classe 4.6", "class 4.6", "0.0012", "0.11", "1470.58823529412", 400}, // 160 / 0.1088
         {"classe 4.8", "class 4.8", "0.0016", "0.12", "675.675675675676", 400}, // 80 / 0.1184
         {"classe 5.6", "class 5.6", "0.0015", "0.13", "1556.42023346303", 500}, // 200 / 0.1285
@@ -33,22 +33,22 @@ TEST(SteelLaw, CarbonClassesYieldAtFykAndReachFukAtTheirUltimateStrain) {
         {"classe 6.8", "class 6.8", "0.0024", "0.13", "940.438871473354", 600}, // 120 / 0.1276
         {"classe 8.8", "class 8.8", "0.0032", "0.08", "2083.33333333333", 800}, // 160 / 0.0768
     };
-    for (const auto& c : carbonio)
+    for (const auto& c : carbon)
         for (const char* testo : {c.italiano, c.inglese}) {
             SCOPED_TRACE(testo);
-            const ClassLaw* classe = classLaw(testo);
-            ASSERT_NE(classe, nullptr);
-            const LawValues v = accepted(lawValues(*classe, 16, 125));
+            const ClassLaw* grade = classLaw(testo);
+            ASSERT_NE(grade, nullptr);
+            const LawValues v = accepted(lawValues(*grade, 16, 125));
             EXPECT_EQ(v.eps_sy, c.eps_sy);
             EXPECT_EQ(v.eps_su, c.eps_su);
             EXPECT_EQ(v.E2, c.E2);
             EXPECT_FALSE(v.epsu_inox);
-            const auto legge = lawTable(*classe, 16, 125);
-            ASSERT_TRUE(legge);
-            EXPECT_NEAR(sigma_su(*legge), c.f_uk, 1e-9);
+            const auto law = lawTable(*grade, 16, 125);
+            ASSERT_TRUE(law);
+            EXPECT_NEAR(sigma_su(*law), c.f_uk, 1e-9);
         }
-    for (const char* altro : {"Scegliere dall'elenco", "B450C", "Classe 4.6", "classe 4.6 ", ""})
-        EXPECT_EQ(classLaw(altro), nullptr) << altro;
+    for (const char* other : {"Scegliere dall'elenco", "B450C", "Classe 4.6", "classe 4.6 ", ""})
+        EXPECT_EQ(classLaw(other), nullptr) << other;
     EXPECT_EQ(classLaws().size(), 9u);
 }
 
@@ -76,19 +76,19 @@ TEST(SteelLaw, StainlessClassesTakeTheirUltimateStrainFromDiameterAndEmbedment) 
     };
     for (const auto& c : inox) {
         SCOPED_TRACE(std::string(c.testo) + " hef " + std::to_string(c.hef));
-        const ClassLaw* classe = classLaw(c.testo);
-        ASSERT_NE(classe, nullptr);
-        const LawValues v = accepted(lawValues(*classe, c.d, c.hef));
+        const ClassLaw* grade = classLaw(c.testo);
+        ASSERT_NE(grade, nullptr);
+        const LawValues v = accepted(lawValues(*grade, c.d, c.hef));
         EXPECT_EQ(v.eps_sy, c.eps_sy);
         EXPECT_FALSE(v.eps_su);
         EXPECT_EQ(v.E2, c.E2);
         ASSERT_TRUE(v.epsu_inox);
         EXPECT_DOUBLE_EQ(*v.epsu_inox, c.eps_su);
         EXPECT_DOUBLE_EQ(v.eps_su_solver, c.eps_su_solver);
-        const auto legge = lawTable(*classe, c.d, c.hef);
-        ASSERT_TRUE(legge);
-        EXPECT_DOUBLE_EQ((*legge)[3], c.eps_su_solver);
-        EXPECT_NEAR(sigma_su(*legge), c.f_uk, 1e-9);
+        const auto law = lawTable(*grade, c.d, c.hef);
+        ASSERT_TRUE(law);
+        EXPECT_DOUBLE_EQ((*law)[3], c.eps_su_solver);
+        EXPECT_NEAR(sigma_su(*law), c.f_uk, 1e-9);
     }
 }
 
@@ -102,7 +102,7 @@ TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
         double d, hef;
         double eps_su;    // four decimals
         double eps_limit; // f_uk / 200000
-    } rifiuti[] = {
+    } refusals[] = {
         {"A4-80", 10, 600, 0.0031, 0.004},   // 3 / 960 = 0.003125: E2 = 200 / 0.0001 = 2 000 000
         {"A4-80", 12, 750, 0.003, 0.004},    // 3.6 / 1200 = eps_sy: infinite slope
         {"A4-80", 8, 1000, 0.0015, 0.004},   // 2.4 / 1600, below eps_sy: a falling branch
@@ -110,16 +110,16 @@ TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
         {"A4-50", 8, 1000, 0.0017, 0.0025},  // 4.8 / 2860 = 0.00168, E2 = 290 / 0.00065 above E_s
         {"A4-70", 12, 2, 1.2903, 0.0035},    // 4.8 / 3.72 = 1.29032, beyond 1
     };
-    for (const auto& c : rifiuti) {
+    for (const auto& c : refusals) {
         SCOPED_TRACE(std::string(c.testo) + " hef " + std::to_string(c.hef));
-        const ClassLaw* classe = classLaw(c.testo);
-        ASSERT_NE(classe, nullptr);
-        const LawResult risultato = lawValues(*classe, c.d, c.hef);
-        ASSERT_FALSE(risultato.ok());
-        const LawRefusal* refusal = &risultato.error().kind;
+        const ClassLaw* grade = classLaw(c.testo);
+        ASSERT_NE(grade, nullptr);
+        const LawResult result = lawValues(*grade, c.d, c.hef);
+        ASSERT_FALSE(result.ok());
+        const LawRefusal* refusal = &result.error().kind;
         EXPECT_DOUBLE_EQ(refusal->eps_su, c.eps_su);
         EXPECT_DOUBLE_EQ(refusal->eps_limit, c.eps_limit);
-        EXPECT_FALSE(lawTable(*classe, c.d, c.hef));
+        EXPECT_FALSE(lawTable(*grade, c.d, c.hef));
     }
 }
 
@@ -127,18 +127,18 @@ struct SteelLawRoutine : RodDesign, ::testing::WithParamInterface<bool> {};
 
 TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded) {
     auto& in = apri(common::Italian, GetParam() ? RegionalFormat::italian() : RegionalFormat::english());
-    auto& finestra = program.form<MatAcc>();
+    auto& window = program.form<MatAcc>();
     // The heading: nothing written, the law the window was created with.
     EXPECT_TRUE(verifica().MatAcciaio());
     const auto& table = program.globals<SteelTable>().valori;
     EXPECT_EQ((std::array<double, 6>{0, 7, 0.00168, 0.006, 200000, 0}), table);
-    EXPECT_FALSE(finestra.visible());
+    EXPECT_FALSE(window.visible());
 
-    compila(in);
+    fill(in);
     EXPECT_TRUE(verifica().MatAcciaio());
-    EXPECT_EQ(finestra.legame_acciaio(1).text(), "0.0012");
-    EXPECT_EQ(finestra.legame_acciaio(2).text(), "0.11");
-    EXPECT_EQ(finestra.legame_acciaio(4).text(), "1470.58823529412");
+    EXPECT_EQ(window.legame_acciaio(1).text(), "0.0012");
+    EXPECT_EQ(window.legame_acciaio(2).text(), "0.11");
+    EXPECT_EQ(window.legame_acciaio(4).text(), "1470.58823529412");
     EXPECT_EQ((std::array<double, 6>{0, 7, 0.0012, 0.11, 200000, 1470.58823529412}), table);
 
     // A stainless class: the box keeps the last carbon ultimate strain, the table the computed one
@@ -147,21 +147,21 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
     scegli(in.d, "12");
     in.hef.userType("100");
     EXPECT_TRUE(verifica().MatAcciaio());
-    EXPECT_EQ(finestra.legame_acciaio(1).text(), "0.00225");
-    EXPECT_EQ(finestra.legame_acciaio(2).text(), "0.11");
-    EXPECT_EQ(finestra.legame_acciaio(4).text(), "10615.7112526539");
+    EXPECT_EQ(window.legame_acciaio(1).text(), "0.00225");
+    EXPECT_EQ(window.legame_acciaio(2).text(), "0.11");
+    EXPECT_EQ(window.legame_acciaio(4).text(), "10615.7112526539");
     EXPECT_DOUBLE_EQ(verifica().epsu_inox, 4.8 / 186);
     EXPECT_EQ((std::array<double, 6>{0, 7, 0.00225, 0.0258, 200000, 10615.7112526539}), table);
 
     // A modulus typed into the window stays in force, and the law still yields at f_yk: 450 /
     // 210000. A law type that carries compression (the bilinear law 3, as a section file may
     // bring it) gives way to the rods' own: they carry tension only.
-    finestra.legame_acciaio(5).setText("210000");
-    finestra.legame_acciaio(0).setText("3");
+    window.legame_acciaio(5).setText("210000");
+    window.legame_acciaio(0).setText("3");
     EXPECT_TRUE(verifica().MatAcciaio());
     EXPECT_EQ(table[4], 210000);
     EXPECT_NEAR(table[2] * table[4], 450, 1e-9);
-    EXPECT_EQ(finestra.legame_acciaio(0).text(), "7");
+    EXPECT_EQ(window.legame_acciaio(0).text(), "7");
     EXPECT_EQ(table[1], 7);
 }
 
@@ -171,9 +171,9 @@ TEST_P(SteelLawRoutine, RefusesAStainlessLawThatCannotBeFormed) {
     const bool italiano = GetParam();
     auto& in = apri(italiano ? common::Italian : common::English,
                     italiano ? RegionalFormat::italian() : RegionalFormat::english());
-    compila(in);
+    fill(in);
     ASSERT_TRUE(verifica().MatAcciaio());
-    const auto prima = program.globals<SteelTable>().valori;
+    const auto before = program.globals<SteelTable>().valori;
     scegli(in.classe_acciaio, "A4/HCR-70");
     scegli(in.d, "12");
     in.hef.userType("1000");
@@ -190,7 +190,7 @@ TEST_P(SteelLawRoutine, RefusesAStainlessLawThatCannotBeFormed) {
                    "/ (1.86 h_ef), d = 12 mm, h_ef = 1000 mm) is below f_uk / E_s = 700 / 200000 = "
                    "0.0035, the strain at which an elastic rod reaches its tensile strength. Reduce the "
                    "embedment depth h_ef. Nothing was calculated.");
-    EXPECT_EQ(program.globals<SteelTable>().valori, prima);
+    EXPECT_EQ(program.globals<SteelTable>().valori, before);
     EXPECT_EQ(program.form<MatAcc>().legame_acciaio(4).text(), "1470.58823529412");
     EXPECT_FALSE(program.form<MatAcc>().visible());
 
@@ -207,10 +207,10 @@ TEST_P(SteelLawRoutine, RefusesAStainlessLawThatCannotBeFormed) {
                  : "The steel law of A4/HCR-70 cannot be formed: the ultimate strain εsu = 1.2903 (0.4 d / "
                    "(1.86 h_ef), d = 12 mm, h_ef = 2 mm) exceeds 1, an elongation no steel reaches. "
                    "Increase the embedment depth h_ef. Nothing was calculated.");
-    EXPECT_EQ(program.globals<SteelTable>().valori, prima);
+    EXPECT_EQ(program.globals<SteelTable>().valori, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(RegionalFormats, SteelLawRoutine, ::testing::Values(true, false),
-                         [](const auto& parametro) { return parametro.param ? "Italian" : "English"; });
+                         [](const auto& parameter) { return parameter.param ? "Italian" : "English"; });
 
 } // namespace

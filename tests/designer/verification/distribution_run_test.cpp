@@ -10,7 +10,7 @@ using namespace tenacor::testing;
 namespace {
 
 struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
-    RegionalFormat formato() const {
+    RegionalFormat format() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
     std::string number(const char* italian) const {
@@ -26,8 +26,8 @@ struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
 
     // Four M16 rods of class 4.6 in the epoxy resin, dry hammer-drilled holes, spacings 150.
     designer::input::Ancoraggi1& design(int lingua) {
-        auto& in = apri(lingua, formato());
-        compila(in);
+        auto& in = apri(lingua, format());
+        fill(in);
         const bool it = lingua != common::English;
         scegli(in.prodotto, "Tenacor RX 720");
         scegli(in.campo_temperatura, "24°C/40°C");

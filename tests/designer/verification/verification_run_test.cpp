@@ -23,7 +23,7 @@ constexpr forms::Color green = 0x80FF80;
 constexpr forms::Color red = 0x0000FF;
 
 struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
-    RegionalFormat formato() const {
+    RegionalFormat format() const {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
     // A number as the format shows it, given in the Italian form.
@@ -70,7 +70,7 @@ struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
     // One M12 rod of class 5.8 in the epoxy resin, cracked C20/25, h_ef 100, member 200, c1 100,
     // 10 kN of tension, no lever arm.
     designer::input::Ancoraggi1& design(int lingua = common::Italian) {
-        auto& in = apri(lingua, formato());
+        auto& in = apri(lingua, format());
         const bool it = lingua != common::English;
         scegli(in.condizione_cls, it ? "CLS Fessurato" : "Cracked Concrete");
         scegli(in.classe_cls, "C20/25");
@@ -390,7 +390,7 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         in.h.userType(std::to_string(static_cast<int>(k.h)));
         in.c1.userType(k.c1 > 0 ? std::to_string(static_cast<int>(k.c1)) : "");
         ASSERT_EQ(run(), RunEnd::Completed) << why();
-        const double hmin = *common::regionalValue(in.hmin.text(), formato());
+        const double hmin = *common::regionalValue(in.hmin.text(), format());
         EXPECT_EQ(in.psic_cls.text(), number("1,00"));
 
         // A single anchor: the projected area reaches c_cr on every side but the edge's.

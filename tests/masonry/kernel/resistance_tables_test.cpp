@@ -126,10 +126,10 @@ TEST(MasonryTable, DrillHoleShearStrengthAndLimits) {
     const InstallationLimits solid12 = installationLimits(RodDiameter::d12, UnitType::solidBrick);
     EXPECT_EQ(solid12.h_ef, 95);
     EXPECT_EQ(solid12.s_min, 50);
-    const InstallationLimits poro12 = installationLimits(RodDiameter::d12, UnitType::porotherm25);
-    EXPECT_EQ(poro12.h_ef, 85);
-    EXPECT_EQ(poro12.s_min, 120);
-    EXPECT_EQ(poro12.c_min, 120);
+    const InstallationLimits porotherm12 = installationLimits(RodDiameter::d12, UnitType::porotherm25);
+    EXPECT_EQ(porotherm12.h_ef, 85);
+    EXPECT_EQ(porotherm12.s_min, 120);
+    EXPECT_EQ(porotherm12.c_min, 120);
     EXPECT_EQ(installationLimits(RodDiameter::d10, UnitType::hollowBrick).c_min, 100);
 
     EXPECT_EQ(unitRecord(UnitType::hollowBrick).f_b, 5.3);
