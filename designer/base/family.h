@@ -10,7 +10,6 @@ enum class FamilyKind { Rods, Bars };
 
 struct Family {
     FamilyKind kind;
-    const char* verificationWindow; // "Ancoraggi3" / "Barre3"
     // Project-file extension by language.
     const char* italianExtension;
     const char* englishExtension;
@@ -20,9 +19,9 @@ struct Family {
     bool rods() const { return kind == FamilyKind::Rods; }
 };
 
-inline constexpr Family rodFamily{FamilyKind::Rods, "Ancoraggi3", ".ternuBF", ".ternuTR", 5, 41};
+inline constexpr Family rodFamily{FamilyKind::Rods, ".ternuBF", ".ternuTR", 5, 41};
 
-inline constexpr Family barFamily{FamilyKind::Bars, "Barre3", ".ternuBA", ".ternuPR", 3, 38};
+inline constexpr Family barFamily{FamilyKind::Bars, ".ternuBA", ".ternuPR", 3, 38};
 
 // Which families a row of a table (captions, project-file lines, product rules) applies to.
 enum class Families { Both, RodsOnly, BarsOnly };

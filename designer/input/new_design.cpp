@@ -8,6 +8,7 @@
 #include "designer/input/input_window.h"
 #include "designer/input/kernel/input_texts.h"
 #include "input_window.h"
+#include "lever_arm_help.h"
 
 #include <string>
 
@@ -150,12 +151,10 @@ void runStep(Form& window, const ResetStep& step, int lingua) {
     }
 }
 
-// The detail and section windows close themselves on the reset (designReset); the help pages here.
+// The detail and section windows close themselves on the reset (designReset); the Italian pages of
+// the input windows' help icons here.
 std::vector<std::string> windowsToClose() {
-    std::vector<std::string> names;
-    for (int i = 1; i <= 18; ++i)
-        names.push_back("Help" + std::to_string(i));
-    return names;
+    return {"Help1", Help6::Name, "Help7", "Help13", "Help18"};
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "designer/input/input_window.h"
 #include "designer/results/kernel/plan_geometry.h"
 #include "designer/results/plan_drawing.h"
-#include "designer/section/verification_window.h"
+#include "designer/section/family_verification.h"
 
 #include <array>
 
@@ -40,8 +40,7 @@ common::PlanChartValues chartValues(forms::Program& program, const PlanDrawn& dr
 
 std::optional<PlanDrawn> planDrawn(forms::Program& program, const base::Family& family) {
     auto& in = static_cast<input::InputWindow&>(program.form(input::inputWindowName(family)));
-    const auto& picture =
-        static_cast<section::VerificationWindow&>(program.form(family.verificationWindow)).Picture1;
+    const auto& picture = section::verificationWindow(program, family).Picture1;
     const services::RegionalFormat format = program.services().numberFormat();
     results::PlanInput plan;
     plan.n = static_cast<int>(common::pointValue(in.numero_ancoranti.text()));
@@ -83,7 +82,8 @@ std::map<std::string, std::string> planTexts(forms::Program& program, const base
 }
 
 report::FormsBoxSource::PlanNumbers planSource(forms::Program& program, const base::Family& family) {
-    return [numbers = planNumbers(program, family), window = std::string(family.verificationWindow)](
+    return [numbers = planNumbers(program, family),
+            window = std::string(section::verificationWindowName(family))](
                const report::ControlName& name) -> std::optional<double> {
         if (name.window != window) return std::nullopt;
         const auto it = numbers.find(name.control);
@@ -92,12 +92,13 @@ report::FormsBoxSource::PlanNumbers planSource(forms::Program& program, const ba
 }
 
 report::FormsBoxSource::PlanTexts planTextSource(forms::Program& program, const base::Family& family) {
-    return [texts = planTexts(program, family), window = std::string(family.verificationWindow)](
-               const report::ControlName& name) -> std::optional<std::string> {
-        if (name.window != window) return std::nullopt;
-        const auto it = texts.find(name.control);
-        return it == texts.end() ? std::nullopt : std::optional(it->second);
-    };
+    return
+        [texts = planTexts(program, family), window = std::string(section::verificationWindowName(family))](
+            const report::ControlName& name) -> std::optional<std::string> {
+            if (name.window != window) return std::nullopt;
+            const auto it = texts.find(name.control);
+            return it == texts.end() ? std::nullopt : std::optional(it->second);
+        };
 }
 
 } // namespace tenacor::designer::reports

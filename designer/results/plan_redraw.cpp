@@ -1,8 +1,8 @@
 #include "plan_redraw.h"
 
 #include "bar_plan_drawing.h"
-#include "designer/base/results_shown.h"
 #include "designer/input/input_window.h"
+#include "designer/section/family_verification.h"
 #include "plan_drawing.h"
 #include "platform/forms/form.h"
 
@@ -58,12 +58,12 @@ void disegna_ancoraggi_risultati(Program& program, const base::Family& family) {
 }
 
 void redrawWhenResultsShown(Program& program, const base::Family& family) {
-    if (base::resultsShown(program, family)) disegna_ancoraggi(program, family);
+    if (section::resultsShown(program, family)) disegna_ancoraggi(program, family);
 }
 
 void ridisegna(Program& program) {
     for (const base::Family* family : base::families) {
-        const Form* verification = program.loaded(family->verificationWindow);
+        const Form* verification = program.loaded(section::verificationWindowName(*family));
         if (verification == nullptr || !verification->visible()) continue;
         if (!hasText(*verification, "Text42")) continue;
         disegna_ancoraggi(program, *family);
@@ -80,12 +80,12 @@ void connectPlanRedraws(Program& program) {
                     if (c->kind() == ControlKind::Frame || c->kind() == ControlKind::Image)
                         frames.push_back(c);
                 redrawOnPointer(window, frames, [&program, &f] { redrawWhenResultsShown(program, f); });
-            } else if (window.name() == f.verificationWindow) {
+            } else if (window.name() == section::verificationWindowName(f)) {
                 std::vector<Control*> controls;
                 for (const char* name : passedOver(f))
                     controls.push_back(&window.control(name));
                 redrawOnPointer(window, controls, [&program, &f] {
-                    if (base::resultsShown(program, f)) disegna_ancoraggi_risultati(program, f);
+                    if (section::resultsShown(program, f)) disegna_ancoraggi_risultati(program, f);
                 });
             }
         }

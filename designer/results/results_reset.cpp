@@ -6,7 +6,7 @@
 #include "certification_window.h"
 #include "common/looks.h"
 #include "designer/base/design_events.h"
-#include "designer/section/verification_window.h"
+#include "designer/section/family_verification.h"
 #include "verification_details.h"
 
 namespace tenacor::designer::results {
@@ -18,9 +18,7 @@ using section::VerificationWindow;
 namespace {
 
 void clearVerification(Program& program, const base::Family& family) {
-    auto* window = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
-    if (window == nullptr) return;
-    VerificationWindow& verifica = *window;
+    VerificationWindow& verifica = section::verificationWindow(program, family);
     auto lines = std::vector<ResultRow>(verifica.trazione.begin(), verifica.trazione.end());
     lines.insert(lines.end(), verifica.taglio.begin(), verifica.taglio.end());
     lines.push_back(verifica.interaction);
@@ -68,8 +66,7 @@ void clearVerification(Program& program, const base::Family& family) {
 
 // A new design starts without the clause notes of the last one.
 void clearNotes(Program& program, const base::Family& family) {
-    auto* verifica = dynamic_cast<VerificationWindow*>(&program.form(family.verificationWindow));
-    if (verifica == nullptr) return;
+    VerificationWindow* verifica = &section::verificationWindow(program, family);
     for (Label* note : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
         note->setCaption("");
         note->setBorder(false);

@@ -30,9 +30,10 @@ void defineWindows(forms::Program& program) {
     program.define<Help16EN>();
     program.define<Help17>();
     program.define<Help17EN>();
-    // A new design starts without the section windows of the last one.
+    // A new design starts without the section windows of the last one, nor their Italian help.
     base::designEvents(program).designReset += [&program](const base::Family&) {
-        for (const char* name : {Acciaio::Name, MatAcc::Name, vertici::Name, clss::Name})
+        for (const char* name : {Acciaio::Name, MatAcc::Name, vertici::Name, clss::Name, Help15::Name,
+                                 Help16::Name, Help17::Name})
             if (program.isLoaded(name)) program.unload(name);
     };
 }

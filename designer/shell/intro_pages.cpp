@@ -7,6 +7,7 @@
 #include "common/warning_box.h"
 #include "designer/base/settings.h"
 #include "designer/input/input_window.h"
+#include "designer/section/family_verification.h"
 #include "linked_paragraph.h"
 #include "platform/services/services.h"
 
@@ -145,7 +146,7 @@ void frmIntro::openFamily(const base::Family& family) {
     Form& input = p.form(input::inputWindowName(family));
     input.show();
     input.move(0, 0);
-    Form& verification = p.form(family.verificationWindow);
+    Form& verification = section::verificationWindow(p, family);
     verification.show();
     // Both verification windows are as tall as the rod one: the plan picture of the bar window,
     // 5715 twips under its top of 960, would not fit the bar window's own 6765.

@@ -1,11 +1,9 @@
 #include "shell_windows.h"
 
-#include "help_viewer.h"
 #include "intro_pages.h"
 #include "main_window.h"
 #include "platform/forms/forms.h"
 #include "start_page.h"
-#include "topic_help.h"
 
 namespace tenacor::designer::shell {
 
@@ -18,9 +16,6 @@ void defineWindows(Program& program) {
     program.define<frmIntro2>();
     program.define<frmIntro3>();
     program.define<MDIForm1>();
-    program.define<Help6>();
-    program.define<Help6EN>();
-    defineTopicHelp(program);
 }
 
 void start(Program& program) {

@@ -5,6 +5,7 @@
 
 #include "designer/base/family.h"
 #include "designer/input/input_window.h"
+#include "designer/section/family_verification.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/program.h"
 
@@ -15,7 +16,9 @@ namespace tenacor::testing {
 class PlanWatch {
 public:
     PlanWatch(forms::Program& program, const designer::base::Family& family)
-        : plan_(program.form(family.verificationWindow).control<forms::PictureBox>("Picture1").canvas()) {
+        : plan_(program.form(designer::section::verificationWindowName(family))
+                    .control<forms::PictureBox>("Picture1")
+                    .canvas()) {
         forms::Form& input = program.form(designer::input::inputWindowName(family));
         for (const char* edge : {"Text85", "Text87", "Text45", "Text46"})
             input.control(edge).setText("100");

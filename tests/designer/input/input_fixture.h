@@ -8,7 +8,7 @@
 #include "designer/input/ancoraggi1.h"
 #include "designer/input/barre1.h"
 #include "designer/input/input_window.h"
-#include "designer/section/verification_window.h"
+#include "designer/section/family_verification.h"
 #include "platform/headless/headless_services.h"
 #include "tests/temporary_folder.h"
 
@@ -46,12 +46,12 @@ struct InputWindows : ::testing::Test {
         program.form("MDIForm1").show();
         auto& input = static_cast<InputWindow&>(program.form(designer::input::inputWindowName(family)));
         input.show();
-        program.form(family.verificationWindow).show();
+        program.form(section::verificationWindowName(family)).show();
         return input;
     }
 
     section::VerificationWindow& verifica(const InputWindow& input) {
-        return static_cast<section::VerificationWindow&>(program.form(input.family().verificationWindow));
+        return section::verificationWindow(program, input.family());
     }
 
     // What a user sees of every control of a window, to compare two states.

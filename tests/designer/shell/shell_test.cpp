@@ -3,8 +3,8 @@
 #include "common/keyboard_scrolling.h"
 #include "common/language.h"
 #include "designer/designer_program.h"
+#include "designer/input/lever_arm_help.h"
 #include "designer/results/plan_redraw.h"
-#include "designer/shell/help_viewer.h"
 #include "designer/shell/intro_pages.h"
 #include "designer/shell/main_window.h"
 #include "designer/shell/reference_documents.h"
@@ -19,6 +19,8 @@
 using namespace tenacor;
 using namespace tenacor::designer::shell;
 using namespace tenacor::designer::base;
+using tenacor::designer::input::Help6;
+using tenacor::designer::input::Help6EN;
 namespace base = tenacor::designer::base;
 using services::RegionalFormat;
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include "platform/forms/forms.h"
 
-namespace tenacor::designer::shell {
+namespace tenacor::designer::input {
 
 class HelpViewer : public forms::Form {
 public:
@@ -47,4 +47,4 @@ public:
     explicit Help6EN(forms::Program& program);
 };
 
-} // namespace tenacor::designer::shell
+} // namespace tenacor::designer::input

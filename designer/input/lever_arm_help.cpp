@@ -1,10 +1,10 @@
-#include "help_viewer.h"
+#include "lever_arm_help.h"
 
 #include "platform/services/services.h"
 
 #include <cmath>
 
-namespace tenacor::designer::shell {
+namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
@@ -125,4 +125,4 @@ Help6::Help6(Program& program)
 Help6EN::Help6EN(Program& program)
     : HelpViewer(program, Name, leverArmEnglish, "immagini/braccio_leva_en.png", false) {}
 
-} // namespace tenacor::designer::shell
+} // namespace tenacor::designer::input

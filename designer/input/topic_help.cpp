@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace tenacor::designer::shell {
+namespace tenacor::designer::input {
 
 using namespace tenacor::forms;
 
@@ -123,4 +123,4 @@ void defineTopicHelp(Program& program) {
         }
 }
 
-} // namespace tenacor::designer::shell
+} // namespace tenacor::designer::input

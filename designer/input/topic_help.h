@@ -7,9 +7,9 @@
 
 #include "platform/forms/forms.h"
 
-namespace tenacor::designer::shell {
+namespace tenacor::designer::input {
 
 // Defines the Italian and English window of every topic.
 void defineTopicHelp(forms::Program& program);
 
-} // namespace tenacor::designer::shell
+} // namespace tenacor::designer::input
