@@ -122,6 +122,29 @@ TEST(Formscript, IncludedPartRunsInPlaceAndNamesItsLine) {
     fs::remove_all(folder);
 }
 
+// A part shared by the two languages: its lines for one language and its numbers in braces follow
+// the run that includes it, as the script's own lines do.
+TEST(Formscript, IncludedPartTakesTheLinesAndNumbersOfTheRunsLanguage) {
+    const fs::path folder = fs::temp_directory_path() / ("formscript-part-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "part_it_en.fsi") << "it: set Prova.Text2 uno {1,234.5}\n"
+                                                "en: set Prova.Text2 one {1,234.5}\n";
+    for (const bool italian : {true, false}) {
+        RunOptions options;
+        options.programFolder = folder;
+        options.scriptFolder = folder;
+        options.italian = italian;
+        const ProgramEntry demo = demoProgram();
+        ScriptRunner runner(demo, options);
+        std::istringstream in("start\ninclude part_it_en.fsi\nprint Prova.Text2\n");
+        std::ostringstream out;
+        EXPECT_EQ(runner.run(in, out), 0);
+        EXPECT_EQ(out.str(), italian ? "Prova.Text2 = \"uno 1.234,5\"\n0 passed, 0 failed\n"
+                                     : "Prova.Text2 = \"one 1,234.5\"\n0 passed, 0 failed\n");
+    }
+    fs::remove_all(folder);
+}
+
 TEST(Formscript, OnlyBoxesTakeTyping) {
     const ScriptResult run = runScript("start\nset Prova.Label1 x\n");
     EXPECT_EQ(run.output, "line 2: cannot type into Prova.Label1: Label\n0 passed, 1 failed\n");

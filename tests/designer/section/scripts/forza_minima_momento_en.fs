@@ -1,7 +1,7 @@
 # An axial force of 1E-20 kN beside M1 = 1 kNm: an eccentricity of M1 / NSd = 1E20 m, beyond the
 # 1E18 m that the section solver reads. "Calcola" tells the load and the bound, and starts no
 # solver; an axial force other than 0 below 1E-33 kN (1E-30 N) is told as too small for the solver.
-include parts/rods_4xM16_en.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 0.00000000000000000001
 set Ancoraggi1.Text3 1
 answer msgbox ok

@@ -1,7 +1,7 @@
 # In Italian under Italian regional settings: NSd = 1E-20 kN beside M1 = 1,5 kNm, an eccentricity
 # of 1,5 / 1E-20 = 1,5E+20 m beyond the solver's 1E+18 m; then a force of 1E-34 kN, below the
 # solver's 1E-33 kN. Each is told as a load, the solver is not started and no file is written.
-include parts/rods_4xM16_it.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 0.00000000000000000001
 set Ancoraggi1.Text3 1.5
 answer msgbox ok
