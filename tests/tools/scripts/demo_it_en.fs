@@ -1,5 +1,6 @@
-# The demo window under an Italian regional format: typing, the key filter, a field check that
-# answers with a message box, list picks, option groups, a saved file.
+# The demo window under the run's regional format: typing, the key filter, a field check that
+# answers with a message box, list picks, option groups, a saved file. The English run also types
+# "2,5x" in one go: the comma is taken as the decimal point, the letter refused.
 start
 expect Prova.Visible True
 expect Prova.Combo1.List Scegliere... | C20/25 | C25/30 | C30/37
@@ -17,6 +18,10 @@ key Prova.Text1 ,
 key Prova.Text1 5
 key Prova.Text1 x
 expect Prova.Text1 1.5
+en: set Prova.Text1 
+en: type Prova.Text1 2,5x
+en: expect Prova.Text1 2.5
+en: set Prova.Text1 1.5
 choose Prova.Combo1 C25/30
 expect Prova.Label2 classe C25/30
 click Prova.Option2
@@ -26,7 +31,7 @@ answer save Tenacor Software Design 3.0.txt
 click Prova.Command1
 expect-lines "Tenacor Software Design 3.0.txt" 3
 expect-file "Tenacor Software Design 3.0.txt" 1 1.5
-expect-file "Tenacor Software Design 3.0.txt" 3 1.234,50
+expect-file "Tenacor Software Design 3.0.txt" 3 {1,234.50}
 answer msgbox no
 click Prova.Command2
 expect Prova.Label2 annullato
