@@ -4,13 +4,7 @@
 # the cover: c_d = 24, alpha2 = 1 - 0.15 x (24 - 12)/12 = 0.85 (half the centre spacing, 30, would
 # give 0.78). The existing 12 mm bars at 200 (cover 30): (200 - 12)/2 = 94 above the cover,
 # c_d = 30, alpha2 = 1 - 0.15 x 18/12 = 0.775, shown 0.78.
-it: lang 3
-en: lang 1
-it: put joint.RebarITATernu fixtures/joint_it.RebarITATernu
-it: start
-it: answer open joint.RebarITATernu
-it: click MDIForm1.Apri
-en: include serviceability_joint_en.part
+include serviceability_joint_it_en.part
 set Riprese1.Text11 60
 click Riprese1.Command1
 expect Riprese1.Label35 

@@ -5,13 +5,7 @@
 # c_d = 23, alpha2 = 1 - 0.15 x (23 - 10) / 10 = 0.805, shown 0.81 (the double 0.80499999... would
 # show 0.80). f_bd = 0.7 x 2.70 = 1.89; l_b,rqd = 10/4 x 434.78 / 1.89 = 575.11; l_0 = 575.11 x
 # 0.81 x 1.50 = 698.76 (with 0.80: 690.13), above l_0,min = 0.3 x 1.5 x 575.11 = 258.80.
-it: lang 3
-en: lang 1
-it: put joint.RebarITATernu fixtures/joint_it.RebarITATernu
-it: start
-it: answer open joint.RebarITATernu
-it: click MDIForm1.Apri
-en: include serviceability_joint_en.part
+include serviceability_joint_it_en.part
 it: choose Riprese1.Combo1 Mediocre
 en: choose Riprese1.Combo1 Poor
 include ultimate_phi10_at_56.part

@@ -13,13 +13,7 @@
 # The offset of the lapped bars is |36 - 48| = 12; l_v = 30 + 427.77 x 0.78 x 1.5 = 530.49 asks for
 # a top cover of 30 + 0.02 x 530.49 = 40.61, more than the 40 typed: the run ends on that message,
 # the result windows keep their values.
-it: lang 3
-en: lang 1
-it: put joint.RebarITATernu fixtures/joint_it.RebarITATernu
-it: start
-it: answer open joint.RebarITATernu
-it: click MDIForm1.Apri
-en: include serviceability_joint_en.part
+include serviceability_joint_it_en.part
 include bar_axis_joint.part
 click Riprese1.Command1
 expect Risultatisup.Text59 {237.93}

@@ -10,13 +10,7 @@
 # 3 x 340.78 / 2.70 = 378.64, l_0 = 378.64 x 0.70 x 1.5 = 397.57 (the existing bars, 5 a metre,
 # lap 283.21); l_v = 30 + 397.57 = 427.57; N_Rd = pi 12 x 427.57 x 2.70 / 1000 = 43.52, N_tot,Rd =
 # 3.333 x 43.52 = 145.07; V_m = 3.333 x 1.2 (16^2 - 12^2) pi 427.57 / 4000 = 150.44.
-it: lang 3
-en: lang 1
-it: put joint.RebarITATernu fixtures/joint_it.RebarITATernu
-it: start
-it: answer open joint.RebarITATernu
-it: click MDIForm1.Apri
-en: include serviceability_joint_en.part
+include serviceability_joint_it_en.part
 include bars_at_300.part
 expect Riprese1.Label35 
 expect Riprese1.Label40 {3.33}

@@ -3,13 +3,7 @@
 # serviceability example (new covers 45; opened from its Italian file in the Italian run, typed in
 # the English one) under N -0.5 and M 50: e = 50 / 0.5 x 1000 = 100,000 mm, cracked with the bottom
 # edge compressed, x = 56.416: S_Ed = 217.78 (218.04 under the moment alone), the bottom layer -6.12.
-it: lang 3
-en: lang 1
-it: put joint.RebarITATernu fixtures/joint_it.RebarITATernu
-it: start
-it: answer open joint.RebarITATernu
-it: click MDIForm1.Apri
-en: include serviceability_joint_en.part
+include serviceability_joint_it_en.part
 include leading_point_keys.part
 expect Risultatisup.Text59 {217.78}
 expect Risultatiinf.Text59 {-6.12}

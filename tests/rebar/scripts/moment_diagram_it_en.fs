@@ -9,13 +9,7 @@
 # 300 + 128.53 = 428.53 fell short of l_bd + a_l = 583.67); c_min = 30 + 0.02 x 712.31 = 44.25.
 # N_Rd = pi 12 x 712.31 x 2.70 / 1000 = 72.50 and the total bond resistance 5 x 72.50 = 362.50 kN,
 # more than the 565.49 x 434.78 / 1000 = 245.87 kN that the bars carry: the box says what it is.
-it: lang 3
-en: lang 1
-it: put joint.RebarITATernu fixtures/joint_it.RebarITATernu
-it: start
-it: answer open joint.RebarITATernu
-it: click MDIForm1.Apri
-en: include serviceability_joint_en.part
+include serviceability_joint_it_en.part
 click Riprese1.Option5
 set Riprese1.Text5 50
 set Riprese1.Text14 300

@@ -7,13 +7,7 @@
 # 60 / (2 tan 22°) = 74.25 to the top: 298.73 (A_s,nec 687.08, sigma_sd 222.86, l_b,rqd 330.16,
 # l_0 386.29); existing 207.42 + 74.25 = 281.67 (sigma_sd 373.58, l_b,rqd 415.09, l_0 485.66);
 # l_v = 30 + 485.66 = 515.66, which asks for a cover of 30 + 0.02 x 515.66 = 40.31.
-it: lang 3
-en: lang 1
-it: put joint.RebarITATernu fixtures/joint_it.RebarITATernu
-it: start
-it: answer open joint.RebarITATernu
-it: click MDIForm1.Apri
-en: include serviceability_joint_en.part
+include serviceability_joint_it_en.part
 include slab_at_150.part
 click Riprese1.Command1
 expect Risultatisup.Text59 {298.73}
