@@ -41,7 +41,7 @@ const ProgramCase programs[] = {
     {"designer",
      "tests/designer/verification/scripts",
      // One M12 rod with tension, shear and the seismic verification: every detail window.
-     "include parts/anchor_M12_en.fsi\n"
+     "include parts/anchor_M12_it_en.fsi\n"
      "click Ancoraggi1.Check3\n"
      "choose Ancoraggi1.Combo8 Without edge reinforcement\n"
      "choose Ancoraggi1.Combo5 Tenacor RX 720\n"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 
 using namespace tenacor::formscript;
 namespace fs = std::filesystem;
@@ -17,9 +18,17 @@ struct ScriptResult {
     std::string output;
 };
 
-ScriptResult runScript(const std::string& script, bool italian = false) {
+// A shared part written beside the script: its name and its lines.
+struct Part {
+    const char* name;
+    const char* lines;
+};
+
+ScriptResult runScript(const std::string& script, bool italian = false, const std::vector<Part>& parts = {}) {
     const fs::path folder = fs::temp_directory_path() / ("formscript-test-" + std::to_string(::getpid()));
     fs::create_directories(folder);
+    for (const Part& part : parts)
+        std::ofstream(folder / part.name) << part.lines;
     RunOptions options;
     options.programFolder = folder;
     options.scriptFolder = folder;
@@ -106,20 +115,22 @@ TEST(Formscript, QuotedNameNeedsABlankAfterIt) {
 }
 
 TEST(Formscript, IncludedPartRunsInPlaceAndNamesItsLine) {
-    const fs::path folder = fs::temp_directory_path() / ("formscript-part-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    std::ofstream(folder / "part.fsi") << "# shared steps\nset Prova.Text2 7\nexpect Prova.Text2 8\n";
-    RunOptions options;
-    options.programFolder = folder;
-    options.scriptFolder = folder;
-    const ProgramEntry demo = demoProgram();
-    ScriptRunner runner(demo, options);
-    std::istringstream in("start\ninclude part.fsi\nexpect Prova.Text2 7\ninclude missing.fsi\n");
-    std::ostringstream out;
-    EXPECT_EQ(runner.run(in, out), 2);
-    EXPECT_EQ(out.str(), "line 2 (part.fsi line 3): expected Prova.Text2 \"8\", got \"7\"\n"
-                         "line 4: cannot read the part \"missing.fsi\"\n1 passed, 2 failed\n");
-    fs::remove_all(folder);
+    const ScriptResult run =
+        runScript("start\ninclude part.fsi\nexpect Prova.Text2 7\ninclude missing.fsi\n", false,
+                  {{"part.fsi", "# shared steps\nset Prova.Text2 7\nexpect Prova.Text2 8\n"}});
+    EXPECT_EQ(run.failures, 2);
+    EXPECT_EQ(run.output, "line 2 (part.fsi line 3): expected Prova.Text2 \"8\", got \"7\"\n"
+                          "line 4: cannot read the part \"missing.fsi\"\n1 passed, 2 failed\n");
+}
+
+// A part shared by the two languages: its lines for one language and its numbers in braces follow
+// the run that includes it, as the script's own lines do.
+TEST(Formscript, IncludedPartTakesTheLinesAndNumbersOfTheRunsLanguage) {
+    const std::vector<Part> parts = {{"part_it_en.fsi", "it: set Prova.Text2 uno {1,234.5}\n"
+                                                        "en: set Prova.Text2 one {1,234.5}\n"}};
+    const std::string script = "start\ninclude part_it_en.fsi\nprint Prova.Text2\n";
+    EXPECT_EQ(runScript(script, true, parts).output, "Prova.Text2 = \"uno 1.234,5\"\n0 passed, 0 failed\n");
+    EXPECT_EQ(runScript(script, false, parts).output, "Prova.Text2 = \"one 1,234.5\"\n0 passed, 0 failed\n");
 }
 
 TEST(Formscript, OnlyBoxesTakeTyping) {

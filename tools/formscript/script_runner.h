@@ -5,7 +5,8 @@
 // a window as the program's code would; `type TARGET TEXT` types TEXT key by key, as `key` types one.
 // One script may run in both languages (registered as NAME_it_en.fs, run with --locale it and en):
 // a line prefixed `it: ` or `en: ` runs only in that language's run, and `{1,234.56}`, a number
-// with the English separators, is written in the run's regional format (`1.234,56` in Italian).
+// with the English separators, is written in the run's regional format (`1.234,56` in Italian);
+// the lines of an included part follow the same rules in the run that includes it.
 #pragma once
 
 #include "known_programs.h"

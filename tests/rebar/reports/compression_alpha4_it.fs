@@ -6,7 +6,7 @@ lang 3
 include report_files.part
 start
 click Riprese1.Option4
-include ../scripts/ultimate_anchorage_it.part
+include ../scripts/ultimate_anchorage_it_en.part
 set Riprese1.Text24 100
 set Riprese1.Text32 100
 click Riprese1.Command5

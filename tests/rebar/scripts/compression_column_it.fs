@@ -10,7 +10,7 @@
 lang 3
 start
 click Riprese1.Option4
-include ultimate_anchorage_it.part
+include ultimate_anchorage_it_en.part
 click Riprese1.Command1
 expect Risultatisup.Text2 1.080,20
 expect Risultatisup.Text4 1,00

@@ -3,8 +3,7 @@
 # limit, keeps it and computes nothing; a project file with an eccentricity of 1e308 is refused,
 # naming the box and the file, and the design on screen stays; a plate side of 0.001 mm from a file
 # is corrected by the plate check, which says so, and the design counts as changed.
-it: include ../../section/scripts/parts/rods_4xM16_it.fsi
-en: include ../../section/scripts/parts/rods_4xM16_en.fsi
+include ../../section/scripts/parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text19 12345678901
 leave Ancoraggi1.Text19

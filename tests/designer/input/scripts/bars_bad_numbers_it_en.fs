@@ -4,8 +4,7 @@
 # pasted or of 400 digits, stays as typed when its box is left; "Calcola" names the box and its
 # limit, keeps the text and computes nothing, with no request to complete the boxes. ".5" is a half
 # under either format: 0.25 kN on each bar.
-it: include ../../verification/bar_group/scripts/parts/pair_8mm_it.fsi
-en: include ../../verification/bar_group/scripts/parts/pair_8mm_en.fsi
+include ../../verification/bar_group/scripts/parts/pair_8mm_it_en.fsi
 it: choose Barre1.Combo2 Fissaggio con strato non portante
 en: choose Barre1.Combo2 With non-bearing layer
 set Barre1.Text1 10

@@ -3,7 +3,7 @@
 # non-bearing layer (e1 10, alpha_M 2), h_ef 80, h 160, N 2 kN: 1 kN on each bar. A lever arm of
 # -5 mm is named in a message and nothing is computed; a point that may separate thousands is
 # refused where it arrives, naming the box.
-include ../../verification/bar_group/scripts/parts/pair_8mm_it.fsi
+include ../../verification/bar_group/scripts/parts/pair_8mm_it_en.fsi
 choose Barre1.Combo2 Fissaggio con strato non portante
 set Barre1.Text1 10
 set Barre1.Text2 2

@@ -3,8 +3,7 @@
 # "save changes?" (Save / Discard / Cancel) while the design differs from the one last saved, opened
 # or created, and Cancel keeps everything; the input and verification windows cannot be closed on
 # their own. The File commands have Ctrl+N, Ctrl+O and Ctrl+S.
-it: include ../../section/scripts/parts/rods_4xM16_it.fsi
-en: include ../../section/scripts/parts/rods_4xM16_en.fsi
+include ../../section/scripts/parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text3 -3
 set Ancoraggi1.Text85 200

@@ -7,8 +7,7 @@
 # boxes. ".6" is 0.6 kN, 0.15 on each rod. A spacing of 1,000,000 mm makes the least plate side 2 d0
 # + s1 = 2 x 14 + 1,000,000 mm, which no box takes: the plate check says so, keeps the plate side
 # and nothing is computed.
-it: include ../../resin/scripts/parts/rods_polyester_M12_it.fsi
-en: include ../../resin/scripts/parts/rods_polyester_M12_en.fsi
+include ../../resin/scripts/parts/rods_polyester_M12_it_en.fsi
 # alpha_M of eleven digits, pasted.
 set Ancoraggi1.Text2 99999999999
 leave Ancoraggi1.Text2

@@ -5,7 +5,7 @@
 # (6 + 20) / 1.25 = 3.19, ratio 1 / 3.19 = 0.31. With e1 = -5 the lever arm would be 6 - 5 = 1 mm
 # and V_Rd,s = 2 x 66 (1 - 6 / 28) / 1 / 1.25 = 82.97, ratio 0.01: the box is named with its least
 # value and nothing is computed. The same for a plate thickness of -5, which is not saved either.
-include ../../resin/scripts/parts/rods_polyester_M12_it.fsi
+include ../../resin/scripts/parts/rods_polyester_M12_it_en.fsi
 set Ancoraggi1.Text2 2
 click Ancoraggi3.Command1
 expect Ancoraggi3.Text6 1,00

@@ -1,7 +1,7 @@
 # Separators typed and pasted into N_Sd of the rod window, in English under English regional
 # settings, where the point is the decimal separator and the comma separates thousands. Four M12
 # rods of class 5.8 in the polyester resin (alpha_M 2): N_Sd / 4 on each rod.
-include ../../resin/scripts/parts/rods_polyester_M12_en.fsi
+include ../../resin/scripts/parts/rods_polyester_M12_it_en.fsi
 set Ancoraggi1.Text2 2
 # Typed with the point, three decimals are decimals: 2.375 / 4 = 0.59375, shown 0.59.
 set Ancoraggi1.Text55 

@@ -1,7 +1,7 @@
 # Separators typed and pasted into N_Sd of the rod window, in Italian under Italian regional
 # settings, where the comma is the decimal separator and the point separates thousands. Four M12
 # rods of class 5.8 in the polyester resin (alpha_M 2): N_Sd / 4 on each rod.
-include ../../resin/scripts/parts/rods_polyester_M12_it.fsi
+include ../../resin/scripts/parts/rods_polyester_M12_it_en.fsi
 set Ancoraggi1.Text2 2
 # Typed with the comma, three decimals are decimals: 12,345 / 4 = 3,08625, shown 3,09.
 set Ancoraggi1.Text55 

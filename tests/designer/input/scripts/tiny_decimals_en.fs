@@ -3,7 +3,7 @@
 # non-bearing layer (e1 10, alpha_M 2) under N 2 kN carry 2 / 2 = 1 kN each. Typed into N_Sd it is
 # no 0: leaving the box does not empty it as it empties a 0, and "Calcola" names the box, keeps its
 # text and computes nothing.
-include ../../verification/bar_group/scripts/parts/pair_8mm_en.fsi
+include ../../verification/bar_group/scripts/parts/pair_8mm_it_en.fsi
 choose Barre1.Combo2 With non-bearing layer
 set Barre1.Text1 10
 set Barre1.Text2 2

@@ -3,7 +3,7 @@
 # part with alpha_M 2 carry N 24 kN, 24 / 4 = 6 kN each. Typed into N_Sd or into the edge distance
 # c1 it is no 0: leaving the box does not empty it as it empties a 0, and "Calcola" names the box,
 # keeps its text and computes nothing.
-include ../../resin/scripts/parts/rods_polyester_M12_it.fsi
+include ../../resin/scripts/parts/rods_polyester_M12_it_en.fsi
 set Ancoraggi1.Text2 2
 click Ancoraggi3.Command1
 expect Ancoraggi3.Text13 6,00

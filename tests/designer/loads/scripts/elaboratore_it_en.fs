@@ -2,8 +2,7 @@
 # M1 = 0.4 kNm leaves every anchor in tension and the concrete unloaded, so the elastic rods share
 # them as statics says: 24 / 4 + 0.4 / (2 x 0.1 m) = 8 kN on row 1 (the side that M1 pulls), 4 kN on
 # row 2. The certification's shear resistance is taken without lever arm: 9 kN.
-it: include parts/rods_4xM8_it.fsi
-en: include parts/rods_4xM8_en.fsi
+include parts/rods_4xM8_it_en.fsi
 it: choose Ancoraggi1.Combo2 Senza braccio di leva
 en: choose Ancoraggi1.Combo2 Without lever arm
 set Ancoraggi1.Text55 24

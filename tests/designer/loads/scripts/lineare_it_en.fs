@@ -3,8 +3,7 @@
 # row 2 is pressed with 4 kN. Only row 1 is in tension: its cone reaches 105 beyond it on three sides,
 # (105 + 100 + 105) x (105 + 105) mm²; splitting 140: (140 + 100 + 140) x (140 + 140). The tension
 # of 16 kN exceeds N_Rd,s = 12 kN, so no steel shear resistance is left: V_Rk,s 0, never below.
-it: include parts/rods_4xM8_it.fsi
-en: include parts/rods_4xM8_en.fsi
+include parts/rods_4xM8_it_en.fsi
 it: choose Ancoraggi1.Combo2 Fissaggio distanziato senza serraggio
 en: choose Ancoraggi1.Combo2 Stand-off fixing without clamping
 set Ancoraggi1.Text55 24

@@ -2,8 +2,7 @@
 # (0.2 m x 3 anchors) takes 5 kN off column 3 and adds 5 kN to column 1. The loads window numbers
 # the anchors row by row and skips the empty centre: its fifth box is anchor 6 (row 2, column 3).
 # All in tension: the cone covers the whole ring, (105 + 200 + 105)², the centre being reached.
-it: include parts/rods_4xM8_it.fsi
-en: include parts/rods_4xM8_en.fsi
+include parts/rods_4xM8_it_en.fsi
 choose Ancoraggi1.Combo11 8
 set Ancoraggi1.Text14 400
 set Ancoraggi1.Text13 400

@@ -2,8 +2,7 @@
 # The resin's values are those of its certificate for this rod (N_Rk,s 18, gamma_Ms 1.5, s_cr,N = 3 h_ef
 # = 210, c_cr,sp = (2.5 - 105 / 70) 2 h_ef = 140), V_Rk,s = 2 x 19 (1 - 6 / 12) / (4 + 20) = 0.79 with the
 # tension just found; with no edge near, the cone reaches 105 all round: (105 + 100 + 105)² mm².
-it: include parts/rods_4xM8_it.fsi
-en: include parts/rods_4xM8_en.fsi
+include parts/rods_4xM8_it_en.fsi
 set Ancoraggi1.Text55 24
 set Ancoraggi1.Text58 4
 click Ancoraggi3.Command1

@@ -3,7 +3,7 @@
 # so the pry-out rates each bar alone, by its bond set: N_Rk,p = 20.11 x 263.04 / 341.33 = 15.50 kN,
 # V_Rk,cp = 2 x 15.50 = 31.00, V_Rd,cp = 20.67 and 10 / 20.67 = 0.48. Worked in the bar
 # verification's own flow.
-include ../../verification/bar_group/scripts/parts/pair_8mm_en.fsi
+include ../../verification/bar_group/scripts/parts/pair_8mm_it_en.fsi
 include report_files.part
 set Barre1.Text55 0
 set Barre1.Text6 1

@@ -2,7 +2,7 @@
 # Italian regional settings, under 25 kN of tension and 1 kN of shear: N_Rd,s = 28,00 / 1,40 =
 # 20,00 kN is used up, so the tension leaves the bar no bending resistance, V_Rk,s = 0 and the
 # steel shear row fails without bound; the message line says why.
-include ../../verification/bar_group/scripts/parts/bars_rx720_it.fsi
+include ../../verification/bar_group/scripts/parts/bars_rx720_it_en.fsi
 include report_files.part
 choose Barre1.Combo4 C20/25
 choose Barre1.Combo1 8

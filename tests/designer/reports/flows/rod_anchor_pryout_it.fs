@@ -4,7 +4,7 @@
 # alone, by its cone, N_Rk,c = 35,94 kN, V_Rk,cp = 2 x 35,94 = 71,88, V_Rd,cp = 47,92 and
 # 60 / 47,92 = 1,25. The report says whose shear the pry-out row holds. Worked in the
 # verification's own flow.
-include ../../verification/scripts/parts/rods_rx720_c30_it.fsi
+include ../../verification/scripts/parts/rods_rx720_c30_it_en.fsi
 include report_files.part
 choose Ancoraggi1.Combo12 classe 8.8
 choose Ancoraggi1.Combo1 20

@@ -3,7 +3,7 @@
 # 0.67, combined pull-out 10 / 11.78 = 0.85, splitting 10 / 26.60 = 0.38, each against 1; no
 # shear, so neither the shear checks nor the interaction are verified. Worked by hand in the
 # verification's own flow (cono_fessurato_en.fs).
-include ../../verification/scripts/parts/anchor_M12_en.fsi
+include ../../verification/scripts/parts/anchor_M12_it_en.fsi
 include report_files.part
 click Ancoraggi3.Command1
 expect Ancoraggi3.Text42 0.36

@@ -3,7 +3,7 @@
 # 20 mm and alpha_M 2, N 24 kN and V 4 kN; exported in Italian. The data sheet shows h_ef as the
 # number 110 beside the typed values, and the product's "-" for h_ef,min and h_ef,max. Worked in
 # the resin data's own flow.
-include ../../resin/scripts/parts/rods_polyester_M12_it.fsi
+include ../../resin/scripts/parts/rods_polyester_M12_it_en.fsi
 include report_files.part
 set Ancoraggi1.Text2 2
 click Ancoraggi3.Command1

@@ -4,7 +4,7 @@
 # report is written. The design is the pair of rods under torsion of the pry-out flow; every
 # refusal of the settings and the template is told in the masonry program's flows, through the
 # same export.
-include ../../verification/scripts/parts/rods_rx720_c30_it.fsi
+include ../../verification/scripts/parts/rods_rx720_c30_it_en.fsi
 put RapportoBF.json ../../../common/report/refusals/field_copies.json
 put rod_cells.json ../../../../designer/reports/rod_cells.json
 put reports.ini ../../../common/report/refusals/reports_empty.ini

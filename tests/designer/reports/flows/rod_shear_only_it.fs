@@ -5,7 +5,7 @@
 # 2,179138, tau_Rk,c = 3,2 (70 x 37)^0,5 / 8 = 20,36, psi0_g = 2 - (15 / 20,36)^1,5 = 1,37, psi_g,Np
 # = 1,37 - (100 / 210)^0,5 x 0,37 = 1,11, psi_c 1,04: N_Rk,p = 26,39 x 2,179138 x 1,11 x 1,04 =
 # 66,39, below the cone; V_Rk,cp = 2 x 66,39 = 132,78, V_Rd,cp = 88,52 and 4 / 88,52 = 0,05.
-include ../../loads/scripts/parts/rods_4xM8_it.fsi
+include ../../loads/scripts/parts/rods_4xM8_it_en.fsi
 include report_files.part
 set Ancoraggi1.Text58 4
 click Ancoraggi3.Command1

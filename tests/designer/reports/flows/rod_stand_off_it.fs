@@ -3,7 +3,7 @@
 # the rod its whole bending resistance, the certificate's M0_Rk,s = 65 Nm: V_Rk,s = 2 x 65,00 / 20
 # = 6,50 kN. The report prints M0_Rk,s 65,00 beside the drill hole d0 = 14 mm, and the loads table
 # the one rod with N 0,00 (not in tension) and V 3,00 kN; the other rows of the window read "-".
-include ../../verification/scripts/parts/anchor_M12_it.fsi
+include ../../verification/scripts/parts/anchor_M12_it_en.fsi
 include report_files.part
 choose Ancoraggi1.Combo2 Fissaggio distanziato con serraggio
 set Ancoraggi1.Text1 20

@@ -2,7 +2,7 @@
 # either side and 500 mm from c2 above and c4 below. The window draws each side half its edge
 # distance beyond the outer rods: a member (100 + 100) / 2 = 100 mm wide and 500 / 2 + 2 x 100 +
 # 500 / 2 = 700 mm high, seven times as high as wide, and the report's chart draws it so.
-include ../../verification/scripts/parts/rods_rx720_c30_en.fsi
+include ../../verification/scripts/parts/rods_rx720_c30_it_en.fsi
 include report_files.part
 choose Ancoraggi1.Combo12 class 8.8
 choose Ancoraggi1.Combo1 20

@@ -3,7 +3,7 @@
 # regional settings: N_Rd,s = 42 / 1,5 = 28,00 kN, so 1 - 30 / 28 < 0 leaves no bending
 # resistance, V_Rk,s = 0 and the steel shear row fails without bound; the message line says why.
 # Worked in the verification's own flow.
-include ../../verification/scripts/parts/anchor_M12_it.fsi
+include ../../verification/scripts/parts/anchor_M12_it_en.fsi
 include report_files.part
 choose Ancoraggi1.Combo2 Fissaggio con strato non portante
 set Ancoraggi1.Text1 20

@@ -4,7 +4,7 @@
 # The certificate gives N_Rk,s 42, so N_Rd,s = 28; V_Rk,s = 2 x 66 (1 - 6 / 28) / (6 + 20) = 3.99; in
 # place of bond strengths a pull-out resistance of 35 kN and fixed distances (s_cr,N 160, c_cr,N 80,
 # c_cr,sp 120, s_cr,sp 240), so the cone of each rod reaches 80 all round: (80 + 100 + 80)² mm².
-include parts/rods_polyester_M12_it.fsi
+include parts/rods_polyester_M12_it_en.fsi
 expect Ancoraggi1.Text10 110,00
 set Ancoraggi1.Text2 2
 click Ancoraggi3.Command1

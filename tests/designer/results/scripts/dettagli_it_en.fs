@@ -2,8 +2,7 @@
 # certification data at the top left, the tension details under it and the shear details beside
 # them, with one close button; "Sollecitazioni" brings up the loads per anchor with the sketch of
 # four anchors; "Esci" hides them; "Chiudi Dettagli" closes every detail window and draws the plan.
-it: include ../../loads/scripts/parts/rods_4xM8_it.fsi
-en: include ../../loads/scripts/parts/rods_4xM8_en.fsi
+include ../../loads/scripts/parts/rods_4xM8_it_en.fsi
 set Ancoraggi1.Text55 24
 set Ancoraggi1.Text58 4
 click Ancoraggi3.Command1

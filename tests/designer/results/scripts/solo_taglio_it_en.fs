@@ -2,8 +2,7 @@
 # under the certification data with their own close button; that button closes the shear side and
 # leaves the tension details loaded. The next layout of tension alone shows the tension details
 # with their close button again, whatever the shear-only layout set.
-it: include ../../loads/scripts/parts/rods_4xM8_it.fsi
-en: include ../../loads/scripts/parts/rods_4xM8_en.fsi
+include ../../loads/scripts/parts/rods_4xM8_it_en.fsi
 set Ancoraggi1.Text55 0
 set Ancoraggi1.Text58 4
 click Ancoraggi3.Command1

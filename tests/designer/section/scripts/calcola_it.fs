@@ -2,7 +2,7 @@
 # under Italian regional settings: "Calcola" writes "1.in" as the solver reads it (tension in group A,
 # mirrored), runs the solver in the program folder and the solver leaves its result.
 # Line 12 holds the degree sign as one byte; the unit tests compare the file byte for byte.
-include parts/rods_4xM16_it.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text3 -3
 set Ancoraggi1.Text4 5

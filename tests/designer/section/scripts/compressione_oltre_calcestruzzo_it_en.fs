@@ -7,8 +7,7 @@
 # carries no moment). At 9.5 kNm the rods carry nothing and the group is told to be in compression;
 # at 40 kNm no state of equilibrium exists and nothing is verified (a rod that propped the plate
 # took -161.97 kN there and the design was verified).
-it: include parts/rods_4xM24_it.fsi
-en: include parts/rods_4xM24_en.fsi
+include parts/rods_4xM24_it_en.fsi
 set Ancoraggi1.Text55 -900
 set Ancoraggi1.Text3 9.5
 set Ancoraggi1.Text4 9.5

@@ -6,8 +6,7 @@
 # 540.85 N/mm2 x 245 = 132.51 kN; the side rods 26.64 kN, the near rod (+0.0016169) nothing. The
 # steel check: N_Rd,s = 196 / 1.5 = 130.67, 132.51 / 130.67 = 1.01 and red; a rod that propped the
 # plate left 117.12 kN, 0.90 green.
-it: include parts/rods_4xM24_it.fsi
-en: include parts/rods_4xM24_en.fsi
+include parts/rods_4xM24_it_en.fsi
 choose Ancoraggi1.Combo4 C30/37
 choose Ancoraggi1.Combo1 20
 set Ancoraggi1.Text10 240

@@ -10,8 +10,7 @@
 # 232.48 kN (the designer's token of 1 N of compression for N 0 and the rounding between). The steel
 # check: 175.64 against N_Rd,s = 282 / 1.5 = 188.00, 0.93 and green (a rod that propped the plate
 # left 150.37 kN on the far rod and pushed the near one with 75.94 kN: 0.80).
-it: include parts/rods_4xM24_it.fsi
-en: include parts/rods_4xM24_en.fsi
+include parts/rods_4xM24_it_en.fsi
 set Ancoraggi1.Text3 35.71
 set Ancoraggi1.Text4 35.71
 click Ancoraggi3.Command1

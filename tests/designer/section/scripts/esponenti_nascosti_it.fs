@@ -1,6 +1,6 @@
 # The exponents of the interaction stand beside it only with a result: not at the start, not after
 # a change of input, not after New.
-include parts/rods_4xM16_it.fsi
+include parts/rods_4xM16_it_en.fsi
 expect Ancoraggi3.Label2.Visible False
 expect Ancoraggi3.Label5.Visible False
 set Ancoraggi1.Text55 12

@@ -1,6 +1,6 @@
 # No axial force, pure bending about both axes: the token force and the turned M1 give the solver a
 # load it can balance, and it leaves its result for the four anchors.
-include parts/rods_4xM16_it.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 0
 set Ancoraggi1.Text3 3
 set Ancoraggi1.Text4 -2

@@ -1,6 +1,6 @@
 # Incomplete input (no member thickness): the caution text on a yellow status line, a beep, the
 # focus on the missing box, and no file.
-include parts/rods_4xM16_it.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text33 
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text3 -3

@@ -4,8 +4,7 @@
 # on its own (the parabola-rectangle of fcd = 17 integrated over the plate and the bilinear law of
 # class 4.6) gives the rods on the side that M1 pulls 5.27 and 5.24 kN (M2 loads the one farther
 # along axis 1 a little more), the other row 1.13 and 1.09 kN.
-it: include parts/rods_4xM16_it.fsi
-en: include parts/rods_4xM16_en.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 10
 set Ancoraggi1.Text3 1
 set Ancoraggi1.Text4 0.015

@@ -4,8 +4,7 @@
 # 125.6 x (0.225 + 0.075) = 37.68 kNm (the concrete's compression only lowers it), less than the
 # load's M1 + N x 0.15 = 41.5 kNm. The solver finds no state of equilibrium and the user is told
 # what can change; no result.
-it: include parts/rods_4xM16_it.fsi
-en: include parts/rods_4xM16_en.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 10
 set Ancoraggi1.Text3 40
 answer msgbox ok

@@ -4,8 +4,7 @@
 # far row, in the compressed zone, carries nothing: the concrete under the plate takes the
 # compression. Worked out in sei_m16_elastico_it_en.fs: the top rods 31,14 kN, the middle row 12,69
 # kN, the far row nothing; the steel check 31,14 against N_Rd,s = 31,50, 0,99 and green.
-it: include parts/rods_4xM16_it.fsi
-en: include parts/rods_4xM16_en.fsi
+include parts/rods_4xM16_it_en.fsi
 choose Ancoraggi1.Combo11 6
 set Ancoraggi1.Text10 160
 set Ancoraggi1.Text33 400

@@ -1,7 +1,7 @@
 # The six M16 rods of the elastic-section flow with an axial force of 1e-10 kN (1e-7 N) typed into
 # N: a force that small is taken as it is, not refused by the section solver, and the rods carry
 # what they carry at N 0 (31.14 kN on the top rods, worked out in sei_m16_elastico_it_en.fs).
-include parts/rods_4xM16_en.fsi
+include parts/rods_4xM16_it_en.fsi
 choose Ancoraggi1.Combo11 6
 set Ancoraggi1.Text10 160
 set Ancoraggi1.Text33 400

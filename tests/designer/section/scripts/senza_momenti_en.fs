@@ -1,6 +1,6 @@
 # No moment at all: "Calculate" needs no solver; no input file is written and an earlier result
 # stays where it is.
-include parts/rods_4xM16_en.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 12
 set Ancoraggi1.Text3 0
 set Ancoraggi1.Text4 0

@@ -1,6 +1,6 @@
 # The overloaded plate in English under English regional settings: 252 kN against the rods'
 # 4 x 157 x 400 N = 251.20 kN.
-include parts/rods_4xM16_en.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 252
 set Ancoraggi1.Text4 -2
 answer msgbox ok

@@ -1,7 +1,7 @@
 # Four M16 rods of class 4.6 carry at most 4 x 157 x 400 N = 251.20 kN in tension (A_s f_uk), the
 # concrete alone 300 x 300 x 17 N = 1530.00 kN in compression (the rods carry none): 260 kN is beyond
 # the section, the solver leaves no result, and the user is told so; the project stays on screen.
-include parts/rods_4xM16_it.fsi
+include parts/rods_4xM16_it_en.fsi
 set Ancoraggi1.Text55 260
 set Ancoraggi1.Text3 1
 answer msgbox ok

@@ -10,8 +10,7 @@
 # unrounded, 11.61 and 1.042. The pry-out too: A_c,N = 300 x 158 = 474.00 cm² over 900.00 (0.526667,
 # shown 0.53), psi_s,N = 0.7 + 0.3 x 79 / 150 = 0.86, the bond governs: N_Rk,p = pi 12 x 100 x 15 =
 # 56.55 x 0.526667 x 0.86 x 1.04 = 26.64 (26.81 with 0.53), V_Rd,cp = 2 x 26.64 / 1.5 = 35.52.
-it: include parts/rods_rx720_c30_it.fsi
-en: include parts/rods_rx720_c30_en.fsi
+include parts/rods_rx720_c30_it_en.fsi
 it: choose Ancoraggi1.Combo12 classe 5.8
 en: choose Ancoraggi1.Combo12 class 5.8
 choose Ancoraggi1.Combo1 12

@@ -9,8 +9,7 @@
 # 6.20 / 1.5 = 4.13 and 2.30 / 4.13 = 0.5569. Interaction: the pull-out row 0.7 / 19.44 = 0.0360 and
 # the splitting row 0.7 / 18.57 = 0.0377 show 0.04 each; splitting governs the tension and the edge
 # the shear: 0.0377^1.5 + 0.5569^1.5 = 0.0073 + 0.4156 = 0.42 (0.43 from the shown 0.04 and 0.56).
-it: include parts/rods_gmls_c20_it.fsi
-en: include parts/rods_gmls_c20_en.fsi
+include parts/rods_gmls_c20_it_en.fsi
 choose Ancoraggi1.Combo1 12
 choose Ancoraggi1.Combo11 1
 it: choose Ancoraggi1.Combo2 Senza braccio di leva

@@ -2,8 +2,7 @@
 # by the minimum; the verification then runs to the end with it: psi_s,N = 0.7 + 0.3 x 60 / 150 =
 # 0.82, A_c,N = (60 + 150) x 300 = 630 cm², 630 / 900 = 0.70, N_Rk,c = 36.00 x 0.70 x 0.82 = 20.66,
 # N_Rd,c = 20.66 / 1.8 = 11.48 and 10 / 11.48 = 0.87.
-it: include parts/anchor_M12_it.fsi
-en: include parts/anchor_M12_en.fsi
+include parts/anchor_M12_it_en.fsi
 answer msgbox ok
 set Ancoraggi1.Text85 40
 click Ancoraggi3.Command1

@@ -7,8 +7,7 @@
 # pry-out from the lower bond resistance, 2 x 21.20 / 1.5 = 28.27; splitting c_cr,sp = h_ef = 100, A = A0 = 400 cm², psi_h,sp = (200 / 130)^(2/3) = 1.33:
 # 36.00 x 1.33 = 47.88 / 1.8 = 26.60. No shear: the shear rows are computed all the same and the
 # edge, towards which nothing acts, is not required.
-it: include parts/anchor_M12_it.fsi
-en: include parts/anchor_M12_en.fsi
+include parts/anchor_M12_it_en.fsi
 click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
 expect Ancoraggi1.Text34 {130.00}

@@ -6,8 +6,7 @@
 # Steel governs both sides, exponent 2: 0.362131² + 0.925833² = 0.131139 + 0.857167 = 0.99, green,
 # as the printed method gives (on the shown 0.36 and 0.36 a tie would take 1.5 and a red 0.36^1.5 +
 # 0.93^1.5 = 1.11).
-it: include parts/rods_gmls_c20_it.fsi
-en: include parts/rods_gmls_c20_en.fsi
+include parts/rods_gmls_c20_it_en.fsi
 choose Ancoraggi1.Combo1 10
 choose Ancoraggi1.Combo11 1
 it: choose Ancoraggi1.Combo2 Senza braccio di leva

@@ -4,8 +4,7 @@
 # pull-out and cone; V_Rd,s = 9 / 1.25 = 7.20, 5.07 / 7.20 = 0.704167 (shown 0.70), above pry-out.
 # Exponent 2: 0.714167² + 0.704167² = 0.510034 + 0.495851 = 1.005885, shown 1.01 in red; the shown
 # ratios would give a passing 0.71² + 0.70² = 0.9941.
-it: include parts/rods_rx720_c30_it.fsi
-en: include parts/rods_rx720_c30_en.fsi
+include parts/rods_rx720_c30_it_en.fsi
 it: choose Ancoraggi1.Combo12 classe 5.8
 en: choose Ancoraggi1.Combo12 class 5.8
 choose Ancoraggi1.Combo1 8

@@ -4,8 +4,7 @@
 # 30 / 28.00 = 1.07, combined 30 / 11.78 = 2.55, cone 30 / 15.00 = 2.00, splitting 30 / 26.60 =
 # 1.13, all red; the steel shear row red with "> 99", as is the interaction, and the message line
 # says why.
-it: include parts/anchor_M12_it.fsi
-en: include parts/anchor_M12_en.fsi
+include parts/anchor_M12_it_en.fsi
 it: choose Ancoraggi1.Combo2 Fissaggio con strato non portante
 en: choose Ancoraggi1.Combo2 With non-bearing layer
 set Ancoraggi1.Text1 20

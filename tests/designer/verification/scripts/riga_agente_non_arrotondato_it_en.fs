@@ -8,8 +8,7 @@
 # 81.43 kN, A_p,N = 339.41 x 639.41 = 2170.22 cm² over 339.41² = 1151.99 cm² (1.883889), psi0 =
 # 3^0.5 - (3^0.5 - 1)(15 / 19.465)^1.5 = 1.24, psi_g = 1.24 - (150 / 339.41)^0.5 x 0.24 = 1.08,
 # psi_c 1.04: 172.30, / 1.8 = 95.72, 84.01 / 95.72 = 0.88; splitting is not required.
-it: include parts/rods_rx720_c30_it.fsi
-en: include parts/rods_rx720_c30_en.fsi
+include parts/rods_rx720_c30_it_en.fsi
 it: choose Ancoraggi1.Combo12 classe 5.8
 en: choose Ancoraggi1.Combo12 class 5.8
 choose Ancoraggi1.Combo1 12

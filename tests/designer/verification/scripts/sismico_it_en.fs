@@ -3,11 +3,9 @@
 # rod: cone 15.00 x 1 x 0.85 x 1 = 12.75, 10 / 12.75 = 0.78, combined 11.78 x 1 x 1 x 0.68 = 8.01,
 # 10 / 8.01 = 1.25 in red; the ratios go to the seismic details and "-" to the ordinary ones. Run again without the
 # option, no seismic value is left anywhere.
-it: include parts/anchor_M12_it.fsi
-en: include parts/anchor_M12_en.fsi
+include parts/anchor_M12_it_en.fsi
 click Ancoraggi1.Check3
-it: include parts/rx720_dry_58_it.fsi
-en: include parts/rx720_dry_58_en.fsi
+include parts/rx720_dry_58_it_en.fsi
 choose Ancoraggi1.Combo1 12
 click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
@@ -23,8 +21,7 @@ expect Ancoraggi6.Text18 {0.78}
 expect Ancoraggi6.Text19 {1.25}
 expect Ancoraggi8.Text2 -
 click Ancoraggi1.Check3
-it: include parts/rx720_dry_58_it.fsi
-en: include parts/rx720_dry_58_en.fsi
+include parts/rx720_dry_58_it_en.fsi
 choose Ancoraggi1.Combo1 12
 it: choose Ancoraggi1.Combo2 Senza braccio di leva
 en: choose Ancoraggi1.Combo2 Without lever arm

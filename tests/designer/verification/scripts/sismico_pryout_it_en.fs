@@ -8,8 +8,7 @@
 # pry-out: pi x 16 x 125 x 4,42 = 27,77, x 1,96 x 1,10 = 59,87, 2 x 59,87 / 1,5 = 79,83, x 0,50 x
 # 0,75 x 1 = 29,94, and 35 / 29,94 = 1,17 fails (the static bond gave 117,40 x 0,375 = 44,03 and a
 # green 0,79).
-it: include parts/rods_4xM16_c1_it.fsi
-en: include parts/rods_4xM16_c1_en.fsi
+include parts/rods_4xM16_c1_it_en.fsi
 click Ancoraggi3.Command1
 expect Ancoraggi1.Label35 
 expect Ancoraggi3.Text7 {35.00}
@@ -44,8 +43,7 @@ expect Ancoraggi3.Text3 {0.58}
 expect Ancoraggi3.Text3.BackColor &H0080FF80&
 # Without the seismic option the row takes the static pry-out and no seismic value is left.
 click Ancoraggi1.Check3
-it: include parts/rx720_dry_58_it.fsi
-en: include parts/rx720_dry_58_en.fsi
+include parts/rx720_dry_58_it_en.fsi
 choose Ancoraggi1.Combo1 16
 it: choose Ancoraggi1.Combo2 Senza braccio di leva
 en: choose Ancoraggi1.Combo2 Without lever arm

@@ -6,8 +6,7 @@
 # s_cr,N = 270, the rod's area reaches 135 outwards and 50 towards its neighbour: 185 x 270 = 499.50
 # cm² over 729.00 cm² (0.685, shown 0.69), every psi 1: N_Rk,c = 35.94, V_Rk,cp = 2 x 35.94 = 71.88,
 # V_Rd,cp = 71.88 / 1.5 = 47.92 and 60 / 47.92 = 1.25, red.
-it: include parts/rods_rx720_c30_it.fsi
-en: include parts/rods_rx720_c30_en.fsi
+include parts/rods_rx720_c30_it_en.fsi
 it: choose Ancoraggi1.Combo12 classe 8.8
 en: choose Ancoraggi1.Combo12 class 8.8
 choose Ancoraggi1.Combo1 20

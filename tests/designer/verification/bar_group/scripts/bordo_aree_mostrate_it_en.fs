@@ -8,8 +8,7 @@
 # / 900.00 = 474.00 / 900.00 = 0.526667 (shown 0.53), psi_s,Np = 0.7 + 0.3 x 79 / 150 = 0.86, psi_c
 # 1.04: N_Rk,p = 49.01 x 0.526667 x 0.86 x 1.04 = 23.09 (23.23 with 0.53), V_Rd,cp = 2 x 23.09 / 1.5
 # = 30.79, 12.10 / 30.79 = 0.39. Steel 12.10 / (31.00 / 1.50 = 20.67) = 0.59.
-it: include parts/bars_rx720_it.fsi
-en: include parts/bars_rx720_en.fsi
+include parts/bars_rx720_it_en.fsi
 choose Barre1.Combo4 C30/37
 choose Barre1.Combo1 12
 choose Barre1.Combo11 1

@@ -6,11 +6,9 @@
 # V_Rd,s = 14 / 1.5 = 9.33, 6.57 / 9.33 = 0.704180 (shown 0.70), above the pry-out 6.57 / (2 x 37.16
 # / 1.5 = 49.55) = 0.13. Exponent 2: 0.7145² + 0.704180² = 0.510510 + 0.495869 = 1.006379, shown
 # 1.01 in red; the shown ratios would give a passing 0.71² + 0.70² = 0.9941.
-it: include parts/bars_rx720_it.fsi
-en: include parts/bars_rx720_en.fsi
+include parts/bars_rx720_it_en.fsi
 choose Barre1.Combo4 C50/60
-it: include parts/bar_8mm_deepest_it.fsi
-en: include parts/bar_8mm_deepest_en.fsi
+include parts/bar_8mm_deepest_it_en.fsi
 set Barre1.Text55 14.29
 set Barre1.Text58 6.57
 click Barre3.Command1

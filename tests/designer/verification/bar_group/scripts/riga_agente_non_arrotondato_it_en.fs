@@ -6,8 +6,7 @@
 # three single cones, 73.59 x (2488.32 / 829.44 = 3) = 220.77, / 1.8 = 122.65, 60.01 / 122.65 =
 # 0.49; the bond likewise with s_cr,Np = 20 x 8 x (14 / 7.5)^0.5 = 218.60, psi_g = 1 and psi_c 1.10:
 # 33.78 x 3 x 1.10 = 111.47, / 1.8 = 61.93, 60.01 / 61.93 = 0.97; splitting is not required.
-it: include parts/bars_rx720_it.fsi
-en: include parts/bars_rx720_en.fsi
+include parts/bars_rx720_it_en.fsi
 choose Barre1.Combo4 C50/60
 choose Barre1.Combo1 8
 choose Barre1.Combo11 3

@@ -3,12 +3,10 @@
 # Steel: N_Rd,s = 28,00 / 1,40 = 20,00, beta 5 / 20 = 0,25. Cone: N0_Rk,c = 10,1 * 25^0,5 * 96^1,5
 # = 47,50 kN, N_Rd,c = 47,50 / 1,80 = 26,39, beta 0,19. Shear steel 14,00 / 1,50 = 9,33, beta 0,45.
 # Interaction 0,27^1,5 + 0,45^1,5 = 0,44.
-it: include parts/bars_rx720_it.fsi
-en: include parts/bars_rx720_en.fsi
+include parts/bars_rx720_it_en.fsi
 choose Barre1.Combo4 C20/25
 expect Barre1.Combo12 B500(A o B)
-it: include parts/bar_8mm_deepest_it.fsi
-en: include parts/bar_8mm_deepest_en.fsi
+include parts/bar_8mm_deepest_it_en.fsi
 set Barre1.Text55 5
 set Barre1.Text58 4.2
 click Barre3.Command1

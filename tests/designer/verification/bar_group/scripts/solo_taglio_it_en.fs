@@ -7,8 +7,7 @@
 # tau_Rk,c = 3.2 (80 x 25)^0.5 / 8 = 17.89, psi0 = 2^0.5 - (2^0.5 - 1)(10 / 17.89)^1.5 = 1.24, psi_g
 # = 1.24 - (100 / 184.75)^0.5 x 0.24 = 1.06: N_Rk,p = 20.11 x 1.5413 x 1.06 = 32.85 (32.83 with the
 # ratio's 1.54), V_Rd,cp = 2 x 32.85 / 1.5 = 43.80 and 1.00 / 43.80 = 0.02.
-it: include parts/pair_8mm_it.fsi
-en: include parts/pair_8mm_en.fsi
+include parts/pair_8mm_it_en.fsi
 set Barre1.Text55 0
 set Barre1.Text58 1
 click Barre3.Command1

@@ -9,8 +9,7 @@
 # area: N_Rk,p = 67.86 x 0.685 = 46.50, above the cone's, so the cone set governs. V_Rk,cp = 2 x
 # 35.94 = 71.88, V_Rd,cp = 71.88 / 1.5 = 47.92 and 60 / 47.92 = 1.25, red. The pry-out frame of the
 # shear details shows the governing bar with the symbols of the cone set and no group factor.
-it: include parts/bars_rx720_it.fsi
-en: include parts/bars_rx720_en.fsi
+include parts/bars_rx720_it_en.fsi
 choose Barre1.Combo4 C30/37
 choose Barre1.Combo1 20
 choose Barre1.Combo11 2

@@ -10,8 +10,7 @@
 # shown. V_Rk,cp = 2 x 15.50 = 31.00, V_Rd,cp = 31.00 / 1.5 = 20.67 and 10.00 / 20.67 = 0.48. Rated
 # as a group it would have met a shear of 0. The pry-out frame of the shear details shows the
 # governing bar with the symbols of the bond set.
-it: include parts/pair_8mm_it.fsi
-en: include parts/pair_8mm_en.fsi
+include parts/pair_8mm_it_en.fsi
 set Barre1.Text55 0
 set Barre1.Text6 1
 click Barre3.Command1

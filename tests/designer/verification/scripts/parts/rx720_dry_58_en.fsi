@@ -1,7 +1,0 @@
-# The choices of the epoxy resin rod that a change of the seismic option empties, in English:
-# no edge reinforcement, a dry hole at 24°C/40°C, class 5.8.
-choose Ancoraggi1.Combo8 Without edge reinforcement
-choose Ancoraggi1.Combo5 Tenacor RX 720
-choose Ancoraggi1.Combo9 24°C/40°C
-choose Ancoraggi1.Combo10 Dry and wet concrete
-choose Ancoraggi1.Combo12 class 5.8
