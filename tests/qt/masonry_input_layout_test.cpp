@@ -130,7 +130,7 @@ TEST_F(MasonryInputLayout, MessageLineHoldsEveryVerdict) {
         auto& results = program.form<masonry::results::Ancoraggi33>();
         std::vector<std::pair<std::string, std::string>> checks{{results.Frame1.caption(), "1,2"}};
         for (int row = 1; row <= 8; ++row)
-            checks.push_back({results.riga(row).name->caption() +
+            checks.push_back({results.resultRow(row).name->caption() +
                                   (row <= 4 ? common::byLanguage(lingua, " (trazione)", " (tension)")
                                             : common::byLanguage(lingua, " (taglio)", " (shear)")),
                               ""});
