@@ -21,7 +21,7 @@ MainWindow::MainWindow(Program& program, const MainWindowDesign& design)
     setStartUpPosition(StartUpPosition::CenterScreen);
     setIcon(design.icon);
     for (const MenuEntry& m : menus_)
-        if (m.italiano != nullptr) item(m.entry).setCaption(m.designed != nullptr ? m.designed : m.italiano);
+        if (m.italian != nullptr) item(m.entry).setCaption(m.designed != nullptr ? m.designed : m.italian);
     Ternu.setCaption(design.site.italianCaption);
     if (design.fileShortcuts) {
         Nuovo.setShortcut("Ctrl+N");
@@ -102,7 +102,7 @@ void MainWindow::carica_finestra_principale() {
 void MainWindow::setCaptions(int code) {
     if (code != Italian && code != English) return;
     for (const MenuEntry& m : menus_)
-        if (m.italiano != nullptr) item(m.entry).setCaption(code == Italian ? m.italiano : m.inglese);
+        if (m.italian != nullptr) item(m.entry).setCaption(code == Italian ? m.italian : m.english);
     Ternu.setCaption(code == Italian ? design_.site.italianCaption : design_.site.englishCaption);
 }
 

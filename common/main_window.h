@@ -19,9 +19,9 @@ namespace tenacor::common {
 // One item of a program's menus, in menu order; its parent comes before it.
 struct MenuEntry {
     const char* entry;
-    const char* parent;   // null on the menu bar
-    const char* italiano; // also the caption built into the window, unless `designed` is given
-    const char* inglese;
+    const char* parent;  // null on the menu bar
+    const char* italian; // also the caption built into the window, unless `designed` is given
+    const char* english;
     const char* designed = nullptr; // the built-in caption, kept for a language code other than the two
 };
 

@@ -75,7 +75,8 @@ void storeShears(section::BarGroupValues& v, const Distribution& d) {
 
 void clearBarLoads(Program& p) {
     loads::clearLoads(p, loads::barLoads);
-    if (auto* barre3 = dynamic_cast<section::Barre3*>(p.loaded(section::Barre3::Name))) barre3->group = {};
+    if (auto* barWindow = dynamic_cast<section::Barre3*>(p.loaded(section::Barre3::Name)))
+        barWindow->group = {};
 }
 
 BarLoadsOutcome distributeBarLoads(Program& p, BarLoadsCall call) {

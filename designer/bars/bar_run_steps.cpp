@@ -67,33 +67,33 @@ void checkDetails(Program& p, const verification::BarTension& tension, const ver
     const bool seismic = p.form<input::Barre1>().verifica_sismica.value() == 1;
     const section::Barre3& w = p.form<section::Barre3>();
     const auto result = [&](int mode, const ModeRow& row, const section::ResultRow& shown) {
-        writeModeResult(target, mode, seismic, row.R_d_seis, shown.rapporto->text());
+        writeModeResult(target, mode, seismic, row.R_d_seis, shown.ratio->text());
     };
 
     writeConeDetails(target.value, tension.cone);
     writeCombinedDetails(target.value, tension.combined);
-    result(0, tension.steel, w.trazione[0]);
-    result(1, tension.coneRow, w.trazione[1]);
-    result(2, tension.combinedRow, w.trazione[2]);
+    result(0, tension.steel, w.tension[0]);
+    result(1, tension.coneRow, w.tension[1]);
+    result(2, tension.combinedRow, w.tension[2]);
     if (tension.splittingNeed == SplittingNeed::Required && tension.splitting) {
         writeSplittingDetails(target.value, *tension.splitting);
-        result(3, tension.splittingRow, w.trazione[3]);
+        result(3, tension.splittingRow, w.tension[3]);
     } else {
         writeWaivedDetails(target, splittingDetailBoxes, 3);
     }
 
     target.value(boxes::VRds, shear.steel.R_d);
-    result(4, shear.steel, w.taglio[0]);
+    result(4, shear.steel, w.shear[0]);
     if (shear.group)
         writePryoutDetails(target, *shear.group, tension.cone, tension.combined, shear.A_V_N_c,
                            shear.A_V_N_p);
     target.value(boxes::VRkcp, shear.V_Rk_cp);
     target.value(boxes::VRdcp, shear.V_Rd_cp);
     if (shear.seismicBond) writeSeismicPryout(target, *shear.seismicBond, shear.N_Rk_seis);
-    result(5, shear.pryoutRow, w.taglio[1]);
+    result(5, shear.pryoutRow, w.shear[1]);
     if (shear.edge.governing && shear.edge.waiver == EdgeResult::Waiver::None && !shear.edgeFarFromEdges) {
         writeEdgeDetails(target.value, *shear.edge.governing);
-        result(6, shear.edgeRow, w.taglio[2]);
+        result(6, shear.edgeRow, w.shear[2]);
     } else {
         writeWaivedDetails(target, edgeDetailBoxes, 6);
     }

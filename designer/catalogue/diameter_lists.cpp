@@ -17,7 +17,7 @@ bool steelAllowed(std::span<const BilingualText> steels, std::string_view steel)
     if (steels.empty()) return true;
     if (steel.empty()) return false;
     for (const BilingualText& allowed : steels)
-        if (allowed.italiano == steel || allowed.inglese == steel) return true;
+        if (allowed.italian == steel || allowed.english == steel) return true;
     return false;
 }
 
@@ -66,7 +66,7 @@ void elenco_diametri(const InputControls& window) {
     std::vector<std::string> items;
     for (const int diameter : *diametri)
         items.push_back(std::to_string(diameter));
-    fillDiameterList(input.d(), input.testo(listHeading), items);
+    fillDiameterList(input.d(), input.text(listHeading), items);
     // The diameter chosen before is gone with the refill, and so are its limits.
     clearDiameterLimits(input);
 }

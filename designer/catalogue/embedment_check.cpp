@@ -20,7 +20,7 @@ void warn(const CatalogueInput& input, BilingualText message, const std::string&
     forms::Program& program = input.program();
     common::showWarning(
         program, common::withReplacementNote(
-                     common::warningText(common::lingua(program), message.italiano, message.inglese), note));
+                     common::warningText(common::lingua(program), message.italian, message.english), note));
 }
 
 // The depth as typed: the leading number, with a point as decimal separator.

@@ -10,8 +10,8 @@ CatalogueInput::CatalogueInput(const InputControls& controls)
     : c_(controls), language_(common::lingua(controls.window.program())),
       format_(controls.window.program().services().numberFormat()) {}
 
-std::string CatalogueInput::testo(BilingualText t) const {
-    return common::byLanguage(language_, t.italiano, t.inglese);
+std::string CatalogueInput::text(BilingualText t) const {
+    return common::byLanguage(language_, t.italian, t.english);
 }
 
 std::string CatalogueInput::chosenProduct() const {
@@ -66,7 +66,7 @@ void clearDiameterLimits(const CatalogueInput& input) {
 }
 
 void resetDiameterList(const CatalogueInput& input) {
-    fillDiameterList(input.d(), input.testo(listHeading), {});
+    fillDiameterList(input.d(), input.text(listHeading), {});
     clearDiameterLimits(input);
 }
 

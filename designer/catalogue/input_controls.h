@@ -24,7 +24,7 @@ public:
     bool anchorages() const { return c_.family == base::FamilyKind::Rods; }
     // `lingua`: 3 Italian, 1 English.
     int lingua() const { return language_; }
-    std::string testo(BilingualText t) const;
+    std::string text(BilingualText t) const;
     const services::RegionalFormat& format() const { return format_; }
     forms::Program& program() const { return c_.window.program(); }
 

@@ -7,8 +7,8 @@
 namespace tenacor::designer::catalogue {
 
 struct BilingualText {
-    std::string_view italiano;
-    std::string_view inglese;
+    std::string_view italian;
+    std::string_view english;
 };
 
 inline constexpr BilingualText productHeading{"Scelta del prodotto", "Product"};

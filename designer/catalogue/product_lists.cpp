@@ -26,7 +26,7 @@ bool applies(const ProductRule& rule, FamilyKind window, ProductRoutine routine,
     return consulted && base::appliesTo(rule.windows, window) &&
            rule.condizione_cls == choices.condizione_cls &&
            (rule.perforazione < 0 || rule.perforazione == choices.perforazione) &&
-           seismicAllowed(rule.sismica, choices);
+           seismicAllowed(rule.seismic, choices);
 }
 
 ProductChoices currentChoices(const CatalogueInput& input) {
@@ -41,7 +41,7 @@ void applyRules(const CatalogueInput& input, ProductRoutine routine) {
     for (const ProductRule& rule : productRules) {
         if (!applies(rule, input.family(), routine, currentChoices(input))) continue;
         std::vector<std::string> items(rule.prodotti.begin(), rule.prodotti.end());
-        fillList(input.prodotto(), input.testo(productHeading), items);
+        fillList(input.prodotto(), input.text(productHeading), items);
         // Without a concrete state no drilling method is meaningful yet.
         if (rule.condizione_cls == 0) {
             input.perforazione().setListIndex(position::title);
@@ -65,9 +65,9 @@ std::vector<const ProductRule*> productRows(FamilyKind window, ProductRoutine ro
 }
 
 void clearWithoutProduct(const CatalogueInput& input) {
-    const std::string title = input.testo(listHeading);
+    const std::string title = input.text(listHeading);
     fillDiameterList(input.d(), title, {});
-    fillList(input.campo_temperatura(), input.testo(temperatureHeading), {});
+    fillList(input.campo_temperatura(), input.text(temperatureHeading), {});
     fillList(input.classe_acciaio(), title, {});
     input.condizione_foro().setListIndex(position::title);
     input.condizione_foro().setEnabled(true);

@@ -22,11 +22,11 @@ enum class SeismicCondition { any, ticked, tickedC1, tickedC2 };
 using base::Families;
 
 struct ProductRule {
-    int riga;
+    int row;
     Families windows;
     int condizione_cls; // position of `condizione_cls`
     int perforazione;   // required position of `perforazione`; -1: not read
-    SeismicCondition sismica;
+    SeismicCondition seismic;
     bool inProductList;                         // consulted after the concrete state
     bool inDrillingList;                        // consulted after the drilling method
     std::span<const std::string_view> prodotti; // empty: the heading alone

@@ -16,12 +16,12 @@ constexpr std::array<std::string_view, 6> polyesterDiameters{"8", "10", "12", "1
 void apply(const CatalogueInput& input, const TemperatureSteelRule& rule) {
     std::vector<std::string> steels;
     for (const BilingualText& steel : rule.steels)
-        steels.push_back(input.testo(steel));
-    fillList(input.classe_acciaio(), input.testo(listHeading), steels);
+        steels.push_back(input.text(steel));
+    fillList(input.classe_acciaio(), input.text(listHeading), steels);
 
     if (rule.temperature) {
         const std::vector<std::string> temperature(rule.temperature->begin(), rule.temperature->end());
-        fillList(input.campo_temperatura(), input.testo(temperatureHeading), temperature);
+        fillList(input.campo_temperatura(), input.text(temperatureHeading), temperature);
     }
 
     switch (rule.condizione_foro) {
@@ -52,7 +52,7 @@ void anchorageLook(const CatalogueInput& input) {
     input.aiuto13().setVisible(!polyesterChosen);
     if (polyesterChosen) {
         const std::vector<std::string> diametri(polyesterDiameters.begin(), polyesterDiameters.end());
-        fillDiameterList(input.d(), input.testo(listHeading), diametri);
+        fillDiameterList(input.d(), input.text(listHeading), diametri);
     }
     if (input.prodotto().listIndex() <= position::title) {
         clearWithoutProduct(input);

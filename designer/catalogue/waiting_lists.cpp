@@ -30,8 +30,8 @@ void showAwaited(const InputControls& window) {
                                              : input.anchorages() && !chosen(input.classe_acciaio())
                                                  ? &awaitingSteel
                                                  : &listHeading;
-    heading(input.d(), input.testo(*awaitingDiameters));
-    heading(input.classe_acciaio(), input.testo(chosen(input.prodotto()) ? listHeading : awaitingProduct));
+    heading(input.d(), input.text(*awaitingDiameters));
+    heading(input.classe_acciaio(), input.text(chosen(input.prodotto()) ? listHeading : awaitingProduct));
 }
 
 } // namespace tenacor::designer::catalogue

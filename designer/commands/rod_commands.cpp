@@ -25,9 +25,10 @@ void calcola(Program& program) {
 void apri_dettagli(Program& program) {
     // Details of a run that stopped would show values of no run at all.
     if (!visualizza_risultati(program).completed()) return;
-    auto& verifica = program.form<section::Ancoraggi3>();
-    results::showDetails(program, results::rodDetails, verifica.trazione[0].agente->container()->visible(),
-                         verifica.taglio[0].agente->container()->visible());
+    auto& verificationWindow = program.form<section::Ancoraggi3>();
+    results::showDetails(program, results::rodDetails,
+                         verificationWindow.tension[0].acting->container()->visible(),
+                         verificationWindow.shear[0].acting->container()->visible());
 }
 
 } // namespace tenacor::designer::commands

@@ -10,10 +10,10 @@ using namespace tenacor::forms;
 
 void connectRunCommands(Program& program) {
     program.FormLoaded += [&program](Form& window) {
-        if (auto* verifica = dynamic_cast<section::Ancoraggi3*>(&window)) {
-            verifica->Command1.Click += [&program] { calcola(program); };
-            verifica->Command4.Click += [&program] { apri_dettagli(program); };
-            verifica->Command2.Click += [&program] { esporta_excel(program); };
+        if (auto* verificationWindow = dynamic_cast<section::Ancoraggi3*>(&window)) {
+            verificationWindow->Command1.Click += [&program] { calcola(program); };
+            verificationWindow->Command4.Click += [&program] { apri_dettagli(program); };
+            verificationWindow->Command2.Click += [&program] { esporta_excel(program); };
         }
         if (auto* bars = dynamic_cast<section::Barre3*>(&window)) {
             bars->Command1.Click += [&program] { calcola_barre(program); };

@@ -35,8 +35,8 @@ constexpr common::NamedBox names[] = {
     {"Text5", symbolBox("eV2", "mm", any)},
 };
 
-std::string number(double valore, const services::RegionalFormat& format) {
-    return common::fixedText(valore, valore == std::floor(valore) ? 0 : 2, format, true);
+std::string number(double value, const services::RegionalFormat& format) {
+    return common::fixedText(value, value == std::floor(value) ? 0 : 2, format, true);
 }
 
 } // namespace
@@ -47,8 +47,8 @@ std::optional<double> boxValue(const forms::TextBox& box, const services::Region
 
 bool beyondLargestValue(const forms::TextBox& box, const services::RegionalFormat& format) {
     if (box.locked()) {
-        const std::optional<double> valore = boxValue(box, format);
-        return valore && std::fabs(*valore) > largestBoxValue;
+        const std::optional<double> value = boxValue(box, format);
+        return value && std::fabs(*value) > largestBoxValue;
     }
     return common::boxNumberFault(box.text(), largestBoxValue) == common::BoxNumberFault::beyondLimit;
 }
@@ -85,28 +85,28 @@ std::string boxCaption(std::string_view control) {
     return n != nullptr ? n->english : std::string(control);
 }
 
-std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view testo) {
-    return boxFaultText(program, common::BoxNumberFault::beyondLimit, control, testo);
+std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view text) {
+    return boxFaultText(program, common::BoxNumberFault::beyondLimit, control, text);
 }
 
 std::string boxFaultText(forms::Program& program, common::BoxNumberFault fault, std::string_view control,
-                         std::string_view testo) {
-    const std::string nome = boxCaption(control);
+                         std::string_view text) {
+    const std::string caption = boxCaption(control);
     common::BoxName box = boxName(control);
-    box.italian = box.english = nome.c_str();
-    return common::boxNumberMessage(fault, box, testo, largestBoxValue, common::lingua(program),
+    box.italian = box.english = caption.c_str();
+    return common::boxNumberMessage(fault, box, text, largestBoxValue, common::lingua(program),
                                     program.services().numberFormat());
 }
 
-std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo) {
+std::string plateSideText(forms::Program& program, std::string_view control, std::string_view text) {
     const int code = common::lingua(program);
     const std::string minimum = number(smallestPlateSide, program.services().numberFormat()) + " mm";
-    const std::string nome = boxCaption(control) + " (" + std::string(testo) + ")";
+    const std::string caption = boxCaption(control) + " (" + std::string(text) + ")";
     return common::warningText(
         code,
-        "Il valore di " + nome +
+        "Il valore di " + caption +
             " non può essere usato nel calcolo: i lati della piastra devono misurare almeno " + minimum + ".",
-        "The value of " + nome + " cannot be used in the calculation: the plate sides must be at least " +
+        "The value of " + caption + " cannot be used in the calculation: the plate sides must be at least " +
             minimum + ".");
 }
 

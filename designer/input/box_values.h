@@ -55,10 +55,10 @@ std::optional<common::BoxRefusal> refuseUnusableBox(forms::Form& window);
 // The warnings that a box's value cannot be used, naming the box, in the warning's language and
 // the regional format: a magnitude beyond `largestBoxValue`, a plate side below the least one. A
 // long text is quoted by its first characters.
-std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view testo);
+std::string outOfRangeText(forms::Program& program, std::string_view control, std::string_view text);
 // The message of a fault of the box's text, naming the box.
 std::string boxFaultText(forms::Program& program, common::BoxNumberFault fault, std::string_view control,
-                         std::string_view testo);
-std::string plateSideText(forms::Program& program, std::string_view control, std::string_view testo);
+                         std::string_view text);
+std::string plateSideText(forms::Program& program, std::string_view control, std::string_view text);
 
 } // namespace tenacor::designer::input

@@ -22,12 +22,12 @@ namespace tenacor::designer::input {
 using namespace tenacor::forms;
 
 void warnLimitBeyondRange(Program& program, const char* italian, const char* english, std::string_view symbol,
-                          std::string_view bound, std::string_view unit, std::string_view testo) {
+                          std::string_view bound, std::string_view unit, std::string_view text) {
     const int code = common::lingua(program);
     const std::string maximum =
         common::fixedText(largestBoxValue, 0, program.services().numberFormat(), true) + " " +
         std::string(unit);
-    const std::string stays = common::shownNumber(testo, program.services().numberFormat());
+    const std::string stays = common::shownNumber(text, program.services().numberFormat());
     const std::string shownLimit = std::string(symbol) + " = " + std::string(bound) + " " + std::string(unit);
     common::showWarning(
         program, common::warningText(code, italian, english) + " " +
@@ -39,11 +39,11 @@ void warnLimitBeyondRange(Program& program, const char* italian, const char* eng
 }
 
 void warnReplaced(Program& program, const char* italian, const char* english, std::string_view symbol,
-                  std::string_view bound, std::string_view unit, std::string_view ora) {
+                  std::string_view bound, std::string_view unit, std::string_view nowHolds) {
     const int code = common::lingua(program);
     common::showWarning(
         program, common::withReplacementNote(common::warningText(code, italian, english),
-                                             common::replacementNote(code, symbol, bound, unit, ora,
+                                             common::replacementNote(code, symbol, bound, unit, nowHolds,
                                                                      program.services().numberFormat())));
 }
 
@@ -152,17 +152,17 @@ void InputWindow::askToCompleteFields() {
     program().services().beep();
     messaggio_verifica.setBackColor(colors::yellow);
     const int code = common::lingua(program());
-    std::string testo =
+    std::string text =
         code == common::Italian   ? "      Attenzione! È necessario completare tutti i campi richiesti."
         : code == common::English ? "          Caution! It is necessary to complete all required boxes."
                                   : "";
     // The request names the field that stopped the run, where the focus went.
     const Control* field = missingField_ != nullptr ? missingField_ : activeControl();
     missingField_ = nullptr;
-    if (!testo.empty() && field != nullptr)
-        testo += common::byLanguage(code, " Primo campo da completare: ", " First box to complete: ") +
-                 requiredFieldName(*this, *field) + ".";
-    messaggio_verifica.setCaption(testo);
+    if (!text.empty() && field != nullptr)
+        text += common::byLanguage(code, " Primo campo da completare: ", " First box to complete: ") +
+                requiredFieldName(*this, *field) + ".";
+    messaggio_verifica.setCaption(text);
 }
 
 // A design action left at zero is no action: the box is emptied, so that a filled box always

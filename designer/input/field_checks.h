@@ -26,14 +26,14 @@ private:
 // The warning of a field check that put another value into the box (the program's warning box):
 // after its own text comes the limit it applied and what the box holds now.
 void warnReplaced(forms::Program& program, const char* italian, const char* english, std::string_view symbol,
-                  std::string_view bound, std::string_view unit, std::string_view ora);
+                  std::string_view bound, std::string_view unit, std::string_view nowHolds);
 
 // The warning of a field check whose least value lies beyond the largest value a box takes: no box
-// can hold it, so the box keeps the text the user typed (`testo`) and the check says so after its
+// can hold it, so the box keeps the text the user typed (`text`) and the check says so after its
 // own text, with its limit and the largest value.
 void warnLimitBeyondRange(forms::Program& program, const char* italian, const char* english,
                           std::string_view symbol, std::string_view bound, std::string_view unit,
-                          std::string_view testo);
+                          std::string_view text);
 
 // The end of a field check that found its box under its least value `minimum`: a least value beyond
 // the largest value a box takes is refused (warnLimitBeyondRange, the box keeps its text: false);

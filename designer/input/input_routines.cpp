@@ -38,7 +38,7 @@ constexpr LayoutBoxes layouts[] = {
 void fillProducts(ComboBox& prodotto, int code, std::initializer_list<const char*> prodotti) {
     prodotto.clear();
     prodotto.addItem(
-        common::byLanguage(code, catalogue::productHeading.italiano, catalogue::productHeading.inglese));
+        common::byLanguage(code, catalogue::productHeading.italian, catalogue::productHeading.english));
     for (const char* p : prodotti)
         prodotto.addItem(p);
 }

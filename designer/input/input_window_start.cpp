@@ -25,8 +25,8 @@ void readOnlyLook(TextBox& box) {
 
 void InputWindow::loadInputWindow() {
     const int code = common::lingua(program());
-    auto text = [code](std::string_view italiano, std::string_view inglese) {
-        return common::byLanguage(code, italiano, inglese);
+    auto text = [code](std::string_view italian, std::string_view english) {
+        return common::byLanguage(code, italian, english);
     };
     setCaption(family_.rods() ? text("Ancoraggi con barre filettate", "Anchorages with threaded rod")
                               : text("Ancoraggi con barre di armatura", "Anchorages with rebars"));
@@ -48,7 +48,7 @@ void InputWindow::loadInputWindow() {
         {&d, catalogue::listHeading}};
     for (const auto& [list, heading] : catalogue) {
         list->clear();
-        list->addItem(text(heading.italiano, heading.inglese));
+        list->addItem(text(heading.italian, heading.english));
         list->selectQuietly(0);
     }
     braccio_leva.clear();

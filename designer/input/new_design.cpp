@@ -132,7 +132,7 @@ void runStep(Form& window, const ResetStep& step, int lingua) {
     case Heading: {
         auto& list = static_cast<ComboBox&>(c);
         list.clear();
-        list.addItem(common::byLanguage(lingua, step.title->italiano, step.title->inglese));
+        list.addItem(common::byLanguage(lingua, step.title->italian, step.title->english));
         list.setListIndex(0);
         return;
     }

@@ -10,14 +10,14 @@ namespace {
 // "h ef" as the labels show it becomes "h_ef", "M 1 Sd" becomes "M_1,Sd": the subscript follows
 // the first space, its parts the later ones.
 std::string symbolText(std::string_view symbol) {
-    std::string testo(symbol);
+    std::string text(symbol);
     bool first = true;
-    for (char& c : testo)
+    for (char& c : text)
         if (c == ' ') {
             c = first ? '_' : ',';
             first = false;
         }
-    return testo;
+    return text;
 }
 
 std::string withoutColon(std::string text) {
@@ -35,8 +35,8 @@ std::string requiredFieldName(const InputWindow& w, const forms::Control& field)
     if (&field == &w.categoria_C1) return withoutColon(w.Label93.caption());
     if (&field == &w.e1) return "e_1";
     if (&field == &w.alfaM) return "alfa M";
-    for (const NumericField& campo : numericFields())
-        if (field.name() == campo.box) return symbolText(campo.symbol);
+    for (const NumericField& candidate : numericFields())
+        if (field.name() == candidate.box) return symbolText(candidate.symbol);
     // The other lists show their heading as their first item.
     if (const auto* list = dynamic_cast<const forms::ComboBox*>(&field);
         list != nullptr && list->listCount() > 0)

@@ -13,8 +13,8 @@ namespace {
 
 struct Topic {
     const char* name; // the Italian window; the English one adds "EN"
-    const char* italiano;
-    const char* inglese;
+    const char* italian;
+    const char* english;
     int clientWidth, clientHeight; // twips
 };
 
@@ -100,9 +100,9 @@ constexpr Topic topics[] = {
 
 class TopicHelp : public base::HelpPage {
 public:
-    TopicHelp(Program& program, const std::string& name, bool italiano, const char* text, int width,
+    TopicHelp(Program& program, const std::string& name, bool italian, const char* text, int width,
               int height)
-        : HelpPage(program, name, text, italiano) {
+        : HelpPage(program, name, text, italian) {
         setIcon("immagini/aiuto.png");
         OLE1.setFont(fontOf("Arial", 10));
         setClientSize(width, height);
@@ -114,11 +114,11 @@ public:
 
 void defineTopicHelp(Program& program) {
     for (const Topic& t : topics)
-        for (const bool italiano : {true, false}) {
-            const std::string name = std::string(t.name) + (italiano ? "" : "EN");
-            const char* text = italiano ? t.italiano : t.inglese;
-            program.define(name, [name, italiano, text, t](Program& p) {
-                return std::make_unique<TopicHelp>(p, name, italiano, text, t.clientWidth, t.clientHeight);
+        for (const bool italian : {true, false}) {
+            const std::string name = std::string(t.name) + (italian ? "" : "EN");
+            const char* text = italian ? t.italian : t.english;
+            program.define(name, [name, italian, text, t](Program& p) {
+                return std::make_unique<TopicHelp>(p, name, italian, text, t.clientWidth, t.clientHeight);
             });
         }
 }

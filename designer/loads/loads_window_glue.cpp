@@ -118,7 +118,7 @@ LoadsOutcome sollecitazioni(Program& p) {
         if (!area) {
             section::SolverRun run;
             run.NSd = input.axial.NSd;
-            run.campo = p.globals<section::WrittenSection>().campo;
+            run.axialRange = p.globals<section::WrittenSection>().axialRange;
             section::reportMissingResult(p, run);
             outcome.end = LoadsOutcome::End::NoSolverResult;
             return outcome;

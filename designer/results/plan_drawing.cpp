@@ -35,8 +35,8 @@ PlanInput readPlanInput(Program& p, const PictureBox& picture, bool wholeBottomC
 }
 
 void drawPlan(Program& p, bool ownDrawing) {
-    auto& verifica = p.form<section::Ancoraggi3>();
-    PictureBox& picture = verifica.Picture1;
+    auto& verificationWindow = p.form<section::Ancoraggi3>();
+    PictureBox& picture = verificationWindow.Picture1;
     Canvas& canvas = picture.canvas();
     canvas.resetScale();
     canvas.drawWidth = 1;
@@ -54,10 +54,10 @@ void drawPlan(Program& p, bool ownDrawing) {
             values[9 + 2 * i] = 0;
     }
     const auto format = p.services().numberFormat();
-    std::vector<Label*> captions(verifica.coordinate_rettangolo.begin(),
-                                 verifica.coordinate_rettangolo.end());
-    captions.insert(captions.end(), verifica.coordinate_ancoranti.begin(),
-                    verifica.coordinate_ancoranti.end());
+    std::vector<Label*> captions(verificationWindow.coordinate_rettangolo.begin(),
+                                 verificationWindow.coordinate_rettangolo.end());
+    captions.insert(captions.end(), verificationWindow.coordinate_ancoranti.begin(),
+                    verificationWindow.coordinate_ancoranti.end());
     for (std::size_t i = 0; i < captions.size(); ++i)
         captions[i]->setCaption(values[i] ? common::generalText(*values[i], format) : std::string());
 }

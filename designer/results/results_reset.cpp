@@ -18,61 +18,62 @@ using section::VerificationWindow;
 namespace {
 
 void clearVerification(Program& program, const base::Family& family) {
-    VerificationWindow& verifica = section::verificationWindow(program, family);
-    auto lines = std::vector<ResultRow>(verifica.trazione.begin(), verifica.trazione.end());
-    lines.insert(lines.end(), verifica.taglio.begin(), verifica.taglio.end());
-    lines.push_back(verifica.interaction);
+    VerificationWindow& verificationWindow = section::verificationWindow(program, family);
+    auto lines = std::vector<ResultRow>(verificationWindow.tension.begin(), verificationWindow.tension.end());
+    lines.insert(lines.end(), verificationWindow.shear.begin(), verificationWindow.shear.end());
+    lines.push_back(verificationWindow.interaction);
     for (const ResultRow& line : lines)
-        for (TextBox* box : {line.agente, line.resistenza, line.rapporto})
+        for (TextBox* box : {line.acting, line.resistance, line.ratio})
             box->setText("");
-    for (TextBox* rapporto : verifica.ratioBoxes())
-        rapporto->setBackColor(common::colore_sola_lettura);
-    for (Label* note :
-         {&verifica.nota_5223g, &verifica.nota_5224f, &verifica.nota_5226, &verifica.nota_5234i})
+    for (TextBox* ratio : verificationWindow.ratioBoxes())
+        ratio->setBackColor(common::colore_sola_lettura);
+    for (Label* note : {&verificationWindow.nota_5223g, &verificationWindow.nota_5224f,
+                        &verificationWindow.nota_5226, &verificationWindow.nota_5234i})
         note->setCaption("");
-    for (Label* note : {&verifica.nota_tre_bordi, &verifica.nota_elemento_sottile}) {
+    for (Label* note : {&verificationWindow.nota_tre_bordi, &verificationWindow.nota_elemento_sottile}) {
         note->setCaption("");
         note->setBorder(false);
     }
     // The exponents stand beside the interaction formula only with a result.
-    for (Label* exponent : {&verifica.esponente_N, &verifica.esponente_V}) {
+    for (Label* exponent : {&verificationWindow.esponente_N, &verificationWindow.esponente_V}) {
         exponent->setCaption("a"); // alpha in the Symbol font
         exponent->setFont(fontOf("Symbol", exponent->font().size));
         exponent->setVisible(false);
     }
     // A row that the last run declared not required shows again; on bars the edge row stays as the
     // bar verification left it until its next run.
-    for (TextBox* box :
-         {verifica.trazione[3].agente, verifica.trazione[3].resistenza, verifica.trazione[3].rapporto})
+    for (TextBox* box : {verificationWindow.tension[3].acting, verificationWindow.tension[3].resistance,
+                         verificationWindow.tension[3].ratio})
         box->setVisible(true);
     if (family.rods())
-        for (TextBox* box :
-             {verifica.taglio[2].agente, verifica.taglio[2].resistenza, verifica.taglio[2].rapporto})
+        for (TextBox* box : {verificationWindow.shear[2].acting, verificationWindow.shear[2].resistance,
+                             verificationWindow.shear[2].ratio})
             box->setVisible(true);
-    for (Label* warn : {&verifica.Label47, &verifica.Label48, &verifica.Label41, &verifica.Label49})
+    for (Label* warn : {&verificationWindow.Label47, &verificationWindow.Label48, &verificationWindow.Label41,
+                        &verificationWindow.Label49})
         warn->setVisible(false);
-    for (Frame* frame : {&verifica.Frame5, &verifica.Frame2, &verifica.Frame1})
+    for (Frame* frame : {&verificationWindow.Frame5, &verificationWindow.Frame2, &verificationWindow.Frame1})
         frame->setVisible(true);
-    verifica.Command2.setVisible(false);
-    verifica.Command4.setVisible(false);
-    verifica.clearVerdict();
+    verificationWindow.Command2.setVisible(false);
+    verificationWindow.Command4.setVisible(false);
+    verificationWindow.clearVerdict();
     // A certification window that is not open holds no values.
     if (auto* certification =
             dynamic_cast<CertificationWindow*>(program.loaded(detailsOf(family).certification)))
         for (TextBox* box : certification->certificationBoxes())
             box->setText("");
-    verifica.Picture1.canvas().cls();
+    verificationWindow.Picture1.canvas().cls();
 }
 
 // A new design starts without the clause notes of the last one.
 void clearNotes(Program& program, const base::Family& family) {
-    VerificationWindow* verifica = &section::verificationWindow(program, family);
-    for (Label* note : {&verifica->nota_tre_bordi, &verifica->nota_elemento_sottile}) {
+    VerificationWindow* verificationWindow = &section::verificationWindow(program, family);
+    for (Label* note : {&verificationWindow->nota_tre_bordi, &verificationWindow->nota_elemento_sottile}) {
         note->setCaption("");
         note->setBorder(false);
     }
-    for (Label* note :
-         {&verifica->nota_5223g, &verifica->nota_5224f, &verifica->nota_5226, &verifica->nota_5234i})
+    for (Label* note : {&verificationWindow->nota_5223g, &verificationWindow->nota_5224f,
+                        &verificationWindow->nota_5226, &verificationWindow->nota_5234i})
         note->setCaption("");
 }
 

@@ -104,10 +104,10 @@ void closeDetailsOfNewDesign(Program& p, const DetailSet& set) {
 void connectVerificationWindow(Program& program) {
     program.FormLoaded += [&program](Form& window) {
         if (window.name() != section::Ancoraggi3::Name) return;
-        auto& verifica = static_cast<section::Ancoraggi3&>(window);
+        auto& verificationWindow = static_cast<section::Ancoraggi3&>(window);
         auto hideDetails = [&program] { hideShownDetails(program, rodDetails); };
-        verifica.Click += hideDetails;
-        for (Control* c : verifica.controls()) {
+        verificationWindow.Click += hideDetails;
+        for (Control* c : verificationWindow.controls()) {
             const ControlKind kind = c->kind();
             if (kind == ControlKind::Frame || kind == ControlKind::Label || kind == ControlKind::TextBox ||
                 kind == ControlKind::PictureBox)

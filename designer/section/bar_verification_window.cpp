@@ -78,10 +78,10 @@ void resultBoxLook(TextBox& box) {
 }
 
 void placeRow(const ResultRow& row, int top) {
-    row.agente->move(actingLeft, top, boxWidth, boxHeight);
-    row.resistenza->move(resistanceLeft, top, boxWidth, boxHeight);
-    row.rapporto->move(ratioBoxLeft, top, boxWidth, boxHeight);
-    for (TextBox* box : {row.agente, row.resistenza, row.rapporto})
+    row.acting->move(actingLeft, top, boxWidth, boxHeight);
+    row.resistance->move(resistanceLeft, top, boxWidth, boxHeight);
+    row.ratio->move(ratioBoxLeft, top, boxWidth, boxHeight);
+    for (TextBox* box : {row.acting, row.resistance, row.ratio})
         resultBoxLook(*box);
 }
 
@@ -94,14 +94,14 @@ Barre3::Barre3(Program& program) : VerificationWindow(program, Name, 7230) {
     Frame2.move(frameLeft, shearTop, frameWidth, 2160);
     Frame1.move(frameLeft, interactionTop, frameWidth, 1095 + interactionShift);
     for (int i = 0; i < 4; ++i)
-        placeRow(trazione[i], firstRowTop + i * rowStep);
+        placeRow(tension[i], firstRowTop + i * rowStep);
     for (int i = 0; i < 3; ++i)
-        placeRow(taglio[i], firstRowTop + i * rowStep);
+        placeRow(shear[i], firstRowTop + i * rowStep);
     // The interaction: beta_N,max ^ alpha + beta_V,max ^ alpha = beta_NV.
-    interaction.agente->move(1080, 480 + interactionShift, boxWidth, boxHeight);
-    interaction.resistenza->move(3720, 480 + interactionShift, boxWidth, boxHeight);
-    interaction.rapporto->move(ratioBoxLeft, 480 + interactionShift, boxWidth, boxHeight);
-    for (TextBox* box : {interaction.agente, interaction.resistenza, interaction.rapporto})
+    interaction.acting->move(1080, 480 + interactionShift, boxWidth, boxHeight);
+    interaction.resistance->move(3720, 480 + interactionShift, boxWidth, boxHeight);
+    interaction.ratio->move(ratioBoxLeft, 480 + interactionShift, boxWidth, boxHeight);
+    for (TextBox* box : {interaction.acting, interaction.resistance, interaction.ratio})
         resultBoxLook(*box);
     // Each exponent raised just after the subscript of its beta, where it reads as a power.
     esponente_N.move(1800, 135 + interactionShift, 360, 255);

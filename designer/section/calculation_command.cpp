@@ -56,7 +56,7 @@ bool Ancoraggi3::prepareCalculation() {
         const auto process = avvia_elaboratore(p);
         // Without the solver there is nothing to verify; the user has been told.
         if (!process) return false;
-        run = SolverRun{*process, actions.NSd, p.globals<WrittenSection>().campo, m,
+        run = SolverRun{*process, actions.NSd, p.globals<WrittenSection>().axialRange, m,
                         static_cast<int>(common::pointValue(in.numero_ancoranti.text()))};
     }
     return controllo_applicazione(p, run);

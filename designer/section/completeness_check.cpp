@@ -36,16 +36,18 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
     // steel shear resistance grow), a text that reads like thousands; each is named in a message.
     if (input::refuseUnusableBox(in)) return InputCheck::refused;
     const auto format = p.services().numberFormat();
-    auto valore = [&format](const TextBox& box) { return input::boxValue(box, format); };
-    auto withinRange = [&](const TextBox& box) { return input::withinLargestValue(valore(box)).has_value(); };
+    auto valueOf = [&format](const TextBox& box) { return input::boxValue(box, format); };
+    auto withinRange = [&](const TextBox& box) {
+        return input::withinLargestValue(valueOf(box)).has_value();
+    };
     auto numeric = [&](const TextBox& box) { return withinRange(box); };
-    auto zero = [&](const TextBox& box) { return valore(box).value_or(0) == 0; };
+    auto zero = [&](const TextBox& box) { return valueOf(box).value_or(0) == 0; };
     auto empty = [](const TextBox& box) { return box.text().empty(); };
     auto numberOrEmpty = [&](const TextBox& box) { return empty(box) || numeric(box); };
     auto fullValue = [&](const TextBox& box) { return numeric(box) && !zero(box); };
     // A side that shows as 0,00, or a negative one, leaves the plate without area.
     auto plateSide = [&](const TextBox& box) {
-        return fullValue(box) && *valore(box) >= input::smallestPlateSide;
+        return fullValue(box) && *valueOf(box) >= input::smallestPlateSide;
     };
 
     struct ResetStep {
@@ -111,7 +113,7 @@ Ancoraggi3::InputCheck Ancoraggi3::checkInputs() {
         step.focus->setFocus();
         if (const auto* box = dynamic_cast<const TextBox*>(step.focus); box != nullptr) {
             if (input::refuseBeyondLargestValue(p, *box, format)) return InputCheck::refused;
-            if ((box == &in.bfix || box == &in.hfix) && valore(*box) && !plateSide(*box)) {
+            if ((box == &in.bfix || box == &in.hfix) && valueOf(*box) && !plateSide(*box)) {
                 common::showWarning(p, input::plateSideText(p, box->name(), box->text()));
                 return InputCheck::refused;
             }

@@ -17,8 +17,8 @@ using namespace tenacor::forms;
 
 namespace {
 
-void warningLook(Form& window, bool italiano, int width, int height) {
-    window.setCaption(italiano ? "Elaborazione" : "Processing");
+void warningLook(Form& window, bool italian, int width, int height) {
+    window.setCaption(italian ? "Elaborazione" : "Processing");
     window.setBorderStyle(BorderStyle::FixedSingle);
     window.setControlBox(false);
     window.setMinButton(false);
@@ -35,20 +35,20 @@ void warningLook(Form& window, bool italiano, int width, int height) {
 
 } // namespace
 
-WaitNotice::WaitNotice(Program& program, const char* name, bool italiano, const char* before,
+WaitNotice::WaitNotice(Program& program, const char* name, bool italian, const char* before,
                        const char* second)
     : Form(program, name) {
     row1.setCaption(before);
     row2.setCaption(second);
-    warningLook(*this, italiano, 4560, 3030);
+    warningLook(*this, italian, 4560, 3030);
 }
 
-CompatibilityError::CompatibilityError(Program& program, const char* name, bool italiano)
-    : Form(program, name), italian_(italiano) {
-    testo.setWordWrap(true);
+CompatibilityError::CompatibilityError(Program& program, const char* name, bool italian)
+    : Form(program, name), italian_(italian) {
+    messageLabel.setWordWrap(true);
     ok.setCaption("OK");
     // Wider than the wait notice: the text says what happened, the limit and what to do.
-    warningLook(*this, italiano, 6660, 3030);
+    warningLook(*this, italian, 6660, 3030);
     ok.setBackColor(colors::buttonFace);
     tellTimeLimit();
     Activate += [this] { tellTimeLimit(); };
@@ -66,7 +66,7 @@ void CompatibilityError::tellTimeLimit() {
     const std::string bound =
         common::fixedTextTrimmed(seconds, 3, program().services().numberFormat()) + " s";
     const std::string support = base::settings().technicalOfficeEmail;
-    testo.setCaption(
+    messageLabel.setCaption(
         italian_
             ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di " + bound +
                   " ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema "

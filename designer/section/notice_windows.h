@@ -15,7 +15,7 @@ public:
     forms::Label& row2 = add<forms::Label>("Label2", nullptr, 240, 1200, 4080, 375);
 
 protected:
-    WaitNotice(forms::Program& program, const char* name, bool italiano, const char* before,
+    WaitNotice(forms::Program& program, const char* name, bool italian, const char* before,
                const char* second);
 };
 
@@ -38,11 +38,11 @@ public:
 // windows, with the project, as they are.
 class CompatibilityError : public forms::Form {
 public:
-    forms::Label& testo = add<forms::Label>("Label1", nullptr, 240, 240, 6120, 1500);
+    forms::Label& messageLabel = add<forms::Label>("Label1", nullptr, 240, 240, 6120, 1500);
     forms::CommandButton& ok = add<forms::CommandButton>("Command1", nullptr, 2640, 1920, 1335, 495);
 
 protected:
-    CompatibilityError(forms::Program& program, const char* name, bool italiano);
+    CompatibilityError(forms::Program& program, const char* name, bool italian);
 
 private:
     void tellTimeLimit();

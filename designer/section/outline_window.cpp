@@ -32,10 +32,10 @@ vertici::vertici(Program& program) : Form(program, Name) {
     setMinButton(false);
     setMaxButton(false);
     move(0, 0, widthWithoutSlab, 6900);
-    trave.setCaption("Trave");
-    qualsiasi.setCaption("Qualsiasi");
+    shapeFrame.setCaption("Trave");
+    anyShape.setCaption("Qualsiasi");
     rectangular.setCaption("Rettangolare");
-    qualsiasi.setValue(true);
+    anyShape.setValue(true);
     countLabel.setCaption("N° di  Vertici");
     labelH.setCaption("H");
     labelH.setVisible(false);
@@ -56,10 +56,10 @@ vertici::vertici(Program& program) : Form(program, Name) {
     connectCellEditing(poligono_sezione);
     connectCellEditing(poligono_soletta);
 
-    qualsiasi.Click += [this] { Variazione_opzioni_vertici(); };
+    anyShape.Click += [this] { Variazione_opzioni_vertici(); };
     rectangular.Click += [this] { Variazione_opzioni_vertici(); };
     n_vertici.Change += [this] {
-        if (qualsiasi.value())
+        if (anyShape.value())
             sizeTable(poligono_sezione, common::pointValue(n_vertici.text()), maxVertices + 1);
         else if (rectangular.value())
             vertici_circolare();
@@ -69,14 +69,14 @@ vertici::vertici(Program& program) : Form(program, Name) {
     };
     altezza_sezione.Change += [this] { vertici_circolare(); };
     soletta.Click += [this] { showSlab(soletta.value() == 1); };
-    trave.Click += [this] {
+    shapeFrame.Click += [this] {
         if (soletta.value() != 1) slabFrame.setVisible(false);
     };
     n_vertici_soletta.Change += [this] {
         sizeTable(poligono_soletta, common::pointValue(n_vertici_soletta.text()), maxVertices + 1);
     };
     confirm.Click += [this] {
-        if (qualsiasi.value()) {
+        if (anyShape.value()) {
             Form& steel = this->program().form("Acciaio");
             steel.move(steel.left(), steel.top(), 4000, steel.height());
             steel.control("Label1").setEnabled(true);
@@ -87,7 +87,7 @@ vertici::vertici(Program& program) : Form(program, Name) {
 }
 
 void vertici::Variazione_opzioni_vertici() {
-    if (qualsiasi.value()) {
+    if (anyShape.value()) {
         poligono_sezione.setEnabled(true);
         n_vertici.setVisible(true);
         countLabel.setCaption("N° di vertici");

@@ -15,22 +15,23 @@ public:
     // Vertices at most: the solver holds 100 rows with the closing one.
     static constexpr int maxVertices = 99;
 
-    forms::Frame& trave = add<forms::Frame>("Frame1", nullptr, 60, 0, 2700, 6000);
+    forms::Frame& shapeFrame = add<forms::Frame>("Frame1", nullptr, 60, 0, 2700, 6000);
     // `forma_sezione`: any polygon, or a rectangle from two sides.
-    forms::OptionButton& qualsiasi =
-        add<forms::OptionButton>("forma_sezione(0)", &trave, 120, 240, 1200, 255);
+    forms::OptionButton& anyShape =
+        add<forms::OptionButton>("forma_sezione(0)", &shapeFrame, 120, 240, 1200, 255);
     forms::OptionButton& rectangular =
-        add<forms::OptionButton>("forma_sezione(1)", &trave, 1320, 240, 1300, 255);
+        add<forms::OptionButton>("forma_sezione(1)", &shapeFrame, 1320, 240, 1300, 255);
     // The count label, which reads "B" beside the side box of the rectangle.
-    forms::Label& countLabel = add<forms::Label>("Label1", &trave, 120, 660, 900, 255);
-    forms::TextBox& n_vertici = add<forms::TextBox>("n_vertici", &trave, 1080, 630, 600, 285);
-    forms::TextBox& base_sezione = add<forms::TextBox>("base_sezione", &trave, 1080, 630, 600, 285);
-    forms::Image& icon = add<forms::Image>("Image1", &trave, 1740, 630, 255, 255);
-    forms::Label& labelH = add<forms::Label>("Label2", &trave, 120, 1020, 900, 255);
-    forms::TextBox& altezza_sezione = add<forms::TextBox>("altezza_sezione", &trave, 1080, 990, 600, 285);
-    forms::Grid& poligono_sezione = add<forms::Grid>("poligono_sezione", &trave, 120, 1440, 2100, 3600);
-    forms::CheckBox& soletta = add<forms::CheckBox>("soletta", &trave, 120, 5160, 1200, 255);
-    forms::Label& unita_misura = add<forms::Label>("unita_misura", &trave, 120, 5520, 2400, 255);
+    forms::Label& countLabel = add<forms::Label>("Label1", &shapeFrame, 120, 660, 900, 255);
+    forms::TextBox& n_vertici = add<forms::TextBox>("n_vertici", &shapeFrame, 1080, 630, 600, 285);
+    forms::TextBox& base_sezione = add<forms::TextBox>("base_sezione", &shapeFrame, 1080, 630, 600, 285);
+    forms::Image& icon = add<forms::Image>("Image1", &shapeFrame, 1740, 630, 255, 255);
+    forms::Label& labelH = add<forms::Label>("Label2", &shapeFrame, 120, 1020, 900, 255);
+    forms::TextBox& altezza_sezione =
+        add<forms::TextBox>("altezza_sezione", &shapeFrame, 1080, 990, 600, 285);
+    forms::Grid& poligono_sezione = add<forms::Grid>("poligono_sezione", &shapeFrame, 120, 1440, 2100, 3600);
+    forms::CheckBox& soletta = add<forms::CheckBox>("soletta", &shapeFrame, 120, 5160, 1200, 255);
+    forms::Label& unita_misura = add<forms::Label>("unita_misura", &shapeFrame, 120, 5520, 2400, 255);
 
     forms::Frame& slabFrame = add<forms::Frame>("frame_soletta", nullptr, 2820, 0, 2700, 6000);
     forms::OptionButton& slabCoordinates =

@@ -18,7 +18,7 @@ void Ancoraggi3::crea_sezione_piastra() {
 
     auto& outline = p.form<vertici>();
     outline.show();
-    outline.qualsiasi.setValue(false);
+    outline.anyShape.setValue(false);
     outline.rectangular.setValue(true);
     outline.base_sezione.setText(in.bfix.text());
     outline.altezza_sezione.setText(in.hfix.text());

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Items end at a comma or a line end; quotes around an item and blanks around it go.
-std::vector<std::string> listItems(const std::string& testo) {
+std::vector<std::string> listItems(const std::string& text) {
     std::vector<std::string> items;
     std::string item;
     bool quoted = false;
@@ -34,8 +34,8 @@ std::vector<std::string> listItems(const std::string& testo) {
         items.push_back(clean);
         item.clear();
     };
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        const char c = testo[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '"') quoted = !quoted;
         if (!quoted && (c == ',' || c == '\n')) {
             close();
@@ -51,17 +51,17 @@ std::vector<std::string> listItems(const std::string& testo) {
 // One reading for the check and for the load: the whole item with a point and without grouping.
 // A quoted "3,000" (3000 with a separator, or 3 with a decimal comma) and a count "4,5" read two
 // ways and are no numbers here.
-std::optional<double> value(const std::string& testo) {
-    return common::boxValue(testo);
+std::optional<double> value(const std::string& text) {
+    return common::boxValue(text);
 }
 
-bool number(const std::string& testo) {
-    return value(testo).has_value();
+bool number(const std::string& text) {
+    return value(text).has_value();
 }
 
 // A number as the windows keep it; only items that passed `numero` come here.
-std::string asText(const std::string& testo) {
-    return numberText(value(testo).value_or(0));
+std::string asText(const std::string& text) {
+    return numberText(value(text).value_or(0));
 }
 
 } // namespace
@@ -116,8 +116,8 @@ fs::path cartella_lavoro(Program& program) {
     return program.form<Apri>().cartella_lavoro();
 }
 
-SectionReading readSectionFile(const std::string& testo) {
-    const std::vector<std::string> items = listItems(testo);
+SectionReading readSectionFile(const std::string& text) {
+    const std::vector<std::string> items = listItems(text);
     std::size_t i = 0;
     std::string error;
     auto take = [&](bool numeric) -> std::optional<std::string> {
@@ -195,11 +195,11 @@ SectionReading readSectionFile(const std::string& testo) {
 void Apri::readChosenFile() {
     if (file_sezione.listIndex() < 0) return;
     const fs::path path = folder_ / file_sezione.list(file_sezione.listIndex());
-    const common::FileBytes testo = common::readWholeFile(path);
+    const common::FileBytes text = common::readWholeFile(path);
     Program& p = program();
     const SectionReading reading =
-        testo ? readSectionFile(testo.value())
-              : SectionReading{std::nullopt, testo.error().text(common::warnsInItalian(common::lingua(p)))};
+        text ? readSectionFile(text.value())
+             : SectionReading{std::nullopt, text.error().text(common::warnsInItalian(common::lingua(p)))};
     p.unload(*this);
     // A file that cannot be read whole changes none of the section windows.
     if (!reading.sectionFile) {

@@ -52,6 +52,6 @@ struct SectionReading {
     std::optional<SectionFile> sectionFile;
     std::string error;
 };
-SectionReading readSectionFile(const std::string& testo);
+SectionReading readSectionFile(const std::string& text);
 
 } // namespace tenacor::designer::section

@@ -26,9 +26,9 @@ std::string upperCase(std::string text) {
     return text;
 }
 
-void message(Program& program, std::string testo, std::string title, services::MessageIcon icon) {
+void message(Program& program, std::string text, std::string title, services::MessageIcon icon) {
     services::MessageRequest request;
-    request.text = std::move(testo);
+    request.text = std::move(text);
     request.title = std::move(title);
     request.icon = icon;
     program.services().messageBox(request);
@@ -112,26 +112,27 @@ bool controllo_applicazione(Program& program, const std::optional<SolverRun>& ru
 void reportMissingResult(Program& program, const SolverRun& run) {
     const int code = common::lingua(program);
     const auto format = program.services().numberFormat();
-    std::string testo;
-    const bool outOfRange = run.campo && (run.NSd > run.campo->trazione || -run.NSd > run.campo->compression);
+    std::string text;
+    const bool outOfRange =
+        run.axialRange && (run.NSd > run.axialRange->tension || -run.NSd > run.axialRange->compression);
     if (outOfRange) {
-        const std::string trazione = common::twoDecimals(run.campo->trazione, format);
-        const std::string compression = common::twoDecimals(run.campo->compression, format);
+        const std::string tension = common::twoDecimals(run.axialRange->tension, format);
+        const std::string compression = common::twoDecimals(run.axialRange->compression, format);
         const std::string N = common::twoDecimals(run.NSd, format);
-        testo = common::warningText(
+        text = common::warningText(
             code,
             "Lo sforzo normale NSd = " + N +
                 " kN è oltre il campo della sezione della piastra, che porta al "
                 "massimo " +
-                trazione + " kN di trazione e " + compression +
+                tension + " kN di trazione e " + compression +
                 " kN di compressione. Nessun risultato: modificare i dati e ripetere il calcolo.",
             "The axial force NSd = " + N +
                 " kN is beyond the range of the base-plate section, which carries at "
                 "most " +
-                trazione + " kN in tension and " + compression +
+                tension + " kN in tension and " + compression +
                 " kN in compression. No results: change the input and calculate again.");
     } else {
-        testo = common::warningText(
+        text = common::warningText(
             code,
             "Per questo carico la sezione della piastra non ha uno stato di equilibrio entro i limiti di "
             "deformazione del calcestruzzo e dell'acciaio degli ancoranti: il carico supera quanto la "
@@ -141,7 +142,7 @@ void reportMissingResult(Program& program, const SolverRun& run) {
             "of the concrete and of the anchor steel: the load exceeds what the plate and its anchors can "
             "carry. Use a larger plate, more or larger anchors, or a smaller load. No results.");
     }
-    common::showWarning(program, testo);
+    common::showWarning(program, text);
 }
 
 void reportLoadBeyondSolverBounds(Program& program, double NSd, const DesignMoments& moments,
@@ -236,9 +237,9 @@ void reportUnreadableResult(Program& program, const ResultStresses& reading) {
 }
 
 ResultStresses readResultStresses(Program& program, int anchors) {
-    const common::FileBytes testo = common::readWholeFile(cartella_lavoro(program) / solverResultFile);
-    if (!testo) return {std::nullopt, testo.error()};
-    return {steelStresses(testo.value(), anchors), std::nullopt};
+    const common::FileBytes text = common::readWholeFile(cartella_lavoro(program) / solverResultFile);
+    if (!text) return {std::nullopt, text.error()};
+    return {steelStresses(text.value(), anchors), std::nullopt};
 }
 
 bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
@@ -249,7 +250,7 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
     std::optional<DesignMoments> found;
     if (final) {
         found = momentsFromSolver(run.NSd, applied, final->M1, final->M2);
-        if (momentsReached(applied, *found, smallestOffset(run.campo, run.NSd))) return true;
+        if (momentsReached(applied, *found, smallestOffset(run.axialRange, run.NSd))) return true;
     }
 
     const int code = common::lingua(program);
@@ -261,22 +262,22 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
     const std::string conclusion = common::warningText(
         code, " Il progetto non può essere verificato con questo risultato: nessuna verifica eseguita.",
         " The design cannot be verified with this result: no verification was run.");
-    std::string testo;
+    std::string text;
     if (found) {
-        testo = common::warningText(code,
-                                    "L'analisi della sezione della piastra non ha raggiunto i momenti "
-                                    "applicati: applicati " +
-                                        pair(applied, "e") + ", trovati " + pair(*found, "e") + ".",
-                                    "The base-plate section analysis did not reach the applied moments: "
-                                    "applied " +
-                                        pair(applied, "and") + ", found " + pair(*found, "and") + ".");
+        text = common::warningText(code,
+                                   "L'analisi della sezione della piastra non ha raggiunto i momenti "
+                                   "applicati: applicati " +
+                                       pair(applied, "e") + ", trovati " + pair(*found, "e") + ".",
+                                   "The base-plate section analysis did not reach the applied moments: "
+                                   "applied " +
+                                       pair(applied, "and") + ", found " + pair(*found, "and") + ".");
     } else {
         // Why the moments are not there: the file's own reason, or a file without them.
         const std::string file(solverMomentsFile);
         const std::string why =
             momentsText ? common::warningText(code, ", che non li contiene.", ", which does not hold them.")
                         : ". " + momentsText.error().text(common::warnsInItalian(code));
-        testo =
+        text =
             common::warningText(code,
                                 "I momenti raggiunti dall'analisi della sezione della piastra non si possono "
                                 "leggere dal file " +
@@ -289,7 +290,7 @@ bool resultCarriesAppliedMoments(Program& program, const SolverRun& run) {
                 code, " Non è accertato che abbia raggiunto i momenti applicati " + pair(applied, "e") + ".",
                 " It is not known whether it reached the applied moments " + pair(applied, "and") + ".");
     }
-    common::showWarning(program, testo + conclusion);
+    common::showWarning(program, text + conclusion);
     return false;
 }
 

@@ -40,7 +40,7 @@ struct SolverRun {
     services::ProcessId process;
     double NSd = 0; // kN, tension positive, as the input window holds it
     // The range of axial force of the section given to the solver, when it is known.
-    std::optional<AxialRange> campo;
+    std::optional<AxialRange> axialRange;
     // The design moments of the run, kNm: what the state handed on must carry.
     DesignMoments moments;
     // The steel points of the section, one per anchor: the lines of stress that "cur.out" must hold.

@@ -34,9 +34,9 @@ int linesRead(double count, const Grid& table) {
     return static_cast<int>(std::min(n, static_cast<double>(table.rows() - 1)));
 }
 
-std::string withPoint(std::string testo) {
-    std::replace(testo.begin(), testo.end(), ',', '.');
-    return testo;
+std::string withPoint(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
 }
 
 } // namespace
@@ -72,7 +72,7 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
     data.fcd = fcd(*fck);
 
     if (!MatAcciaio()) return false;
-    data.tabella_acciaio = p.globals<SteelTable>().valori;
+    data.tabella_acciaio = p.globals<SteelTable>().values;
 
     data.n_barre = common::pointValue(points.n_barre.text());
     const int nb = linesRead(data.n_barre, points.barre_sezione);
@@ -88,7 +88,7 @@ bool Ancoraggi3::scrivi_dati(const std::int16_t& tcalcWritten, double NSd, const
             "The base-plate section data hold a number that is not finite: nothing was calculated.");
         return false;
     }
-    p.globals<WrittenSection>().campo = axialRange(data);
+    p.globals<WrittenSection>().axialRange = axialRange(data);
     if (const auto written = common::replaceFile(file, solverInputText(data)); !written) {
         reportUnwritableFolder(p, file, written.error());
         return false;

@@ -34,19 +34,19 @@ bool Ancoraggi3::MatAcciaio() {
             common::showWarning(p, law.error().italian, law.error().english);
             return false;
         }
-        const LawValues& valori = law.value();
+        const LawValues& values = law.value();
         // The rods carry no compression whatever law type the window was given before (a section
         // file may bring one that does).
         window.legame_acciaio(0).setText(common::pointText(rodLawType));
-        window.legame_acciaio(1).setText(valori.eps_sy);
-        if (valori.eps_su) window.legame_acciaio(2).setText(*valori.eps_su);
-        window.legame_acciaio(4).setText(valori.E2);
-        if (valori.epsu_inox) {
-            epsu_inox = *valori.epsu_inox;
-            eps_su_solver = valori.eps_su_solver;
+        window.legame_acciaio(1).setText(values.eps_sy);
+        if (values.eps_su) window.legame_acciaio(2).setText(*values.eps_su);
+        window.legame_acciaio(4).setText(values.E2);
+        if (values.epsu_inox) {
+            epsu_inox = *values.epsu_inox;
+            eps_su_solver = values.eps_su_solver;
         }
     }
-    auto& table = p.globals<SteelTable>().valori;
+    auto& table = p.globals<SteelTable>().values;
     const int fromUnit[6] = {0, 0, 1, 2, 5, 4};
     for (int k = 1; k <= 5; ++k)
         table[static_cast<std::size_t>(k)] = common::pointValue(window.legame_acciaio(fromUnit[k]).text());

@@ -61,7 +61,7 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
 
     calcolatore_area.setCaption("CALCOLA AREA");
     add<Label>("Label9", &calcolatore_area, 120, 1830, 1400, 255).setCaption("Totale [cm2]");
-    totale.setCaption("1.50");
+    totalArea.setCaption("1.50");
     for (const char* unit : {"mm2", "m2", "in2"})
         totalUnit.addItem(unit);
     totalUnit.setStyle(ComboStyle::DropdownCombo);
@@ -96,7 +96,7 @@ Acciaio::Acciaio(Program& program) : Form(program, Name) {
     confirm.Click += [this] { hide(); };
 }
 
-Acciaio::CalculatorRow Acciaio::riga(int k) {
+Acciaio::CalculatorRow Acciaio::makeRow(int k) {
     const int top = 300 + k * 480;
     const std::string n = std::to_string(k + 1);
     CalculatorRow r{&add<TextBox>("quantita(" + n + ")", &calcolatore_area, 120, top, 500, 285),
@@ -118,7 +118,7 @@ void Acciaio::computeCalculatorRow(const CalculatorRow& r) {
 }
 
 void Acciaio::convertTotal() {
-    const double value = common::pointValue(totale.caption()); // cm²
+    const double value = common::pointValue(totalArea.caption()); // cm²
     if (totalUnit.text() == "mm2") convertedTotal.setCaption(numberText(value * 100));
     if (totalUnit.text() == "m2") convertedTotal.setCaption(numberText(value / 10000));
 }

@@ -48,8 +48,8 @@ public:
         forms::Label* area;
     };
     forms::Frame& calcolatore_area = add<forms::Frame>("Frame2", nullptr, 7320, 0, 3000, 3000);
-    std::array<CalculatorRow, 3> calculatorRows{riga(0), riga(1), riga(2)};
-    forms::Label& totale = add<forms::Label>("totale", &calcolatore_area, 1560, 1800, 900, 255);
+    std::array<CalculatorRow, 3> calculatorRows{makeRow(0), makeRow(1), makeRow(2)};
+    forms::Label& totalArea = add<forms::Label>("totale", &calcolatore_area, 1560, 1800, 900, 255);
     forms::ComboBox& totalUnit =
         add<forms::ComboBox>("unita_totale", &calcolatore_area, 120, 2160, 1200, 315);
     forms::Label& convertedTotal =
@@ -58,8 +58,8 @@ public:
     forms::CommandButton& confirm = add<forms::CommandButton>("Command1", nullptr, 600, 4560, 1500, 375);
 
 private:
-    CalculatorRow riga(int k);
-    void computeCalculatorRow(const CalculatorRow& riga);
+    CalculatorRow makeRow(int k);
+    void computeCalculatorRow(const CalculatorRow& r);
     void convertTotal();
     void sumCircleBars();
 };

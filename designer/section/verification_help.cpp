@@ -77,9 +77,9 @@ constexpr const char* text17En =
 
 struct HelpRow {
     CheckGroup group;
-    const char* italiano;
+    const char* italian;
     int heightIt, widthIt; // twips
-    const char* inglese;
+    const char* english;
     int heightEn, widthEn;
 };
 
@@ -91,8 +91,8 @@ constexpr HelpRow helps[] = {
 
 } // namespace
 
-ChecksHelp::ChecksHelp(Program& program, const char* name, const char* text, bool italiano)
-    : HelpPage(program, name, text, italiano) {}
+ChecksHelp::ChecksHelp(Program& program, const char* name, const char* text, bool italian)
+    : HelpPage(program, name, text, italian) {}
 
 Help15::Help15(Program& program) : ChecksHelp(program, Name, text15, true) {}
 Help15EN::Help15EN(Program& program) : ChecksHelp(program, Name, text15En, false) {}
@@ -106,12 +106,12 @@ void mostra_aiuto_verifiche(Program& program, CheckGroup group) {
     if (code != common::Italian && code != common::English) return;
     for (const HelpRow& help : helps) {
         if (help.group != group) continue;
-        const bool italiano = code == common::Italian;
-        Form& window = program.form(italiano ? help.italiano : help.inglese);
+        const bool italian = code == common::Italian;
+        Form& window = program.form(italian ? help.italian : help.english);
         window.show();
         window.move(0, 0);
-        const int windowHeight = italiano ? help.heightIt : help.heightEn;
-        const int fieldWidth = italiano ? help.widthIt : help.widthEn;
+        const int windowHeight = italian ? help.heightIt : help.heightEn;
+        const int fieldWidth = italian ? help.widthIt : help.widthEn;
         window.move(0, 0, window.width(), windowHeight);
         window.move(0, 0, fieldWidth, windowHeight);
     }

@@ -10,7 +10,7 @@ namespace tenacor::designer::section {
 class ChecksHelp : public base::HelpPage {
 protected:
     // The title follows the language of the page.
-    ChecksHelp(forms::Program& program, const char* name, const char* text, bool italiano);
+    ChecksHelp(forms::Program& program, const char* name, const char* text, bool italian);
 };
 
 class Help15 : public ChecksHelp {

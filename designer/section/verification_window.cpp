@@ -14,8 +14,8 @@ namespace {
 
 struct Text {
     const char* control;
-    const char* italiano;
-    const char* inglese;
+    const char* italian;
+    const char* english;
 };
 
 // Captions of the skeleton: frames, column heads, row names and buttons.
@@ -47,12 +47,12 @@ constexpr Text texts[] = {
 // Column heads of a frame of checks: the failure, the acting load, the resistance and the ratio,
 // whose symbol is that of the frame's force.
 void tested(Form& window, Frame& frame, const char* force) {
-    const std::string nome = frame.name();
+    const std::string frameName = frame.name();
     // The load heads take two lines: the name, then the unit.
-    window.add<Label>("testata_rottura_" + nome, &frame, 120, 270, 2400, 255);
-    window.add<Label>("testata_agente_" + nome, &frame, 2640, 270, 1420, 450);
-    window.add<Label>("testata_resistenza_" + nome, &frame, 4080, 270, 1500, 450);
-    window.add<Label>("testata_rapporto_" + nome, &frame, 5640, 270, 2280, 255)
+    window.add<Label>("testata_rottura_" + frameName, &frame, 120, 270, 2400, 255);
+    window.add<Label>("testata_agente_" + frameName, &frame, 2640, 270, 1420, 450);
+    window.add<Label>("testata_resistenza_" + frameName, &frame, 4080, 270, 1500, 450);
+    window.add<Label>("testata_rapporto_" + frameName, &frame, 5640, 270, 2280, 255)
         .setCaption(std::string("β = ") + force + " < 1");
 }
 
@@ -106,17 +106,17 @@ VerificationWindow::VerificationWindow(Program& program, const char* name, int w
         const int code = common::lingua(this->program());
         setCaption(common::byLanguage(code, "Verifica", "Verification"));
         for (const Text& t : texts)
-            control(t.control).setCaption(common::byLanguage(code, t.italiano, t.inglese));
+            control(t.control).setCaption(common::byLanguage(code, t.italian, t.english));
     };
 }
 
-ResultRow VerificationWindow::riga(Frame& frame, int row, const char* label, const char* agente,
-                                   const char* resistenza, const char* rapporto) {
+ResultRow VerificationWindow::rowBoxes(Frame& frame, int row, const char* label, const char* acting,
+                                       const char* resistance, const char* ratio) {
     const int top = 780 + row * rowHeight;
     add<Label>(label, &frame, 120, top + 30, 2400, 255);
-    return {&add<TextBox>(agente, &frame, 2640, top, 1260, boxHeight),
-            &add<TextBox>(resistenza, &frame, 4080, top, 1260, boxHeight),
-            &add<TextBox>(rapporto, &frame, 5640, top, ratioWidth, boxHeight)};
+    return {&add<TextBox>(acting, &frame, 2640, top, 1260, boxHeight),
+            &add<TextBox>(resistance, &frame, 4080, top, 1260, boxHeight),
+            &add<TextBox>(ratio, &frame, 5640, top, ratioWidth, boxHeight)};
 }
 
 // beta_N,max [Text14]   beta_V,max [Text15]   beta_N,max^a + beta_V,max^a = [Text1]
@@ -148,8 +148,8 @@ void VerificationWindow::layCommands(CommandButton& calcola) {
 }
 
 std::array<TextBox*, 8> VerificationWindow::ratioBoxes() const {
-    return {trazione[2].rapporto, trazione[0].rapporto, trazione[1].rapporto, trazione[3].rapporto,
-            interaction.rapporto, taglio[0].rapporto,   taglio[1].rapporto,   taglio[2].rapporto};
+    return {tension[2].ratio,  tension[0].ratio, tension[1].ratio, tension[3].ratio,
+            interaction.ratio, shear[0].ratio,   shear[1].ratio,   shear[2].ratio};
 }
 
 Ancoraggi3::Ancoraggi3(Program& program) : VerificationWindow(program, Name, 7230) {

@@ -14,9 +14,9 @@ namespace tenacor::designer::section {
 
 // One result row: acting value, resistance and utilisation ratio.
 struct ResultRow {
-    forms::TextBox* agente;
-    forms::TextBox* resistenza;
-    forms::TextBox* rapporto;
+    forms::TextBox* acting;
+    forms::TextBox* resistance;
+    forms::TextBox* ratio;
 };
 
 class VerificationWindow : public forms::Form {
@@ -32,13 +32,13 @@ public:
     // Tension and shear interaction.
     forms::Frame& Frame1 = add<forms::Frame>("Frame1", nullptr, 70, 5100, 7995, 780);
 
-    std::array<ResultRow, 4> trazione{riga(Frame5, 0, "riga_Text42", "Text13", "Text5", "Text42"),
-                                      riga(Frame5, 1, "riga_Text43", "Text9", "Text23", "Text43"),
-                                      riga(Frame5, 2, "Label37", "Text8", "Text59", "Text41"),
-                                      riga(Frame5, 3, "riga_Text44", "Text10", "Text37", "Text44")};
-    std::array<ResultRow, 3> taglio{riga(Frame2, 0, "riga_Text2", "Text6", "Text49", "Text2"),
-                                    riga(Frame2, 1, "riga_Text3", "Text7", "Text53", "Text3"),
-                                    riga(Frame2, 2, "riga_Text4", "Text11", "Text12", "Text4")};
+    std::array<ResultRow, 4> tension{rowBoxes(Frame5, 0, "riga_Text42", "Text13", "Text5", "Text42"),
+                                     rowBoxes(Frame5, 1, "riga_Text43", "Text9", "Text23", "Text43"),
+                                     rowBoxes(Frame5, 2, "Label37", "Text8", "Text59", "Text41"),
+                                     rowBoxes(Frame5, 3, "riga_Text44", "Text10", "Text37", "Text44")};
+    std::array<ResultRow, 3> shear{rowBoxes(Frame2, 0, "riga_Text2", "Text6", "Text49", "Text2"),
+                                   rowBoxes(Frame2, 1, "riga_Text3", "Text7", "Text53", "Text3"),
+                                   rowBoxes(Frame2, 2, "riga_Text4", "Text11", "Text12", "Text4")};
     // beta_N,max, beta_V,max and their sum with the exponents.
     ResultRow interaction = interactionRow();
 
@@ -81,7 +81,7 @@ public:
 
     std::array<forms::TextBox*, 8> ratioBoxes() const;
     // The names of the rows as the window shows them: the four tension rows, then the three shear
-    // rows, in the order of `trazione` and `taglio`.
+    // rows, in the order of `tension` and `shear`.
     std::array<forms::Label*, 7> rowLabels{};
     // Empties and hides the verdict line.
     void clearVerdict();
@@ -106,8 +106,8 @@ private:
         }
         return labels;
     }
-    ResultRow riga(forms::Frame& frame, int row, const char* label, const char* agente,
-                   const char* resistenza, const char* rapporto);
+    ResultRow rowBoxes(forms::Frame& frame, int row, const char* label, const char* acting,
+                       const char* resistance, const char* ratio);
     ResultRow interactionRow();
 };
 

@@ -11,11 +11,11 @@ namespace tenacor::designer::section {
 
 // `tabella_acciaio`: elements 1 to 5, law type, eps_sy, eps_su, E1, E2.
 struct SteelTable {
-    std::array<double, 6> valori{};
+    std::array<double, 6> values{};
 };
 
 struct WrittenSection {
-    std::optional<AxialRange> campo;
+    std::optional<AxialRange> axialRange;
 };
 
 } // namespace tenacor::designer::section

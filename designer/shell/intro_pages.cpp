@@ -119,14 +119,14 @@ frmIntro::frmIntro(Program& program) : IntroPage(program, Name) {
 // The paragraph of the language beside the plate pictogram, each link inline in its sentence;
 // with another language code the designed Italian one stays.
 void frmIntro::layOutIntroParagraph(int code) {
-    static constexpr const char* italian =
+    static constexpr const char* italianText =
         "Il calcolo degli ancoraggi su calcestruzzo segue i documenti di riferimento: la {0} "
         "\"Design methods for anchorages\", il Technical Report {1} \"Design of bonded anchors\" e il "
         "Technical Report {2} \"Design of metal anchors for use in concrete under seismic action\". Le "
         "classi di calcestruzzo e le geometrie di fissaggio ammesse sono quelle di questi documenti. I "
         "tipi di barra, le loro resistenze e i parametri di posa sono quelli della certificazione europea "
         "{3} del prodotto scelto.";
-    static constexpr const char* inglese =
+    static constexpr const char* englishText =
         "The calculation of the anchors in concrete follows the guideline {0} \"Design methods for "
         "anchorages\" and the Technical Reports {1} \"Design of bonded anchors\" and {2} \"Design of metal "
         "anchors for use in concrete under seismic action\". The admitted concrete classes and fixing "
@@ -134,7 +134,7 @@ void frmIntro::layOutIntroParagraph(int code) {
         "parameters are those of the European certification {3} of the product chosen.";
     Label* const links[] = {&Label1, &Label3, &Label4, &Label9};
     const bool english = code == common::English;
-    layOutParagraph(english ? Label20 : Label13, english ? inglese : italian, links,
+    layOutParagraph(english ? Label20 : Label13, english ? englishText : italianText, links,
                     {Image1.left(), Image1.top()});
 }
 

@@ -20,10 +20,10 @@ void showBarFrames(section::Barre3& window, const Frames& frames) {
 
 void showBarTension(section::Barre3& window, const BarTension& t, int lingua,
                     const services::RegionalFormat& format) {
-    showResultRow(window.trazione[0], t.steel.row, lingua, format);
-    showResultRow(window.trazione[1], t.coneRow.row, lingua, format);
-    showResultRow(window.trazione[2], t.combinedRow.row, lingua, format);
-    showResultRow(window.trazione[3], t.splittingRow.row, lingua, format, {&window.Label47, &window.Label48});
+    showResultRow(window.tension[0], t.steel.row, lingua, format);
+    showResultRow(window.tension[1], t.coneRow.row, lingua, format);
+    showResultRow(window.tension[2], t.combinedRow.row, lingua, format);
+    showResultRow(window.tension[3], t.splittingRow.row, lingua, format, {&window.Label47, &window.Label48});
     window.nota_5223g.setCaption(t.notes.combined);
     window.nota_5224f.setCaption(t.notes.cone);
     window.nota_5226.setCaption(t.notes.splitting);
@@ -32,9 +32,9 @@ void showBarTension(section::Barre3& window, const BarTension& t, int lingua,
 
 void showBarShear(section::Barre3& window, const BarShear& s, int lingua,
                   const services::RegionalFormat& format) {
-    showResultRow(window.taglio[0], s.steel.row, lingua, format);
-    showResultRow(window.taglio[1], s.pryoutRow.row, lingua, format);
-    showResultRow(window.taglio[2], s.edgeRow.row, lingua, format, {&window.Label41, &window.Label49});
+    showResultRow(window.shear[0], s.steel.row, lingua, format);
+    showResultRow(window.shear[1], s.pryoutRow.row, lingua, format);
+    showResultRow(window.shear[2], s.edgeRow.row, lingua, format, {&window.Label41, &window.Label49});
     window.nota_5234i.setCaption(s.narrowMember ? s.narrowMember->clause : "");
     showNote(window.nota_elemento_sottile, s.narrowMember ? s.narrowMember->note : "");
 }

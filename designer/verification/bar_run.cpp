@@ -93,11 +93,11 @@ BarInputState inputState(const Run& r) {
 
 // The rows, notes, notices and buttons of the window as before any run.
 void clearRows(section::Barre3& w) {
-    std::vector<section::ResultRow> rows(w.trazione.begin(), w.trazione.end());
-    rows.insert(rows.end(), w.taglio.begin(), w.taglio.end());
+    std::vector<section::ResultRow> rows(w.tension.begin(), w.tension.end());
+    rows.insert(rows.end(), w.shear.begin(), w.shear.end());
     rows.push_back(w.interaction);
     for (const section::ResultRow& row : rows)
-        for (TextBox* box : {row.agente, row.resistenza, row.rapporto}) {
+        for (TextBox* box : {row.acting, row.resistance, row.ratio}) {
             box->setText("");
             box->setVisible(true);
         }

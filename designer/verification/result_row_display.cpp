@@ -18,19 +18,19 @@ forms::Color backColourOf(RatioColour colour) {
 void showResultRow(const section::ResultRow& row, const ResultRow& result, int lingua,
                    const services::RegionalFormat& format, RowNotices notices) {
     const bool waived = result.state == RowState::NotRequired;
-    for (forms::TextBox* box : {row.agente, row.resistenza, row.rapporto})
+    for (forms::TextBox* box : {row.acting, row.resistance, row.ratio})
         box->setVisible(!waived);
     if (notices.italian) notices.italian->setVisible(waived && lingua == common::Italian);
     if (notices.english) notices.english->setVisible(waived && lingua == common::English);
-    row.rapporto->setBackColor(backColourOf(colourOf(result)));
+    row.ratio->setBackColor(backColourOf(colourOf(result)));
     if (waived) {
-        for (forms::TextBox* box : {row.agente, row.resistenza, row.rapporto})
+        for (forms::TextBox* box : {row.acting, row.resistance, row.ratio})
             box->setText("");
         return;
     }
-    row.agente->setText(common::twoDecimals(result.acting, format));
-    row.resistenza->setText(result.resistance ? common::twoDecimals(*result.resistance, format) : "");
-    row.rapporto->setText(result.ratio ? shownRatioText(*result.ratio, format) : "");
+    row.acting->setText(common::twoDecimals(result.acting, format));
+    row.resistance->setText(result.resistance ? common::twoDecimals(*result.resistance, format) : "");
+    row.ratio->setText(result.ratio ? shownRatioText(*result.ratio, format) : "");
 }
 
 namespace {
@@ -44,10 +44,10 @@ std::string governingRatioText(int row, double ratio, const services::RegionalFo
 void showInteraction(section::VerificationWindow& window, const InteractionValues& values,
                      const services::RegionalFormat& format) {
     const section::ResultRow& row = window.interaction;
-    row.agente->setText(governingRatioText(values.tensionRow, values.beta_N_max, format));
-    row.resistenza->setText(governingRatioText(values.shearRow, values.beta_V_max, format));
-    row.rapporto->setText(ratioValueText(values.beta_NV, format));
-    row.rapporto->setBackColor(backColourOf(interactionColour(values.beta_NV)));
+    row.acting->setText(governingRatioText(values.tensionRow, values.beta_N_max, format));
+    row.resistance->setText(governingRatioText(values.shearRow, values.beta_V_max, format));
+    row.ratio->setText(ratioValueText(values.beta_NV, format));
+    row.ratio->setBackColor(backColourOf(interactionColour(values.beta_NV)));
     const bool seismic = values.alpha == 1;
     for (forms::Label* exponent : {&window.esponente_N, &window.esponente_V}) {
         exponent->setVisible(!seismic);

@@ -31,11 +31,11 @@ namespace {
 
 // The rows, notes, notices, exponents and buttons of the verification window as before any run.
 void clearRows(section::Ancoraggi3& w) {
-    std::vector<section::ResultRow> rows(w.trazione.begin(), w.trazione.end());
-    rows.insert(rows.end(), w.taglio.begin(), w.taglio.end());
+    std::vector<section::ResultRow> rows(w.tension.begin(), w.tension.end());
+    rows.insert(rows.end(), w.shear.begin(), w.shear.end());
     rows.push_back(w.interaction);
     for (const section::ResultRow& row : rows)
-        for (TextBox* box : {row.agente, row.resistenza, row.rapporto}) {
+        for (TextBox* box : {row.acting, row.resistance, row.ratio}) {
             box->setText("");
             box->setVisible(true);
         }
@@ -159,10 +159,10 @@ RunOutcome verifyRodGroup(Program& p, const RodRunSteps& steps) {
     auto& input = p.form<input::Ancoraggi1>();
     input.messaggio_verifica.setBackColor(common::colore_sola_lettura);
     input.messaggio_verifica.setCaption("");
-    const section::Ancoraggi3::InputCheck dati = window.checkInputs();
-    if (dati != section::Ancoraggi3::InputCheck::complete) {
+    const section::Ancoraggi3::InputCheck inputCheck = window.checkInputs();
+    if (inputCheck != section::Ancoraggi3::InputCheck::complete) {
         // A refused value has been named in its message; missing input is asked for.
-        const bool missing = dati == section::Ancoraggi3::InputCheck::missing;
+        const bool missing = inputCheck == section::Ancoraggi3::InputCheck::missing;
         if (missing) input.askToCompleteFields();
         clearResults(p, window);
         const Control* focus = input.activeControl();

@@ -96,7 +96,7 @@ ResultRow fillRow(RunContext& run, const RowPlace& place, double acting, std::op
     showResultRow(place.row, formed.row, run.in.lingua, run.in.format, place.notices);
     if (formed.seismicFactorMissing) return formed.row;
     writeModeResult(detailTarget(run), place.seismicIndex, run.in.seismic,
-                    run.in.seismic ? formed.resistance : std::nullopt, place.row.rapporto->text());
+                    run.in.seismic ? formed.resistance : std::nullopt, place.row.ratio->text());
     return formed.row;
 }
 
@@ -104,7 +104,7 @@ ResultRow fillExhaustedRow(RunContext& run, const RowPlace& place, double acting
     const ResultRow row = exhaustedRow(acting, std::move(reason));
     showResultRow(place.row, row, run.in.lingua, run.in.format, place.notices);
     writeModeResult(detailTarget(run), place.seismicIndex, run.in.seismic,
-                    run.in.seismic ? std::optional(0.0) : std::nullopt, place.row.rapporto->text());
+                    run.in.seismic ? std::optional(0.0) : std::nullopt, place.row.ratio->text());
     return row;
 }
 

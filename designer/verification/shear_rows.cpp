@@ -22,11 +22,11 @@ namespace {
 RowPlace place(RunContext& run, ShearRow row) {
     auto& w = run.window;
     switch (row) {
-    case steelV: return {w.taglio[0], 4};
-    case pryoutV: return {w.taglio[1], 5};
+    case steelV: return {w.shear[0], 4};
+    case pryoutV: return {w.shear[1], 5};
     case edgeV: break;
     }
-    return {w.taglio[2], 6, RowNotices{&w.Label41, &w.Label49}};
+    return {w.shear[2], 6, RowNotices{&w.Label41, &w.Label49}};
 }
 
 // The layouts in the order 1, 2, 3, 4, 6, 8 anchors.

@@ -25,12 +25,12 @@ DetailWriter writer(const RunContext& run) {
 RowPlace place(RunContext& run, TensionRow row) {
     auto& w = run.window;
     switch (row) {
-    case steelN: return {w.trazione[0], 0};
-    case coneN: return {w.trazione[1], 1};
-    case combinedN: return {w.trazione[2], 2};
+    case steelN: return {w.tension[0], 0};
+    case coneN: return {w.tension[1], 1};
+    case combinedN: return {w.tension[2], 2};
     case splittingN: break;
     }
-    return {w.trazione[3], 3, RowNotices{&w.Label47, &w.Label48}};
+    return {w.tension[3], 3, RowNotices{&w.Label47, &w.Label48}};
 }
 
 ConeInput coneInput(const RunContext& run, std::optional<double> c_cr, std::optional<double> s_cr, double A) {

@@ -23,14 +23,14 @@ void showVerdict(section::VerificationWindow& window, const VerdictRows& rows, i
     std::vector<common::CheckRatio> checks;
     if (rows.tensionShown)
         for (std::size_t i = 0; i < rows.tension.size(); ++i)
-            addRow(checks, rows.tension[i], *window.rowLabels[i], *window.trazione[i].rapporto,
+            addRow(checks, rows.tension[i], *window.rowLabels[i], *window.tension[i].ratio,
                    common::byLanguage(lingua, "trazione", "tension"));
     if (rows.shearShown)
         for (std::size_t i = 0; i < rows.shear.size(); ++i)
-            addRow(checks, rows.shear[i], *window.rowLabels[4 + i], *window.taglio[i].rapporto,
+            addRow(checks, rows.shear[i], *window.rowLabels[4 + i], *window.shear[i].ratio,
                    common::byLanguage(lingua, "taglio", "shear"));
     if (rows.beta_NV)
-        checks.push_back({window.Frame1.caption(), *rows.beta_NV, 1, window.interaction.rapporto->text()});
+        checks.push_back({window.Frame1.caption(), *rows.beta_NV, 1, window.interaction.ratio->text()});
     const std::optional<common::Verdict> verdict = common::verdictOf(checks);
     if (!verdict) {
         window.clearVerdict();

@@ -16,11 +16,11 @@ namespace {
 // reading. An anchor that the layout does not have (its x is empty) and a label that the window
 // does not have give no point, so nothing is plotted for them.
 std::optional<double> planNumber(Program& program, const report::ControlName& name) {
-    auto& risultati = program.form<results::Ancoraggi33>();
-    const auto& anchors = risultati.coordinate_ancoranti;
+    auto& resultsWindow = program.form<results::Ancoraggi33>();
+    const auto& anchors = resultsWindow.coordinate_ancoranti;
     for (std::size_t i = 0; i + 1 < anchors.size(); i += 2)
         if (anchors[i + 1]->name() == name.control && anchors[i]->caption().empty()) return std::nullopt;
-    const Control* label = risultati.find(name.control);
+    const Control* label = resultsWindow.find(name.control);
     if (label == nullptr) return std::nullopt;
     return common::regionalValue(label->caption(), program.services().numberFormat());
 }

@@ -126,8 +126,8 @@ public:
         certification(r.certification, r.shear.has_value());
         loads(r.loads);
         frames(r);
-        if (r.tension) trazione(*r.tension);
-        if (r.shear) taglio(*r.shear);
+        if (r.tension) writeTension(*r.tension);
+        if (r.shear) writeShear(*r.shear);
         if (r.combined) combined(*r.combined);
         if (r.shear && r.shear->steel.bendingUsedUp) resistanceUsedUp();
     }
@@ -147,52 +147,54 @@ public:
     }
 
 private:
-    std::string testo(double value) const { return common::twoDecimals(value, format_); }
+    std::string boxText(double value) const { return common::twoDecimals(value, format_); }
     // A ratio as its box shows it: "> 99" when it has no bound.
     std::string ratioText(double value) const {
-        return std::isfinite(value) ? testo(value) : common::unboundedRatioText;
+        return std::isfinite(value) ? boxText(value) : common::unboundedRatioText;
     }
-    void valore(Form& form, const char* box, double value) const { form.control(box).setText(testo(value)); }
+    void fillBox(Form& form, const char* box, double value) const {
+        form.control(box).setText(boxText(value));
+    }
     void dash(Form& form, std::initializer_list<const char*> boxes) const {
         for (const char* box : boxes)
             form.control(box).setText("-");
     }
 
     // One result row and the ratio box of its detail frame; the colour follows the unrounded ratio.
-    void riga(int number, double applied, double resistenza, const v::Ratio& beta, Form& detail,
-              const char* boxBeta) const {
-        const results::ResultRow r = results_.riga(number);
-        r.acting->setText(testo(applied));
-        r.resistance->setText(testo(resistenza));
-        const std::string rapporto = ratioText(v::shownRatio(beta.value));
-        r.ratio->setText(rapporto);
+    void fillRow(int number, double applied, double resistance, const v::Ratio& beta, Form& detail,
+                 const char* boxBeta) const {
+        const results::ResultRow r = results_.resultRow(number);
+        r.acting->setText(boxText(applied));
+        r.resistance->setText(boxText(resistance));
+        const std::string ratio = ratioText(v::shownRatio(beta.value));
+        r.ratio->setText(ratio);
         r.ratio->setBackColor(colourOf(beta.colour));
-        detail.control(boxBeta).setText(rapporto);
+        detail.control(boxBeta).setText(ratio);
         const std::string group = number <= 4
                                       ? common::byLanguage(common::lingua(program_), "trazione", "tension")
                                       : common::byLanguage(common::lingua(program_), "taglio", "shear");
-        checks_.push_back({r.name->caption() + " (" + group + ")", beta.value, 1, rapporto});
+        checks_.push_back({r.name->caption() + " (" + group + ")", beta.value, 1, ratio});
     }
 
     // The steel shear values come from the shear check when it runs (its lever arm included).
-    void certification(const v::Certification& c, bool taglio) const {
-        valore(certification_, "Text14", c.M0_Rk_s);
-        valore(certification_, "Text1", c.d0);
-        valore(certification_, "Text17", c.s_cr_N);
-        valore(certification_, "Text16", c.c_cr_N);
-        valore(certification_, "Text62", c.s_cr_V);
-        valore(certification_, "Text63", c.c_cr_V);
-        valore(tension_, "Text3", c.NRks);
-        valore(tension_, "Text1", c.gamma_Ms);
-        valore(tension_, "Text4", c.NRds);
-        valore(tension_, "Text21", c.NRkp);
-        valore(tension_, "Text22", c.gamma_Mm);
-        valore(tension_, "Text2", c.NRkb);
-        if (!taglio) {
-            valore(shear_, "Text47", c.VRks);
-            valore(shear_, "Text48", c.gamma_Ms_V);
+    void certification(const v::Certification& c, bool withShear) const {
+        fillBox(certification_, "Text14", c.M0_Rk_s);
+        fillBox(certification_, "Text1", c.d0);
+        fillBox(certification_, "Text17", c.s_cr_N);
+        fillBox(certification_, "Text16", c.c_cr_N);
+        fillBox(certification_, "Text62", c.s_cr_V);
+        fillBox(certification_, "Text63", c.c_cr_V);
+        fillBox(tension_, "Text3", c.NRks);
+        fillBox(tension_, "Text1", c.gamma_Ms);
+        fillBox(tension_, "Text4", c.NRds);
+        fillBox(tension_, "Text21", c.NRkp);
+        fillBox(tension_, "Text22", c.gamma_Mm);
+        fillBox(tension_, "Text2", c.NRkb);
+        if (!withShear) {
+            fillBox(shear_, "Text47", c.VRks);
+            fillBox(shear_, "Text48", c.gamma_Ms_V);
         }
-        valore(shear_, "Text2", c.VRkb);
+        fillBox(shear_, "Text2", c.VRkb);
     }
 
     // The loads window shows the forces as the general number text; "-" where the layout has no anchor.
@@ -224,80 +226,81 @@ private:
         }
     }
 
-    void trazione(const v::TensionChecks& t) const {
+    void writeTension(const v::TensionChecks& t) const {
         const auto& s = t.steel;
-        valore(tension_, "Text13", s.NhSd);
-        riga(1, s.NhSd, s.NRds, s.betaNs, tension_, "Text14");
+        fillBox(tension_, "Text13", s.NhSd);
+        fillRow(1, s.NhSd, s.NRds, s.betaNs, tension_, "Text14");
         const auto& p = t.pullOut;
-        valore(tension_, "Text7", p.alpha_j);
-        valore(tension_, "Text23", p.NRdp);
-        valore(tension_, "Text9", p.NhSd);
-        riga(2, p.NhSd, p.NRdp, p.betaNp, tension_, "Text17");
+        fillBox(tension_, "Text7", p.alpha_j);
+        fillBox(tension_, "Text23", p.NRdp);
+        fillBox(tension_, "Text9", p.NhSd);
+        fillRow(2, p.NhSd, p.NRdp, p.betaNp, tension_, "Text17");
         const auto& b = t.brickBreakout;
-        valore(tension_, "Text5", b.alpha_j);
-        valore(tension_, "Text6", b.alpha_g_N);
-        valore(tension_, "Text57", b.gamma_Mm);
-        valore(tension_, "Text59", b.NRdb);
-        valore(tension_, "Text8", b.NgSd);
-        riga(3, b.NgSd, b.NRdb, b.betaNb, tension_, "Text19");
+        fillBox(tension_, "Text5", b.alpha_j);
+        fillBox(tension_, "Text6", b.alpha_g_N);
+        fillBox(tension_, "Text57", b.gamma_Mm);
+        fillBox(tension_, "Text59", b.NRdb);
+        fillBox(tension_, "Text8", b.NgSd);
+        fillRow(3, b.NgSd, b.NRdb, b.betaNb, tension_, "Text19");
         const auto& pb = t.brickPullOut;
-        valore(tension_, "Text27", pb.A_o / 100);
-        valore(tension_, "Text28", pb.A_v / 100);
-        valore(tension_, "Text49", pb.f_vk0);
-        valore(tension_, "Text35", pb.NRkpb);
-        valore(tension_, "Text36", pb.gamma_Mm);
-        valore(tension_, "Text37", pb.NRdpb);
-        valore(tension_, "Text10", pb.NgSd);
-        riga(4, pb.NgSd, pb.NRdpb, pb.betaNpb, tension_, "Text25");
+        fillBox(tension_, "Text27", pb.A_o / 100);
+        fillBox(tension_, "Text28", pb.A_v / 100);
+        fillBox(tension_, "Text49", pb.f_vk0);
+        fillBox(tension_, "Text35", pb.NRkpb);
+        fillBox(tension_, "Text36", pb.gamma_Mm);
+        fillBox(tension_, "Text37", pb.NRdpb);
+        fillBox(tension_, "Text10", pb.NgSd);
+        fillRow(4, pb.NgSd, pb.NRdpb, pb.betaNpb, tension_, "Text25");
     }
 
     // A check that the wall does not need: its row gives way to the notice, its frame shows "-".
-    void notNeeded(Control& a, Control& b, Control& c, Label& italiano, Label& inglese) const {
+    void notNeeded(Control& a, Control& b, Control& c, Label& italianLabel, Label& englishLabel) const {
         for (Control* box : {&a, &b, &c})
             box->setVisible(false);
         const int code = common::lingua(program_);
-        italiano.setVisible(code == common::Italian);
-        inglese.setVisible(code == common::English);
+        italianLabel.setVisible(code == common::Italian);
+        englishLabel.setVisible(code == common::English);
     }
 
-    void taglio(const v::ShearChecks& t) const {
+    void writeShear(const v::ShearChecks& t) const {
         const auto& s = t.steel;
-        valore(shear_, "Text47", s.VRks);
-        valore(shear_, "Text48", s.gamma_Ms_V);
-        valore(shear_, "Text49", s.VRds);
-        valore(shear_, "Text13", s.VhSd);
-        riga(5, s.VhSd, s.VRds, s.betaVs, shear_, "Text17");
+        fillBox(shear_, "Text47", s.VRks);
+        fillBox(shear_, "Text48", s.gamma_Ms_V);
+        fillBox(shear_, "Text49", s.VRds);
+        fillBox(shear_, "Text13", s.VhSd);
+        fillRow(5, s.VhSd, s.VRds, s.betaVs, shear_, "Text17");
         const auto& l = t.localBrick;
-        valore(shear_, "Text5", l.alpha_j);
-        valore(shear_, "Text6", l.alpha_g_V);
-        valore(shear_, "Text57", l.gamma_Mm);
-        valore(shear_, "Text59", l.VRdb);
-        valore(shear_, "Text8", l.VgSd);
-        riga(6, l.VgSd, l.VRdb, l.betaVb, shear_, "Text19");
+        fillBox(shear_, "Text5", l.alpha_j);
+        fillBox(shear_, "Text6", l.alpha_g_V);
+        fillBox(shear_, "Text57", l.gamma_Mm);
+        fillBox(shear_, "Text59", l.VRdb);
+        fillBox(shear_, "Text8", l.VgSd);
+        fillRow(6, l.VgSd, l.VRdb, l.betaVb, shear_, "Text19");
 
         if (const auto* e = std::get_if<v::BrickEdgeCheck>(&t.brickEdge)) {
             // The row and the frame name the edge that governs; the row of the edge distance names
             // what its distance is: that edge, or the vertical joint or the wall nearer than it.
             results::nameEdge(program_, edgeSymbol(e->governing));
-            if (Control* bordo = shear_.find("symbolText77")) bordo->setCaption(edgeDistanceSymbol(*e));
+            if (Control* edgeLabel = shear_.find("symbolText77"))
+                edgeLabel->setCaption(edgeDistanceSymbol(*e));
             if (e->solidBrickFormula) {
-                valore(shear_, "Text73", e->k);
-                valore(shear_, "Text74", e->d_nom);
-                valore(shear_, "Text75", e->h_ef);
-                valore(shear_, "Text76", e->f_b);
-                valore(shear_, "Text77", e->c);
+                fillBox(shear_, "Text73", e->k);
+                fillBox(shear_, "Text74", e->d_nom);
+                fillBox(shear_, "Text75", e->h_ef);
+                fillBox(shear_, "Text76", e->f_b);
+                fillBox(shear_, "Text77", e->c);
             } else {
                 dash(shear_, {"Text73", "Text74", "Text75", "Text76", "Text77"});
             }
-            valore(shear_, "Text82", e->VRkc);
-            valore(shear_, "Text1", e->alpha_j);
-            valore(shear_, "Text18", e->alpha_g_V);
-            valore(shear_, "Text83", e->gamma_Mm_V);
-            valore(shear_, "Text84", e->VRdc);
-            valore(shear_, "Text3", e->VgSd);
-            riga(7, e->VgSd, e->VRdc, e->betaVc, shear_, "Text12");
+            fillBox(shear_, "Text82", e->VRkc);
+            fillBox(shear_, "Text1", e->alpha_j);
+            fillBox(shear_, "Text18", e->alpha_g_V);
+            fillBox(shear_, "Text83", e->gamma_Mm_V);
+            fillBox(shear_, "Text84", e->VRdc);
+            fillBox(shear_, "Text3", e->VgSd);
+            fillRow(7, e->VgSd, e->VRdc, e->betaVc, shear_, "Text12");
         } else {
-            if (Control* bordo = shear_.find("symbolText77")) bordo->setCaption("c1");
+            if (Control* edgeLabel = shear_.find("symbolText77")) edgeLabel->setCaption("c1");
             dash(shear_, {"Text73", "Text74", "Text75", "Text76", "Text77", "Text82", "Text1", "Text18",
                           "Text83", "Text84", "Text3", "Text12"});
             notNeeded(results_.VSd_bordo, results_.VRd_bordo, results_.betaV_bordo, results_.Label41,
@@ -305,13 +308,13 @@ private:
         }
 
         if (const auto* p = std::get_if<v::BrickPushOutCheck>(&t.brickPushOut)) {
-            valore(shear_, "Text27", p->A_o / 200);
-            valore(shear_, "Text16", p->f_vk0);
-            valore(shear_, "Text35", p->VRkpb);
-            valore(shear_, "Text36", p->gamma_Mm_V);
-            valore(shear_, "Text37", p->VRdpb);
-            valore(shear_, "Text15", p->VgSd);
-            riga(8, p->VgSd, p->VRdpb, p->betaVpb, shear_, "Text25");
+            fillBox(shear_, "Text27", p->A_o / 200);
+            fillBox(shear_, "Text16", p->f_vk0);
+            fillBox(shear_, "Text35", p->VRkpb);
+            fillBox(shear_, "Text36", p->gamma_Mm_V);
+            fillBox(shear_, "Text37", p->VRdpb);
+            fillBox(shear_, "Text15", p->VgSd);
+            fillRow(8, p->VgSd, p->VRdpb, p->betaVpb, shear_, "Text25");
         } else {
             dash(shear_, {"Text27", "Text16", "Text35", "Text36", "Text37", "Text15", "Text25"});
             notNeeded(results_.VSd_estrazione, results_.VRd_estrazione, results_.betaV_estrazione,
@@ -410,23 +413,23 @@ std::string firstBoxToComplete(Program& program) {
 void mostra_dettagli(Program& program) {
     // The details show the results of the current input, and only of a completed run.
     if (calcola_muratura(program) != RunOutcome::completed) return;
-    auto& risultati = program.form<results::Ancoraggi33>();
+    auto& resultsWindow = program.form<results::Ancoraggi33>();
     auto& certification = program.form<results::Ancoraggi88>();
     certification.show();
     certification.move(0, 0);
-    const bool trazione = risultati.Frame5.visible();
-    const bool taglio = risultati.Frame2.visible();
+    const bool tensionShown = resultsWindow.Frame5.visible();
+    const bool shearShown = resultsWindow.Frame2.visible();
     auto& tensionWindow = program.form<results::Ancoraggi44>();
-    if (trazione) {
+    if (tensionShown) {
         tensionWindow.show();
         tensionWindow.move(0, 1920);
     }
-    if (taglio) {
+    if (shearShown) {
         auto& shearWindow = program.form<results::Ancoraggi22>();
         shearWindow.show();
-        shearWindow.move(0, trazione ? 6420 : 1920);
-        tensionWindow.Command1.setVisible(trazione);
-        shearWindow.Command1.setVisible(!trazione);
+        shearWindow.move(0, tensionShown ? 6420 : 1920);
+        tensionWindow.Command1.setVisible(tensionShown);
+        shearWindow.Command1.setVisible(!tensionShown);
     }
     if (Control* box = certification.find("Text14")) box->setFocus();
 }

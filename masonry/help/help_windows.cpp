@@ -225,16 +225,16 @@ private:
     // Every control but the bars sits at its place in the layout moved by the bar's value.
     void scroll(bool vertical) {
         int& position = vertical ? verticalPosition_ : horizontalPosition_;
-        const int valore = vertical ? VScroll1.value() : HScroll1.value();
+        const int scrolled = vertical ? VScroll1.value() : HScroll1.value();
         for (Control* c : controls()) {
             if (c == &VScroll1 || c == &HScroll1) continue;
             if (vertical) {
-                c->move(c->left(), c->top() + position - valore);
+                c->move(c->left(), c->top() + position - scrolled);
             } else {
-                c->move(c->left() + position - valore, c->top());
+                c->move(c->left() + position - scrolled, c->top());
             }
         }
-        position = valore;
+        position = scrolled;
     }
 
     int height_ = 0;
@@ -286,12 +286,12 @@ void closeHelps(Program& program) {
 
 void defineWindows(Program& program) {
     for (const Argument& a : arguments) {
-        const bool leva = std::string(a.icon) == "aiuto6";
+        const bool leverArm = std::string(a.icon) == "aiuto6";
         for (const bool it : {true, false}) {
             const std::string name = it ? a.windowIt : a.windowEn;
             const char* text = it ? a.textIt : a.textEn;
-            program.define(name, [name, text, it, leva](Program& p) -> std::unique_ptr<Form> {
-                if (leva) return std::make_unique<ScrollingHelp>(p, name, text, it);
+            program.define(name, [name, text, it, leverArm](Program& p) -> std::unique_ptr<Form> {
+                if (leverArm) return std::make_unique<ScrollingHelp>(p, name, text, it);
                 return std::make_unique<HelpWindow>(p, name, text, it);
             });
         }

@@ -62,9 +62,9 @@ void Muratura::checkEdges(Box& c) {
     const double value = pointValue(c.text());
     if (value < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (!cmin.text().empty() && std::abs(pointValue(cmin.text())) > value && value != 0) {
-        const std::string nome = indexedName(c);
-        replacedNotice(program(), ("Valore distanza dal bordo " + nome + " minore del valore minimo").c_str(),
-                       ("Edge distance " + nome + " is less than the minimum value").c_str(), "c_min",
+        const std::string name = indexedName(c);
+        replacedNotice(program(), ("Valore distanza dal bordo " + name + " minore del valore minimo").c_str(),
+                       ("Edge distance " + name + " is less than the minimum value").c_str(), "c_min",
                        cmin.text(), cmin.text());
         c.setText(cmin.text());
         c.setFocus();
@@ -78,9 +78,9 @@ void Muratura::checkSpacings(Box& s) {
     if (value < 0) common::showWarning(program(), "Inserire valore positivo", "Enter positive value");
     if (smin.text().empty()) return;
     if (std::abs(pointValue(smin.text())) > value && value != 0) {
-        const std::string nome = indexedName(s);
-        replacedNotice(program(), ("Valore interasse " + nome + " minore del valore minimo").c_str(),
-                       ("Spacing " + nome + " is less than the minimum value").c_str(), "s_min", smin.text(),
+        const std::string name = indexedName(s);
+        replacedNotice(program(), ("Valore interasse " + name + " minore del valore minimo").c_str(),
+                       ("Spacing " + name + " is less than the minimum value").c_str(), "s_min", smin.text(),
                        smin.text());
         s.setText(smin.text());
         s.setFocus();

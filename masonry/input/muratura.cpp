@@ -33,8 +33,8 @@ Font italic(double size) {
 
 struct Text {
     const char* control;
-    const char* italiano;
-    const char* inglese;
+    const char* italian;
+    const char* english;
 };
 
 constexpr Text captions[] = {
@@ -68,8 +68,8 @@ constexpr Text captions[] = {
 
 struct List {
     const char* control;
-    std::vector<const char*> italiano;
-    std::vector<const char*> inglese;
+    std::vector<const char*> italian;
+    std::vector<const char*> english;
 };
 
 const std::vector<List>& lists() {
@@ -117,10 +117,10 @@ const std::array<MasonryUnit, 6>& elementi_muratura() {
     return units;
 }
 
-int unitIndex(std::string_view testo) {
+int unitIndex(std::string_view text) {
     const auto& units = elementi_muratura();
     for (std::size_t i = 0; i < units.size(); ++i)
-        if (testo == units[i].testo || testo == units[i].englishText) return static_cast<int>(i);
+        if (text == units[i].testo || text == units[i].englishText) return static_cast<int>(i);
     return -1;
 }
 
@@ -133,12 +133,12 @@ const std::array<LeverArmCase, 3>& leverArmCases() {
     return cases;
 }
 
-void replacedNotice(Program& program, const char* italiano, const char* inglese, std::string_view symbol,
-                    std::string_view bound, std::string_view ora) {
+void replacedNotice(Program& program, const char* italian, const char* english, std::string_view symbol,
+                    std::string_view bound, std::string_view nowHolds) {
     const int code = lingua(program);
     common::showWarning(
-        program, common::withReplacementNote(common::warningText(code, italiano, inglese),
-                                             common::replacementNote(code, symbol, bound, "mm", ora,
+        program, common::withReplacementNote(common::warningText(code, italian, english),
+                                             common::replacementNote(code, symbol, bound, "mm", nowHolds,
                                                                      program.services().numberFormat())));
 }
 
@@ -320,17 +320,17 @@ void Muratura::arrange() {
         p.panel->setBackColor(colors::white);
         p.panel->setVisible(false);
         const std::string base = p.panel->name();
-        auto riga = [&](const std::string& name, int top, const std::string& caption, bool bold) {
+        auto addLine = [&](const std::string& name, int top, const std::string& caption, bool bold) {
             Label& l = add<Label>(base + name, p.panel, 240, top, 3540, 300);
             l.setCaption(caption);
             l.setFont(fontOf("Times New Roman", 11, bold));
             l.setBackColor(colors::white);
         };
-        riga("Title", 240, "Tenacor Software Design", true);
-        riga("Version", 840, p.version, true);
-        riga("Date", 1140, p.data, false);
-        riga("Contact", 1740, p.contact, true);
-        riga("Mail", 2040, programSettings.technicalOfficeEmail, false);
+        addLine("Title", 240, "Tenacor Software Design", true);
+        addLine("Version", 840, p.version, true);
+        addLine("Date", 1140, p.data, false);
+        addLine("Contact", 1740, p.contact, true);
+        addLine("Mail", 2040, programSettings.technicalOfficeEmail, false);
         p.link->setCaption(p.address);
         p.link->setFont(fontOf("Times New Roman", 11, false, true));
         p.link->setForeColor(rgb(0, 0, 255));
@@ -354,9 +354,9 @@ void Muratura::carica_muratura() {
     OLE2.setVisible(false);
     OLE3.setVisible(false);
     int i = 1;
-    const bool inglese = lingua(program()) == common::English;
+    const bool english = lingua(program()) == common::English;
     for (const MasonryUnit& e : elementi_muratura())
-        tipo_elemento.addItem(inglese ? e.englishText : e.testo, -1,
+        tipo_elemento.addItem(english ? e.englishText : e.testo, -1,
                               "immagini/muratura/elemento_" + std::to_string(i++) + ".png");
     tipo_elemento.selectQuietly(0);
 
@@ -389,12 +389,12 @@ void Muratura::setTexts(int lingua) {
     if (lingua != common::Italian && lingua != common::English) return;
     const bool it = lingua == common::Italian;
     for (const Text& t : captions)
-        control(t.control).setCaption(it ? t.italiano : t.inglese);
+        control(t.control).setCaption(it ? t.italian : t.english);
     for (const List& e : lists()) {
         auto& list = control<ComboBox>(e.control);
         const int choice = list.listIndex();
         list.clear();
-        for (const char* item : it ? e.italiano : e.inglese)
+        for (const char* item : it ? e.italian : e.english)
             list.addItem(item);
         if (choice >= 0) list.selectQuietly(choice);
     }

@@ -186,7 +186,7 @@ private:
     void arrange();
     void connect();
     void carica_muratura();
-    void message(const char* italiano, const char* inglese);
+    void message(const char* italian, const char* english);
     void hideDetailWindows();
     void nascondi_dettagli();
     void showLocked(Box& box, bool locked);
@@ -205,7 +205,7 @@ struct MasonryUnit {
 };
 const std::array<MasonryUnit, 6>& elementi_muratura();
 // The position of a unit in the list from its text in either language; -1 when there is none.
-int unitIndex(std::string_view testo);
+int unitIndex(std::string_view text);
 
 // The installation limits of a diameter in the solid brick or another unit [mm].
 struct PlacementLimits {
@@ -229,7 +229,7 @@ void plasteredWallWarning(forms::Program& program);
 
 // The warning of a check that put its limit into the box (the program's warning box): after its own
 // words come the limit and what the box holds now.
-void replacedNotice(forms::Program& program, const char* italiano, const char* inglese,
-                    std::string_view symbol, std::string_view bound, std::string_view ora);
+void replacedNotice(forms::Program& program, const char* italian, const char* english,
+                    std::string_view symbol, std::string_view bound, std::string_view nowHolds);
 
 } // namespace tenacor::masonry::input

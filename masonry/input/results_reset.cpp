@@ -11,32 +11,33 @@ namespace tenacor::masonry::input {
 using namespace tenacor::forms;
 
 void azzera_risultati_muratura(Program& program) {
-    auto& risultati = program.form<results::Ancoraggi33>();
+    auto& resultsWindow = program.form<results::Ancoraggi33>();
     for (const char* name :
          {"Text1",  "Text14", "Text15", "Text2",  "Text6",  "Text49", "Text7",  "Text53", "Text3",
           "Text11", "Text12", "Text4",  "Text18", "Text19", "Text20", "Text13", "Text5",  "Text42",
           "Text9",  "Text23", "Text43", "Text8",  "Text59", "Text41", "Text10", "Text37", "Text44"})
-        risultati.control(name).setText("");
+        resultsWindow.control(name).setText("");
     auto& certification = program.form<results::Ancoraggi88>();
     for (const char* name : {"Text14", "Text1", "Text62", "Text17", "Text63", "Text16"})
         certification.control(name).setText("");
-    risultati.Picture1.canvas().cls();
+    resultsWindow.Picture1.canvas().cls();
     auto& masonry = program.form<Muratura>();
     masonry.Command2.setVisible(false);
     masonry.Command4.setVisible(false);
     for (const char* name :
          {"Text41", "Text42", "Text43", "Text44", "Text1", "Text2", "Text3", "Text4", "Text19"})
-        risultati.control(name).setBackColor(common::colore_sola_lettura);
+        resultsWindow.control(name).setBackColor(common::colore_sola_lettura);
     for (const char* name : {"Text18", "Text19", "Text20", "Text11", "Text12", "Text4"})
-        risultati.control(name).setVisible(true);
-    for (Label* note : {&risultati.Label47, &risultati.Label48, &risultati.Label41, &risultati.Label49})
+        resultsWindow.control(name).setVisible(true);
+    for (Label* note :
+         {&resultsWindow.Label47, &resultsWindow.Label48, &resultsWindow.Label41, &resultsWindow.Label49})
         note->setVisible(false);
     results::nameEdge(program, "");
     masonry.messaggio_verifica.setBackColor(common::colore_sola_lettura);
     masonry.messaggio_verifica.setCaption("");
-    risultati.Frame5.setVisible(true);
-    risultati.Frame2.setVisible(true);
-    risultati.Frame1.setVisible(true);
+    resultsWindow.Frame5.setVisible(true);
+    resultsWindow.Frame2.setVisible(true);
+    resultsWindow.Frame1.setVisible(true);
     // Every value box of the detail windows, the spare ones and a "-" of a check not required.
     for (const char* window : {"Ancoraggi22", "Ancoraggi44"})
         for (Control* c : program.form(window).controls())
@@ -55,10 +56,10 @@ void Muratura::disegna_ancoraggi_muratura() {
 }
 
 void Muratura::ridisegna_muratura() {
-    Form* finestra = program().loaded(results::Ancoraggi33::Name);
-    if (finestra == nullptr) return;
-    auto& risultati = static_cast<results::Ancoraggi33&>(*finestra);
-    if (risultati.betaV_acciaio.text().empty() && risultati.betaN_acciaio.text().empty()) return;
+    Form* form = program().loaded(results::Ancoraggi33::Name);
+    if (form == nullptr) return;
+    auto& resultsWindow = static_cast<results::Ancoraggi33&>(*form);
+    if (resultsWindow.betaV_acciaio.text().empty() && resultsWindow.betaN_acciaio.text().empty()) return;
     results::redrawOnPointerMove(program(), planInputs(), &corners);
 }
 

@@ -39,22 +39,22 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     struct Columns {
         Frame* frame;
         const char* type;
-        const char* agente;
+        const char* acting;
         const char* resisting;
         const char* ratio;
     };
     const Columns columns[] = {{&Frame5, "Label18", "Label20", "Label22", "headRatioN"},
                                {&Frame2, "Label13", "Label14", "Label16", "headRatioV"}};
     for (const Columns& c : columns) {
-        const bool trazione = c.frame == &Frame5;
+        const bool isTension = c.frame == &Frame5;
         label(*this, c.type, c.frame, 120, 480, 2100, 300, "Tipo di rottura");
-        label(*this, c.agente, c.frame, 2040, 300, 2300, 300, "Carico sollecitante");
-        label(*this, std::string(c.agente) + "Unit", c.frame, 2400, 600, 1500, 300,
-              trazione ? "NSd [kN]" : "VSd [kN]");
+        label(*this, c.acting, c.frame, 2040, 300, 2300, 300, "Carico sollecitante");
+        label(*this, std::string(c.acting) + "Unit", c.frame, 2400, 600, 1500, 300,
+              isTension ? "NSd [kN]" : "VSd [kN]");
         label(*this, c.resisting, c.frame, 4560, 300, 1900, 300, "Carico resistente");
         label(*this, std::string(c.resisting) + "Unit", c.frame, 4920, 600, 1500, 300,
-              trazione ? "NRd [kN]" : "VRd [kN]");
-        label(*this, c.ratio, c.frame, 6480, 300, 1480, 300, trazione ? "βN = NSd / NRd" : "βV = VSd / VRd");
+              isTension ? "NRd [kN]" : "VRd [kN]");
+        label(*this, c.ratio, c.frame, 6480, 300, 1480, 300, isTension ? "βN = NSd / NRd" : "βV = VSd / VRd");
         label(*this, std::string(c.ratio) + "Limit", c.frame, 6960, 600, 900, 300, "< 1");
     }
     const char* lines[] = {"Label35", "Label36", "Label37", "Label38",
@@ -66,7 +66,7 @@ Ancoraggi33::Ancoraggi33(Program& program) : Form(program, Name) {
     }
     for (int i = 0; i < 8; ++i) {
         const int top = 960 + 480 * (i % 4);
-        const ResultRow r = riga(i + 1);
+        const ResultRow r = resultRow(i + 1);
         r.acting->move(2400, top, 1100, 375);
         r.resistance->move(4920, top, 1100, 375);
         r.ratio->move(ratioLeft, top, ratioWidth, 375);
@@ -128,7 +128,7 @@ TextBox& Ancoraggi33::box(const char* name, Frame& frame) {
     return b;
 }
 
-ResultRow Ancoraggi33::riga(int number) const {
+ResultRow Ancoraggi33::resultRow(int number) const {
     static constexpr const char* names[8][3] = {
         {"Text13", "Text5", "Text42"},  {"Text9", "Text23", "Text43"}, {"Text8", "Text59", "Text41"},
         {"Text10", "Text37", "Text44"}, {"Text6", "Text49", "Text2"},  {"Text7", "Text53", "Text3"},
@@ -145,8 +145,8 @@ void Ancoraggi33::writeTexts() {
     if (code != common::Italian && code != common::English) return;
     struct Text {
         const char* control;
-        const char* italiano;
-        const char* inglese;
+        const char* italian;
+        const char* english;
     };
     static constexpr Text texts[] = {
         {"Frame5", "Verifiche Trazione", "Tension verification"},
@@ -168,7 +168,7 @@ void Ancoraggi33::writeTexts() {
         {"Label16", "Carico resistente", "Resistance"},
     };
     for (const Text& t : texts)
-        control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));
+        control(t.control).setCaption(byLanguage(code, t.italian, t.english));
 }
 
 } // namespace tenacor::masonry::results

@@ -64,7 +64,7 @@ public:
     forms::Image& aiuto16 = add<forms::Image>("aiuto16", &Frame2, 7560, 0, 255, 255);
     forms::Image& aiuto17 = add<forms::Image>("aiuto17", &Frame1, 7560, 0, 255, 255);
 
-    ResultRow riga(int number) const; // 1 to 4 tension, 5 to 8 shear
+    ResultRow resultRow(int number) const; // 1 to 4 tension, 5 to 8 shear
     // The labels that keep the drawn corners and anchor centres, in their order.
     std::vector<forms::Label*> coordinate_rettangolo;
     std::vector<forms::Label*> coordinate_ancoranti;

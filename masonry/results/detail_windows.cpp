@@ -12,7 +12,7 @@ using namespace tenacor::forms;
 
 DetailWindow::DetailWindow(Program& program, const char* name) : Form(program, name) {}
 
-TextBox& DetailWindow::riga(Frame& frame, const char* name, int top, const char* symbol, const char* unit) {
+TextBox& DetailWindow::addRow(Frame& frame, const char* name, int top, const char* symbol, const char* unit) {
     // From the frame's border line leftwards: the unit ("N/mm²" the widest), the box, wide enough
     // for a grouped value with its sign in its bold face, and the symbol in what is left, which
     // the wider frames give to their longer symbols ("NRk,pb").
@@ -58,7 +58,7 @@ void column(DetailWindow& window, Frame& frame, int first, std::initializer_list
 Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
     // Down to the shear details, which "Dettagli" puts at 1920 + 4500 = 6420.
     baseDetailWindow(*this, detailsWidth, 4500);
-    auto append = &DetailWindow::riga;
+    auto append = &DetailWindow::addRow;
     column(*this, Frame1, 360,
            {{"Text3", "NRk,s", "kN"},
             {"Text1", "γMs", ""},
@@ -138,7 +138,7 @@ Ancoraggi44::Ancoraggi44(Program& program) : DetailWindow(program, Name) {
 
 Ancoraggi22::Ancoraggi22(Program& program) : DetailWindow(program, Name) {
     baseDetailWindow(*this, detailsWidth, 6420);
-    auto append = &DetailWindow::riga;
+    auto append = &DetailWindow::addRow;
     column(*this, Frame6, 360,
            {{"Text47", "VRk,s", "kN"},
             {"Text48", "γMs,V", ""},
@@ -224,8 +224,8 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
         {"Text14", "MRk,s", "Nm"}, {"Text17", "scr,N", "mm"}, {"Text16", "ccr,N", "mm"}};
     const DetailRow second[] = {{"Text1", "d0", "mm"}, {"Text62", "scr,V", "mm"}, {"Text63", "ccr,V", "mm"}};
     for (int i = 0; i < 3; ++i) {
-        TextBox& a = self.riga(Frame3, before[i].box, 420, before[i].symbol, before[i].unit);
-        TextBox& b = self.riga(Frame3, second[i].box, 1020, second[i].symbol, second[i].unit);
+        TextBox& a = self.addRow(Frame3, before[i].box, 420, before[i].symbol, before[i].unit);
+        TextBox& b = self.addRow(Frame3, second[i].box, 1020, second[i].symbol, second[i].unit);
         // Three columns in the frame: symbol, box and unit closer together.
         for (TextBox* box : {&a, &b}) {
             const int shift = 1940 * i;
@@ -253,10 +253,10 @@ Ancoraggi88::Ancoraggi88(Program& program) : DetailWindow(program, Name) {
                                 {"Command10", "Sollecitazioni", "Loads"}});
     };
     Command10.Click += [this] {
-        Soll& soll = this->program().form<Soll>();
-        soll.show();
-        soll.move(0, 0);
-        resultEvents(this->program()).loadsWindowShown(soll);
+        Soll& loadsWindow = this->program().form<Soll>();
+        loadsWindow.show();
+        loadsWindow.move(0, 0);
+        resultEvents(this->program()).loadsWindowShown(loadsWindow);
     };
     redrawOnMove(*this, {&Frame3}, false);
 }

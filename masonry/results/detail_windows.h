@@ -13,8 +13,8 @@ class DetailWindow : public forms::Form {
 public:
     forms::TextBox& value(std::string_view name) const { return control<forms::TextBox>(name); }
     // A box with its symbol on the left and its unit on the right, in a frame.
-    forms::TextBox& riga(forms::Frame& frame, const char* name, int top, const char* symbol,
-                         const char* unit = "");
+    forms::TextBox& addRow(forms::Frame& frame, const char* name, int top, const char* symbol,
+                           const char* unit = "");
 
 protected:
     DetailWindow(forms::Program& program, const char* name);

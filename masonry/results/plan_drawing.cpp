@@ -7,7 +7,7 @@ namespace tenacor::masonry::results {
 
 namespace {
 
-constexpr forms::Color blu = forms::rgb(0, 0, 255);
+constexpr forms::Color blue = forms::rgb(0, 0, 255);
 
 // Whole twips as a 16-bit variable holds them: halves go to the even neighbour.
 double evenWhole(double value) {
@@ -106,7 +106,7 @@ void drawPlan(forms::PictureBox& picture, const AnchorPlan& plan) {
     for (std::size_t i = 0; i < 4; ++i) {
         canvas.drawWidth = plan.edge[i] ? 3 : 1;
         canvas.drawStyle = plan.edge[i] ? forms::LineStyle::Solid : forms::LineStyle::Dash;
-        canvas.line(sides[i].x1, sides[i].y1, sides[i].x2, sides[i].y2, blu);
+        canvas.line(sides[i].x1, sides[i].y1, sides[i].x2, sides[i].y2, blue);
     }
     canvas.drawWidth = 1;
     canvas.drawStyle = forms::LineStyle::Solid;

@@ -51,7 +51,7 @@ void textsByLanguage(Form& form, std::initializer_list<DetailText> texts) {
     const int code = lingua(form.program());
     if (code != common::Italian && code != common::English) return;
     for (const DetailText& t : texts)
-        form.control(t.control).setCaption(byLanguage(code, t.italiano, t.inglese));
+        form.control(t.control).setCaption(byLanguage(code, t.italian, t.english));
 }
 
 void frames(Form&, std::initializer_list<Frame*> frames) {

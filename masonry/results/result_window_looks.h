@@ -27,8 +27,8 @@ void button(forms::CommandButton& button);
 
 struct DetailText {
     const char* control;
-    const char* italiano;
-    const char* inglese;
+    const char* italian;
+    const char* english;
 };
 
 void textsByLanguage(forms::Form& form, std::initializer_list<DetailText> texts);

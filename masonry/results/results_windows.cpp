@@ -14,9 +14,9 @@ using namespace tenacor::forms;
 namespace {
 
 bool hasResults(Program& program) {
-    Form* risultati = program.loaded(Ancoraggi33::Name);
-    if (risultati == nullptr) return false;
-    auto& window = static_cast<Ancoraggi33&>(*risultati);
+    Form* form = program.loaded(Ancoraggi33::Name);
+    if (form == nullptr) return false;
+    auto& window = static_cast<Ancoraggi33&>(*form);
     return !window.betaN_acciaio.text().empty() || !window.betaV_acciaio.text().empty();
 }
 
@@ -73,8 +73,8 @@ common::PlanChartValues planChart(Program& program, const PlanInputs& data) {
 }
 
 void redrawFrom(Program& program, const PlanInputs& data, DrawingCorners* corners) {
-    auto& risultati = program.form<Ancoraggi33>();
-    PictureBox& picture = risultati.Picture1;
+    auto& resultsWindow = program.form<Ancoraggi33>();
+    PictureBox& picture = resultsWindow.Picture1;
     const AnchorPlan plan = computePlan(data, picture.width(), picture.height(), corners != nullptr);
     if (corners != nullptr) *corners = plan.corners;
     drawPlan(picture, plan);
@@ -85,11 +85,12 @@ void redrawFrom(Program& program, const PlanInputs& data, DrawingCorners* corner
     const DrawingCorners& a = plan.corners;
     const double drawn[] = {a.X1, a.Y1, a.x2, a.y2, a.X3, a.Y3, a.X4, a.Y4};
     for (std::size_t i = 0; i < 8; ++i)
-        risultati.coordinate_rettangolo[i]->setCaption(common::generalText(drawn[i], format));
+        resultsWindow.coordinate_rettangolo[i]->setCaption(common::generalText(drawn[i], format));
     for (std::size_t i = 1; i <= 4; ++i) {
-        risultati.coordinate_ancoranti[2 * (i - 1)]->setCaption(
+        resultsWindow.coordinate_ancoranti[2 * (i - 1)]->setCaption(
             plan.Xa[i] ? common::generalText(*plan.Xa[i], format) : std::string());
-        risultati.coordinate_ancoranti[2 * (i - 1) + 1]->setCaption(common::generalText(plan.Ya[i], format));
+        resultsWindow.coordinate_ancoranti[2 * (i - 1) + 1]->setCaption(
+            common::generalText(plan.Ya[i], format));
     }
 }
 

@@ -81,11 +81,11 @@ void MDIForm1::afterLoad() {
     Form& masonry = program().form(input::Muratura::Name);
     masonry.show();
     masonry.move(0, 0);
-    Form& risultati = program().form(results::Ancoraggi33::Name);
-    risultati.show();
-    risultati.move(0, 8000, 19000, 7230);
+    Form& resultsWindow = program().form(results::Ancoraggi33::Name);
+    resultsWindow.show();
+    resultsWindow.move(0, 8000, 19000, 7230);
     // A window without title bar is all client area.
-    risultati.setClientSize(19000, 7230);
+    resultsWindow.setClientSize(19000, 7230);
 }
 
 void MDIForm1::closeWorkingWindows() {

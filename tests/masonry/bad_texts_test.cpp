@@ -48,7 +48,7 @@ void typeKeys(forms::TextBox& box, const std::string& text) {
 
 // The most loaded rod as the steel row shows it.
 std::string Nmax(MasonryProgram& p) {
-    return p.risultati().riga(1).acting->text();
+    return p.risultati().resultRow(1).acting->text();
 }
 
 struct BadText {
@@ -134,7 +134,7 @@ TEST_F(MasonryProgram, ABadTextFromAFileIsNamedAndNothingIsComputed) {
         const std::size_t messages = services.messages().size();
         if (*row.message != '\0') services.queueAnswer(services::Answer::Ok);
         const RunOutcome outcome = calcola_muratura(program);
-        EXPECT_EQ(risultati().riga(1).acting->text(), "");
+        EXPECT_EQ(risultati().resultRow(1).acting->text(), "");
         EXPECT_FALSE(m.Command2.visible());
         EXPECT_EQ(m.eN1.text(), row.text);
         if (*row.message != '\0') {

@@ -14,7 +14,7 @@ using masonry::input::filtro_numerico;
 TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
     struct Case {
         int key;
-        const char* testo;
+        const char* text;
         int selStart, selLength;
         bool withSign;
         int wanted;
@@ -33,8 +33,8 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
         {22, "", 0, 0, false, 0},                                                           // Ctrl+V
     };
     for (const Case& c : cases)
-        EXPECT_EQ(filtro_numerico(c.key, c.testo, c.selStart, c.selLength, c.withSign), c.wanted)
-            << char(c.key) << " on " << c.testo;
+        EXPECT_EQ(filtro_numerico(c.key, c.text, c.selStart, c.selLength, c.withSign), c.wanted)
+            << char(c.key) << " on " << c.text;
 }
 
 TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
@@ -197,8 +197,8 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         const char* box;
         const char* before;
         const char* pasted;
-        Outcome italiano; // under an Italian regional format
-        Outcome inglese;  // under an English one
+        Outcome italian; // under an Italian regional format
+        Outcome english; // under an English one
     } cases[] = {
         {"Text3", "1", "-5", {"-5", nullptr}, {"-5", nullptr}}, // M_Sd,1 may act either way
         {"Text3", "1", ".5", {".5", nullptr}, {".5", nullptr}}, // a value below one
@@ -225,7 +225,7 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
             tenacor::testing::expectPaste(services, m.control<forms::TextBox>(c.box), c.before, c.pasted,
-                                          format == RegionalFormat::italian() ? c.italiano : c.inglese);
+                                          format == RegionalFormat::italian() ? c.italian : c.english);
         }
         program.unloadAll();
     }

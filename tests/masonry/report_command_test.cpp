@@ -38,8 +38,8 @@ TEST_F(MasonryReport, WritesTheReportOfTheInputAsItStands) {
     EXPECT_EQ(services.shellCalls().back().target, saved->string());
     EXPECT_TRUE(services.messages().empty());
     // 24 / 4 = 6 kN on each rod against N_Rd,s 12 kN.
-    EXPECT_EQ(risultati().riga(1).acting->text(), "6,00");
-    EXPECT_EQ(risultati().riga(1).ratio->text(), "0,50");
+    EXPECT_EQ(risultati().resultRow(1).acting->text(), "6,00");
+    EXPECT_EQ(risultati().resultRow(1).ratio->text(), "0,50");
 }
 
 TEST_F(MasonryReport, RefusedWhenTheVerificationDoesNotComplete) {

@@ -205,7 +205,7 @@ TEST_F(DesignerLayout, WaitingListHeadingsShowWhole) {
             for (const designer::catalogue::BilingualText* text :
                  {&designer::catalogue::awaitingProduct, &designer::catalogue::awaitingHole,
                   &designer::catalogue::awaitingSteel, &designer::catalogue::listHeading})
-                for (const std::string_view words : {text->italiano, text->inglese}) {
+                for (const std::string_view words : {text->italian, text->english}) {
                     SCOPED_TRACE(std::string(name) + "." + list->name() + ": " + std::string(words));
                     EXPECT_LE(forms::textMetrics().widthTwips(std::string(words), list->font()) + arrow,
                               list->width());
@@ -274,10 +274,12 @@ TEST_F(DesignerLayout, TimeLimitNoticeHoldsItsTextAboveItsButton) {
     for (const char* name : {"Form3", "Form3EN"}) {
         SCOPED_TRACE(name);
         auto& notice = static_cast<designer::section::CompatibilityError&>(program.form(name));
-        EXPECT_NE(notice.testo.caption().find(" 10 s "), std::string::npos) << notice.testo.caption();
-        EXPECT_LE(wrappedHeight(notice.testo), notice.testo.height()) << notice.testo.caption();
-        EXPECT_LE(notice.testo.top() + notice.testo.height(), notice.ok.top());
-        EXPECT_LE(notice.testo.left() + notice.testo.width(), notice.clientWidth());
+        EXPECT_NE(notice.messageLabel.caption().find(" 10 s "), std::string::npos)
+            << notice.messageLabel.caption();
+        EXPECT_LE(wrappedHeight(notice.messageLabel), notice.messageLabel.height())
+            << notice.messageLabel.caption();
+        EXPECT_LE(notice.messageLabel.top() + notice.messageLabel.height(), notice.ok.top());
+        EXPECT_LE(notice.messageLabel.left() + notice.messageLabel.width(), notice.clientWidth());
         EXPECT_LE(notice.ok.top() + notice.ok.height(), notice.clientHeight());
     }
 }

@@ -25,7 +25,7 @@ struct MasonryInputLayout : tenacor::testing::MasonryProgram {
     ~MasonryInputLayout() override { forms::setTextMetrics(std::make_shared<forms::TextMetrics>()); }
 
     // The input window with the lever arm box on show (a layer under the fixture).
-    masonry::input::Muratura& apri(int lingua) {
+    masonry::input::Muratura& openInput(int lingua) {
         auto& m = avvia(lingua, services::RegionalFormat::italian());
         m.braccio_leva.selectQuietly(1);
         m.aggiorna_braccio_leva();
@@ -65,7 +65,7 @@ std::vector<forms::TextBox*> typedBoxes(forms::Form& window) {
 
 // Eight characters with a sign or without, as a reopened project shows them without the caret.
 TEST_F(MasonryInputLayout, EveryNumberBoxShowsEightCharactersWhole) {
-    auto& m = apri(common::Italian);
+    auto& m = openInput(common::Italian);
     qt::ProgramView view(program, folder, qt::TwipsScale());
     const qt::FormView* shown = view.viewOf(m);
     ASSERT_NE(shown, nullptr);
@@ -91,7 +91,7 @@ TEST_F(MasonryInputLayout, EveryNumberBoxShowsEightCharactersWhole) {
 // its unit on its right, clear of it.
 TEST_F(MasonryInputLayout, SymbolsBoxesAndUnitsStandApartInsideTheirFrames) {
     for (const int lingua : {common::Italian, common::English}) {
-        auto& m = apri(lingua);
+        auto& m = openInput(lingua);
         for (const forms::Control* c : m.controls()) {
             if (!shows(*c)) continue;
             SCOPED_TRACE(c->name() + " (" + std::to_string(lingua) + ")");
@@ -126,11 +126,11 @@ TEST_F(MasonryInputLayout, SymbolsBoxesAndUnitsStandApartInsideTheirFrames) {
 // failing wall governed by any row or by the combined check with its limit, in either language.
 TEST_F(MasonryInputLayout, MessageLineHoldsEveryVerdict) {
     for (const int lingua : {common::Italian, common::English}) {
-        auto& m = apri(lingua);
+        auto& m = openInput(lingua);
         auto& results = program.form<masonry::results::Ancoraggi33>();
         std::vector<std::pair<std::string, std::string>> checks{{results.Frame1.caption(), "1,2"}};
         for (int row = 1; row <= 8; ++row)
-            checks.push_back({results.riga(row).name->caption() +
+            checks.push_back({results.resultRow(row).name->caption() +
                                   (row <= 4 ? common::byLanguage(lingua, " (trazione)", " (tension)")
                                             : common::byLanguage(lingua, " (taglio)", " (shear)")),
                               ""});

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t readRows1To6 = 8 * 26 + 3 * 10;
 constexpr std::size_t readRows7To8 = 3 * 14;
 
-std::optional<double> campo(std::string_view line, std::size_t start, std::size_t fieldWidth) {
+std::optional<double> fieldValue(std::string_view line, std::size_t start, std::size_t fieldWidth) {
     const std::string_view text = line.substr(start, fieldWidth);
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
@@ -46,14 +46,14 @@ std::optional<SolverMoments> finalMoments(std::string_view text) {
         fieldWidth = 14;
     else
         return std::nullopt;
-    const auto M1 = campo(last, 0, fieldWidth);
-    const auto M2 = campo(last, fieldWidth, fieldWidth);
+    const auto M1 = fieldValue(last, 0, fieldWidth);
+    const auto M2 = fieldValue(last, fieldWidth, fieldWidth);
     if (!M1 || !M2) return std::nullopt;
     return SolverMoments{*M1, *M2};
 }
 
-double smallestOffset(const std::optional<AxialRange>& campo, double NSd) {
-    const double anchorRods = campo && std::isfinite(campo->trazione) ? std::fabs(campo->trazione) : 0.0;
+double smallestOffset(const std::optional<AxialRange>& range, double NSd) {
+    const double anchorRods = range && std::isfinite(range->tension) ? std::fabs(range->tension) : 0.0;
     const double force = std::isfinite(NSd) ? std::max(std::fabs(NSd), anchorRods) : anchorRods;
     // kN x m: the force tolerance over 1 mm.
     return solverTolerance * force * 0.001;

@@ -38,7 +38,7 @@ inline constexpr double momentTolerance = 0.01;
 // allows that force over one millimetre, with the rods' force taken as the section's tension range.
 // An anchor feels such a miss as a force far below the axial tolerance. In kNm; from |NSd| alone
 // when the section's range is not known.
-double smallestOffset(const std::optional<AxialRange>& campo, double NSd);
+double smallestOffset(const std::optional<AxialRange>& range, double NSd);
 
 // |found - applied| <= max(1 % |applied|, smallestOffset), both in the design frame; false for
 // anything not finite and for a nil applied moment, which never goes to the solver.

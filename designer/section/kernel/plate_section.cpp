@@ -45,13 +45,13 @@ std::vector<AnchorPoint> anchorPoints(const AnchorLayout& layout, double bfix, d
     const double Y0 = layout.rowsY0 == 0 ? hfix / 2 : (hfix - layout.rowsY0 * s2) / 2;
     std::vector<AnchorPoint> points;
     for (const GridNode& node : layout.nodes)
-        points.push_back({X0 + (node.column - 1) * s1, Y0 + (3 - node.riga) * s2, 0.0f});
+        points.push_back({X0 + (node.column - 1) * s1, Y0 + (3 - node.row) * s2, 0.0f});
     return points;
 }
 
 std::optional<double> stressedArea(std::string_view diameter) {
-    for (const ThreadedArea& riga : areas)
-        if (diameter == riga.diameter) return riga.area;
+    for (const ThreadedArea& entry : areas)
+        if (diameter == entry.diameter) return entry.area;
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ namespace tenacor::designer::section {
 
 // A node of the anchor grid: row 1 is the top row (largest Y), column 1 the left one.
 struct GridNode {
-    int riga;
+    int row;
     int column;
 };
 

@@ -60,7 +60,7 @@ std::string solverInputText(const SectionData& data);
 // both signs) with parabola-rectangle concrete: A_s f_su in tension, f_cd A_c in compression (plus
 // A_s f_su for steel that carries compression).
 struct AxialRange {
-    double trazione;    // kN, the largest tension
+    double tension;     // kN, the largest tension
     double compression; // kN, the largest compression, as a positive number
 };
 std::optional<AxialRange> axialRange(const SectionData& data);

@@ -19,17 +19,17 @@ constexpr ClassLaw grades[] = {
 
 // The stainless ultimate strain reaches the solver with four decimals, the same in either
 // regional format.
-double fourDecimals(double valore) {
-    return common::pointValue(common::fixedText(valore, 4, services::RegionalFormat::english()));
+double fourDecimals(double value) {
+    return common::pointValue(common::fixedText(value, 4, services::RegionalFormat::english()));
 }
 
 // Why the class gives no law, with the numbers that show it, in both languages.
 common::Reason<LawRefusal> refusal(const LawRefusal& refused, const ClassLaw& grade, double d, double hef,
                                    const LawQuoting& quoting) {
     const std::string& name = quoting.classText;
-    const services::RegionalFormat& formato = quoting.format;
-    auto number = [&](double x) { return common::generalText(x, formato); };
-    auto strain = [&](double x) { return common::fixedText(x, 4, formato); };
+    const services::RegionalFormat& format = quoting.format;
+    auto number = [&](double x) { return common::generalText(x, format); };
+    auto strain = [&](double x) { return common::fixedText(x, 4, format); };
     if (!(refused.E_s > 0) || !std::isfinite(refused.E_s)) {
         return {refused,
                 "Il legame dell'acciaio degli ancoranti non si può formare: il modulo elastico E1 = " +
@@ -75,7 +75,7 @@ std::span<const ClassLaw> classLaws() {
 
 const ClassLaw* classLaw(std::string_view text) {
     for (const ClassLaw& grade : grades)
-        if (text == grade.italiano || text == grade.inglese) return &grade;
+        if (text == grade.italian || text == grade.english) return &grade;
     return nullptr;
 }
 

@@ -19,10 +19,10 @@
 namespace tenacor::designer::section {
 
 struct ClassLaw {
-    const char* italiano; // the class as the Italian list shows it
-    const char* inglese;  // and as the English one does
-    double f_yk;          // nominal yield strength [N/mm²] (ISO 898-1, EN ISO 3506-1)
-    double f_uk;          // nominal tensile strength [N/mm²]
+    const char* italian; // the class as the Italian list shows it
+    const char* english; // and as the English one does
+    double f_yk;         // nominal yield strength [N/mm²] (ISO 898-1, EN ISO 3506-1)
+    double f_uk;         // nominal tensile strength [N/mm²]
     // Carbon steels: the ultimate strain. Stainless steels (0 here): eps_su = k1 d / (k2 hef).
     double eps_su = 0;
     double k1 = 0;

@@ -59,7 +59,7 @@ struct RunCommands : RodDesign {
             {in.braccio_leva, "Senza braccio di leva", "Without lever arm"},
         };
         for (const auto& c : choices)
-            scegli(c.list, common::lingua(program) == common::English ? c.englishItem : c.italianItem);
+            choose(c.list, common::lingua(program) == common::English ? c.englishItem : c.italianItem);
         for (auto [box, typed] :
              {std::pair{&in.hef, "96"}, {&in.h, "200"}, {&in.NSd, "5"}, {&in.VSd1, "4.2"}})
             box->userType(typed);
@@ -70,18 +70,18 @@ TEST_F(RunCommands, RodCalculationRunsTheSolverThenTheVerificationAndDrawsThePla
     installSolver();
     for (const auto& [lingua, italianFormat] : languages) {
         SCOPED_TRACE(lingua);
-        fill(apri(lingua, language(lingua, italianFormat)));
-        verifica().Command1.userClick();
+        fill(openInput(lingua, language(lingua, italianFormat)));
+        verificationWindow().Command1.userClick();
         ASSERT_EQ(lastMessage(), "");
         // Steel of an M16 rod of class 4.6: N_Rk,s = 157 x 400 = 62,8, certified 63 kN; gamma_Ms =
         // 1,2 / (240 / 400) = 2,0; N_Rd,s = 63 / 2,0 = 31,50.
-        EXPECT_EQ(verifica().trazione[0].resistenza->text(), number("31,50"));
-        EXPECT_FALSE(verifica().betaN_acciaio.text().empty());
-        EXPECT_TRUE(verifica().Command2.visible());
-        EXPECT_TRUE(verifica().Command4.visible());
-        EXPECT_FALSE(verifica().Picture1.canvas().items().empty());
+        EXPECT_EQ(verificationWindow().tension[0].resistance->text(), number("31,50"));
+        EXPECT_FALSE(verificationWindow().betaN_acciaio.text().empty());
+        EXPECT_TRUE(verificationWindow().Command2.visible());
+        EXPECT_TRUE(verificationWindow().Command4.visible());
+        EXPECT_FALSE(verificationWindow().Picture1.canvas().items().empty());
 
-        verifica().Command4.userClick();
+        verificationWindow().Command4.userClick();
         for (const char* window : {"Ancoraggi8", "Ancoraggi4"})
             EXPECT_TRUE(shown(window)) << window;
     }
@@ -90,8 +90,8 @@ TEST_F(RunCommands, RodCalculationRunsTheSolverThenTheVerificationAndDrawsThePla
 TEST_F(RunCommands, NoDetailsOfARodRunThatStopped) {
     for (const auto& [lingua, italianFormat] : languages) {
         SCOPED_TRACE(lingua);
-        apri(lingua, language(lingua, italianFormat));
-        verifica().Command4.userClick();
+        openInput(lingua, language(lingua, italianFormat));
+        verificationWindow().Command4.userClick();
         for (const char* window : {"Ancoraggi8", "Ancoraggi4", "Ancoraggi2", "Soll"})
             EXPECT_FALSE(shown(window)) << window;
         // The run asked for the missing input.
@@ -108,8 +108,8 @@ TEST_F(RunCommands, BarCalculationVerifiesTheGroupAndDrawsThePlan) {
         window.Command1.userClick();
         ASSERT_EQ(lastMessage(), "");
         // Steel of the 8 mm bar: N_Rd,s = 28,00 / 1,40 = 20,00; shear V_Rd,s = 14,00 / 1,50 = 9,33.
-        EXPECT_EQ(window.trazione[0].resistenza->text(), number("20,00"));
-        EXPECT_EQ(window.taglio[0].resistenza->text(), number("9,33"));
+        EXPECT_EQ(window.tension[0].resistance->text(), number("20,00"));
+        EXPECT_EQ(window.shear[0].resistance->text(), number("9,33"));
         EXPECT_TRUE(window.Command2.visible());
         EXPECT_TRUE(window.Command4.visible());
         EXPECT_FALSE(window.Picture1.canvas().items().empty());

@@ -228,7 +228,7 @@ TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
 TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
     const struct {
         const char* box;
-        const char* nome; // as its label shows it
+        const char* name; // as its label shows it
         bool edge;
     } boxes[] = {{"Text85", "c_1", true}, {"Text87", "c_2", true},  {"Text45", "c_3", true},
                  {"Text46", "c_4", true}, {"Text50", "s_1", false}, {"Text54", "s_2", false}};
@@ -247,18 +247,18 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
                 const std::size_t before = services.messages().size();
                 w.focusNext();
                 ASSERT_EQ(services.messages().size(), before + 1);
-                const std::string nome = c.nome;
+                const std::string name = c.name;
                 const std::string expected = lingua == common::Italian
-                                                 ? (c.edge ? "Valore distanza dal bordo " + nome +
+                                                 ? (c.edge ? "Valore distanza dal bordo " + name +
                                                                  " minore del valore minimo (c_min = 50,00 "
                                                                  "mm: la casella ora contiene 50)"
-                                                           : "Valore interasse " + nome +
+                                                           : "Valore interasse " + name +
                                                                  " minore del valore minimo (s_min = 80,00 "
                                                                  "mm: la casella ora contiene 80)")
-                                                 : (c.edge ? "Edge distance " + nome +
+                                                 : (c.edge ? "Edge distance " + name +
                                                                  " is less than the minimum value (c_min = "
                                                                  "50,00 mm: the box now holds 50)"
-                                                           : "Spacing " + nome +
+                                                           : "Spacing " + name +
                                                                  " is less than the minimum value (s_min = "
                                                                  "80,00 mm: the box now holds 80)");
                 EXPECT_EQ(services.messages().back().text, expected);
@@ -371,8 +371,8 @@ std::string smallestHef(const InputWindow& w) {
 }
 
 // The edge warning of a box (its label "c_1") that puts c_min into it, as the window shows c_min.
-std::string replacedEdge(const InputWindow& w, const std::string& nome) {
-    return "Valore distanza dal bordo " + nome + " minore del valore minimo (c_min = " + w.cmin.text() +
+std::string replacedEdge(const InputWindow& w, const std::string& name) {
+    return "Valore distanza dal bordo " + name + " minore del valore minimo (c_min = " + w.cmin.text() +
            " mm: la casella ora contiene " +
            common::shownNumber(
                common::pointText(*common::regionalValue(w.cmin.text(), RegionalFormat::italian())),

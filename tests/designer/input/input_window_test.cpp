@@ -206,7 +206,7 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
                  &v.Command2, &v.Command4, &v.Label47, &v.Label41, &v.esponente_N, &v.esponente_V})
             c->setVisible(true);
         for (forms::Control* c :
-             std::initializer_list<forms::Control*>{v.trazione[3].rapporto, v.taglio[2].rapporto, &v.Frame2})
+             std::initializer_list<forms::Control*>{v.tension[3].ratio, v.shear[2].ratio, &v.Frame2})
             c->setVisible(false);
         v.Picture1.canvas().line(0, 0, 100, 100);
         auto& cert = static_cast<designer::results::CertificationWindow&>(
@@ -239,10 +239,10 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
         EXPECT_FALSE(v.Command4.visible());
         EXPECT_FALSE(v.Label47.visible());
         EXPECT_FALSE(v.Label41.visible());
-        EXPECT_TRUE(v.trazione[3].rapporto->visible());
+        EXPECT_TRUE(v.tension[3].ratio->visible());
         EXPECT_TRUE(v.Frame2.visible());
         // The bar verification shows its edge row again itself when its next run needs it.
-        EXPECT_EQ(v.taglio[2].rapporto->visible(), family->rods());
+        EXPECT_EQ(v.shear[2].ratio->visible(), family->rods());
         EXPECT_TRUE(v.Picture1.canvas().items().empty());
         EXPECT_EQ(cert.tauRkcr.text(), "");
         EXPECT_EQ(w.messaggio_verifica.caption(), "");
@@ -376,8 +376,8 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
         const char* box;
         const char* before;
         const char* pasted;
-        Outcome italiano; // under an Italian regional format
-        Outcome inglese;  // under an English one
+        Outcome italian; // under an Italian regional format
+        Outcome english; // under an English one
     } cases[] = {
         // The format's decimal separator, or the other one where no thousands can be read.
         {"Text55", "7", "12,5", {"12.5", nullptr}, {"12.5", nullptr}},
@@ -419,7 +419,7 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
             w.braccio_leva.userChoose(1);
             for (const auto& c : cases) {
                 if (w.find(c.box) == nullptr) continue;
-                const Outcome& wanted = format == RegionalFormat::italian() ? c.italiano : c.inglese;
+                const Outcome& wanted = format == RegionalFormat::italian() ? c.italian : c.english;
                 SCOPED_TRACE(std::string(designer::input::inputWindowName(*family)) + " " + c.box + " \"" +
                              c.pasted + "\"");
                 // A refused paste is no change: the results stay.
@@ -508,10 +508,10 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
         EXPECT_TRUE(program.isLoaded(open)) << open;
 
     // New twice: nothing changes on screen; a window opened in between closes.
-    const auto prima = istantanea(w);
+    const auto before = istantanea(w);
     program.form("Ancoraggi4").show();
     designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-    confronta(prima, istantanea(w), "second New");
+    confronta(before, istantanea(w), "second New");
     EXPECT_FALSE(program.isLoaded("Ancoraggi4"));
 
     // A lever-arm case chosen again shows the old values.
@@ -577,7 +577,7 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
 TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
     const struct {
         const char* control;
-        const char *italiano, *inglese;
+        const char *italian, *english;
     } cases[] = {
         {"Text10", "h_ef", "h_ef"},
         {"Text3", "M_1,Sd", "M_1,Sd"},
@@ -599,10 +599,10 @@ TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
                 lingua == common::Italian
                     ? std::string("      Attenzione! È necessario completare tutti i campi richiesti. Primo "
                                   "campo da completare: ") +
-                          c.italiano + "."
+                          c.italian + "."
                     : std::string("          Caution! It is necessary to complete all required boxes. First "
                                   "box to complete: ") +
-                          c.inglese + ".");
+                          c.english + ".");
         }
         // A field that could not take the focus is named all the same.
         w.setMissingField(w.numero_ancoranti);
@@ -623,8 +623,8 @@ TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
     const struct {
         const char* icon;
         const char* page;
-        const char* italiano; // the heading of each page
-        const char* inglese;
+        const char* italian; // the heading of each page
+        const char* english;
     } icons[] = {
         {"aiuto1", "Help1", "Categorie di prestazione sismica (TR 045)",
          "Seismic performance categories (TR 045)"},
@@ -662,11 +662,11 @@ TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
                 EXPECT_EQ(help.caption(), lingua == common::Italian ? "Aiuto" : "Help");
                 EXPECT_EQ(help.left(), 0);
                 EXPECT_EQ(help.top(), 0);
-                const std::string testo = help.control<forms::Document>("OLE1").richText();
-                EXPECT_NE(testo.find(std::string("<h3>") +
-                                     (lingua == common::Italian ? i.italiano : i.inglese) + "</h3>"),
+                const std::string text = help.control<forms::Document>("OLE1").richText();
+                EXPECT_NE(text.find(std::string("<h3>") +
+                                    (lingua == common::Italian ? i.italian : i.english) + "</h3>"),
                           std::string::npos)
-                    << testo;
+                    << text;
             }
             program.unloadAll();
         }

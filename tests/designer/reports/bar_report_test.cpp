@@ -188,7 +188,7 @@ struct BarReport : ::testing::TestWithParam<Language> {
     }
 
     designer::input::Barre1& in() { return program.form<designer::input::Barre1>(); }
-    designer::section::Barre3& verifica() { return program.form<designer::section::Barre3>(); }
+    designer::section::Barre3& verificationWindow() { return program.form<designer::section::Barre3>(); }
     forms::TextBox& box(const std::string& name) {
         const auto dot = name.find('.');
         return program.form(name.substr(0, dot)).control<forms::TextBox>(name.substr(dot + 1));
@@ -308,7 +308,7 @@ TEST_P(BarReport, OrdinaryDesignEveryCellFromItsBox) {
     expect("shear", "A36", it ? "s:Taglio del gruppo" : "s:Shear of the group");
     expect("shear", "B36", "s:VgSd");
     dashes({seismicTensionCells, seismicShearCells, seismicEdgeCells});
-    auto& v = verifica();
+    auto& v = verificationWindow();
     v.nota_5224f.setCaption(it ? "punto 5.2.2.4 f)" : "section 5.2.2.4 f)");
     v.nota_5223g.setCaption("");
     v.nota_5226.setCaption(it ? "section 5.2.2.6" : "punto 5.2.2.6"); // the other language's clause
@@ -330,7 +330,7 @@ TEST_P(BarReport, OrdinaryDesignEveryCellFromItsBox) {
     expect("interaction", "D4", "n:1.5");
     expect("interaction", "C6", "s:-");
 
-    verifica().Picture1.move(0, 0, 7453, 5715);
+    verificationWindow().Picture1.move(0, 0, 7453, 5715);
     // Four bars 150 by 120 mm apart, edges 100 and 1000 mm across, 80 mm below, none above: the
     // footprint is 1250 by 200 mm, 5.5624 twips/mm across within the margins and 26.075 down, so
     // 5.5624; the bars 75 k and 60 k either side of the centre (3726.5, 2857.5), each side c k / 2
@@ -397,7 +397,7 @@ TEST_P(BarReport, SeismicShearOnlyDashesWhereNoCheckRan) {
              {"I23", "s:-"}})
         expect("data", cell, value);
 
-    auto& v = verifica();
+    auto& v = verificationWindow();
     v.Frame5.setVisible(false);
     v.Frame1.setVisible(false);
     (it ? v.Label41 : v.Label49).setVisible(true);
@@ -434,7 +434,7 @@ TEST_P(BarReport, SeismicShearOnlyDashesWhereNoCheckRan) {
 
     // One bar with every edge 100 mm in the 7453 x 5715 picture: 26.075 twips/mm; the outline
     // 1303.75 twips from the centre (3726.5, 2857.5), the lower corner on the right kept whole.
-    verifica().Picture1.move(0, 0, 7453, 5715);
+    verificationWindow().Picture1.move(0, 0, 7453, 5715);
     for (auto [cell, value] :
          std::initializer_list<std::pair<const char*, const char*>>{{"B101", "n:2422.75"},
                                                                     {"C101", "n:1553.75"},
@@ -460,7 +460,7 @@ TEST_P(BarReport, SeismicShearOnlyDashesWhereNoCheckRan) {
 // input is incomplete) writes no report, and the detail windows are hidden either way.
 TEST_P(BarReport, ExportAfterARunThatStopsWritesNothing) {
     program.form("Barre4").show();
-    verifica().Command2.userClick();
+    verificationWindow().Command2.userClick();
     EXPECT_EQ(in().messaggio_verifica.backColor(), forms::colors::yellow);
     std::error_code none;
     EXPECT_TRUE(fs::is_empty(folder / "rapporti", none) || !fs::exists(folder / "rapporti"));
@@ -484,9 +484,9 @@ TEST_P(BarReport, ExportAfterACompletedRunWritesTheReport) {
     in().h.userType("200");
     in().NSd.userType("5");
     in().VSd1.userType("4.2");
-    verifica().Command2.userClick();
+    verificationWindow().Command2.userClick();
     EXPECT_TRUE(services.messages().empty()) << services.messages().back().text;
-    EXPECT_EQ(verifica().betaN_acciaio.text(), common::twoDecimals(0.25, GetParam().format));
+    EXPECT_EQ(verificationWindow().betaN_acciaio.text(), common::twoDecimals(0.25, GetParam().format));
     std::error_code none;
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "rapporti", none), fs::directory_iterator()), 1);
 }
@@ -513,12 +513,12 @@ TEST_P(BarReport, ExportOfABarWhoseTensionLeavesNoBendingResistance) {
                                                                                            {&in().NSd, "30"},
                                                                                            {&in().VSd1, "1"}})
         box->userType(text);
-    verifica().Command2.userClick();
+    verificationWindow().Command2.userClick();
     EXPECT_TRUE(services.messages().empty()) << services.messages().back().text;
-    EXPECT_EQ(verifica().betaV_acciaio.text(), "> 99");
-    EXPECT_EQ(verifica().betaV_acciaio.backColor(), 0x0000FF);
-    EXPECT_EQ(verifica().taglio[0].resistenza->text(), common::twoDecimals(0, GetParam().format));
-    EXPECT_FALSE(verifica().betaN_acciaio.text().empty());
+    EXPECT_EQ(verificationWindow().betaV_acciaio.text(), "> 99");
+    EXPECT_EQ(verificationWindow().betaV_acciaio.backColor(), 0x0000FF);
+    EXPECT_EQ(verificationWindow().shear[0].resistance->text(), common::twoDecimals(0, GetParam().format));
+    EXPECT_FALSE(verificationWindow().betaN_acciaio.text().empty());
     EXPECT_EQ(in().messaggio_verifica.caption(),
               it ? "La trazione (N^h_Sd >= N_Rd,s) non lascia capacità flessionale per il braccio di leva: "
                    "V_Rd,s = 0"

@@ -31,29 +31,30 @@ struct RodReportExport : RodDesign {
     // edges, N = 12 kN: alone, each rod takes 3 kN; with the moments M1 = -3 and M2 = 5 kNm the
     // section solver gives the tensions.
     void calculated(int lingua, RegionalFormat format, bool moments = false) {
-        auto& in = apri(lingua, format);
+        auto& in = openInput(lingua, format);
         fill(in);
         const bool it = lingua != common::English;
-        scegli(in.prodotto, "Tenacor RX 720");
-        scegli(in.campo_temperatura, "24°C/40°C");
-        scegli(in.condizione_foro, it ? "Foro secco, umido o bagnato" : "Dry and wet concrete");
-        scegli(in.classe_acciaio, it ? "classe 4.6" : "class 4.6");
-        scegli(in.d, "16");
+        choose(in.prodotto, "Tenacor RX 720");
+        choose(in.campo_temperatura, "24°C/40°C");
+        choose(in.condizione_foro, it ? "Foro secco, umido o bagnato" : "Dry and wet concrete");
+        choose(in.classe_acciaio, it ? "classe 4.6" : "class 4.6");
+        choose(in.d, "16");
         if (!moments) {
             in.MSd1.userType("");
             in.MSd2.userType("");
         }
-        verifica().Command1.userClick();
+        verificationWindow().Command1.userClick();
         ASSERT_TRUE(services.messages().empty()) << services.messages().back().text;
         // The plan picture whose coordinates the tests work out.
-        verifica().Picture1.move(verifica().Picture1.left(), verifica().Picture1.top(), 5000, 5000);
+        verificationWindow().Picture1.move(verificationWindow().Picture1.left(),
+                                           verificationWindow().Picture1.top(), 5000, 5000);
         // The button stands on the window after a completed calculation.
-        verifica().Command2.setVisible(true);
+        verificationWindow().Command2.setVisible(true);
     }
 
     void exportReport() {
         addBoxesTheWindowsLackYet();
-        verifica().Command2.userClick();
+        verificationWindow().Command2.userClick();
     }
 
     // The detail windows do not carry every box that the report names yet: those they lack are

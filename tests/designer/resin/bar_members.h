@@ -74,7 +74,7 @@ struct BarMembers : ProductWindows {
                           .grade = m.steel,
                           .temperature = ranges[0],
                           .cls = 1,
-                          .sismica = true,
+                          .seismic = true,
                           .n = 1});
         const ResinValues v = barRun();
         if (m.alphaNseisComb == 0) {

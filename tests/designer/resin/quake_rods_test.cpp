@@ -105,7 +105,7 @@ TEST_P(QuakeRods, SeismicCategoryC2TakesItsOwnBondStrengthInAnyHole) {
                                       .hef = "1000",
                                       .h = "2000",
                                       .hmin = "1100",
-                                      .sismica = true,
+                                      .seismic = true,
                                       .n = 4,
                                       .C1 = false});
                 const ResinValues v = rodRun();

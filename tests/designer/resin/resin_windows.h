@@ -93,7 +93,7 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
         const char* hef = "100";
         const char* h = "200";
         const char* hmin = "";
-        bool sismica = false;
+        bool seismic = false;
         bool filling = false;
         int n = 1;
         bool C1 = true;
@@ -108,7 +108,7 @@ struct ProductWindows : ::testing::TestWithParam<bool> {
     designer::input::InputWindow& choose(const char* windowName, const Choice& c) {
         auto& in = static_cast<designer::input::InputWindow&>(program.form(windowName));
         // The seismic option first: ticking it sets other lists, which are set again below.
-        in.verifica_sismica.setValue(c.sismica ? 1 : 0);
+        in.verifica_sismica.setValue(c.seismic ? 1 : 0);
         in.riempimento_fori.setValue(c.filling ? 1 : 0);
         in.categoria_C1.setValue(c.C1);
         in.categoria_C2.setValue(!c.C1);

@@ -131,7 +131,7 @@ struct Rx720Rods : ProductWindows {
                                   .grade = "classe 8.8",
                                   .temperature = "24°C/40°C",
                                   .cls = 1,
-                                  .sismica = true,
+                                  .seismic = true,
                                   .n = 2});
             const ResinValues v = rodRun();
             if (t.alphaNseisComb[i] == 0) {

@@ -132,7 +132,7 @@ TEST_P(ZrlsRods, SeismicFactorsOfCategoryC1) {
                               .d = diameters[i],
                               .grade = "classe 8.8",
                               .temperature = "24°C/40°C",
-                              .sismica = true,
+                              .seismic = true,
                               .n = 1});
         const ResinValues v = rodRun();
         if (alphaNseisComb[i] == 0) {
@@ -159,7 +159,7 @@ TEST_P(ZrlsRods, SeismicFactorsOfCategoryC1) {
                           .d = 16,
                           .grade = "classe 8.8",
                           .temperature = "24°C/40°C",
-                          .sismica = true,
+                          .seismic = true,
                           .filling = true,
                           .n = 8});
     ASSERT_FALSE(rodRun().failed);

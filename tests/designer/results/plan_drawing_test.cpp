@@ -208,7 +208,7 @@ TEST_P(PlanDrawing, RedrawnFromTheOtherWindowsOnlyWhileAResultIsShown) {
     group("4", {"100", "100", "100", "100"}, "200", "200");
     auto& picture = verification().Picture1;
     auto& certification = program.form("Ancoraggi8");
-    auto& soll = program.form<designer::results::Soll>();
+    auto& loadsWindow = program.form<designer::results::Soll>();
     certification.MouseMove(0, 0, 10, 10);
     EXPECT_TRUE(picture.canvas().items().empty());
     // A verification has shown its steel shear ratio: passing over a detail window brings the plan back.
@@ -216,7 +216,7 @@ TEST_P(PlanDrawing, RedrawnFromTheOtherWindowsOnlyWhileAResultIsShown) {
     certification.MouseMove(0, 0, 10, 10);
     EXPECT_EQ(drawnOn(picture).circles.size(), 4u);
     picture.canvas().cls();
-    soll.Frame3.MouseMove(0, 0, 10, 10);
+    loadsWindow.Frame3.MouseMove(0, 0, 10, 10);
     EXPECT_EQ(drawnOn(picture).circles.size(), 4u);
     EXPECT_EQ(caption(104), number("4813,125"));
     picture.canvas().cls();

@@ -25,17 +25,17 @@ TEST_P(Calculation, CompleteInputWritesTheGoldenFileRunsTheSolverAndThenTheVerif
     for (const int lingua : {common::Italian, common::English}) {
         SCOPED_TRACE(lingua);
         program.unload("Ancoraggi1");
-        auto& in = apri(lingua, format());
+        auto& in = openInput(lingua, format());
         fill(in);
         // A result of an earlier run goes before the solver starts.
         std::ofstream(folder / "cur.out") << "stale\n";
         EXPECT_TRUE(prepareCalculation());
         EXPECT_TRUE(services.messages().empty());
-        EXPECT_EQ(leggi(folder / "1.in"), fixture("quattro_barre_gruppo_A.in"));
+        EXPECT_EQ(readFile(folder / "1.in"), fixture("quattro_barre_gruppo_A.in"));
         ASSERT_FALSE(services.starts().empty());
         EXPECT_EQ(services.starts().back().executable.filename(), "elaboratore");
         EXPECT_EQ(services.starts().back().workingFolder, folder);
-        EXPECT_NE(leggi(folder / "cur.out"), "stale\n");
+        EXPECT_NE(readFile(folder / "cur.out"), "stale\n");
         EXPECT_FALSE(program.isLoaded("Form1"));
         EXPECT_FALSE(program.isLoaded("Form1EN"));
         EXPECT_FALSE(program.form("vertici").visible());
@@ -62,9 +62,9 @@ TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.testCase);
         program.unload("Ancoraggi1");
-        auto& in = apri(common::Italian, format());
+        auto& in = openInput(common::Italian, format());
         fill(in);
-        scegli(in.braccio_leva, c.braccio);
+        choose(in.braccio_leva, c.braccio);
         if (in.e1.visible()) in.e1.userType("10");
         if (in.alfaM.visible()) in.alfaM.userType("1");
         for (auto [box, text] : {std::pair{&in.NSd, c.NSd},
@@ -79,14 +79,14 @@ TEST_P(Calculation, NoSolverWithoutMomentOrWithAStandOff) {
         EXPECT_TRUE(services.starts().empty());
         EXPECT_FALSE(fs::exists(folder / "1.in"));
         // An old result stays where no solver runs.
-        EXPECT_EQ(leggi(folder / "cur.out"), "earlier\n");
+        EXPECT_EQ(readFile(folder / "cur.out"), "earlier\n");
         EXPECT_FALSE(program.isLoaded("Form1"));
     }
 }
 
 TEST_P(Calculation, OnlyTheEccentricityOfTheForceStillNeedsTheSolver) {
     installSolver();
-    auto& in = apri(common::Italian, format());
+    auto& in = openInput(common::Italian, format());
     fill(in);
     in.MSd1.userType("");
     in.MSd2.userType("");
@@ -94,7 +94,7 @@ TEST_P(Calculation, OnlyTheEccentricityOfTheForceStillNeedsTheSolver) {
     prepareCalculation();
     ASSERT_EQ(services.starts().size(), 1u);
     // M1 = 100 x 12 / 1000 = 1.2 kNm, plain orientation: ey = 0.1 m, target -1.2E6 N mm.
-    const std::string file = leggi(folder / "1.in");
+    const std::string file = readFile(folder / "1.in");
     EXPECT_NE(file.find("\r\ney\r\n0.1\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\n-1200000\r\n 0 \r\n"), std::string::npos);
 }
@@ -103,7 +103,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
     installSolver();
     const struct {
         int lingua;
-        const char *italiano, *inglese, *title;
+        const char *italian, *english, *title;
     } languages[] = {
         {common::Italian,
          "Lo sforzo normale NSd = 260,00 kN è oltre il campo della sezione della piastra, che porta al "
@@ -125,7 +125,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
     for (const auto& l : languages) {
         SCOPED_TRACE(l.lingua);
         program.unload("Ancoraggi1");
-        auto& in = apri(l.lingua, format());
+        auto& in = openInput(l.lingua, format());
         fill(in);
         in.NSd.userType("260");
         in.MSd1.userType("1");
@@ -133,7 +133,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
         services.queueAnswer(services::Answer::Ok);
         prepareCalculation();
         ASSERT_FALSE(services.messages().empty());
-        EXPECT_EQ(services.messages().back().text, GetParam() ? l.italiano : l.inglese);
+        EXPECT_EQ(services.messages().back().text, GetParam() ? l.italian : l.english);
         EXPECT_EQ(services.messages().back().title, l.title);
         EXPECT_FALSE(fs::exists(folder / "cur.out"));
         EXPECT_EQ(verifications, 0);
@@ -152,7 +152,7 @@ TEST_P(Calculation, AxialForceBeyondTheSectionIsToldAndTheProjectKept) {
 TEST_P(Calculation, MissingSolverIsToldInItalianAndNothingIsVerified) {
     for (const int lingua : {common::Italian, common::English}) {
         program.unload("Ancoraggi1");
-        auto& in = apri(lingua, format());
+        auto& in = openInput(lingua, format());
         fill(in);
         services.queueAnswer(services::Answer::Ok);
         prepareCalculation();
@@ -169,7 +169,7 @@ TEST_P(Calculation, MissingSolverIsToldInItalianAndNothingIsVerified) {
 
 TEST_P(Calculation, SolverNamedInCapitalsIsFoundAndStarted) {
     installSolver("ELABORATORE");
-    auto& in = apri(common::Italian, format());
+    auto& in = openInput(common::Italian, format());
     fill(in);
     prepareCalculation();
     ASSERT_EQ(services.starts().size(), 1u);
@@ -180,7 +180,7 @@ TEST_P(Calculation, SolverNamedInCapitalsIsFoundAndStarted) {
 
 TEST_P(Calculation, SolverThatCannotStartIsTold) {
     std::ofstream(folder / "elaboratore") << "not a program\n"; // not executable
-    auto& in = apri(common::English, format());
+    auto& in = openInput(common::English, format());
     fill(in);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();
@@ -194,7 +194,7 @@ TEST_P(Calculation, FolderThatCannotTakeTheInputFileIsToldAndNothingStarts) {
     installSolver();
     // A folder in the place of the file: nothing can be written there, whoever runs the test.
     fs::create_directory(folder / "1.in");
-    auto& in = apri(common::Italian, format());
+    auto& in = openInput(common::Italian, format());
     fill(in);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();
@@ -227,7 +227,7 @@ TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
     installSolver();
     const std::string earlier = "1.in of an earlier run\n";
     std::ofstream(folder / "1.in", std::ios::binary) << earlier;
-    auto& in = apri(common::English, format());
+    auto& in = openInput(common::English, format());
     fill(in);
     services.queueAnswer(services::Answer::Ok);
     {
@@ -239,7 +239,7 @@ TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
               "The file 1.in cannot be written in the program folder:\n" + folder.string() + "\n" +
                   "Error no. 27: " + std::make_error_code(std::errc::file_too_large).message() +
                   "\nCheck that the folder exists and can be written. Nothing was calculated.");
-    EXPECT_EQ(leggi(folder / "1.in"), earlier);
+    EXPECT_EQ(readFile(folder / "1.in"), earlier);
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
     EXPECT_TRUE(services.starts().empty());
@@ -249,7 +249,7 @@ TEST_P(Calculation, FailedWriteOfTheInputFileKeepsTheOldOneWholeAndSaysWhy) {
 TEST_P(Calculation, OldResultThatCannotBeDeletedStopsTheRun) {
     installSolver();
     fs::create_directories(folder / "cur.out" / "inside");
-    auto& in = apri(common::English, format());
+    auto& in = openInput(common::English, format());
     fill(in);
     services.queueAnswer(services::Answer::Ok);
     prepareCalculation();

@@ -12,7 +12,7 @@ using designer::input::Ancoraggi1;
 namespace {
 
 // A text that the keys cannot produce but a project file may hold.
-void daFile(designer::input::InputWindow& in, forms::TextBox& box, const char* text) {
+void setAsFromFile(designer::input::InputWindow& in, forms::TextBox& box, const char* text) {
     const designer::input::InputWindow::TextsFromCode fromFile(in);
     box.setText(text);
 }
@@ -22,13 +22,13 @@ std::string focus(const Ancoraggi1& in) {
 }
 
 TEST_F(RodDesign, FreshWindowStopsAtTheConcreteStateOrAtTheSeismicCategory) {
-    auto& in = apri(common::Italian, RegionalFormat::italian());
-    EXPECT_FALSE(verifica().controllo_dati());
+    auto& in = openInput(common::Italian, RegionalFormat::italian());
+    EXPECT_FALSE(verificationWindow().controllo_dati());
     EXPECT_EQ(focus(in), "Combo3");
     in.verifica_sismica.setValue(1);
     in.categoria_C1.setValue(false);
     in.categoria_C2.setValue(false);
-    EXPECT_FALSE(verifica().controllo_dati());
+    EXPECT_FALSE(verificationWindow().controllo_dati());
     EXPECT_EQ(focus(in), "Option1");
 }
 
@@ -41,11 +41,11 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
     } cases[] = {
         {"complete", [](Ancoraggi1&) {}, ""},
         {"concrete class heading", [](Ancoraggi1& in) { in.classe_cls.setListIndex(0); }, "Combo4"},
-        {"hef not a number", [](Ancoraggi1& in) { daFile(in, in.hef, "abc"); }, "Text10"},
+        {"hef not a number", [](Ancoraggi1& in) { setAsFromFile(in, in.hef, "abc"); }, "Text10"},
         {"hef zero", [](Ancoraggi1& in) { in.hef.userType("0"); }, "Text10"},
         {"c3 empty", [](Ancoraggi1& in) { in.c3.userType(""); }, ""},
         {"c1 150, c3 empty", [](Ancoraggi1& in) { in.c1.userType("150"); }, ""},
-        {"c3 not a number", [](Ancoraggi1& in) { daFile(in, in.c3, "abc"); }, "Text45"},
+        {"c3 not a number", [](Ancoraggi1& in) { setAsFromFile(in, in.c3, "abc"); }, "Text45"},
         {"s1 open and empty", [](Ancoraggi1& in) { in.s1.userType(""); }, "Text50"},
         {"s2 locked and empty",
          [](Ancoraggi1& in) {
@@ -68,18 +68,18 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
              in.MSd3.userType("2");
          },
          ""},
-        {"eN2 not a number", [](Ancoraggi1& in) { daFile(in, in.eN2, "x"); }, "Text67"},
-        {"MSd3 not a number", [](Ancoraggi1& in) { daFile(in, in.MSd3, "-"); }, "Text6"},
+        {"eN2 not a number", [](Ancoraggi1& in) { setAsFromFile(in, in.eN2, "x"); }, "Text67"},
+        {"MSd3 not a number", [](Ancoraggi1& in) { setAsFromFile(in, in.MSd3, "-"); }, "Text6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.testCase);
         // A new input window for each case.
         program.unload("Ancoraggi1");
-        auto& in = apri(common::Italian, RegionalFormat::italian());
+        auto& in = openInput(common::Italian, RegionalFormat::italian());
         fill(in);
         c.change(in);
         in.dropFocus();
-        EXPECT_EQ(verifica().controllo_dati(), std::string(c.focus).empty());
+        EXPECT_EQ(verificationWindow().controllo_dati(), std::string(c.focus).empty());
         if (std::string(c.focus).empty())
             EXPECT_EQ(focus(in), "none");
         else
@@ -90,22 +90,23 @@ TEST_F(RodDesign, FirstMissingInputGetsTheFocus) {
 TEST_F(RodDesign, ABoxIsANumberOnlyAsTheCalculationReadsIt) {
     // The calculation reads "12,5" as 12: it is refused under either regional format, named as no
     // number, rather than verified as 12 kN. A point decimal passes under both.
-    for (const bool italiano : {true, false}) {
-        SCOPED_TRACE(italiano ? "Italian" : "English");
+    for (const bool italian : {true, false}) {
+        SCOPED_TRACE(italian ? "Italian" : "English");
         program.unload("Ancoraggi1");
-        auto& in = apri(common::English, italiano ? RegionalFormat::italian() : RegionalFormat::english());
+        auto& in =
+            openInput(common::English, italian ? RegionalFormat::italian() : RegionalFormat::english());
         fill(in);
-        daFile(in, in.NSd, "12,5");
+        setAsFromFile(in, in.NSd, "12,5");
         in.dropFocus();
         services.queueAnswer(services::Answer::Ok);
-        EXPECT_FALSE(verifica().controllo_dati());
+        EXPECT_FALSE(verificationWindow().controllo_dati());
         EXPECT_EQ(focus(in), "Text55");
         EXPECT_EQ(services.messages().back().text,
                   "The value of NSd (12,5) is not a number: correct it to run the calculation.");
         in.NSd.userType("12.5");
         in.hef.userType("1.25e2");
         in.dropFocus();
-        EXPECT_TRUE(verifica().controllo_dati());
+        EXPECT_TRUE(verificationWindow().controllo_dati());
     }
 }
 
@@ -132,14 +133,14 @@ TEST_F(RodDesign, ABoxTheProgramWroteIsReadInTheRegionalFormat) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.written) + (c.locked ? " locked" : " typed"));
         program.unload("Ancoraggi1");
-        auto& in = apri(common::Italian, c.format);
+        auto& in = openInput(common::Italian, c.format);
         fill(in);
-        daFile(in, in.hef, c.written);
+        setAsFromFile(in, in.hef, c.written);
         in.hef.setLocked(c.locked);
         in.dropFocus();
         const std::size_t before = services.messages().size();
         if (c.message != nullptr) services.queueAnswer(services::Answer::Ok);
-        EXPECT_EQ(verifica().controllo_dati(), c.passes);
+        EXPECT_EQ(verificationWindow().controllo_dati(), c.passes);
         if (!c.passes) {
             EXPECT_EQ(focus(in), "Text10");
         }
@@ -156,7 +157,7 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
     const struct {
         const char* testCase;
         forms::TextBox& (*box)(Ancoraggi1&);
-        const char* testo;
+        const char* text;
         const char* focus;
         const char* message; // English, English regional format
     } cases[] = {
@@ -197,13 +198,13 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.testCase);
         program.unload("Ancoraggi1");
-        auto& in = apri(common::English, RegionalFormat::english());
+        auto& in = openInput(common::English, RegionalFormat::english());
         fill(in);
         const std::size_t before = services.messages().size();
         if (!std::string(c.focus).empty()) services.queueAnswer(services::Answer::Ok);
-        daFile(in, c.box(in), c.testo);
+        setAsFromFile(in, c.box(in), c.text);
         in.dropFocus();
-        EXPECT_EQ(verifica().controllo_dati(), std::string(c.focus).empty());
+        EXPECT_EQ(verificationWindow().controllo_dati(), std::string(c.focus).empty());
         if (std::string(c.focus).empty()) {
             EXPECT_EQ(services.messages().size(), before);
             continue;
@@ -219,7 +220,7 @@ TEST_F(RodDesign, ANumberTheCalculationCannotCarryIsRefusedByName) {
 // and nothing verified.
 TEST_F(RodDesign, ARefusedValueIsNotAskedForAsMissing) {
     installSolver();
-    auto& in = apri(common::Italian, RegionalFormat::italian());
+    auto& in = openInput(common::Italian, RegionalFormat::italian());
     fill(in);
     in.NSd.userType(digits400);
     services.queueAnswer(services::Answer::Ok);
@@ -240,7 +241,7 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
     installSolver();
     const struct {
         int lingua;
-        const char* testo;
+        const char* text;
     } languages[] = {
         {common::Italian,
          "      Attenzione! È necessario completare tutti i campi richiesti. Primo campo da completare: h."},
@@ -252,17 +253,17 @@ TEST_F(RodDesign, IncompleteInputGivesTheCautionTextABeepAndNoFile) {
     for (const auto& l : languages) {
         SCOPED_TRACE(l.lingua);
         program.unload("Ancoraggi1");
-        auto& in = apri(l.lingua, RegionalFormat::english());
+        auto& in = openInput(l.lingua, RegionalFormat::english());
         fill(in);
         in.h.userType("");
-        verifica().betaN_acciaio.setText("0.50");
+        verificationWindow().betaN_acciaio.setText("0.50");
         prepareCalculation();
         EXPECT_EQ(services.beeps(), ++beeps);
-        EXPECT_EQ(in.messaggio_verifica.caption(), l.testo);
+        EXPECT_EQ(in.messaggio_verifica.caption(), l.text);
         EXPECT_EQ(in.messaggio_verifica.backColor(), forms::colors::yellow);
         EXPECT_EQ(focus(in), "Text33");
         // The results were cleared; no check, no file, no solver, no verification.
-        EXPECT_EQ(verifica().betaN_acciaio.text(), "");
+        EXPECT_EQ(verificationWindow().betaN_acciaio.text(), "");
         EXPECT_TRUE(services.messages().empty());
         EXPECT_FALSE(fs::exists(folder / "1.in"));
         EXPECT_TRUE(services.starts().empty());

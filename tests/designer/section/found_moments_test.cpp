@@ -13,7 +13,7 @@ using designer::section::DesignMoments;
 
 namespace {
 
-std::string campo(double value, int fieldWidth, int decimals) {
+std::string range(double value, int fieldWidth, int decimals) {
     return RodDesign::momentRange(value, fieldWidth, decimals);
 }
 std::string momentLine(double M1, double M2) {
@@ -22,20 +22,20 @@ std::string momentLine(double M1, double M2) {
 
 // The laws 7 and 8: the largest pass, a blank line, then every pass.
 std::string momentRows7To8(const std::vector<std::pair<double, double>>& steps) {
-    std::string testo;
+    std::string text;
     for (const double v : {-4100000.0, -3200000.0, 5200937.6, 0.0035, -0.01})
-        testo += campo(v, 20, 4);
-    testo += "\r\n \r\n";
+        text += range(v, 20, 4);
+    text += "\r\n \r\n";
     for (const auto& [M1, M2] : steps)
-        testo += campo(M1, 14, 4) + campo(M2, 14, 4) + campo(std::hypot(M1, M2), 14, 4) + "\r\n";
-    return testo;
+        text += range(M1, 14, 4) + range(M2, 14, 4) + range(std::hypot(M1, M2), 14, 4) + "\r\n";
+    return text;
 }
 
 TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
     ASSERT_EQ(momentLine(1, 2).size(), 240u);
     const struct {
         const char* testCase;
-        std::string testo;
+        std::string text;
         double M1, M2;
     } cases[] = {
         {"one row", momentLine(-3005060.940576, -5011588.854160), -3005060.940576, -5011588.854160},
@@ -51,7 +51,7 @@ TEST(FoundMoments, RowsOfBothLayoutsAreReadFromTheLastPass) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.testCase);
-        const auto m = designer::section::finalMoments(c.testo);
+        const auto m = designer::section::finalMoments(c.text);
         ASSERT_TRUE(m);
         EXPECT_DOUBLE_EQ(m->M1, c.M1);
         EXPECT_DOUBLE_EQ(m->M2, c.M2);
@@ -72,7 +72,7 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
     comma.replace(good.find('.'), 1, ",");
     const struct {
         const char* testCase;
-        std::string testo;
+        std::string text;
     } cases[] = {
         {"empty", ""},
         {"blank lines only", "\r\n  \r\n"},
@@ -82,13 +82,13 @@ TEST(FoundMoments, FileThatDoesNotEndInAFullRowTellsNothing) {
         {"NaN", nan},
         {"comma for the point", comma},
         {"row cut short", good + good.substr(0, 120) + "\r\n"},
-        {"row one field longer", good.substr(0, 238) + campo(1, 10, 0) + "\r\n"},
+        {"row one field longer", good.substr(0, 238) + range(1, 10, 0) + "\r\n"},
         {"summary of laws 7 and 8 alone", momentRows7To8({}).substr(0, 100)},
         {"text", "Stop - Program terminated.\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.testCase);
-        EXPECT_FALSE(designer::section::finalMoments(c.testo));
+        EXPECT_FALSE(designer::section::finalMoments(c.text));
     }
 }
 
@@ -160,10 +160,10 @@ TEST(FoundMoments, FoundVectorWithinOnePercentOfTheAppliedResultantPasses) {
 // the floor is 0.001 x 251.2 kN over 1 mm, 0.0002512 kNm: the smallest miss that counts as reached.
 // Under 500 kN of compression it is 0.0005 kNm; without a known range, 0.001 |NSd|.
 TEST(FoundMoments, SmallMomentsMeetTheSolversFloor) {
-    const designer::section::AxialRange campo{251.2, 1530};
-    const double minimum = designer::section::smallestOffset(campo, 10);
+    const designer::section::AxialRange range{251.2, 1530};
+    const double minimum = designer::section::smallestOffset(range, 10);
     EXPECT_NEAR(minimum, 0.0002512, 1e-12);
-    EXPECT_NEAR(designer::section::smallestOffset(campo, -500), 0.0005, 1e-12);
+    EXPECT_NEAR(designer::section::smallestOffset(range, -500), 0.0005, 1e-12);
     EXPECT_NEAR(designer::section::smallestOffset(std::nullopt, 10), 0.00001, 1e-12);
     struct Case {
         DesignMoments applied, found;
@@ -191,11 +191,11 @@ struct Guard : RodDesign, ::testing::WithParamInterface<bool> {
         return GetParam() ? RegionalFormat::italian() : RegionalFormat::english();
     }
     // The decimal separator of the format in the texts below, written with a comma.
-    std::string regional(std::string testo) const {
+    std::string regional(std::string text) const {
         if (!GetParam())
-            for (char& c : testo)
+            for (char& c : text)
                 if (c == ',') c = '.';
-        return testo;
+        return text;
     }
     bool attempt(int lingua, double NSd, DesignMoments applied) {
         common::lingua(program) = lingua;
@@ -281,7 +281,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         SCOPED_TRACE(c.testCase);
         std::ofstream(folder / "mom.out", std::ios::binary) << c.mom;
         std::string applied = c.applied, found = c.found;
-        auto inglese = [](std::string t) { return t.replace(t.find(" e "), 3, " and "); };
+        auto inEnglish = [](std::string t) { return t.replace(t.find(" e "), 3, " and "); };
         auto separators = [](std::string t) {
             if (!GetParam())
                 for (char& ch : t)
@@ -304,7 +304,7 @@ TEST_P(Guard, StateOffTheAppliedMomentsIsRefusedWithBothVectors) {
         EXPECT_FALSE(attempt(common::English, c.NSd, c.m));
         EXPECT_EQ(services.messages().back().text,
                   "The base-plate section analysis did not reach the applied moments: applied " +
-                      inglese(applied) + ", found " + inglese(found) +
+                      inEnglish(applied) + ", found " + inEnglish(found) +
                       ". The design cannot be verified with this result: no verification was run.");
         EXPECT_EQ(services.messages().back().title, "Caution");
     }
@@ -319,8 +319,8 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
         const char* testCase;
         std::optional<std::string> content; // nothing: no file at all
         bool directory;                     // a folder in the file's place
-        const char* italiano;
-        const char* inglese;
+        const char* italian;
+        const char* english;
     } cases[] = {
         {"missing", std::nullopt, false, ". Il file non esiste.", ". The file does not exist."},
         {"folder", std::nullopt, true, ". È una cartella, non un file.", ". It is a folder, not a file."},
@@ -340,7 +340,7 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
         EXPECT_EQ(services.messages().back().text,
                   "I momenti raggiunti dall'analisi della sezione della piastra non si possono leggere dal "
                   "file mom.out" +
-                      std::string(c.italiano) +
+                      std::string(c.italian) +
                       regional(" Non è accertato che abbia raggiunto i momenti applicati M1 = -3,00 kNm e "
                                "M2 = 5,00 kNm. Il progetto non può essere verificato con questo risultato: "
                                "nessuna verifica eseguita."));
@@ -349,7 +349,7 @@ TEST_P(Guard, MissingOrGarbledMomentFileIsRefused) {
         EXPECT_EQ(services.messages().back().text,
                   "The moments reached by the base-plate section analysis cannot be read from the file "
                   "mom.out" +
-                      std::string(c.inglese) +
+                      std::string(c.english) +
                       regional(" It is not known whether it reached the applied moments M1 = -3,00 kNm and "
                                "M2 = 5,00 kNm. The design cannot be verified with this result: no "
                                "verification was run."));
@@ -380,7 +380,7 @@ TEST_P(Guard, CalculationVerifiesOnlyAStateAtTheAppliedMoments) {
             program.unload("Ancoraggi1");
             verifications = 0;
             const std::size_t messageCount = services.messages().size();
-            auto& in = apri(lingua, format());
+            auto& in = openInput(lingua, format());
             fill(in);
             if (!c.verified) services.queueAnswer(services::Answer::Ok);
             prepareCalculation();
@@ -419,7 +419,7 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
         program.unload("Ancoraggi1");
         verifications = 0;
         const std::size_t messageCount = services.messages().size();
-        auto& in = apri(common::Italian, format());
+        auto& in = openInput(common::Italian, format());
         fill(in);
         in.NSd.userType(c.NSd);
         in.MSd1.userType(c.MSd1);
@@ -428,7 +428,7 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
         prepareCalculation();
         if (verifications == 1) {
             EXPECT_EQ(services.messages().size(), messageCount);
-            const auto F = designer::section::finalMoments(leggi(folder / "mom.out"));
+            const auto F = designer::section::finalMoments(readFile(folder / "mom.out"));
             ASSERT_TRUE(F);
             const double d1 = F->M1 / 1e6 - c.s1 * c.M1;
             const double d2 = F->M2 / 1e6 - c.s2 * c.M2;
@@ -437,12 +437,12 @@ TEST_P(Guard, SolverOfTheBuildIsVerifiedOnlyAtTheAppliedMoments) {
         } else {
             EXPECT_EQ(verifications, 0);
             ASSERT_EQ(services.messages().size(), messageCount + 1);
-            const std::string& testo = services.messages().back().text;
+            const std::string& text = services.messages().back().text;
             EXPECT_TRUE(
-                testo.rfind("L'analisi della sezione della piastra non ha raggiunto i momenti applicati",
-                            0) == 0 ||
-                testo.rfind("L'analisi della sezione della piastra non è riuscita per questo carico", 0) == 0)
-                << testo;
+                text.rfind("L'analisi della sezione della piastra non ha raggiunto i momenti applicati", 0) ==
+                    0 ||
+                text.rfind("L'analisi della sezione della piastra non è riuscita per questo carico", 0) == 0)
+                << text;
         }
     }
 }

@@ -86,12 +86,12 @@ TEST(PlateSection, NumbersInCellsAreShortestPointText) {
 struct PlateModel : RodDesign, ::testing::WithParamInterface<bool> {};
 
 TEST_P(PlateModel, CalcolaDescribesThePlateInTheHiddenSectionWindows) {
-    auto& in = apri(common::Italian, GetParam() ? RegionalFormat::italian() : RegionalFormat::english());
+    auto& in = openInput(common::Italian, GetParam() ? RegionalFormat::italian() : RegionalFormat::english());
     fill(in);
-    scegli(in.numero_ancoranti, "2");
+    choose(in.numero_ancoranti, "2");
     in.bfix.userType("305");
     in.hfix.userType("200.5");
-    verifica().crea_sezione_piastra();
+    verificationWindow().crea_sezione_piastra();
 
     auto& outline = program.form<vertici>();
     EXPECT_FALSE(outline.visible());
@@ -114,18 +114,18 @@ TEST_P(PlateModel, CalcolaDescribesThePlateInTheHiddenSectionWindows) {
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(bars.textMatrix(r + 1, c), expectedRows[r][c]) << r << "," << c;
-    EXPECT_EQ(verifica().area, 157);
+    EXPECT_EQ(verificationWindow().area, 157);
 
     // A second run with the same sides still holds the plate's rectangle, and a larger group
     // gets its rows.
     outline.poligono_sezione.setTextMatrix(2, 1, "999");
-    scegli(in.numero_ancoranti, "8");
+    choose(in.numero_ancoranti, "8");
     // Two anchors locked and emptied s2.
     in.s2.userType("150");
-    scegli(in.d, "20");
+    choose(in.d, "20");
     in.bfix.userType("400");
     in.hfix.userType("400");
-    verifica().crea_sezione_piastra();
+    verificationWindow().crea_sezione_piastra();
     EXPECT_EQ(in.bfix.text(), "400");
     EXPECT_EQ(outline.base_sezione.text(), "400");
     EXPECT_EQ(outline.poligono_sezione.textMatrix(2, 1), "400");
@@ -134,7 +134,7 @@ TEST_P(PlateModel, CalcolaDescribesThePlateInTheHiddenSectionWindows) {
     EXPECT_EQ(bars.textMatrix(8, 1), "350");
     EXPECT_EQ(bars.textMatrix(8, 2), "350");
     EXPECT_EQ(bars.textMatrix(8, 3), "245");
-    EXPECT_EQ(verifica().area, 245);
+    EXPECT_EQ(verificationWindow().area, 245);
 }
 
 INSTANTIATE_TEST_SUITE_P(RegionalFormats, PlateModel, ::testing::Values(true, false),

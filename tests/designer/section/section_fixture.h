@@ -43,8 +43,8 @@ struct RodDesign : ::testing::Test {
     }
 
     // The section solver of the build, installed in the program folder under a name.
-    void installSolver(const std::string& nome = "elaboratore") {
-        fs::create_symlink(TENACOR_SOLVER, folder / nome);
+    void installSolver(const std::string& name = "elaboratore") {
+        fs::create_symlink(TENACOR_SOLVER, folder / name);
     }
     // A stand-in solver: a shell script with this body.
     void installFakeSolver(const std::string& body) {
@@ -53,7 +53,7 @@ struct RodDesign : ::testing::Test {
         fs::permissions(script, fs::perms::owner_all);
     }
 
-    designer::input::Ancoraggi1& apri(int lingua, RegionalFormat format) {
+    designer::input::Ancoraggi1& openInput(int lingua, RegionalFormat format) {
         common::lingua(program) = lingua;
         services.setNumberFormat(format);
         program.form("MDIForm1").show();
@@ -62,18 +62,20 @@ struct RodDesign : ::testing::Test {
         program.form<designer::section::Ancoraggi3>().show();
         return input;
     }
-    designer::section::Ancoraggi3& verifica() { return program.form<designer::section::Ancoraggi3>(); }
+    designer::section::Ancoraggi3& verificationWindow() {
+        return program.form<designer::section::Ancoraggi3>();
+    }
     // The user's click on "Calcola" up to where the verification takes over (the focus moves as with
     // the click, then the calculation runs); true, and counted, when the group is handed on to the
     // verification. A click on the button itself runs the whole command of the program.
     bool prepareCalculation() {
-        if (!verifica().Command1.focusForUser()) return false;
-        if (!verifica().prepareCalculation()) return false;
+        if (!verificationWindow().Command1.focusForUser()) return false;
+        if (!verificationWindow().prepareCalculation()) return false;
         ++verifications;
         return true;
     }
 
-    static void scegli(forms::ComboBox& list, const std::string& item) {
+    static void choose(forms::ComboBox& list, const std::string& item) {
         const int index = list.find(item);
         ASSERT_GE(index, 0) << list.name() << " has no item " << item << " (" << *list.property("List")
                             << ")";
@@ -83,14 +85,14 @@ struct RodDesign : ::testing::Test {
     // The design of the golden file, every list by its Italian or English item.
     void fill(designer::input::Ancoraggi1& in) {
         const bool it = common::lingua(program) != common::English;
-        scegli(in.condizione_cls, it ? "CLS Non Fessurato" : "Non-Cracked Concrete");
-        scegli(in.classe_cls, "C30/37");
-        scegli(in.armatura_supporto, it ? "Normale" : "Normal");
-        scegli(in.perforazione, it ? "Rotopercussione" : "Rotopercussion");
-        scegli(in.prodotto, "Tenacor ZR LS");
-        scegli(in.campo_temperatura, "24°C/40°C");
-        scegli(in.classe_acciaio, it ? "classe 4.6" : "class 4.6");
-        scegli(in.d, "16");
+        choose(in.condizione_cls, it ? "CLS Non Fessurato" : "Non-Cracked Concrete");
+        choose(in.classe_cls, "C30/37");
+        choose(in.armatura_supporto, it ? "Normale" : "Normal");
+        choose(in.perforazione, it ? "Rotopercussione" : "Rotopercussion");
+        choose(in.prodotto, "Tenacor ZR LS");
+        choose(in.campo_temperatura, "24°C/40°C");
+        choose(in.classe_acciaio, it ? "classe 4.6" : "class 4.6");
+        choose(in.d, "16");
         for (auto [box, text] :
              std::initializer_list<std::pair<forms::TextBox*, const char*>>{{&in.hef, "125"},
                                                                             {&in.h, "250"},
@@ -105,7 +107,7 @@ struct RodDesign : ::testing::Test {
             box->userType(text);
     }
 
-    std::string leggi(const fs::path& file) const {
+    std::string readFile(const fs::path& file) const {
         std::ifstream in(file, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
@@ -113,22 +115,22 @@ struct RodDesign : ::testing::Test {
     }
     // A field of the solver's fixed formats: right-aligned, the point printed also with no decimals.
     static std::string momentRange(double value, int fieldWidth, int decimals) {
-        char testo[64];
-        std::snprintf(testo, sizeof testo, "%*.*f", fieldWidth, decimals, value);
-        std::string campo = testo;
-        if (decimals == 0) campo = campo.substr(1) + '.';
-        return campo;
+        char text[64];
+        std::snprintf(text, sizeof text, "%*.*f", fieldWidth, decimals, value);
+        std::string field = text;
+        if (decimals == 0) field = field.substr(1) + '.';
+        return field;
     }
     // A row of "mom.out" for the concrete laws 1 to 6 with these M1 and M2 [N mm]: |M|, the
     // curvature and its two components, the strains, then Nu-, Nu+ and the concrete share (those of
     // the four-anchor plate, whose rods carry no compression: -4 x 157 x 400, 300 x 300 x 17 twice).
     static std::string momentLine(double M1, double M2) {
-        std::string riga;
+        std::string line;
         for (const double v : {M1, M2, std::hypot(M1, M2), 2.1e-5, 1.2e-5, 1.7e-5, 0.0021, -0.0087})
-            riga += momentRange(v, 26, 6);
+            line += momentRange(v, 26, 6);
         for (const double v : {-251200.0, 1530000.0, 1530000.0})
-            riga += momentRange(v, 10, 0);
-        return riga + "\r\n";
+            line += momentRange(v, 10, 0);
+        return line + "\r\n";
     }
 
     static std::string fixture(const std::string& name) {

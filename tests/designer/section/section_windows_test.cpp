@@ -26,7 +26,7 @@ void key(forms::Grid& g, char c) {
 
 TEST_F(RodDesign, OutlineWindowShapesAndTyping) {
     auto& w = program.form<vertici>();
-    EXPECT_TRUE(w.qualsiasi.value());
+    EXPECT_TRUE(w.anyShape.value());
     EXPECT_EQ(w.poligono_sezione.rows(), 2);
     EXPECT_EQ(w.poligono_sezione.textMatrix(0, 1), "X");
     EXPECT_EQ(w.poligono_sezione.colWidth(0), 450);
@@ -47,7 +47,7 @@ TEST_F(RodDesign, OutlineWindowShapesAndTyping) {
     EXPECT_EQ(w.countLabel.caption(), "B");
 
     // Any polygon: the count sizes the table and keeps what fits.
-    w.qualsiasi.setValue(true);
+    w.anyShape.setValue(true);
     EXPECT_EQ(w.n_vertici.text(), "");
     EXPECT_EQ(w.poligono_sezione.rows(), 1);
     w.n_vertici.setText("3");
@@ -112,10 +112,10 @@ TEST_F(RodDesign, SteelPointsWindowTableAndCalculator) {
     EXPECT_EQ(w.n_barre.text(), "8");
     EXPECT_EQ(w.barre_sezione.rows(), 9);
 
-    auto& riga = w.calculatorRows[0];
-    riga.quantity->setText("2");
-    riga.quantity->setText("1");
-    EXPECT_EQ(riga.area->caption(), "0.502656");
+    auto& row = w.calculatorRows[0];
+    row.quantity->setText("2");
+    row.quantity->setText("1");
+    EXPECT_EQ(row.area->caption(), "0.502656");
     w.totalUnit.setListIndex(w.totalUnit.find("mm2"));
     EXPECT_EQ(w.convertedTotal.caption(), "150");
     w.totalUnit.setListIndex(w.totalUnit.find("m2"));
@@ -128,15 +128,15 @@ TEST_F(RodDesign, LawWindowsStartWithTheDesignedLawsAndEnableByType) {
     auto& steel = program.form<MatAcc>();
     const std::pair<int, const char*> initialSteel[] = {
         {0, "7"}, {1, "0.00168"}, {2, "0.006"}, {5, "200000"}, {4, "0"}};
-    for (const auto& [e, testo] : initialSteel)
-        EXPECT_EQ(steel.legame_acciaio(e).text(), testo) << e;
+    for (const auto& [e, text] : initialSteel)
+        EXPECT_EQ(steel.legame_acciaio(e).text(), text) << e;
     EXPECT_TRUE(steel.legame_acciaio(0).locked());
 
     auto& cls = program.form<clss>();
     const std::pair<int, const char*> initialConcrete[] = {{0, "6"},  {1, "0.002"}, {2, "0.0035"}, {4, "0.0"},
                                                            {5, "25"}, {6, "0.0"},   {7, "0.0"}};
-    for (const auto& [e, testo] : initialConcrete)
-        EXPECT_EQ(cls.legame_cls(e).text(), testo) << e;
+    for (const auto& [e, text] : initialConcrete)
+        EXPECT_EQ(cls.legame_cls(e).text(), text) << e;
     for (int e : {4, 6, 7})
         cls.legame_cls(e).setEnabled(false);
     cls.legame_cls(0).setText("2.5");
@@ -244,17 +244,17 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
         {common::Italian, "aiuto17", "Help17", 5700, 8200},
         {common::English, "aiuto17", "Help17EN", 5200, 8200},
     };
-    apri(common::Italian, RegionalFormat::italian());
+    openInput(common::Italian, RegionalFormat::italian());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         common::lingua(program) = c.lingua;
-        verifica().control(c.icon).userClick();
+        verificationWindow().control(c.icon).userClick();
         forms::Form& help = program.form(c.window);
         EXPECT_TRUE(help.visible());
         // The title in the language of the page.
         EXPECT_EQ(help.caption(), c.lingua == common::Italian ? "Aiuto" : "Help");
         help.move(500, 700, 300, 300);
-        verifica().control(c.icon).userClick();
+        verificationWindow().control(c.icon).userClick();
         EXPECT_EQ(help.left(), 0);
         EXPECT_EQ(help.top(), 0);
         EXPECT_EQ(help.height(), c.windowHeight);
@@ -264,20 +264,20 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
     // steel governs both sides, 1.5 otherwise, and the plain sum in seismic runs.
     for (const char* combined : {"Help17", "Help17EN"}) {
         SCOPED_TRACE(combined);
-        const std::string testo = program.form(combined).control<forms::Document>("OLE1").richText();
+        const std::string text = program.form(combined).control<forms::Document>("OLE1").richText();
         const bool english = std::string(combined).ends_with("EN");
         for (const std::string& expected :
              {std::string("β<sub>N</sub><sup>α</sup> + β<sub>V</sub><sup>α</sup> &lt;= 1"),
               std::string(english ? "α = 1.5" : "α =1,5"),
               std::string("β<sub>N</sub> + β<sub>V</sub> &lt;= 1")})
-            EXPECT_NE(testo.find(expected), std::string::npos) << expected;
-        EXPECT_EQ(testo.find("1,2"), std::string::npos);
+            EXPECT_NE(text.find(expected), std::string::npos) << expected;
+        EXPECT_EQ(text.find("1,2"), std::string::npos);
     }
     common::lingua(program) = 2;
     program.unload("Help16");
-    verifica().aiuto16.userClick();
+    verificationWindow().aiuto16.userClick();
     EXPECT_FALSE(program.isLoaded("Help16"));
-    EXPECT_EQ(verifica().Command1.caption(), "Calcola");
+    EXPECT_EQ(verificationWindow().Command1.caption(), "Calcola");
 }
 
 } // namespace
@@ -286,7 +286,7 @@ TEST_F(RodDesign, HelpIconsOpenTheirWindowAtTheTopLeftWithTheirSize) {
 // plan and the buttons above it take places of their own inside the window, and every control of
 // a frame lies inside that frame.
 TEST_F(RodDesign, VerificationWindowBoardsDoNotOverlapAndFramesHoldTheirRows) {
-    auto& w = verifica();
+    auto& w = verificationWindow();
     struct Box {
         const forms::Control* control;
         int left, top, right, bottom;

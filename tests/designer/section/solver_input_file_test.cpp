@@ -22,7 +22,7 @@ std::string fixture(const std::string& name) {
     return bytes.str();
 }
 
-std::vector<std::string> righe(const std::string& file) {
+std::vector<std::string> linesOf(const std::string& file) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < file.size()) {
@@ -94,7 +94,7 @@ TEST(SolverInputFile, ForceEccentricitiesAndTargetFollowTheSignRules) {
         SectionData d = fourRods();
         d.NSd = c.NSd;
         d.moments = designMoments(c.NSd, c.eN1, c.eN2, c.MSd1, c.MSd2);
-        const auto lines = righe(solverInputText(d));
+        const auto lines = linesOf(solverInputText(d));
         ASSERT_EQ(lines.size(), 53u);
         EXPECT_EQ(lines[4], c.N);
         EXPECT_EQ(lines[6], c.ex);
@@ -111,7 +111,7 @@ TEST(SolverInputFile, ConcreteRowCarriesTheDesignStrengthOfEachClass) {
     for (const auto& c : grades) {
         SectionData d = fourRods();
         d.fcd = fcd(c.fck);
-        const auto lines = righe(solverInputText(d));
+        const auto lines = linesOf(solverInputText(d));
         EXPECT_EQ(lines[17], "CLS");
         EXPECT_EQ(lines[18], "6");
         EXPECT_EQ(lines[19], "0.002");
@@ -125,7 +125,7 @@ TEST(SolverInputFile, OutlineAndSteelPointsKeepTheirNumberForms) {
     d.outline = {{0, 0}, {200, 0}, {200, 300}, {0, 300}};
     d.n_barre = 2;
     d.bars = {{-62.5, 0.25, 84.3f}, {1234.5678, -0.5, 38.0f}};
-    const auto lines = righe(solverInputText(d));
+    const auto lines = linesOf(solverInputText(d));
     ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines[11], "N\xB0  X   Y");
     EXPECT_EQ(lines[12], "1   .000   .000");
@@ -147,7 +147,7 @@ TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros
     SectionData d = fourRods();
     // A4-70, d 12, hef 100: eps_sy 450 / 200000, eps_su 0.0258, E2 = 250 / 0.02355.
     d.tabella_acciaio = {0, 7, 0.00225, 0.0258, 200000, 250 / 0.02355};
-    const auto lines = righe(solverInputText(d));
+    const auto lines = linesOf(solverInputText(d));
     const std::vector<std::string> expectedRows = {"ACCIAIO",          "7",   "0.00225", "200000", "0.0258",
                                                    "10615.7112526539", " 0 ", " 0 "};
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.begin() + 33), expectedRows);
@@ -159,13 +159,13 @@ TEST(SolverInputFile, SteelRowIsLawTypeYieldModulusUltimateHardeningThenTwoZeros
 TEST(SolverInputFile, SectionRangeIsTheSteelInTensionAndTheConcreteInCompression) {
     const auto field = axialRange(fourRods());
     ASSERT_TRUE(field);
-    EXPECT_NEAR(field->trazione, 251.2, 1e-9);
+    EXPECT_NEAR(field->tension, 251.2, 1e-9);
     EXPECT_NEAR(field->compression, 1530, 1e-9);
     SectionData both = fourRods();
     both.tabella_acciaio[1] = 3;
     const auto withSteel = axialRange(both);
     ASSERT_TRUE(withSteel);
-    EXPECT_NEAR(withSteel->trazione, 251.2, 1e-9);
+    EXPECT_NEAR(withSteel->tension, 251.2, 1e-9);
     EXPECT_NEAR(withSteel->compression, 1781.2, 1e-9);
     SectionData other = fourRods();
     other.legame_cls[0] = "1";

@@ -25,8 +25,8 @@ struct Wait : RodDesign {
             titles[f.name()] = f.caption();
         };
     }
-    bool loaded(const std::string& nome) const {
-        return std::find(loadedNames.begin(), loadedNames.end(), nome) != loadedNames.end();
+    bool loaded(const std::string& name) const {
+        return std::find(loadedNames.begin(), loadedNames.end(), name) != loadedNames.end();
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(Wait, SolverThatTakesItsTimeIsWaitedForWithTheWaitWindow) {
     for (const auto& [lingua, window] : {std::pair{common::Italian, "Form1"}, {common::English, "Form1EN"}}) {
         loadedNames.clear();
         program.unload("Ancoraggi1");
-        auto& in = apri(lingua, RegionalFormat::italian());
+        auto& in = openInput(lingua, RegionalFormat::italian());
         fill(in);
         EXPECT_TRUE(prepareCalculation());
         EXPECT_TRUE(loaded(window));
@@ -62,7 +62,7 @@ TEST_F(Wait, AnotherSolverProcessNeitherEndsNorStretchesTheWait) {
     ASSERT_TRUE(foreignPid);
 
     program.globals<WaitSettings>().bound = std::chrono::hours(1);
-    auto& in = apri(common::Italian, RegionalFormat::english());
+    auto& in = openInput(common::Italian, RegionalFormat::english());
     fill(in);
     prepareCalculation();
     EXPECT_EQ(verifications, 1);
@@ -79,7 +79,7 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         SCOPED_TRACE(error);
         loadedNames.clear();
         program.unload("Ancoraggi1");
-        auto& in = apri(lingua, RegionalFormat::italian());
+        auto& in = openInput(lingua, RegionalFormat::italian());
         fill(in);
         in.c1.userType("120");
         prepareCalculation();
@@ -101,7 +101,7 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
         // What happened, with the limit in the regional format, in the language in force.
         EXPECT_EQ(window.caption(), lingua == common::Italian ? "Elaborazione" : "Processing");
         EXPECT_EQ(
-            window.testo.caption(),
+            window.messageLabel.caption(),
             lingua == common::Italian
                 ? "L'elaboratore della sezione della piastra non è terminato entro il tempo limite di "
                   "0,25 s ed è stato interrotto: nessun risultato. Ripetere il calcolo; se il problema si "
@@ -132,7 +132,7 @@ TEST_F(Wait, SolverPastTheLimitIsStoppedAndOkKeepsTheProject) {
 
 TEST_F(Wait, SolverFindingNoEquilibriumTellsWhatTheUserCanChange) {
     installFakeSolver("exit 3");
-    for (const auto& [lingua, testo] :
+    for (const auto& [lingua, messageLabel] :
          {std::pair{
               common::Italian,
               "Per questo carico la sezione della piastra non ha uno stato di equilibrio entro i limiti di "
@@ -145,12 +145,12 @@ TEST_F(Wait, SolverFindingNoEquilibriumTellsWhatTheUserCanChange) {
            "its anchors can carry. Use a larger plate, more or larger anchors, or a smaller "
            "load. No results."}}) {
         program.unload("Ancoraggi1");
-        auto& in = apri(lingua, RegionalFormat::italian());
+        auto& in = openInput(lingua, RegionalFormat::italian());
         fill(in);
         services.queueAnswer(services::Answer::Ok);
         prepareCalculation();
         ASSERT_FALSE(services.messages().empty());
-        EXPECT_EQ(services.messages().back().text, testo);
+        EXPECT_EQ(services.messages().back().text, messageLabel);
         EXPECT_EQ(verifications, 0);
         EXPECT_TRUE(program.isLoaded("Ancoraggi1"));
     }
@@ -216,7 +216,7 @@ TEST_F(Wait, FailingSolverIsNotBlamedOnTheLoad) {
         for (const int lingua : {common::Italian, common::English}) {
             SCOPED_TRACE(std::string(c.name) + (lingua == common::Italian ? " it" : " en"));
             program.unload("Ancoraggi1");
-            auto& in = apri(lingua, RegionalFormat::italian());
+            auto& in = openInput(lingua, RegionalFormat::italian());
             fill(in);
             const std::size_t before = services.messages().size();
             services.queueAnswer(services::Answer::Ok);

@@ -23,7 +23,7 @@ LawValues accepted(const LawResult& result) {
 // 160 / (0.11 - 0.0012) = 160 / 0.1088 = 1470.588235...
 TEST(SteelLaw, CarbonClassesYieldAtFykAndReachFukAtTheirUltimateStrain) {
     const struct {
-        const char *italiano, *inglese, *eps_sy, *eps_su, *E2;
+        const char *italian, *english, *eps_sy, *eps_su, *E2;
         double f_uk;
     } carbon[] = {
         {"classe 4.6", "class 4.6", "0.0012", "0.11", "1470.58823529412", 400}, // 160 / 0.1088
@@ -34,9 +34,9 @@ TEST(SteelLaw, CarbonClassesYieldAtFykAndReachFukAtTheirUltimateStrain) {
         {"classe 8.8", "class 8.8", "0.0032", "0.08", "2083.33333333333", 800}, // 160 / 0.0768
     };
     for (const auto& c : carbon)
-        for (const char* testo : {c.italiano, c.inglese}) {
-            SCOPED_TRACE(testo);
-            const ClassLaw* grade = classLaw(testo);
+        for (const char* text : {c.italian, c.english}) {
+            SCOPED_TRACE(text);
+            const ClassLaw* grade = classLaw(text);
             ASSERT_NE(grade, nullptr);
             const LawValues v = accepted(lawValues(*grade, 16, 125));
             EXPECT_EQ(v.eps_sy, c.eps_sy);
@@ -57,7 +57,7 @@ TEST(SteelLaw, CarbonClassesYieldAtFykAndReachFukAtTheirUltimateStrain) {
 // 450 / 200000 = 0.00225, E2 = 250 / 0.02355 = 10615.71...
 TEST(SteelLaw, StainlessClassesTakeTheirUltimateStrainFromDiameterAndEmbedment) {
     const struct {
-        const char* testo;
+        const char* text;
         double d, hef;
         const char* eps_sy;
         double eps_su, eps_su_solver;
@@ -75,8 +75,8 @@ TEST(SteelLaw, StainlessClassesTakeTheirUltimateStrainFromDiameterAndEmbedment) 
         {"A4-70", 12, 700, "0.00225", 4.8 / 1302, 0.0037, "172413.793103448", 700},
     };
     for (const auto& c : inox) {
-        SCOPED_TRACE(std::string(c.testo) + " hef " + std::to_string(c.hef));
-        const ClassLaw* grade = classLaw(c.testo);
+        SCOPED_TRACE(std::string(c.text) + " hef " + std::to_string(c.hef));
+        const ClassLaw* grade = classLaw(c.text);
         ASSERT_NE(grade, nullptr);
         const LawValues v = accepted(lawValues(*grade, c.d, c.hef));
         EXPECT_EQ(v.eps_sy, c.eps_sy);
@@ -98,7 +98,7 @@ TEST(SteelLaw, StainlessClassesTakeTheirUltimateStrainFromDiameterAndEmbedment) 
 // formed.
 TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
     const struct {
-        const char* testo;
+        const char* text;
         double d, hef;
         double eps_su;    // four decimals
         double eps_limit; // f_uk / 200000
@@ -111,8 +111,8 @@ TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
         {"A4-70", 12, 2, 1.2903, 0.0035},    // 4.8 / 3.72 = 1.29032, beyond 1
     };
     for (const auto& c : refusals) {
-        SCOPED_TRACE(std::string(c.testo) + " hef " + std::to_string(c.hef));
-        const ClassLaw* grade = classLaw(c.testo);
+        SCOPED_TRACE(std::string(c.text) + " hef " + std::to_string(c.hef));
+        const ClassLaw* grade = classLaw(c.text);
         ASSERT_NE(grade, nullptr);
         const LawResult result = lawValues(*grade, c.d, c.hef);
         ASSERT_FALSE(result.ok());
@@ -126,16 +126,16 @@ TEST(SteelLaw, StainlessLawThatCannotBeFormedIsRefused) {
 struct SteelLawRoutine : RodDesign, ::testing::WithParamInterface<bool> {};
 
 TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded) {
-    auto& in = apri(common::Italian, GetParam() ? RegionalFormat::italian() : RegionalFormat::english());
+    auto& in = openInput(common::Italian, GetParam() ? RegionalFormat::italian() : RegionalFormat::english());
     auto& window = program.form<MatAcc>();
     // The heading: nothing written, the law the window was created with.
-    EXPECT_TRUE(verifica().MatAcciaio());
-    const auto& table = program.globals<SteelTable>().valori;
+    EXPECT_TRUE(verificationWindow().MatAcciaio());
+    const auto& table = program.globals<SteelTable>().values;
     EXPECT_EQ((std::array<double, 6>{0, 7, 0.00168, 0.006, 200000, 0}), table);
     EXPECT_FALSE(window.visible());
 
     fill(in);
-    EXPECT_TRUE(verifica().MatAcciaio());
+    EXPECT_TRUE(verificationWindow().MatAcciaio());
     EXPECT_EQ(window.legame_acciaio(1).text(), "0.0012");
     EXPECT_EQ(window.legame_acciaio(2).text(), "0.11");
     EXPECT_EQ(window.legame_acciaio(4).text(), "1470.58823529412");
@@ -143,14 +143,14 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
 
     // A stainless class: the box keeps the last carbon ultimate strain, the table the computed one
     // rounded, the slope from that rounded strain.
-    scegli(in.classe_acciaio, "A4/HCR-70");
-    scegli(in.d, "12");
+    choose(in.classe_acciaio, "A4/HCR-70");
+    choose(in.d, "12");
     in.hef.userType("100");
-    EXPECT_TRUE(verifica().MatAcciaio());
+    EXPECT_TRUE(verificationWindow().MatAcciaio());
     EXPECT_EQ(window.legame_acciaio(1).text(), "0.00225");
     EXPECT_EQ(window.legame_acciaio(2).text(), "0.11");
     EXPECT_EQ(window.legame_acciaio(4).text(), "10615.7112526539");
-    EXPECT_DOUBLE_EQ(verifica().epsu_inox, 4.8 / 186);
+    EXPECT_DOUBLE_EQ(verificationWindow().epsu_inox, 4.8 / 186);
     EXPECT_EQ((std::array<double, 6>{0, 7, 0.00225, 0.0258, 200000, 10615.7112526539}), table);
 
     // A modulus typed into the window stays in force, and the law still yields at f_yk: 450 /
@@ -158,7 +158,7 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
     // bring it) gives way to the rods' own: they carry tension only.
     window.legame_acciaio(5).setText("210000");
     window.legame_acciaio(0).setText("3");
-    EXPECT_TRUE(verifica().MatAcciaio());
+    EXPECT_TRUE(verificationWindow().MatAcciaio());
     EXPECT_EQ(table[4], 210000);
     EXPECT_NEAR(table[2] * table[4], 450, 1e-9);
     EXPECT_EQ(window.legame_acciaio(0).text(), "7");
@@ -168,46 +168,46 @@ TEST_P(SteelLawRoutine, WritesTheWindowAndTheTableWithTheStainlessStrainRounded)
 // A law that cannot be formed is said with its numbers and leaves the window and the table as
 // they were.
 TEST_P(SteelLawRoutine, RefusesAStainlessLawThatCannotBeFormed) {
-    const bool italiano = GetParam();
-    auto& in = apri(italiano ? common::Italian : common::English,
-                    italiano ? RegionalFormat::italian() : RegionalFormat::english());
+    const bool italian = GetParam();
+    auto& in = openInput(italian ? common::Italian : common::English,
+                         italian ? RegionalFormat::italian() : RegionalFormat::english());
     fill(in);
-    ASSERT_TRUE(verifica().MatAcciaio());
-    const auto before = program.globals<SteelTable>().valori;
-    scegli(in.classe_acciaio, "A4/HCR-70");
-    scegli(in.d, "12");
+    ASSERT_TRUE(verificationWindow().MatAcciaio());
+    const auto before = program.globals<SteelTable>().values;
+    choose(in.classe_acciaio, "A4/HCR-70");
+    choose(in.d, "12");
     in.hef.userType("1000");
     services.queueAnswer(services::Answer::Ok);
-    EXPECT_FALSE(verifica().MatAcciaio());
+    EXPECT_FALSE(verificationWindow().MatAcciaio());
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(
         services.messages().back().text,
-        italiano ? "Il legame dell'acciaio A4/HCR-70 non si può formare: la deformazione ultima εsu = 0,0026 "
-                   "(0,4 d / (1,86 h_ef), d = 12 mm, h_ef = 1000 mm) è minore di f_uk / E_s = 700 / "
-                   "200000 = 0,0035, la deformazione a cui l'ancorante elastico raggiunge la resistenza "
-                   "a trazione. Ridurre la profondità di ancoraggio h_ef. Nessun calcolo eseguito."
-                 : "The steel law of A4/HCR-70 cannot be formed: the ultimate strain εsu = 0.0026 (0.4 d "
-                   "/ (1.86 h_ef), d = 12 mm, h_ef = 1000 mm) is below f_uk / E_s = 700 / 200000 = "
-                   "0.0035, the strain at which an elastic rod reaches its tensile strength. Reduce the "
-                   "embedment depth h_ef. Nothing was calculated.");
-    EXPECT_EQ(program.globals<SteelTable>().valori, before);
+        italian ? "Il legame dell'acciaio A4/HCR-70 non si può formare: la deformazione ultima εsu = 0,0026 "
+                  "(0,4 d / (1,86 h_ef), d = 12 mm, h_ef = 1000 mm) è minore di f_uk / E_s = 700 / "
+                  "200000 = 0,0035, la deformazione a cui l'ancorante elastico raggiunge la resistenza "
+                  "a trazione. Ridurre la profondità di ancoraggio h_ef. Nessun calcolo eseguito."
+                : "The steel law of A4/HCR-70 cannot be formed: the ultimate strain εsu = 0.0026 (0.4 d "
+                  "/ (1.86 h_ef), d = 12 mm, h_ef = 1000 mm) is below f_uk / E_s = 700 / 200000 = "
+                  "0.0035, the strain at which an elastic rod reaches its tensile strength. Reduce the "
+                  "embedment depth h_ef. Nothing was calculated.");
+    EXPECT_EQ(program.globals<SteelTable>().values, before);
     EXPECT_EQ(program.form<MatAcc>().legame_acciaio(4).text(), "1470.58823529412");
     EXPECT_FALSE(program.form<MatAcc>().visible());
 
     // Embedded 2 mm: 4.8 / 3.72 = 1.2903.
     in.hef.userType("2");
     services.queueAnswer(services::Answer::Ok);
-    EXPECT_FALSE(verifica().MatAcciaio());
+    EXPECT_FALSE(verificationWindow().MatAcciaio());
     ASSERT_EQ(services.messages().size(), 2u);
     EXPECT_EQ(
         services.messages().back().text,
-        italiano ? "Il legame dell'acciaio A4/HCR-70 non si può formare: la deformazione ultima εsu = 1,2903 "
-                   "(0,4 d / (1,86 h_ef), d = 12 mm, h_ef = 2 mm) supera 1, l'allungamento che nessun "
-                   "acciaio raggiunge. Aumentare la profondità di ancoraggio h_ef. Nessun calcolo eseguito."
-                 : "The steel law of A4/HCR-70 cannot be formed: the ultimate strain εsu = 1.2903 (0.4 d / "
-                   "(1.86 h_ef), d = 12 mm, h_ef = 2 mm) exceeds 1, an elongation no steel reaches. "
-                   "Increase the embedment depth h_ef. Nothing was calculated.");
-    EXPECT_EQ(program.globals<SteelTable>().valori, before);
+        italian ? "Il legame dell'acciaio A4/HCR-70 non si può formare: la deformazione ultima εsu = 1,2903 "
+                  "(0,4 d / (1,86 h_ef), d = 12 mm, h_ef = 2 mm) supera 1, l'allungamento che nessun "
+                  "acciaio raggiunge. Aumentare la profondità di ancoraggio h_ef. Nessun calcolo eseguito."
+                : "The steel law of A4/HCR-70 cannot be formed: the ultimate strain εsu = 1.2903 (0.4 d / "
+                  "(1.86 h_ef), d = 12 mm, h_ef = 2 mm) exceeds 1, an elongation no steel reaches. "
+                  "Increase the embedment depth h_ef. Nothing was calculated.");
+    EXPECT_EQ(program.globals<SteelTable>().values, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(RegionalFormats, SteelLawRoutine, ::testing::Values(true, false),

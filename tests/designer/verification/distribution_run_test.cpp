@@ -26,14 +26,14 @@ struct DistributionRun : RodDesign, ::testing::WithParamInterface<bool> {
 
     // Four M16 rods of class 4.6 in the epoxy resin, dry hammer-drilled holes, spacings 150.
     designer::input::Ancoraggi1& design(int lingua) {
-        auto& in = apri(lingua, format());
+        auto& in = openInput(lingua, format());
         fill(in);
         const bool it = lingua != common::English;
-        scegli(in.prodotto, "Tenacor RX 720");
-        scegli(in.campo_temperatura, "24°C/40°C");
-        scegli(in.condizione_foro, it ? "Foro secco, umido o bagnato" : "Dry and wet concrete");
-        scegli(in.classe_acciaio, it ? "classe 4.6" : "class 4.6");
-        scegli(in.d, "16");
+        choose(in.prodotto, "Tenacor RX 720");
+        choose(in.campo_temperatura, "24°C/40°C");
+        choose(in.condizione_foro, it ? "Foro secco, umido o bagnato" : "Dry and wet concrete");
+        choose(in.classe_acciaio, it ? "classe 4.6" : "class 4.6");
+        choose(in.d, "16");
         for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
                  {&in.hef, "125"}, {&in.h, "250"}, {&in.s1, "150"}, {&in.s2, "150"}})
             b->userType(text);
@@ -53,7 +53,7 @@ TEST_P(DistributionRun, SolverStressesOnTheirAnchorsInEitherOrientation) {
     auto& in = design(common::Italian);
     // N 12 kN, M1 -3, M2 5 kNm: the load went to the solver mirrored; anchor 1 (top left) holds the
     // stress of the point at the bottom right, 2.
-    verifica().Command1.userClick();
+    verificationWindow().Command1.userClick();
     ASSERT_TRUE(services.messages().empty()) << services.messages().back().text;
     EXPECT_EQ(box("Soll", "Text14"), number("3,14"));
     EXPECT_EQ(box("Soll", "Text1"), number("1,57"));
@@ -66,7 +66,7 @@ TEST_P(DistributionRun, SolverStressesOnTheirAnchorsInEitherOrientation) {
     standInSolver("  -10.0\r\n  -20.0\r\n  -30.0\r\n  -40.0\r\n  sigmas\r\n", -3e6, 0);
     in.MSd1.userType("3");
     in.MSd2.userType("");
-    verifica().Command1.userClick();
+    verificationWindow().Command1.userClick();
     ASSERT_TRUE(services.messages().empty()) << services.messages().back().text;
     EXPECT_EQ(box("Soll", "Text14"), number("4,71"));
     EXPECT_EQ(box("Soll", "Text1"), number("6,28"));
@@ -83,7 +83,7 @@ TEST_P(DistributionRun, AResultThatCannotBeReadIsNoResult) {
         design(common::English);
         const std::size_t before = services.messages().size();
         services.queueAnswer(services::Answer::Ok);
-        verifica().Command1.userClick();
+        verificationWindow().Command1.userClick();
         ASSERT_EQ(services.messages().size(), before + 1);
         EXPECT_EQ(
             services.messages().back().text,
@@ -93,8 +93,8 @@ TEST_P(DistributionRun, AResultThatCannotBeReadIsNoResult) {
         EXPECT_EQ(box("Ancoraggi4", "Text13"), "");
         // The message was the whole answer: the design stays open, with nothing to detail.
         EXPECT_TRUE(program.form("Ancoraggi1").visible());
-        EXPECT_TRUE(verifica().visible());
-        EXPECT_FALSE(verifica().Command4.visible());
+        EXPECT_TRUE(verificationWindow().visible());
+        EXPECT_FALSE(verificationWindow().Command4.visible());
         services.queueAnswer(services::Answer::Ok);
         const auto outcome = designer::verification::distributeRodLoads(program);
         EXPECT_EQ(outcome.end, designer::verification::RunEnd::NotComputable);
@@ -106,7 +106,7 @@ TEST_P(DistributionRun, AProductWithoutCertificationValuesStopsAndLeavesNothingO
     auto& in = design(common::Italian);
     in.MSd1.userType("");
     in.MSd2.userType("");
-    verifica().Command1.userClick();
+    verificationWindow().Command1.userClick();
     ASSERT_TRUE(services.messages().empty());
     EXPECT_EQ(box("Soll", "Text14"), number("3,00"));
     EXPECT_EQ(box("Ancoraggi8", "Text17"), number("375,00"));
@@ -118,15 +118,15 @@ TEST_P(DistributionRun, AProductWithoutCertificationValuesStopsAndLeavesNothingO
     EXPECT_EQ(box("Ancoraggi4", "Text3"), "");
     EXPECT_EQ(box("Ancoraggi2", "Text47"), "");
     EXPECT_EQ(box("Ancoraggi8", "Text14"), "");
-    verifica().Command1.userClick();
+    verificationWindow().Command1.userClick();
     EXPECT_EQ(box("Soll", "Text14"), number("3,25"));
 
     // Another product's data take the place of the first one's.
-    scegli(in.prodotto, "Tenacor ZR LS");
-    scegli(in.campo_temperatura, "24°C/40°C");
-    scegli(in.classe_acciaio, "classe 4.6");
-    scegli(in.d, "16");
-    verifica().Command1.userClick();
+    choose(in.prodotto, "Tenacor ZR LS");
+    choose(in.campo_temperatura, "24°C/40°C");
+    choose(in.classe_acciaio, "classe 4.6");
+    choose(in.d, "16");
+    verificationWindow().Command1.userClick();
     ASSERT_TRUE(services.messages().empty());
     EXPECT_EQ(box("Ancoraggi8", "Text61"), number("12,00"));
 
@@ -135,7 +135,7 @@ TEST_P(DistributionRun, AProductWithoutCertificationValuesStopsAndLeavesNothingO
     in.campo_temperatura.addItem("60°C/90°C");
     in.campo_temperatura.selectQuietly(in.campo_temperatura.listCount() - 1);
     services.queueAnswer(services::Answer::Ok);
-    verifica().Command1.userClick();
+    verificationWindow().Command1.userClick();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages().back().text,
               "Valori di certificazione mancanti o non leggibili: tau_Rk,ucr (tauRkucr). Il prodotto scelto "

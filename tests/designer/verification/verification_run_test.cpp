@@ -44,7 +44,7 @@ struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
     std::string box(const char* window, const char* control) {
         return program.form(window).control<forms::TextBox>(control).text();
     }
-    forms::TextBox& row(const char* control) { return verifica().control<forms::TextBox>(control); }
+    forms::TextBox& row(const char* control) { return verificationWindow().control<forms::TextBox>(control); }
     RunEnd run() { return designer::commands::visualizza_risultati(program).end; }
     // What the last run told the user.
     std::string why() {
@@ -57,28 +57,28 @@ struct VerificationRun : RodDesign, ::testing::WithParamInterface<bool> {
     // The product and the rod, after a change that refills their lists.
     void chooseRod(designer::input::Ancoraggi1& in) {
         const bool it = common::lingua(program) != common::English;
-        if (in.perforazione.enabled()) scegli(in.perforazione, it ? "Rotopercussione" : "Rotopercussion");
-        scegli(in.prodotto, "Tenacor RX 720");
-        scegli(in.campo_temperatura, "24°C/40°C");
-        scegli(in.condizione_foro, it ? "Foro secco, umido o bagnato" : "Dry and wet concrete");
-        scegli(in.classe_acciaio, it ? "classe 5.8" : "class 5.8");
-        scegli(in.d, "12");
+        if (in.perforazione.enabled()) choose(in.perforazione, it ? "Rotopercussione" : "Rotopercussion");
+        choose(in.prodotto, "Tenacor RX 720");
+        choose(in.campo_temperatura, "24°C/40°C");
+        choose(in.condizione_foro, it ? "Foro secco, umido o bagnato" : "Dry and wet concrete");
+        choose(in.classe_acciaio, it ? "classe 5.8" : "class 5.8");
+        choose(in.d, "12");
         if (in.armatura_bordo.enabled())
-            scegli(in.armatura_bordo, it ? "Senza armatura di bordo" : "Without edge reinforcement");
+            choose(in.armatura_bordo, it ? "Senza armatura di bordo" : "Without edge reinforcement");
     }
 
     // One M12 rod of class 5.8 in the epoxy resin, cracked C20/25, h_ef 100, member 200, c1 100,
     // 10 kN of tension, no lever arm.
     designer::input::Ancoraggi1& design(int lingua = common::Italian) {
-        auto& in = apri(lingua, format());
+        auto& in = openInput(lingua, format());
         const bool it = lingua != common::English;
-        scegli(in.condizione_cls, it ? "CLS Fessurato" : "Cracked Concrete");
-        scegli(in.classe_cls, "C20/25");
-        scegli(in.armatura_supporto, it ? "Normale" : "Normal");
-        scegli(in.armatura_bordo, it ? "Senza armatura di bordo" : "Without edge reinforcement");
+        choose(in.condizione_cls, it ? "CLS Fessurato" : "Cracked Concrete");
+        choose(in.classe_cls, "C20/25");
+        choose(in.armatura_supporto, it ? "Normale" : "Normal");
+        choose(in.armatura_bordo, it ? "Senza armatura di bordo" : "Without edge reinforcement");
         chooseRod(in);
-        scegli(in.numero_ancoranti, "1");
-        scegli(in.braccio_leva, it ? "Senza braccio di leva" : "Without lever arm");
+        choose(in.numero_ancoranti, "1");
+        choose(in.braccio_leva, it ? "Senza braccio di leva" : "Without lever arm");
         for (auto [b, text] :
              std::initializer_list<std::pair<forms::TextBox*, const char*>>{{&in.hef, "100"},
                                                                             {&in.h, "200"},
@@ -115,7 +115,7 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
 
     in.verifica_sismica.userClick();
     chooseRod(in);
-    scegli(in.braccio_leva, "Senza braccio di leva");
+    choose(in.braccio_leva, "Senza braccio di leva");
     ASSERT_EQ(run(), RunEnd::Completed);
     // The ordinary resistances, the ratios in the ordinary copies (10 / 15.00 and 10 / 11.78), no
     // seismic value anywhere.
@@ -130,13 +130,13 @@ TEST_P(VerificationRun, SeismicRowsThenNothingSeismicLeftInALaterRun) {
 TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
     auto& in = design();
     ASSERT_EQ(run(), RunEnd::Completed);
-    EXPECT_FALSE(verifica().betaN_acciaio.text().empty());
+    EXPECT_FALSE(verificationWindow().betaN_acciaio.text().empty());
     in.hef.userType("");
     EXPECT_EQ(run(), RunEnd::Incomplete);
     EXPECT_EQ(in.messaggio_verifica.caption(), "      Attenzione! È necessario completare tutti i campi "
                                                "richiesti. Primo campo da completare: h_ef.");
-    EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
-    EXPECT_FALSE(verifica().Command4.visible());
+    EXPECT_TRUE(verificationWindow().betaN_acciaio.text().empty());
+    EXPECT_FALSE(verificationWindow().Command4.visible());
 
     // A limit the product rules left unreadable cannot be met: the spacing check fails, though
     // a single anchor has no spacing, and the focus goes to s1.
@@ -149,7 +149,7 @@ TEST_P(VerificationRun, IncompleteInputAndAnUnreadableLimitStopWithNoRowLeft) {
               "Valore interasse s_1 minore del valore minimo (s_min non disponibile)");
     EXPECT_EQ(services.messages().back().title, "Attenzione");
     EXPECT_EQ(in.activeControl(), &in.s1);
-    EXPECT_TRUE(verifica().betaN_acciaio.text().empty());
+    EXPECT_TRUE(verificationWindow().betaN_acciaio.text().empty());
 }
 
 // Every stop says how the run ended, what it told the user and which box took the focus; only a
@@ -204,39 +204,39 @@ TEST_P(VerificationRun, SplittingWaivedByCrackControlReinforcement) {
     in.armatura_fessurazione.userClick();
     ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_FALSE(row("Text44").visible());
-    EXPECT_TRUE(verifica().Label48.visible());
-    EXPECT_FALSE(verifica().Label47.visible());
+    EXPECT_TRUE(verificationWindow().Label48.visible());
+    EXPECT_FALSE(verificationWindow().Label47.visible());
     for (const char* detail : {"Text24", "Text32", "Text37", "Text25", "Text36"})
         EXPECT_EQ(box("Ancoraggi4", detail), "-") << detail;
     // Without it, c1 = 100 lies within 1.2 c_cr,sp = 120: required.
     in.armatura_fessurazione.userClick();
     ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_TRUE(row("Text44").visible());
-    EXPECT_FALSE(verifica().Label48.visible());
+    EXPECT_FALSE(verificationWindow().Label48.visible());
     EXPECT_EQ(row("Text44").text(), number("0,38"));
 }
 
 TEST_P(VerificationRun, EdgeOfTwoAnchorsFarFromEveryEdgeIsWaived) {
     auto& in = design();
-    scegli(in.numero_ancoranti, "2");
+    choose(in.numero_ancoranti, "2");
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.hef, "80"}, {&in.s1, "100"}, {&in.c1, "950"}, {&in.c4, "900"}, {&in.VSd1, "-5"}})
         b->userType(text);
     // 10 h_ef = 800 and 60 d = 720: both edges beyond both.
     ASSERT_EQ(run(), RunEnd::Completed) << why();
     EXPECT_FALSE(row("Text4").visible());
-    EXPECT_TRUE(verifica().Label41.visible());
+    EXPECT_TRUE(verificationWindow().Label41.visible());
     EXPECT_EQ(box("Ancoraggi2", "Text84"), "-");
     // At exactly 10 h_ef the check is required.
     in.c4.userType("800");
     ASSERT_EQ(run(), RunEnd::Completed);
     EXPECT_TRUE(row("Text4").visible());
-    EXPECT_FALSE(verifica().Label41.visible());
+    EXPECT_FALSE(verificationWindow().Label41.visible());
 }
 
 TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorStep) {
     auto& in = design();
-    scegli(in.numero_ancoranti, "4");
+    choose(in.numero_ancoranti, "4");
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.s1, "100"}, {&in.s2, "100"}, {&in.c1, ""}, {&in.MSd3, "1"}})
         b->userType(text);
@@ -271,7 +271,7 @@ TEST_P(VerificationRun, GroupUnderTorsionGoesThroughTheAnchorByAnchorStep) {
 // case it returns; the shear details keep the static one.
 TEST_P(VerificationRun, SeismicGroupUnderTorsionTakesTheSeismicCaseOfTheStep) {
     auto& in = design();
-    scegli(in.numero_ancoranti, "4");
+    choose(in.numero_ancoranti, "4");
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.s1, "100"}, {&in.s2, "100"}, {&in.c1, ""}, {&in.MSd3, "1"}})
         b->userType(text);
@@ -322,17 +322,17 @@ TEST_P(VerificationRun, ShearAloneIsVerifiedThoughNoConeOfTensionedAnchorsExists
     // No anchor in tension: the cone of the tensioned anchors has no area and no resistance, yet
     // the shear checks run and the run completes with the shear frame alone.
     ASSERT_EQ(run(), RunEnd::Completed) << why();
-    EXPECT_FALSE(verifica().Frame5.visible());
-    EXPECT_TRUE(verifica().Frame2.visible());
-    EXPECT_FALSE(verifica().Frame1.visible());
+    EXPECT_FALSE(verificationWindow().Frame5.visible());
+    EXPECT_TRUE(verificationWindow().Frame2.visible());
+    EXPECT_FALSE(verificationWindow().Frame1.visible());
     EXPECT_EQ(row("Text6").text(), number("5,00"));
     EXPECT_FALSE(row("Text2").text().empty());
-    EXPECT_TRUE(verifica().Command4.visible());
+    EXPECT_TRUE(verificationWindow().Command4.visible());
 }
 
 TEST_P(VerificationRun, SteelShearWithLeverArmTakesTheTensionOfTheRun) {
     auto& in = design();
-    scegli(in.braccio_leva, "Fissaggio con strato non portante");
+    choose(in.braccio_leva, "Fissaggio con strato non portante");
     for (auto [b, text] : std::initializer_list<std::pair<forms::TextBox*, const char*>>{
              {&in.e1, "20"}, {&in.alfaM, "2"}, {&in.VSd2, "1"}})
         b->userType(text);
@@ -350,7 +350,7 @@ TEST_P(VerificationRun, TwoRunsOnTheSameInputShowTheSame) {
     in.VSd1.userType("-5");
     auto shown = [&] {
         std::vector<std::string> rows;
-        for (forms::Control* c : verifica().controls())
+        for (forms::Control* c : verificationWindow().controls())
             if (c->kind() == forms::ControlKind::TextBox)
                 rows.push_back(c->name() + "=" + static_cast<forms::TextBox*>(c)->text() + "/" +
                                std::to_string(c->backColor()) + (c->visible() ? "" : " hidden"));
@@ -382,10 +382,10 @@ TEST_P(VerificationRun, TensionRowsAsWorkedByHand) {
         SCOPED_TRACE(k.c1 + 1000 * k.hef);
         program.unload("Ancoraggi1");
         auto& in = design();
-        scegli(in.condizione_cls, k.cracked ? "CLS Fessurato" : "CLS Non Fessurato");
+        choose(in.condizione_cls, k.cracked ? "CLS Fessurato" : "CLS Non Fessurato");
         chooseRod(in);
-        scegli(in.armatura_supporto, k.dense ? "Infittita" : "Normale");
-        scegli(in.braccio_leva, "Senza braccio di leva");
+        choose(in.armatura_supporto, k.dense ? "Infittita" : "Normale");
+        choose(in.braccio_leva, "Senza braccio di leva");
         in.hef.userType(std::to_string(static_cast<int>(k.hef)));
         in.h.userType(std::to_string(static_cast<int>(k.h)));
         in.c1.userType(k.c1 > 0 ? std::to_string(static_cast<int>(k.c1)) : "");
@@ -471,7 +471,7 @@ TEST_P(VerificationRun, EdgeTowardsWhichTheShearActsAndTheEdgeAlongIt) {
     EXPECT_EQ(box("Ancoraggi2", "Text81"), number(governing.psi_alpha));
     EXPECT_EQ(row("Text12").text(), number(governing.V_Rd));
     EXPECT_EQ(row("Text4").text(), number(r2(5 / governing.V_Rd)));
-    EXPECT_EQ(verifica().nota_5234i.caption(), governing.thin ? "punto 5.2.3.4 i)" : "");
+    EXPECT_EQ(verificationWindow().nota_5234i.caption(), governing.thin ? "punto 5.2.3.4 i)" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, VerificationRun, ::testing::Bool());

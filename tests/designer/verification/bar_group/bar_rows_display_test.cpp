@@ -61,16 +61,16 @@ TEST_F(BarRows, TensionRowsAndNotes) {
     for (const auto& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
         showBarTension(*window, tension(), common::Italian, format);
         const bool it = format == RegionalFormat::italian();
-        EXPECT_EQ(window->trazione[0].agente->text(), it ? "20,00" : "20.00");
-        EXPECT_EQ(window->trazione[0].resistenza->text(), it ? "44,43" : "44.43");
-        EXPECT_EQ(window->trazione[0].rapporto->text(), it ? "0,45" : "0.45");
-        EXPECT_EQ(window->trazione[0].rapporto->backColor(), ratioGreen);
+        EXPECT_EQ(window->tension[0].acting->text(), it ? "20,00" : "20.00");
+        EXPECT_EQ(window->tension[0].resistance->text(), it ? "44,43" : "44.43");
+        EXPECT_EQ(window->tension[0].ratio->text(), it ? "0,45" : "0.45");
+        EXPECT_EQ(window->tension[0].ratio->backColor(), ratioGreen);
         // 40 / 39,80 shows 1,01 and fails.
-        EXPECT_EQ(window->trazione[2].rapporto->text(), it ? "1,01" : "1.01");
-        EXPECT_EQ(window->trazione[2].rapporto->backColor(), ratioRed);
+        EXPECT_EQ(window->tension[2].ratio->text(), it ? "1,01" : "1.01");
+        EXPECT_EQ(window->tension[2].ratio->backColor(), ratioRed);
     }
     // Splitting waived: its boxes hidden, the Italian notice over them.
-    EXPECT_FALSE(window->trazione[3].agente->visible());
+    EXPECT_FALSE(window->tension[3].acting->visible());
     EXPECT_TRUE(window->Label47.visible());
     EXPECT_FALSE(window->Label48.visible());
     EXPECT_EQ(window->Label47.caption(), "Verifica non necessaria");
@@ -94,9 +94,9 @@ TEST_F(BarRows, EdgeRowWaivedAndNarrowMemberNote) {
                          "a narrow, thin member",
                          "section 5.2.3.4 i)"};
     showBarShear(*window, s, common::English, RegionalFormat::english());
-    EXPECT_EQ(window->taglio[0].rapporto->text(), "0.45");
-    EXPECT_EQ(window->taglio[0].rapporto->backColor(), ratioGreen);
-    EXPECT_FALSE(window->taglio[2].rapporto->visible());
+    EXPECT_EQ(window->shear[0].ratio->text(), "0.45");
+    EXPECT_EQ(window->shear[0].ratio->backColor(), ratioGreen);
+    EXPECT_FALSE(window->shear[2].ratio->visible());
     EXPECT_TRUE(window->Label49.visible());
     EXPECT_EQ(window->Label49.caption(), "Verification is not required");
     EXPECT_EQ(window->nota_5234i.caption(), "section 5.2.3.4 i)");
@@ -120,16 +120,16 @@ TEST_F(BarRows, FramesAndInteraction) {
     in.tension = {0.40, 0.60, 0.95, 0.50};
     in.shear = {0.30, 0.20, 0.10};
     showInteraction(*window, interaction(in), RegionalFormat::italian());
-    EXPECT_EQ(window->interaction.agente->text(), "0,95");
-    EXPECT_EQ(window->interaction.resistenza->text(), "0,30");
-    EXPECT_EQ(window->interaction.rapporto->text(), "1,09");
-    EXPECT_EQ(window->interaction.rapporto->backColor(), ratioRed);
+    EXPECT_EQ(window->interaction.acting->text(), "0,95");
+    EXPECT_EQ(window->interaction.resistance->text(), "0,30");
+    EXPECT_EQ(window->interaction.ratio->text(), "1,09");
+    EXPECT_EQ(window->interaction.ratio->backColor(), ratioRed);
     EXPECT_TRUE(window->esponente_N.visible());
     EXPECT_EQ(window->esponente_N.caption(), "1,5");
     EXPECT_EQ(window->esponente_V.caption(), "1,5");
     in.seismic = true;
     showInteraction(*window, interaction(in), RegionalFormat::italian());
-    EXPECT_EQ(window->interaction.rapporto->text(), "1,25");
+    EXPECT_EQ(window->interaction.ratio->text(), "1,25");
     EXPECT_FALSE(window->esponente_N.visible());
     EXPECT_FALSE(window->esponente_V.visible());
 }

@@ -114,7 +114,7 @@ struct BarRun : ::testing::Test {
 };
 
 TEST_F(BarRun, IncompleteInputChangesNoResult) {
-    window->trazione[0].rapporto->setText("0,45");
+    window->tension[0].ratio->setText("0,45");
     const RunOutcome outcome = run();
     EXPECT_EQ(outcome.end, RunEnd::Incomplete);
     // The request names the first field missing, which has the focus.
@@ -123,7 +123,7 @@ TEST_F(BarRun, IncompleteInputChangesNoResult) {
               "Primo campo da completare: Condizioni del supporto.");
     EXPECT_EQ(in->activeControl(), &in->condizione_cls);
     EXPECT_EQ(in->messaggio_verifica.backColor(), forms::colors::yellow);
-    EXPECT_EQ(window->trazione[0].rapporto->text(), "0,45");
+    EXPECT_EQ(window->tension[0].ratio->text(), "0,45");
     // "Calcola" of the program ends so too.
     EXPECT_EQ(designer::commands::calcola_barre(program).end, RunEnd::Incomplete);
 }
@@ -133,13 +133,13 @@ TEST_F(BarRun, CompletedRunShowsEveryRowAndTheButtons) {
     const RunOutcome outcome = run();
     ASSERT_EQ(outcome.end, RunEnd::Completed) << outcome.message << " " << outcome.field;
     // Steel: 5 against 62,20 / 1,40 = 44,43; shear steel 4,20 against 9,33.
-    EXPECT_EQ(window->trazione[0].agente->text(), "5,00");
-    EXPECT_EQ(window->trazione[0].resistenza->text(), "44,43");
-    EXPECT_EQ(window->trazione[0].rapporto->text(), "0,11");
-    EXPECT_EQ(window->taglio[0].resistenza->text(), "9,33");
-    EXPECT_EQ(window->taglio[0].rapporto->text(), "0,45");
-    EXPECT_EQ(window->taglio[0].rapporto->backColor(), ratioGreen);
-    EXPECT_FALSE(window->interaction.rapporto->text().empty());
+    EXPECT_EQ(window->tension[0].acting->text(), "5,00");
+    EXPECT_EQ(window->tension[0].resistance->text(), "44,43");
+    EXPECT_EQ(window->tension[0].ratio->text(), "0,11");
+    EXPECT_EQ(window->shear[0].resistance->text(), "9,33");
+    EXPECT_EQ(window->shear[0].ratio->text(), "0,45");
+    EXPECT_EQ(window->shear[0].ratio->backColor(), ratioGreen);
+    EXPECT_FALSE(window->interaction.ratio->text().empty());
     EXPECT_TRUE(window->Command2.visible());
     EXPECT_TRUE(window->Command4.visible());
     EXPECT_EQ(in->messaggio_verifica.caption(), "");
@@ -156,7 +156,7 @@ TEST_F(BarRun, UncomputableCheckStopsTheRunWithItsMessage) {
     const RunOutcome outcome = run();
     EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     EXPECT_EQ(outcome.message, "Verifica non calcolabile: manca il valore di gamma_Mc");
-    EXPECT_EQ(window->trazione[1].rapporto->text(), "");
+    EXPECT_EQ(window->tension[1].ratio->text(), "");
     EXPECT_FALSE(window->Command2.visible());
 }
 
@@ -173,10 +173,10 @@ TEST_F(BarRun, AStopAfterTheTensionRowsLeavesNoRow) {
     const RunOutcome outcome = run();
     EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     EXPECT_EQ(outcome.message, "Verifica non calcolabile: manca il valore di k");
-    for (const auto& row : window->trazione)
-        for (forms::TextBox* box : {row.agente, row.resistenza, row.rapporto})
+    for (const auto& row : window->tension)
+        for (forms::TextBox* box : {row.acting, row.resistance, row.ratio})
             EXPECT_EQ(box->text(), "") << box->name();
-    EXPECT_EQ(window->trazione[0].rapporto->backColor(), common::colore_sola_lettura);
+    EXPECT_EQ(window->tension[0].ratio->backColor(), common::colore_sola_lettura);
     EXPECT_FALSE(window->Command4.visible());
 }
 
@@ -191,7 +191,7 @@ TEST_F(BarRun, ProductDataThatRefuseStopTheRunWithTheirMessage) {
     EXPECT_EQ(outcome.end, RunEnd::NotComputable);
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text, "Valore non certificato per questa scelta: tau_Rk,cr");
-    EXPECT_EQ(window->trazione[0].rapporto->text(), "");
+    EXPECT_EQ(window->tension[0].ratio->text(), "");
 }
 
 TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
@@ -208,7 +208,7 @@ TEST_F(BarRun, PryoutBarByBarWhenTheShearsPullBothWays) {
     ASSERT_EQ(outcome.end, RunEnd::Completed) << outcome.message;
     // The bar at the edge, with the smaller area and edge factor and the larger shear, governs:
     // its own shear is the acting value of the row.
-    EXPECT_EQ(window->taglio[1].agente->text(), "4,20");
+    EXPECT_EQ(window->shear[1].acting->text(), "4,20");
 }
 
 TEST_F(BarRun, CompressedGroupStops) {
