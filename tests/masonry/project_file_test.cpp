@@ -69,9 +69,9 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
 
     resetToNewProject(program);
     EXPECT_EQ(m.h.text(), "120");
-    const ProjectReading reading = readProject(first);
-    ASSERT_TRUE(reading.wasRead()) << refusalText(common::English, reading, "");
-    Aprifile(program, reading.values);
+    const common::ProjectRead reading = readProject(first);
+    ASSERT_TRUE(reading) << common::projectReadText(common::English, "", reading.error());
+    Aprifile(program, reading.value());
     EXPECT_EQ(m.tipo_elemento.text(), "''HIz B - 1.0 1NF 12-1''");
     EXPECT_EQ(m.bb.text(), "240"); // header position
     EXPECT_EQ(m.numero_ancoranti.text(), "2");
@@ -196,7 +196,7 @@ std::string unisci(const std::vector<std::string>& righe) {
 }
 
 TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
-    ASSERT_TRUE(parseProject(unisci(validRows())).wasRead());
+    ASSERT_TRUE(parseProject(unisci(validRows())).ok());
     struct Guasto {
         std::size_t riga;
         const char* valore;
@@ -214,38 +214,38 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
     for (const Guasto& g : guasti) {
         auto righe = validRows();
         righe[g.riga] = g.valore;
-        const ProjectReading reading = parseProject(unisci(righe));
-        EXPECT_FALSE(reading.wasRead()) << "line " << g.riga + 1;
-        ASSERT_TRUE(reading.refusal);
-        EXPECT_EQ(reading.refusal->line, static_cast<int>(g.riga + 1));
+        const common::ProjectRead reading = parseProject(unisci(righe));
+        EXPECT_FALSE(reading.ok()) << "line " << g.riga + 1;
+        ASSERT_FALSE(reading);
+        EXPECT_EQ(reading.error().kind.line.line, static_cast<int>(g.riga + 1));
     }
     // Cut inside its last line: the wall stress would open cut, so the file is refused by that line.
     const std::string intero = unisci(validRows());
-    const ProjectReading tagliato = parseProject(intero.substr(0, intero.size() - 2));
-    ASSERT_TRUE(tagliato.refusal);
-    EXPECT_EQ(tagliato.refusal->line, 34);
-    EXPECT_EQ(tagliato.refusal->name.english, "sigmad");
+    const common::ProjectRead tagliato = parseProject(intero.substr(0, intero.size() - 2));
+    ASSERT_FALSE(tagliato);
+    EXPECT_EQ(tagliato.error().kind.line.line, 34);
+    EXPECT_EQ(tagliato.error().kind.line.name.english, "sigmad");
     // Two lines short (an empty last line may lack its line end: one line short may be that).
     auto corto = validRows();
     corto.pop_back();
     corto.pop_back();
-    EXPECT_FALSE(parseProject(unisci(corto)).wasRead());
-    EXPECT_FALSE(parseProject("").wasRead());
+    EXPECT_FALSE(parseProject(unisci(corto)).ok());
+    EXPECT_FALSE(parseProject("").ok());
     // Today's 36 lines; one short of them is refused, and so is a confinement beyond its list.
     auto completo = validRows();
     completo.insert(completo.end(), {" 1", " 0"});
-    ASSERT_TRUE(parseProject(unisci(completo)).wasRead());
+    ASSERT_TRUE(parseProject(unisci(completo)).ok());
     completo.pop_back();
-    EXPECT_FALSE(parseProject(unisci(completo)).wasRead());
+    EXPECT_FALSE(parseProject(unisci(completo)).ok());
     completo.push_back(" 2");
-    EXPECT_FALSE(parseProject(unisci(completo)).wasRead());
+    EXPECT_FALSE(parseProject(unisci(completo)).ok());
     // A spacing that one anchor keeps empty contradicts the count.
     auto uno = validRows();
     uno[9] = "1";
-    EXPECT_FALSE(parseProject(unisci(uno)).wasRead());
+    EXPECT_FALSE(parseProject(unisci(uno)).ok());
     uno[11] = uno[12] = "";
     uno[21] = "10";
-    EXPECT_TRUE(parseProject(unisci(uno)).wasRead());
+    EXPECT_TRUE(parseProject(unisci(uno)).ok());
 }
 
 // A file of an earlier version has no lines for the upper and lower edges: it opens with both
@@ -255,9 +255,9 @@ TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
     Muratura& m = avvia(common::Italian, RegionalFormat::italian());
     m.confinement3.setListIndex(1);
     m.confinement4.setListIndex(1);
-    const ProjectReading precedente = parseProject(unisci(validRows()));
-    ASSERT_TRUE(precedente.wasRead());
-    Aprifile(program, precedente.values);
+    const common::ProjectRead precedente = parseProject(unisci(validRows()));
+    ASSERT_TRUE(precedente.ok());
+    Aprifile(program, precedente.value());
     EXPECT_EQ(m.confinement3.listIndex(), 0);
     EXPECT_EQ(m.confinement4.listIndex(), 0);
     // Saved again, it has today's 36 lines: the earlier 34 as they were and the two unconfined edges.
@@ -267,9 +267,9 @@ TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
 
     auto oggi = validRows();
     oggi.insert(oggi.end(), {" 0", " 1"});
-    const ProjectReading attuale = parseProject(unisci(oggi));
-    ASSERT_TRUE(attuale.wasRead());
-    Aprifile(program, attuale.values);
+    const common::ProjectRead attuale = parseProject(unisci(oggi));
+    ASSERT_TRUE(attuale.ok());
+    Aprifile(program, attuale.value());
     EXPECT_EQ(m.confinement3.listIndex(), 0);
     EXPECT_EQ(m.confinement4.listIndex(), 1);
 }
@@ -278,9 +278,9 @@ TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
 TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
     auto righe = validRows();
     righe[0] = "''Solid brick''";
-    const ProjectReading reading = parseProject(unisci(righe));
-    ASSERT_TRUE(reading.wasRead());
-    EXPECT_EQ(masonry::input::unitIndex(reading.values[0]), 0);
+    const common::ProjectRead reading = parseProject(unisci(righe));
+    ASSERT_TRUE(reading.ok());
+    EXPECT_EQ(masonry::input::unitIndex(reading.value()[0]), 0);
     EXPECT_EQ(masonry::input::unitIndex("''Mattone pieno''"), 0);
     EXPECT_EQ(masonry::input::unitIndex("''Forato''"), 2);
     EXPECT_EQ(masonry::input::unitIndex("''Solid''"), -1);
@@ -366,11 +366,11 @@ TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
 TEST(ProjectFile, ACommaBelongsToItsValue) {
     auto righe = validRows();
     righe[21] = "12,5";
-    const ProjectReading reading = parseProject(unisci(righe));
-    ASSERT_TRUE(reading.wasRead());
-    EXPECT_EQ(reading.values[21], "12.5");
-    EXPECT_EQ(reading.values[22], "");
-    EXPECT_EQ(reading.values.size(), 36u);
+    const common::ProjectRead reading = parseProject(unisci(righe));
+    ASSERT_TRUE(reading.ok());
+    EXPECT_EQ(reading.value()[21], "12.5");
+    EXPECT_EQ(reading.value()[22], "");
+    EXPECT_EQ(reading.value().size(), 36u);
 }
 
 // The number boxes' lines through File > Open: a line is taken only as its box would take it from

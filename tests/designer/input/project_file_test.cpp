@@ -466,7 +466,7 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     comma.replace(comma.find("120.5"), 5, " 120,5 ");
     values = designer::input::parseProject(base::rodFamily, comma);
     ASSERT_TRUE(values);
-    EXPECT_EQ((*values)[22], "120.5");
+    EXPECT_EQ(values.value()[22], "120.5");
     // An empty last value keeps its line end; without it the file is one line short, as a file cut
     // at its last line end is, and it is refused rather than opened without M_Sd,3.
     const std::string emptyLast = withLines(bytes, {{41, ""}});
@@ -476,7 +476,7 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     options.replace(options.find("False"), 5, " fALSE");
     values = designer::input::parseProject(base::rodFamily, options);
     ASSERT_TRUE(values);
-    EXPECT_EQ((*values)[1], "False");
+    EXPECT_EQ(values.value()[1], "False");
 }
 
 // A box's line is empty or a number, read with a point (a comma turned into one), no larger than
@@ -523,11 +523,10 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
-        common::LineRefusal refusal;
-        const auto valori =
-            designer::input::parseProject(rodFamily, withLines(golden, {{c.riga, c.testo}}), &refusal);
-        EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
+        const auto read = designer::input::parseProject(rodFamily, withLines(golden, {{c.riga, c.testo}}));
+        EXPECT_EQ(read.ok(), std::string(c.control).empty());
         if (std::string(c.control).empty()) continue;
+        const common::LineRefusal& refusal = read.error().kind.line;
         // The line as the file counts it, its box by the window's name, the value as the file holds it.
         EXPECT_EQ(refusal.line, c.riga);
         EXPECT_EQ(refusal.name.english, designer::input::boxCaption(c.control));
@@ -581,11 +580,10 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
         {"bars, member reinforcement 7", base::barFamily, withLines(bars, {{7, " 7"}}), 7},
     };
     for (const auto& c : casi) {
-        common::LineRefusal refusal;
-        EXPECT_EQ(designer::input::parseProject(c.family, c.bytes, &refusal).has_value(), c.riga == 0)
-            << c.nome;
+        const auto read = designer::input::parseProject(c.family, c.bytes);
+        EXPECT_EQ(read.ok(), c.riga == 0) << c.nome;
         if (c.riga != 0) {
-            EXPECT_EQ(refusal.line, c.riga) << c.nome;
+            EXPECT_EQ(read.error().kind.line.line, c.riga) << c.nome;
         }
     }
 }
