@@ -205,6 +205,7 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
         {0, "''Mattone''"},   // no such unit
         {1, " 2"},            // position beyond the list
         {5, " 3"},            // a tick is 0 or 1
+        {5, "01"},            // written as the writer writes it
         {7, "14"},            // no such diameter
         {9, "3"},             // no such number of anchors
         {18, "With a layer"}, // no such lever-arm case

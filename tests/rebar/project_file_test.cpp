@@ -50,6 +50,8 @@ TEST(ProjectFile, TheReaderRunsTheRulesOfTheBoxes) {
         {21, "12.5", nullptr},  // a diameter of existing bars is whole
         {12, "1,5", "1.5"},     // a comma becomes a point
         {12, "-50", "-50"},     // the actions take a sign
+        {12, "5-3", nullptr},   // signs the keys type, but no number
+        {12, "-", "-"},         // a sign alone, as the keys write it before the digits
         // Values out of range are read as the file holds them: Open brings them into range in
         // their boxes, each with its warning (the flows corrected_on_open_*).
         {40, "15", "15"},      // a cover below 20
