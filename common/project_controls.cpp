@@ -1,7 +1,6 @@
 #include "project_controls.h"
 
 #include "platform/forms/choice_controls.h"
-#include "platform/forms/list_controls.h"
 
 namespace tenacor::common {
 
@@ -14,6 +13,11 @@ std::string lineValueOf(const forms::Control& control, LineKind kind) {
     case LineKind::Text: return control.text();
     }
     return control.text();
+}
+
+void putPosition(forms::ComboBox& list, const std::string& value) {
+    const int position = std::stoi(value);
+    if (position >= 0 && position < list.listCount()) list.setListIndex(position);
 }
 
 } // namespace tenacor::common

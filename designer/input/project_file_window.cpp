@@ -31,13 +31,6 @@ bool typedHef(const InputWindow& window) {
     return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
 }
 
-// A list position restored from a file runs the list's handler, also when the list is already
-// there. A position that the list no longer has is skipped: the list keeps what its rules gave it.
-void applyPosition(ComboBox& list, int position) {
-    if (position < 0 || position >= list.listCount()) return;
-    list.setListIndex(position);
-}
-
 int leverArmIndex(const InputWindow& window, const std::string& text) {
     for (int i = 0; i < window.family().leverArmCases; ++i) {
         const Caption& leverArmCase = leverArmCaseTexts()[static_cast<std::size_t>(i)];
@@ -62,7 +55,7 @@ void applyLine(InputWindow& window, const common::ProjectLine& line, const std::
         if (option.value() && window.verifica_sismica.value() == 1) option.setVisible(true);
         return;
     }
-    case common::LineKind::Position: applyPosition(static_cast<ComboBox&>(control), std::stoi(value)); return;
+    case common::LineKind::Position: common::putPosition(static_cast<ComboBox&>(control), value); return;
     case common::LineKind::Item:
         if (&control == &window.braccio_leva) {
             // The seismic option allows no lever arm: the window keeps the case it forces.

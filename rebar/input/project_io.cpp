@@ -79,10 +79,7 @@ void applyProject(Riprese1& w, const std::vector<std::string>& values) {
         return values[static_cast<std::size_t>(lineOf(control) - 1)];
     };
     auto text = [&](TextBox& box) { box.setText(value(box.name().c_str())); };
-    auto position = [&](ComboBox& list) {
-        const int p = std::stoi(value(list.name().c_str()));
-        if (p >= 0 && p < list.listCount()) list.setListIndex(p);
-    };
+    auto position = [&](ComboBox& list) { common::putPosition(list, value(list.name().c_str())); };
     // The application type, then the limit state and the load mode with their set-ups.
     OptionButton* types[] = {&w.Option1, &w.Option2, &w.Option3, &w.Option4, &w.Option5};
     for (OptionButton* type : types)
