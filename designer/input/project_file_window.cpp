@@ -4,9 +4,6 @@
 #include "box_values.h"
 #include "common/box_number.h"
 #include "common/language.h"
-#include "common/number_line.h"
-#include "common/number_text.h"
-#include "common/path_text.h"
 #include "common/project_controls.h"
 #include "common/project_files.h"
 #include "common/warning_box.h"
@@ -14,8 +11,6 @@
 #include "designer/input/kernel/project_file.h"
 #include "saved_state.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace tenacor::designer::input {

@@ -4,12 +4,11 @@
 #include "box_places.h"
 #include "common/box_number.h"
 #include "common/language.h"
-#include "common/number_text.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -20,34 +19,71 @@ namespace {
 using enum common::LineKind;
 using enum KeyFilter;
 
-constexpr common::ProjectLine lines[projectLineCount] = {
-    {"Option1", Option},     {"Option2", Option},      {"Option3", Option},      {"Option4", Option},
-    {"Option5", Option},     {"Option6", Option},      {"Option7", Option},      {"Option8", Option},
-    {"Option9", Option},     {"Text3", Text},          {"Text4", Text},          {"Text5", Text},
-    {"Text6", Text},         {"Text14", Text},         {"Combo2", Position, 2},  {"Combo6", Position, 3},
-    {"Combo7", Position, 2}, {"Combo3", Position, 10}, {"Text7", Text},          {"Text8", Text},
-    {"Text26", Text},        {"Text36", Text},         {"Text10", Text},         {"Text37", Text},
-    {"Text39", Text},        {"Text38", Text},         {"Combo10", Position, 2}, {"Combo13", Position, 2},
-    {"Text43", Text},        {"Combo11", Position, 2}, {"Combo12", Position, 2}, {"Text45", Text},
-    {"Text1", Text},         {"Text12", Text},         {"Text13", Text},         {"Combo15", Position, 4},
-    {"Combo1", Position, 3}, {"Combo4", Position, 10}, {"Text11", Text},         {"Text24", Text},
-    {"Combo9", Position, 3}, {"Combo8", Position, 10}, {"Text31", Text},         {"Text32", Text},
-    {"Text40", Text},        {"Combo16", Position, 2}, {"Text2", Text},          {"Combo14", Position, 2},
-    {"Text25", Text},        {"Combo17", Position, 2},
+// The lines in file order; a box with the filter of its typing.
+struct RebarLine {
+    common::ProjectLine line;
+    KeyFilter filter = filtro_positivo;
 };
 
-// The filter of the typing of each box of the file.
-constexpr std::pair<const char*, KeyFilter> boxFilters[] = {
-    {"Text3", filtro_con_segno}, {"Text4", filtro_con_segno}, {"Text5", filtro_con_segno},
-    {"Text6", filtro_positivo},  {"Text14", filtro_positivo}, {"Text7", filtro_positivo},
-    {"Text8", filtro_positivo},  {"Text26", filtro_intero},   {"Text36", filtro_positivo},
-    {"Text10", filtro_positivo}, {"Text37", filtro_intero},   {"Text39", filtro_positivo},
-    {"Text38", filtro_positivo}, {"Text43", filtro_decimale}, {"Text45", filtro_decimale},
-    {"Text1", filtro_decimale},  {"Text12", filtro_positivo}, {"Text13", filtro_positivo},
-    {"Text11", filtro_positivo}, {"Text24", filtro_positivo}, {"Text31", filtro_positivo},
-    {"Text32", filtro_positivo}, {"Text40", filtro_decimale}, {"Text2", filtro_decimale},
-    {"Text25", filtro_decimale},
+constexpr RebarLine rebarLines[projectLineCount] = {
+    {{"Option1", Option}},
+    {{"Option2", Option}},
+    {{"Option3", Option}},
+    {{"Option4", Option}},
+    {{"Option5", Option}},
+    {{"Option6", Option}},
+    {{"Option7", Option}},
+    {{"Option8", Option}},
+    {{"Option9", Option}},
+    {{"Text3", Text}, filtro_con_segno},
+    {{"Text4", Text}, filtro_con_segno},
+    {{"Text5", Text}, filtro_con_segno},
+    {{"Text6", Text}, filtro_positivo},
+    {{"Text14", Text}, filtro_positivo},
+    {{"Combo2", Position, 2}},
+    {{"Combo6", Position, 3}},
+    {{"Combo7", Position, 2}},
+    {{"Combo3", Position, 10}},
+    {{"Text7", Text}, filtro_positivo},
+    {{"Text8", Text}, filtro_positivo},
+    {{"Text26", Text}, filtro_intero},
+    {{"Text36", Text}, filtro_positivo},
+    {{"Text10", Text}, filtro_positivo},
+    {{"Text37", Text}, filtro_intero},
+    {{"Text39", Text}, filtro_positivo},
+    {{"Text38", Text}, filtro_positivo},
+    {{"Combo10", Position, 2}},
+    {{"Combo13", Position, 2}},
+    {{"Text43", Text}, filtro_decimale},
+    {{"Combo11", Position, 2}},
+    {{"Combo12", Position, 2}},
+    {{"Text45", Text}, filtro_decimale},
+    {{"Text1", Text}, filtro_decimale},
+    {{"Text12", Text}, filtro_positivo},
+    {{"Text13", Text}, filtro_positivo},
+    {{"Combo15", Position, 4}},
+    {{"Combo1", Position, 3}},
+    {{"Combo4", Position, 10}},
+    {{"Text11", Text}, filtro_positivo},
+    {{"Text24", Text}, filtro_positivo},
+    {{"Combo9", Position, 3}},
+    {{"Combo8", Position, 10}},
+    {{"Text31", Text}, filtro_positivo},
+    {{"Text32", Text}, filtro_positivo},
+    {{"Text40", Text}, filtro_decimale},
+    {{"Combo16", Position, 2}},
+    {{"Text2", Text}, filtro_decimale},
+    {{"Combo14", Position, 2}},
+    {{"Text25", Text}, filtro_decimale},
+    {{"Combo17", Position, 2}},
 };
+
+constexpr std::array<common::ProjectLine, projectLineCount> lines = [] {
+    std::array<common::ProjectLine, projectLineCount> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        kinds[i] = rebarLines[i].line;
+    return kinds;
+}();
 
 // A line's control as the window names it: the place of a box or list in the window's captions;
 // the options and the lists of the advanced options by their frames.
@@ -95,10 +131,9 @@ common::BothLanguages lineName(std::string_view control) {
 // A box's line: what the keys of the box could have typed, not below its least value. A value
 // beyond the limit is typed, and "Calcola" names it.
 common::BoxLine boxLine(std::string_view control) {
-    const auto filter = std::find_if(std::begin(boxFilters), std::end(boxFilters),
-                                     [control](const auto& f) { return control == f.first; });
+    const RebarLine& line = rebarLines[lineOf(control) - 1];
     return {*boxName(control),
-            [filter = filter->second](std::string_view text) { return filteredText(filter, text) == text; },
+            [filter = line.filter](std::string_view text) { return filteredText(filter, text) == text; },
             largestBoxValue, common::BoxValueCheck::typedAndLeast};
 }
 

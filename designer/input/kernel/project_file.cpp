@@ -2,14 +2,11 @@
 
 #include "common/box_number.h"
 #include "common/language.h"
-#include "common/number_text.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
 #include "designer/input/box_values.h"
 #include "designer/input/kernel/key_filter.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace tenacor::designer::input {
