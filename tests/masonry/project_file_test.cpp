@@ -380,8 +380,8 @@ TEST(ProjectFile, ACommaBelongsToItsValue) {
 struct ProjectNumbers : MasonryProgram {
     fs::path file = folder / "muro.MurTernu";
 
-    // Opens the base project with line `riga` (counted from 1) holding `valore`, through File > Open;
-    // a refused file is told in a warning, which is answered.
+    // Opens the base project with line `lineNumber` (counted from 1) holding `lineValue`, through File >
+    // Open; a refused file is told in a warning, which is answered.
     void openWithLine(std::size_t lineNumber, const std::string& lineValue, bool refused = false) {
         auto lineTexts = validRows();
         lineTexts[lineNumber - 1] = lineValue;
