@@ -39,60 +39,60 @@ std::vector<InputWindow*> visibleWindows(Program& program) {
 
 // The family's extension in the language in force; none for a code other than the two.
 const char* extension(Program& program, const base::Family& family) {
-    const int lingua = common::lingua(program);
-    if (lingua == common::Italian) return family.italianExtension;
-    if (lingua == common::English) return family.englishExtension;
+    const int code = common::lingua(program);
+    if (code == common::Italian) return family.italianExtension;
+    if (code == common::English) return family.englishExtension;
     return nullptr;
 }
 
-void open(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
-    const base::Family& family = finestra.family();
+void open(Program& program, common::CommonDialog& dialog, InputWindow& window) {
+    const base::Family& family = window.family();
     if (!common::chooseProjectToOpen(program, dialog, projectFileTexts,
                                      {family.italianExtension, family.englishExtension}, false))
         return;
     const fs::path nomefile = dialog.FileName;
-    const ProjectReading reading = readProject(finestra.family(), nomefile);
-    if (reading.outcome != ProjectReading::Outcome::read) {
+    const common::ProjectRead reading = readProject(window.family(), nomefile);
+    if (!reading) {
         reportUnreadProject(program, reading, nomefile);
         return;
     }
-    reimposta_finestre(program, finestra.family(), false);
-    applyProject(finestra, reading.valori);
-    common::rememberProjectFile(program, finestra.name(), nomefile);
+    reimposta_finestre(program, window.family(), false);
+    applyProject(window, reading.value());
+    common::rememberProjectFile(program, window.name(), nomefile);
 }
 
-bool save(Program& program, common::CommonDialog& dialog, InputWindow& finestra) {
+bool save(Program& program, common::CommonDialog& dialog, InputWindow& window) {
     return common::saveProject(
-        program, dialog, projectFileTexts, extension(program, finestra.family()),
-        [&finestra](const fs::path& nomefile) { return writeProjectFile(finestra, nomefile); });
+        program, dialog, projectFileTexts, extension(program, window.family()),
+        [&window](const fs::path& nomefile) { return writeProjectFile(window, nomefile); });
 }
 
 } // namespace
 
 void nuovo_progetto(Program& program, common::CommonDialog& dialog) {
     if (!saveChanges(program, dialog)) return;
-    for (InputWindow* finestra : visibleWindows(program)) {
-        reimposta_finestre(program, finestra->family(), true);
-        markProjectSaved(*finestra);
-        common::forgetProjectFile(program, finestra->name());
+    for (InputWindow* window : visibleWindows(program)) {
+        reimposta_finestre(program, window->family(), true);
+        markProjectSaved(*window);
+        common::forgetProjectFile(program, window->name());
     }
 }
 
 void apri_progetto(Program& program, common::CommonDialog& dialog) {
     if (!saveChanges(program, dialog)) return;
-    for (InputWindow* finestra : visibleWindows(program))
-        open(program, dialog, *finestra);
+    for (InputWindow* window : visibleWindows(program))
+        open(program, dialog, *window);
 }
 
 void salva_progetto(Program& program, common::CommonDialog& dialog) {
-    for (InputWindow* finestra : visibleWindows(program))
-        save(program, dialog, *finestra);
+    for (InputWindow* window : visibleWindows(program))
+        save(program, dialog, *window);
 }
 
 bool saveChanges(Program& program, common::CommonDialog& dialog) {
-    for (InputWindow* finestra : visibleWindows(program)) {
-        if (!projectModified(*finestra)) continue;
-        if (!common::mayLeaveChangedWork(program, [&] { return save(program, dialog, *finestra); }))
+    for (InputWindow* window : visibleWindows(program)) {
+        if (!projectModified(*window)) continue;
+        if (!common::mayLeaveChangedWork(program, [&] { return save(program, dialog, *window); }))
             return false;
     }
     return true;

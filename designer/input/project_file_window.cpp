@@ -3,19 +3,14 @@
 #include "ancoraggi1.h"
 #include "box_values.h"
 #include "common/box_number.h"
-#include "common/file_read.h"
 #include "common/language.h"
-#include "common/number_line.h"
-#include "common/number_text.h"
-#include "common/path_text.h"
+#include "common/project_controls.h"
 #include "common/project_files.h"
 #include "common/warning_box.h"
 #include "designer/catalogue/catalogue.h"
 #include "designer/input/kernel/project_file.h"
 #include "saved_state.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace tenacor::designer::input {
@@ -25,175 +20,146 @@ using namespace tenacor::forms;
 namespace {
 
 // Rod products whose embedment depth the user types; the polyester product has a fixed one.
-bool typedHef(const InputWindow& finestra) {
-    if (!finestra.family().rods()) return true;
-    const std::string& p = finestra.prodotto.text();
+bool typedHef(const InputWindow& window) {
+    if (!window.family().rods()) return true;
+    const std::string& p = window.prodotto.text();
     return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
 }
 
-// A list position restored from a file runs the list's handler, also when the list is already
-// there. A position that the list no longer has is skipped: the list keeps what its rules gave it.
-void applyPosition(ComboBox& list, int position) {
-    if (position < 0 || position >= list.listCount()) return;
-    list.setListIndex(position);
-}
-
-int leverArmIndex(const InputWindow& finestra, const std::string& testo) {
-    for (int i = 0; i < finestra.family().leverArmCases; ++i) {
-        const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
-        if (testo == caso.italiano || testo == caso.inglese) return i;
+int leverArmIndex(const InputWindow& window, const std::string& text) {
+    for (int i = 0; i < window.family().leverArmCases; ++i) {
+        const Caption& leverArmCase = leverArmCaseTexts()[static_cast<std::size_t>(i)];
+        if (text == leverArmCase.italiano || text == leverArmCase.inglese) return i;
     }
     return -1;
 }
 
-void applyRow(InputWindow& finestra, const FileLine& riga, const std::string& valore, bool& correct) {
-    Control& control = finestra.control(riga.control);
-    switch (riga.shape) {
-    case LineForm::Tick: static_cast<CheckBox&>(control).setValue(valore == "1" ? 1 : 0); return;
-    case LineForm::Option: {
+void applyLine(InputWindow& window, const common::ProjectLine& line, const std::string& value,
+               bool& correct) {
+    Control& control = window.control(line.control);
+    switch (line.kind) {
+    case common::LineKind::Tick:
+        static_cast<CheckBox&>(control).setValue(std::stoi(value) == 1 ? 1 : 0);
+        return;
+    case common::LineKind::Option: {
         // Without the seismic tick the categories stay hidden and their routines do not run (the
         // window keeps the last choice for when the tick comes back). With it, the bar window
         // shows C2 when a file selects it, so that the category in force can be seen.
         auto& option = static_cast<OptionButton&>(control);
-        option.setValue(valore == "True");
-        if (option.value() && finestra.verifica_sismica.value() == 1) option.setVisible(true);
+        option.setValue(value == "True");
+        if (option.value() && window.verifica_sismica.value() == 1) option.setVisible(true);
         return;
     }
-    case LineForm::Posizione: applyPosition(static_cast<ComboBox&>(control), std::stoi(valore)); return;
-    case LineForm::Numero: {
-        auto& list = static_cast<ComboBox&>(control);
-        list.selectQuietly(list.find(valore));
-        finestra.aggiorna_geometria();
-        return;
-    }
-    case LineForm::Braccio:
-        // The seismic option allows no lever arm: the window keeps the case it forces.
-        if (finestra.verifica_sismica.value() == 1) return;
-        finestra.braccio_leva.selectQuietly(leverArmIndex(finestra, valore));
-        finestra.flessione();
-        return;
-    case LineForm::Text:
-        if (&control == &finestra.hef) {
-            if (!typedHef(finestra)) return;
-            finestra.hef.setText(valore);
-            finestra.controlla_hef();
-            if (finestra.hef.text() != valore) correct = true;
+    case common::LineKind::Position: common::putPosition(static_cast<ComboBox&>(control), value); return;
+    case common::LineKind::Item:
+        if (&control == &window.braccio_leva) {
+            // The seismic option allows no lever arm: the window keeps the case it forces.
+            if (window.verifica_sismica.value() == 1) return;
+            window.braccio_leva.selectQuietly(leverArmIndex(window, value));
+            window.flessione();
             return;
         }
-        control.setText(valore);
+        static_cast<ComboBox&>(control).selectQuietly(static_cast<ComboBox&>(control).find(value));
+        window.aggiorna_geometria();
+        return;
+    case common::LineKind::Text:
+        if (&control == &window.hef) {
+            if (!typedHef(window)) return;
+            window.hef.setText(value);
+            window.controlla_hef();
+            if (window.hef.text() != value) correct = true;
+            return;
+        }
+        control.setText(value);
         return;
     }
 }
 
 // The checks that run when a box is left run on the values of a file too, each with its message:
 // what one of them corrects is no longer the design of the file. True when one corrected a box.
-bool runFieldChecksOfOpen(InputWindow& finestra) {
+bool runFieldChecksOfOpen(InputWindow& window) {
     bool correct = false;
     const auto check = [&correct](TextBox& box, const std::function<void()>& boxCheck) {
-        const std::string prima = box.text();
+        const std::string before = box.text();
         boxCheck();
-        if (box.text() != prima) correct = true;
+        if (box.text() != before) correct = true;
     };
-    check(finestra.h, [&] { finestra.controlla_h(); });
-    check(finestra.c1, [&] { finestra.controlla_c1(); });
-    check(finestra.c2, [&] { finestra.controlla_c2(); });
-    check(finestra.c3, [&] { finestra.controlla_c3(); });
-    check(finestra.c4, [&] { finestra.controlla_c4(); });
-    if (!finestra.s1.locked()) check(finestra.s1, [&] { finestra.controlla_s1(); });
-    if (!finestra.s2.locked()) check(finestra.s2, [&] { finestra.controlla_s2(); });
-    if (auto* rods = dynamic_cast<Ancoraggi1*>(&finestra)) {
+    check(window.h, [&] { window.controlla_h(); });
+    check(window.c1, [&] { window.controlla_c1(); });
+    check(window.c2, [&] { window.controlla_c2(); });
+    check(window.c3, [&] { window.controlla_c3(); });
+    check(window.c4, [&] { window.controlla_c4(); });
+    if (!window.s1.locked()) check(window.s1, [&] { window.controlla_s1(); });
+    if (!window.s2.locked()) check(window.s2, [&] { window.controlla_s2(); });
+    if (auto* rods = dynamic_cast<Ancoraggi1*>(&window)) {
         check(rods->bfix, [&] { rods->controlla_bfix(); });
         check(rods->hfix, [&] { rods->controlla_hfix(); });
     }
-    if (finestra.alfaM.visible()) check(finestra.alfaM, [&] { finestra.controlla_alfaM(); });
+    if (window.alfaM.visible()) check(window.alfaM, [&] { window.controlla_alfaM(); });
     return correct;
 }
 
 } // namespace
 
-std::vector<std::string> windowValues(const InputWindow& finestra) {
+std::vector<std::string> windowValues(const InputWindow& window) {
     std::vector<std::string> values;
-    for (const FileLine& riga : projectLines(finestra.family())) {
-        const Control& control = finestra.control(riga.control);
-        switch (riga.shape) {
-        case LineForm::Tick:
-            values.push_back(" " + std::to_string(static_cast<const CheckBox&>(control).value()));
-            break;
-        case LineForm::Option:
-            values.push_back(boolText(static_cast<const OptionButton&>(control).value()));
-            break;
-        case LineForm::Posizione: {
-            const int position = static_cast<const ComboBox&>(control).listIndex();
-            values.push_back(position < 0 ? "-1" : " " + std::to_string(position));
-            break;
-        }
-        case LineForm::Numero:
-        case LineForm::Braccio:
-        case LineForm::Text: values.push_back(control.text()); break;
-        }
-    }
+    for (const common::ProjectLine& line : projectLines(window.family()))
+        values.push_back(common::lineValueOf(window.control(line.control), line.kind));
     return values;
 }
 
-bool Salvafile(InputWindow& finestra, const std::filesystem::path& nomefile) {
-    return writeProjectFile(finestra, nomefile).ok();
+bool Salvafile(InputWindow& window, const std::filesystem::path& nomefile) {
+    return writeProjectFile(window, nomefile).ok();
 }
 
-common::Saved writeProjectFile(InputWindow& finestra, const std::filesystem::path& nomefile) {
-    const auto target = projectPath(finestra.family(), common::lingua(finestra.program()), nomefile);
-    if (!target) return common::noProjectFilesRefusal(common::lingua(finestra.program()));
-    const std::string bytes = projectText(windowValues(finestra));
+common::Saved writeProjectFile(InputWindow& window, const std::filesystem::path& nomefile) {
+    const auto target = projectPath(window.family(), common::lingua(window.program()), nomefile);
+    if (!target) return common::noProjectFilesRefusal(common::lingua(window.program()));
+    const std::string bytes = projectText(windowValues(window));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    common::LineRefusal refusal;
-    if (!parseProject(finestra.family(), bytes, &refusal))
+    if (const auto read = parseProject(window.family(), bytes); !read) {
+        const common::LineRefusal& refusal = read.error().kind.line;
         return common::unreopenableRefusal(common::lineRefusalSentence(common::Italian, refusal),
                                            common::lineRefusalSentence(common::English, refusal));
-    if (auto scrittura = common::replaceProjectFile(*target, bytes); !scrittura) return scrittura;
-    markProjectSaved(finestra);
-    common::rememberProjectFile(finestra.program(), finestra.name(), *target);
+    }
+    if (auto replaced = common::replaceProjectFile(*target, bytes); !replaced) return replaced;
+    markProjectSaved(window);
+    common::rememberProjectFile(window.program(), window.name(), *target);
     return common::Done{};
 }
 
-ProjectReading readProject(const base::Family& family, const std::filesystem::path& nomefile) {
-    using enum ProjectReading::Outcome;
-    const common::FileBytes bytes = common::readWholeFile(nomefile);
-    if (!bytes) return {unreadable, {}, {}, bytes.error()};
-    common::LineRefusal refusal;
-    auto valori = parseProject(family, bytes.value(), &refusal);
-    if (!valori) return {invalid, {}, std::move(refusal)};
-    return {read, std::move(*valori)};
+common::ProjectRead readProject(const base::Family& family, const std::filesystem::path& nomefile) {
+    return common::readProjectFile(nomefile,
+                                   [&family](std::string_view bytes) { return parseProject(family, bytes); });
 }
 
-void applyProject(InputWindow& finestra, const std::vector<std::string>& valori) {
+void applyProject(InputWindow& window, const std::vector<std::string>& values) {
     // The values go into the boxes as the file holds them, then through the boxes' checks.
-    const InputWindow::TextsFromCode fromFile(finestra);
-    const std::vector<FileLine> righe = projectLines(finestra.family());
+    const InputWindow::TextsFromCode fromFile(window);
+    const std::vector<common::ProjectLine> lines = projectLines(window.family());
     bool correct = false;
-    for (std::size_t i = 0; i < righe.size() && i < valori.size(); ++i)
-        applyRow(finestra, righe[i], valori[i], correct);
-    if (runFieldChecksOfOpen(finestra)) correct = true;
+    for (std::size_t i = 0; i < lines.size() && i < values.size(); ++i)
+        applyLine(window, lines[i], values[i], correct);
+    if (runFieldChecksOfOpen(window)) correct = true;
     // A design that a check corrected is not the one in the file: Exit, New and Open ask first.
     if (correct)
-        markProjectChanged(finestra);
+        markProjectChanged(window);
     else
-        markProjectSaved(finestra);
+        markProjectSaved(window);
 }
 
-void reportUnreadProject(Program& program, const ProjectReading& reading,
+void reportUnreadProject(Program& program, const common::ProjectRead& reading,
                          const std::filesystem::path& nomefile) {
-    const int code = common::lingua(program);
-    common::showWarning(program, reading.outcome == ProjectReading::Outcome::unreadable
-                                     ? common::unreadFileText(code, nomefile, reading.why.value())
-                                     : common::projectRefusalText(code, nomefile, reading.refusal));
+    common::showWarning(program, common::projectReadText(common::lingua(program), nomefile, reading.error()));
 }
 
-bool Aprifile(InputWindow& finestra, const std::filesystem::path& nomefile) {
-    const ProjectReading reading = readProject(finestra.family(), nomefile);
-    if (reading.outcome != ProjectReading::Outcome::read) {
-        reportUnreadProject(finestra.program(), reading, nomefile);
+bool Aprifile(InputWindow& window, const std::filesystem::path& nomefile) {
+    const common::ProjectRead reading = readProject(window.family(), nomefile);
+    if (!reading) {
+        reportUnreadProject(window.program(), reading, nomefile);
         return false;
     }
-    applyProject(finestra, reading.valori);
+    applyProject(window, reading.value());
     return true;
 }
 

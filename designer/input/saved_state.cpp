@@ -12,21 +12,21 @@ namespace {
 
 // By input window: the values of its file lines at the last save, open or New.
 struct SavedProjects {
-    std::map<std::string, std::vector<std::string>, std::less<>> valori;
+    std::map<std::string, std::vector<std::string>, std::less<>> values;
 };
 
 } // namespace
 
 void markProjectSaved(InputWindow& window) {
-    window.program().globals<SavedProjects>().valori[window.name()] = windowValues(window);
+    window.program().globals<SavedProjects>().values[window.name()] = windowValues(window);
 }
 
 void markProjectChanged(InputWindow& window) {
-    window.program().globals<SavedProjects>().valori.erase(window.name());
+    window.program().globals<SavedProjects>().values.erase(window.name());
 }
 
 bool projectModified(InputWindow& window) {
-    const auto& saved = window.program().globals<SavedProjects>().valori;
+    const auto& saved = window.program().globals<SavedProjects>().values;
     const auto it = saved.find(window.name());
     return it == saved.end() || it->second != windowValues(window);
 }

@@ -150,13 +150,13 @@ void apri_progetto(Program& program, common::CommonDialog& dialog) {
                                      true))
         return;
     const fs::path nomefile = dialog.FileName;
-    const ProjectReading reading = readProject(nomefile);
-    if (!reading.wasRead()) {
-        common::showWarning(program, refusalText(code, reading, nomefile));
+    const common::ProjectRead reading = readProject(nomefile);
+    if (!reading) {
+        common::showWarning(program, common::projectReadText(code, nomefile, reading.error()));
         return;
     }
     resetToNewProject(program);
-    const bool corrected = Aprifile(program, reading.values);
+    const bool corrected = Aprifile(program, reading.value());
     common::rememberProjectFile(program, "Muratura", nomefile);
     // A corrected design is not the one in the file: Exit, New and Open offer to save it.
     if (corrected)

@@ -34,6 +34,6 @@ void resetToNewProject(forms::Program& program);
 // corrected a value of the file.
 bool Salvafile(forms::Program& program, const std::filesystem::path& nomefile);
 common::Saved writeProjectFile(forms::Program& program, const std::filesystem::path& nomefile);
-bool Aprifile(forms::Program& program, const std::vector<std::string>& valori);
+bool Aprifile(forms::Program& program, const std::vector<std::string>& values);
 
 } // namespace tenacor::masonry::input

@@ -1,12 +1,9 @@
 #include "project_file.h"
 
 #include "common/box_number.h"
-#include "common/file_read.h"
 #include "common/language.h"
-#include "common/path_text.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
-#include "common/warning_box.h"
 #include "key_filter.h"
 #include "muratura.h"
 #include "value_limits.h"
@@ -17,9 +14,9 @@ namespace tenacor::masonry::input {
 
 namespace {
 
-using enum LineForm;
+using enum common::LineKind;
 
-constexpr std::array<ProjectLine, kProjectLines> righe = {{
+constexpr std::array<common::ProjectLine, kProjectLines> lines = {{
     {"Combo13", Item},        {"Combo3", Position, 2}, {"Combo15", Position, 2}, {"Combo4", Position, 2},
     {"Text12", Text},         {"Check3", Tick},        {"Combo9", Position, 2},  {"Combo1", Item},
     {"Combo12", Position, 3}, {"Combo11", Item},       {"Text33", Text},         {"Text50", Text},
@@ -30,13 +27,6 @@ constexpr std::array<ProjectLine, kProjectLines> righe = {{
     {"Text3", Text},          {"Text4", Text},         {"Text6", Text},          {"Combo6", Position, 2},
     {"Combo7", Position, 2},  {"Text7", Text},         {"Combo8", Position, 2},  {"Combo14", Position, 2},
 }};
-
-bool wholeWithin(std::string_view text, int first, int last) {
-    if (text.empty() || text.size() > 3) return false;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-    const int value = std::stoi(std::string(text));
-    return value >= first && value <= last;
-}
 
 bool validItem(std::string_view control, std::string_view text) {
     if (control == "Combo13") return unitIndex(text) >= 0;
@@ -49,8 +39,8 @@ bool validItem(std::string_view control, std::string_view text) {
 // The names of the lines that are no number box, as the window shows them: a frame and its list.
 struct RowName {
     const char* control;
-    const char* italiano;
-    const char* inglese;
+    const char* italian;
+    const char* english;
 };
 constexpr RowName rowNames[] = {
     {"Combo13", "Muratura", "Masonry"},
@@ -72,16 +62,9 @@ constexpr RowName rowNames[] = {
 
 common::BothLanguages rowName(std::string_view control) {
     for (const RowName& n : rowNames)
-        if (control == n.control) return {n.italiano, n.inglese};
+        if (control == n.control) return {n.italian, n.english};
     if (const common::BoxName* box = masonryBoxName(control)) return {box->italian, box->english};
     return {std::string(control), std::string(control)};
-}
-
-ProjectReading refusal(int riga, std::string_view control, common::BothLanguages why) {
-    ProjectReading reading;
-    reading.refusal = common::LineRefusal{riga, control.empty() ? common::BothLanguages{} : rowName(control),
-                                          std::move(why)};
-    return reading;
 }
 
 // Open takes into a number box what its keys write, typed in full, a minus sign in front included:
@@ -95,19 +78,38 @@ bool takenFromKeys(std::string_view text) {
 }
 
 // Boxes that a number of anchors keeps empty and locked.
-bool emptyForNumber(std::string_view control, std::string_view numero) {
+bool emptyForNumber(std::string_view control, std::string_view anchors) {
     static constexpr const char* withOne[] = {"Text50", "Text54", "Text19", "Text67", "Text3",
                                               "Text4",  "Text88", "Text5",  "Text6"};
     static constexpr const char* withTwo[] = {"Text54", "Text67", "Text3"};
-    if (numero == "1") return std::find(std::begin(withOne), std::end(withOne), control) != std::end(withOne);
-    if (numero == "2") return std::find(std::begin(withTwo), std::end(withTwo), control) != std::end(withTwo);
+    if (anchors == "1")
+        return std::find(std::begin(withOne), std::end(withOne), control) != std::end(withOne);
+    if (anchors == "2")
+        return std::find(std::begin(withTwo), std::end(withTwo), control) != std::end(withTwo);
     return false;
 }
 
+// A number box's line: what its keys write, not below its least value (a lever arm behind the
+// wall face cannot be designed; the box is named with its limit).
+common::BoxLine boxLine(std::string_view control) {
+    return {*masonryBoxName(control), takenFromKeys, largestBoxValue, common::BoxValueCheck::typedAndLeast};
+}
+
+// Earlier versions looked at the side edges alone: their files say nothing of the upper and lower
+// edges, which open unconfined, as a new project has them.
+constexpr const char* linesOfOlderFiles[kProjectLines - kOlderProjectLines] = {" 0", " 0"};
+
+const common::ProjectLayout layout{.lines = lines,
+                                   .encoding = common::LineEncoding::westernEightBit,
+                                   .linesOfOlderFiles = linesOfOlderFiles,
+                                   .lineName = rowName,
+                                   .isItem = validItem,
+                                   .box = boxLine};
+
 } // namespace
 
-const std::array<ProjectLine, kProjectLines>& projectFileLines() {
-    return righe;
+const std::array<common::ProjectLine, kProjectLines>& projectFileLines() {
+    return lines;
 }
 
 const char* projectExtension(int lingua) {
@@ -118,88 +120,27 @@ std::filesystem::path projectPath(std::filesystem::path chosen, int lingua) {
     return common::withExtension(std::move(chosen), projectExtension(lingua));
 }
 
-std::string integerText(int value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+std::string projectText(const std::vector<std::string>& values) {
+    return common::projectFileText(layout, values);
 }
 
-std::string projectText(const std::vector<std::string>& valori) {
-    return common::projectLinesText(valori, common::LineEncoding::westernEightBit);
+common::ProjectRead parseProject(std::string_view bytes) {
+    common::ProjectRead read = common::readProjectLines(layout, bytes);
+    if (!read) return read;
+    // A box that the number of anchors keeps empty holds no value.
+    const std::vector<std::string>& values = read.value();
+    const std::string& anchors = values[9];
+    for (std::size_t i = 0; i < kProjectLines; ++i)
+        if (lines[i].kind == Text && !values[i].empty() && emptyForNumber(lines[i].control, anchors))
+            return common::lineRefused(
+                layout, i,
+                {"il numero di ancoraggi scelto (" + anchors + ") lascia vuota questa casella.",
+                 "the chosen number of anchors (" + anchors + ") keeps this box empty."});
+    return read;
 }
 
-ProjectReading parseProject(std::string_view bytes) {
-    const std::string text = common::fromWesternEightBit(bytes);
-    std::vector<std::string_view> lines = common::splitLines(text);
-    // A file cut inside its last line may have lost part of the value (σ_d), and still count its
-    // lines.
-    if (!common::lastLineEnded(text)) {
-        const std::size_t last = lines.size() - 1;
-        return refusal(static_cast<int>(lines.size()), last < kProjectLines ? righe[last].control : "",
-                       common::unendedLineReason(common::trimmedValue(lines.back())));
-    }
-    if (lines.size() != kProjectLines && lines.size() != kOlderProjectLines)
-        return refusal(0, "", common::lineCountReason(lines.size(), kProjectLines));
-    // Earlier versions looked at the side edges alone: their files say nothing of the upper and
-    // lower edges, which open unconfined, as a new project has them.
-    while (lines.size() < kProjectLines)
-        lines.emplace_back(" 0");
-    ProjectReading reading;
-    const std::string numero(common::trimmedValue(lines[9]));
-    for (std::size_t i = 0; i < kProjectLines; ++i) {
-        const ProjectLine& riga = righe[i];
-        const int n = static_cast<int>(i + 1);
-        const std::string_view scritto = common::trimmedValue(lines[i]);
-        // A comma inside a value belongs to the value.
-        std::string valore(scritto);
-        switch (riga.form) {
-        case Position:
-            if (!wholeWithin(valore, 0, riga.items - 1))
-                return refusal(n, riga.control, common::positionReason(scritto, riga.items));
-            break;
-        case Tick:
-            if (!wholeWithin(valore, 0, 1)) return refusal(n, riga.control, common::tickReason(scritto));
-            break;
-        case Item:
-            if (!validItem(riga.control, valore))
-                return refusal(n, riga.control, common::itemReason(scritto));
-            break;
-        case Text: {
-            std::replace(valore.begin(), valore.end(), ',', '.');
-            if (const auto fault = common::numberLineFault(valore, takenFromKeys))
-                return refusal(n, riga.control, common::numberLineReason(*fault, scritto));
-            if (!valore.empty() && emptyForNumber(riga.control, numero))
-                return refusal(n, riga.control,
-                               {"il numero di ancoraggi scelto (" + numero + ") lascia vuota questa casella.",
-                                "the chosen number of anchors (" + numero + ") keeps this box empty."});
-            // A value below the least its box takes (a lever arm behind the wall face) cannot be
-            // designed; the box is named with its limit.
-            const common::BoxName& box = *masonryBoxName(riga.control);
-            if (common::boxNumberFault(valore, largestBoxValue, box.sign) ==
-                common::BoxNumberFault::belowLeast)
-                return refusal(n, riga.control,
-                               common::boxFaultReason(common::BoxNumberFault::belowLeast, box, scritto,
-                                                      largestBoxValue));
-            break;
-        }
-        }
-        if (riga.form == Position || riga.form == Tick) valore = std::to_string(std::stoi(valore));
-        reading.values.push_back(std::move(valore));
-    }
-    return reading;
-}
-
-std::string refusalText(int lingua, const ProjectReading& reading, const std::filesystem::path& file) {
-    if (reading.unread) return common::unreadFileText(lingua, file, *reading.unread);
-    return common::projectRefusalText(lingua, file, reading.refusal.value_or(common::LineRefusal{}));
-}
-
-ProjectReading readProject(const std::filesystem::path& file) {
-    const common::FileBytes bytes = common::readWholeFile(file);
-    if (!bytes) {
-        ProjectReading reading;
-        reading.unread = bytes.error();
-        return reading;
-    }
-    return parseProject(bytes.value());
+common::ProjectRead readProject(const std::filesystem::path& file) {
+    return common::readProjectFile(file, parseProject);
 }
 
 } // namespace tenacor::masonry::input

@@ -1,5 +1,6 @@
 #include "saved_state.h"
 
+#include "common/project_controls.h"
 #include "muratura.h"
 #include "project_file.h"
 
@@ -17,27 +18,23 @@ struct SavedProject {
 
 std::vector<std::string> projectValues(Program& program) {
     auto& m = program.form<Muratura>();
-    std::vector<std::string> valori;
-    for (const ProjectLine& line : projectFileLines()) {
+    std::vector<std::string> values;
+    for (const common::ProjectLine& line : projectFileLines()) {
         Control& c = m.control(line.control);
-        switch (line.form) {
-        case LineForm::Position: valori.push_back(integerText(static_cast<ComboBox&>(c).listIndex())); break;
-        case LineForm::Tick: valori.push_back(integerText(static_cast<CheckBox&>(c).value())); break;
-        case LineForm::Text: valori.push_back(c.text()); break;
-        case LineForm::Item: {
-            auto& list = static_cast<ComboBox&>(c);
-            const int choice = list.listIndex();
-            if (&list == &m.tipo_elemento && choice >= 0) {
-                // The unit's Italian text, whatever the language shows: the file of the other language opens.
-                valori.push_back(elementi_muratura()[static_cast<std::size_t>(choice)].testo);
-                break;
-            }
-            valori.push_back(choice >= 0 ? list.list(choice) : std::string());
-            break;
+        if (line.kind != common::LineKind::Item) {
+            values.push_back(common::lineValueOf(c, line.kind));
+            continue;
         }
+        auto& list = static_cast<ComboBox&>(c);
+        const int choice = list.listIndex();
+        if (&list == &m.tipo_elemento && choice >= 0) {
+            // The unit's Italian text, whatever the language shows: the file of the other language opens.
+            values.push_back(elementi_muratura()[static_cast<std::size_t>(choice)].testo);
+            continue;
         }
+        values.push_back(choice >= 0 ? list.list(choice) : std::string());
     }
-    return valori;
+    return values;
 }
 
 void markProjectSaved(Program& program) {

@@ -71,23 +71,17 @@ void apri_progetto(Program& program) {
             {input::projectExtension(common::Italian), input::projectExtension(common::English)}, true))
         return;
     const fs::path chosen = dialog.FileName;
-    const input::ProjectRead read = input::readProject(chosen);
-    if (read.outcome == input::ReadOutcome::Unreadable) {
-        common::showWarning(program,
-                            common::unreadFileText(common::lingua(program), chosen, read.refusal.value()));
-        return;
-    }
-    if (read.outcome == input::ReadOutcome::NotAProject) {
-        common::showWarning(program,
-                            common::projectRefusalText(common::lingua(program), chosen, read.notAProject));
+    const common::ProjectRead read = input::readProject(chosen);
+    if (!read) {
+        common::showWarning(program, common::projectReadText(common::lingua(program), chosen, read.error()));
         return;
     }
     input::resetToNewProject(*window);
-    input::applyProject(*window, read.values);
+    input::applyProject(*window, read.value());
     common::rememberProjectFile(program, window->name(), chosen);
     // A value brought into range is not the one in the file: New, Open and Exit offer to save.
     if (input::correctRangesAfterOpen(*window))
-        program.globals<SavedProject>().values = read.values;
+        program.globals<SavedProject>().values = read.value();
     else
         markProjectSaved(program);
 }

@@ -4,75 +4,86 @@
 #include "box_places.h"
 #include "common/box_number.h"
 #include "common/language.h"
-#include "common/number_text.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <stdexcept>
 #include <utility>
-#include <variant>
 
 namespace tenacor::rebar::input {
 
 namespace {
 
-using enum LineKind;
+using enum common::LineKind;
 using enum KeyFilter;
 
-constexpr ProjectLine lines[projectLineCount] = {
-    {"Option1", Option},
-    {"Option2", Option},
-    {"Option3", Option},
-    {"Option4", Option},
-    {"Option5", Option},
-    {"Option6", Option},
-    {"Option7", Option},
-    {"Option8", Option},
-    {"Option9", Option},
-    {"Text3", Text, filtro_con_segno},
-    {"Text4", Text, filtro_con_segno},
-    {"Text5", Text, filtro_con_segno},
-    {"Text6", Text, filtro_positivo},
-    {"Text14", Text, filtro_positivo},
-    {"Combo2", Position, filtro_positivo, 2},
-    {"Combo6", Position, filtro_positivo, 3},
-    {"Combo7", Position, filtro_positivo, 2},
-    {"Combo3", Position, filtro_positivo, 10},
-    {"Text7", Text, filtro_positivo},
-    {"Text8", Text, filtro_positivo},
-    {"Text26", Text, filtro_intero},
-    {"Text36", Text, filtro_positivo},
-    {"Text10", Text, filtro_positivo},
-    {"Text37", Text, filtro_intero},
-    {"Text39", Text, filtro_positivo},
-    {"Text38", Text, filtro_positivo},
-    {"Combo10", Position, filtro_positivo, 2},
-    {"Combo13", Position, filtro_positivo, 2},
-    {"Text43", Text, filtro_decimale},
-    {"Combo11", Position, filtro_positivo, 2},
-    {"Combo12", Position, filtro_positivo, 2},
-    {"Text45", Text, filtro_decimale},
-    {"Text1", Text, filtro_decimale},
-    {"Text12", Text, filtro_positivo},
-    {"Text13", Text, filtro_positivo},
-    {"Combo15", Position, filtro_positivo, 4},
-    {"Combo1", Position, filtro_positivo, 3},
-    {"Combo4", Position, filtro_positivo, 10},
-    {"Text11", Text, filtro_positivo},
-    {"Text24", Text, filtro_positivo},
-    {"Combo9", Position, filtro_positivo, 3},
-    {"Combo8", Position, filtro_positivo, 10},
-    {"Text31", Text, filtro_positivo},
-    {"Text32", Text, filtro_positivo},
-    {"Text40", Text, filtro_decimale},
-    {"Combo16", Position, filtro_positivo, 2},
-    {"Text2", Text, filtro_decimale},
-    {"Combo14", Position, filtro_positivo, 2},
-    {"Text25", Text, filtro_decimale},
-    {"Combo17", Position, filtro_positivo, 2},
+// The lines in file order; a box with the filter of its typing.
+struct RebarLine {
+    common::ProjectLine line;
+    KeyFilter filter = filtro_positivo;
 };
+
+constexpr RebarLine rebarLines[projectLineCount] = {
+    {{"Option1", Option}},
+    {{"Option2", Option}},
+    {{"Option3", Option}},
+    {{"Option4", Option}},
+    {{"Option5", Option}},
+    {{"Option6", Option}},
+    {{"Option7", Option}},
+    {{"Option8", Option}},
+    {{"Option9", Option}},
+    {{"Text3", Text}, filtro_con_segno},
+    {{"Text4", Text}, filtro_con_segno},
+    {{"Text5", Text}, filtro_con_segno},
+    {{"Text6", Text}, filtro_positivo},
+    {{"Text14", Text}, filtro_positivo},
+    {{"Combo2", Position, 2}},
+    {{"Combo6", Position, 3}},
+    {{"Combo7", Position, 2}},
+    {{"Combo3", Position, 10}},
+    {{"Text7", Text}, filtro_positivo},
+    {{"Text8", Text}, filtro_positivo},
+    {{"Text26", Text}, filtro_intero},
+    {{"Text36", Text}, filtro_positivo},
+    {{"Text10", Text}, filtro_positivo},
+    {{"Text37", Text}, filtro_intero},
+    {{"Text39", Text}, filtro_positivo},
+    {{"Text38", Text}, filtro_positivo},
+    {{"Combo10", Position, 2}},
+    {{"Combo13", Position, 2}},
+    {{"Text43", Text}, filtro_decimale},
+    {{"Combo11", Position, 2}},
+    {{"Combo12", Position, 2}},
+    {{"Text45", Text}, filtro_decimale},
+    {{"Text1", Text}, filtro_decimale},
+    {{"Text12", Text}, filtro_positivo},
+    {{"Text13", Text}, filtro_positivo},
+    {{"Combo15", Position, 4}},
+    {{"Combo1", Position, 3}},
+    {{"Combo4", Position, 10}},
+    {{"Text11", Text}, filtro_positivo},
+    {{"Text24", Text}, filtro_positivo},
+    {{"Combo9", Position, 3}},
+    {{"Combo8", Position, 10}},
+    {{"Text31", Text}, filtro_positivo},
+    {{"Text32", Text}, filtro_positivo},
+    {{"Text40", Text}, filtro_decimale},
+    {{"Combo16", Position, 2}},
+    {{"Text2", Text}, filtro_decimale},
+    {{"Combo14", Position, 2}},
+    {{"Text25", Text}, filtro_decimale},
+    {{"Combo17", Position, 2}},
+};
+
+constexpr std::array<common::ProjectLine, projectLineCount> lines = [] {
+    std::array<common::ProjectLine, projectLineCount> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        kinds[i] = rebarLines[i].line;
+    return kinds;
+}();
 
 // A line's control as the window names it: the place of a box or list in the window's captions;
 // the options and the lists of the advanced options by their frames.
@@ -117,37 +128,20 @@ common::BothLanguages lineName(std::string_view control) {
     return {std::string(control), std::string(control)};
 }
 
-// The value of a line in its checked form, or why the line does not fit it.
-std::variant<std::string, common::BothLanguages> checkedValue(const ProjectLine& line, std::string_view raw) {
-    const std::string_view text = common::trimmedValue(raw);
-    switch (line.kind) {
-    case Option:
-        if (common::sameIgnoringCase(text, "True")) return std::string("True");
-        if (common::sameIgnoringCase(text, "False")) return std::string("False");
-        return common::optionReason(text);
-    case Position: {
-        if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), ::isdigit) ||
-            std::stoi(std::string(text)) >= line.items)
-            return common::positionReason(text, line.items);
-        return " " + std::to_string(std::stoi(std::string(text)));
-    }
-    case Text: {
-        std::string box(text);
-        std::replace(box.begin(), box.end(), ',', '.');
-        // What the keys of the box could not have typed; a value beyond the limit is typed, and
-        // "Calcola" names it.
-        if (filteredText(line.filter, box) == box) return box;
-        const common::BoxName& name = *boxName(line.control);
-        const auto fault = common::boxNumberFault(box, largestBoxValue, name.sign);
-        if (fault == common::BoxNumberFault::belowLeast)
-            return common::boxFaultReason(*fault, name, text, largestBoxValue);
-        const bool number = fault != common::BoxNumberFault::notANumber && common::boxValue(box).has_value();
-        return common::numberLineReason(
-            number ? common::NumberLineFault::notAsTyped : common::NumberLineFault::notANumber, text);
-    }
-    }
-    return common::optionReason(text);
+// A box's line: what the keys of the box could have typed, not below its least value. A value
+// beyond the limit is typed, and "Calcola" names it.
+common::BoxLine boxLine(std::string_view control) {
+    const RebarLine& line = rebarLines[lineOf(control) - 1];
+    return {*boxName(control),
+            [filter = line.filter](std::string_view text) { return filteredText(filter, text) == text; },
+            largestBoxValue, common::BoxValueCheck::typedAndLeast};
 }
+
+const common::ProjectLayout layout{.lines = lines,
+                                   .encoding = common::LineEncoding::utf8,
+                                   .lineName = lineName,
+                                   .isItem = [](std::string_view, std::string_view) { return false; },
+                                   .box = boxLine};
 
 // The line that the window cannot hold with the others, and why; nothing when it can hold them
 // together: one option of each group, and the boxes that the application type and the limit state
@@ -222,7 +216,7 @@ std::optional<Conflict> conflict(const std::vector<std::string>& v) {
 
 } // namespace
 
-std::span<const ProjectLine> projectLines() {
+std::span<const common::ProjectLine> projectLines() {
     return lines;
 }
 
@@ -236,34 +230,12 @@ std::string projectBytes(const std::vector<std::string>& values) {
     return common::projectLinesText(values, common::LineEncoding::utf8);
 }
 
-std::optional<std::vector<std::string>> parseProject(std::string_view bytes, common::LineRefusal* refusal) {
-    const std::vector<std::string_view> raw = common::splitLines(bytes);
-    const auto refuse = [&](std::size_t index,
-                            common::BothLanguages why) -> std::optional<std::vector<std::string>> {
-        if (refusal != nullptr)
-            *refusal = {static_cast<int>(index + 1),
-                        index < static_cast<std::size_t>(projectLineCount) ? lineName(lines[index].control)
-                                                                           : common::BothLanguages{},
-                        std::move(why)};
-        return std::nullopt;
-    };
-    // A file cut inside its last line may have lost part of the value, and still count its lines.
-    if (!common::lastLineEnded(bytes))
-        return refuse(raw.size() - 1, common::unendedLineReason(common::trimmedValue(raw.back())));
-    if (raw.size() != projectLineCount) {
-        if (refusal != nullptr) *refusal = {0, {}, common::lineCountReason(raw.size(), projectLineCount)};
-        return std::nullopt;
-    }
-    std::vector<std::string> values;
-    for (int i = 0; i < projectLineCount; ++i) {
-        auto value = checkedValue(lines[i], raw[static_cast<std::size_t>(i)]);
-        if (auto* why = std::get_if<common::BothLanguages>(&value))
-            return refuse(static_cast<std::size_t>(i), std::move(*why));
-        values.push_back(std::move(std::get<std::string>(value)));
-    }
-    if (const auto found = conflict(values))
-        return refuse(static_cast<std::size_t>(lineOf(found->control) - 1), found->why);
-    return values;
+common::ProjectRead parseProject(std::string_view bytes) {
+    common::ProjectRead read = common::readProjectLines(layout, bytes);
+    if (!read) return read;
+    if (const auto found = conflict(read.value()))
+        return common::lineRefused(layout, found->control, found->why);
+    return read;
 }
 
 const char* projectExtension(int lingua) {

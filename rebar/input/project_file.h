@@ -3,7 +3,7 @@
 // one place that knows the layout, so that the writer and the reader cannot drift apart.
 #pragma once
 
-#include "common/project_refusal.h"
+#include "common/project_file.h"
 #include "key_filters.h"
 #include "platform/services/services.h"
 
@@ -16,17 +16,8 @@
 
 namespace tenacor::rebar::input {
 
-enum class LineKind { Option, Text, Position };
-
-struct ProjectLine {
-    const char* control;
-    LineKind kind;
-    KeyFilter filter = KeyFilter::filtro_positivo; // boxes: the filter of their typing
-    int items = 0;                                 // lists: how many items the list can hold
-};
-
 constexpr int projectLineCount = 50;
-std::span<const ProjectLine> projectLines();
+std::span<const common::ProjectLine> projectLines();
 // The line number (1 to 50) of a control.
 int lineOf(std::string_view control);
 
@@ -40,9 +31,8 @@ std::string projectBytes(const std::vector<std::string>& values);
 // one group selected together or none, or boxes filled that the chosen application type or limit
 // state keep empty. Texts come with commas turned into points and otherwise as the file holds
 // them: a cover, alpha_3 or angle out of range is brought into range, with its warning, once it is
-// in its box. `refusal` then gets the line, its control as the window names it and why.
-std::optional<std::vector<std::string>> parseProject(std::string_view bytes,
-                                                     common::LineRefusal* refusal = nullptr);
+// in its box. The refusal names the line, its control as the window names it and why.
+common::ProjectRead parseProject(std::string_view bytes);
 
 // The name of the file: the chosen name with the extension of the language appended when it does
 // not end with it already; nothing for a language code without an extension.

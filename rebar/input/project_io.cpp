@@ -2,9 +2,9 @@
 
 #include "box_names.h"
 #include "common/box_number.h"
-#include "common/file_read.h"
 #include "common/language.h"
 #include "common/looks.h"
+#include "common/project_controls.h"
 #include "project_file.h"
 #include "rebar/help/help_windows.h"
 
@@ -46,18 +46,8 @@ void resetToNewProject(Riprese1& w) {
 
 std::vector<std::string> projectValues(const Riprese1& w) {
     std::vector<std::string> values;
-    for (const ProjectLine& line : projectLines()) {
-        const Control& c = w.control(line.control);
-        switch (line.kind) {
-        case LineKind::Option: values.push_back(boolText(static_cast<const OptionButton&>(c).value())); break;
-        case LineKind::Position: {
-            const int position = static_cast<const ComboBox&>(c).listIndex();
-            values.push_back(position < 0 ? std::to_string(position) : " " + std::to_string(position));
-            break;
-        }
-        case LineKind::Text: values.push_back(c.text()); break;
-        }
-    }
+    for (const common::ProjectLine& line : projectLines())
+        values.push_back(common::lineValueOf(w.control(line.control), line.kind));
     return values;
 }
 
@@ -71,20 +61,16 @@ common::Saved writeProjectFile(Riprese1& w, const std::filesystem::path& nomefil
     if (!target) return common::noProjectFilesRefusal(code);
     const std::string bytes = projectBytes(projectValues(w));
     // A file that its own reader would refuse could never be opened again: the old one is kept.
-    common::LineRefusal refusal;
-    if (!parseProject(bytes, &refusal))
+    if (const auto read = parseProject(bytes); !read) {
+        const common::LineRefusal& refusal = read.error().kind.line;
         return common::unreopenableRefusal(common::lineRefusalSentence(common::Italian, refusal),
                                            common::lineRefusalSentence(common::English, refusal));
+    }
     return common::replaceProjectFile(*target, bytes);
 }
 
-ProjectRead readProject(const std::filesystem::path& nomefile) {
-    const common::FileBytes bytes = common::readWholeFile(nomefile);
-    if (!bytes) return {ReadOutcome::Unreadable, {}, {}, bytes.error()};
-    common::LineRefusal refusal;
-    auto values = parseProject(bytes.value(), &refusal);
-    if (!values) return {ReadOutcome::NotAProject, {}, std::move(refusal)};
-    return {ReadOutcome::Read, std::move(*values)};
+common::ProjectRead readProject(const std::filesystem::path& nomefile) {
+    return common::readProjectFile(nomefile, parseProject);
 }
 
 void applyProject(Riprese1& w, const std::vector<std::string>& values) {
@@ -93,10 +79,7 @@ void applyProject(Riprese1& w, const std::vector<std::string>& values) {
         return values[static_cast<std::size_t>(lineOf(control) - 1)];
     };
     auto text = [&](TextBox& box) { box.setText(value(box.name().c_str())); };
-    auto position = [&](ComboBox& list) {
-        const int p = std::stoi(value(list.name().c_str()));
-        if (p >= 0 && p < list.listCount()) list.setListIndex(p);
-    };
+    auto position = [&](ComboBox& list) { common::putPosition(list, value(list.name().c_str())); };
     // The application type, then the limit state and the load mode with their set-ups.
     OptionButton* types[] = {&w.Option1, &w.Option2, &w.Option3, &w.Option4, &w.Option5};
     for (OptionButton* type : types)

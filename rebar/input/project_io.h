@@ -2,7 +2,6 @@
 // the window, and the window restored from checked values (`Salvafile`, `Aprifile`).
 #pragma once
 
-#include "common/file_read.h"
 #include "common/project_save.h"
 #include "project_file.h"
 #include "riprese1.h"
@@ -29,14 +28,9 @@ bool Salvafile(Riprese1& window, const std::filesystem::path& nomefile);
 // The same write: done, or why nothing was written.
 common::Saved writeProjectFile(Riprese1& window, const std::filesystem::path& nomefile);
 
-enum class ReadOutcome { Read, Unreadable, NotAProject };
-struct ProjectRead {
-    ReadOutcome outcome;
-    std::vector<std::string> values;
-    common::LineRefusal notAProject{};           // why, when not a project: the line, its control
-    std::optional<common::ReadReason> refusal{}; // why, when unreadable
-};
-ProjectRead readProject(const std::filesystem::path& nomefile);
+// The checked values of a project file, or why there are none: the file could not be read, or it
+// is no rebar project.
+common::ProjectRead readProject(const std::filesystem::path& nomefile);
 
 // Applies checked values to a window in its new-project state, in the order the lists need.
 void applyProject(Riprese1& window, const std::vector<std::string>& values);

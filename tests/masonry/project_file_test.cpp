@@ -17,7 +17,7 @@ namespace {
 
 using namespace tenacor::masonry::input;
 
-std::string leggi(const fs::path& file) {
+std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -25,7 +25,7 @@ std::string leggi(const fs::path& file) {
 }
 
 // A design with every kind of line away from its New value.
-void progetto(Muratura& m) {
+void projectName(Muratura& m) {
     m.tipo_elemento.selectQuietly(5);
     m.aggiorna_unita_muratura();
     m.tessitura.setListIndex(1);
@@ -55,10 +55,10 @@ void progetto(Muratura& m) {
 
 TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
     Muratura& m = avvia(common::English, RegionalFormat::italian());
-    progetto(m);
+    projectName(m);
     const fs::path first = folder / "first.BTernu";
     ASSERT_TRUE(Salvafile(program, first));
-    const std::string bytes = leggi(first);
+    const std::string bytes = readBytes(first);
     // 36 lines, each ending in CR LF; the confinement of the upper and lower edges last.
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 36);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 36);
@@ -69,9 +69,9 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
 
     resetToNewProject(program);
     EXPECT_EQ(m.h.text(), "120");
-    const ProjectReading reading = readProject(first);
-    ASSERT_TRUE(reading.wasRead()) << refusalText(common::English, reading, "");
-    Aprifile(program, reading.values);
+    const common::ProjectRead reading = readProject(first);
+    ASSERT_TRUE(reading) << common::projectReadText(common::English, "", reading.error());
+    Aprifile(program, reading.value());
     EXPECT_EQ(m.tipo_elemento.text(), "''HIz B - 1.0 1NF 12-1''");
     EXPECT_EQ(m.bb.text(), "240"); // header position
     EXPECT_EQ(m.numero_ancoranti.text(), "2");
@@ -82,7 +82,7 @@ TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
     EXPECT_EQ(m.confinement4.listIndex(), 0);
     const fs::path second = folder / "second.BTernu";
     ASSERT_TRUE(Salvafile(program, second));
-    EXPECT_EQ(leggi(second), bytes);
+    EXPECT_EQ(readBytes(second), bytes);
 }
 
 // A colleague's project saved in the other language: the Open dialog lists the files of both
@@ -93,14 +93,14 @@ TEST_F(MasonryProgram, AProjectOfTheOtherLanguageIsListedAndOpens) {
         int saved, opened;
         const char* filter;
         const char* leverArm;
-    } casi[] = {
+    } cases[] = {
         {common::Italian, common::English, "file BTERNU|*.BTernu;*.MurTernu", "With non-bearing layer"},
         {common::English, common::Italian, "file MurTERNU|*.MurTernu;*.BTernu",
          "Fissaggio con strato non portante"},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
-        progetto(avvia(c.saved, RegionalFormat::italian()));
+        projectName(avvia(c.saved, RegionalFormat::italian()));
         const fs::path file = projectPath(folder / "collega", c.saved);
         ASSERT_TRUE(Salvafile(program, file));
         program.unloadAll();
@@ -122,21 +122,21 @@ TEST_F(MasonryProgram, ARefusedFileIsNamed) {
     const struct {
         int lingua;
         const char* reason;
-    } casi[] = {
+    } cases[] = {
         {common::Italian, "Il file selezionato non è un file di progetto valido: ha 2 righe invece di 36."},
         {common::English, "The selected file is not a valid project file: it has 2 lines instead of 36."},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         Muratura& m = avvia(c.lingua, RegionalFormat::english());
-        const fs::path corto = folder / "corto.MurTernu";
-        std::ofstream(corto, std::ios::binary) << "''Forato''\r\n 0\r\n";
+        const fs::path shortFile = folder / "corto.MurTernu";
+        std::ofstream(shortFile, std::ios::binary) << "''Forato''\r\n 0\r\n";
         m.NSd.setText("20");
-        services.queueFile(services::FileDialogKind::Open, corto);
+        services.queueFile(services::FileDialogKind::Open, shortFile);
         services.queueAnswer(services::Answer::No); // the changed design is not saved
         services.queueAnswer(services::Answer::Ok);
         program.form<masonry::shell::MDIForm1>().Apri.userClick();
         ASSERT_FALSE(services.messages().empty());
-        EXPECT_EQ(services.messages().back().text, std::string(c.reason) + "\n" + corto.string());
+        EXPECT_EQ(services.messages().back().text, std::string(c.reason) + "\n" + shortFile.string());
         EXPECT_EQ(m.NSd.text(), "20");
         program.unloadAll();
     }
@@ -188,64 +188,65 @@ std::vector<std::string> validRows() {
             "0"};
 }
 
-std::string unisci(const std::vector<std::string>& righe) {
+std::string joinLines(const std::vector<std::string>& lineTexts) {
     std::string bytes;
-    for (const std::string& r : righe)
+    for (const std::string& r : lineTexts)
         bytes += r + "\r\n";
     return bytes;
 }
 
 TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
-    ASSERT_TRUE(parseProject(unisci(validRows())).wasRead());
-    struct Guasto {
-        std::size_t riga;
-        const char* valore;
+    ASSERT_TRUE(parseProject(joinLines(validRows())).ok());
+    struct SpoiltLine {
+        std::size_t lineNumber;
+        const char* lineValue;
     };
-    const Guasto guasti[] = {
+    const SpoiltLine spoiltLines[] = {
         {0, "''Mattone''"},   // no such unit
         {1, " 2"},            // position beyond the list
         {5, " 3"},            // a tick is 0 or 1
+        {5, "01"},            // written as the writer writes it
         {7, "14"},            // no such diameter
         {9, "3"},             // no such number of anchors
         {18, "With a layer"}, // no such lever-arm case
         {19, "-5"},           // a lever arm behind the wall face
         {31, "x"},            // a position that is no number
     };
-    for (const Guasto& g : guasti) {
-        auto righe = validRows();
-        righe[g.riga] = g.valore;
-        const ProjectReading reading = parseProject(unisci(righe));
-        EXPECT_FALSE(reading.wasRead()) << "line " << g.riga + 1;
-        ASSERT_TRUE(reading.refusal);
-        EXPECT_EQ(reading.refusal->line, static_cast<int>(g.riga + 1));
+    for (const SpoiltLine& g : spoiltLines) {
+        auto lineTexts = validRows();
+        lineTexts[g.lineNumber] = g.lineValue;
+        const common::ProjectRead reading = parseProject(joinLines(lineTexts));
+        EXPECT_FALSE(reading.ok()) << "line " << g.lineNumber + 1;
+        ASSERT_FALSE(reading);
+        EXPECT_EQ(reading.error().kind.line.line, static_cast<int>(g.lineNumber + 1));
     }
     // Cut inside its last line: the wall stress would open cut, so the file is refused by that line.
-    const std::string intero = unisci(validRows());
-    const ProjectReading tagliato = parseProject(intero.substr(0, intero.size() - 2));
-    ASSERT_TRUE(tagliato.refusal);
-    EXPECT_EQ(tagliato.refusal->line, 34);
-    EXPECT_EQ(tagliato.refusal->name.english, "sigmad");
+    const std::string whole = joinLines(validRows());
+    const common::ProjectRead cut = parseProject(whole.substr(0, whole.size() - 2));
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.error().kind.line.line, 34);
+    EXPECT_EQ(cut.error().kind.line.name.english, "sigmad");
     // Two lines short (an empty last line may lack its line end: one line short may be that).
-    auto corto = validRows();
-    corto.pop_back();
-    corto.pop_back();
-    EXPECT_FALSE(parseProject(unisci(corto)).wasRead());
-    EXPECT_FALSE(parseProject("").wasRead());
+    auto twoShort = validRows();
+    twoShort.pop_back();
+    twoShort.pop_back();
+    EXPECT_FALSE(parseProject(joinLines(twoShort)).ok());
+    EXPECT_FALSE(parseProject("").ok());
     // Today's 36 lines; one short of them is refused, and so is a confinement beyond its list.
-    auto completo = validRows();
-    completo.insert(completo.end(), {" 1", " 0"});
-    ASSERT_TRUE(parseProject(unisci(completo)).wasRead());
-    completo.pop_back();
-    EXPECT_FALSE(parseProject(unisci(completo)).wasRead());
-    completo.push_back(" 2");
-    EXPECT_FALSE(parseProject(unisci(completo)).wasRead());
+    auto full = validRows();
+    full.insert(full.end(), {" 1", " 0"});
+    ASSERT_TRUE(parseProject(joinLines(full)).ok());
+    full.pop_back();
+    EXPECT_FALSE(parseProject(joinLines(full)).ok());
+    full.push_back(" 2");
+    EXPECT_FALSE(parseProject(joinLines(full)).ok());
     // A spacing that one anchor keeps empty contradicts the count.
-    auto uno = validRows();
-    uno[9] = "1";
-    EXPECT_FALSE(parseProject(unisci(uno)).wasRead());
-    uno[11] = uno[12] = "";
-    uno[21] = "10";
-    EXPECT_TRUE(parseProject(unisci(uno)).wasRead());
+    auto oneAnchor = validRows();
+    oneAnchor[9] = "1";
+    EXPECT_FALSE(parseProject(joinLines(oneAnchor)).ok());
+    oneAnchor[11] = oneAnchor[12] = "";
+    oneAnchor[21] = "10";
+    EXPECT_TRUE(parseProject(joinLines(oneAnchor)).ok());
 }
 
 // A file of an earlier version has no lines for the upper and lower edges: it opens with both
@@ -255,32 +256,32 @@ TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
     Muratura& m = avvia(common::Italian, RegionalFormat::italian());
     m.confinement3.setListIndex(1);
     m.confinement4.setListIndex(1);
-    const ProjectReading precedente = parseProject(unisci(validRows()));
-    ASSERT_TRUE(precedente.wasRead());
-    Aprifile(program, precedente.values);
+    const common::ProjectRead earlier = parseProject(joinLines(validRows()));
+    ASSERT_TRUE(earlier.ok());
+    Aprifile(program, earlier.value());
     EXPECT_EQ(m.confinement3.listIndex(), 0);
     EXPECT_EQ(m.confinement4.listIndex(), 0);
     // Saved again, it has today's 36 lines: the earlier 34 as they were and the two unconfined edges.
-    std::vector<std::string> attese = validRows();
-    attese.insert(attese.end(), {" 0", " 0"});
-    EXPECT_EQ(projectText(projectValues(program)), unisci(attese));
+    std::vector<std::string> expectedLines = validRows();
+    expectedLines.insert(expectedLines.end(), {" 0", " 0"});
+    EXPECT_EQ(projectText(projectValues(program)), joinLines(expectedLines));
 
-    auto oggi = validRows();
-    oggi.insert(oggi.end(), {" 0", " 1"});
-    const ProjectReading attuale = parseProject(unisci(oggi));
-    ASSERT_TRUE(attuale.wasRead());
-    Aprifile(program, attuale.values);
+    auto today = validRows();
+    today.insert(today.end(), {" 0", " 1"});
+    const common::ProjectRead current = parseProject(joinLines(today));
+    ASSERT_TRUE(current.ok());
+    Aprifile(program, current.value());
     EXPECT_EQ(m.confinement3.listIndex(), 0);
     EXPECT_EQ(m.confinement4.listIndex(), 1);
 }
 
 // A unit by its English text opens as the one the Italian text names.
 TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
-    auto righe = validRows();
-    righe[0] = "''Solid brick''";
-    const ProjectReading reading = parseProject(unisci(righe));
-    ASSERT_TRUE(reading.wasRead());
-    EXPECT_EQ(masonry::input::unitIndex(reading.values[0]), 0);
+    auto lineTexts = validRows();
+    lineTexts[0] = "''Solid brick''";
+    const common::ProjectRead reading = parseProject(joinLines(lineTexts));
+    ASSERT_TRUE(reading.ok());
+    EXPECT_EQ(masonry::input::unitIndex(reading.value()[0]), 0);
     EXPECT_EQ(masonry::input::unitIndex("''Mattone pieno''"), 0);
     EXPECT_EQ(masonry::input::unitIndex("''Forato''"), 2);
     EXPECT_EQ(masonry::input::unitIndex("''Solid''"), -1);
@@ -290,9 +291,9 @@ TEST(ProjectFile, AUnitByItsTextInEitherLanguage) {
 // file in quotes, the reason on the next line (for a file too large the 16 MB limit), and the
 // design on screen stays.
 TEST_F(MasonryProgram, AMissingOrUnreadableFileIsRefusedWithItsReason) {
-    const fs::path grande = folder / "grande.MurTernu";
-    std::ofstream(grande, std::ios::binary) << "''Forato''\r\n";
-    fs::resize_file(grande, common::kLargestFileRead + 1);
+    const fs::path large = folder / "grande.MurTernu";
+    std::ofstream(large, std::ios::binary) << "''Forato''\r\n";
+    fs::resize_file(large, common::kLargestFileRead + 1);
     const struct {
         fs::path file;
         const char* italian;
@@ -302,7 +303,7 @@ TEST_F(MasonryProgram, AMissingOrUnreadableFileIsRefusedWithItsReason) {
         {folder, "È una cartella, non un file.", "It is a folder, not a file."},
         {"/dev/zero", "Non è un file ordinario (è un dispositivo o una pipe).",
          "It is not an ordinary file (it is a device or a pipe)."},
-        {grande, "Supera i 16 MB che un file può avere.", "It is larger than the 16 MB a file may hold."},
+        {large, "Supera i 16 MB che un file può avere.", "It is larger than the 16 MB a file may hold."},
     };
     for (const int lingua : {common::Italian, common::English}) {
         Muratura& m = avvia(lingua, RegionalFormat::english());
@@ -314,11 +315,11 @@ TEST_F(MasonryProgram, AMissingOrUnreadableFileIsRefusedWithItsReason) {
             services.queueAnswer(services::Answer::Ok);
             program.form<masonry::shell::MDIForm1>().Apri.userClick();
             ASSERT_FALSE(services.messages().empty());
-            const std::string nome = common::pathText(c.file);
+            const std::string shownName = common::pathText(c.file);
             EXPECT_EQ(services.messages().back().text,
                       lingua == common::Italian
-                          ? "Impossibile leggere il file \"" + nome + "\"\n" + c.italian
-                          : "The file \"" + nome + "\" could not be read\n" + c.english);
+                          ? "Impossibile leggere il file \"" + shownName + "\"\n" + c.italian
+                          : "The file \"" + shownName + "\" could not be read\n" + c.english);
             EXPECT_EQ(m.NSd.text(), "20");
             EXPECT_FALSE(services.answersLeft());
         }
@@ -349,12 +350,12 @@ TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
             EXPECT_FALSE(
                 salva_progetto(program, program.form<masonry::shell::MDIForm1>().projectFileDialog()));
             ASSERT_FALSE(services.messages().empty());
-            const std::string nome = common::pathText(c.file);
+            const std::string shownName = common::pathText(c.file);
             const std::string why = std::to_string(c.error) + ": " + std::strerror(c.error);
             EXPECT_EQ(services.messages().back().text,
                       lingua == common::Italian
-                          ? "Impossibile salvare il file \"" + nome + "\"\nErrore n. " + why
-                          : "The file \"" + nome + "\" could not be saved\nError no. " + why);
+                          ? "Impossibile salvare il file \"" + shownName + "\"\nErrore n. " + why
+                          : "The file \"" + shownName + "\" could not be saved\nError no. " + why);
             EXPECT_FALSE(services.answersLeft());
         }
         for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -364,13 +365,13 @@ TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
 }
 
 TEST(ProjectFile, ACommaBelongsToItsValue) {
-    auto righe = validRows();
-    righe[21] = "12,5";
-    const ProjectReading reading = parseProject(unisci(righe));
-    ASSERT_TRUE(reading.wasRead());
-    EXPECT_EQ(reading.values[21], "12.5");
-    EXPECT_EQ(reading.values[22], "");
-    EXPECT_EQ(reading.values.size(), 36u);
+    auto lineTexts = validRows();
+    lineTexts[21] = "12,5";
+    const common::ProjectRead reading = parseProject(joinLines(lineTexts));
+    ASSERT_TRUE(reading.ok());
+    EXPECT_EQ(reading.value()[21], "12.5");
+    EXPECT_EQ(reading.value()[22], "");
+    EXPECT_EQ(reading.value().size(), 36u);
 }
 
 // The number boxes' lines through File > Open: a line is taken only as its box would take it from
@@ -379,15 +380,15 @@ TEST(ProjectFile, ACommaBelongsToItsValue) {
 struct ProjectNumbers : MasonryProgram {
     fs::path file = folder / "muro.MurTernu";
 
-    // Opens the base project with line `riga` (counted from 1) holding `valore`, through File > Open;
-    // a refused file is told in a warning, which is answered.
-    void apri(std::size_t riga, const std::string& valore, bool rifiutato = false) {
-        auto righe = validRows();
-        righe[riga - 1] = valore;
-        std::ofstream(file, std::ios::binary) << unisci(righe);
+    // Opens the base project with line `lineNumber` (counted from 1) holding `lineValue`, through File >
+    // Open; a refused file is told in a warning, which is answered.
+    void openWithLine(std::size_t lineNumber, const std::string& lineValue, bool refused = false) {
+        auto lineTexts = validRows();
+        lineTexts[lineNumber - 1] = lineValue;
+        std::ofstream(file, std::ios::binary) << joinLines(lineTexts);
         if (projectChanged(program)) services.queueAnswer(services::Answer::No);
         services.queueFile(services::FileDialogKind::Open, file);
-        if (rifiutato) services.queueAnswer(services::Answer::Ok);
+        if (refused) services.queueAnswer(services::Answer::Ok);
         program.form<masonry::shell::MDIForm1>().Apri.userClick();
     }
 };
@@ -395,12 +396,12 @@ struct ProjectNumbers : MasonryProgram {
 TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
     enum Fault { notANumber, notAsTyped };
     const struct {
-        std::size_t riga;
-        const char* valore;
-        const char* italiano; // the box as the message names it
-        const char* inglese;
+        std::size_t lineNumber;
+        const char* lineValue;
+        const char* italian; // the box as the message names it
+        const char* english;
         Fault fault;
-    } casi[] = {
+    } cases[] = {
         {14, "NaN", "c1", "c1", notANumber}, // never an edge distance left out
         {23, "inf", "eN1", "eN1", notANumber},
         {22, "x", "NSd", "NSd", notANumber},
@@ -421,15 +422,15 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
         fourRods(m);
         m.Command10.userClick();
         ASSERT_TRUE(m.Command4.visible());
-        const std::vector<std::string> progetto = projectValues(program);
+        const std::vector<std::string> projectName = projectValues(program);
         const std::string NSd_acciaio = risultati().NSd_acciaio.text();
         ASSERT_FALSE(NSd_acciaio.empty());
-        for (const auto& c : casi) {
-            SCOPED_TRACE(std::to_string(c.riga) + " " + c.valore);
-            apri(c.riga, c.valore, true);
-            const std::string riga = (it ? "riga " : "line ") + std::to_string(c.riga) + " (" +
-                                     (it ? c.italiano : c.inglese) + "), " +
-                                     (it ? "il valore (" : "the value (") + c.valore + ")";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.lineNumber) + " " + c.lineValue);
+            openWithLine(c.lineNumber, c.lineValue, true);
+            const std::string lineNumber = (it ? "riga " : "line ") + std::to_string(c.lineNumber) + " (" +
+                                           (it ? c.italian : c.english) + "), " +
+                                           (it ? "il valore (" : "the value (") + c.lineValue + ")";
             const std::string reason =
                 c.fault == notANumber
                     ? (it ? " non è un numero." : " is not a number.")
@@ -441,9 +442,9 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
             EXPECT_EQ(services.messages().back().text,
                       (it ? "Il file selezionato non è un file di progetto valido: "
                           : "The selected file is not a valid project file: ") +
-                          riga + reason + "\n" + file.string());
+                          lineNumber + reason + "\n" + file.string());
             EXPECT_EQ(services.messages().back().title, it ? "Attenzione" : "Caution");
-            EXPECT_EQ(projectValues(program), progetto);
+            EXPECT_EQ(projectValues(program), projectName);
             EXPECT_EQ(risultati().NSd_acciaio.text(), NSd_acciaio);
             EXPECT_TRUE(m.Command4.visible());
         }
@@ -459,40 +460,40 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldTakeOpens) {
     for (const int lingua : {common::Italian, common::English}) {
         const bool it = lingua == common::Italian;
         Muratura& m = avvia(lingua, it ? RegionalFormat::italian() : RegionalFormat::english());
-        const std::size_t messaggi = services.messages().size();
+        const std::size_t messageCount = services.messages().size();
 
-        apri(22, "12,5");
+        openWithLine(22, "12,5");
         EXPECT_EQ(m.NSd.text(), "12.5");
-        apri(22, "  7  ");
+        openWithLine(22, "  7  ");
         EXPECT_EQ(m.NSd.text(), "7");
-        apri(22, "-");
+        openWithLine(22, "-");
         EXPECT_EQ(m.NSd.text(), "-");
         // The shears' eccentricities take either sign.
-        apri(27, "-30");
+        openWithLine(27, "-30");
         EXPECT_EQ(m.eV1.text(), "-30");
-        apri(28, "-12,5");
+        openWithLine(28, "-12,5");
         EXPECT_EQ(m.eV2.text(), "-12.5");
         // "1,000" opens as the point text its box held, which "Calcola" reads with the box's rule.
-        apri(22, "1,000");
+        openWithLine(22, "1,000");
         EXPECT_EQ(m.NSd.text(), "1.000");
-        EXPECT_EQ(services.messages().size(), messaggi);
+        EXPECT_EQ(services.messages().size(), messageCount);
 
         // A wall without its thickness: the request names h, and nothing is computed.
-        apri(11, "");
+        openWithLine(11, "");
         EXPECT_EQ(m.h.text(), "");
         m.Command10.userClick();
         EXPECT_TRUE(m.messaggio_verifica.caption().ends_with(it ? " Primo campo da completare: h."
                                                                 : " First box to complete: h."))
             << m.messaggio_verifica.caption();
         EXPECT_FALSE(m.Command4.visible());
-        EXPECT_EQ(services.messages().size(), messaggi);
+        EXPECT_EQ(services.messages().size(), messageCount);
 
         // A hundred meganewtons: typed, the box takes it, and "Calcola" names it.
-        apri(22, "100000000");
+        openWithLine(22, "100000000");
         EXPECT_EQ(m.NSd.text(), "100000000");
         services.queueAnswer(services::Answer::Ok);
         m.Command10.userClick();
-        ASSERT_EQ(services.messages().size(), messaggi + 1);
+        ASSERT_EQ(services.messages().size(), messageCount + 1);
         EXPECT_EQ(services.messages().back().text,
                   it ? "Il valore di NSd (100000000) non può essere usato nel calcolo: in valore assoluto "
                        "non può superare 1.000.000 kN."

@@ -20,7 +20,7 @@ TEST(ProjectFile, ItsOwnFilesReadBackToTheSameBytes) {
         const auto values = parseProject(bytes);
         ASSERT_TRUE(values) << name;
         EXPECT_EQ(values->size(), 50u);
-        EXPECT_EQ(projectBytes(*values), bytes) << name;
+        EXPECT_EQ(projectBytes(values.value()), bytes) << name;
     }
 }
 
@@ -37,8 +37,8 @@ TEST(ProjectFile, TextsComeWithAPointForTheirComma) {
     // per-metre widths, so the file of a new project still saves back byte for byte (window tests).
     const auto values = parseProject(fixture("new_en.RebarENTernu"));
     ASSERT_TRUE(values);
-    EXPECT_EQ((*values)[18], "1.000");
-    EXPECT_EQ((*values)[33], "1.000");
+    EXPECT_EQ(values.value()[18], "1.000");
+    EXPECT_EQ(values.value()[33], "1.000");
 }
 
 TEST(ProjectFile, TheReaderRunsTheRulesOfTheBoxes) {
@@ -50,6 +50,8 @@ TEST(ProjectFile, TheReaderRunsTheRulesOfTheBoxes) {
         {21, "12.5", nullptr},  // a diameter of existing bars is whole
         {12, "1,5", "1.5"},     // a comma becomes a point
         {12, "-50", "-50"},     // the actions take a sign
+        {12, "5-3", nullptr},   // signs the keys type, but no number
+        {12, "-", "-"},         // a sign alone, as the keys write it before the digits
         // Values out of range are read as the file holds them: Open brings them into range in
         // their boxes, each with its warning (the flows corrected_on_open_*).
         {40, "15", "15"},      // a cover below 20
@@ -71,20 +73,20 @@ TEST(ProjectFile, TheReaderRunsTheRulesOfTheBoxes) {
     };
     const std::string joint = fixture("joint_it.RebarITATernu");
     for (const LineCase& c : cases) {
-        auto lines = *parseProject(joint);
+        auto lines = parseProject(joint).value();
         lines[static_cast<std::size_t>(c.line - 1)] = c.text;
         const auto values = parseProject(projectBytes(lines));
         if (c.expected == nullptr) {
             EXPECT_FALSE(values) << "line " << c.line << " '" << c.text << "'";
         } else {
             ASSERT_TRUE(values) << "line " << c.line << " '" << c.text << "'";
-            EXPECT_EQ((*values)[static_cast<std::size_t>(c.line - 1)], c.expected) << "line " << c.line;
+            EXPECT_EQ(values.value()[static_cast<std::size_t>(c.line - 1)], c.expected) << "line " << c.line;
         }
     }
 }
 
 TEST(ProjectFile, BoxesThatTheChoicesLockStayEmpty) {
-    auto values = *parseProject(fixture("anchorage_en.RebarENTernu"));
+    auto values = parseProject(fixture("anchorage_en.RebarENTernu")).value();
     auto refused = [&](int line, const char* text) {
         auto changed = values;
         changed[static_cast<std::size_t>(line - 1)] = text;
@@ -103,8 +105,9 @@ TEST(ProjectFile, ShortLongAndEmptyFilesAreRefused) {
     EXPECT_FALSE(parseProject(joint + "extra\r\n"));
     EXPECT_FALSE(parseProject(""));
     // Cut inside its last line: the line end is missing, and the value may be with it.
-    common::LineRefusal refusal;
-    EXPECT_FALSE(parseProject(joint.substr(0, joint.size() - 2), &refusal));
+    const auto cut = parseProject(joint.substr(0, joint.size() - 2));
+    ASSERT_FALSE(cut);
+    const common::LineRefusal& refusal = cut.error().kind.line;
     EXPECT_EQ(refusal.line, 50);
     EXPECT_EQ(refusal.name.english, "Product and installation conditions: product");
 }

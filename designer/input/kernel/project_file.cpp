@@ -2,40 +2,43 @@
 
 #include "common/box_number.h"
 #include "common/language.h"
-#include "common/number_text.h"
 #include "common/project_lines.h"
 #include "common/project_save.h"
 #include "designer/input/box_values.h"
 #include "designer/input/kernel/key_filter.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
-#include <variant>
 
 namespace tenacor::designer::input {
 
 namespace {
 
-using enum LineForm;
+using enum common::LineKind;
 
-constexpr FileLine righe[] = {
+// A line of the files of both families, or of one.
+struct FamilyLine {
+    const char* control;
+    common::LineKind kind;
+    Families windows = Families::Both;
+};
+
+constexpr FamilyLine familyLines[] = {
     {"Check3", Tick},
     {"Option1", Option},
     {"Option2", Option},
     {"Check4", Tick},
-    {"Combo3", Posizione},
-    {"Combo4", Posizione},
-    {"Combo6", Posizione},
-    {"Combo8", Posizione},
+    {"Combo3", Position},
+    {"Combo4", Position},
+    {"Combo6", Position},
+    {"Combo8", Position},
     {"Check1", Tick},
-    {"Combo7", Posizione},
-    {"Combo5", Posizione},
-    {"Combo9", Posizione},
-    {"Combo10", Posizione},
-    {"Combo12", Posizione},
-    {"Combo1", Posizione},
-    {"Combo11", Numero},
+    {"Combo7", Position},
+    {"Combo5", Position},
+    {"Combo9", Position},
+    {"Combo10", Position},
+    {"Combo12", Position},
+    {"Combo1", Position},
+    {"Combo11", Item},
     {"Text10", Text},
     {"Text33", Text},
     {"Text85", Text},
@@ -47,7 +50,7 @@ constexpr FileLine righe[] = {
     {"Text14", Text, Families::RodsOnly},
     {"Text13", Text, Families::RodsOnly},
     {"Text11", Text, Families::RodsOnly},
-    {"Combo2", Braccio},
+    {"Combo2", Item},
     {"Text1", Text},
     {"Text2", Text},
     {"Check2", Tick},
@@ -63,16 +66,10 @@ constexpr FileLine righe[] = {
     {"Text6", Text},
 };
 
-bool validPosition(std::string_view text) {
-    if (text == "-1") return true;
-    return !text.empty() && text.size() <= 4 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool validLeverArmCase(const base::Family& family, std::string_view text) {
     for (int i = 0; i < family.leverArmCases; ++i) {
-        const Caption& caso = leverArmCaseTexts()[static_cast<std::size_t>(i)];
-        if (text == caso.italiano || text == caso.inglese) return true;
+        const Caption& leverArmCase = leverArmCaseTexts()[static_cast<std::size_t>(i)];
+        if (text == leverArmCase.italiano || text == leverArmCase.inglese) return true;
     }
     return false;
 }
@@ -107,64 +104,35 @@ common::BothLanguages rowName(std::string_view control) {
     return {symbol, symbol};
 }
 
-// Why a box's value is refused, or nothing when the box takes it.
-std::optional<common::BothLanguages> boxReason(std::string_view control, std::string_view testo) {
-    std::string box(testo);
-    std::replace(box.begin(), box.end(), ',', '.');
-    if (box.empty()) return std::nullopt;
-    // A number within the limits of its box: a negative lever arm or plate thickness is no design.
-    // Three decimals are decimals, as the box holds them ("12.375").
-    const common::BoxName name = boxName(control);
-    const auto fault = common::boxNumberFault(box, largestBoxValue, name.sign);
-    if (fault && *fault != common::BoxNumberFault::notANumber)
-        return common::boxFaultReason(*fault, name, testo, largestBoxValue);
-    if (fault || !common::boxValue(box))
-        return common::numberLineReason(common::NumberLineFault::notANumber, testo);
-    // Open takes what the box takes from the keys, as a paste does: "1E5" cannot be typed.
-    if (!typedInFull(box)) return common::numberLineReason(common::NumberLineFault::notAsTyped, testo);
-    return std::nullopt;
+// A box's line: a number within the limits of its box, as its keys type it in full, as a paste
+// is taken ("1E5" cannot be typed). A negative lever arm or plate thickness is no design; three
+// decimals are decimals, as the box holds them ("12.375").
+common::BoxLine boxLine(std::string_view control) {
+    return {boxName(control), [](std::string_view text) { return typedInFull(text).has_value(); },
+            largestBoxValue, common::BoxValueCheck::wholeValue};
 }
 
-// The value of a line in its checked form, or why the line does not fit it.
-std::variant<std::string, common::BothLanguages> valore(const base::Family& family, const FileLine& riga,
-                                                        std::string_view line) {
-    const std::string_view text = common::trimmedValue(line);
-    switch (riga.shape) {
-    case Tick:
-        if (text == "0" || text == "1") return std::string(text);
-        return common::tickReason(text);
-    case Option:
-        if (common::sameIgnoringCase(text, "True")) return std::string("True");
-        if (common::sameIgnoringCase(text, "False")) return std::string("False");
-        return common::optionReason(text);
-    case Posizione:
-        if (validPosition(text)) return std::string(text);
-        return common::positionReason(text, 0);
-    case Numero:
-        for (const char* n : anchorCounts())
-            if (text == n) return std::string(text);
-        return common::itemReason(text);
-    case Braccio:
-        if (validLeverArmCase(family, text)) return std::string(text);
-        return common::itemReason(text);
-    case Text:
-        if (auto reason = boxReason(riga.control, text)) return *reason;
-        std::string box(text);
-        std::replace(box.begin(), box.end(), ',', '.');
-        return box;
-    }
-    return common::itemReason(text);
+// The items a line of a list by its text may hold: the number of anchors, or the lever-arm cases
+// of the family.
+bool isItem(const base::Family& family, std::string_view control, std::string_view text) {
+    if (control == std::string_view("Combo2")) return validLeverArmCase(family, text);
+    for (const char* n : anchorCounts())
+        if (text == n) return true;
+    return false;
 }
 
 // The items of the lists whose items never change after the window loads, heading included.
-std::optional<int> fixedItems(std::string_view control) {
-    for (const FixedList& elenco : fixedLists())
-        if (control == elenco.control) return static_cast<int>(elenco.items.size());
-    return std::nullopt;
+// The items of the lists whose items never change after the window loads, heading included: a
+// list that the catalogue fills has no count here, and its positions are checked when the file is
+// applied, against the items its rules give.
+int fixedItems(std::string_view control) {
+    for (const FixedList& list : fixedLists())
+        if (control == list.control) return static_cast<int>(list.items.size());
+    return 0;
 }
 
 // The value of the line of a control; the table has every control the checks ask for.
-const std::string& valueOf(const std::vector<FileLine>& table, const std::vector<std::string>& values,
+const std::string& valueOf(std::span<const common::ProjectLine> table, const std::vector<std::string>& values,
                            std::string_view control) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (control == table[i].control) return values[i];
@@ -177,110 +145,93 @@ const std::string& valueOf(const std::vector<FileLine>& table, const std::vector
 // its first case, disabled; the hole filling is offered only with the tick, and unticking clears
 // it. Two options of one frame are never selected together. The bar window never shows category
 // C2, for which no bar product has values.
-struct Incompatibile {
+struct Conflict {
     const char* control;
     common::BothLanguages why;
 };
-std::optional<Incompatibile> seismicConflict(const base::Family& family, const std::vector<FileLine>& table,
-                                             const std::vector<std::string>& values) {
-    auto riga = [&](std::string_view control) -> const std::string& {
+std::optional<Conflict> seismicConflict(const base::Family& family,
+                                        std::span<const common::ProjectLine> table,
+                                        const std::vector<std::string>& values) {
+    auto line = [&](std::string_view control) -> const std::string& {
         return valueOf(table, values, control);
     };
-    const bool C1 = riga("Option1") == "True";
-    const bool C2 = riga("Option2") == "True";
+    const bool C1 = line("Option1") == "True";
+    const bool C2 = line("Option2") == "True";
     if (C1 && C2)
-        return Incompatibile{"Option2", {"C1 e C2 sono scelte insieme.", "C1 and C2 are chosen together."}};
+        return Conflict{"Option2", {"C1 e C2 sono scelte insieme.", "C1 and C2 are chosen together."}};
     if (C2 && !family.rods())
-        return Incompatibile{"Option2",
-                             {"la categoria C2 non ha valori per le barre di armatura.",
-                              "category C2 has no values for reinforcing bars."}};
-    if (riga("Check3") == "0") {
-        if (riga("Check4") == "0") return std::nullopt;
-        return Incompatibile{"Check4",
-                             {"il riempimento dei fori richiede la verifica sismica.",
-                              "the hole filling needs the seismic verification."}};
+        return Conflict{"Option2",
+                        {"la categoria C2 non ha valori per le barre di armatura.",
+                         "category C2 has no values for reinforcing bars."}};
+    if (line("Check3") == common::tickText(0)) {
+        if (line("Check4") == common::tickText(0)) return std::nullopt;
+        return Conflict{"Check4",
+                        {"il riempimento dei fori richiede la verifica sismica.",
+                         "the hole filling needs the seismic verification."}};
     }
     if (!C1 && !C2)
-        return Incompatibile{"Check3",
-                             {"la verifica sismica richiede la categoria C1 o C2, che il file non sceglie.",
-                              "the seismic verification needs category C1 or C2, which the file does not "
-                              "choose."}};
-    if (std::stoi(riga("Combo3")) != 1)
-        return Incompatibile{"Combo3",
-                             {"con la verifica sismica il calcestruzzo è fessurato.",
-                              "with the seismic verification the concrete is cracked."}};
-    if (std::stoi(riga("Combo7")) != 1)
-        return Incompatibile{"Combo7",
-                             {"con la verifica sismica la perforazione è a rotopercussione.",
-                              "with the seismic verification the holes are drilled by rotopercussion."}};
-    const std::string& braccio = riga("Combo2");
+        return Conflict{"Check3",
+                        {"la verifica sismica richiede la categoria C1 o C2, che il file non sceglie.",
+                         "the seismic verification needs category C1 or C2, which the file does not "
+                         "choose."}};
+    if (std::stoi(line("Combo3")) != 1)
+        return Conflict{"Combo3",
+                        {"con la verifica sismica il calcestruzzo è fessurato.",
+                         "with the seismic verification the concrete is cracked."}};
+    if (std::stoi(line("Combo7")) != 1)
+        return Conflict{"Combo7",
+                        {"con la verifica sismica la perforazione è a rotopercussione.",
+                         "with the seismic verification the holes are drilled by rotopercussion."}};
+    const std::string& leverArm = line("Combo2");
     const Caption& withoutLeverArm = leverArmCaseTexts().front();
-    if (braccio != withoutLeverArm.italiano && braccio != withoutLeverArm.inglese)
-        return Incompatibile{"Combo2",
-                             {"con verifica sismica è ammesso solo il fissaggio senza braccio di leva.",
-                              "with seismic verification only fixing without lever arm is allowed."}};
+    if (leverArm != withoutLeverArm.italiano && leverArm != withoutLeverArm.inglese)
+        return Conflict{"Combo2",
+                        {"con verifica sismica è ammesso solo il fissaggio senza braccio di leva.",
+                         "with seismic verification only fixing without lever arm is allowed."}};
     return std::nullopt;
+}
+
+// The file of the family as the common reader reads it: its lines, 8-bit text, lists that may be
+// left without a selection.
+common::ProjectLayout layoutOf(const base::Family& family, std::span<const common::ProjectLine> lines) {
+    return {.lines = lines,
+            .encoding = common::LineEncoding::westernEightBit,
+            .listsMayBeUnselected = true,
+            .lineName = rowName,
+            .isItem = [&family](std::string_view control,
+                                std::string_view text) { return isItem(family, control, text); },
+            .box = boxLine};
 }
 
 } // namespace
 
-std::vector<FileLine> projectLines(const base::Family& family) {
-    std::vector<FileLine> lines;
-    for (const FileLine& riga : righe)
-        if (belongsTo(riga.finestre, family)) lines.push_back(riga);
+std::vector<common::ProjectLine> projectLines(const base::Family& family) {
+    std::vector<common::ProjectLine> lines;
+    for (const FamilyLine& line : familyLines)
+        if (belongsTo(line.windows, family))
+            lines.push_back({line.control, line.kind, line.kind == Position ? fixedItems(line.control) : 0});
     return lines;
 }
 
-std::string projectText(const std::vector<std::string>& valori) {
-    return common::projectLinesText(valori, common::LineEncoding::westernEightBit);
+std::string projectText(const std::vector<std::string>& values) {
+    return common::projectLinesText(values, common::LineEncoding::westernEightBit);
 }
 
-std::optional<std::vector<std::string>> parseProject(const base::Family& family, std::string_view bytes,
-                                                     common::LineRefusal* refusal) {
-    const std::vector<FileLine> table = projectLines(family);
-    const std::string text = common::fromWesternEightBit(bytes);
-    const std::vector<std::string_view> lines = common::splitLines(text);
-    const auto refuse = [&](std::size_t riga,
-                            common::BothLanguages why) -> std::optional<std::vector<std::string>> {
-        if (refusal != nullptr)
-            *refusal = {static_cast<int>(riga + 1),
-                        riga < table.size() ? rowName(table[riga].control) : common::BothLanguages{},
-                        std::move(why)};
-        return std::nullopt;
-    };
-    // A file cut inside its last line may have lost part of the value, and still count its lines.
-    if (!common::lastLineEnded(text))
-        return refuse(lines.size() - 1, common::unendedLineReason(common::trimmedValue(lines.back())));
-    if (lines.size() != table.size()) {
-        if (refusal != nullptr) *refusal = {0, {}, common::lineCountReason(lines.size(), table.size())};
-        return std::nullopt;
-    }
-    std::vector<std::string> values;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto v = valore(family, table[i], lines[i]);
-        if (auto* reason = std::get_if<common::BothLanguages>(&v)) return refuse(i, std::move(*reason));
-        std::string& readText = std::get<std::string>(v);
-        // A list of fixed items has no position beyond them; the lists that the catalogue fills
-        // are checked when the file is applied, against the items their rules give.
-        if (table[i].shape == Posizione) {
-            const auto items = fixedItems(table[i].control);
-            if (items && std::stoi(readText) >= *items)
-                return refuse(i, common::positionReason(readText, *items));
-        }
-        values.push_back(std::move(readText));
-    }
-    if (const auto conflict = seismicConflict(family, table, values)) {
-        for (std::size_t i = 0; i < table.size(); ++i)
-            if (std::string_view(table[i].control) == conflict->control) return refuse(i, conflict->why);
-    }
-    return values;
+common::ProjectRead parseProject(const base::Family& family, std::string_view bytes) {
+    const std::vector<common::ProjectLine> table = projectLines(family);
+    const common::ProjectLayout layout = layoutOf(family, table);
+    common::ProjectRead read = common::readProjectLines(layout, bytes);
+    if (!read) return read;
+    if (const auto conflict = seismicConflict(family, table, read.value()))
+        return common::lineRefused(layout, conflict->control, conflict->why);
+    return read;
 }
 
 std::optional<std::filesystem::path> projectPath(const base::Family& family, int lingua,
                                                  std::filesystem::path nomefile) {
     if (lingua != common::Italian && lingua != common::English) return std::nullopt;
-    const char* estensione = lingua == common::Italian ? family.italianExtension : family.englishExtension;
-    return common::withExtension(std::move(nomefile), estensione);
+    const char* extension = lingua == common::Italian ? family.italianExtension : family.englishExtension;
+    return common::withExtension(std::move(nomefile), extension);
 }
 
 } // namespace tenacor::designer::input

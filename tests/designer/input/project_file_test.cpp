@@ -30,14 +30,14 @@ namespace {
 const fs::path fixtures = fs::path(TENACOR_INPUT_FIXTURES);
 
 // Lines of a file by number (from 1) and their new text, applied in order.
-using Righe = std::vector<std::pair<int, std::string>>;
+using LineTexts = std::vector<std::pair<int, std::string>>;
 
-std::string withLines(const std::string& bytes, const Righe& righe) {
+std::string withLines(const std::string& bytes, const LineTexts& lineTexts) {
     std::vector<std::string> lines;
     std::stringstream in(bytes);
     for (std::string l; std::getline(in, l);)
         lines.push_back(l.substr(0, l.size() - 1));
-    for (const auto& [line, text] : righe)
+    for (const auto& [line, text] : lineTexts)
         lines.at(static_cast<std::size_t>(line - 1)) = text;
     std::string out;
     for (const std::string& l : lines)
@@ -67,15 +67,15 @@ void completeInstallation(InputWindow& w) {
     EXPECT_FALSE(w.hmin.text().empty());
 }
 
-struct Caso {
-    const char* nome;
+struct DesignCase {
+    const char* shownName;
     const base::Family& family;
     int lingua;
-    RegionalFormat formato;
-    std::function<void(InputWindow&)> prepara;
+    RegionalFormat regional;
+    std::function<void(InputWindow&)> prepare;
 };
 
-const Caso casi[] = {
+const DesignCase cases[] = {
     {"rods, Italian, seismic C2", base::rodFamily, common::Italian, RegionalFormat::italian(),
      [](InputWindow& w) {
          w.verifica_sismica.userClick();
@@ -169,35 +169,37 @@ const Caso casi[] = {
 // Save, New, Open: every control of the input window shows what it showed before the save, and
 // saving again gives the same file.
 TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
-    int numero = 0;
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        const std::string progetto = "progetto" + std::to_string(++numero);
-        const std::string copia = "copia" + std::to_string(numero);
-        InputWindow& w = apri(caso.family, caso.lingua, caso.formato);
-        caso.prepara(w);
-        const auto prima = istantanea(w);
-        const std::string estensione =
-            caso.lingua == common::Italian ? caso.family.italianExtension : caso.family.englishExtension;
+    int count = 0;
+    for (const DesignCase& designCase : cases) {
+        SCOPED_TRACE(designCase.shownName);
+        const std::string projectName = "progetto" + std::to_string(++count);
+        const std::string copyName = "copia" + std::to_string(count);
+        InputWindow& w = apri(designCase.family, designCase.lingua, designCase.regional);
+        designCase.prepare(w);
+        const auto previous = istantanea(w);
+        const std::string familyExtension = designCase.lingua == common::Italian
+                                                ? designCase.family.italianExtension
+                                                : designCase.family.englishExtension;
 
         services.queueAnswer(Answer::Ok);
-        services.queueFile(FileDialogKind::Save, progetto);
+        services.queueFile(FileDialogKind::Save, projectName);
         designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-        ASSERT_TRUE(fs::exists(folder / (progetto + estensione)));
+        ASSERT_TRUE(fs::exists(folder / (projectName + familyExtension)));
 
         designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(w.numero_ancoranti.text(), "4");
         EXPECT_EQ(w.verifica_sismica.value(), 0);
         EXPECT_EQ(w.prodotto.listCount(), 1);
 
-        services.queueFile(FileDialogKind::Open, progetto + estensione);
+        services.queueFile(FileDialogKind::Open, projectName + familyExtension);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-        confronta(prima, istantanea(w), "after open");
+        confronta(previous, istantanea(w), "after open");
 
         services.queueAnswer(Answer::Ok);
-        services.queueFile(FileDialogKind::Save, copia);
+        services.queueFile(FileDialogKind::Save, copyName);
         designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-        EXPECT_EQ(leggi(folder / (copia + estensione)), leggi(folder / (progetto + estensione)));
+        EXPECT_EQ(leggi(folder / (copyName + familyExtension)),
+                  leggi(folder / (projectName + familyExtension)));
         EXPECT_FALSE(services.answersLeft());
         program.unloadAll();
     }
@@ -291,16 +293,17 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         return withLines(golden, {{line, text}});
     };
     // A seismic design as the window holds it, which the cases below contradict one line at a time.
-    const Righe sismico = {{1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Senza braccio di leva"}};
-    auto seismicWith = [&golden, &sismico](Righe altre) {
-        Righe righe = sismico;
-        righe.insert(righe.end(), altre.begin(), altre.end());
-        return withLines(golden, righe);
+    const LineTexts seismicLines = {
+        {1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Senza braccio di leva"}};
+    auto seismicWith = [&golden, &seismicLines](LineTexts others) {
+        LineTexts lineTexts = seismicLines;
+        lineTexts.insert(lineTexts.end(), others.begin(), others.end());
+        return withLines(golden, lineTexts);
     };
-    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, withLines(golden, sismico)));
+    ASSERT_TRUE(designer::input::parseProject(base::rodFamily, withLines(golden, seismicLines)));
     // Each file with what its refusal says after "The selected file is not a valid project file: ".
     const struct {
-        const char* nome;
+        const char* shownName;
         std::string bytes;
         const char* why;
     } file[] = {
@@ -368,19 +371,20 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
     };
     const struct {
         int lingua;
-        const char* testo;
+        const char* lineText;
         const char* title;
-    } lingue[] = {{common::Italian, "Il file selezionato non è un file di progetto valido: ", "Attenzione"},
-                  {common::English, "The selected file is not a valid project file: ", "Caution"}};
-    for (const auto& lingua : lingue) {
+    } languages[] = {
+        {common::Italian, "Il file selezionato non è un file di progetto valido: ", "Attenzione"},
+        {common::English, "The selected file is not a valid project file: ", "Caution"}};
+    for (const auto& lingua : languages) {
         InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
         w.verifica_sismica.userClick();
         w.numero_ancoranti.userChoose(1);
         w.h.setText("300");
         w.messaggio_verifica.setCaption("Attenzione! È necessario completare tutti i campi richiesti.");
-        const auto prima = istantanea(w);
+        const auto previous = istantanea(w);
         for (const auto& f : file) {
-            SCOPED_TRACE(f.nome);
+            SCOPED_TRACE(f.shownName);
             write(folder / "errato.ternuBF", f.bytes);
             // The design on screen was changed: Discard, then the file.
             services.queueAnswer(Answer::No);
@@ -389,26 +393,26 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
             ASSERT_FALSE(services.messages().empty());
             // The line, its box or list and why; the refused file named on a line of its own.
-            const std::string& testo = services.messages().back().text;
+            const std::string& lineText = services.messages().back().text;
             const std::string fileAlone = "\n" + common::pathText(folder / "errato.ternuBF");
-            EXPECT_TRUE(testo.starts_with(lingua.testo)) << testo;
-            EXPECT_TRUE(testo.ends_with(fileAlone)) << testo;
+            EXPECT_TRUE(lineText.starts_with(lingua.lineText)) << lineText;
+            EXPECT_TRUE(lineText.ends_with(fileAlone)) << lineText;
             const std::string why(f.why);
             if (lingua.lingua == common::English) {
-                EXPECT_EQ(testo, lingua.testo + why + fileAlone);
+                EXPECT_EQ(lineText, lingua.lineText + why + fileAlone);
             } else if (&f == &file[0]) {
-                EXPECT_EQ(testo,
-                          std::string(lingua.testo) +
+                EXPECT_EQ(lineText,
+                          std::string(lingua.lineText) +
                               "riga 41 (MSd3), il valore (1) non termina con il fine riga: il file è stato "
                               "troncato e il valore può esserlo con esso." +
                               fileAlone);
             } else if (why.starts_with("line ")) {
-                const std::string riga = "riga " + why.substr(5, why.find(' ', 5) - 5) + " (";
-                EXPECT_EQ(testo.find(riga), std::string(lingua.testo).size()) << testo;
+                const std::string lineNumber = "riga " + why.substr(5, why.find(' ', 5) - 5) + " (";
+                EXPECT_EQ(lineText.find(lineNumber), std::string(lingua.lineText).size()) << lineText;
             }
             EXPECT_EQ(services.messages().back().title, lingua.title);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
-            confronta(prima, istantanea(w), f.nome);
+            confronta(previous, istantanea(w), f.shownName);
         }
         // A file that cannot be read (missing, a folder, beyond the size a file may have) leaves
         // the design too, and the message says that it could not be read, naming it, and why; a
@@ -418,26 +422,26 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         fs::resize_file(folder / "grande.ternuBF", 16 * 1024 * 1024 + 1); // sparse: no disk is filled
         const struct {
             const char* file;
-            const char* italiano;
-            const char* inglese;
-        } illeggibili[] = {
+            const char* italian;
+            const char* english;
+        } unreadableFiles[] = {
             {"mancante.ternuBF", "Il file non esiste.", "The file does not exist."},
             {"cartella.ternuBF", "È una cartella, non un file.", "It is a folder, not a file."},
             {"grande.ternuBF", "Supera i 16 MB che un file può avere.",
              "It is larger than the 16 MB a file may hold."},
         };
-        for (const auto& illeggibile : illeggibili) {
-            SCOPED_TRACE(illeggibile.file);
+        for (const auto& unreadableFile : unreadableFiles) {
+            SCOPED_TRACE(unreadableFile.file);
             services.queueAnswer(Answer::No);
-            services.queueFile(FileDialogKind::Open, illeggibile.file);
+            services.queueFile(FileDialogKind::Open, unreadableFile.file);
             services.queueAnswer(Answer::Ok);
             designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
             ASSERT_FALSE(services.messages().empty());
-            const std::string nome = (folder / illeggibile.file).string();
+            const std::string shownName = (folder / unreadableFile.file).string();
             EXPECT_EQ(services.messages().back().text,
                       lingua.lingua == common::Italian
-                          ? "Impossibile leggere il file \"" + nome + "\"\n" + illeggibile.italiano
-                          : "The file \"" + nome + "\" could not be read\n" + illeggibile.inglese);
+                          ? "Impossibile leggere il file \"" + shownName + "\"\n" + unreadableFile.italian
+                          : "The file \"" + shownName + "\" could not be read\n" + unreadableFile.english);
             EXPECT_EQ(services.messages().back().title, lingua.title);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
         }
@@ -446,7 +450,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         services.queueFile(FileDialogKind::Open, std::nullopt);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(services.messages().size(), shown + 1);
-        confronta(prima, istantanea(w), "unreadable or cancelled");
+        confronta(previous, istantanea(w), "unreadable or cancelled");
         EXPECT_FALSE(services.answersLeft());
         program.unloadAll();
     }
@@ -466,7 +470,7 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     comma.replace(comma.find("120.5"), 5, " 120,5 ");
     values = designer::input::parseProject(base::rodFamily, comma);
     ASSERT_TRUE(values);
-    EXPECT_EQ((*values)[22], "120.5");
+    EXPECT_EQ(values.value()[22], "120.5");
     // An empty last value keeps its line end; without it the file is one line short, as a file cut
     // at its last line end is, and it is refused rather than opened without M_Sd,3.
     const std::string emptyLast = withLines(bytes, {{41, ""}});
@@ -476,7 +480,7 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
     options.replace(options.find("False"), 5, " fALSE");
     values = designer::input::parseProject(base::rodFamily, options);
     ASSERT_TRUE(values);
-    EXPECT_EQ((*values)[1], "False");
+    EXPECT_EQ(values.value()[1], "False");
 }
 
 // A box's line is empty or a number, read with a point (a comma turned into one), no larger than
@@ -487,10 +491,10 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
     // Below every number a double holds, without an exponent: too small, never read as 0.
     const std::string tiny = "0." + std::string(400, '0') + "1";
     const struct {
-        int riga;
-        const char* testo;
+        int lineNumber;
+        const char* lineText;
         const char* control; // "" when the file is read
-    } casi[] = {
+    } cases[] = {
         {33, "1e308", "Text19"},
         {33, "1E+400", "Text19"},
         {36, "-1000000.01", "Text4"},
@@ -521,18 +525,18 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
         {32, "12.375", ""},
         {33, "1234.567", ""},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
-        common::LineRefusal refusal;
-        const auto valori =
-            designer::input::parseProject(rodFamily, withLines(golden, {{c.riga, c.testo}}), &refusal);
-        EXPECT_EQ(valori.has_value(), std::string(c.control).empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lineNumber) + " " + c.lineText);
+        const auto read =
+            designer::input::parseProject(rodFamily, withLines(golden, {{c.lineNumber, c.lineText}}));
+        EXPECT_EQ(read.ok(), std::string(c.control).empty());
         if (std::string(c.control).empty()) continue;
+        const common::LineRefusal& refusal = read.error().kind.line;
         // The line as the file counts it, its box by the window's name, the value as the file holds it.
-        EXPECT_EQ(refusal.line, c.riga);
+        EXPECT_EQ(refusal.line, c.lineNumber);
         EXPECT_EQ(refusal.name.english, designer::input::boxCaption(c.control));
-        const std::string testo(c.testo);
-        EXPECT_NE(refusal.why.english.find("(" + testo.substr(0, 24)), std::string::npos)
+        const std::string lineText(c.lineText);
+        EXPECT_NE(refusal.why.english.find("(" + lineText.substr(0, 24)), std::string::npos)
             << refusal.why.english;
     }
 }
@@ -545,19 +549,19 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
 TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
     const std::string rods = leggi(fixtures / "rods.ternuBF");
     const std::string bars = leggi(fixtures / "bars.ternuPR");
-    const Righe sismico = {{1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Without lever arm"}};
-    auto seismicWith = [&sismico](Righe altre) {
-        Righe righe = sismico;
-        righe.insert(righe.end(), altre.begin(), altre.end());
-        return righe;
+    const LineTexts seismicLines = {{1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Without lever arm"}};
+    auto seismicWith = [&seismicLines](LineTexts others) {
+        LineTexts lineTexts = seismicLines;
+        lineTexts.insert(lineTexts.end(), others.begin(), others.end());
+        return lineTexts;
     };
     const struct {
-        const char* nome;
+        const char* shownName;
         const base::Family& family;
         std::string bytes;
-        int riga; // 0: read; else the line that the refusal names
-    } casi[] = {
-        {"rods, seismic C1", base::rodFamily, withLines(rods, sismico), 0},
+        int lineNumber; // 0: read; else the line that the refusal names
+    } cases[] = {
+        {"rods, seismic C1", base::rodFamily, withLines(rods, seismicLines), 0},
         {"rods, seismic C2 with hole filling", base::rodFamily,
          withLines(rods, seismicWith({{2, "False"}, {3, "True"}, {4, " 1"}})), 0},
         {"rods, C2 kept without seismic", base::rodFamily, withLines(rods, {{3, "True"}}), 0},
@@ -580,12 +584,11 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
         {"bars, concrete class 9", base::barFamily, withLines(bars, {{6, " 9"}}), 6},
         {"bars, member reinforcement 7", base::barFamily, withLines(bars, {{7, " 7"}}), 7},
     };
-    for (const auto& c : casi) {
-        common::LineRefusal refusal;
-        EXPECT_EQ(designer::input::parseProject(c.family, c.bytes, &refusal).has_value(), c.riga == 0)
-            << c.nome;
-        if (c.riga != 0) {
-            EXPECT_EQ(refusal.line, c.riga) << c.nome;
+    for (const auto& c : cases) {
+        const auto read = designer::input::parseProject(c.family, c.bytes);
+        EXPECT_EQ(read.ok(), c.lineNumber == 0) << c.shownName;
+        if (c.lineNumber != 0) {
+            EXPECT_EQ(read.error().kind.line.line, c.lineNumber) << c.shownName;
         }
     }
 }
@@ -595,26 +598,26 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
 TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     const std::string bars = leggi(fixtures / "bars.ternuPR");
     const struct {
-        const char* nome;
-        Righe righe;
-        bool sismico, C1, C2;
-    } casi[] = {
+        const char* shownName;
+        LineTexts lineTexts;
+        bool seismicLines, C1, C2;
+    } cases[] = {
         {"seismic C1", {}, true, true, false},
         {"C1 kept", {{1, " 0"}, {4, " 0"}}, false, true, false},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.nome);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shownName);
         InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
-        write(folder / "categoria.ternuPR", withLines(bars, c.righe));
+        write(folder / "categoria.ternuPR", withLines(bars, c.lineTexts));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-        EXPECT_EQ(w.verifica_sismica.value(), c.sismico ? 1 : 0);
+        EXPECT_EQ(w.verifica_sismica.value(), c.seismicLines ? 1 : 0);
         EXPECT_EQ(w.categoria_C1.value(), c.C1);
         EXPECT_EQ(w.categoria_C2.value(), c.C2);
-        EXPECT_EQ(w.categoria_C1.visible(), c.sismico);
-        EXPECT_EQ(w.categoria_C2.visible(), c.sismico && c.C2);
-        EXPECT_EQ(w.Label93.visible(), c.sismico);
-        if (!c.sismico) {
+        EXPECT_EQ(w.categoria_C1.visible(), c.seismicLines);
+        EXPECT_EQ(w.categoria_C2.visible(), c.seismicLines && c.C2);
+        EXPECT_EQ(w.Label93.visible(), c.seismicLines);
+        if (!c.seismicLines) {
             // Cracked concrete, hammer drilling: both bar products, the one of the file chosen.
             EXPECT_EQ(*w.prodotto.property("List"), "Product | Tenacor RX 720 | Tenacor ZR LS");
             EXPECT_TRUE(w.prodotto.enabled());
@@ -623,8 +626,8 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
         program.unloadAll();
     }
     // Category C2, which no bar product certifies, makes a bar file a bad file: the design stays.
-    for (const Righe& C2 :
-         {Righe{{2, "False"}, {3, "True"}}, Righe{{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}}) {
+    for (const LineTexts& C2 :
+         {LineTexts{{2, "False"}, {3, "True"}}, LineTexts{{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}}) {
         InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
         write(folder / "categoria.ternuPR", withLines(bars, C2));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
@@ -647,8 +650,8 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
 TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
     // Each state with the line that the reader would refuse, in Italian and in English.
     const struct {
-        std::function<void(InputWindow&)> crea;
-        const char *italiano, *inglese;
+        std::function<void(InputWindow&)> make;
+        const char *italian, *english;
     } states[] = {
         {[](InputWindow& w) {
              w.verifica_sismica.userClick();
@@ -661,36 +664,37 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
          "is "
          "allowed."},
         {[](InputWindow& w) {
-             const InputWindow::TextsFromCode codice(w);
+             const InputWindow::TextsFromCode fromCode(w);
              w.NSd.setText("12\r\n5");
          },
          " Ha 42 righe invece di 41.", " It has 42 lines instead of 41."},
     };
     const struct {
         int lingua;
-        const char *prima, *dopo;
-    } lingue[] = {{common::Italian, "Impossibile salvare il file \"",
-                   "\"\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente "
-                   "resta com'era."},
-                  {common::English, "The file \"",
-                   "\" could not be saved\nThe design holds data that could not be opened again; an "
-                   "existing file stays as it was."}};
-    for (const auto& lingua : lingue) {
-        for (const auto& stato : states) {
+        const char *previous, *afterwards;
+    } languages[] = {{common::Italian, "Impossibile salvare il file \"",
+                      "\"\nIl progetto contiene dati che non potrebbero essere riaperti; un file esistente "
+                      "resta com'era."},
+                     {common::English, "The file \"",
+                      "\" could not be saved\nThe design holds data that could not be opened again; an "
+                      "existing file stays as it was."}};
+    for (const auto& lingua : languages) {
+        for (const auto& windowState : states) {
             InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
-            stato.crea(w);
-            const std::string nome = lingua.lingua == common::Italian ? "vecchio.ternuBF" : "vecchio.ternuTR";
-            write(folder / nome, "vecchio\r\n");
+            windowState.make(w);
+            const std::string shownName =
+                lingua.lingua == common::Italian ? "vecchio.ternuBF" : "vecchio.ternuTR";
+            write(folder / shownName, "vecchio\r\n");
             services.queueAnswer(Answer::Ok);
-            services.queueFile(FileDialogKind::Save, nome);
+            services.queueFile(FileDialogKind::Save, shownName);
             services.queueAnswer(Answer::Ok);
             designer::input::salva_progetto(program,
                                             program.form<designer::shell::MDIForm1>().dialogo_file());
             // The message names the file and says why nothing was written.
             EXPECT_EQ(services.messages().back().text,
-                      lingua.prima + common::pathText(folder / nome) + lingua.dopo +
-                          (lingua.lingua == common::Italian ? stato.italiano : stato.inglese));
-            EXPECT_EQ(leggi(folder / nome), "vecchio\r\n");
+                      lingua.previous + common::pathText(folder / shownName) + lingua.afterwards +
+                          (lingua.lingua == common::Italian ? windowState.italian : windowState.english));
+            EXPECT_EQ(leggi(folder / shownName), "vecchio\r\n");
             EXPECT_FALSE(services.answersLeft());
             program.unloadAll();
         }
@@ -702,17 +706,18 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
 TEST_F(InputWindows, ProjectNamesStayPathsWhateverTheirCharacters) {
     const struct {
         int lingua;
-        fs::path nome;
-        fs::path atteso;
-    } casi[] = {
+        fs::path shownName;
+        fs::path expected;
+    } cases[] = {
         {common::Italian, folder / "progetto", folder / "progetto.ternuBF"},
         {common::Italian, folder / "progetto.TERNUbf", folder / "progetto.TERNUbf"},
         {common::English, folder / "progetto.ternuBF", folder / "progetto.ternuBF.ternuTR"},
         {common::English, folder / ".ternuTR", folder / ".ternuTR"},
         {common::Italian, folder / u8"perché 1½" / u8"città", folder / u8"perché 1½" / u8"città.ternuBF"},
     };
-    for (const auto& c : casi)
-        EXPECT_EQ(designer::input::projectPath(base::rodFamily, c.lingua, c.nome), c.atteso) << c.nome;
+    for (const auto& c : cases)
+        EXPECT_EQ(designer::input::projectPath(base::rodFamily, c.lingua, c.shownName), c.expected)
+            << c.shownName;
 
     InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.h.setText("300");
@@ -829,7 +834,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         // The golden file as it is: nothing to correct, nothing to ask at Exit.
         openFile(golden);
         EXPECT_FALSE(designer::input::projectModified(w));
-        const auto aperto = istantanea(w);
+        const auto reopened = istantanea(w);
         const std::string cmin = w.cmin.text();
         const std::string c_min = common::pointText(*common::regionalValue(cmin, RegionalFormat::italian()));
 
@@ -847,7 +852,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
                      "written as its box takes it: digits only, one point or comma and a minus sign "
                      "in front.") +
                 "\n" + common::pathText(folder / "regole.ternuBF"));
-        confronta(aperto, istantanea(w), "1E5");
+        confronta(reopened, istantanea(w), "1E5");
         EXPECT_FALSE(designer::input::projectModified(w));
 
         // An edge distance of 1 mm: the edge check puts c_min in its place, says so, and the design
