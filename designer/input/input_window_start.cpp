@@ -32,13 +32,13 @@ void InputWindow::loadInputWindow() {
                               : text("Ancoraggi con barre di armatura", "Anchorages with rebars"));
     for (const Caption& line : captions())
         if (belongsTo(line.windows, family_))
-            control(line.control).setCaption(text(line.italiano, line.inglese));
+            control(line.control).setCaption(text(line.italian, line.english));
 
     for (const FixedList& fixedList : fixedLists()) {
         auto& list = control<ComboBox>(fixedList.control);
         list.clear();
         for (const Caption& entry : fixedList.items)
-            list.addItem(text(entry.italiano, entry.inglese));
+            list.addItem(text(entry.italian, entry.english));
         list.selectQuietly(0);
     }
     const std::pair<ComboBox*, catalogue::BilingualText> catalogue[] = {
@@ -54,7 +54,7 @@ void InputWindow::loadInputWindow() {
     braccio_leva.clear();
     for (int i = 0; i < family_.leverArmCases; ++i) {
         const Caption& testCase = leverArmCaseTexts()[static_cast<std::size_t>(i)];
-        braccio_leva.addItem(text(testCase.italiano, testCase.inglese), -1, leverArmPicture(i));
+        braccio_leva.addItem(text(testCase.italian, testCase.english), -1, leverArmPicture(i));
     }
     braccio_leva.selectQuietly(0);
     numero_ancoranti.clear();

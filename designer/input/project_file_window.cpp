@@ -29,7 +29,7 @@ bool typedHef(const InputWindow& window) {
 int leverArmIndex(const InputWindow& window, const std::string& text) {
     for (int i = 0; i < window.family().leverArmCases; ++i) {
         const Caption& leverArmCase = leverArmCaseTexts()[static_cast<std::size_t>(i)];
-        if (text == leverArmCase.italiano || text == leverArmCase.inglese) return i;
+        if (text == leverArmCase.italian || text == leverArmCase.english) return i;
     }
     return -1;
 }

@@ -120,7 +120,7 @@ const std::array<MasonryUnit, 6>& elementi_muratura() {
 int unitIndex(std::string_view text) {
     const auto& units = elementi_muratura();
     for (std::size_t i = 0; i < units.size(); ++i)
-        if (text == units[i].testo || text == units[i].englishText) return static_cast<int>(i);
+        if (text == units[i].italianText || text == units[i].englishText) return static_cast<int>(i);
     return -1;
 }
 
@@ -356,7 +356,7 @@ void Muratura::carica_muratura() {
     int i = 1;
     const bool english = lingua(program()) == common::English;
     for (const MasonryUnit& e : elementi_muratura())
-        tipo_elemento.addItem(english ? e.englishText : e.testo, -1,
+        tipo_elemento.addItem(english ? e.englishText : e.italianText, -1,
                               "immagini/muratura/elemento_" + std::to_string(i++) + ".png");
     tipo_elemento.selectQuietly(0);
 
@@ -402,7 +402,7 @@ void Muratura::setTexts(int lingua) {
     braccio_leva.clear();
     int i = 1;
     for (const LeverArmCase& c : leverArmCases())
-        braccio_leva.addItem(it ? c.italiano : c.inglese, -1,
+        braccio_leva.addItem(it ? c.italian : c.english, -1,
                              "immagini/muratura/braccio_" + std::to_string(i++) + ".png");
     braccio_leva.selectQuietly(0);
     nota_giunti_verticali.setCaption(it ? "Non è necessario inserire la distanza minima dai giunti verticali "

@@ -196,7 +196,7 @@ private:
 // The masonry units in the order of their list. The project file keeps the Italian text in both
 // languages; the English window shows its own.
 struct MasonryUnit {
-    const char* testo;
+    const char* italianText;
     const char* englishText;
     double fb;   // N/mm²
     double rhom; // kg/m³
@@ -215,8 +215,8 @@ const PlacementLimits* limiti_posa_muratura(int d, bool solidBrick);
 
 // The three lever-arm cases in each language.
 struct LeverArmCase {
-    const char* italiano;
-    const char* inglese;
+    const char* italian;
+    const char* english;
 };
 const std::array<LeverArmCase, 3>& leverArmCases();
 

@@ -109,8 +109,8 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
     m.dmin.setText(v[17]);
     int testCase = 0;
     for (int i = 0; i < 3; ++i)
-        if (v[18] == leverArmCases()[static_cast<std::size_t>(i)].italiano ||
-            v[18] == leverArmCases()[static_cast<std::size_t>(i)].inglese)
+        if (v[18] == leverArmCases()[static_cast<std::size_t>(i)].italian ||
+            v[18] == leverArmCases()[static_cast<std::size_t>(i)].english)
             testCase = i;
     m.braccio_leva.selectQuietly(testCase);
     m.aggiorna_braccio_leva();

@@ -29,7 +29,7 @@ std::vector<std::string> projectValues(Program& program) {
         const int choice = list.listIndex();
         if (&list == &m.tipo_elemento && choice >= 0) {
             // The unit's Italian text, whatever the language shows: the file of the other language opens.
-            values.push_back(elementi_muratura()[static_cast<std::size_t>(choice)].testo);
+            values.push_back(elementi_muratura()[static_cast<std::size_t>(choice)].italianText);
             continue;
         }
         values.push_back(choice >= 0 ? list.list(choice) : std::string());

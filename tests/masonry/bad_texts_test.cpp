@@ -23,7 +23,7 @@ const Language languages[] = {{common::Italian, RegionalFormat::italian(), "it"}
 
 // Four rods d8 in solid brick, s1 100, s2 200, N_Sd 20 kN and M_1,Sd 1 kNm: 7,5 kN on the top rods.
 masonry::input::Muratura& design(MasonryProgram& p, const Language& l) {
-    auto& m = p.avvia(l.code, l.format);
+    auto& m = p.openMasonry(l.code, l.format);
     m.s1.setText("100");
     m.s2.setText("200");
     m.dmin.setText("50");
@@ -48,7 +48,7 @@ void typeKeys(forms::TextBox& box, const std::string& text) {
 
 // The most loaded rod as the steel row shows it.
 std::string Nmax(MasonryProgram& p) {
-    return p.risultati().resultRow(1).acting->text();
+    return p.resultsWindow().resultRow(1).acting->text();
 }
 
 struct BadText {
@@ -134,7 +134,7 @@ TEST_F(MasonryProgram, ABadTextFromAFileIsNamedAndNothingIsComputed) {
         const std::size_t messages = services.messages().size();
         if (*row.message != '\0') services.queueAnswer(services::Answer::Ok);
         const RunOutcome outcome = calcola_muratura(program);
-        EXPECT_EQ(risultati().resultRow(1).acting->text(), "");
+        EXPECT_EQ(resultsWindow().resultRow(1).acting->text(), "");
         EXPECT_FALSE(m.Command2.visible());
         EXPECT_EQ(m.eN1.text(), row.text);
         if (*row.message != '\0') {

@@ -38,16 +38,17 @@ TEST(KeyFilter, NumbersBelowOneAndSignsWhereActionsMayBeNegative) {
 }
 
 TEST_F(MasonryProgram, EveryInputChangeClearsResultsAndButtons) {
-    auto& m = avvia(common::Italian, RegionalFormat::italian());
+    auto& m = openMasonry(common::Italian, RegionalFormat::italian());
     auto showResults = [&] {
-        risultati().betaN_acciaio.setText("0,50");
-        risultati().betaN_acciaio.setBackColor(forms::colors::lightGreen);
+        resultsWindow().betaN_acciaio.setText("0,50");
+        resultsWindow().betaN_acciaio.setBackColor(forms::colors::lightGreen);
         m.Command4.setVisible(true);
         m.Command2.setVisible(true);
     };
     auto cleared = [&] {
-        return risultati().betaN_acciaio.text().empty() && !m.Command4.visible() && !m.Command2.visible() &&
-               risultati().betaN_acciaio.backColor() == common::colore_sola_lettura;
+        return resultsWindow().betaN_acciaio.text().empty() && !m.Command4.visible() &&
+               !m.Command2.visible() &&
+               resultsWindow().betaN_acciaio.backColor() == common::colore_sola_lettura;
     };
     showResults();
     numero_ancoranti(m, "2");
@@ -77,7 +78,7 @@ TEST_F(MasonryProgram, LeverArmHelpScrollsOnASmallScreen) {
     // A screen lower than the page, 150 pixels of 15 twips: the bar is the screen less 1000 twips,
     // the window 300 more, and the bar runs over what the window does not show.
     services.setScreen({1024 * 15, 150 * 15, 15, 15});
-    avvia(common::Italian, RegionalFormat::italian());
+    openMasonry(common::Italian, RegionalFormat::italian());
     program.form<masonry::input::Muratura>().aiuto6.userClick();
     forms::Form& help = program.form("Help8M");
     auto& bar = help.control<forms::ScrollBar>("VScroll1");
@@ -100,7 +101,7 @@ TEST_F(MasonryProgram, LeverArmHelpScrollsOnASmallScreen) {
 // On an ordinary screen the lever-arm page shows whole, as high as its text, without a bar.
 TEST_F(MasonryProgram, LeverArmHelpShowsWholeOnAnOrdinaryScreen) {
     services.setScreen({1366 * 15, 768 * 15, 15, 15});
-    avvia(common::Italian, RegionalFormat::italian());
+    openMasonry(common::Italian, RegionalFormat::italian());
     program.form<masonry::input::Muratura>().aiuto6.userClick();
     forms::Form& help = program.form("Help8M");
     EXPECT_FALSE(help.control("VScroll1").visible());
@@ -112,7 +113,7 @@ TEST_F(MasonryProgram, LeverArmHelpShowsWholeOnAnOrdinaryScreen) {
 TEST_F(MasonryProgram, LeverArmHelpSaysWhatTheVerificationDoes) {
     // A bearing layer takes the lever arm away only up to half the rod diameter; beyond it the rod
     // bends free (alpha_M 1), with its bending resistance reduced by its tension.
-    avvia(common::Italian, RegionalFormat::italian());
+    openMasonry(common::Italian, RegionalFormat::italian());
     const struct {
         const char* window;
         const char* said;
@@ -138,7 +139,7 @@ namespace {
 // window and the detail and loads windows; the window they come from stays in front.
 TEST_F(MasonryProgram, PageKeysScrollTheDocumentAreaFromEveryWindow) {
     services.setScreen({1920 * 15, 1080 * 15, 15, 15});
-    auto& m = avvia(common::English, RegionalFormat::english());
+    auto& m = openMasonry(common::English, RegionalFormat::english());
     EXPECT_EQ(program.form("MDIForm1").height(), 13800); // kept its size: no fit to the screen
     fourRods(m);
     m.Command10.userClick();
@@ -221,7 +222,7 @@ TEST_F(MasonryProgram, PastedTextIsTakenWholeOrRefusedWhole) {
         {"Text55", "1", "0.125", {"0.125", nullptr}, {"0.125", nullptr}},
     };
     for (const RegionalFormat& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
-        auto& m = avvia(common::Italian, format);
+        auto& m = openMasonry(common::Italian, format);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.box) + " \"" + c.pasted + "\"");
             tenacor::testing::expectPaste(services, m.control<forms::TextBox>(c.box), c.before, c.pasted,
@@ -246,8 +247,8 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
         {2, "Edge distance c_1 is less than the minimum value (c_min = 50 mm: the box now holds 50)"},
     };
     for (const auto& c : cases) {
-        auto& m =
-            avvia(c.lingua == common::Italian ? common::Italian : common::English, RegionalFormat::english());
+        auto& m = openMasonry(c.lingua == common::Italian ? common::Italian : common::English,
+                              RegionalFormat::english());
         common::lingua(program) = c.lingua;
         m.cmin.setText("50");
         m.c1.setText("30");
@@ -265,7 +266,7 @@ TEST_F(MasonryProgram, ReplacingChecksSayTheLimitAndTheNewValue) {
 // now holds the limit, as the designer's do, in both languages.
 TEST_F(MasonryProgram, LimitWarningsNameTheirBox) {
     for (const int lingua : {common::Italian, common::English}) {
-        auto& m = avvia(lingua, RegionalFormat::english());
+        auto& m = openMasonry(lingua, RegionalFormat::english());
         const bool it = lingua == common::Italian;
         const struct {
             forms::TextBox* box;
@@ -301,7 +302,7 @@ TEST_F(MasonryProgram, LimitWarningsNameTheirBox) {
 // draws it: c1 (Text85) at the left, c2 (Text45) at the right, c3 (Text87) at the top, c4 (Text46) at
 // the bottom.
 TEST_F(MasonryProgram, EdgeBoxesShowTheSideTheyMean) {
-    auto& m = avvia(common::Italian, RegionalFormat::italian());
+    auto& m = openMasonry(common::Italian, RegionalFormat::italian());
     const struct {
         const char* box;
         int side; // 1 left, 2 top, 3 right, 4 bottom

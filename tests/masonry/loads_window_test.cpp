@@ -35,8 +35,8 @@ TEST(LoadsWindowText, PlainDecimals) {
 TEST_F(MasonryProgram, ATinyLoadShowsWithoutExponent) {
     for (const bool italian : {true, false}) {
         SCOPED_TRACE(italian);
-        auto& m = italian ? avvia(common::Italian, RegionalFormat::italian())
-                          : avvia(common::English, RegionalFormat::english());
+        auto& m = italian ? openMasonry(common::Italian, RegionalFormat::italian())
+                          : openMasonry(common::English, RegionalFormat::english());
         m.s1.setText("100");
         m.s2.setText("200");
         m.dmin.setText("50");
@@ -54,7 +54,7 @@ TEST_F(MasonryProgram, ATinyLoadShowsWithoutExponent) {
 // The loads window shows the scheme of the input window's number of anchors: when a run brings it
 // into being, and again when "Sollecitazioni" of the certification window shows it.
 TEST_F(MasonryProgram, TheLoadsWindowShowsTheSchemeOfTheAnchorsInTheInput) {
-    auto& m = avvia(common::English, RegionalFormat::english());
+    auto& m = openMasonry(common::English, RegionalFormat::english());
     fourRods(m);
     ASSERT_EQ(masonry::calculation::calcola_muratura(program), masonry::calculation::RunOutcome::completed);
     auto& loads = program.form<masonry::results::Soll>();

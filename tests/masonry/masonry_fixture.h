@@ -33,13 +33,13 @@ struct MasonryProgram : ::testing::Test {
     ~MasonryProgram() override { fs::remove_all(folder); }
 
     // Starts the program in a language and a regional format.
-    masonry::input::Muratura& avvia(int lingua, RegionalFormat format) {
+    masonry::input::Muratura& openMasonry(int lingua, RegionalFormat format) {
         std::ofstream(folder / "lang.ini", std::ios::binary) << ' ' << lingua << "\r\n";
         services.setNumberFormat(format);
         masonry::programEntry().start(program);
         return program.form<masonry::input::Muratura>();
     }
-    masonry::results::Ancoraggi33& risultati() { return program.form<masonry::results::Ancoraggi33>(); }
+    masonry::results::Ancoraggi33& resultsWindow() { return program.form<masonry::results::Ancoraggi33>(); }
     // Four rods in solid brick with N_Sd 20 kN and V_Sd,1 2 kN, spaced 100 x 200: both detail windows.
     static void fourRods(masonry::input::Muratura& m) {
         m.s1.setText("100");

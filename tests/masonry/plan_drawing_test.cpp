@@ -31,9 +31,9 @@ std::vector<DrawnLine> lines(const forms::Canvas& canvas) {
 }
 
 struct PlanDrawing : MasonryProgram {
-    input::Muratura& m = avvia(common::Italian, RegionalFormat::italian());
+    input::Muratura& m = openMasonry(common::Italian, RegionalFormat::italian());
     // The results window's picture in the size of the worked cases.
-    void picture(int width, int height) { risultati().Picture1.move(11328, 960, width, height); }
+    void picture(int width, int height) { resultsWindow().Picture1.move(11328, 960, width, height); }
 };
 
 TEST_F(PlanDrawing, TwoAnchorsWithFourEdgesAsWorkedByHand) {
@@ -48,7 +48,7 @@ TEST_F(PlanDrawing, TwoAnchorsWithFourEdgesAsWorkedByHand) {
     m.s1.setText("200");
     m.disegna_ancoraggi_muratura();
 
-    const auto drawn = circles(risultati().Picture1.canvas());
+    const auto drawn = circles(resultsWindow().Picture1.canvas());
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_DOUBLE_EQ(drawn[0].x, 2350);
     EXPECT_DOUBLE_EQ(drawn[0].y, 2750);
@@ -58,7 +58,7 @@ TEST_F(PlanDrawing, TwoAnchorsWithFourEdgesAsWorkedByHand) {
     EXPECT_EQ(drawn[0].width, 3);
 
     // Left, top, right, bottom: X1 = 2350 - 700, x2 = 5150 + 1400, Y1 = 2750 - 1050, Y3 = 2750 + 1050.
-    const auto sides = lines(risultati().Picture1.canvas());
+    const auto sides = lines(resultsWindow().Picture1.canvas());
     ASSERT_EQ(sides.size(), 4u);
     const double expected[4][4] = {{1650, 1700, 1650, 3800},
                                    {1650, 1700, 6550, 1700},
@@ -74,7 +74,7 @@ TEST_F(PlanDrawing, TwoAnchorsWithFourEdgesAsWorkedByHand) {
         EXPECT_EQ(sides[i].style, forms::LineStyle::Solid);
     }
     // The captions for the report: corners, then anchor centres; anchors 3 and 4 absent.
-    auto caption = [&](int n) { return risultati().control("Label" + std::to_string(n)).caption(); };
+    auto caption = [&](int n) { return resultsWindow().control("Label" + std::to_string(n)).caption(); };
     EXPECT_EQ(caption(97), "1650");
     EXPECT_EQ(caption(104), "3800");
     EXPECT_EQ(caption(105), "2350");
@@ -89,12 +89,12 @@ TEST_F(PlanDrawing, OneAnchorWithoutEdgesLiesOnTheMarginsDashed) {
     picture(7500, 5500);
     numero_ancoranti(m, "1");
     m.disegna_ancoraggi_muratura();
-    const auto drawn = circles(risultati().Picture1.canvas());
+    const auto drawn = circles(resultsWindow().Picture1.canvas());
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_DOUBLE_EQ(drawn[0].x, 3750);
     EXPECT_DOUBLE_EQ(drawn[0].y, 2750);
     EXPECT_DOUBLE_EQ(drawn[0].radius, 80); // k = 20, d = 8
-    const auto sides = lines(risultati().Picture1.canvas());
+    const auto sides = lines(resultsWindow().Picture1.canvas());
     ASSERT_EQ(sides.size(), 4u);
     const double expected[4][4] = {
         {250, 250, 250, 5250}, {250, 250, 7250, 250}, {7250, 250, 7250, 5250}, {250, 5250, 7250, 5250}};
@@ -106,8 +106,8 @@ TEST_F(PlanDrawing, OneAnchorWithoutEdgesLiesOnTheMarginsDashed) {
         EXPECT_EQ(sides[i].width, 1);
         EXPECT_EQ(sides[i].style, forms::LineStyle::Dash);
     }
-    EXPECT_EQ(risultati().control("Label107").caption(), "");
-    EXPECT_EQ(risultati().control("Label108").caption(), "0");
+    EXPECT_EQ(resultsWindow().control("Label107").caption(), "");
+    EXPECT_EQ(resultsWindow().control("Label108").caption(), "0");
 }
 
 TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips) {
@@ -117,7 +117,7 @@ TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips)
     for (forms::TextBox* c : {&m.c1, &m.c2, &m.c3, &m.c4})
         c->setText("100");
     m.disegna_ancoraggi_muratura();
-    const auto drawn = circles(risultati().Picture1.canvas());
+    const auto drawn = circles(resultsWindow().Picture1.canvas());
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_DOUBLE_EQ(drawn[0].x, 3726.5);
     EXPECT_DOUBLE_EQ(drawn[0].y, 2857.5);
@@ -127,8 +127,8 @@ TEST_F(PlanDrawing, OneAnchorInTheLaidOutPictureKeepsTheBottomRightAsWholeTwips)
     EXPECT_NEAR(m.corners.Y1, 1553.75, 1e-9);
     EXPECT_NEAR(m.corners.Y3, 4161.25, 1e-9);
     EXPECT_EQ(m.corners.Y4, 4161);
-    EXPECT_EQ(risultati().control("Label104").caption(), "4161");
-    EXPECT_EQ(risultati().control("Label102").caption(), "4161,25");
+    EXPECT_EQ(resultsWindow().control("Label104").caption(), "4161");
+    EXPECT_EQ(resultsWindow().control("Label102").caption(), "4161,25");
 }
 
 // The geometry alone, over the footprint rules.
@@ -184,26 +184,26 @@ TEST(PlanGeometry, FootprintScaleAndSidesByLayout) {
 TEST_F(PlanDrawing, MovingOverTheWindowRedrawsOnlyWhileResultsShow) {
     picture(7500, 5500);
     m.MouseMove(0, 0, 0, 0);
-    EXPECT_TRUE(risultati().Picture1.canvas().items().empty());
-    risultati().betaV_acciaio.setText("0,50");
+    EXPECT_TRUE(resultsWindow().Picture1.canvas().items().empty());
+    resultsWindow().betaV_acciaio.setText("0,50");
     m.Frame13.MouseMove(0, 0, 0, 0);
-    EXPECT_EQ(circles(risultati().Picture1.canvas()).size(), 4u);
+    EXPECT_EQ(circles(resultsWindow().Picture1.canvas()).size(), 4u);
     // An input change wipes the plan and empties the ratio boxes.
     m.s1.setText("120");
-    EXPECT_TRUE(risultati().Picture1.canvas().items().empty());
+    EXPECT_TRUE(resultsWindow().Picture1.canvas().items().empty());
     m.MouseMove(0, 0, 0, 0);
-    EXPECT_TRUE(risultati().Picture1.canvas().items().empty());
+    EXPECT_TRUE(resultsWindow().Picture1.canvas().items().empty());
 }
 
 // The result windows ask the input window for the plan: a move over the results window or a detail
 // window brings back the plan of the input's boxes while results show, as a move over the input does.
 TEST_F(PlanDrawing, MovingOverAResultWindowDrawsThePlanOfTheInput) {
     picture(7500, 5500);
-    forms::Canvas& canvas = risultati().Picture1.canvas();
-    risultati().Frame5.MouseMove(0, 0, 0, 0);
+    forms::Canvas& canvas = resultsWindow().Picture1.canvas();
+    resultsWindow().Frame5.MouseMove(0, 0, 0, 0);
     EXPECT_TRUE(canvas.items().empty());
-    risultati().betaV_acciaio.setText("0,50");
-    risultati().Frame5.MouseMove(0, 0, 0, 0);
+    resultsWindow().betaV_acciaio.setText("0,50");
+    resultsWindow().Frame5.MouseMove(0, 0, 0, 0);
     EXPECT_EQ(circles(canvas).size(), 4u);
     canvas.cls();
     program.form<results::Ancoraggi44>().Frame1.MouseMove(0, 0, 0, 0);
@@ -218,9 +218,9 @@ TEST_F(PlanDrawing, MovingOverAResultWindowDrawsThePlanOfTheInput) {
 // change (a picture wiped, another size), never for the move alone.
 TEST_F(PlanDrawing, APointerMoveWithoutChangeDrawsNothingNew) {
     picture(7500, 5500);
-    risultati().betaV_acciaio.setText("0,50");
+    resultsWindow().betaV_acciaio.setText("0,50");
     m.Frame13.MouseMove(0, 0, 0, 0);
-    forms::Canvas& canvas = risultati().Picture1.canvas();
+    forms::Canvas& canvas = resultsWindow().Picture1.canvas();
     const std::vector<forms::DrawnItem> drawn = canvas.items();
     ASSERT_EQ(circles(canvas).size(), 4u);
     int changes = 0;
@@ -268,7 +268,7 @@ TEST_P(PlanWords, ClearOfTheLinesTheAnchorsAndEachOther) {
         {"two rods, every edge near", "2", {"50", "50", "50", "50"}, "300", ""},
         {"one rod, every edge", "1", {"60", "80", "100", "120"}, "", ""},
     };
-    input::Muratura& m = avvia(GetParam(), RegionalFormat::italian());
+    input::Muratura& m = openMasonry(GetParam(), RegionalFormat::italian());
     for (const Design& design : designs) {
         SCOPED_TRACE(design.what);
         numero_ancoranti(m, design.n);
@@ -279,7 +279,7 @@ TEST_P(PlanWords, ClearOfTheLinesTheAnchorsAndEachOther) {
         m.s1.setText(design.s1);
         m.s2.setText(design.s2);
         m.disegna_ancoraggi_muratura();
-        expectPlanWordsClear(risultati().Picture1);
+        expectPlanWordsClear(resultsWindow().Picture1);
     }
 }
 

@@ -54,7 +54,7 @@ void projectName(Muratura& m) {
 }
 
 TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
-    Muratura& m = avvia(common::English, RegionalFormat::italian());
+    Muratura& m = openMasonry(common::English, RegionalFormat::italian());
     projectName(m);
     const fs::path first = folder / "first.BTernu";
     ASSERT_TRUE(Salvafile(program, first));
@@ -100,11 +100,11 @@ TEST_F(MasonryProgram, AProjectOfTheOtherLanguageIsListedAndOpens) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
-        projectName(avvia(c.saved, RegionalFormat::italian()));
+        projectName(openMasonry(c.saved, RegionalFormat::italian()));
         const fs::path file = projectPath(folder / "collega", c.saved);
         ASSERT_TRUE(Salvafile(program, file));
         program.unloadAll();
-        Muratura& m = avvia(c.opened, RegionalFormat::english());
+        Muratura& m = openMasonry(c.opened, RegionalFormat::english());
         services.queueFile(services::FileDialogKind::Open, file);
         program.form<masonry::shell::MDIForm1>().Apri.userClick();
         EXPECT_EQ(services.dialogs().back().request.filter, c.filter);
@@ -127,7 +127,7 @@ TEST_F(MasonryProgram, ARefusedFileIsNamed) {
         {common::English, "The selected file is not a valid project file: it has 2 lines instead of 36."},
     };
     for (const auto& c : cases) {
-        Muratura& m = avvia(c.lingua, RegionalFormat::english());
+        Muratura& m = openMasonry(c.lingua, RegionalFormat::english());
         const fs::path shortFile = folder / "corto.MurTernu";
         std::ofstream(shortFile, std::ios::binary) << "''Forato''\r\n 0\r\n";
         m.NSd.setText("20");
@@ -253,7 +253,7 @@ TEST(ProjectFile, RefusesEveryLineThatDoesNotFit) {
 // unconfined, whatever the design on screen had, and every other value as it was written. Today's
 // file opens with its own.
 TEST_F(MasonryProgram, AnEarlierFileOpensWithTheUpperAndLowerEdgesUnconfined) {
-    Muratura& m = avvia(common::Italian, RegionalFormat::italian());
+    Muratura& m = openMasonry(common::Italian, RegionalFormat::italian());
     m.confinement3.setListIndex(1);
     m.confinement4.setListIndex(1);
     const common::ProjectRead earlier = parseProject(joinLines(validRows()));
@@ -306,7 +306,7 @@ TEST_F(MasonryProgram, AMissingOrUnreadableFileIsRefusedWithItsReason) {
         {large, "Supera i 16 MB che un file può avere.", "It is larger than the 16 MB a file may hold."},
     };
     for (const int lingua : {common::Italian, common::English}) {
-        Muratura& m = avvia(lingua, RegionalFormat::english());
+        Muratura& m = openMasonry(lingua, RegionalFormat::english());
         m.NSd.setText("20");
         for (const auto& c : cases) {
             SCOPED_TRACE(c.file.string() + " " + std::to_string(lingua));
@@ -332,7 +332,7 @@ TEST_F(MasonryProgram, AMissingOrUnreadableFileIsRefusedWithItsReason) {
 // there.
 TEST_F(MasonryProgram, ASaveRefusedByTheSystemSaysWhy) {
     for (const int lingua : {common::Italian, common::English}) {
-        avvia(lingua, RegionalFormat::english());
+        openMasonry(lingua, RegionalFormat::english());
         const std::string extension = lingua == common::Italian ? ".MurTernu" : ".BTernu";
         fs::create_directories(folder / ("cartella" + extension));
         const struct {
@@ -418,12 +418,12 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
     };
     for (const int lingua : {common::Italian, common::English}) {
         const bool it = lingua == common::Italian;
-        Muratura& m = avvia(lingua, it ? RegionalFormat::italian() : RegionalFormat::english());
+        Muratura& m = openMasonry(lingua, it ? RegionalFormat::italian() : RegionalFormat::english());
         fourRods(m);
         m.Command10.userClick();
         ASSERT_TRUE(m.Command4.visible());
         const std::vector<std::string> projectName = projectValues(program);
-        const std::string NSd_acciaio = risultati().NSd_acciaio.text();
+        const std::string NSd_acciaio = resultsWindow().NSd_acciaio.text();
         ASSERT_FALSE(NSd_acciaio.empty());
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(c.lineNumber) + " " + c.lineValue);
@@ -445,7 +445,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
                           lineNumber + reason + "\n" + file.string());
             EXPECT_EQ(services.messages().back().title, it ? "Attenzione" : "Caution");
             EXPECT_EQ(projectValues(program), projectName);
-            EXPECT_EQ(risultati().NSd_acciaio.text(), NSd_acciaio);
+            EXPECT_EQ(resultsWindow().NSd_acciaio.text(), NSd_acciaio);
             EXPECT_TRUE(m.Command4.visible());
         }
         EXPECT_FALSE(services.answersLeft());
@@ -459,7 +459,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
 TEST_F(ProjectNumbers, ALineTheBoxWouldTakeOpens) {
     for (const int lingua : {common::Italian, common::English}) {
         const bool it = lingua == common::Italian;
-        Muratura& m = avvia(lingua, it ? RegionalFormat::italian() : RegionalFormat::english());
+        Muratura& m = openMasonry(lingua, it ? RegionalFormat::italian() : RegionalFormat::english());
         const std::size_t messageCount = services.messages().size();
 
         openWithLine(22, "12,5");
@@ -499,7 +499,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldTakeOpens) {
                        "non può superare 1.000.000 kN."
                      : "The value of NSd (100000000) cannot be used in the calculation: its magnitude may "
                        "not exceed 1,000,000 kN.");
-        EXPECT_EQ(risultati().NSd_acciaio.text(), "");
+        EXPECT_EQ(resultsWindow().NSd_acciaio.text(), "");
         EXPECT_FALSE(services.answersLeft());
         program.unloadAll();
     }

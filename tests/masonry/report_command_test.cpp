@@ -19,7 +19,7 @@ struct MasonryReport : MasonryProgram {
     }
     // Four rods in solid brick with N_Sd 20 kN and V_Sd,1 2 kN.
     masonry::input::Muratura& verified(int lingua, RegionalFormat format) {
-        auto& m = avvia(lingua, format);
+        auto& m = openMasonry(lingua, format);
         fourRods(m);
         m.Command10.userClick();
         EXPECT_TRUE(m.Command2.visible());
@@ -38,8 +38,8 @@ TEST_F(MasonryReport, WritesTheReportOfTheInputAsItStands) {
     EXPECT_EQ(services.shellCalls().back().target, saved->string());
     EXPECT_TRUE(services.messages().empty());
     // 24 / 4 = 6 kN on each rod against N_Rd,s 12 kN.
-    EXPECT_EQ(risultati().resultRow(1).acting->text(), "6,00");
-    EXPECT_EQ(risultati().resultRow(1).ratio->text(), "0,50");
+    EXPECT_EQ(resultsWindow().resultRow(1).acting->text(), "6,00");
+    EXPECT_EQ(resultsWindow().resultRow(1).ratio->text(), "0,50");
 }
 
 TEST_F(MasonryReport, RefusedWhenTheVerificationDoesNotComplete) {

@@ -32,7 +32,7 @@ TEST_F(MasonryProgram, AListWithoutItsItemIsAskedFor) {
     for (const int lingua : {common::Italian, common::English}) {
         for (const auto& [list, text] : cases) {
             SCOPED_TRACE(std::string(list) + " " + std::to_string(lingua));
-            Muratura& m = avvia(lingua, RegionalFormat::english());
+            Muratura& m = openMasonry(lingua, RegionalFormat::english());
             fourRods(m);
             m.Command10.userClick();
             ASSERT_TRUE(m.Command4.visible());
@@ -43,8 +43,8 @@ TEST_F(MasonryProgram, AListWithoutItsItemIsAskedFor) {
             const bool it = lingua == common::Italian;
             EXPECT_EQ(services.messages().back().text, it ? text.italian : text.english);
             EXPECT_EQ(services.messages().back().title, it ? "Attenzione" : "Caution");
-            EXPECT_EQ(risultati().NSd_acciaio.text(), "");
-            EXPECT_EQ(risultati().betaN_acciaio.text(), "");
+            EXPECT_EQ(resultsWindow().NSd_acciaio.text(), "");
+            EXPECT_EQ(resultsWindow().betaN_acciaio.text(), "");
             EXPECT_FALSE(m.Command4.visible());
             EXPECT_FALSE(m.Command2.visible());
             EXPECT_FALSE(services.answersLeft());

@@ -9,7 +9,7 @@ namespace {
 struct WindowSizes : MasonryProgram {};
 
 TEST_F(WindowSizes, EveryResultWindowIsAllClientAreaAndHoldsItsControls) {
-    avvia(common::Italian, RegionalFormat::italian());
+    openMasonry(common::Italian, RegionalFormat::italian());
     struct Designed {
         const char* name;
         int width, height; // twips

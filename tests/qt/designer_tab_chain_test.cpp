@@ -104,7 +104,7 @@ std::vector<TabCase> tabCases() {
 
 struct TabChains : tenacor::testing::InputWindows {
     InputWindow& open(const TabCase& c) {
-        InputWindow& w = apri(*c.family, common::Italian, services::RegionalFormat::italian());
+        InputWindow& w = openInput(*c.family, common::Italian, services::RegionalFormat::italian());
         c.setUp(w);
         return w;
     }

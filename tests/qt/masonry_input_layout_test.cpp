@@ -26,7 +26,7 @@ struct MasonryInputLayout : tenacor::testing::MasonryProgram {
 
     // The input window with the lever arm box on show (a layer under the fixture).
     masonry::input::Muratura& openInput(int lingua) {
-        auto& m = avvia(lingua, services::RegionalFormat::italian());
+        auto& m = openMasonry(lingua, services::RegionalFormat::italian());
         m.braccio_leva.selectQuietly(1);
         m.aggiorna_braccio_leva();
         return m;

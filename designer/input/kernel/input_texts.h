@@ -16,8 +16,8 @@ bool belongsTo(Families windows, const base::Family& family);
 
 struct Caption {
     const char* control;
-    const char* italiano;
-    const char* inglese;
+    const char* italian;
+    const char* english;
     Families windows = Families::Both;
 };
 

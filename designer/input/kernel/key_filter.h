@@ -9,14 +9,14 @@
 
 namespace tenacor::designer::input {
 
-// The character to let through for `key` typed into a box holding `testo` with the given
+// The character to let through for `key` typed into a box holding `text` with the given
 // selection, or 0 to refuse it. Digits, one decimal point (a comma turns into it), a minus sign
 // in front of a text that has none, backspace and the clipboard and undo keys pass.
 int filtro_numerico(int key, std::string_view text, int selStart, int selLength);
 
 // A text that reached a box without the filter (pasted, cut, dropped) as the filter would have
 // let it be typed, character by character: commas become the point, refused characters go.
-// `caret`, a position in `testo`, becomes the same place in the result.
+// `caret`, a position in `text`, becomes the same place in the result.
 std::string numericText(std::string_view text, int& caret);
 
 // A text that arrives at once (a paste, a project file's value) as the filter takes it typed in

@@ -69,7 +69,7 @@ constexpr FamilyLine familyLines[] = {
 bool validLeverArmCase(const base::Family& family, std::string_view text) {
     for (int i = 0; i < family.leverArmCases; ++i) {
         const Caption& leverArmCase = leverArmCaseTexts()[static_cast<std::size_t>(i)];
-        if (text == leverArmCase.italiano || text == leverArmCase.inglese) return true;
+        if (text == leverArmCase.italian || text == leverArmCase.english) return true;
     }
     return false;
 }
@@ -99,7 +99,7 @@ constexpr Caption rowNames[] = {
 
 common::BothLanguages rowName(std::string_view control) {
     for (const Caption& c : rowNames)
-        if (control == c.control) return {c.italiano, c.inglese};
+        if (control == c.control) return {c.italian, c.english};
     const std::string symbol = boxCaption(control);
     return {symbol, symbol};
 }
@@ -184,7 +184,7 @@ std::optional<Conflict> seismicConflict(const base::Family& family,
                          "with the seismic verification the holes are drilled by rotopercussion."}};
     const std::string& leverArm = line("Combo2");
     const Caption& withoutLeverArm = leverArmCaseTexts().front();
-    if (leverArm != withoutLeverArm.italiano && leverArm != withoutLeverArm.inglese)
+    if (leverArm != withoutLeverArm.italian && leverArm != withoutLeverArm.english)
         return Conflict{"Combo2",
                         {"con verifica sismica è ammesso solo il fissaggio senza braccio di leva.",
                          "with seismic verification only fixing without lever arm is allowed."}};

@@ -156,8 +156,8 @@ const Case cases[] = {
 TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\" limit " + (c.limit ? c.limit : "none"));
-        InputWindow& w = apri(base::rodFamily, common::Italian,
-                              c.italianFormat ? RegionalFormat::italian() : RegionalFormat::english());
+        InputWindow& w = openInput(base::rodFamily, common::Italian,
+                                   c.italianFormat ? RegionalFormat::italian() : RegionalFormat::english());
         w.braccio_leva.userChoose(1);
         if (c.limitBox != nullptr) w.control(c.limitBox).setText(c.limit);
         auto& box = w.control<forms::TextBox>(c.box);
@@ -188,7 +188,7 @@ TEST_F(InputWindows, FieldChecksWhenABoxIsLeft) {
 }
 
 TEST_F(InputWindows, FieldCheckWarningsInEnglishAndWithoutALanguage) {
-    InputWindow& w = apri(base::rodFamily, common::English, RegionalFormat::english());
+    InputWindow& w = openInput(base::rodFamily, common::English, RegionalFormat::english());
     w.hmin.setText("140.00");
     w.h.setFocus();
     w.h.userType("120");
@@ -237,7 +237,7 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
             for (const auto& c : boxes) {
                 SCOPED_TRACE(std::string(designer::input::inputWindowName(*family)) + " " + c.box +
                              (lingua == common::Italian ? " it" : " en"));
-                InputWindow& w = apri(*family, lingua, RegionalFormat::italian());
+                InputWindow& w = openInput(*family, lingua, RegionalFormat::italian());
                 w.cmin.setText("50,00");
                 w.smin.setText("80,00");
                 auto& box = w.control<forms::TextBox>(c.box);
@@ -274,7 +274,7 @@ TEST_F(InputWindows, EdgeAndSpacingWarningsNameTheirBoxOnce) {
 // A check that sends the focus back does not set off the check of the box the focus left on its
 // way, and a direct call (as the calculation makes) does not either.
 TEST_F(InputWindows, ACheckMovingTheFocusRunsNoOtherCheck) {
-    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.hmin.setText("200,00");
     w.cmin.setText("50,00");
     w.h.setText("150");
@@ -291,7 +291,7 @@ TEST_F(InputWindows, ACheckMovingTheFocusRunsNoOtherCheck) {
 // The plate sides: twice the hole diameter, plus the spacings of the anchors across the side.
 TEST_F(InputWindows, PlateChecksLeastSide) {
     auto& w = static_cast<designer::input::Ancoraggi1&>(
-        apri(base::rodFamily, common::Italian, RegionalFormat::italian()));
+        openInput(base::rodFamily, common::Italian, RegionalFormat::italian()));
     const struct {
         int item;          // of the layout list: "1", "2", "3", "4", "6", "8"
         double bfix, hfix; // least sides with s1 = 100, s2 = 80 and no hole diameter
@@ -327,12 +327,12 @@ TEST_F(InputWindows, PlateChecksLeastSide) {
 // With a rod chosen, the hole diameter counts: M12 of the vinylester product has a 14 mm hole.
 TEST_F(InputWindows, PlateCheckWithTheHoleOfTheChosenRod) {
     auto& w = static_cast<designer::input::Ancoraggi1&>(
-        apri(base::rodFamily, common::English, RegionalFormat::english()));
+        openInput(base::rodFamily, common::English, RegionalFormat::english()));
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
-    scegli(w.prodotto, std::string("Tenacor ZR LS"));
-    if (w.classe_acciaio.listIndex() <= 0) scegli(w.classe_acciaio, 1);
-    scegli(w.d, std::string("12"));
+    choose(w.prodotto, std::string("Tenacor ZR LS"));
+    if (w.classe_acciaio.listIndex() <= 0) choose(w.classe_acciaio, 1);
+    choose(w.d, std::string("12"));
     w.numero_ancoranti.userChoose(0);
     w.bfix.setFocus();
     w.bfix.userType("20");
@@ -355,12 +355,12 @@ constexpr const char* depth = "Valore profondità di ancoraggio non compresa nel
 // A rod of the vinylester product chosen: the embedment depth has its interval, the edge
 // distance its least value.
 InputWindow& chosenBar(InputWindows& t) {
-    InputWindow& w = t.apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = t.openInput(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
-    InputWindows::scegli(w.prodotto, std::string("Tenacor ZR LS"));
-    if (w.classe_acciaio.listIndex() <= 0) InputWindows::scegli(w.classe_acciaio, 1);
-    InputWindows::scegli(w.d, std::string("12"));
+    InputWindows::choose(w.prodotto, std::string("Tenacor ZR LS"));
+    if (w.classe_acciaio.listIndex() <= 0) InputWindows::choose(w.classe_acciaio, 1);
+    InputWindows::choose(w.d, std::string("12"));
     EXPECT_FALSE(w.hefmin.text().empty());
     EXPECT_FALSE(w.cmin.text().empty());
     return w;

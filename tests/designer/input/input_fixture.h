@@ -40,7 +40,7 @@ struct InputWindows : ::testing::Test {
     ~InputWindows() override { fs::remove_all(folder); }
 
     // The family's windows as the intro page shows them, in a language and a regional format.
-    InputWindow& apri(const designer::base::Family& family, int lingua, RegionalFormat format) {
+    InputWindow& openInput(const designer::base::Family& family, int lingua, RegionalFormat format) {
         common::lingua(program) = lingua;
         services.setNumberFormat(format);
         program.form("MDIForm1").show();
@@ -50,12 +50,12 @@ struct InputWindows : ::testing::Test {
         return input;
     }
 
-    section::VerificationWindow& verifica(const InputWindow& input) {
+    section::VerificationWindow& verificationWindow(const InputWindow& input) {
         return section::verificationWindow(program, input.family());
     }
 
     // What a user sees of every control of a window, to compare two states.
-    static std::map<std::string, std::string> istantanea(const forms::Form& window) {
+    static std::map<std::string, std::string> snapshot(const forms::Form& window) {
         std::map<std::string, std::string> state;
         for (const forms::Control* c : window.controls()) {
             std::string seen;
@@ -67,8 +67,8 @@ struct InputWindows : ::testing::Test {
         return state;
     }
 
-    static void confronta(const std::map<std::string, std::string>& expected,
-                          const std::map<std::string, std::string>& actual, const std::string& what) {
+    static void expectSameState(const std::map<std::string, std::string>& expected,
+                                const std::map<std::string, std::string>& actual, const std::string& what) {
         for (const auto& [name, seen] : expected) {
             const auto it = actual.find(name);
             ASSERT_NE(it, actual.end()) << what << ": " << name;
@@ -77,18 +77,18 @@ struct InputWindows : ::testing::Test {
     }
 
     // A list item chosen by the user, by its text; the test stops when the list does not have it.
-    static void scegli(forms::ComboBox& list, const std::string& item) {
+    static void choose(forms::ComboBox& list, const std::string& item) {
         const int index = list.find(item);
         ASSERT_GE(index, 0) << list.name() << " has no item " << item << " (" << *list.property("List")
                             << ")";
         list.userChoose(index);
     }
-    static void scegli(forms::ComboBox& list, int index) {
+    static void choose(forms::ComboBox& list, int index) {
         ASSERT_LT(index, list.listCount()) << list.name() << ": " << *list.property("List");
         list.userChoose(index);
     }
 
-    std::string leggi(const fs::path& file) {
+    std::string readFile(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

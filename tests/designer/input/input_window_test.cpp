@@ -46,7 +46,7 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(designer::input::inputWindowName(c.family)) + " " +
                      std::to_string(c.lingua));
-        InputWindow& w = apri(c.family, c.lingua, RegionalFormat::italian());
+        InputWindow& w = openInput(c.family, c.lingua, RegionalFormat::italian());
         EXPECT_EQ(w.caption(), c.caption);
         EXPECT_EQ(w.condizione_cls.text(), c.condition);
         EXPECT_EQ(w.condizione_cls.listCount(), 3);
@@ -85,7 +85,7 @@ TEST_F(InputWindows, LoadShowsHeadingsAndTheFourAnchorLayoutInBothLanguages) {
 TEST_F(InputWindows, SeismicOptionTickAndUntick) {
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         SCOPED_TRACE(designer::input::inputWindowName(*family));
-        InputWindow& w = apri(*family, common::Italian, RegionalFormat::italian());
+        InputWindow& w = openInput(*family, common::Italian, RegionalFormat::italian());
         w.braccio_leva.userChoose(2);
         w.verifica_sismica.userClick();
         EXPECT_TRUE(w.Label93.visible());
@@ -123,7 +123,7 @@ TEST_F(InputWindows, SeismicOptionTickAndUntick) {
 }
 
 TEST_F(InputWindows, CategoryC2OffersTheSeismicProductAlone) {
-    InputWindow& w = apri(base::rodFamily, common::English, RegionalFormat::english());
+    InputWindow& w = openInput(base::rodFamily, common::English, RegionalFormat::english());
     w.verifica_sismica.userClick();
     EXPECT_TRUE(w.Label92.visible());
     w.categoria_C2.userClick();
@@ -151,7 +151,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
         {4, {}},
         {5, {}},
     };
-    InputWindow& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::barFamily, common::Italian, RegionalFormat::italian());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         for (forms::TextBox* box : {&w.s1, &w.s2, &w.eN1, &w.eN2, &w.MSd1, &w.MSd2, &w.eV1, &w.eV2, &w.MSd3})
@@ -173,7 +173,7 @@ TEST_F(InputWindows, LayoutOfTheAnchorGroup) {
 }
 
 TEST_F(InputWindows, LeverArmShowsItsInputsForTheCasesThatUseThem) {
-    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::rodFamily, common::Italian, RegionalFormat::italian());
     for (int item = 0; item < 5; ++item) {
         w.braccio_leva.userChoose(item);
         for (const char* name :
@@ -192,8 +192,8 @@ TEST_F(InputWindows, LeverArmShowsItsInputsForTheCasesThatUseThem) {
 TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         SCOPED_TRACE(designer::input::inputWindowName(*family));
-        InputWindow& w = apri(*family, common::Italian, RegionalFormat::italian());
-        auto& v = verifica(w);
+        InputWindow& w = openInput(*family, common::Italian, RegionalFormat::italian());
+        auto& v = verificationWindow(w);
         for (forms::Control* c : v.controls()) {
             if (c->kind() == forms::ControlKind::TextBox) c->setText("1,23");
             if (c->name().starts_with("Label")) c->setCaption("nota");
@@ -254,24 +254,24 @@ TEST_F(InputWindows, ChangeClearsTheResultsOfAFilledVerificationWindow) {
 }
 
 TEST_F(InputWindows, ListChoiceAndCrackControlHideTheDetailWindows) {
-    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::rodFamily, common::Italian, RegionalFormat::italian());
     const std::function<void()> actions[] = {
         [&w] { w.armatura_supporto.userChoose(1); }, [&w] { w.armatura_fessurazione.userClick(); },
         [&w] { w.numero_ancoranti.userChoose(4); }, [&w] { w.Frame9.userClick(); }};
     for (const auto& action : actions) {
         program.form("Ancoraggi2").show();
         program.form("Soll").show();
-        verifica(w).betaN_acciaio.setText("0,50");
+        verificationWindow(w).betaN_acciaio.setText("0,50");
         action();
         EXPECT_FALSE(program.form("Ancoraggi2").visible());
         EXPECT_FALSE(program.form("Soll").visible());
     }
     // The heading of a list is no choice: nothing runs.
     program.form("Ancoraggi2").show();
-    verifica(w).betaN_acciaio.setText("0,50");
+    verificationWindow(w).betaN_acciaio.setText("0,50");
     w.armatura_supporto.userChoose(0);
     EXPECT_TRUE(program.form("Ancoraggi2").visible());
-    EXPECT_EQ(verifica(w).betaN_acciaio.text(), "0,50");
+    EXPECT_EQ(verificationWindow(w).betaN_acciaio.text(), "0,50");
 }
 
 TEST(KeyFilter, TurnsACommaIntoAPointAndRefusesWhatIsNoNumber) {
@@ -316,7 +316,7 @@ TEST(KeyFilter, TurnsACommaIntoAPointAndRefusesWhatIsNoNumber) {
 }
 
 TEST_F(InputWindows, TypedBoxesFilterTheirKeys) {
-    InputWindow& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::barFamily, common::Italian, RegionalFormat::italian());
     w.c1.setFocus();
     // The second comma is refused with its message; the letters go without one.
     services.queueAnswer(services::Answer::Ok);
@@ -415,7 +415,7 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
     };
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
         for (const RegionalFormat& format : {RegionalFormat::italian(), RegionalFormat::english()}) {
-            InputWindow& w = apri(*family, common::Italian, format);
+            InputWindow& w = openInput(*family, common::Italian, format);
             w.braccio_leva.userChoose(1);
             for (const auto& c : cases) {
                 if (w.find(c.box) == nullptr) continue;
@@ -436,7 +436,7 @@ TEST_F(InputWindows, PastedTextIsTakenWholeOrRefusedWhole) {
 // exponent, which the point reading takes whole) and the fixed embedment depth that the catalogue
 // writes, in the regional format, for the polyester product.
 TEST_F(InputWindows, TextsPutByCodeAreKeptAsTheyCome) {
-    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::rodFamily, common::Italian, RegionalFormat::italian());
     {
         const InputWindow::TextsFromCode code(w);
         w.NSd.setText("1E3");
@@ -447,15 +447,15 @@ TEST_F(InputWindows, TextsPutByCodeAreKeptAsTheyCome) {
     EXPECT_EQ(w.NSd.text(), "13");
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
-    scegli(w.prodotto, std::string("Tenacor GM LS"));
-    scegli(w.d, std::string("12"));
+    choose(w.prodotto, std::string("Tenacor GM LS"));
+    choose(w.d, std::string("12"));
     ASSERT_TRUE(w.hef.locked());
     EXPECT_NE(w.hef.text().find(','), std::string::npos) << w.hef.text();
 }
 
 // New: the new-design state, whatever was on screen.
 TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
-    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.braccio_leva.userChoose(2);
     w.e1.setText("30");
     w.alfaM.setText("2");
@@ -508,10 +508,10 @@ TEST_F(InputWindows, NewAfterASeismicC2DesignWithOneAnchorAndALeverArm) {
         EXPECT_TRUE(program.isLoaded(open)) << open;
 
     // New twice: nothing changes on screen; a window opened in between closes.
-    const auto before = istantanea(w);
+    const auto before = snapshot(w);
     program.form("Ancoraggi4").show();
     designer::input::nuovo_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-    confronta(before, istantanea(w), "second New");
+    expectSameState(before, snapshot(w), "second New");
     EXPECT_FALSE(program.isLoaded("Ancoraggi4"));
 
     // A lever-arm case chosen again shows the old values.
@@ -529,7 +529,7 @@ TEST_F(InputWindows, EdgeBoxesShowTheSideTheyMean) {
         int side; // 1 left, 2 top, 3 right, 4 bottom
     } edges[] = {{"Text85", 1}, {"Text87", 2}, {"Text45", 3}, {"Text46", 4}};
     for (const base::Family* family : {&base::rodFamily, &base::barFamily}) {
-        InputWindow& w = apri(*family, common::English, RegionalFormat::english());
+        InputWindow& w = openInput(*family, common::English, RegionalFormat::english());
         for (const auto& e : edges)
             for (int side = 1; side <= 4; ++side) {
                 SCOPED_TRACE(std::string(designer::input::inputWindowName(*family)) + " " + e.box + " side " +
@@ -547,11 +547,11 @@ TEST_F(InputWindows, NewAfterAPolyesterDesignInEnglishLeavesTheOtherFamilyAlone)
     program.form("Barre1").hide();
     auto& bars = static_cast<InputWindow&>(program.form("Barre1"));
     bars.h.setText("123");
-    InputWindow& w = apri(base::rodFamily, common::English, RegionalFormat::english());
+    InputWindow& w = openInput(base::rodFamily, common::English, RegionalFormat::english());
     w.condizione_cls.userChoose(2);
     w.perforazione.userChoose(1);
-    scegli(w.prodotto, std::string("Tenacor GM LS"));
-    scegli(w.d, std::string("12"));
+    choose(w.prodotto, std::string("Tenacor GM LS"));
+    choose(w.d, std::string("12"));
     ASSERT_TRUE(w.hef.locked());
     ASSERT_FALSE(w.campo_temperatura.visible());
 
@@ -589,7 +589,7 @@ TEST_F(InputWindows, TheRequestToCompleteNamesTheMissingField) {
         {"Combo12", "Acciaio", "Steel"},
     };
     for (const int lingua : {common::Italian, common::English}) {
-        InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
+        InputWindow& w = openInput(base::rodFamily, lingua, RegionalFormat::italian());
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.control) + " " + std::to_string(lingua));
             w.control(c.control).setFocus();
@@ -639,7 +639,7 @@ TEST_F(InputWindows, EveryHelpIconOpensItsPageInTheLanguageInForce) {
         for (const int lingua : {common::Italian, common::English, 2}) {
             SCOPED_TRACE(std::string(designer::input::inputWindowName(*family)) + " " +
                          std::to_string(lingua));
-            InputWindow& w = apri(*family, lingua, RegionalFormat::italian());
+            InputWindow& w = openInput(*family, lingua, RegionalFormat::italian());
             // The seismic icons show with the seismic option, e1 and alpha_M with a lever arm.
             w.verifica_sismica.userClick();
             for (const auto& i : icons) {

@@ -174,9 +174,9 @@ TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
         SCOPED_TRACE(designCase.shownName);
         const std::string projectName = "progetto" + std::to_string(++count);
         const std::string copyName = "copia" + std::to_string(count);
-        InputWindow& w = apri(designCase.family, designCase.lingua, designCase.regional);
+        InputWindow& w = openInput(designCase.family, designCase.lingua, designCase.regional);
         designCase.prepare(w);
-        const auto previous = istantanea(w);
+        const auto previous = snapshot(w);
         const std::string familyExtension = designCase.lingua == common::Italian
                                                 ? designCase.family.italianExtension
                                                 : designCase.family.englishExtension;
@@ -193,13 +193,13 @@ TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
 
         services.queueFile(FileDialogKind::Open, projectName + familyExtension);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-        confronta(previous, istantanea(w), "after open");
+        expectSameState(previous, snapshot(w), "after open");
 
         services.queueAnswer(Answer::Ok);
         services.queueFile(FileDialogKind::Save, copyName);
         designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-        EXPECT_EQ(leggi(folder / (copyName + familyExtension)),
-                  leggi(folder / (projectName + familyExtension)));
+        EXPECT_EQ(readFile(folder / (copyName + familyExtension)),
+                  readFile(folder / (projectName + familyExtension)));
         EXPECT_FALSE(services.answersLeft());
         program.unloadAll();
     }
@@ -208,7 +208,7 @@ TEST_F(InputWindows, SaveNewOpenRestoresTheDesign) {
 // Positions and item texts do not depend on the language: a project saved in English opens in
 // Italian with the same choices, and the Italian Open dialog lists it beside the Italian files.
 TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
-    InputWindow& en = apri(base::rodFamily, common::English, RegionalFormat::english());
+    InputWindow& en = openInput(base::rodFamily, common::English, RegionalFormat::english());
     en.condizione_cls.userChoose(2);
     en.perforazione.userChoose(1);
     en.prodotto.userChoose(en.prodotto.find("Tenacor ZR LS"));
@@ -221,7 +221,7 @@ TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
     const std::string hef = en.hef.text();
     program.unloadAll();
 
-    InputWindow& it = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& it = openInput(base::rodFamily, common::Italian, RegionalFormat::italian());
     services.queueFile(FileDialogKind::Open, "inglese.ternuTR");
     designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(services.dialogs().back().request.filter, "file TERNU|*.ternuBF;*.ternuTR");
@@ -237,16 +237,16 @@ TEST_F(InputWindows, ProjectSavedInEnglishOpensInItalian) {
 // The files as the line table gives them, written by hand: 41 lines for rods, 38 for bars, CR LF,
 // ticks with a blank, options as True/False, list positions, item texts and box texts.
 TEST_F(InputWindows, GoldenRodFile) {
-    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.condizione_cls.userChoose(2);
     w.classe_cls.userChoose(2);
     w.armatura_supporto.userChoose(1);
     w.perforazione.userChoose(1);
-    scegli(w.prodotto, 3);
-    scegli(w.campo_temperatura, 1);
+    choose(w.prodotto, 3);
+    choose(w.campo_temperatura, 1);
     firstIfFree(w.condizione_foro);
     firstIfFree(w.classe_acciaio);
-    scegli(w.d, 3);
+    choose(w.d, 3);
     const std::pair<const char*, const char*> boxes[] = {
         {"Text10", "125"},   {"Text33", "200"},  {"Text85", "100"}, {"Text45", "150"},
         {"Text50", "120.5"}, {"Text54", "130"},  {"Text14", "300"}, {"Text13", "280"},
@@ -258,22 +258,22 @@ TEST_F(InputWindows, GoldenRodFile) {
     w.e1.setText("20");
     w.alfaM.setText("1.5");
     ASSERT_TRUE(designer::input::Salvafile(w, folder / "progetto"));
-    EXPECT_EQ(leggi(folder / "progetto.ternuBF"), leggi(fixtures / "rods.ternuBF"));
+    EXPECT_EQ(readFile(folder / "progetto.ternuBF"), readFile(fixtures / "rods.ternuBF"));
 }
 
 TEST_F(InputWindows, GoldenBarFile) {
-    InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
+    InputWindow& w = openInput(base::barFamily, common::English, RegionalFormat::english());
     w.verifica_sismica.userClick();
     w.riempimento_fori.userClick();
     w.classe_cls.userChoose(4);
     w.armatura_supporto.userChoose(2);
     w.armatura_bordo.userChoose(3);
     w.armatura_fessurazione.userClick();
-    scegli(w.prodotto, 2);
-    scegli(w.campo_temperatura, 3);
-    scegli(w.condizione_foro, 2);
+    choose(w.prodotto, 2);
+    choose(w.campo_temperatura, 3);
+    choose(w.condizione_foro, 2);
     firstIfFree(w.classe_acciaio);
-    scegli(w.d, 2);
+    choose(w.d, 2);
     w.numero_ancoranti.userChoose(1);
     const std::pair<const char*, const char*> boxes[] = {
         {"Text10", "110"}, {"Text33", "250"}, {"Text85", "80"}, {"Text46", "95.5"},
@@ -282,13 +282,13 @@ TEST_F(InputWindows, GoldenBarFile) {
     for (const auto& [box, text] : boxes)
         w.control(box).setText(text);
     ASSERT_TRUE(designer::input::Salvafile(w, folder / "progetto"));
-    EXPECT_EQ(leggi(folder / "progetto.ternuPR"), leggi(fixtures / "bars.ternuPR"));
+    EXPECT_EQ(readFile(folder / "progetto.ternuPR"), readFile(fixtures / "bars.ternuPR"));
 }
 
 // A file that is not a project of the family is refused before anything is reset: the design on
 // screen stays as it was, and the user is told.
 TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
-    const std::string golden = leggi(fixtures / "rods.ternuBF");
+    const std::string golden = readFile(fixtures / "rods.ternuBF");
     auto replaceLine = [&golden](int line, const std::string& text) {
         return withLines(golden, {{line, text}});
     };
@@ -316,7 +316,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         {"39 lines", golden.substr(0, golden.rfind("\r\n", golden.rfind("1.2\r\n") - 3) + 2),
          "it has 39 lines instead of 41."},
         {"42 lines", golden + "7\r\n", "it has 42 lines instead of 41."},
-        {"a bar file", leggi(fixtures / "bars.ternuPR"), "it has 38 lines instead of 41."},
+        {"a bar file", readFile(fixtures / "bars.ternuPR"), "it has 38 lines instead of 41."},
         {"a tick 2", replaceLine(1, " 2"),
          "line 1 (Required seismic verification), the value (2) is not 0 or 1."},
         {"an option Yes", replaceLine(2, "Yes"), "line 2 (C1), the value (Yes) is not True or False."},
@@ -377,12 +377,12 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         {common::Italian, "Il file selezionato non è un file di progetto valido: ", "Attenzione"},
         {common::English, "The selected file is not a valid project file: ", "Caution"}};
     for (const auto& lingua : languages) {
-        InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
+        InputWindow& w = openInput(base::rodFamily, lingua.lingua, RegionalFormat::italian());
         w.verifica_sismica.userClick();
         w.numero_ancoranti.userChoose(1);
         w.h.setText("300");
         w.messaggio_verifica.setCaption("Attenzione! È necessario completare tutti i campi richiesti.");
-        const auto previous = istantanea(w);
+        const auto previous = snapshot(w);
         for (const auto& f : file) {
             SCOPED_TRACE(f.shownName);
             write(folder / "errato.ternuBF", f.bytes);
@@ -412,13 +412,13 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
             }
             EXPECT_EQ(services.messages().back().title, lingua.title);
             EXPECT_EQ(services.messages().back().icon, services::MessageIcon::Exclamation);
-            confronta(previous, istantanea(w), f.shownName);
+            expectSameState(previous, snapshot(w), f.shownName);
         }
         // A file that cannot be read (missing, a folder, beyond the size a file may have) leaves
         // the design too, and the message says that it could not be read, naming it, and why; a
         // cancelled dialog says nothing.
         fs::create_directories(folder / "cartella.ternuBF");
-        std::ofstream(folder / "grande.ternuBF") << leggi(fixtures / "rods.ternuBF");
+        std::ofstream(folder / "grande.ternuBF") << readFile(fixtures / "rods.ternuBF");
         fs::resize_file(folder / "grande.ternuBF", 16 * 1024 * 1024 + 1); // sparse: no disk is filled
         const struct {
             const char* file;
@@ -450,7 +450,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
         services.queueFile(FileDialogKind::Open, std::nullopt);
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
         EXPECT_EQ(services.messages().size(), shown + 1);
-        confronta(previous, istantanea(w), "unreadable or cancelled");
+        expectSameState(previous, snapshot(w), "unreadable or cancelled");
         EXPECT_FALSE(services.answersLeft());
         program.unloadAll();
     }
@@ -459,7 +459,7 @@ TEST_F(InputWindows, OpenRefusesWhatIsNotAProjectAndKeepsTheDesign) {
 // The reader takes what the writer leaves and what a hand may: a lone LF, blanks around values,
 // commas in numbers, options in any letter case.
 TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
-    const std::string bytes = leggi(fixtures / "rods.ternuBF");
+    const std::string bytes = readFile(fixtures / "rods.ternuBF");
     std::string loose;
     for (const char c : bytes)
         if (c != '\r') loose += c;
@@ -487,7 +487,7 @@ TEST_F(InputWindows, ReaderAcceptsLooseButValidLines) {
 // the calculation can carry and not below its box's least value; a line that reads two ways or not
 // at all is refused with its box named.
 TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
-    const std::string golden = leggi(fixtures / "rods.ternuBF");
+    const std::string golden = readFile(fixtures / "rods.ternuBF");
     // Below every number a double holds, without an exponent: too small, never read as 0.
     const std::string tiny = "0." + std::string(400, '0') + "1";
     const struct {
@@ -547,8 +547,8 @@ TEST_F(InputWindows, ReaderRefusesValuesTheCalculationCannotTake) {
 // which the rules check when the file is applied. A bar file with C2, which the bar window never
 // shows and no bar product certifies, is not read.
 TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
-    const std::string rods = leggi(fixtures / "rods.ternuBF");
-    const std::string bars = leggi(fixtures / "bars.ternuPR");
+    const std::string rods = readFile(fixtures / "rods.ternuBF");
+    const std::string bars = readFile(fixtures / "bars.ternuPR");
     const LineTexts seismicLines = {{1, " 1"}, {2, "True"}, {5, " 1"}, {10, " 1"}, {28, "Without lever arm"}};
     auto seismicWith = [&seismicLines](LineTexts others) {
         LineTexts lineTexts = seismicLines;
@@ -596,7 +596,7 @@ TEST_F(InputWindows, ReaderAcceptsEveryStateTheWindowCanHold) {
 // The categories that a file restores are shown only beside the seismic tick, and without it
 // their routines do not run: the product list stays as the concrete and drilling rules give it.
 TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
-    const std::string bars = leggi(fixtures / "bars.ternuPR");
+    const std::string bars = readFile(fixtures / "bars.ternuPR");
     const struct {
         const char* shownName;
         LineTexts lineTexts;
@@ -607,7 +607,7 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shownName);
-        InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
+        InputWindow& w = openInput(base::barFamily, common::English, RegionalFormat::english());
         write(folder / "categoria.ternuPR", withLines(bars, c.lineTexts));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         designer::input::apri_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
@@ -628,7 +628,7 @@ TEST_F(InputWindows, CategoryFromAFileIsShownOnlyWithTheSeismicOption) {
     // Category C2, which no bar product certifies, makes a bar file a bad file: the design stays.
     for (const LineTexts& C2 :
          {LineTexts{{2, "False"}, {3, "True"}}, LineTexts{{1, " 0"}, {2, "False"}, {3, "True"}, {4, " 0"}}}) {
-        InputWindow& w = apri(base::barFamily, common::English, RegionalFormat::english());
+        InputWindow& w = openInput(base::barFamily, common::English, RegionalFormat::english());
         write(folder / "categoria.ternuPR", withLines(bars, C2));
         services.queueFile(FileDialogKind::Open, "categoria.ternuPR");
         services.queueAnswer(Answer::Ok);
@@ -680,7 +680,7 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
                       "existing file stays as it was."}};
     for (const auto& lingua : languages) {
         for (const auto& windowState : states) {
-            InputWindow& w = apri(base::rodFamily, lingua.lingua, RegionalFormat::italian());
+            InputWindow& w = openInput(base::rodFamily, lingua.lingua, RegionalFormat::italian());
             windowState.make(w);
             const std::string shownName =
                 lingua.lingua == common::Italian ? "vecchio.ternuBF" : "vecchio.ternuTR";
@@ -694,7 +694,7 @@ TEST_F(InputWindows, SaveRefusesWhatOpenWouldRefuseAndKeepsTheOldFile) {
             EXPECT_EQ(services.messages().back().text,
                       lingua.previous + common::pathText(folder / shownName) + lingua.afterwards +
                           (lingua.lingua == common::Italian ? windowState.italian : windowState.english));
-            EXPECT_EQ(leggi(folder / shownName), "vecchio\r\n");
+            EXPECT_EQ(readFile(folder / shownName), "vecchio\r\n");
             EXPECT_FALSE(services.answersLeft());
             program.unloadAll();
         }
@@ -719,7 +719,7 @@ TEST_F(InputWindows, ProjectNamesStayPathsWhateverTheirCharacters) {
         EXPECT_EQ(designer::input::projectPath(base::rodFamily, c.lingua, c.shownName), c.expected)
             << c.shownName;
 
-    InputWindow& w = apri(base::rodFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::rodFamily, common::Italian, RegionalFormat::italian());
     w.h.setText("300");
     fs::create_directories(folder / u8"perché 1½");
     services.queueAnswer(Answer::Ok);
@@ -737,7 +737,7 @@ TEST_F(InputWindows, ProjectNamesStayPathsWhateverTheirCharacters) {
 // Save: the extension of the language is added once; a file that the dialog did not ask about is
 // replaced only after a question; a failed write keeps the old file and says so.
 TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
-    InputWindow& w = apri(base::barFamily, common::Italian, RegionalFormat::italian());
+    InputWindow& w = openInput(base::barFamily, common::Italian, RegionalFormat::italian());
     w.h.setText("300");
 
     services.queueAnswer(Answer::Ok);
@@ -763,12 +763,12 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
     EXPECT_EQ(services.messages().back().text, "Il file esiste già. Sostituirlo?");
     EXPECT_EQ(services.messages().back().buttons, services::MessageButtons::YesNo);
-    EXPECT_EQ(leggi(folder / "nome.ternuBA"), "vecchio");
+    EXPECT_EQ(readFile(folder / "nome.ternuBA"), "vecchio");
     services.queueAnswer(Answer::Ok);
     services.queueFile(FileDialogKind::Save, "nome");
     services.queueAnswer(Answer::Yes);
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
-    EXPECT_EQ(leggi(folder / "nome.ternuBA"), leggi(folder / "gia.ternuBA"));
+    EXPECT_EQ(readFile(folder / "nome.ternuBA"), readFile(folder / "gia.ternuBA"));
 
     // The target cannot be written (it is a folder; or its folder is gone): the user is told and
     // nothing is left behind.
@@ -803,7 +803,7 @@ TEST_F(InputWindows, SaveAddsTheExtensionOnceAndAsksBeforeReplacing) {
 // With a language code other than the two there is no extension to give the file: nothing is
 // written, and the user learns it, in English as every warning to such a code.
 TEST_F(InputWindows, SaveWithAnUnknownLanguageSaysNothingWasSaved) {
-    apri(base::rodFamily, 2, RegionalFormat::italian());
+    openInput(base::rodFamily, 2, RegionalFormat::italian());
     services.queueFile(FileDialogKind::Save, "progetto");
     services.queueAnswer(Answer::Ok);
     designer::input::salva_progetto(program, program.form<designer::shell::MDIForm1>().dialogo_file());
@@ -819,11 +819,11 @@ TEST_F(InputWindows, SaveWithAnUnknownLanguageSaysNothingWasSaved) {
 // its message and the design on screen stays; a value a field check corrects is corrected with the
 // check's message, and the design counts as changed; a file the checks leave alone counts as saved.
 TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
-    const std::string golden = leggi(fixtures / "rods.ternuBF");
+    const std::string golden = readFile(fixtures / "rods.ternuBF");
     for (const int lingua : {common::Italian, common::English}) {
         SCOPED_TRACE(lingua);
         const bool it = lingua == common::Italian;
-        InputWindow& w = apri(base::rodFamily, lingua, RegionalFormat::italian());
+        InputWindow& w = openInput(base::rodFamily, lingua, RegionalFormat::italian());
         const auto openFile = [&](const std::string& bytes) {
             write(folder / "regole.ternuBF", bytes);
             if (designer::input::projectModified(w)) services.queueAnswer(Answer::No);
@@ -834,7 +834,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
         // The golden file as it is: nothing to correct, nothing to ask at Exit.
         openFile(golden);
         EXPECT_FALSE(designer::input::projectModified(w));
-        const auto reopened = istantanea(w);
+        const auto reopened = snapshot(w);
         const std::string cmin = w.cmin.text();
         const std::string c_min = common::pointText(*common::regionalValue(cmin, RegionalFormat::italian()));
 
@@ -852,7 +852,7 @@ TEST_F(InputWindows, OpenAppliesTheRulesOfTheBoxes) {
                      "written as its box takes it: digits only, one point or comma and a minus sign "
                      "in front.") +
                 "\n" + common::pathText(folder / "regole.ternuBF"));
-        confronta(reopened, istantanea(w), "1E5");
+        expectSameState(reopened, snapshot(w), "1E5");
         EXPECT_FALSE(designer::input::projectModified(w));
 
         // An edge distance of 1 mm: the edge check puts c_min in its place, says so, and the design
