@@ -87,8 +87,10 @@ endforeach()
 # A window belongs to the subsystem that defines it (its class declares `Name = "..."`). A lower
 # subsystem never names a window of a higher one, neither to find a window nor in a
 # {window, control} address of one of its boxes: such a string reaches up unseen by the includes.
-# The texts of a caption row {control, Italian, English} are words the user reads, not addresses
-# ("Acciaio", steel, is also a window's name): they are left out before the names are looked at.
+# The Italian text of a caption row {control, Italian, English} is a word the user reads, not an
+# address ("Acciaio", steel, is also a window's name), and is left out before the names are looked
+# at; a row counts as a caption only where its third string is English words (a capital, then
+# small letters, spaces and punctuation: "Steel"), never a control or a window ("Text1").
 foreach(layer ${layers})
   list(FIND layers ${layer} own)
   subsystem_sources(${layer} sources)
@@ -106,7 +108,15 @@ foreach(layer ${layers})
   subsystem_sources(${layer} sources)
   foreach(source ${sources})
     file(READ ${SOURCE_DIR}/${source} text)
-    string(REGEX REPLACE "{ *(\"[A-Za-z0-9_]+\") *, *\"[^\"]*\" *, *\"[^\"]*\" *}" "{\\1}" text "${text}")
+    string(REGEX MATCHALL "{ *\"[A-Za-z0-9_]+\" *, *\"[^\";]*\" *, *\"[^\";]*\" *}" rows "${text}")
+    foreach(row ${rows})
+      string(REGEX REPLACE "^{ *(\"[A-Za-z0-9_]+\") *, *\"[^\"]*\" *, *\"([^\"]*)\" *}$" "\\1;\\2" parts "${row}")
+      list(GET parts 0 control)
+      list(GET parts 1 english)
+      if(english MATCHES "^[A-Z][a-z]*([ ,.:'()/-]+[A-Za-z]*)*$" AND NOT DEFINED window_owner_${english})
+        string(REPLACE "${row}" "{${control}}" text "${text}")
+      endif()
+    endforeach()
     string(REGEX MATCHALL "\"[A-Za-z0-9_]+\"" literals "${text}")
     list(REMOVE_DUPLICATES literals)
     foreach(literal ${literals})

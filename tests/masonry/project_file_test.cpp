@@ -25,7 +25,7 @@ std::string readBytes(const fs::path& file) {
 }
 
 // A design with every kind of line away from its New value.
-void projectName(Muratura& m) {
+void fillEveryKindOfLine(Muratura& m) {
     m.tipo_elemento.selectQuietly(5);
     m.aggiorna_unita_muratura();
     m.tessitura.setListIndex(1);
@@ -55,7 +55,7 @@ void projectName(Muratura& m) {
 
 TEST_F(MasonryProgram, ProjectComesBackByteForByte) {
     Muratura& m = openMasonry(common::English, RegionalFormat::italian());
-    projectName(m);
+    fillEveryKindOfLine(m);
     const fs::path first = folder / "first.BTernu";
     ASSERT_TRUE(Salvafile(program, first));
     const std::string bytes = readBytes(first);
@@ -100,7 +100,7 @@ TEST_F(MasonryProgram, AProjectOfTheOtherLanguageIsListedAndOpens) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
-        projectName(openMasonry(c.saved, RegionalFormat::italian()));
+        fillEveryKindOfLine(openMasonry(c.saved, RegionalFormat::italian()));
         const fs::path file = projectPath(folder / "collega", c.saved);
         ASSERT_TRUE(Salvafile(program, file));
         program.unloadAll();
@@ -422,7 +422,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
         fourRods(m);
         m.Command10.userClick();
         ASSERT_TRUE(m.Command4.visible());
-        const std::vector<std::string> projectName = projectValues(program);
+        const std::vector<std::string> computedDesign = projectValues(program);
         const std::string NSd_acciaio = resultsWindow().NSd_acciaio.text();
         ASSERT_FALSE(NSd_acciaio.empty());
         for (const auto& c : cases) {
@@ -444,7 +444,7 @@ TEST_F(ProjectNumbers, ALineTheBoxWouldNotTakeRefusesTheFile) {
                           : "The selected file is not a valid project file: ") +
                           lineNumber + reason + "\n" + file.string());
             EXPECT_EQ(services.messages().back().title, it ? "Attenzione" : "Caution");
-            EXPECT_EQ(projectValues(program), projectName);
+            EXPECT_EQ(projectValues(program), computedDesign);
             EXPECT_EQ(resultsWindow().NSd_acciaio.text(), NSd_acciaio);
             EXPECT_TRUE(m.Command4.visible());
         }
