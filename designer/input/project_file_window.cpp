@@ -26,14 +26,6 @@ bool typedHef(const InputWindow& window) {
     return p == "Tenacor RX 720" || p == "Tenacor ZR LS" || p == "Tenacor RX 910 Quake";
 }
 
-int leverArmIndex(const InputWindow& window, const std::string& text) {
-    for (int i = 0; i < window.family().leverArmCases; ++i) {
-        const Caption& leverArmCase = leverArmCaseTexts()[static_cast<std::size_t>(i)];
-        if (text == leverArmCase.italian || text == leverArmCase.english) return i;
-    }
-    return -1;
-}
-
 void applyLine(InputWindow& window, const common::ProjectLine& line, const std::string& value,
                bool& correct) {
     Control& control = window.control(line.control);
@@ -55,7 +47,7 @@ void applyLine(InputWindow& window, const common::ProjectLine& line, const std::
         if (&control == &window.braccio_leva) {
             // The seismic option allows no lever arm: the window keeps the case it forces.
             if (window.verifica_sismica.value() == 1) return;
-            window.braccio_leva.selectQuietly(leverArmIndex(window, value));
+            window.braccio_leva.selectQuietly(leverArmCaseIndex(window.family(), value));
             window.flessione();
             return;
         }

@@ -124,6 +124,13 @@ int unitIndex(std::string_view text) {
     return -1;
 }
 
+int leverArmCaseIndex(std::string_view text) {
+    const auto& cases = leverArmCases();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        if (text == cases[i].italian || text == cases[i].english) return static_cast<int>(i);
+    return -1;
+}
+
 const std::array<LeverArmCase, 3>& leverArmCases() {
     static constexpr std::array<LeverArmCase, 3> cases = {{
         {"Senza braccio di leva", "Without lever arm"},

@@ -219,6 +219,8 @@ struct LeverArmCase {
     const char* english;
 };
 const std::array<LeverArmCase, 3>& leverArmCases();
+// The position of a lever-arm case from its text in either language; -1 when there is none.
+int leverArmCaseIndex(std::string_view text);
 
 // Empties every result, detail and certification box, wipes the plan, withdraws "Dettagli" and
 // "Esporta in excel" and clears the message line: no value of an earlier run stays on show.

@@ -10,6 +10,8 @@
 #include "project_file_texts.h"
 #include "saved_state.h"
 
+#include <algorithm>
+
 namespace tenacor::masonry::input {
 
 using namespace tenacor::forms;
@@ -107,12 +109,7 @@ bool Aprifile(Program& program, const std::vector<std::string>& v) {
     for (const auto& [box, line] : edges)
         checked(*box, v[line], [&m, box = box] { m.checkEdges(*box); });
     m.dmin.setText(v[17]);
-    int testCase = 0;
-    for (int i = 0; i < 3; ++i)
-        if (v[18] == leverArmCases()[static_cast<std::size_t>(i)].italian ||
-            v[18] == leverArmCases()[static_cast<std::size_t>(i)].english)
-            testCase = i;
-    m.braccio_leva.selectQuietly(testCase);
+    m.braccio_leva.selectQuietly(std::max(0, leverArmCaseIndex(v[18])));
     m.aggiorna_braccio_leva();
     checked(m.e1, v[19], [&] { m.controlla_e1(); });
     tick(m.malta_30MPa, std::stoi(v[20]));

@@ -32,8 +32,7 @@ bool validItem(std::string_view control, std::string_view text) {
     if (control == "Combo13") return unitIndex(text) >= 0;
     if (control == "Combo1") return text == "8" || text == "10" || text == "12";
     if (control == "Combo11") return text == "1" || text == "2" || text == "4";
-    return std::any_of(leverArmCases().begin(), leverArmCases().end(),
-                       [&](const LeverArmCase& c) { return text == c.italian || text == c.english; });
+    return leverArmCaseIndex(text) >= 0;
 }
 
 // The names of the lines that are no number box, as the window shows them: a frame and its list.

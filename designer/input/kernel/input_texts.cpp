@@ -129,6 +129,13 @@ std::span<const FixedList> fixedLists() {
 std::span<const Caption> leverArmCaseTexts() {
     return leverArmCases_;
 }
+int leverArmCaseIndex(const base::Family& family, std::string_view text) {
+    for (int i = 0; i < family.leverArmCases; ++i) {
+        const Caption& leverArmCase = leverArmCases_[static_cast<std::size_t>(i)];
+        if (text == leverArmCase.italian || text == leverArmCase.english) return i;
+    }
+    return -1;
+}
 std::span<const char* const> anchorCounts() {
     return numbers_;
 }

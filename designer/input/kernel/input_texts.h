@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tenacor::designer::input {
 
@@ -42,6 +43,8 @@ std::span<const FixedList> fixedLists();
 
 // The lever-arm cases, in order; bars have the first three.
 std::span<const Caption> leverArmCaseTexts();
+// The position of the family's lever-arm case from its text in either language; -1 for none.
+int leverArmCaseIndex(const base::Family& family, std::string_view text);
 // The layouts of the anchor group, in order: "1", "2", "3", "4", "6", "8".
 std::span<const char* const> anchorCounts();
 

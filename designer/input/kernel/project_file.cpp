@@ -66,14 +66,6 @@ constexpr FamilyLine familyLines[] = {
     {"Text6", Text},
 };
 
-bool validLeverArmCase(const base::Family& family, std::string_view text) {
-    for (int i = 0; i < family.leverArmCases; ++i) {
-        const Caption& leverArmCase = leverArmCaseTexts()[static_cast<std::size_t>(i)];
-        if (text == leverArmCase.italian || text == leverArmCase.english) return true;
-    }
-    return false;
-}
-
 // The names of the lines that are no typed box, as the window shows them: a caption, or the
 // heading of a list.
 constexpr Caption rowNames[] = {
@@ -115,7 +107,7 @@ common::BoxLine boxLine(std::string_view control) {
 // The items a line of a list by its text may hold: the number of anchors, or the lever-arm cases
 // of the family.
 bool isItem(const base::Family& family, std::string_view control, std::string_view text) {
-    if (control == std::string_view("Combo2")) return validLeverArmCase(family, text);
+    if (control == std::string_view("Combo2")) return leverArmCaseIndex(family, text) >= 0;
     for (const char* n : anchorCounts())
         if (text == n) return true;
     return false;
