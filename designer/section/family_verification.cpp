@@ -1,7 +1,6 @@
 #include "family_verification.h"
 
 #include "bar_verification_window.h"
-#include "platform/forms/form.h"
 
 namespace tenacor::designer::section {
 
@@ -14,12 +13,10 @@ VerificationWindow& verificationWindow(forms::Program& program, const base::Fami
 }
 
 bool resultsShown(forms::Program& program, const base::Family& family) {
-    const forms::Form* verification = program.loaded(verificationWindowName(family));
-    if (verification == nullptr) return false;
-    for (const char* ratio : {"Text42", "Text2"})
-        if (const forms::Control* box = verification->find(ratio); box != nullptr && !box->text().empty())
-            return true;
-    return false;
+    const auto* verification =
+        dynamic_cast<const VerificationWindow*>(program.loaded(verificationWindowName(family)));
+    return verification != nullptr &&
+           (!verification->betaN_acciaio.text().empty() || !verification->betaV_acciaio.text().empty());
 }
 
 } // namespace tenacor::designer::section
